@@ -1,0 +1,28 @@
+# Every dependency as a target. scripts/packages.txt lists the Debian packages that provide them.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(BZip2 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+function(xgame_package name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${ARGN})
+endfunction()
+
+xgame_package(crypto libcrypto)
+xgame_package(curl libcurl)
+xgame_package(ffmpeg libavcodec libavformat libavutil libswresample libswscale)
+xgame_package(freetype freetype2)
+xgame_package(gles glesv2)
+xgame_package(httplib cpp-httplib)
+xgame_package(jpeg libturbojpeg)
+xgame_package(lame lame)
+xgame_package(lua lua5.4-c++)  # The C build jumps over destructors.
+xgame_package(openal openal)
+xgame_package(pcre libpcre2-8)
+xgame_package(png libpng)
+xgame_package(sdl sdl2)
+xgame_package(sndfile sndfile)
+xgame_package(zip libzip)
+xgame_package(zlib zlib)

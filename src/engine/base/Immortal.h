@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+
+/// The process's one `T`, made on first use and never destroyed, so that it can be used from other
+/// statics' destructors and from threads that are still running at exit.
+template <class T>
+T& Immortal() {
+    static T& s_Instance = *new T();
+    return s_Instance;
+}
+
+}  // namespace engine
