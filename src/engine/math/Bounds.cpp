@@ -7,11 +7,15 @@
 namespace engine {
 namespace {
 
-Vector3 Abs(Vector3 v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
+Vector3 Abs(Vector3 v) {
+    return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
+}
 
 }  // namespace
 
-bool Bounds::Contains(Vector3 point) const { return Intersects({point, Vector3::Zero()}); }
+bool Bounds::Contains(Vector3 point) const {
+    return Intersects({point, Vector3::Zero()});
+}
 
 bool Bounds::Intersects(const Bounds& other) const {
     const Vector3 gap = Vector3::Max(Min(), other.Min()) - Vector3::Min(Max(), other.Max());
@@ -22,7 +26,9 @@ Vector3 Bounds::ClosestPoint(Vector3 point) const {
     return Vector3::Min(Vector3::Max(point, Min()), Max());
 }
 
-void Bounds::Encapsulate(Vector3 point) { Encapsulate({point, Vector3::Zero()}); }
+void Bounds::Encapsulate(Vector3 point) {
+    Encapsulate({point, Vector3::Zero()});
+}
 
 void Bounds::Encapsulate(const Bounds& other) {
     *this = FromMinMax(Vector3::Min(Min(), other.Min()), Vector3::Max(Max(), other.Max()));

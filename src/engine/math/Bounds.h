@@ -15,7 +15,9 @@ struct Bounds {
     constexpr Bounds() = default;
     constexpr Bounds(Vector3 center, Vector3 size) : center(center), extents(size / 2) {}
 
-    static constexpr Bounds FromMinMax(Vector3 min, Vector3 max) { return {(min + max) / 2, max - min}; }
+    static constexpr Bounds FromMinMax(Vector3 min, Vector3 max) {
+        return {(min + max) / 2, max - min};
+    }
 
     constexpr Vector3 Min() const { return center - extents; }
     constexpr Vector3 Max() const { return center + extents; }

@@ -50,11 +50,17 @@ struct Color {
     /// Within kVectorTolerance; `Same` is exact.
     constexpr bool operator==(const Color& c) const { return ToVector() == c.ToVector(); }
 
-    static constexpr Color LerpUnclamped(Color from, Color to, float t) { return from + (to - from) * t; }
-    static constexpr Color Lerp(Color from, Color to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+    static constexpr Color LerpUnclamped(Color from, Color to, float t) {
+        return from + (to - from) * t;
+    }
+    static constexpr Color Lerp(Color from, Color to, float t) {
+        return LerpUnclamped(from, to, Clamp01(t));
+    }
 };
 
-constexpr bool Same(Color a, Color b) { return Same(a.ToVector(), b.ToVector()); }
+constexpr bool Same(Color a, Color b) {
+    return Same(a.ToVector(), b.ToVector());
+}
 
 /// A colour with a byte for each channel, as vertices and pixels store it.
 struct Color32 {
@@ -66,7 +72,8 @@ struct Color32 {
     constexpr Color32() = default;
     constexpr Color32(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255)
         : r(r), g(g), b(b), a(a) {}
-    constexpr explicit Color32(Color c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
+    constexpr explicit Color32(Color c)
+        : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
 
     static constexpr Color32 White() { return {255, 255, 255}; }
     static constexpr Color32 Lerp(Color32 from, Color32 to, float t) {

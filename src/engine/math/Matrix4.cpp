@@ -9,11 +9,17 @@ namespace engine {
 
 static_assert(sizeof(Matrix4) == 16 * sizeof(float));
 
-Matrix4 Matrix4::Translate(Vector3 offset) { return Trs(offset, {}, Vector3::One()); }
+Matrix4 Matrix4::Translate(Vector3 offset) {
+    return Trs(offset, {}, Vector3::One());
+}
 
-Matrix4 Matrix4::Rotate(Quaternion rotation) { return Trs({}, rotation, Vector3::One()); }
+Matrix4 Matrix4::Rotate(Quaternion rotation) {
+    return Trs({}, rotation, Vector3::One());
+}
 
-Matrix4 Matrix4::Scale(Vector3 scale) { return Trs({}, {}, scale); }
+Matrix4 Matrix4::Scale(Vector3 scale) {
+    return Trs({}, {}, scale);
+}
 
 Matrix4 Matrix4::Trs(Vector3 position, Quaternion rotation, Vector3 scale) {
     const auto [x, y, z, w] = rotation;

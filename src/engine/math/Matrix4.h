@@ -26,7 +26,9 @@ struct Matrix4 {
 
     constexpr float& At(int row, int column) { return columns[column][row]; }
     constexpr float At(int row, int column) const { return columns[column][row]; }
-    constexpr Vector4 Row(int row) const { return {At(row, 0), At(row, 1), At(row, 2), At(row, 3)}; }
+    constexpr Vector4 Row(int row) const {
+        return {At(row, 0), At(row, 1), At(row, 2), At(row, 3)};
+    }
     /// The sixteen numbers, for the driver.
     const float* Data() const { return &columns[0].x; }
 
@@ -42,7 +44,9 @@ struct Matrix4 {
     bool operator==(const Matrix4& b) const = default;
 
     /// For affine matrices; a projection needs `ProjectPoint`.
-    constexpr Vector3 TransformPoint(Vector3 point) const { return (*this * Vector4(point, 1)).XYZ(); }
+    constexpr Vector3 TransformPoint(Vector3 point) const {
+        return (*this * Vector4(point, 1)).XYZ();
+    }
     constexpr Vector3 TransformVector(Vector3 vector) const {
         return (columns[0] * vector.x + columns[1] * vector.y + columns[2] * vector.z).XYZ();
     }

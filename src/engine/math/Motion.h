@@ -12,7 +12,9 @@ template <class V>
 float Dot(V a, V b) {
     return V::Dot(a, b);
 }
-inline float Dot(float a, float b) { return a * b; }
+inline float Dot(float a, float b) {
+    return a * b;
+}
 
 template <class V>
 V Normalized(V value) {

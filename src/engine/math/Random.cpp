@@ -18,11 +18,17 @@ Vector2 OnUnitCircle() {
 
 }  // namespace
 
-void Random::Seed(std::uint32_t seed) { Generator().seed(seed); }
+void Random::Seed(std::uint32_t seed) {
+    Generator().seed(seed);
+}
 
-float Random::Value() { return std::uniform_real_distribution<float>()(Generator()); }
+float Random::Value() {
+    return std::uniform_real_distribution<float>()(Generator());
+}
 
-float Random::Range(float min, float max) { return Lerp(min, max, Value()); }
+float Random::Range(float min, float max) {
+    return Lerp(min, max, Value());
+}
 
 int Random::Range(int min, int max) {
     if (min == max) return min;
@@ -30,9 +36,13 @@ int Random::Range(int min, int max) {
     return (min < max ? Draw(min, max - 1) : Draw(max + 1, min))(Generator());
 }
 
-Vector2 Random::InsideUnitCircle() { return OnUnitCircle() * std::sqrt(Value()); }
+Vector2 Random::InsideUnitCircle() {
+    return OnUnitCircle() * std::sqrt(Value());
+}
 
-Vector3 Random::InsideUnitSphere() { return OnUnitSphere() * std::cbrt(Value()); }
+Vector3 Random::InsideUnitSphere() {
+    return OnUnitSphere() * std::cbrt(Value());
+}
 
 Vector3 Random::OnUnitSphere() {
     const float z = Range(-1.0f, 1.0f);

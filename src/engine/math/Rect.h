@@ -14,7 +14,8 @@ struct Rect {
     float height = 0;
 
     constexpr Rect() = default;
-    constexpr Rect(float x, float y, float width, float height) : x(x), y(y), width(width), height(height) {}
+    constexpr Rect(float x, float y, float width, float height)
+        : x(x), y(y), width(width), height(height) {}
     constexpr Rect(Vector2 min, Vector2 size) : x(min.x), y(min.y), width(size.x), height(size.y) {}
 
     static constexpr Rect FromMinMax(Vector2 min, Vector2 max) { return {min, max - min}; }
@@ -26,7 +27,9 @@ struct Rect {
     constexpr Vector2 Size() const { return {width, height}; }
     constexpr Vector2 Center() const { return Min() + Size() / 2; }
     /// The point that is (0, 0) at the lowest corner and (1, 1) at the highest.
-    constexpr Vector2 PointAt(Vector2 fraction) const { return Min() + Vector2::Scale(Size(), fraction); }
+    constexpr Vector2 PointAt(Vector2 fraction) const {
+        return Min() + Vector2::Scale(Size(), fraction);
+    }
 
     /// Also true for a NaN size.
     constexpr bool IsEmpty() const { return !(width > 0 && height > 0); }
@@ -48,6 +51,8 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
-constexpr bool Same(const Rect& a, const Rect& b) { return a == b; }
+constexpr bool Same(const Rect& a, const Rect& b) {
+    return a == b;
+}
 
 }  // namespace engine

@@ -14,11 +14,19 @@ bool Approximately(float a, float b) {
     return std::abs(b - a) < std::max(kRelative * std::max(std::abs(a), std::abs(b)), kFloor);
 }
 
-float Round(float value) { return std::nearbyint(value); }
+float Round(float value) {
+    return std::nearbyint(value);
+}
 
-int RoundToInt(float value) { return SaturateCast<int>(Round(value)); }
-int FloorToInt(float value) { return SaturateCast<int>(std::floor(value)); }
-int CeilToInt(float value) { return SaturateCast<int>(std::ceil(value)); }
+int RoundToInt(float value) {
+    return SaturateCast<int>(Round(value));
+}
+int FloorToInt(float value) {
+    return SaturateCast<int>(std::floor(value));
+}
+int CeilToInt(float value) {
+    return SaturateCast<int>(std::ceil(value));
+}
 
 float Repeat(float value, float length) {
     if (!(length > 0)) return 0;
@@ -50,7 +58,9 @@ float DeltaAngle(float from, float to) {
     return delta > 180 ? delta - 360 : delta;
 }
 
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
+float LerpAngle(float from, float to, float t) {
+    return from + DeltaAngle(from, to) * Clamp01(t);
+}
 
 float MoveTowardsAngle(float current, float target, float maxDelta) {
     const float delta = DeltaAngle(current, target);

@@ -19,13 +19,21 @@ constexpr T Clamp(T value, T min, T max) {
     return value > max ? max : value;
 }
 
-constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+constexpr float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
 
 /// 1 for zero.
-constexpr float Sign(float value) { return value >= 0 ? 1.0f : -1.0f; }
+constexpr float Sign(float value) {
+    return value >= 0 ? 1.0f : -1.0f;
+}
 
-constexpr float LerpUnclamped(float from, float to, float t) { return from + (to - from) * t; }
-constexpr float Lerp(float from, float to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+constexpr float LerpUnclamped(float from, float to, float t) {
+    return from + (to - from) * t;
+}
+constexpr float Lerp(float from, float to, float t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
 
 /// Where `value` lies between the ends, in [0, 1]; 0 when they coincide.
 constexpr float InverseLerp(float from, float to, float value) {

@@ -34,7 +34,9 @@ struct Vector2 {
     constexpr Vector2& operator/=(float k) { return *this = *this / k; }
 
     /// Within kVectorTolerance; `Same` is exact.
-    constexpr bool operator==(const Vector2& b) const { return (*this - b).LengthSquared() < kVectorTolerance * kVectorTolerance; }
+    constexpr bool operator==(const Vector2& b) const {
+        return (*this - b).LengthSquared() < kVectorTolerance * kVectorTolerance;
+    }
 
     constexpr float LengthSquared() const { return Dot(*this, *this); }
     float Length() const;
@@ -44,8 +46,12 @@ struct Vector2 {
 
     static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
     static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-    static constexpr Vector2 LerpUnclamped(Vector2 from, Vector2 to, float t) { return from + (to - from) * t; }
-    static constexpr Vector2 Lerp(Vector2 from, Vector2 to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+    static constexpr Vector2 LerpUnclamped(Vector2 from, Vector2 to, float t) {
+        return from + (to - from) * t;
+    }
+    static constexpr Vector2 Lerp(Vector2 from, Vector2 to, float t) {
+        return LerpUnclamped(from, to, Clamp01(t));
+    }
     static Vector2 Min(Vector2 a, Vector2 b);
     static Vector2 Max(Vector2 a, Vector2 b);
     static float Distance(Vector2 a, Vector2 b);
@@ -53,11 +59,14 @@ struct Vector2 {
     static float Angle(Vector2 from, Vector2 to);
     static Vector2 ClampLength(Vector2 value, float maxLength);
     static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDelta);
-    static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed, float deltaTime);
+    static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime,
+                              float maxSpeed, float deltaTime);
     /// Positive anticlockwise.
     static float SignedAngle(Vector2 from, Vector2 to);
 };
 
-constexpr bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+constexpr bool Same(Vector2 a, Vector2 b) {
+    return a.x == b.x && a.y == b.y;
+}
 
 }  // namespace engine

@@ -39,7 +39,9 @@ struct Vector3 {
     constexpr Vector3& operator/=(float k) { return *this = *this / k; }
 
     /// Within kVectorTolerance; `Same` is exact.
-    constexpr bool operator==(const Vector3& b) const { return (*this - b).LengthSquared() < kVectorTolerance * kVectorTolerance; }
+    constexpr bool operator==(const Vector3& b) const {
+        return (*this - b).LengthSquared() < kVectorTolerance * kVectorTolerance;
+    }
 
     constexpr float LengthSquared() const { return Dot(*this, *this); }
     float Length() const;
@@ -48,10 +50,18 @@ struct Vector3 {
     bool IsFinite() const;
 
     static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-    static constexpr Vector3 Cross(Vector3 a, Vector3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-    static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-    static constexpr Vector3 LerpUnclamped(Vector3 from, Vector3 to, float t) { return from + (to - from) * t; }
-    static constexpr Vector3 Lerp(Vector3 from, Vector3 to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+    static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
+    static constexpr Vector3 Scale(Vector3 a, Vector3 b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
+    static constexpr Vector3 LerpUnclamped(Vector3 from, Vector3 to, float t) {
+        return from + (to - from) * t;
+    }
+    static constexpr Vector3 Lerp(Vector3 from, Vector3 to, float t) {
+        return LerpUnclamped(from, to, Clamp01(t));
+    }
     static Vector3 Min(Vector3 a, Vector3 b);
     static Vector3 Max(Vector3 a, Vector3 b);
     static float Distance(Vector3 a, Vector3 b);
@@ -59,13 +69,16 @@ struct Vector3 {
     static float Angle(Vector3 from, Vector3 to);
     static Vector3 ClampLength(Vector3 value, float maxLength);
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta);
-    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed, float deltaTime);
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                              float maxSpeed, float deltaTime);
     /// Positive when a positive turn about `axis` leads from `from` to `to`.
     static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
     static Vector3 Project(Vector3 value, Vector3 onto);
     static Vector3 ProjectOnPlane(Vector3 value, Vector3 normal);
 };
 
-constexpr bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+constexpr bool Same(Vector3 a, Vector3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 
 }  // namespace engine

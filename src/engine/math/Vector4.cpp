@@ -6,10 +6,16 @@
 
 namespace engine {
 
-float Vector4::Length() const { return std::sqrt(LengthSquared()); }
+float Vector4::Length() const {
+    return std::sqrt(LengthSquared());
+}
 
-Vector4 Vector4::Normalized() const { return motion::Normalized(*this); }
+Vector4 Vector4::Normalized() const {
+    return motion::Normalized(*this);
+}
 
-bool Vector4::IsFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z) && std::isfinite(w); }
+bool Vector4::IsFinite() const {
+    return std::isfinite(x) && std::isfinite(y) && std::isfinite(z) && std::isfinite(w);
+}
 
 }  // namespace engine

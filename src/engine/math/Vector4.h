@@ -20,8 +20,12 @@ struct Vector4 {
 
     constexpr Vector2 XY() const { return {x, y}; }
     constexpr Vector3 XYZ() const { return {x, y, z}; }
-    constexpr float& operator[](int axis) { return axis < 2 ? (axis == 0 ? x : y) : (axis == 2 ? z : w); }
-    constexpr float operator[](int axis) const { return axis < 2 ? (axis == 0 ? x : y) : (axis == 2 ? z : w); }
+    constexpr float& operator[](int axis) {
+        return axis < 2 ? (axis == 0 ? x : y) : (axis == 2 ? z : w);
+    }
+    constexpr float operator[](int axis) const {
+        return axis < 2 ? (axis == 0 ? x : y) : (axis == 2 ? z : w);
+    }
 
     constexpr Vector4 operator-() const { return {-x, -y, -z, -w}; }
     constexpr Vector4 operator+(Vector4 b) const { return {x + b.x, y + b.y, z + b.z, w + b.w}; }
@@ -35,7 +39,9 @@ struct Vector4 {
     constexpr Vector4& operator/=(float k) { return *this = *this / k; }
 
     /// Within kVectorTolerance; `Same` is exact.
-    constexpr bool operator==(const Vector4& b) const { return (*this - b).LengthSquared() < kVectorTolerance * kVectorTolerance; }
+    constexpr bool operator==(const Vector4& b) const {
+        return (*this - b).LengthSquared() < kVectorTolerance * kVectorTolerance;
+    }
 
     constexpr float LengthSquared() const { return Dot(*this, *this); }
     float Length() const;
@@ -43,12 +49,22 @@ struct Vector4 {
     Vector4 Normalized() const;
     bool IsFinite() const;
 
-    static constexpr float Dot(Vector4 a, Vector4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
-    static constexpr Vector4 Scale(Vector4 a, Vector4 b) { return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w}; }
-    static constexpr Vector4 LerpUnclamped(Vector4 from, Vector4 to, float t) { return from + (to - from) * t; }
-    static constexpr Vector4 Lerp(Vector4 from, Vector4 to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+    static constexpr float Dot(Vector4 a, Vector4 b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
+    static constexpr Vector4 Scale(Vector4 a, Vector4 b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
+    }
+    static constexpr Vector4 LerpUnclamped(Vector4 from, Vector4 to, float t) {
+        return from + (to - from) * t;
+    }
+    static constexpr Vector4 Lerp(Vector4 from, Vector4 to, float t) {
+        return LerpUnclamped(from, to, Clamp01(t));
+    }
 };
 
-constexpr bool Same(Vector4 a, Vector4 b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+constexpr bool Same(Vector4 a, Vector4 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void PrintTo(const Vector3& v, std::ostream* out) { *out << v.x << ", " << v.y << ", " << v.z; }
+void PrintTo(const Vector3& v, std::ostream* out) {
+    *out << v.x << ", " << v.y << ", " << v.z;
+}
 
 namespace {
 

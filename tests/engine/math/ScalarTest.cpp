@@ -1,5 +1,3 @@
-#include "engine/math/Scalar.h"
-
 #include <climits>
 #include <cmath>
 #include <set>
@@ -9,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Random.h"
+#include "engine/math/Scalar.h"
 
 namespace engine {
 namespace {
