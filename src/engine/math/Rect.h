@@ -47,6 +47,11 @@ struct Rect {
         const Vector2 max(std::min(XMax(), other.XMax()), std::min(YMax(), other.YMax()));
         return {min, {std::max(max.x - min.x, 0.0f), std::max(max.y - min.y, 0.0f)}};
     }
+    /// The smallest rectangle around both.
+    constexpr Rect Union(const Rect& other) const {
+        return FromMinMax({std::min(x, other.x), std::min(y, other.y)},
+                          {std::max(XMax(), other.XMax()), std::max(YMax(), other.YMax())});
+    }
 
     constexpr bool operator==(const Rect&) const = default;
 };

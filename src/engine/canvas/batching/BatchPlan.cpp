@@ -1,0 +1,76 @@
+#include "engine/canvas/batching/BatchPlan.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr size_t kRunLength = 32;
+
+}  // namespace
+
+void BatchPlan::Make(std::span<const Rect> bounds, CanShare canShare) {
+    m_Elements.assign(bounds.size(), {});
+    m_RunBounds.assign(bounds.size() / kRunLength + 1, {});
+    for (Level& level : m_Levels) level.examples.clear();
+
+    for (size_t i = 0; i < bounds.size(); ++i) {
+        if (bounds[i].IsEmpty()) continue;
+        const int level = FindLevel(i, bounds, canShare);
+        if (level == std::ssize(m_Levels)) m_Levels.emplace_back();
+
+        std::vector<size_t>& examples = m_Levels[level].examples;
+        const auto example = std::find_if(examples.begin(), examples.end(),
+                                          [&](size_t other) { return canShare(i, other); });
+        m_Elements[i] = {level, static_cast<int>(example - examples.begin())};
+        if (example == examples.end()) examples.push_back(i);
+
+        Rect& run = m_RunBounds[i / kRunLength];
+        run = run.IsEmpty() ? bounds[i] : run.Union(bounds[i]);
+    }
+    NumberBatches(canShare);
+}
+
+bool BatchPlan::Allows(size_t element, std::span<const Rect> bounds) const {
+    const int batch = GetBatch(element);
+    for (size_t other = 0; other < bounds.size(); ++other) {
+        const int otherBatch = GetBatch(other);
+        const bool isOutOfTurn = other < element ? otherBatch > batch : otherBatch < batch;
+        if (isOutOfTurn && otherBatch != kNoBatch && bounds[other].Overlaps(bounds[element])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int BatchPlan::FindLevel(size_t element, std::span<const Rect> bounds, CanShare canShare) const {
+    const Rect own = bounds[element];
+    int level = 0;
+    for (size_t first = 0; first < element; first += kRunLength) {
+        if (!m_RunBounds[first / kRunLength].Overlaps(own)) continue;
+        for (size_t i = first; i < std::min(first + kRunLength, element); ++i) {
+            const Element below = m_Elements[i];
+            if (below.level >= level && below.batch != kNoBatch && bounds[i].Overlaps(own)) {
+                level = below.level + (canShare(element, i) ? 0 : 1);
+            }
+        }
+    }
+    return level;
+}
+
+void BatchPlan::NumberBatches(CanShare canShare) {
+    m_BatchCount = 0;
+    const Level* below = nullptr;
+    for (Level& level : m_Levels) {
+        if (level.examples.empty()) break;
+        const bool continues = below && canShare(below->examples.back(), level.examples.front());
+        level.firstBatch = continues ? m_BatchCount - 1 : m_BatchCount;
+        m_BatchCount = level.firstBatch + static_cast<int>(level.examples.size());
+        below = &level;
+    }
+    for (Element& element : m_Elements) {
+        if (element.batch != kNoBatch) element.batch += m_Levels[element.level].firstBatch;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/base/FunctionRef.h"
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+/// Sorts elements into few batches without changing the picture: one may be drawn out of turn only
+/// past others that it does not overlap. Within a batch, elements keep their order.
+class BatchPlan {
+public:
+    static constexpr int kNoBatch = -1;
+
+    /// Whether two elements, given by index, can be drawn by one call.
+    using CanShare = FunctionRef<bool(size_t, size_t)>;
+
+    /// `bounds` has the elements in drawing order. Those with empty bounds get no batch.
+    void Make(std::span<const Rect> bounds, CanShare canShare);
+
+    /// Whether the plan is still right now that `element` has moved to its place in `bounds`.
+    bool Allows(size_t element, std::span<const Rect> bounds) const;
+
+    int GetBatchCount() const { return m_BatchCount; }
+    int GetBatch(size_t element) const { return m_Elements[element].batch; }
+
+private:
+    struct Element {
+        /// One more than the highest overlapped element that it cannot share a call with.
+        int level = 0;
+        int batch = kNoBatch;
+    };
+
+    /// Elements of one level overlap only where they can share a call.
+    struct Level {
+        /// One element for each batch of the level.
+        std::vector<size_t> examples;
+        int firstBatch = 0;
+    };
+
+    int FindLevel(size_t element, std::span<const Rect> bounds, CanShare canShare) const;
+    void NumberBatches(CanShare canShare);
+
+    std::vector<Element> m_Elements;
+    std::vector<Level> m_Levels;
+    /// Around each run of neighbouring elements, which mostly are neighbours on screen too.
+    std::vector<Rect> m_RunBounds;
+    int m_BatchCount = 0;
+};
+
+}  // namespace engine

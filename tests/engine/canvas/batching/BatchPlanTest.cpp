@@ -1,0 +1,70 @@
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "engine/canvas/batching/BatchPlan.h"
+
+namespace engine {
+namespace {
+
+struct Picture {
+    void Add(Rect rect, int texture) {
+        bounds.push_back(rect);
+        textures.push_back(texture);
+    }
+
+    void Plan() {
+        plan.Make(bounds, [&](size_t a, size_t b) { return textures[a] == textures[b]; });
+    }
+
+    bool IsDrawnRight() const {
+        for (size_t above = 0; above < bounds.size(); ++above) {
+            for (size_t below = 0; below < above; ++below) {
+                if (bounds[above].IsEmpty() || bounds[below].IsEmpty()) continue;
+                const int gap = plan.GetBatch(above) - plan.GetBatch(below);
+                if (gap == 0 && textures[above] != textures[below]) return false;
+                if (gap < 0 && bounds[above].Overlaps(bounds[below])) return false;
+            }
+        }
+        return true;
+    }
+
+    std::vector<Rect> bounds;
+    std::vector<int> textures;
+    BatchPlan plan;
+};
+
+TEST(BatchPlan, DrawsAGridOfCellsWithOneCallForEachTexture) {
+    Picture grid;
+    for (int cell = 0; cell < 100; ++cell) {
+        for (const int texture : {0, 1 + cell % 3, 4}) {
+            grid.Add(Rect(cell % 10 * 10, cell / 10 * 10, 10, 10), texture);
+        }
+    }
+    grid.Plan();
+    EXPECT_EQ(grid.plan.GetBatchCount(), 5);
+    EXPECT_TRUE(grid.IsDrawnRight());
+}
+
+TEST(BatchPlan, KeepsOverlappingElementsInOrderAsTheyMove) {
+    std::minstd_rand random(1);
+    const auto anywhere = [&] { return Rect(random() % 300, random() % 300, 20, 20); };
+    Picture picture;
+    for (int i = 0; i < 150; ++i) picture.Add(i % 10 ? anywhere() : Rect(), random() % 3);
+    picture.Plan();
+
+    int kept = 0;
+    for (size_t moved = 0; moved < picture.bounds.size(); ++moved) {
+        if (picture.bounds[moved].IsEmpty()) continue;
+        ASSERT_TRUE(picture.IsDrawnRight());
+        picture.bounds[moved] = anywhere();
+        const bool isAllowed = picture.plan.Allows(moved, picture.bounds);
+        ASSERT_EQ(isAllowed, picture.IsDrawnRight());
+        if (!isAllowed) picture.Plan();
+        kept += isAllowed;
+    }
+    EXPECT_GT(kept, 10);
+}
+
+}  // namespace
+}  // namespace engine
