@@ -1,0 +1,72 @@
+#include <csignal>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "tools/serve/ContentServer.h"
+#include "tools/serve/HttpServer.h"
+
+namespace {
+
+using namespace xgame::serve;
+
+struct Options {
+    std::string content;
+    int port = 0;
+    std::string portFile;
+    std::vector<std::pair<std::string, Fault>> faults;
+};
+
+void AddFaultOption(CLI::App& app, Options& options, const char* name, const Fault& fault,
+                    const char* help) {
+    const auto add = [&options, fault](const std::vector<std::string>& paths) {
+        for (const std::string& path : paths) options.faults.emplace_back(path, fault);
+    };
+    app.add_option_function<std::vector<std::string>>(name, add, help)->type_name("/PATH");
+}
+
+void AddOptions(CLI::App& app, Options& options) {
+    app.add_option("--content", options.content, "Folder to publish")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--port", options.port, "HTTP port; a free one by default")
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--port-file", options.portFile, "Gets the HTTP port once everything is ready");
+    AddFaultOption(app, options, "--stall", Fault::Stall(), "Stop sending these files halfway");
+    AddFaultOption(app, options, "--cut", Fault::Cut(), "Hang up halfway through these files");
+    AddFaultOption(app, options, "--corrupt", Fault::Corrupt(), "Change a byte of these files");
+    AddFaultOption(app, options, "--refuse", Fault::Refuse(), "Answer 503 for these files");
+}
+
+void Serve(const Options& options) {
+    // Blocked before any thread starts, so that only the wait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    HttpServer http(options.port);
+    if (!options.content.empty()) ServeContent(http, options.content);
+    for (const auto& [path, fault] : options.faults) http.Faults().Add(path, fault);
+
+    if (!options.portFile.empty()) engine::WriteFile(options.portFile, std::to_string(http.Port()));
+    engine::LogInfo("serving on " + http.Url("/"));
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Local stand-ins for the game's servers, on 127.0.0.1. Runs until it is stopped.");
+    Options options;
+    AddOptions(app, options);
+    CLI11_PARSE(app, argc, argv);
+    return engine::Guarded([&] { Serve(options); }) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
