@@ -1,0 +1,78 @@
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include <curl/curl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "engine/base/Files.h"
+#include "engine/base/Md5.h"
+#include "engine/web/FileDownload.h"
+#include "support/Compare.h"
+#include "tools/serve/ContentServer.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr size_t kFileSize = size_t{256} << 20;
+constexpr double kLimit = 1.3;
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void DownloadWithCurlAlone(const FileDownload::Order& order) {
+    std::FILE* file = std::fopen(order.savePath.c_str(), "wb");
+    CURL* curl = curl_easy_init();
+    curl_easy_setopt(curl, CURLOPT_URL, order.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
+    curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    std::fclose(file);
+    benchmark::DoNotOptimize(Md5::OfFile(order.savePath));
+}
+
+void VerifiedDownload(benchmark::State& state) {
+    const std::string folder =
+        std::filesystem::temp_directory_path() / ("xgame-bench-" + std::to_string(getpid()));
+    WriteFile(folder + "/big", "content");
+    std::filesystem::resize_file(folder + "/big", kFileSize);
+    xgame::serve::HttpServer server;
+    ServeContent(server, folder);
+    const FileDownload::Order order{server.Url("/big"), folder + "/copy.temp", folder + "/copy",
+                                    Md5::OfFile(folder + "/big")};
+
+    Clock::duration longestPoll{};
+    const auto download = [&] {
+        const FileDownload attempt(order);
+        auto outcome = FileDownload::Outcome::Running;
+        while (outcome == FileDownload::Outcome::Running) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            const Clock::time_point start = Clock::now();
+            benchmark::DoNotOptimize(attempt.GetProgress());
+            outcome = attempt.GetOutcome();
+            longestPoll = std::max(longestPoll, Clock::now() - start);
+        }
+        if (!RemoveFile(order.savePath)) state.SkipWithError(attempt.GetError().c_str());
+    };
+    const double peakBefore = PeakMegabytes();
+    bench::Compare(state, kLimit, download, [&] {
+        DownloadWithCurlAlone(order);
+        RemoveFile(order.savePath);
+    });
+    state.counters["peak_growth_MB"] = PeakMegabytes() - peakBefore;
+    state.counters["longest_poll_ms"] =
+        std::chrono::duration<double, std::milli>(longestPoll).count();
+    RemoveTree(folder);
+}
+BENCHMARK(VerifiedDownload)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace engine
