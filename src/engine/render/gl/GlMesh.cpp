@@ -1,0 +1,69 @@
+#include "engine/render/gl/GlMesh.h"
+
+#include <cstddef>
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+enum Attribute : GLuint { kPosition, kColor, kUv, kUv2, kNormal };
+
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+void DeclareAttribute(Attribute attribute, int count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
+                          BufferOffset(offset));
+}
+
+template <class T>
+void Fill(GLenum target, const GlHandle& buffer, std::span<const T> data, GLenum usage) {
+    glBindBuffer(target, buffer.Name());
+    glBufferData(target, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), usage);
+}
+
+}  // namespace
+
+void GlMesh::Create() {
+    m_Array = GlHandle(GlHandle::Kind::VertexArray);
+    for (GlHandle* buffer : {&m_Vertices, &m_Normals, &m_Indices}) {
+        *buffer = GlHandle(GlHandle::Kind::Buffer);
+    }
+    glBindVertexArray(m_Array.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, m_Vertices.Name());
+    DeclareAttribute(kPosition, 3, GL_FLOAT, offsetof(Vertex, position));
+    DeclareAttribute(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    DeclareAttribute(kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DeclareAttribute(kUv2, 2, GL_FLOAT, offsetof(Vertex, uv2));
+    glVertexAttrib3f(kNormal, 0, 0, -1);
+}
+
+void GlMesh::Upload(std::span<const Vertex> vertices, std::span<const Vector3> normals,
+                    std::span<const std::uint32_t> indices) {
+    const GLenum usage = m_Array ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    if (!m_Array) Create();
+    glBindVertexArray(m_Array.Name());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, m_Indices, indices, usage);
+    Fill(GL_ARRAY_BUFFER, m_Vertices, vertices, usage);
+    if (normals.empty()) return glDisableVertexAttribArray(kNormal);
+    Fill(GL_ARRAY_BUFFER, m_Normals, normals, usage);
+    glEnableVertexAttribArray(kNormal);
+    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+}
+
+void GlMesh::UpdateVertices(std::size_t first, std::span<const Vertex> vertices) {
+    glBindBuffer(GL_ARRAY_BUFFER, m_Vertices.Name());
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(Vertex)),
+                    static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
+}
+
+void GlMesh::Draw(IndexRange range) const {
+    glBindVertexArray(m_Array.Name());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
+                   BufferOffset(range.first * sizeof(std::uint32_t)));
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/render/shader/ShaderVariant.h"
+
+#include "engine/render/shader/ShaderSource.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kSharedPrelude = R"(
+precision highp float;
+precision highp int;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform vec4 uTint;
+uniform vec3 uCameraPosition;
+uniform vec2 uScreenSize;
+uniform float uTime;
+VARYING vec4 vColor;
+VARYING vec2 vUv;
+VARYING vec2 vUv2;
+VARYING vec3 vLocalPosition;
+VARYING vec3 vWorldPosition;
+VARYING vec3 vNormal;
+float Luminance(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
+)";
+
+// The locations are those that GlMesh fills.
+constexpr const char* kVertexPrelude = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec2 aUv2;
+layout(location = 4) in vec3 aNormal;
+void Place(vec3 position) {
+    vec4 world = uModel * vec4(position, 1.0);
+    vLocalPosition = position;
+    vWorldPosition = world.xyz;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// The cofactor matrix keeps normals upright under uneven scales without an inverse.
+constexpr const char* kVertexMain = R"(
+void main() {
+    mat3 m = mat3(uModel);
+    vNormal = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal
+              * sign(determinant(m));
+    vColor = aColor * uTint;
+    vUv = aUv;
+    vUv2 = aUv2;
+#ifdef CANVAS_PASS
+    vColor *= _Color;
+#endif
+    Place(aPosition);
+#ifdef HAS_VERTEX_CODE
+    Vertex();
+#endif
+}
+)";
+
+constexpr const char* kFragmentPrelude = R"(
+uniform vec4 uClipRect;
+uniform float uAlphaCutoff;
+uniform vec4 uFogColor;
+uniform vec2 uFogRange;
+out vec4 oColor;
+vec3 Fogged(vec3 color) {
+    float depth = distance(vWorldPosition, uCameraPosition) - uFogRange.x;
+    float amount = clamp(depth / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+    return mix(color, uFogColor.rgb, amount * uFogColor.a);
+}
+#ifdef CANVAS_PASS
+vec4 BaseColor() { return texture(_MainTex, vUv) * vColor; }
+#endif
+)";
+
+constexpr const char* kFragmentMain = R"(
+void main() {
+    oColor = Fragment();
+#ifdef DISCARDS
+    if (any(lessThan(vLocalPosition.xy, uClipRect.xy))) discard;
+    if (any(greaterThan(vLocalPosition.xy, uClipRect.zw))) discard;
+    if (oColor.a < uAlphaCutoff) discard;
+#endif
+}
+)";
+
+const char* GlslType(PropertyType type) {
+    if (type == PropertyType::Texture) return "sampler2D";
+    return type == PropertyType::Float ? "float" : "vec4";
+}
+
+std::string Header(const ShaderVariant& variant, const ShaderSource& source, const char* varying) {
+    std::string code = "#version 300 es\n";
+    const auto define = [&](const std::string& text) { code += "#define " + text + "\n"; };
+    const ShaderPass& pass = source.passes[variant.pass];
+    define(std::string("VARYING ") + varying);
+    if (variant.discards) define("DISCARDS");
+    if (pass.kind == PassKind::Canvas) define("CANVAS_PASS");
+    if (!pass.vertex.empty()) define("HAS_VERTEX_CODE");
+    for (std::size_t i = 0; i < source.keywords.size(); ++i) {
+        if (variant.keywords >> i & 1) define(source.keywords[i].Name() + " 1");
+    }
+    code += kSharedPrelude;
+    for (const ShaderProperty& property : source.properties) {
+        code +=
+            std::string("uniform ") + GlslType(property.type) + " " + property.id.Name() + ";\n";
+    }
+    return code;
+}
+
+}  // namespace
+
+std::string ShaderVariant::VertexCode(const ShaderSource& source) const {
+    const ShaderPass& own = source.passes[pass];
+    return Header(*this, source, "out") + kVertexPrelude + source.shared + own.shared + own.vertex +
+           kVertexMain;
+}
+
+std::string ShaderVariant::FragmentCode(const ShaderSource& source) const {
+    const ShaderPass& own = source.passes[pass];
+    return Header(*this, source, "in") + kFragmentPrelude + source.shared + own.shared +
+           own.fragment + kFragmentMain;
+}
+
+}  // namespace engine
