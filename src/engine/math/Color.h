@@ -27,7 +27,7 @@ struct Color {
     static constexpr Color Red() { return {1, 0, 0}; }
     static constexpr Color Green() { return {0, 1, 0}; }
     static constexpr Color Blue() { return {0, 0, 1}; }
-    static constexpr Color Yellow() { return {1, 1, 0}; }
+    static constexpr Color Yellow() { return {1, 235 / 255.0f, 4 / 255.0f}; }
     static constexpr Color Cyan() { return {0, 1, 1}; }
     static constexpr Color Magenta() { return {1, 0, 1}; }
 
