@@ -13,9 +13,13 @@ constexpr float kTwoSidedOvershoot = kOvershoot * 1.525f;
 constexpr float kElasticPeriod = 0.3f;
 constexpr float kTwoSidedElasticPeriod = kElasticPeriod * 1.5f;
 
-float Exponential(float t) { return std::exp2(10 * (t - 1)); }
+float Exponential(float t) {
+    return std::exp2(10 * (t - 1));
+}
 
-float Back(float t, float overshoot) { return t * t * ((overshoot + 1) * t - overshoot); }
+float Back(float t, float overshoot) {
+    return t * t * ((overshoot + 1) * t - overshoot);
+}
 
 float Elastic(float t, float period) {
     return Exponential(t) * std::cos((t - 1) * 2 * kPi / period);

@@ -3,9 +3,15 @@
 namespace engine {
 namespace {
 
-bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool HasPoint(std::u16string_view text) { return text.find(u'.') != std::u16string_view::npos; }
+bool IsDigit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+bool IsLetter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool HasPoint(std::u16string_view text) {
+    return text.find(u'.') != std::u16string_view::npos;
+}
 
 }  // namespace
 

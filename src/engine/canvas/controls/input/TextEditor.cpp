@@ -3,8 +3,12 @@
 namespace engine {
 namespace {
 
-bool IsSecondOfPair(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-bool IsBlank(char16_t unit) { return unit <= u' ' || unit == u'\u00A0' || unit == u'\u3000'; }
+bool IsSecondOfPair(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+bool IsBlank(char16_t unit) {
+    return unit <= u' ' || unit == u'\u00A0' || unit == u'\u3000';
+}
 
 }  // namespace
 
