@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+/// An ordered list that may be changed, and walked again, from inside a walk over it.
+///
+/// `for (auto item : list)` yields copies, so `T` is a handle or something as cheap. A walk skips
+/// what is removed ahead of it and does not reach what is added after it began.
+template <class T>
+class WalkList {
+public:
+    struct End {};
+
+    /// One walk. While any is under way, removal leaves a gap instead of moving items.
+    class Walker {
+    public:
+        explicit Walker(const WalkList& list) : m_List(list), m_Stop(list.m_Slots.size()) {
+            ++m_List.m_Walks;
+            SkipGaps();
+        }
+        Walker(const Walker&) = delete;
+        ~Walker() {
+            --m_List.m_Walks;
+            m_List.CloseGaps();
+        }
+
+        T operator*() const { return *m_List.m_Slots[m_Index]; }
+        bool operator==(End) const { return m_Index == m_Stop; }
+        void operator++() {
+            ++m_Index;
+            SkipGaps();
+        }
+
+    private:
+        void SkipGaps() {
+            while (m_Index < m_Stop && !m_List.m_Slots[m_Index]) ++m_Index;
+        }
+
+        const WalkList& m_List;
+        std::size_t m_Stop;
+        std::size_t m_Index = 0;
+    };
+
+    WalkList() = default;
+    WalkList(const WalkList&) = delete;
+    WalkList& operator=(const WalkList&) = delete;
+
+    Walker begin() const { return Walker(*this); }
+    End end() const { return {}; }
+
+    std::size_t Size() const { return m_Size; }
+    bool IsEmpty() const { return m_Size == 0; }
+
+    void Add(T item) {
+        m_Slots.emplace_back(std::move(item));
+        ++m_Size;
+    }
+
+    template <class Predicate>
+    std::optional<T> FindIf(Predicate matches) const {
+        for (const auto& slot : m_Slots) {
+            if (slot && matches(*slot)) return slot;
+        }
+        return std::nullopt;
+    }
+    bool Contains(const T& item) const {
+        return FindIf([&](const T& other) { return other == item; }).has_value();
+    }
+
+    /// Removes every item that matches and returns whether there was one.
+    template <class Predicate>
+    bool RemoveIf(Predicate matches) {
+        const std::size_t before = m_Size;
+        // Counts as a walk, because an item's destructor may come back to this list.
+        const Walker guard(*this);
+        for (std::size_t i = 0; i < m_Slots.size(); ++i) {
+            if (!m_Slots[i] || !matches(*m_Slots[i])) continue;
+            --m_Size;
+            std::exchange(m_Slots[i], std::nullopt);
+        }
+        return m_Size != before;
+    }
+    bool Remove(const T& item) {
+        return RemoveIf([&](const T& other) { return other == item; });
+    }
+    void Clear() {
+        RemoveIf([](const T&) { return true; });
+    }
+
+private:
+    void CloseGaps() const {
+        if (m_Walks > 0 || m_Slots.size() == m_Size) return;
+        std::erase_if(m_Slots, [](const std::optional<T>& slot) { return !slot; });
+    }
+
+    mutable std::vector<std::optional<T>> m_Slots;
+    mutable int m_Walks = 0;
+    std::size_t m_Size = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/script/Marshal.h"
+
+// A list or map that is passed or returned crosses as a plain table; a field is a live view.
+namespace engine {
+
+template <class T>
+concept MapLike = requires(T& map, const T::key_type& key) {
+    typename T::mapped_type;
+    map.find(key) == map.end();
+};
+
+template <class Collection>
+void PushCopyOf(lua_State* lua, const void* collection) {
+    Marshal<Collection>::Push(lua, *static_cast<const Collection*>(collection));
+}
+
+/// What lists of fixed and of changing length share.
+template <class List>
+struct MarshalList {
+    using Element = Marshal<typename List::value_type>;
+
+    static std::string Name() { return "(" + Element::Name() + ")[]"; }
+    static constexpr auto Match = lua::MatchCollection;
+
+    static List Get(lua_State* lua, int index) {
+        List list{};
+        std::size_t count = 0;
+        lua::ForEachElement(lua, index, [&](int value) { Store(lua, list, count++, value); });
+        return list;
+    }
+
+    static void Push(lua_State* lua, const List& list) {
+        lua::PushTable(lua, list.size());
+        // By index: making a Lua value can run a finaliser, which is script code.
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Element::Push(lua, list[i]);
+            lua::StoreElement(lua, i + 1);
+        }
+    }
+
+    static std::size_t Size(const void* list) { return static_cast<const List*>(list)->size(); }
+
+    static void GetElement(lua_State* lua, const void* list, int key) {
+        const std::size_t index = Marshal<std::size_t>::Get(lua, key) - 1;
+        if (index >= Size(list)) return lua::PushNil(lua);
+        Element::Push(lua, (*static_cast<const List*>(list))[index]);
+    }
+
+    /// As in a table, nil in the last place shortens the list and the place after it extends it.
+    static void SetElement(lua_State* lua, void* target, int key, int value) {
+        List& list = *static_cast<List*>(target);
+        const std::size_t position = Marshal<std::size_t>::Get(lua, key);
+        if constexpr (kCanGrow) {
+            if (lua::IsNil(lua, value) && position == list.size() && position > 0) {
+                return list.pop_back();
+            }
+        }
+        Store(lua, list, position - 1, value);
+    }
+
+    static constexpr lua::ViewOps ReadOnlyView() {
+        return {.size = Size, .get = GetElement, .pushCopy = PushCopyOf<List>};
+    }
+
+private:
+    static constexpr bool kCanGrow = requires(List list) { list.pop_back(); };
+
+    static void Store(lua_State* lua, List& list, std::size_t index, int value) {
+        typename List::value_type element = Element::Get(lua, value);
+        if constexpr (kCanGrow) {
+            if (index == list.size()) return list.push_back(std::move(element));
+        }
+        if (index >= list.size()) throw std::out_of_range("the position is outside the list");
+        list[index] = std::move(element);
+    }
+};
+
+template <class T>
+struct Marshal<std::vector<T>> : MarshalList<std::vector<T>> {};
+
+template <class T, std::size_t N>
+struct Marshal<std::array<T, N>> : MarshalList<std::array<T, N>> {};
+
+template <class Map>
+    requires MapLike<Map> && (!HasIdentity<Map>)
+struct Marshal<Map> {
+    using Key = Marshal<typename Map::key_type>;
+    using Value = Marshal<typename Map::mapped_type>;
+
+    static std::string Name() { return "table<" + Key::Name() + ", " + Value::Name() + ">"; }
+    static constexpr auto Match = lua::MatchCollection;
+
+    static Map Get(lua_State* lua, int index) {
+        Map map;
+        lua::ForEachPair(lua, index,
+                         [&](int key, int value) { SetElement(lua, &map, key, value); });
+        return map;
+    }
+
+    static void Push(lua_State* lua, const Map& map) {
+        lua::PushTable(lua, 0);
+        for (const auto& [key, value] : Map(map)) {
+            Key::Push(lua, key);
+            Value::Push(lua, value);
+            lua::StorePair(lua);
+        }
+    }
+
+    static std::size_t Size(const void* map) { return static_cast<const Map*>(map)->size(); }
+
+    static void GetElement(lua_State* lua, const void* target, int key) {
+        if (Key::Match(lua, key) == Fit::None) return lua::PushNil(lua);
+        const Map& map = *static_cast<const Map*>(target);
+        const auto found = map.find(Key::Get(lua, key));
+        found != map.end() ? Value::Push(lua, found->second) : lua::PushNil(lua);
+    }
+
+    static void SetElement(lua_State* lua, void* target, int key, int value) {
+        Map& map = *static_cast<Map*>(target);
+        if (lua::IsNil(lua, value)) {
+            map.erase(Key::Get(lua, key));
+        } else {
+            map.insert_or_assign(Key::Get(lua, key), Value::Get(lua, value));
+        }
+    }
+
+    static void PushKeys(lua_State* lua, const void* map) {
+        std::vector<typename Map::key_type> keys;
+        for (const auto& entry : *static_cast<const Map*>(map)) keys.push_back(entry.first);
+        Marshal<decltype(keys)>::Push(lua, keys);
+    }
+
+    static constexpr lua::ViewOps ReadOnlyView() {
+        return {lua::ViewOps::Kind::Map, Size, GetElement, nullptr, PushCopyOf<Map>, PushKeys};
+    }
+};
+
+}  // namespace engine
