@@ -1,0 +1,127 @@
+#include "engine/world/Transform.h"
+
+#include "engine/script/TypeBuilder.h"
+#include "engine/world/SceneNode.h"
+
+namespace engine {
+
+void Transform::Describe(TypeBuilder<Transform>& type) {
+    using T = Transform;
+    type.Stored<&T::m_LocalPosition>("localPosition")
+        .Stored<&T::m_LocalRotation>("localRotation")
+        .Stored<&T::m_LocalScale>("localScale")
+        .Stored<&T::m_Placement>("rect")
+        .AfterRead<&T::OnStoredFieldsRead>();
+    type.Property<&T::GetParent, [](T& self, T* parent) { self.SetParent(parent); }>("parent")
+        .Method<&T::SetParent>("SetParent(parent, keepWorldPlacement)", true)
+        .Property<&T::GetRoot>("root")
+        .Method<&T::IsChildOf>("IsChildOf(ancestor)")
+        .Property<&T::GetChildCount>("childCount")
+        .Method<&T::GetChild>("GetChild(index)")
+        .Method<&T::GetChildren>("GetChildren")
+        .Method<&T::Find>("Find(path)")
+        .Method<&T::GetSiblingIndex>("GetSiblingIndex")
+        .Method<&T::SetSiblingIndex>("SetSiblingIndex(index)")
+        .Method<&T::SetAsFirstSibling>("SetAsFirstSibling")
+        .Method<&T::SetAsLastSibling>("SetAsLastSibling");
+    type.Property<&T::GetLocalPosition, &T::SetLocalPosition>("localPosition")
+        .Property<&T::GetLocalRotation, &T::SetLocalRotation>("localRotation")
+        .Property<&T::GetLocalEulerAngles, &T::SetLocalEulerAngles>("localEulerAngles")
+        .Property<&T::GetLocalScale, &T::SetLocalScale>("localScale")
+        .Property<&T::GetPosition, &T::SetPosition>("position")
+        .Property<&T::GetRotation, &T::SetRotation>("rotation")
+        .Property<&T::GetEulerAngles, &T::SetEulerAngles>("eulerAngles")
+        .Property<&T::GetWorldScale>("worldScale")
+        .Property<&T::GetRight>("right")
+        .Property<&T::GetUp>("up")
+        .Property<&T::GetForward>("forward")
+        .Method<&T::Rotate>("Rotate(angles)")
+        .Method<&T::LookAt>("LookAt(point, up)", Vector3::Up())
+        .Method<&T::TransformPoint>("TransformPoint(point)")
+        .Method<&T::InverseTransformPoint>("InverseTransformPoint(point)");
+    type.Property<&T::HasRect>("hasRect")
+        .Method<&T::EnsureRect>("EnsureRect")
+        .Property<&T::GetRect>("rect")
+        .Method<&T::GetWorldCorners>("GetWorldCorners")
+        .Property<&T::GetAnchorMin, &T::SetAnchorMin>("anchorMin")
+        .Property<&T::GetAnchorMax, &T::SetAnchorMax>("anchorMax")
+        .Property<&T::GetPivot, &T::SetPivot>("pivot")
+        .Property<&T::GetSizeDelta, &T::SetSizeDelta>("sizeDelta")
+        .Property<&T::GetAnchoredPosition, &T::SetAnchoredPosition>("anchoredPosition")
+        .Property<&T::GetOffsetMin, &T::SetOffsetMin>("offsetMin")
+        .Property<&T::GetOffsetMax, &T::SetOffsetMax>("offsetMax")
+        .Method<&T::SetSize>("SetSize(axis, size)");
+}
+
+void Transform::SetLocalPosition(Vector3 position) {
+    if (Same(m_LocalPosition, position)) return;
+    m_LocalPosition = position;
+    if (m_Placement) m_Placement->anchoredPosition = position.XY() - AnchorPoint(*m_Placement);
+    Moved();
+}
+
+void Transform::SetLocalRotation(Quaternion rotation) {
+    rotation = rotation.Normalized();
+    if (!Same(std::exchange(m_LocalRotation, rotation), rotation)) Moved();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+    if (!Same(std::exchange(m_LocalScale, scale), scale)) Moved();
+}
+
+void Transform::SetPosition(Vector3 position) {
+    SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(position) : position);
+}
+
+Quaternion Transform::GetRotation() const {
+    return m_Parent ? m_Parent->GetRotation() * m_LocalRotation : m_LocalRotation;
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+    SetLocalRotation(m_Parent ? m_Parent->GetRotation().Inverse() * rotation : rotation);
+}
+
+Vector3 Transform::GetWorldScale() const {
+    return m_Parent ? Vector3::Scale(m_Parent->GetWorldScale(), m_LocalScale) : m_LocalScale;
+}
+
+void Transform::LookAt(Vector3 point, Vector3 up) {
+    if (point != GetPosition()) SetRotation(Quaternion::LookRotation(point - GetPosition(), up));
+}
+
+const Matrix4& Transform::GetLocalToWorld() const {
+    if (std::exchange(m_IsMatrixStale, false)) {
+        const Matrix4 local = Matrix4::Trs(m_LocalPosition, m_LocalRotation, m_LocalScale);
+        m_LocalToWorld = m_Parent ? m_Parent->GetLocalToWorld() * local : local;
+    }
+    return m_LocalToWorld;
+}
+
+void Transform::TearDown() {
+    DestroyNow(GetNode());
+}
+
+void Transform::OnStoredFieldsRead() {
+    m_LocalRotation = m_LocalRotation.Normalized();
+    LayOut();
+    Moved();
+}
+
+void Transform::Moved() {
+    m_IsMatrixStale = true;
+    Notify(&Component::OnMoved);
+    for (Transform* child : m_Children) child->Moved();
+}
+
+void Transform::Notify(Notice notice) {
+    for (Component* component : GetNode().Components()) {
+        if (component->m_IsRunning) Guarded([&] { (component->*notice)(); });
+    }
+}
+
+void Transform::NotifyTree(Notice notice) {
+    Notify(notice);
+    for (Transform* child : m_Children) child->NotifyTree(notice);
+}
+
+}  // namespace engine

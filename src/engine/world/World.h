@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+
+namespace engine {
+
+/// The order of a frame, and the end of all frames.
+class World {
+public:
+    /// Where the folders above join in. Each usually adds its handler when it is first used.
+    enum class Phase {
+        /// Takes in the window's events. Posted work follows.
+        Platform,
+        /// Polled input moves on, and background loads advance.
+        FrameStart,
+        /// Pointer events. The start, fixed and frame steps, delayed calls and routines follow.
+        Input,
+        /// Tweens and animation. The late steps follow.
+        Animate,
+        Layout,
+        Render,
+        /// Shows what was drawn. End-of-frame routines and destruction follow.
+        Present,
+        /// Once, after the last component has been destroyed.
+        Shutdown,
+    };
+
+    /// A handler's error is logged and does not stop the others.
+    static Callback<void()>& On(Phase phase);
+
+    /// Runs one frame, `elapsed` real seconds after the last. Never from inside a frame.
+    static void Step(float elapsed);
+
+    /// Runs `work` on the main thread at the start of the next frame. Any thread may post, but only
+    /// the main thread may give the callback an engine object for its owner.
+    static void Post(Callback<void()> work);
+
+    /// Destroys every node, and then runs the shutdown phase.
+    static void Shutdown();
+    static bool IsShuttingDown();
+};
+
+/// Destroys `object` at the end of the frame in which `seconds` of scaled time have passed.
+void DestroyAfter(const Ref<Object>& object, float seconds);
+
+}  // namespace engine
