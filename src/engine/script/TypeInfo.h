@@ -79,8 +79,6 @@ struct TypeInfo {
 
     /// The name in Lua, such as "XGUI.XButton".
     std::string name;
-    /// The folder that registered it.
-    std::string module;
     Kind kind = Kind::Value;
     /// Its bases from the root down, and then the type itself.
     std::vector<const TypeInfo*> lineage;

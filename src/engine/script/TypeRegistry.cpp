@@ -37,7 +37,6 @@ TypeInfo& TypeRegistry::NewType(std::string_view name, TypeInfo::Kind kind, cons
     }
     TypeInfo& type = index.byName[std::string(name)];
     type.name = name;
-    type.module = m_Modules.empty() ? "" : m_Modules.back();
     type.kind = kind;
     type.constructor = {.name = type.name, .fullName = type.name, .isStatic = true};
     if (base) {

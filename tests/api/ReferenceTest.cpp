@@ -1,0 +1,14 @@
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Files.h"
+#include "engine/script/LuaReference.h"
+#include "support/Setup.h"
+
+TEST(Reference, IsCurrent) {
+    const std::string path = std::string(test::Folder()) + "/../../docs/xgame.d.lua";
+    const std::string reference = engine::WriteLuaReference();
+    if (std::getenv("XGAME_UPDATE_REFERENCE")) engine::WriteFile(path, reference);
+    EXPECT_TRUE(engine::ReadFile(path) == reference) << "Run scripts/update-reference";
+}

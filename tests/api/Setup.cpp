@@ -1,0 +1,9 @@
+#include "support/Setup.h"
+
+#include "MemberWalk.h"
+#include "engine/world/WorldTypes.h"
+
+void test::SetUpFolder(engine::TypeRegistry& types) {
+    engine::RegisterWorldTypes(types);
+    RegisterMemberWalks();
+}
