@@ -7,6 +7,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Text.h"
+#include "engine/device/AppFolders.h"
 #include "engine/script/Signature.h"
 #include "engine/world/Time.h"
 #include "engine/world/World.h"
@@ -45,6 +46,7 @@ GameTest::GameTest() {
     if (engine::World::IsShuttingDown()) throw std::logic_error("run each test in its own process");
     s_Current = this;
     engine::Time::UseSteppedClock();
+    engine::AppFolders::Set(app.Path(), storage.Path());
     BeforeEach()(*this);
 }
 

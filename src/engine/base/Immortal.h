@@ -10,4 +10,10 @@ T& Immortal() {
     return s_Instance;
 }
 
+/// A field of that one object, so that a description can offer it as a static field.
+template <auto Field>
+auto& ImmortalField() {
+    return []<class T, class V>(V T::* field) -> V& { return Immortal<T>().*field; }(Field);
+}
+
 }  // namespace engine

@@ -1,0 +1,77 @@
+#include "core/CoreTypes.h"
+
+#include "core/XLogger.h"
+#include "core/config/AssetDefine.h"
+#include "core/config/NetworkDefine.h"
+#include "core/config/UpdateConst.h"
+#include "core/config/VorelPHPData.h"
+#include "core/config/XConfig.h"
+#include "core/config/XDefine.h"
+#include "core/helpers/InputAuxiliary.h"
+#include "core/helpers/StringUtils.h"
+#include "core/helpers/XStringUtility.h"
+#include "core/helpers/XUtility.h"
+#include "core/lua/HostLuaInterface.h"
+#include "core/nodes/MathTool.h"
+#include "core/storage/LocalCacheUtility.h"
+#include "core/storage/XFileUtility.h"
+#include "core/timers/TimerManager.h"
+#include "engine/device/DeviceTypes.h"
+#include "engine/script/TypeRegistry.h"
+#include "engine/web/WebTypes.h"
+
+namespace xgame {
+namespace {
+
+using engine::Component;
+using engine::TypeRegistry;
+
+void RegisterLogger(TypeRegistry& types) {
+    using enum XLogger::DebugLevel;
+    types.Add<XLogger>("XLogger");
+    types.AddEnum<XLogger::DebugLevel>(
+        "XLogger.DebugLevel",
+        {{"DEBUG", DEBUG}, {"INFO", INFO}, {"WARNING", WARNING}, {"ERROR", ERROR}, {"NOLOG", NOLOG}});
+}
+
+void RegisterConfiguration(TypeRegistry& types) {
+    types.Add<AssetManagement::AssetDefine>("AssetManagement.AssetDefine");
+    types.Add<NetworkDefine>("NetworkDefine");
+    types.Add<UpdateConst>("UpdateConst");
+    types.Add<VorelPHPData>("VorelPHPData");
+    types.Add<XConfig>("XConfig");
+    types.Add<XDefine>("XDefine");
+    types.Add<LocalCacheUtility>("LocalCacheUtility");
+    types.Add<LocalCacheUtility::SaveData>("LocalCacheUtility.SaveData");
+    types.Add<XFileUtility>("XFileUtility");
+}
+
+void RegisterTimers(TypeRegistry& types) {
+    using enum Timer::TimerType;
+    types.Add<Timer>("Timer");
+    types.AddEnum<Timer::TimerType>("Timer.TimerType", {{"NORM", NORM}, {"FRAME", FRAME}});
+    types.Add<TimerManager, Component>("TimerManager");
+}
+
+void RegisterHelpers(TypeRegistry& types) {
+    types.Add<HostLuaInterface>("HostLuaInterface");
+    types.Add<InputAuxiliary, Component>("InputAuxiliary");
+    types.Add<XGame::Utils::StringUtils>("XGame.Utils.StringUtils");
+    types.Add<XStringUtility>("XStringUtility");
+    types.Add<XUtility>("XUtility");
+    types.Add<MathTool>("MathTool");
+}
+
+}  // namespace
+
+void RegisterCoreTypes(TypeRegistry& types) {
+    engine::RegisterDeviceTypes(types);
+    engine::RegisterWebTypes(types);
+    if (!types.BeginModule("core")) return;
+    RegisterLogger(types);
+    RegisterConfiguration(types);
+    RegisterTimers(types);
+    RegisterHelpers(types);
+}
+
+}  // namespace xgame

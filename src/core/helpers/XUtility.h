@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Callback.h"
+#include "engine/base/Numbers.h"
+#include "engine/script/Describable.h"
+
+namespace xgame {
+
+/// Byte sizes as text, layer masks, the version text and the state of the network.
+class XUtility {
+public:
+    struct Revisions {
+        std::string art;
+        std::string dev;
+    };
+
+    static void Describe(engine::TypeBuilder<XUtility>& type);
+
+    /// "1023 B", "1.00 KB" or "1.50 MB".
+    static std::string FormatBytes(int64_t bytes);
+    static std::string FormatBytes(std::floating_point auto bytes) {
+        return FormatBytes(engine::SaturateCast<int64_t>(bytes));
+    }
+
+    /// Layer numbers count modulo 32.
+    static int AddMask(int mask, const std::vector<int>& layers);
+    static int SubMask(int mask, const std::vector<int>& layers);
+
+    /// The app's version, with the content's revisions once they are known.
+    static std::string GetGameVerion();
+    /// Gives the revisions of the current version record, if any. The folder that owns it sets this.
+    static engine::Callback<std::optional<Revisions>()>& RevisionSource();
+
+    static bool IsNetworkValid();
+    static bool IsNetworkWifi();
+    static bool IsNetwork4G();
+
+    /// Always throws: code cannot be loaded at run time.
+    static void LoadAssembly(const std::string& path);
+};
+
+}  // namespace xgame

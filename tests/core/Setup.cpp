@@ -1,0 +1,7 @@
+#include "support/Setup.h"
+
+#include "core/CoreTypes.h"
+
+void test::SetUpFolder(engine::TypeRegistry& types) {
+    xgame::RegisterCoreTypes(types);
+}
