@@ -29,9 +29,11 @@ using engine::TypeRegistry;
 void RegisterLogger(TypeRegistry& types) {
     using enum XLogger::DebugLevel;
     types.Add<XLogger>("XLogger");
-    types.AddEnum<XLogger::DebugLevel>(
-        "XLogger.DebugLevel",
-        {{"DEBUG", DEBUG}, {"INFO", INFO}, {"WARNING", WARNING}, {"ERROR", ERROR}, {"NOLOG", NOLOG}});
+    types.AddEnum<XLogger::DebugLevel>("XLogger.DebugLevel", {{"DEBUG", DEBUG},
+                                                              {"INFO", INFO},
+                                                              {"WARNING", WARNING},
+                                                              {"ERROR", ERROR},
+                                                              {"NOLOG", NOLOG}});
 }
 
 void RegisterConfiguration(TypeRegistry& types) {

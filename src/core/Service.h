@@ -18,7 +18,8 @@ struct ServiceNode {
 
 /// The one instance of the component `T`, made on first use:
 ///
-///     TimerManager& TimerManager::Instance() { return Service<TimerManager>::Get({"TimerManager"}); }
+///     TimerManager& TimerManager::Instance() { return
+///     Service<TimerManager>::Get({"TimerManager"}); }
 template <class T>
 class Service {
 public:

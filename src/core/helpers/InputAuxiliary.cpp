@@ -30,7 +30,8 @@ void InputAuxiliary::RegisterCtrlKey(KeyCode key, const Action& action) {
 
 void InputAuxiliary::OnFrame() {
     Action due;  // Gathered first, because an action may register another.
-    for (const auto& [key, action] : Input::GetKey(KeyCode::LeftControl) ? m_CtrlEventMap : m_EventMap) {
+    for (const auto& [key, action] :
+         Input::GetKey(KeyCode::LeftControl) ? m_CtrlEventMap : m_EventMap) {
         if (Input::GetKeyUp(key)) due.Add(action);
     }
     due();

@@ -71,7 +71,8 @@ std::string StringUtils::VldString(std::string_view text) {
 }
 
 std::string StringUtils::InputText(std::string_view text, int maxLength) {
-    return Clean(std::string(engine::Utf16Substring(TrimAllBlanks(text), 0, std::max(maxLength, 0))));
+    return Clean(
+        std::string(engine::Utf16Substring(TrimAllBlanks(text), 0, std::max(maxLength, 0))));
 }
 
 std::string StringUtils::GetHtmlEditReplace(std::string_view text) {

@@ -33,7 +33,8 @@ public:
 
     /// The app's version, with the content's revisions once they are known.
     static std::string GetGameVerion();
-    /// Gives the revisions of the current version record, if any. The folder that owns it sets this.
+    /// Gives the revisions of the current version record, if any. The folder that owns it sets
+    /// this.
     static engine::Callback<std::optional<Revisions>()>& RevisionSource();
 
     static bool IsNetworkValid();

@@ -20,7 +20,9 @@ public:
 
     // These make missing folders, replace the file in one step and throw on failure. Any thread
     // may call them, and `FileMd5`.
-    static void WriteText(const std::string& path, std::string_view text) { WriteBytes(path, text); }
+    static void WriteText(const std::string& path, std::string_view text) {
+        WriteBytes(path, text);
+    }
     static void WriteBytes(const std::string& path, std::string_view bytes);
 
     static std::string FileMd5(const std::string& path);

@@ -56,7 +56,8 @@ void Timer::Advance() {
 
 bool Timer::TakeDueTick(double now) {
     const bool countsFrames = m_Plan.type == TimerType::FRAME;
-    if (!(countsFrames ? Time::FrameCount() >= m_NextFrame : now + Time::kTolerance >= m_NextTime)) return false;
+    if (!(countsFrames ? Time::FrameCount() >= m_NextFrame : now + Time::kTolerance >= m_NextTime))
+        return false;
     m_NextFrame += WholeFrames(m_Plan.interval);
     m_NextTime = now + m_Plan.interval;  // A late tick is not caught up with.
     ++m_CurrentCount;

@@ -30,8 +30,10 @@ void ApplyChanges(Registry& timers) {
 }  // namespace
 
 void TimerManager::Describe(engine::TypeBuilder<TimerManager>& type) {
-    type.Function<&AddTimer>("AddTimer(tick, interval, durationCount, delay, runBackground)", 0, 0, false)
-        .Function<&AddFrame>("AddFrame(tick, interval, durationCount, delay, runBackground)", 0, 0, false)
+    type.Function<&AddTimer>("AddTimer(tick, interval, durationCount, delay, runBackground)", 0, 0,
+                             false)
+        .Function<&AddFrame>("AddFrame(tick, interval, durationCount, delay, runBackground)", 0, 0,
+                             false)
         .Function<&DelTimer>("DelTimer(id)")
         .Function<&ResetStart>("ResetStart(id)")
         .Function<&AddCoroutine>("AddCoroutine(routine)")
@@ -45,12 +47,14 @@ TimerManager& TimerManager::Instance() {
 
 int TimerManager::AddTimer(Tick tick, float interval, int durationCount, float delay,
                            bool runBackground) {
-    return Add(std::move(tick), {Timer::TimerType::NORM, interval, durationCount, delay, runBackground});
+    return Add(std::move(tick),
+               {Timer::TimerType::NORM, interval, durationCount, delay, runBackground});
 }
 
 int TimerManager::AddFrame(Tick tick, float interval, int durationCount, float delay,
                            bool runBackground) {
-    return Add(std::move(tick), {Timer::TimerType::FRAME, interval, durationCount, delay, runBackground});
+    return Add(std::move(tick),
+               {Timer::TimerType::FRAME, interval, durationCount, delay, runBackground});
 }
 
 int TimerManager::Add(Tick tick, const Timer::Plan& plan) {

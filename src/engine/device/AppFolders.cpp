@@ -31,7 +31,8 @@ void AppFolders::Describe(TypeBuilder<AppFolders>& type) {
 void AppFolders::Set(const std::string& shipped, const std::string& storage) {
     if (!FolderExists(shipped)) throw std::runtime_error("there is no app folder " + shipped);
     MakeFolders(storage);
-    Immortal<Folders>() = {std::filesystem::canonical(shipped), std::filesystem::canonical(storage)};
+    Immortal<Folders>() = {std::filesystem::canonical(shipped),
+                           std::filesystem::canonical(storage)};
     MakeFolders(Cache());
 }
 

@@ -30,7 +30,8 @@ void ApplyProfile(Json profile, std::string_view folder) {
     Device& device = Device::Get();
     Store<Device>::Read(device, profile, {.strict = true});
     const std::string& sound = device.microphone;
-    if (profile.Find("microphone") && !sound.empty() && !sound.starts_with('/') && !folder.empty()) {
+    if (profile.Find("microphone") && !sound.empty() && !sound.starts_with('/') &&
+        !folder.empty()) {
         device.microphone = JoinPath(folder, sound);
     }
 }

@@ -40,7 +40,6 @@ struct Device {
     Reachability reachability = Reachability::LocalNetwork;
     int ping = 20;           ///< Milliseconds until a `Ping` is answered, or `kNoPingAnswer`.
     std::string microphone;  ///< A WAV file that is heard in place of the real microphone.
-
 };
 
 }  // namespace engine

@@ -24,7 +24,8 @@ struct WebRequest::Job : Transfer {
             data += piece;
         };
         const bool isLocal = !call.body && IsLocalPath(call.url);
-        reply = isLocal ? ReadLocal(ToLocalPath(call.url), receive) : Exchange(call, *this, receive);
+        reply =
+            isLocal ? ReadLocal(ToLocalPath(call.url), receive) : Exchange(call, *this, receive);
         if (!reply.transportError.empty()) data.clear();
         isDone = true;
         isDone.notify_all();

@@ -41,8 +41,9 @@ TEST_F(Devices, AProfileSetsTheValuesAndScriptsTheHost) {
     EXPECT_THROW(Host::Class("Absent"), std::runtime_error);
 
     const std::string mistaken = app.Write("bad.json", R"({"memroySize": 1})");
-    EXPECT_THAT([&] { Device::LoadProfile(mistaken); },
-                ThrowsMessage<std::exception>(AllOf(HasSubstr("bad.json"), HasSubstr("memroySize"))));
+    EXPECT_THAT(
+        [&] { Device::LoadProfile(mistaken); },
+        ThrowsMessage<std::exception>(AllOf(HasSubstr("bad.json"), HasSubstr("memroySize"))));
 }
 
 TEST_F(Devices, TheStandInRecordsCallsAndAnswersOnTheNextFrame) {
@@ -51,8 +52,8 @@ TEST_F(Devices, TheStandInRecordsCallsAndAnswersOnTheNextFrame) {
     const Inbox& inbox = SceneNode::Create("Sdk")->AddComponent<Inbox>();
     Host::Activity().Call("login", "name", 3, true);
     Host::Activity().Call("getWindow").Set("flags", 8);
-    EXPECT_THAT(host->calls, ElementsAre(R"(activity.login("name", 3, true))", "activity.getWindow()",
-                                         "activity.getWindow().flags = 8"));
+    EXPECT_THAT(host->calls, ElementsAre(R"(activity.login("name", 3, true))",
+                                         "activity.getWindow()", "activity.getWindow().flags = 8"));
     EXPECT_TRUE(inbox.texts.empty());
     log.Expect("no receiver on the node Nobody");
     Step();

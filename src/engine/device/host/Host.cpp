@@ -11,8 +11,8 @@
 namespace engine {
 
 void Host::Describe(TypeBuilder<Host>& type) {
-    type.Property<&Host::GetCurrent, &Host::SetCurrent>("current")
-        .Function<&Host::SendMessage>("SendMessage(node, method, text)", "");
+    type.Property<&Host::GetCurrent, &Host::SetCurrent>("current").Function<&Host::SendMessage>(
+        "SendMessage(node, method, text)", "");
 }
 
 std::shared_ptr<Host> Host::GetCurrent() {
@@ -41,7 +41,8 @@ void Host::SendMessage(std::string node, std::string method, std::string text) {
     World::Post([node = std::move(node), method = std::move(method), text = std::move(text)] {
         SceneNode* receiver = SceneNode::Find(node);
         if (receiver && receiver->SendMessage(method, text)) return;
-        LogWarning(Format("the host's message {0} found no receiver on the node {1}", method, node));
+        LogWarning(
+            Format("the host's message {0} found no receiver on the node {1}", method, node));
     });
 }
 

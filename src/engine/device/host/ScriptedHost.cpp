@@ -36,9 +36,8 @@ void Read(T& target, const std::string& key, const Json& json) {
 }  // namespace
 
 void ScriptedHost::Message::Describe(TypeBuilder<Message>& type) {
-    type.Stored<&Message::node>("node")
-        .Stored<&Message::method>("method")
-        .Stored<&Message::text>("text");
+    type.Stored<&Message::node>("node").Stored<&Message::method>("method").Stored<&Message::text>(
+        "text");
 }
 
 void ScriptedHost::Answer::Describe(TypeBuilder<Answer>& type) {

@@ -61,7 +61,8 @@ public:
 private:
     void LoadAnswers(const std::string& member, const Json& json);
     Answer TakeAnswer(const HostObject& target, const std::string& member);
-    HostValue Give(const HostObject& target, const std::string& member, const std::string& objectName);
+    HostValue Give(const HostObject& target, const std::string& member,
+                   const std::string& objectName);
 
     std::map<std::string, std::vector<Answer>> m_Answers;
     std::map<std::string, HostValue> m_WrittenFields;
