@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/Asset.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Rect.h"
+#include "engine/render/gl/DirtyRange.h"
+#include "engine/render/gl/GlMesh.h"
+#include "engine/script/Describable.h"
+
+namespace engine {
+
+/// Triangles, clockwise when seen from the front. Changes are uploaded when it is next drawn, and
+/// refilling it with no more than it has held allocates nothing.
+class Mesh : public Asset {
+public:
+    static constexpr int kMaxGridSide = 256;
+
+    static void Describe(TypeBuilder<Mesh>& type);
+
+    /// A flat rectangle that faces -z, cut into cells so that a shader can bend it.
+    static Ref<Mesh> MakeGrid(Rect area, Rect uv, int columns = 1, int rows = 1);
+
+    /// Replaces everything, leaving one sub-mesh and no normals. Throws, and changes nothing, when
+    /// the indices are not whole triangles of these vertices.
+    void SetGeometry(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+    /// The same from bare positions.
+    void SetTriangles(const std::vector<Vector3>& positions, const std::vector<int>& indices);
+    void Clear() { SetGeometry({}, {}); }
+
+    /// Vertices to change in place, of which only these are uploaded again. Throws beyond the end.
+    std::span<Vertex> EditVertices(std::size_t first, std::size_t count);
+    /// Each of these takes one value for every vertex.
+    void SetUvs(const std::vector<Vector2>& uvs);
+    void SetSecondUvs(const std::vector<Vector2>& uvs);
+    void SetColors(const std::vector<Color>& colors);
+    void SetNormals(const std::vector<Vector3>& normals);
+    /// Splits the indices into runs of these lengths, one for each of a renderer's materials.
+    void SetSubMeshes(const std::vector<int>& indexCounts);
+
+    std::span<const Vertex> GetVertices() const { return m_Vertices; }
+    std::span<const std::uint32_t> GetIndices() const { return m_Indices; }
+    std::span<const IndexRange> GetSubMeshes() const { return m_SubMeshes; }
+    int GetVertexCount() const { return static_cast<int>(m_Vertices.size()); }
+    IndexRange GetWholeRange() const { return {0, static_cast<std::uint32_t>(m_Indices.size())}; }
+    Bounds GetBounds() const;
+
+    /// Needs the GL context. Draws nothing for a range beyond the end.
+    void Draw(IndexRange range) const;
+
+private:
+    template <class Value, class Field>
+    void SetEach(const std::vector<Value>& values, Field Vertex::* field);
+    void CheckCount(std::size_t count) const;
+
+    std::vector<Vertex> m_Vertices;
+    std::vector<Vector3> m_Normals;
+    std::vector<std::uint32_t> m_Indices;
+    std::vector<IndexRange> m_SubMeshes;
+    mutable std::optional<Bounds> m_Bounds;
+    mutable bool m_IsReshaped = true;
+    mutable DirtyRange m_DirtyVertices;
+    mutable GlMesh m_Uploaded;
+};
+
+}  // namespace engine

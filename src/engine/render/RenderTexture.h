@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GlSurface.h"
+
+namespace engine {
+
+class Texture2D;
+
+/// A texture that cameras and image effects draw into. It starts out transparent black.
+class RenderTexture : public Texture {
+public:
+    static constexpr int kDepthBits = 24;
+
+    static void Describe(TypeBuilder<RenderTexture>& type);
+
+    /// Lends one from a pool, with whatever was last drawn into it. Null for an impossible size.
+    /// One that is never handed back simply ends like any asset.
+    static Ref<RenderTexture> GetTemporary(int width, int height, int depthBits = 0);
+    static void ReleaseTemporary(const Ref<RenderTexture>& texture);
+    /// Called once a frame, this frees the pooled textures that nobody has borrowed for a while.
+    static void AgeTemporaries();
+    static void FreeTemporaries();
+
+    /// Any `depthBits` above 0 gives a 24-bit depth buffer and the stencil buffer that masks need.
+    RenderTexture(int width, int height, int depthBits = 0);
+
+    bool HasDepth() const { return m_HasDepth; }
+    /// Frees the graphics memory, and with it the pixels, until the texture is used again.
+    void Release();
+
+    /// Replaces the pixels with a picture of the same size. Needs no GL context.
+    void SetPicture(const Picture& picture);
+    /// Waits for the graphics processor: not for every frame.
+    Picture GetPicture() const;
+    Ref<Texture2D> ReadPixels() const;
+
+    /// For drawing into. Needs the GL context.
+    const GlSurface& Surface() const;
+
+private:
+    GlTexture& Upload() const override;
+
+    bool m_HasDepth = false;
+    Picture m_Written;
+    mutable bool m_IsWritePending = false;
+    mutable GlTexture m_Color;
+    mutable std::optional<GlSurface> m_Surface;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/render/RenderTypes.h"
+
+#include "engine/content/ContentTypes.h"
+#include "engine/device/InputTypes.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Fog.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/components/MeshRenderer.h"
+#include "engine/render/components/Renderer.h"
+#include "engine/render/components/SpriteMask.h"
+#include "engine/render/components/SpriteRenderer.h"
+#include "engine/render/frame/FrameRenderer.h"
+#include "engine/render/import/MaterialImporter.h"
+#include "engine/render/import/MeshImporter.h"
+#include "engine/render/import/PictureImporter.h"
+#include "engine/render/import/ShaderImporter.h"
+#include "engine/script/TypeRegistry.h"
+
+namespace engine {
+namespace {
+
+void RegisterEnums(TypeRegistry& types) {
+    types.AddEnum<TextureFormat>("Engine.TextureFormat",
+                                 {{"Rgba", TextureFormat::Rgba}, {"Alpha", TextureFormat::Alpha}});
+    types.AddEnum<TextureFilter>("Engine.TextureFilter", {{"Nearest", TextureFilter::Nearest},
+                                                          {"Linear", TextureFilter::Linear}});
+    types.AddEnum<TextureWrap>("Engine.TextureWrap", {{"Clamp", TextureWrap::Clamp},
+                                                      {"Repeat", TextureWrap::Repeat},
+                                                      {"Mirror", TextureWrap::Mirror}});
+    types.AddEnum<ClearMode>("Engine.ClearMode", {{"Color", ClearMode::Color},
+                                                  {"Depth", ClearMode::Depth},
+                                                  {"Nothing", ClearMode::Nothing}});
+    types.AddEnum<MaskInteraction>("Engine.MaskInteraction",
+                                   {{"None", MaskInteraction::None},
+                                    {"VisibleInside", MaskInteraction::VisibleInside},
+                                    {"VisibleOutside", MaskInteraction::VisibleOutside}});
+}
+
+void RegisterImporters() {
+    for (const char* extension : {".png", ".jpg", ".jpeg"})
+        RegisterImporter<PictureImporter>(extension);
+    RegisterImporter<ShaderImporter>(".shader");
+    RegisterImporter<MaterialImporter>(".mat");
+    RegisterImporter<MeshImporter>(".mesh");
+}
+
+}  // namespace
+
+void RegisterRenderTypes(TypeRegistry& types) {
+    RegisterContentTypes(types);
+    RegisterInputTypes(types);
+    if (!types.BeginModule("render")) return;
+    RegisterEnums(types);
+    types.Add<Texture, Asset>("Engine.Texture");
+    types.Add<Texture2D, Texture>("Engine.Texture2D");
+    types.Add<RenderTexture, Texture>("Engine.RenderTexture");
+    types.Add<Sprite, Asset>("Engine.Sprite");
+    types.Add<Mesh, Asset>("Engine.Mesh");
+    types.Add<Shader, Asset>("Engine.Shader");
+    types.Add<Material, Asset>("Engine.Material");
+    types.Add<Camera, Component>("Engine.Camera");
+    types.Add<ImageEffect, Component>("Engine.ImageEffect");
+    types.Add<Renderer, Component>("Engine.Renderer");
+    types.Add<MeshRenderer, Renderer>("Engine.MeshRenderer");
+    types.Add<SpriteRenderer, Renderer>("Engine.SpriteRenderer");
+    types.Add<SpriteMask, Component>("Engine.SpriteMask");
+    types.Add<Fog>("Engine.Fog");
+    types.Add<Graphics>("Engine.Graphics");
+    RegisterImporters();
+}
+
+}  // namespace engine

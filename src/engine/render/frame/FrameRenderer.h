@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/frame/DrawList.h"
+
+namespace engine {
+
+/// Draws a frame: the cameras in depth order, each with its hooks and effects, then the overlay.
+class FrameRenderer {
+public:
+    static FrameRenderer& Get();
+
+    /// Set by a window that shows frames. Without one, a frame only runs the hooks.
+    void SetHasWindow(bool hasWindow) { m_HasWindow = hasWindow; }
+
+    void RenderFrame();
+    /// Draws a frame into a texture of the screen's size. Needs the GL context.
+    void Capture(const RenderTexture& screen);
+    void RenderAlone(Camera& camera);
+
+private:
+    /// With a null `screen`, what would go to the screen is not drawn.
+    void RenderAll(const GlSurface* screen);
+    void RenderCamera(Camera& camera, const GlSurface* screen, bool drawsTextures);
+    void DrawCamera(const Camera& camera, const GlSurface* screen);
+    void DrawScene(const Camera* camera, const GlSurface& surface, PixelArea area);
+    void Prepare();
+    const GlSurface* Window() const { return m_HasWindow ? &m_Window : nullptr; }
+
+    GlSurface m_Window;
+    bool m_HasWindow = false;
+    bool m_IsPreparing = false;
+    DrawList m_List;
+    std::vector<Ref<Camera>> m_SpareCameras;
+};
+
+}  // namespace engine

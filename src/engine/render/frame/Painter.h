@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Shader.h"
+#include "engine/render/frame/DrawList.h"
+
+namespace engine {
+
+/// Turns draw items into draw calls on the bound surface. Needs the GL context.
+class Painter {
+public:
+    static constexpr int kAllPasses = -1;
+
+    struct Counts {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    static Painter& Get();
+
+    /// `size` is that of the bound area.
+    void Draw(const DrawList& list, Vector2 size);
+    /// Covers the bound area.
+    void Cover(const Texture* source, const Material* material, int pass, Vector2 size);
+
+    Counts counts;
+
+private:
+    struct PlainTexture {
+        Color32 color;
+        GlTexture texture;
+    };
+
+    void BeginView(const Matrix4& viewProjection, Vector3 cameraPosition, Vector2 size);
+    void DrawMasks(const DrawList& list, int sortingOrder);
+    void DrawPasses(const DrawItem& item, const Shader& shader, int onlyPass = kAllPasses);
+    bool DrawPass(const DrawItem& item, const Shader& shader, const ShaderPass& pass);
+    void SetUniform(const GlProgram::Uniform& uniform, const DrawItem& item, const Shader& shader);
+    void BindTexture(PropertyId id, const DrawItem& item, const Shader& shader);
+    void BindPlainTexture(Color32 color);
+
+    template <class T>
+    const T* FindValue(PropertyId id, const DrawItem& item) const;
+    Vector4 GetVector(PropertyId id, const DrawItem& item, const Shader& shader) const;
+
+    /// The uniforms of the shaders' prelude.
+    PropertyBlock m_Prelude;
+    std::vector<PlainTexture> m_PlainTextures;
+};
+
+}  // namespace engine
