@@ -2,6 +2,7 @@
 
 #include "engine/device/AppFolders.h"
 #include "engine/device/Device.h"
+#include "engine/device/InputTypes.h"
 #include "engine/device/Ping.h"
 #include "engine/device/host/ScriptedHost.h"
 #include "engine/script/TypeRegistry.h"
@@ -26,6 +27,7 @@ void RegisterDeviceTypes(TypeRegistry& types) {
     types.Add<ScriptedHost, Host>("Engine.ScriptedHost");
     types.Add<ScriptedHost::Message>("Engine.ScriptedHost.Message");
     types.Add<ScriptedHost::Answer>("Engine.ScriptedHost.Answer");
+    RegisterInputTypes(types);
 }
 
 }  // namespace engine

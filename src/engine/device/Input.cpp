@@ -6,6 +6,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Immortal.h"
 #include "engine/device/input/InputState.h"
+#include "engine/world/World.h"
 
 namespace engine {
 namespace {
@@ -19,8 +20,14 @@ struct TextInput {
     std::string clipboard;
 };
 
+struct SteppedState : InputState {
+    SteppedState() {
+        World::On(World::Phase::FrameStart).Add([] { Input::BeginFrame(); });
+    }
+};
+
 InputState& State() {
-    return Immortal<InputState>();
+    return Immortal<SteppedState>();
 }
 
 }  // namespace

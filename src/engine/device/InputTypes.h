@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// Registers `Input` and `Screen`, and has each frame begin with the input that waits.
+/// The part of `RegisterDeviceTypes` that describes `Input` and `Screen`.
 void RegisterInputTypes(TypeRegistry& types);
 
 }  // namespace engine

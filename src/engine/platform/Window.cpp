@@ -8,6 +8,7 @@
 #include "engine/render/frame/FrameRenderer.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/world/Application.h"
+#include "engine/world/World.h"
 
 namespace engine {
 namespace {
@@ -51,7 +52,8 @@ Window::Window(WindowOptions options) : m_Options(std::move(options)) {
     FrameRenderer::Get().SetHasWindow(GlContext::Ensure());
     m_Input.emplace(m_Window);
     m_Size = Screen::GetSize();
-    HOOKS
+    World::On(World::Phase::Platform).Add({m_Lifetime, [this] { PumpEvents(); }});
+    World::On(World::Phase::Present).Add({m_Lifetime, [this] { Present(); }});
 }
 
 Window::~Window() {
@@ -110,7 +112,9 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_QUIT: return Application::Quit(0);
         case SDL_APP_WILLENTERBACKGROUND: return SetPaused(true);
         case SDL_APP_DIDENTERFOREGROUND: return SetPaused(false);
-        case SDL_APP_LOWMEMORY: RenderTexture::FreeTemporaries(); return LOWMEM;
+        case SDL_APP_LOWMEMORY:
+            RenderTexture::FreeTemporaries();
+            return Application::s_OnLowMemory.CallEachGuarded();
         case SDL_WINDOWEVENT: return SetPaused(SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MINIMIZED);
         default: return m_Input->Handle(event);
     }
@@ -119,7 +123,7 @@ void Window::Handle(const SDL_Event& event) {
 void Window::SetPaused(bool isPaused) {
     if (std::exchange(m_IsPaused, isPaused) == isPaused) return;
     FrameRenderer::Get().SetHasWindow(!isPaused);
-    PAUSE;
+    Application::s_OnPause.CallEachGuarded(isPaused);
 }
 
 void Window::MatchSizes() {

@@ -37,6 +37,10 @@ private:
     void MatchSizes();
     void Present();
 
+    /// Owns the frame's handlers, so that they end with the window.
+    struct Lifetime : SharedObject {};
+
+    std::shared_ptr<Lifetime> m_Lifetime = std::make_shared<Lifetime>();
     WindowOptions m_Options;
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;

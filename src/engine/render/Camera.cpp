@@ -149,6 +149,7 @@ Vector3 Camera::ViewportToLocal(Vector3 point) const {
 }
 
 void Camera::OnEnable() {
+    FrameRenderer::Get();
     Immortal<EnabledCameras>().emplace_back(this);
 }
 

@@ -22,6 +22,7 @@ void Graphics::Describe(TypeBuilder<Graphics>& type) {
 
 Callback<void()>& Graphics::BeforeDrawing() {
     struct Hook : Callback<void()> {};
+    FrameRenderer::Get();
     return Immortal<Hook>();
 }
 

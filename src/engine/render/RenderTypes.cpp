@@ -1,7 +1,6 @@
 #include "engine/render/RenderTypes.h"
 
-#include "engine/content/ContentTypes.h"
-#include "engine/device/InputTypes.h"
+#include "engine/device/DeviceTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Fog.h"
 #include "engine/render/Graphics.h"
@@ -18,10 +17,6 @@
 #include "engine/render/components/SpriteMask.h"
 #include "engine/render/components/SpriteRenderer.h"
 #include "engine/render/frame/FrameRenderer.h"
-#include "engine/render/import/MaterialImporter.h"
-#include "engine/render/import/MeshImporter.h"
-#include "engine/render/import/PictureImporter.h"
-#include "engine/render/import/ShaderImporter.h"
 #include "engine/script/TypeRegistry.h"
 
 namespace engine {
@@ -44,19 +39,10 @@ void RegisterEnums(TypeRegistry& types) {
                                     {"VisibleOutside", MaskInteraction::VisibleOutside}});
 }
 
-void RegisterImporters() {
-    for (const char* extension : {".png", ".jpg", ".jpeg"})
-        RegisterImporter<PictureImporter>(extension);
-    RegisterImporter<ShaderImporter>(".shader");
-    RegisterImporter<MaterialImporter>(".mat");
-    RegisterImporter<MeshImporter>(".mesh");
-}
-
 }  // namespace
 
 void RegisterRenderTypes(TypeRegistry& types) {
-    RegisterContentTypes(types);
-    RegisterInputTypes(types);
+    RegisterDeviceTypes(types);
     if (!types.BeginModule("render")) return;
     RegisterEnums(types);
     types.Add<Texture, Asset>("Engine.Texture");
@@ -74,7 +60,6 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<SpriteMask, Component>("Engine.SpriteMask");
     types.Add<Fog>("Engine.Fog");
     types.Add<Graphics>("Engine.Graphics");
-    RegisterImporters();
 }
 
 }  // namespace engine

@@ -10,7 +10,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/frame/DrawList.h"
 #include "engine/render/frame/DrawSource.h"
+#include "engine/script/TypeRegistry.h"
 #include "engine/world/SceneNode.h"
+#include "support/GameTest.h"
 
 namespace engine {
 namespace {
@@ -42,6 +44,8 @@ private:
 /// Applies one GLSL expression of `c` to every pixel.
 class Formula : public ImageEffect {
 public:
+    static void Describe(TypeBuilder<Formula>&) {}
+
     void Set(const std::string& expression) {
         m_Material = MakeAsset<Material>(
             MakeAsset<Shader>("@shader Formula\n@pass screen\n@fragment\n"
@@ -57,7 +61,7 @@ private:
     Ref<Material> m_Material;
 };
 
-class Drawing : public testing::Test {
+class Drawing : public test::GameTest {
 protected:
     void SetUp() override { test::StartDrawing(100, 100); }
 
@@ -97,15 +101,16 @@ TEST_F(Drawing, PartialChangesToMeshesAndTexturesReachTheScreen) {
 }
 
 TEST_F(Drawing, EffectsChainInComponentOrderAndSpareTheOverlay) {
+    TypeRegistry::Get().Add<Formula, ImageEffect>("Test.Formula");
     const auto node = SceneNode::Create("Camera");
-    const auto camera = node->AddComponent<Camera>();
+    auto* camera = &node->AddComponent<Camera>();
     camera->backgroundColor = Color::Red();
     camera->viewport = {0.5f, 0, 0.5f, 1};
-    node->AddComponent<Formula>()->Set("c.grba");
-    const auto disabled = node->AddComponent<Formula>();
+    node->AddComponent<Formula>().Set("c.grba");
+    auto* disabled = &node->AddComponent<Formula>();
     disabled->Set("vec4(1.0)");
     disabled->SetEnabled(false);
-    node->AddComponent<Formula>()->Set("c.rbga * step(vUv.y, 0.5)");
+    node->AddComponent<Formula>().Set("c.rbga * step(vUv.y, 0.5)");
     batches.Add({90, 0, 10, 10}, Color::Red());
 
     const Picture screen = test::Screenshot();

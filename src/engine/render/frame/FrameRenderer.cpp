@@ -8,6 +8,7 @@
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlState.h"
 #include "engine/world/SceneNode.h"
+#include "engine/world/World.h"
 
 namespace engine {
 namespace {
@@ -20,9 +21,8 @@ PixelArea ToPixels(Rect rect) {
 
 /// The camera's first enabled effect behind `previous`.
 ImageEffect* NextEffect(const Camera& camera, const ImageEffect* previous) {
-    for (const Ref<Component>& component : camera.GetNode().GetComponents()) {
-        auto* effect = dynamic_cast<ImageEffect*>(component.Get());
-        if (effect && !previous && effect->IsEnabled()) return effect;
+    for (ImageEffect* effect : camera.GetNode().GetComponents<ImageEffect>()) {
+        if (!previous && effect->IsEnabled()) return effect;
         if (effect == previous) previous = nullptr;
     }
     return nullptr;
@@ -40,6 +40,10 @@ Ref<RenderTexture> ApplyEffect(ImageEffect& effect, Ref<RenderTexture> source) {
 
 FrameRenderer& FrameRenderer::Get() {
     return Immortal<FrameRenderer>();
+}
+
+FrameRenderer::FrameRenderer() {
+    World::On(World::Phase::Render).Add([this] { RenderFrame(); });
 }
 
 void FrameRenderer::RenderFrame() {

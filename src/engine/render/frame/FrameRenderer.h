@@ -8,7 +8,9 @@ namespace engine {
 /// Draws a frame: the cameras in depth order, each with its hooks and effects, then the overlay.
 class FrameRenderer {
 public:
+    /// From its first use on, it renders each frame.
     static FrameRenderer& Get();
+    FrameRenderer();
 
     /// Set by a window that shows frames. Without one, a frame only runs the hooks.
     void SetHasWindow(bool hasWindow) { m_HasWindow = hasWindow; }
