@@ -57,19 +57,23 @@ TweenPtr TransformTweens::LocalMove(Transform& target, Vector3 end, float durati
 }
 
 TweenPtr TransformTweens::LocalMoveX(Transform& target, float end, float duration) {
-    return OneAxis<&Transform::GetLocalPosition, &Transform::SetLocalPosition>(target, 0, end, duration);
+    return OneAxis<&Transform::GetLocalPosition, &Transform::SetLocalPosition>(target, 0, end,
+                                                                               duration);
 }
 
 TweenPtr TransformTweens::LocalMoveY(Transform& target, float end, float duration) {
-    return OneAxis<&Transform::GetLocalPosition, &Transform::SetLocalPosition>(target, 1, end, duration);
+    return OneAxis<&Transform::GetLocalPosition, &Transform::SetLocalPosition>(target, 1, end,
+                                                                               duration);
 }
 
 TweenPtr TransformTweens::AnchoredMove(Transform& target, Vector2 end, float duration) {
-    return Whole<&Transform::GetAnchoredPosition, &Transform::SetAnchoredPosition>(target, end, duration);
+    return Whole<&Transform::GetAnchoredPosition, &Transform::SetAnchoredPosition>(target, end,
+                                                                                   duration);
 }
 
 TweenPtr TransformTweens::AnchoredMoveY(Transform& target, float end, float duration) {
-    return OneAxis<&Transform::GetAnchoredPosition, &Transform::SetAnchoredPosition>(target, 1, end, duration);
+    return OneAxis<&Transform::GetAnchoredPosition, &Transform::SetAnchoredPosition>(target, 1, end,
+                                                                                     duration);
 }
 
 TweenPtr TransformTweens::Resize(Transform& target, Vector2 end, float duration) {
@@ -80,17 +84,21 @@ TweenPtr TransformTweens::Scale(Transform& target, Vector3 end, float duration) 
     return Whole<&Transform::GetLocalScale, &Transform::SetLocalScale>(target, end, duration);
 }
 
-TweenPtr TransformTweens::Rotate(Transform& target, Vector3 angles, float duration, RotateMode mode) {
+TweenPtr TransformTweens::Rotate(Transform& target, Vector3 angles, float duration,
+                                 RotateMode mode) {
     if (mode == RotateMode::Additive) return TurnBy(target, angles, duration);
     return TurnTo<&Transform::GetEulerAngles, &Transform::SetEulerAngles>(target, angles, duration);
 }
 
-TweenPtr TransformTweens::LocalRotate(Transform& target, Vector3 angles, float duration, RotateMode mode) {
+TweenPtr TransformTweens::LocalRotate(Transform& target, Vector3 angles, float duration,
+                                      RotateMode mode) {
     if (mode == RotateMode::Additive) return TurnBy(target, angles, duration);
-    return TurnTo<&Transform::GetLocalEulerAngles, &Transform::SetLocalEulerAngles>(target, angles, duration);
+    return TurnTo<&Transform::GetLocalEulerAngles, &Transform::SetLocalEulerAngles>(target, angles,
+                                                                                    duration);
 }
 
-TweenPtr TransformTweens::ShakeAnchored(Transform& target, float duration, const ShakeOptions& options) {
+TweenPtr TransformTweens::ShakeAnchored(Transform& target, float duration,
+                                        const ShakeOptions& options) {
     const auto begin = [&target, shake = Shake(options, duration)]() -> Tweens::Step {
         return [&target, shake, start = target.GetAnchoredPosition()](float progress) {
             target.SetAnchoredPosition(start + shake.GetOffset(progress));

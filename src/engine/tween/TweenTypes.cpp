@@ -45,7 +45,8 @@ void DescribeTween(TypeBuilder<Tween>& type) {
 }
 
 void DescribeSequence(TypeBuilder<Sequence>& type) {
-    type.Factory<[](Object* target) { return Tweens::MakeSequence(OwnerOf(target)); }>("target", Ref<Object>())
+    type.Factory<[](Object* target) { return Tweens::MakeSequence(OwnerOf(target)); }>(
+            "target", Ref<Object>())
         .Method<&Sequence::Append>("Append(tween)")
         .Method<&Sequence::AppendInterval>("AppendInterval(seconds)");
 }
@@ -61,14 +62,17 @@ TweenPtr DelayedCall(Object* target, float seconds, const Callback<void()>& call
 
 TweenPtr ShakeAnchored(Transform& target, float duration, Vector2 strength, int vibrato,
                        float randomness, bool fadeOut) {
-    return TransformTweens::ShakeAnchored(target, duration, {strength, vibrato, randomness, fadeOut});
+    return TransformTweens::ShakeAnchored(target, duration,
+                                          {strength, vibrato, randomness, fadeOut});
 }
 
 void DescribeTweens(TypeBuilder<Tweens>& type) {
     constexpr ShakeOptions kShake;
     type.Function<TweenNumber>("To(target, from, to, duration, set)")
         .Function<DelayedCall>("DelayedCall(target, seconds, call)")
-        .Function<[](const Ref<Object>& target, bool complete) { return Tweens::Kill(target, complete); }>("Kill(target, complete)", false)
+        .Function<[](const Ref<Object>& target, bool complete) {
+            return Tweens::Kill(target, complete);
+        }>("Kill(target, complete)", false)
         .Function<&Tweens::KillAll>("KillAll")
         .Function<&TransformTweens::Move>("Move(target, to, duration)")
         .Function<&TransformTweens::LocalMove>("LocalMove(target, to, duration)")
@@ -78,9 +82,12 @@ void DescribeTweens(TypeBuilder<Tweens>& type) {
         .Function<&TransformTweens::AnchoredMoveY>("AnchoredMoveY(target, to, duration)")
         .Function<&TransformTweens::Resize>("Resize(target, to, duration)")
         .Function<&TransformTweens::Scale>("Scale(target, to, duration)")
-        .Function<&TransformTweens::Rotate>("Rotate(target, angles, duration, mode)", RotateMode::Fast)
-        .Function<&TransformTweens::LocalRotate>("LocalRotate(target, angles, duration, mode)", RotateMode::Fast)
-        .Function<ShakeAnchored>("ShakeAnchored(target, duration, strength, vibrato, randomness, fadeOut)",
+        .Function<&TransformTweens::Rotate>("Rotate(target, angles, duration, mode)",
+                                            RotateMode::Fast)
+        .Function<&TransformTweens::LocalRotate>("LocalRotate(target, angles, duration, mode)",
+                                                 RotateMode::Fast)
+        .Function<ShakeAnchored>(
+            "ShakeAnchored(target, duration, strength, vibrato, randomness, fadeOut)",
             kShake.vibrato, kShake.randomness, kShake.fadeOut);
 }
 
@@ -90,8 +97,10 @@ void RegisterTweenTypes(TypeRegistry& types) {
     RegisterWorldTypes(types);
     if (!types.BeginModule("tween")) return;
     AddEases(types);
-    types.AddEnum<LoopType>("Engine.LoopType", {{"Restart", LoopType::Restart}, {"Yoyo", LoopType::Yoyo}});
-    types.AddEnum<RotateMode>("Engine.RotateMode", {{"Fast", RotateMode::Fast}, {"Additive", RotateMode::Additive}});
+    types.AddEnum<LoopType>("Engine.LoopType",
+                            {{"Restart", LoopType::Restart}, {"Yoyo", LoopType::Yoyo}});
+    types.AddEnum<RotateMode>("Engine.RotateMode",
+                              {{"Fast", RotateMode::Fast}, {"Additive", RotateMode::Additive}});
     types.Add<Tween, Waitable>("Engine.Tween", DescribeTween);
     types.Add<Sequence, Tween>("Engine.Sequence", DescribeSequence);
     types.Add<Tweens>("Engine.Tweens", DescribeTweens);
