@@ -58,10 +58,11 @@ protected:
     virtual void OnParentChanged() {}
     /// The node, or an ancestor, has a new place among its siblings.
     virtual void OnOrderChanged() {}
-    /// A child came, went or changed its place.
+    /// A child came, went, changed its place, or was activated or deactivated.
     virtual void OnChildrenChanged() {}
     /// The node's rectangle has a new size or pivot.
     virtual void OnRectChanged() {}
+    virtual void OnChildRectChanged() {}
     /// The node, or an ancestor, has been moved, turned or scaled.
     virtual void OnMoved() {}
 

@@ -72,7 +72,9 @@ void SceneNode::SetLayer(int layer) {
 }
 
 void SceneNode::SetActive(bool active) {
-    m_IsActiveSelf = active;
+    const bool isChange = std::exchange(m_IsActiveSelf, active) != active;
+    Transform* parent = m_Transform->GetParent();
+    if (isChange && parent) parent->Notify(&Component::OnChildrenChanged);
     RefreshActivity();
 }
 

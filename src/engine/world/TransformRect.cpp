@@ -78,6 +78,7 @@ void Transform::LayOut() {
     if (!isResized) return;
     for (Transform* child : m_Children) child->LayOut();
     Notify(&Component::OnRectChanged);
+    if (m_Parent) m_Parent->Notify(&Component::OnChildRectChanged);
 }
 
 }  // namespace engine

@@ -49,9 +49,9 @@ Corners CutQuarter(Vector2 centre, Vector2 from, Vector2 to, float share) {
 }
 
 void AddCorners(VertexBuilder& mesh, const ImageGeometry& image, const Corners& corners) {
-    std::array<UIVertex, 4> quad;
+    std::array<Vertex, 4> quad;
     std::transform(corners.begin(), corners.end(), quad.begin(), [&](Vector2 at) {
-        return UIVertex{Vector3(image.rect.PointAt(at)), image.color, image.outerUv.PointAt(at)};
+        return Vertex{Vector3(image.rect.PointAt(at)), image.color, image.outerUv.PointAt(at)};
     });
     mesh.AddQuad(quad);
 }

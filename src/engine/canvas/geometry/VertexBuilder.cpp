@@ -17,7 +17,7 @@ void VertexBuilder::AddTriangle(int a, int b, int c) {
     for (const int index : {a, b, c}) m_Indices.push_back(index);
 }
 
-void VertexBuilder::AddQuad(const std::array<UIVertex, 4>& corners) {
+void VertexBuilder::AddQuad(const std::array<Vertex, 4>& corners) {
     const uint32_t first = GetVertexCount();
     m_Vertices.insert(m_Vertices.end(), corners.begin(), corners.end());
     m_Indices.insert(m_Indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
@@ -34,15 +34,15 @@ void VertexBuilder::AddRect(const Rect& rect, const Rect& uv, Color32 color) {
               {{max.x, min.y, 0}, color, {uvMax.x, uvMin.y}}}});
 }
 
-std::vector<UIVertex> VertexBuilder::GetTriangleStream() const {
-    std::vector<UIVertex> stream;
+std::vector<Vertex> VertexBuilder::GetTriangleStream() const {
+    std::vector<Vertex> stream;
     stream.reserve(m_Indices.size());
     for (const uint32_t index : m_Indices) stream.push_back(m_Vertices[index]);
     return stream;
 }
 
-void VertexBuilder::AddTriangleStream(std::span<const UIVertex> stream) {
-    for (const UIVertex& vertex : stream.first(stream.size() - stream.size() % 3)) {
+void VertexBuilder::AddTriangleStream(std::span<const Vertex> stream) {
+    for (const Vertex& vertex : stream.first(stream.size() - stream.size() % 3)) {
         m_Indices.push_back(GetVertexCount());
         m_Vertices.push_back(vertex);
     }

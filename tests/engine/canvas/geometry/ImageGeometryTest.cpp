@@ -22,7 +22,7 @@ float Side(Vector3 from, Vector3 to, Vector2 point) {
 }
 
 bool Covers(const VertexBuilder& mesh, Vector2 point) {
-    const std::vector<UIVertex> stream = mesh.GetTriangleStream();
+    const std::vector<Vertex> stream = mesh.GetTriangleStream();
     for (size_t i = 0; i < stream.size(); i += 3) {
         const Vector3 a = stream[i].position, b = stream[i + 1].position,
                       c = stream[i + 2].position;
@@ -38,7 +38,7 @@ TEST(ImageGeometry, SlicesColumnByColumn) {
     EXPECT_EQ(GetQuad(mesh, 1), Rect(0, 5, 10, 40));
     EXPECT_EQ(GetQuad(mesh, 8), Rect(70, 45, 30, 15));
     EXPECT_EQ(mesh.GetVertices()[17].position, Vector3(10, 45, 0));
-    EXPECT_EQ(mesh.GetVertices()[17].uv0, Vector2(0.25f, 0.75f));
+    EXPECT_EQ(mesh.GetVertices()[17].uv, Vector2(0.25f, 0.75f));
 
     ImageGeometry narrow = kFramed;
     narrow.rect.width = 20;
@@ -55,7 +55,7 @@ TEST(ImageGeometry, CutsTheLastTilesAndOverlapsOnRequest) {
     ASSERT_EQ(mesh.GetVertexCount(), 4 * 6);
     EXPECT_EQ(GetQuad(mesh, 2), Rect(72, 2, 20, 30));
     EXPECT_EQ(GetQuad(mesh, 3), Rect(0, 30, 40, 30));
-    EXPECT_EQ(mesh.GetVertices()[10].uv0, Vector2(0.5f, 1));
+    EXPECT_EQ(mesh.GetVertices()[10].uv, Vector2(0.5f, 1));
 
     mesh.Clear();
     kFramed.AddTiled(mesh, {20, 20});

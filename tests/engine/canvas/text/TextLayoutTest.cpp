@@ -168,7 +168,7 @@ TEST(GlyphQuads, PutTexelsOnWholePixelsAtAnyScale) {
             EXPECT_NEAR(corner.x, std::round(corner.x), 1e-3);
             EXPECT_NEAR(corner.y, std::round(corner.y), 1e-3);
             EXPECT_NEAR(vertices[i + 1].position.x * scale - corner.x,
-                        (vertices[i + 1].uv0.x - vertices[i].uv0.x) * 512, 1e-3);
+                        (vertices[i + 1].uv.x - vertices[i].uv.x) * 512, 1e-3);
         }
     }
 }

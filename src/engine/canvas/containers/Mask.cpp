@@ -1,0 +1,18 @@
+#include "engine/canvas/containers/Mask.h"
+
+#include <utility>
+
+#include "engine/script/TypeBuilder.h"
+
+namespace engine {
+
+void Mask::Describe(TypeBuilder<Mask>& type) {
+    type.Stored<&Mask::m_ShowMaskGraphic>("showMaskGraphic")
+        .Property<&Mask::ShowsMaskGraphic, &Mask::SetShowMaskGraphic>("showMaskGraphic");
+}
+
+void Mask::SetShowMaskGraphic(bool shows) {
+    if (std::exchange(m_ShowMaskGraphic, shows) != shows) RefreshGraphics();
+}
+
+}  // namespace engine
