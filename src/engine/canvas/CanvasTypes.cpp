@@ -24,8 +24,11 @@ namespace engine {
 namespace {
 
 void RegisterContainers(TypeRegistry& types) {
-    types.AddEnum<CanvasMode>("Engine.CanvasMode", {{"Overlay", CanvasMode::Overlay}, {"Camera", CanvasMode::Camera}});
-    types.AddEnum<ScaleMode>("Engine.ScaleMode", {{"ConstantPixelSize", ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
+    types.AddEnum<CanvasMode>("Engine.CanvasMode",
+                              {{"Overlay", CanvasMode::Overlay}, {"Camera", CanvasMode::Camera}});
+    types.AddEnum<ScaleMode>("Engine.ScaleMode",
+                             {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
+                              {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
     types.Add<Canvas, Component>("Engine.Canvas");
     types.Add<CanvasScaler, Component>("Engine.CanvasScaler");
     types.Add<CanvasGroup, Component>("Engine.CanvasGroup");
@@ -35,8 +38,15 @@ void RegisterContainers(TypeRegistry& types) {
 }
 
 void RegisterGraphics(TypeRegistry& types) {
-    types.AddEnum<ImageType>("Engine.ImageType", {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Tiled", ImageType::Tiled}, {"Filled", ImageType::Filled}});
-    types.AddEnum<FillMethod>("Engine.FillMethod", {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}, {"Radial90", FillMethod::Radial90}, {"Radial180", FillMethod::Radial180}, {"Radial360", FillMethod::Radial360}});
+    types.AddEnum<ImageType>("Engine.ImageType", {{"Simple", ImageType::Simple},
+                                                  {"Sliced", ImageType::Sliced},
+                                                  {"Tiled", ImageType::Tiled},
+                                                  {"Filled", ImageType::Filled}});
+    types.AddEnum<FillMethod>("Engine.FillMethod", {{"Horizontal", FillMethod::Horizontal},
+                                                    {"Vertical", FillMethod::Vertical},
+                                                    {"Radial90", FillMethod::Radial90},
+                                                    {"Radial180", FillMethod::Radial180},
+                                                    {"Radial360", FillMethod::Radial360}});
     types.Add<Graphic, Component>("Engine.Graphic");
     types.Add<Image, Graphic>("Engine.Image");
     types.Add<RawImage, Graphic>("Engine.RawImage");
@@ -46,9 +56,21 @@ void RegisterGraphics(TypeRegistry& types) {
 }
 
 void RegisterText(TypeRegistry& types) {
-    types.AddEnum<Alignment>("Engine.Alignment", {{"UpperLeft", Alignment::UpperLeft}, {"UpperCenter", Alignment::UpperCenter}, {"UpperRight", Alignment::UpperRight}, {"MiddleLeft", Alignment::MiddleLeft}, {"MiddleCenter", Alignment::MiddleCenter}, {"MiddleRight", Alignment::MiddleRight}, {"LowerLeft", Alignment::LowerLeft}, {"LowerCenter", Alignment::LowerCenter}, {"LowerRight", Alignment::LowerRight}});
-    types.AddEnum<HorizontalOverflow>("Engine.HorizontalOverflow", {{"Wrap", HorizontalOverflow::Wrap}, {"Overflow", HorizontalOverflow::Overflow}});
-    types.AddEnum<VerticalOverflow>("Engine.VerticalOverflow", {{"Truncate", VerticalOverflow::Truncate}, {"Overflow", VerticalOverflow::Overflow}});
+    types.AddEnum<Alignment>("Engine.Alignment", {{"UpperLeft", Alignment::UpperLeft},
+                                                  {"UpperCenter", Alignment::UpperCenter},
+                                                  {"UpperRight", Alignment::UpperRight},
+                                                  {"MiddleLeft", Alignment::MiddleLeft},
+                                                  {"MiddleCenter", Alignment::MiddleCenter},
+                                                  {"MiddleRight", Alignment::MiddleRight},
+                                                  {"LowerLeft", Alignment::LowerLeft},
+                                                  {"LowerCenter", Alignment::LowerCenter},
+                                                  {"LowerRight", Alignment::LowerRight}});
+    types.AddEnum<HorizontalOverflow>(
+        "Engine.HorizontalOverflow",
+        {{"Wrap", HorizontalOverflow::Wrap}, {"Overflow", HorizontalOverflow::Overflow}});
+    types.AddEnum<VerticalOverflow>(
+        "Engine.VerticalOverflow",
+        {{"Truncate", VerticalOverflow::Truncate}, {"Overflow", VerticalOverflow::Overflow}});
     types.Add<Font, Asset>("Engine.Font");
     types.Add<TextSettings>("Engine.TextSettings");
     types.Add<TextGenerator>("Engine.TextGenerator");
@@ -57,7 +79,9 @@ void RegisterText(TypeRegistry& types) {
 }
 
 void RegisterLayout(TypeRegistry& types) {
-    types.AddEnum<FitMode>("Engine.FitMode", {{"Unconstrained", FitMode::Unconstrained}, {"MinSize", FitMode::MinSize}, {"PreferredSize", FitMode::PreferredSize}});
+    types.AddEnum<FitMode>("Engine.FitMode", {{"Unconstrained", FitMode::Unconstrained},
+                                              {"MinSize", FitMode::MinSize},
+                                              {"PreferredSize", FitMode::PreferredSize}});
     types.Add<Padding>("Engine.Padding");
     types.Add<Layout>("Engine.Layout");
     types.Add<LayoutElement, Component>("Engine.LayoutElement");
@@ -71,9 +95,18 @@ void RegisterLayout(TypeRegistry& types) {
 void RegisterGrid(TypeRegistry& types) {
     using Grid = GridLayoutGroup;
     types.Add<GridLayoutGroup, LayoutGroup>("Engine.GridLayoutGroup");
-    types.AddEnum<Grid::Corner>("Engine.GridLayoutGroup.Corner", {{"UpperLeft", Grid::Corner::UpperLeft}, {"UpperRight", Grid::Corner::UpperRight}, {"LowerLeft", Grid::Corner::LowerLeft}, {"LowerRight", Grid::Corner::LowerRight}});
-    types.AddEnum<Grid::Axis>("Engine.GridLayoutGroup.Axis", {{"Horizontal", Grid::Axis::Horizontal}, {"Vertical", Grid::Axis::Vertical}});
-    types.AddEnum<Grid::Constraint>("Engine.GridLayoutGroup.Constraint", {{"Flexible", Grid::Constraint::Flexible}, {"FixedColumnCount", Grid::Constraint::FixedColumnCount}, {"FixedRowCount", Grid::Constraint::FixedRowCount}});
+    types.AddEnum<Grid::Corner>("Engine.GridLayoutGroup.Corner",
+                                {{"UpperLeft", Grid::Corner::UpperLeft},
+                                 {"UpperRight", Grid::Corner::UpperRight},
+                                 {"LowerLeft", Grid::Corner::LowerLeft},
+                                 {"LowerRight", Grid::Corner::LowerRight}});
+    types.AddEnum<Grid::Axis>(
+        "Engine.GridLayoutGroup.Axis",
+        {{"Horizontal", Grid::Axis::Horizontal}, {"Vertical", Grid::Axis::Vertical}});
+    types.AddEnum<Grid::Constraint>("Engine.GridLayoutGroup.Constraint",
+                                    {{"Flexible", Grid::Constraint::Flexible},
+                                     {"FixedColumnCount", Grid::Constraint::FixedColumnCount},
+                                     {"FixedRowCount", Grid::Constraint::FixedRowCount}});
 }
 
 }  // namespace

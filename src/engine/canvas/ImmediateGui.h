@@ -7,7 +7,6 @@
 
 namespace engine {
 
-
 /// Labels that show for one frame, above every canvas: call from a frame step to keep one up.
 class ImmediateGui {
 public:

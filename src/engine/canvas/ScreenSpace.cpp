@@ -7,10 +7,13 @@
 namespace engine {
 
 void ScreenSpace::Describe(TypeBuilder<ScreenSpace>& type) {
-    type.Function<&ScreenSpace::ToWorldPoint>("ToWorldPoint(rectangle, screenPoint, camera)", Ref<Camera>())
-        .Function<&ScreenSpace::ToLocalPoint>("ToLocalPoint(rectangle, screenPoint, camera)", Ref<Camera>())
+    type.Function<&ScreenSpace::ToWorldPoint>("ToWorldPoint(rectangle, screenPoint, camera)",
+                                              Ref<Camera>())
+        .Function<&ScreenSpace::ToLocalPoint>("ToLocalPoint(rectangle, screenPoint, camera)",
+                                              Ref<Camera>())
         .Function<&ScreenSpace::Contains>("Contains(rectangle, screenPoint, camera)", Ref<Camera>())
-        .Function<&ScreenSpace::FromWorldPoint>("FromWorldPoint(worldPoint, camera)", Ref<Camera>());
+        .Function<&ScreenSpace::FromWorldPoint>("FromWorldPoint(worldPoint, camera)",
+                                                Ref<Camera>());
 }
 
 std::optional<Vector3> ScreenSpace::ToWorldPoint(const Transform& rectangle, Vector2 screenPoint,

@@ -65,7 +65,8 @@ TEST_F(CanvasShowcase, DrawsEveryKindOfGraphicOnOnePanel) {
     const auto porthole = AddImage(panel, {280, 20, 150, 150}, Color::Blue());
     porthole->SetSprite(MakeDisc(74));
     porthole->GetNode().AddComponent<Mask>();
-    AddText(AddImage(porthole, {-20, 0, 190, 60}, Color::Red()), {0, 0, 190, 60}, "圆形遮罩 Mask", 28);
+    AddText(AddImage(porthole, {-20, 0, 190, 60}, Color::Red()), {0, 0, 190, 60}, "圆形遮罩 Mask",
+            28);
     const auto window = Add<RectMask>(panel, {450, 20, 130, 150});
     AddText(AddImage(window, {-20, -20, 170, 190}, Color::Black()), {10, 0, 170, 180},
             "矩形遮罩把超出的部分剪掉 and clips the rest of it", 26);

@@ -1,6 +1,5 @@
 #include "engine/canvas/effects/Outline.h"
 
-
 namespace engine {
 
 void Outline::ModifyMesh(VertexBuilder& mesh) {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/canvas/font/GlyphAtlas.h"
 #include "engine/base/Asset.h"
+#include "engine/canvas/font/GlyphAtlas.h"
 #include "engine/script/Describable.h"
 
 namespace engine {

@@ -12,8 +12,7 @@ void ColorFade::Start(Color target, float seconds) {
 }
 
 float ColorFade::GetProgress() const {
-    return m_Seconds > 0 ? static_cast<float>(Time::UnscaledNow() - m_StartTime) / m_Seconds
-                         : 1;
+    return m_Seconds > 0 ? static_cast<float>(Time::UnscaledNow() - m_StartTime) / m_Seconds : 1;
 }
 
 }  // namespace engine

@@ -9,9 +9,9 @@ namespace engine {
 void ContentSizeFitter::Describe(TypeBuilder<ContentSizeFitter>& type) {
     using Self = ContentSizeFitter;
     type.Stored<&Self::m_HorizontalFit>("horizontalFit")
-.Stored<&Self::m_VerticalFit>("verticalFit")
-.Property<&Self::GetHorizontalFit, &Self::SetHorizontalFit>("horizontalFit")
-.Property<&Self::GetVerticalFit, &Self::SetVerticalFit>("verticalFit");
+        .Stored<&Self::m_VerticalFit>("verticalFit")
+        .Property<&Self::GetHorizontalFit, &Self::SetHorizontalFit>("horizontalFit")
+        .Property<&Self::GetVerticalFit, &Self::SetVerticalFit>("verticalFit");
 }
 
 void ContentSizeFitter::ApplyLayout(int axis) {

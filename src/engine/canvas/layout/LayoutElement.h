@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// Overrides the sizes that its node's graphic or group asks for. A negative size overrides nothing.
+/// Overrides the sizes that its node's graphic or group asks for. A negative size overrides
+/// nothing.
 class LayoutElement : public LayoutComponent, public LayoutSource {
 public:
     static void Describe(TypeBuilder<LayoutElement>& type);

@@ -10,9 +10,9 @@ namespace engine {
 void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
     using Self = LayoutGroup;
     type.Stored<&Self::m_Padding>("padding")
-.Stored<&Self::m_ChildAlignment>("childAlignment")
-.Property<&Self::GetPadding, &Self::SetPadding>("padding")
-.Property<&Self::GetChildAlignment, &Self::SetChildAlignment>("childAlignment");
+        .Stored<&Self::m_ChildAlignment>("childAlignment")
+        .Property<&Self::GetPadding, &Self::SetPadding>("padding")
+        .Property<&Self::GetChildAlignment, &Self::SetChildAlignment>("childAlignment");
 }
 
 void LayoutGroup::MeasureLayout(int axis) {

@@ -11,15 +11,17 @@ namespace engine {
 void LinearLayoutGroup::Describe(TypeBuilder<LinearLayoutGroup>& type) {
     using Self = LinearLayoutGroup;
     type.Stored<&Self::m_Spacing>("spacing")
-.Stored<&Self::m_ChildControlWidth>("childControlWidth")
-.Stored<&Self::m_ChildControlHeight>("childControlHeight")
-.Stored<&Self::m_ChildForceExpandWidth>("childForceExpandWidth")
-.Stored<&Self::m_ChildForceExpandHeight>("childForceExpandHeight")
-.Property<&Self::GetSpacing, &Self::SetSpacing>("spacing")
-.Property<&Self::GetChildControlWidth, &Self::SetChildControlWidth>("childControlWidth")
-.Property<&Self::GetChildControlHeight, &Self::SetChildControlHeight>("childControlHeight")
-.Property<&Self::GetChildForceExpandWidth, &Self::SetChildForceExpandWidth>("childForceExpandWidth")
-.Property<&Self::GetChildForceExpandHeight, &Self::SetChildForceExpandHeight>("childForceExpandHeight");
+        .Stored<&Self::m_ChildControlWidth>("childControlWidth")
+        .Stored<&Self::m_ChildControlHeight>("childControlHeight")
+        .Stored<&Self::m_ChildForceExpandWidth>("childForceExpandWidth")
+        .Stored<&Self::m_ChildForceExpandHeight>("childForceExpandHeight")
+        .Property<&Self::GetSpacing, &Self::SetSpacing>("spacing")
+        .Property<&Self::GetChildControlWidth, &Self::SetChildControlWidth>("childControlWidth")
+        .Property<&Self::GetChildControlHeight, &Self::SetChildControlHeight>("childControlHeight")
+        .Property<&Self::GetChildForceExpandWidth, &Self::SetChildForceExpandWidth>(
+            "childForceExpandWidth")
+        .Property<&Self::GetChildForceExpandHeight, &Self::SetChildForceExpandHeight>(
+            "childForceExpandHeight");
 }
 
 void LinearLayoutGroup::ApplyLayout(int axis) {
@@ -49,7 +51,8 @@ std::vector<LayoutSizes> LinearLayoutGroup::GetWishes(std::span<Transform* const
     std::vector<LayoutSizes> wishes;
     for (const Transform* member : members) {
         const float own = std::max(0.0f, member->GetSizeDelta()[axis]);
-        wishes.push_back(Resizes(axis) ? Layout::GetSizes(*member, axis) : LayoutSizes{own, own, 0});
+        wishes.push_back(Resizes(axis) ? Layout::GetSizes(*member, axis)
+                                       : LayoutSizes{own, own, 0});
         if (expands) wishes.back().flexible = std::max(wishes.back().flexible, 1.0f);
     }
     return wishes;
