@@ -13,5 +13,6 @@ files["tests/"] = {
     read_globals = {
         "test", "step", "wait", "waitUntil", "assertEqual", "assertNear", "assertRaises",
         "expectLog", "allowLog", "countLog", "appFolder", "storageFolder",
+        "makeCanvas", "makeBox", "screenPointOf", "click", "pull", "release", "drag", "pressKey",
     },
 }

@@ -72,6 +72,72 @@ function _G.assertRaises(text, action, ...)
     end
 end
 
+--- A new overlay canvas that the pointer can hit.
+function _G.makeCanvas()
+    local node = Engine.SceneNode("Canvas")
+    node:AddComponent(Engine.Canvas)
+    node:AddComponent(Engine.GraphicRaycaster)
+    return node
+end
+
+--- A node with a plain image, or another `graphic`, placed from the centre of its parent.
+function _G.makeBox(parent, name, x, y, width, height, graphic)
+    local node = Engine.SceneNode(name, parent.transform)
+    node:AddComponent(graphic or Engine.Image)
+    node.transform.sizeDelta = Engine.Vector2(width, height)
+    node.transform.anchoredPosition = Engine.Vector2(x, y)
+    return node
+end
+
+--- The screen point of a node's centre, or the point itself.
+function _G.screenPointOf(target)
+    if target.x then return target end
+    Engine.Canvas.ForceUpdate()
+    local transform = target.transform
+    local center = transform.rect.center
+    local camera = transform.sceneNode:GetComponentInParent(Engine.Canvas).eventCamera
+    local world = transform:TransformPoint(Engine.Vector3(center.x, center.y, 0))
+    return Engine.ScreenSpace.FromWorldPoint(world, camera)
+end
+
+--- Presses and releases the mouse on a node, a component or a screen point.
+function _G.click(target)
+    Engine.Input.InjectClick(screenPointOf(target))
+    step(2)
+end
+
+--- Presses the mouse there and moves it by `offset` over some frames; `release` lets go.
+function _G.pull(target, offset, frames)
+    local start = screenPointOf(target)
+    frames = frames or 5
+    Engine.Input.InjectMouseMove(start)
+    Engine.Input.InjectMouseButton(0, true)
+    step()
+    for frame = 1, frames do
+        Engine.Input.InjectMouseMove(start + offset * (frame / frames))
+        step()
+    end
+end
+
+function _G.release()
+    Engine.Input.InjectMouseButton(0, false)
+    step()
+end
+
+function _G.drag(target, offset, frames)
+    pull(target, offset, frames)
+    release()
+end
+
+--- Presses and releases a key, while `modifier` is held if one is given.
+function _G.pressKey(key, modifier)
+    if modifier then Engine.Input.InjectKey(modifier, true) end
+    Engine.Input.InjectKey(key, true)
+    Engine.Input.InjectKey(key, false)
+    if modifier then Engine.Input.InjectKey(modifier, false) end
+    step(2)
+end
+
 --- Gives the function that resumes a test's body and returns what it waits for; nil at its end.
 function prelude.start(body)
     local thread = coroutine.create(function() body() end)

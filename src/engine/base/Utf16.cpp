@@ -19,10 +19,6 @@ bool IsLead(char32_t unit) {
     return unit >= kFirstLead && unit < kFirstTrail;
 }
 
-bool IsTrail(char32_t unit) {
-    return unit >= kFirstTrail && unit < kFirstTrail + kHalfRange;
-}
-
 size_t UnitCount(char32_t codePoint) {
     return codePoint < kFirstPaired ? 1 : 2;
 }
@@ -44,14 +40,15 @@ char32_t NextCodePoint(std::string_view text, size_t& offset) {
 
 char32_t NextCodePoint(std::u16string_view text, size_t& offset) {
     const char32_t unit = text[offset++];
-    if (IsLead(unit) && offset < text.size() && IsTrail(text[offset])) {
+    if (IsLead(unit) && offset < text.size() && IsTrailSurrogate(text[offset])) {
         return kFirstPaired + (unit - kFirstLead) * kHalfRange + (text[offset++] - kFirstTrail);
     }
-    return IsLead(unit) || IsTrail(unit) ? kReplacementCharacter : unit;
+    return IsLead(unit) || IsTrailSurrogate(unit) ? kReplacementCharacter : unit;
 }
 
 void AppendUtf8(std::string& text, char32_t codePoint) {
-    const bool valid = codePoint <= kLastCodePoint && !IsLead(codePoint) && !IsTrail(codePoint);
+    const bool valid =
+        codePoint <= kLastCodePoint && !IsLead(codePoint) && !IsTrailSurrogate(codePoint);
     utf8::unchecked::append(valid ? codePoint : kReplacementCharacter, std::back_inserter(text));
 }
 

@@ -10,6 +10,11 @@ namespace engine {
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
+/// Whether `unit` is the second half of a pair.
+constexpr bool IsTrailSurrogate(char32_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
 /// The code point at `offset`, which must be inside the text and is moved past it.
 char32_t NextCodePoint(std::string_view text, size_t& offset);
 char32_t NextCodePoint(std::u16string_view text, size_t& offset);

@@ -7,6 +7,7 @@
 #include "engine/canvas/containers/CanvasScaler.h"
 #include "engine/canvas/containers/Mask.h"
 #include "engine/canvas/containers/RectMask.h"
+#include "engine/canvas/controls/ControlTypes.h"
 #include "engine/canvas/effects/Outline.h"
 #include "engine/canvas/font/Font.h"
 #include "engine/canvas/graphics/Image.h"
@@ -119,6 +120,7 @@ void RegisterCanvasTypes(TypeRegistry& types) {
     RegisterText(types);
     RegisterLayout(types);
     RegisterGrid(types);
+    AddControlTypes(types);
 }
 
 }  // namespace engine

@@ -1,11 +1,10 @@
 #include "engine/canvas/controls/input/TextEditor.h"
 
+#include "engine/base/Utf16.h"
+
 namespace engine {
 namespace {
 
-bool IsSecondOfPair(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
 bool IsBlank(char16_t unit) {
     return unit <= u' ' || unit == u'\u00A0' || unit == u'\u3000';
 }
@@ -53,7 +52,7 @@ void TextEditor::Erase(int direction, Stride stride) {
 
 int TextEditor::Snap(int position) const {
     position = std::clamp(position, 0, Size());
-    return position > 0 && IsSecondOfPair(m_Text[position]) ? position - 1 : position;
+    return position > 0 && IsTrailSurrogate(m_Text[position]) ? position - 1 : position;
 }
 
 int TextEditor::Step(int direction, Stride stride) const {
@@ -68,7 +67,7 @@ int TextEditor::Step(int direction, Stride stride) const {
     switch (stride) {
         case Stride::Character:
             if (position != end) position += direction;
-            if (position != end && IsSecondOfPair(m_Text[position])) position += direction;
+            if (position != end && IsTrailSurrogate(m_Text[position])) position += direction;
             break;
         case Stride::Word:
             skipWhile(IsBlank);
