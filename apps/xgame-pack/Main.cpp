@@ -1,0 +1,21 @@
+#include <cstdlib>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/content/ContentTypes.h"
+#include "engine/script/TypeRegistry.h"
+#include "tools/pack/Pack.h"
+
+int main(int argc, char** argv) {
+    std::string game;
+    std::string out;
+    CLI::App app("Checks a game's files and packs them for shipping and publishing.");
+    app.add_option("GAME", game, "The game folder")->required()->check(CLI::ExistingDirectory);
+    app.add_option("OUT", out, "Gets app/ and content/")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    engine::RegisterContentTypes(engine::TypeRegistry::Get());
+    return engine::Guarded([&] { xgame::pack::Pack(game, out); }) ? EXIT_SUCCESS : EXIT_FAILURE;
+}

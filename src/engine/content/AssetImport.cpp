@@ -1,0 +1,60 @@
+#include "engine/content/AssetImport.h"
+
+#include <stdexcept>
+
+#include "engine/base/Format.h"
+#include "engine/base/Paths.h"
+#include "engine/base/Text.h"
+#include "engine/content/AssetLibrary.h"
+#include "engine/content/Bundle.h"
+#include "engine/content/Resources.h"
+#include "engine/script/Stored.h"
+
+namespace engine {
+
+const std::string& AssetImport::GetFileName() const {
+    return m_File.GetName();
+}
+
+void AssetImport::Add(const Ref<Object>& object, std::string_view part) {
+    object->SetName(std::string(part.empty() ? StemOf(GetFileName()) : part));
+    m_File.Add(object, part);
+}
+
+Ref<Object> AssetImport::Load(std::string_view name, const TypeInfo& type) {
+    AssetLibrary* library = m_Library.Contains(name) ? &m_Library : Bundle::FindLibraryOf(name);
+    if (library) m_File.AddReference(AssetName(name).file);
+    if (!library && !Resources::Contains(name)) {
+        throw std::runtime_error(Format("there is no asset \"{0}\"", name));
+    }
+    Ref<Object> asset;
+    try {
+        asset = library ? library->Load(name, type) : Resources::Import(name, type);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(
+            Format("\"{0}\" cannot be loaded: {1}", name, Split(error.what(), '\n').front()));
+    }
+    if (!asset) throw std::runtime_error(Format("\"{0}\" gives no {1}", name, type.ShortName()));
+    return asset;
+}
+
+void AssetImport::ReadFields(Object& object, const Json& fields, std::string_view skipped) {
+    ReadFields(object, fields, skipped,
+               [this](const std::string& name, const TypeInfo& type) { return Load(name, type); });
+}
+
+void AssetImport::ReadFields(Object& object, const Json& fields, std::string_view skipped,
+                             Resolver resolve) {
+    const TypeInfo& type = TypeOf(object);
+    const ReadOptions options{
+        .strict = true,
+        .resolve = [&](const Json& name, const TypeInfo& wanted) { return resolve(name.AsText(), wanted); },
+        .onMistake = [this](const char* what) { m_Mistakes.Add(what); },
+    };
+    if (skipped.empty()) return ReadStored(&object, type, fields, options);
+    Json::Object own = fields.AsObject();
+    std::erase_if(own, [&](const auto& member) { return member.first == skipped; });
+    ReadStored(&object, type, own, options);
+}
+
+}  // namespace engine

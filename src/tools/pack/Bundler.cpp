@@ -1,0 +1,141 @@
+#include "tools/pack/Bundler.h"
+
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include "engine/base/Compression.h"
+#include "engine/base/Files.h"
+#include "engine/base/Format.h"
+#include "engine/base/Paths.h"
+#include "engine/base/Reaper.h"
+#include "engine/base/Text.h"
+#include "engine/content/Archive.h"
+#include "engine/content/AssetLibrary.h"
+#include "engine/content/Resources.h"
+
+namespace xgame::pack {
+namespace {
+
+using namespace engine;
+
+/// The source files of bundles whose assets share one set of names.
+class SourceStore final : public FileStore {
+public:
+    explicit SourceStore(std::string game) : m_Game(std::move(game)) {}
+
+    void Add(const SourceFile& file, int bundle) {
+        if (engine::Contains(file.name, "#")) throw std::runtime_error("a name may not hold \"#\"");
+        const auto [entry, isNew] = m_Files.emplace(file.name, Source{file.path, bundle});
+        if (!isNew) throw std::runtime_error(entry->second.path + " has the same name");
+    }
+
+    int BundleOf(const std::string& name) const { return m_Files.at(name).bundle; }
+
+    bool Contains(std::string_view name) const override { return m_Files.contains(name); }
+    std::string Read(std::string_view name) const override {
+        return ReadFile(JoinPath(m_Game, m_Files.at(std::string(name)).path));
+    }
+
+private:
+    struct Source {
+        std::string path;
+        int bundle = 0;
+    };
+
+    std::string m_Game;
+    std::map<std::string, Source, std::less<>> m_Files;
+};
+
+/// Keeps the packer's memory at about one bundle's worth.
+void FreeImportedAssets() {
+    Reaper& reaper = Reaper::Get();
+    while (AssetLibrary::DropUnused() || reaper.HasWork()) {
+        reaper.EndDoomed();
+        reaper.FreeBuried();
+    }
+}
+
+/// Loads the file, and returns the files that it refers to.
+std::set<std::string> CheckAsset(AssetLibrary& library, const std::string& name) {
+    if (!FindImporter(name)) {
+        throw std::runtime_error("no kind of asset has this extension; those known are " +
+                                 Join(ImportedExtensions(), " "));
+    }
+    library.Load(name, TypeOf<Object>());
+    return library.FindImported(name)->GetReferences();
+}
+
+void CheckResources(const GameFolder& game, Mistakes& mistakes) {
+    const std::string prefix = Format("{0}/", Resources::kFolderName);
+    for (const SourceFile& file : game.appFiles) {
+        if (!file.name.starts_with(prefix)) continue;
+        mistakes.At(file.path,
+                    [&] { Resources::Import(file.name.substr(prefix.size()), TypeOf<Object>()); });
+    }
+}
+
+/// Its `dependencies` are only the direct ones.
+PackedBundle PackBundle(const BundlePlan& plan, const std::shared_ptr<SourceStore>& sources,
+                        Mistakes& mistakes) {
+    PackedBundle bundle{.options = plan.options, .holdsScripts = plan.holdsScripts};
+    AssetLibrary library(sources);
+    std::vector<Archive::Entry> entries;
+    for (const SourceFile& file : plan.files) {
+        mistakes.At(file.path, [&] {
+            if (!sources->Contains(file.name)) return;
+            entries.push_back({file.name, sources->Read(file.name)});
+            if (IsSettingsFile(*sources, file.name)) return;
+            bundle.assetNames.push_back(file.name);
+            if (plan.holdsScripts) return;
+            for (const std::string& other : CheckAsset(library, file.name)) {
+                bundle.dependencies.push_back(sources->BundleOf(other));
+            }
+        });
+    }
+    if (mistakes.IsEmpty()) bundle.bytes = Archive::Pack(entries);
+    bundle.crc = Crc32(bundle.bytes);
+    return bundle;
+}
+
+void FlattenDependencies(std::vector<PackedBundle>& bundles) {
+    for (int index = 0; index < std::ssize(bundles); ++index) {
+        std::set<int> reached;
+        for (std::vector<int> open = bundles[index].dependencies; !open.empty();) {
+            const int next = open.back();
+            open.pop_back();
+            if (next == index || !reached.insert(next).second) continue;
+            open.insert(open.end(), bundles[next].dependencies.begin(), bundles[next].dependencies.end());
+        }
+        bundles[index].dependencies.assign(reached.begin(), reached.end());
+    }
+}
+
+}  // namespace
+
+std::vector<PackedBundle> PackBundles(const GameFolder& game, Mistakes& mistakes) {
+    game.info.NameLayers();
+    Resources::SetAppFolder(JoinPath(game.path, GameFolder::kAppFolder));
+    CheckResources(game, mistakes);
+
+    const auto shared = std::make_shared<SourceStore>(game.path);
+    std::vector<std::shared_ptr<SourceStore>> sources;
+    for (const BundlePlan& plan : game.bundles) {
+        const int index = static_cast<int>(sources.size());
+        const bool isApart = plan.holdsScripts || plan.options.standalone;
+        sources.push_back(isApart ? std::make_shared<SourceStore>(game.path) : shared);
+        for (const SourceFile& file : plan.files) {
+            mistakes.At(file.path, [&] { sources.back()->Add(file, index); });
+        }
+    }
+
+    std::vector<PackedBundle> bundles;
+    for (size_t i = 0; i < game.bundles.size(); ++i) {
+        bundles.push_back(PackBundle(game.bundles[i], sources[i], mistakes));
+        FreeImportedAssets();
+    }
+    FlattenDependencies(bundles);
+    return bundles;
+}
+
+}  // namespace xgame::pack
