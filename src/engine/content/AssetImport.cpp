@@ -48,7 +48,8 @@ void AssetImport::ReadFields(Object& object, const Json& fields, std::string_vie
     const TypeInfo& type = TypeOf(object);
     const ReadOptions options{
         .strict = true,
-        .resolve = [&](const Json& name, const TypeInfo& wanted) { return resolve(name.AsText(), wanted); },
+        .resolve = [&](const Json& name,
+                       const TypeInfo& wanted) { return resolve(name.AsText(), wanted); },
         .onMistake = [this](const char* what) { m_Mistakes.Add(what); },
     };
     if (skipped.empty()) return ReadStored(&object, type, fields, options);

@@ -108,7 +108,8 @@ Ref<Object> AssetLibrary::Load(std::string_view name, const TypeInfo& type,
     return m_Files.emplace(key, Import(key, std::move(decoded))).first->second.Find(part, type);
 }
 
-std::unique_ptr<Importer> AssetLibrary::ImporterFor(std::string_view name, const TypeInfo& type) const {
+std::unique_ptr<Importer> AssetLibrary::ImporterFor(std::string_view name,
+                                                    const TypeInfo& type) const {
     const Key key = KeyOf(AssetName(name).file, type);
     return Contains(name) && !m_Files.contains(key) ? key.second() : nullptr;
 }

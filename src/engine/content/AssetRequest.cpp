@@ -18,10 +18,9 @@ void AssetRequest::Begin(const std::shared_ptr<AssetLibrary>& library, std::stri
     m_Type = &type;
     m_Importer = std::make_shared<std::unique_ptr<Importer>>(library->ImporterFor(m_Name, type));
     if (!*m_Importer) return Start(std::move(subject));
-    Start(std::move(subject), [importer = m_Importer, store = library->GetStore(),
-                               file = AssetName(m_Name).file](std::atomic<float>&) {
-        (*importer)->DecodeFrom(*store, file);
-    });
+    Start(std::move(subject),
+          [importer = m_Importer, store = library->GetStore(), file = AssetName(m_Name).file](
+              std::atomic<float>&) { (*importer)->DecodeFrom(*store, file); });
 }
 
 bool AssetRequest::Finish() {

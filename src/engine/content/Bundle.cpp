@@ -13,6 +13,7 @@
 #include "engine/content/TemplateImporter.h"
 #include "engine/content/TextAsset.h"
 #include "engine/script/TypeBuilder.h"
+#include "engine/world/SceneNode.h"
 
 namespace engine {
 namespace {
@@ -42,7 +43,7 @@ void Bundle::Describe(TypeBuilder<Bundle>& type) {
         }>("LoadAsync(name, type)")
         .Method<[](Bundle& self, const TypeInfo* wanted) { return self.LoadAll(OrAny(wanted)); }>(
             "LoadAll(type)")
-        .Method<&Bundle::LoadSceneAsync>("LoadSceneAsync(name, mode)", LoadSceneMode::Single)
+        .Method<&Bundle::LoadSceneAsync>("LoadSceneAsync(name, mode)", Scene::LoadMode::Single)
         .Method<&Bundle::Unload>("Unload(destroyObjects)");
 }
 
@@ -118,7 +119,7 @@ std::vector<Ref<Object>> Bundle::LoadAll(const TypeInfo& type) {
     return assets;
 }
 
-std::shared_ptr<LoadRequest> Bundle::LoadSceneAsync(std::string name, LoadSceneMode mode) {
+std::shared_ptr<LoadRequest> Bundle::LoadSceneAsync(std::string name, Scene::LoadMode mode) {
     auto request = std::make_shared<SceneRequest>(mode);
     request->Begin(GetLibrary(), name, TypeOf<SceneNode>(), PlaceOf(name));
     return request;

@@ -9,7 +9,7 @@
 #include "engine/base/Asset.h"
 #include "engine/content/AssetRequest.h"
 #include "engine/script/TypeInfo.h"
-#include "engine/world/Scenes.h"
+#include "engine/world/Scene.h"
 
 namespace engine {
 
@@ -46,7 +46,8 @@ public:
 
     /// Null when there is no such asset of that type. Loading it again gives the same object.
     Ref<Object> Load(std::string_view name, const TypeInfo& type = TypeOf<Object>());
-    std::shared_ptr<AssetRequest> LoadAsync(std::string name, const TypeInfo& type = TypeOf<Object>());
+    std::shared_ptr<AssetRequest> LoadAsync(std::string name,
+                                            const TypeInfo& type = TypeOf<Object>());
     /// Of each file, the first object of that type.
     std::vector<Ref<Object>> LoadAll(const TypeInfo& type = TypeOf<Object>());
 
@@ -55,7 +56,7 @@ public:
         return Load(name, TypeOf<T>()).template As<T>();
     }
 
-    std::shared_ptr<LoadRequest> LoadSceneAsync(std::string name, LoadSceneMode mode);
+    std::shared_ptr<LoadRequest> LoadSceneAsync(std::string name, Scene::LoadMode mode);
 
     /// Closes the bundle. Unless destroyed, what it has given lives on for as long as it is used.
     void Unload(bool destroyObjects);

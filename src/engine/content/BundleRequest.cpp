@@ -15,7 +15,8 @@ std::string ReadWithProgress(const std::string& path, std::atomic<float>& progre
     bytes.reserve(size);
     ReadFileInPieces(path, [&](std::string_view piece) {
         bytes += piece;
-        progress = static_cast<float>(bytes.size()) / static_cast<float>(std::max(size, bytes.size()));
+        progress =
+            static_cast<float>(bytes.size()) / static_cast<float>(std::max(size, bytes.size()));
     });
     return bytes;
 }

@@ -16,9 +16,10 @@ void ImportedFile::Add(const Ref<Object>& object, std::string_view part) {
 void ImportedFile::Seal() {
     for (const Part& part : m_Parts) {
         if (const auto root = part.object.As<SceneNode>()) {
-            for (const auto& component : root->GetComponentsInChildren<Component>(true)) {
+            for (Component* component : root->GetComponentsInChildren<Component>(true)) {
                 m_Counts.push_back({component});
-                if (component.As<Transform>()) m_Counts.push_back({component->GetNode()});
+                SceneNode& node = component->GetNode();
+                if (component == &node.GetTransform()) m_Counts.push_back({node});
             }
         } else if (part.object) {
             m_Counts.push_back({part.object});

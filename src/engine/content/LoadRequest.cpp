@@ -7,6 +7,7 @@
 #include "engine/base/ThreadPool.h"
 #include "engine/content/Mistakes.h"
 #include "engine/script/TypeBuilder.h"
+#include "engine/world/World.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,13 @@ namespace {
 constexpr float kBackgroundShare = 0.9f;
 
 using Requests = std::vector<std::shared_ptr<LoadRequest>>;
+
+struct Running : Requests {
+    Running() {
+        World::On(World::Phase::FrameStart).Add([] { LoadRequest::AdvanceAll(); });
+        World::On(World::Phase::Shutdown).Add([this] { clear(); });
+    }
+};
 
 }  // namespace
 
@@ -26,7 +34,7 @@ void LoadRequest::Describe(TypeBuilder<LoadRequest>& type) {
 }
 
 void LoadRequest::AdvanceAll() {
-    Requests& running = Immortal<Requests>();
+    Requests& running = Immortal<Running>();
     for (const auto& request : Requests(running)) request->Advance();
     std::erase_if(running, [](const auto& request) { return request->IsDone(); });
 }
@@ -37,7 +45,7 @@ float LoadRequest::GetProgress() const {
 
 void LoadRequest::Start(std::string subject, Work work) {
     m_Subject = std::move(subject);
-    Immortal<Requests>().push_back(Share(*this));
+    Immortal<Running>().push_back(Share(*this));
     m_Job->hasEnded = !work;
     if (!work) return;
     ThreadPool::Shared().Run([job = m_Job, work = std::move(work)] {

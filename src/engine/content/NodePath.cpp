@@ -13,21 +13,21 @@ namespace engine {
 namespace {
 
 SceneNode& FindNode(SceneNode& start, std::string_view path) {
-    Ref<Transform> at = start.GetTransform();
-    while (path.starts_with('/') && at->GetParent()) at = at->GetParent();
+    Transform* at = path.starts_with('/') ? &start.GetTransform().GetRoot() : &start.GetTransform();
     for (const std::string& name : Split(path, '/')) {
         if (name.empty() || name == ".") continue;
         at = name == ".." ? at->GetParent() : at->Find(name);
         if (!at) throw std::runtime_error(Format("there is no node \"{0}\"", path));
     }
-    return *at->GetNode();
+    return at->GetNode();
 }
 
 /// `choice` is "Type" or "Type[index]".
 Ref<Object> FindComponent(SceneNode& node, std::string_view choice) {
     const std::string_view typeName = choice.substr(0, choice.find('['));
     const TypeInfo* type = FindType(typeName);
-    const auto index = typeName == choice ? 0 : ParseInt<size_t>(Trim(choice.substr(typeName.size()), "[]"));
+    const auto index =
+        typeName == choice ? 0 : ParseInt<size_t>(Trim(choice.substr(typeName.size()), "[]"));
     if (type && type->matches && index) {
         const auto components = node.GetComponents(*type);
         if (*index < components.size()) return components[*index];

@@ -36,8 +36,8 @@ struct State {
 const std::shared_ptr<AssetLibrary>& Library() {
     State& state = Immortal<State>();
     if (!state.library) {
-        state.library =
-            std::make_shared<AssetLibrary>(std::make_shared<ResourceStore>(state.own, state.compiled));
+        state.library = std::make_shared<AssetLibrary>(
+            std::make_shared<ResourceStore>(state.own, state.compiled));
     }
     return state.library;
 }

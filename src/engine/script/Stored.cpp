@@ -29,6 +29,27 @@ void ReadField(void* instance, const StoredField& field, const Json& json,
     if (!json.IsNull() || options.strict) field.type->read(field.locate(instance), json, options);
 }
 
+void ReadMember(void* instance, const TypeInfo& type, const std::string& key, const Json& value,
+                const ReadOptions& options) {
+    // From the back, so that a class's field hides a base's of the same name.
+    const auto field = std::find_if(type.stored.rbegin(), type.stored.rend(),
+                                    [&](const StoredField& each) { return each.name == key; });
+    if (field != type.stored.rend()) return ReadField(instance, *field, value, options);
+    if (options.strict) throw std::runtime_error(type.name + " has no such field");
+}
+
+void ReadFieldsPastMistakes(void* instance, const TypeInfo& type, const Json& json,
+                            const ReadOptions& options) {
+    const ReadOptions inner{.strict = options.strict, .resolve = options.resolve};
+    for (const auto& [key, value] : json.AsObject()) {
+        try {
+            Within([&] { return key; }, [&] { ReadMember(instance, type, key, value, inner); });
+        } catch (const FieldError& error) {
+            options.onMistake(error.what());
+        }
+    }
+}
+
 void ReadFields(void* instance, const TypeInfo& type, const Json& json,
                 const ReadOptions& options) {
     if (json.IsArray() && type.kind == TypeInfo::Kind::Value && options.strict) {
@@ -37,12 +58,9 @@ void ReadFields(void* instance, const TypeInfo& type, const Json& json,
         });
         return;
     }
+    if (options.onMistake) return ReadFieldsPastMistakes(instance, type, json, options);
     detail::ReadMembers(json, [&](const std::string& key, const Json& value) {
-        // From the back, so that a class's field hides a base's of the same name.
-        const auto field = std::find_if(type.stored.rbegin(), type.stored.rend(),
-                                        [&](const StoredField& each) { return each.name == key; });
-        if (field != type.stored.rend()) return ReadField(instance, *field, value, options);
-        if (options.strict) throw std::runtime_error(type.name + " has no such field");
+        ReadMember(instance, type, key, value, options);
     });
 }
 

@@ -16,6 +16,8 @@ struct ReadOptions {
     bool strict = false;
     /// Finds the object of the given type that a reference field names, or throws.
     Callback<Ref<Object>(const Json& name, const TypeInfo& type)> resolve;
+    /// If set, it hears of each bad field of the outermost object, and the other fields are read.
+    Callback<void(const char* what)> onMistake;
 };
 
 /// Gives the copy of an object that is being cloned, and any other object unchanged.

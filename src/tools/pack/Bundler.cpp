@@ -105,7 +105,8 @@ void FlattenDependencies(std::vector<PackedBundle>& bundles) {
             const int next = open.back();
             open.pop_back();
             if (next == index || !reached.insert(next).second) continue;
-            open.insert(open.end(), bundles[next].dependencies.begin(), bundles[next].dependencies.end());
+            open.insert(open.end(), bundles[next].dependencies.begin(),
+                        bundles[next].dependencies.end());
         }
         bundles[index].dependencies.assign(reached.begin(), reached.end());
     }

@@ -36,7 +36,8 @@ BundlePlan PlanScripts(const std::string& game) {
     BundlePlan plan{.options = {.file = std::string(kScriptBundleFile)}, .holdsScripts = true};
     for (const std::string& path : ListSources(game, kScriptFolder)) {
         if (ExtensionOf(path) != ".lua") continue;
-        plan.files.push_back({Replace(WithoutExtension(path), "/", "."), JoinPath(kScriptFolder, path)});
+        plan.files.push_back(
+            {Replace(WithoutExtension(path), "/", "."), JoinPath(kScriptFolder, path)});
     }
     return plan;
 }
@@ -72,9 +73,11 @@ void ReadOption(BundleOptions& options, const std::string& key, const Json& valu
     throw std::runtime_error("a bundle has no such option");
 }
 
-void ReadBundleOptions(BundlePlan& plan, const std::string& key, const Json& json, Mistakes& mistakes) {
+void ReadBundleOptions(BundlePlan& plan, const std::string& key, const Json& json,
+                       Mistakes& mistakes) {
     BundleOptions& options = plan.options;
-    mistakes.ForEachMember(json, [&](auto& option, auto& value) { ReadOption(options, option, value); });
+    mistakes.ForEachMember(json,
+                           [&](auto& option, auto& value) { ReadOption(options, option, value); });
     if (options.standalone && !json.Find("file")) options.file = key;
     if (!IsSafeRelativePath(options.file)) mistakes.Add("file: expected a plain relative path");
     if (plan.holdsScripts && options.file != kScriptBundleFile) {
@@ -108,9 +111,11 @@ GameFolder GameFolder::Read(const std::string& path, Mistakes& mistakes) {
     for (auto& [key, plan] : plans) game.bundles.push_back(std::move(plan));
 
     game.appFiles.push_back({kConfigFile, kConfigFile});
-    if (FileExists(JoinPath(path, kServicesFile))) game.appFiles.push_back({kServicesFile, kServicesFile});
+    if (FileExists(JoinPath(path, kServicesFile)))
+        game.appFiles.push_back({kServicesFile, kServicesFile});
     for (const SourceFile& file : game.appFiles) {
-        mistakes.At(file.path, [&] { Json::Parse(ReadFile(JoinPath(path, file.path))).AsObject(); });
+        mistakes.At(file.path,
+                    [&] { Json::Parse(ReadFile(JoinPath(path, file.path))).AsObject(); });
     }
     for (const std::string& file : ListSources(path, kAppFolder)) {
         game.appFiles.push_back({file, JoinPath(kAppFolder, file)});

@@ -14,7 +14,8 @@ void AddBundle(Output& output, const PackedBundle& bundle) {
     const BundleOptions& options = bundle.options;
     if (options.standalone) return output.AddToApp(options.file, bundle.bytes);
     output.AddToContent(options.file, bundle.bytes);
-    if (options.shipped) output.AddToApp(JoinPath(Output::kBundleFolder, options.file), bundle.bytes);
+    if (options.shipped)
+        output.AddToApp(JoinPath(Output::kBundleFolder, options.file), bundle.bytes);
 }
 
 }  // namespace
