@@ -90,3 +90,16 @@ test("counts quick clicks, and survives handlers that fail or destroy their node
     end
     drag(box, Vector2(30, 0))
 end)
+
+test("a scaled camera canvas is hit through its camera, beneath any overlay", function()
+    local node = makeCanvas()
+    local canvas = node:GetComponent(Engine.Canvas)
+    canvas.worldCamera = Engine.SceneNode("Eye"):AddComponent(Engine.Camera)
+    canvas.mode, canvas.scaleFactor, canvas.sortingOrder = Engine.CanvasMode.Camera, 2, 9
+    local slider = makeBox(node, "Slider", 100, 50, 200, 20):AddComponent(Engine.Slider)
+    drag(slider, Vector2(100, 0))
+    assertNear(slider.value, 0.75)
+    makeBox(makeCanvas(), "Cover", 0, 0, 2000, 2000)
+    click(slider)
+    assertNear(slider.value, 0.75)
+end)
