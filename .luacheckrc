@@ -13,6 +13,7 @@ files["tests/"] = {
     read_globals = {
         "test", "step", "wait", "waitUntil", "assertEqual", "assertNear", "assertRaises",
         "expectLog", "allowLog", "countLog", "appFolder", "storageFolder",
+        "packFiles", "openFiles", "openFolder", "instantiate",
         "makeCanvas", "makeBox", "screenPointOf", "click", "pull", "release", "drag", "pressKey",
     },
 }

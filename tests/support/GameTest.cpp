@@ -7,10 +7,13 @@
 #include "engine/base/Files.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Text.h"
+#include "engine/content/Resources.h"
 #include "engine/device/AppFolders.h"
+#include "engine/script/MarshalCollections.h"
 #include "engine/script/Signature.h"
 #include "engine/world/Time.h"
 #include "engine/world/World.h"
+#include "support/Content.h"
 #include "support/Setup.h"
 
 namespace test {
@@ -32,6 +35,14 @@ std::optional<std::string> LoadModule(std::string& name) {
     return std::nullopt;
 }
 
+void AddContentHelpers(const engine::LuaTable& globals) {
+    using namespace engine;
+    globals.Set("packFiles", Callback<std::string(Files)>(PackFiles));
+    globals.Set("openFiles", Callback<Ref<Bundle>(Files)>(OpenFiles));
+    globals.Set("openFolder", Callback<Ref<Bundle>(std::string)>(OpenFolder));
+    globals.Set("instantiate", Callback<Ref<SceneNode>(std::string, Transform*)>(Instantiate));
+}
+
 }  // namespace
 
 engine::Callback<void(GameTest&)>& GameTest::BeforeEach() {
@@ -47,6 +58,7 @@ GameTest::GameTest() {
     s_Current = this;
     engine::Time::UseSteppedClock();
     engine::AppFolders::Set(app.Path(), storage.Path());
+    engine::Resources::SetAppFolder(app.Path());
     BeforeEach()(*this);
 }
 
@@ -85,6 +97,7 @@ engine::LuaVm& GameTest::Lua() {
     globals.Set("allowLog", Callback<void(std::string)>([this](auto text) { log.Allow(text); }));
     globals.Set("countLog",
                 Callback<int(std::string)>([this](auto text) { return log.Count(text); }));
+    AddContentHelpers(globals);
     m_Lua->Run("require 'support.prelude'", "setup");
     return *m_Lua;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/base/Format.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Text.h"
@@ -13,6 +14,9 @@ namespace engine {
 namespace {
 
 using Factories = std::map<std::string, ImporterFactory>;
+
+/// Parsed JSON takes up to twenty times the memory of its text.
+constexpr size_t kMaxJsonMegabytes = 8;
 
 }  // namespace
 
@@ -28,6 +32,9 @@ void Importer::DecodeFrom(const FileStore& store, const std::string& name) {
 }
 
 void JsonImporter::Decode(AssetFile file) {
+    if (file.bytes.size() > kMaxJsonMegabytes << 20) {
+        throw std::runtime_error(Format("a file of this kind may hold {0} MB", kMaxJsonMegabytes));
+    }
     m_Json = Json::Parse(file.bytes);
 }
 
