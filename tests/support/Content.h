@@ -23,6 +23,7 @@ engine::Ref<engine::Bundle> OpenFolder(const std::string& folder);
 
 /// A live copy of the template that `json` describes, with the root's own name or else "test".
 /// Throws, with a line for each mistake, when it is bad.
-engine::Ref<engine::SceneNode> Instantiate(const std::string& json, engine::Transform* parent = nullptr);
+engine::Ref<engine::SceneNode> Instantiate(const std::string& json,
+                                           engine::Transform* parent = nullptr);
 
 }  // namespace test

@@ -1,5 +1,4 @@
 #include "engine/content/Resources.h"
-
 #include "engine/content/TextAsset.h"
 #include "support/Content.h"
 #include "support/GameTest.h"

@@ -1,5 +1,3 @@
-#include "tools/pack/Pack.h"
-
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/content/TextAsset.h"
@@ -7,6 +5,7 @@
 #include "support/GameTest.h"
 #include "support/Throws.h"
 #include "tools/pack/Bundler.h"
+#include "tools/pack/Pack.h"
 
 namespace xgame::pack {
 namespace {
@@ -51,9 +50,11 @@ TEST_F(PackTest, WritesBundlesThatTheClientOpens) {
     EXPECT_TRUE(FileExists(out / "app/resources/tips.txt"));
     EXPECT_FALSE(FileExists(out / "app/A_AssetBundles/props.asset"));
     EXPECT_EQ(GameInfo::ReadFromApp(out / "app").name, "Sample");
-    EXPECT_THAT(Bundle::OpenFile(out / "app/splash")->GetAssetNames(), ElementsAre("splash.preset", "a.txt"));
+    EXPECT_THAT(Bundle::OpenFile(out / "app/splash")->GetAssetNames(),
+                ElementsAre("splash.preset", "a.txt"));
 
-    const auto scripts = Bundle::OpenFile(out / "content/00/00000000000000000000000000000000.asset");
+    const auto scripts =
+        Bundle::OpenFile(out / "content/00/00000000000000000000000000000000.asset");
     EXPECT_EQ(scripts->Load<TextAsset>("game.main")->GetText(), "return 1");
     Bundle::OpenFile(out / "content/props.asset");
     const auto heroes = Bundle::OpenFile(out / "app/A_AssetBundles/heroes.asset");
@@ -65,7 +66,8 @@ TEST_F(PackTest, FindsDependenciesThroughOtherBundles) {
     const auto bundles = PackBundles(GameFolder::Read(game.Path(), mistakes), mistakes);
     ASSERT_EQ(bundles.back().options.file, "town.engine.asset");
     std::vector<std::string> needed;
-    for (const int index : bundles.back().dependencies) needed.push_back(bundles[index].options.file);
+    for (const int index : bundles.back().dependencies)
+        needed.push_back(bundles[index].options.file);
     EXPECT_THAT(needed, ElementsAre("heroes.asset", "props.asset"));
 }
 
@@ -73,7 +75,8 @@ TEST_F(PackTest, TheSameSourcesGiveTheSameBytes) {
     Pack(game.Path(), out.Path());
     const test::Files first = ReadTree(out.Path());
     const test::TempFolder other;
-    for (auto file = kGame.rbegin(); file != kGame.rend(); ++file) other.Write(file->first, file->second);
+    for (auto file = kGame.rbegin(); file != kGame.rend(); ++file)
+        other.Write(file->first, file->second);
     out.Write("content/stale.asset", "");
     Pack(other.Path(), out.Path());
     EXPECT_EQ(ReadTree(out.Path()), first);
