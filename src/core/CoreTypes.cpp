@@ -12,10 +12,16 @@
 #include "core/helpers/XStringUtility.h"
 #include "core/helpers/XUtility.h"
 #include "core/lua/HostLuaInterface.h"
+#include "core/nodes/EngineExtension.h"
 #include "core/nodes/MathTool.h"
+#include "core/nodes/XCamera.h"
+#include "core/nodes/XSortingOrder.h"
+#include "core/nodes/XSpriteMaskOrder.h"
 #include "core/storage/LocalCacheUtility.h"
 #include "core/storage/XFileUtility.h"
 #include "core/timers/TimerManager.h"
+#include "engine/canvas/CanvasTypes.h"
+#include "engine/content/ContentTypes.h"
 #include "engine/device/DeviceTypes.h"
 #include "engine/script/TypeRegistry.h"
 #include "engine/web/WebTypes.h"
@@ -61,12 +67,22 @@ void RegisterHelpers(TypeRegistry& types) {
     types.Add<XGame::Utils::StringUtils>("XGame.Utils.StringUtils");
     types.Add<XStringUtility>("XStringUtility");
     types.Add<XUtility>("XUtility");
+}
+
+void RegisterNodeHelpers(TypeRegistry& types) {
     types.Add<MathTool>("MathTool");
+    types.Add<EngineExtension>("EngineExtension");
+    types.Add<XCamera>("XCamera");
+    types.Add<FXBehaviour, Component>("FXBehaviour");
+    types.Add<XGUI::XSortingOrder, FXBehaviour>("XGUI.XSortingOrder");
+    types.Add<XGUI::XSpriteMaskOrder, FXBehaviour>("XGUI.XSpriteMaskOrder");
 }
 
 }  // namespace
 
 void RegisterCoreTypes(TypeRegistry& types) {
+    engine::RegisterContentTypes(types);
+    engine::RegisterCanvasTypes(types);
     engine::RegisterDeviceTypes(types);
     engine::RegisterWebTypes(types);
     if (!types.BeginModule("core")) return;
@@ -74,6 +90,7 @@ void RegisterCoreTypes(TypeRegistry& types) {
     RegisterConfiguration(types);
     RegisterTimers(types);
     RegisterHelpers(types);
+    RegisterNodeHelpers(types);
 }
 
 }  // namespace xgame

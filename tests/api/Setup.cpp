@@ -1,11 +1,13 @@
 #include "support/Setup.h"
 
 #include "MemberWalk.h"
+#include "core/CoreTypes.h"
 #include "engine/content/ContentTypes.h"
 #include "engine/world/WorldTypes.h"
 
 void test::SetUpFolder(engine::TypeRegistry& types) {
     engine::RegisterWorldTypes(types);
     engine::RegisterContentTypes(types);
+    xgame::RegisterCoreTypes(types);
     RegisterMemberWalks();
 }
