@@ -24,7 +24,8 @@ TEST_F(Core, AServiceIsMadeUnderTheRootAndAgainAfterItsEnd) {
 
 TEST_F(Core, ServiceSettingsComeFromTheShippedFile) {
     app.Write("services.json", R"({"centreSalt": "abc"})");
-    EXPECT_EQ(MD5Utility::StringMd5(ServiceSettings::Get().centreSalt), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(MD5Utility::StringMd5(ServiceSettings::Get().centreSalt),
+              "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(ServiceSettings::Get().voiceUrl, "");
 }
 

@@ -17,16 +17,24 @@ using engine::TypeInfo;
 void EngineExtension::Describe(engine::TypeBuilder<EngineExtension>& type) {
     using Name = std::string_view;
     using Type = const TypeInfo&;
-    type.Function<[](Transform& t, int layer, bool all) { SetLayer(t, layer, all); }>("SetLayer(t, layer, allChild)")
-        .Function<[](Transform& t, Name name, bool all) { SetLayer(t, name, all); }>("SetLayer(t, layerName, allChild)")
-        .Function<[](Transform& t, Type of, Path path) { return FindComponent(t, &of, path); }>("FindComponent(t, type, relative)")
-        .Function<[](Transform& t, Path name, Path path) { return FindComponent(t, name.value_or(""), path); }>("FindComponent(t, typeName, relative)")
+    type.Function<[](Transform& t, int layer, bool all) { SetLayer(t, layer, all); }>(
+            "SetLayer(t, layer, allChild)")
+        .Function<[](Transform& t, Name name, bool all) { SetLayer(t, name, all); }>(
+            "SetLayer(t, layerName, allChild)")
+        .Function<[](Transform& t, Type of, Path path) { return FindComponent(t, &of, path); }>(
+            "FindComponent(t, type, relative)")
+        .Function<[](Transform& t, Path name, Path path) {
+            return FindComponent(t, name.value_or(""), path);
+        }>("FindComponent(t, typeName, relative)")
         .Function<&FindAllChilds>("FindAllChilds(t, isFindEvery)")
-        .Function<&GetComponentInChildrenDepth>("GetComponentInChildrenDepth(node, type, depth, includeInactive)", false)
+        .Function<&GetComponentInChildrenDepth>(
+            "GetComponentInChildrenDepth(node, type, depth, includeInactive)", false)
         .Function<&IteratorChild>("IteratorChild(t, action, depth)");
 
-    type.Function<static_cast<void (*)(Transform&, Transform*)>(SetParentEx)>("SetParentEx(t, parent)")
-        .Function<static_cast<void (*)(Transform&, Transform*, Vector3, Vector3, Vector3)>(SetParentEx)>("SetParentEx(t, parent, position, angles, scale)")
+    type.Function<static_cast<void (*)(Transform&, Transform*)>(SetParentEx)>(
+            "SetParentEx(t, parent)")
+        .Function<static_cast<void (*)(Transform&, Transform*, Vector3, Vector3, Vector3)>(
+            SetParentEx)>("SetParentEx(t, parent, position, angles, scale)")
         .Function<&SetParentOEx>("SetParentOEx(t, parent)")
         .Function<&SetParentZero>("SetParentZero(t, parent)")
         .Function<&LocalScaleEx>("LocalScaleEx(t, x, y, z)")
@@ -39,10 +47,16 @@ void EngineExtension::Describe(engine::TypeBuilder<EngineExtension>& type) {
         .Function<&ToInt<int>>("ToInt(value)")
         .Function<&SetActive>("SetActive(component, active)")
         .Function<&AddComponent>("AddComponent(beside, type)")
-        .Function<[](SceneNode& node, Type of) { return &TryGetComponent(node, of); }>("TryGetComponent(node, type)")
-        .Function<[](SceneNode& node, Name of) { return &TryGetComponent(node, of); }>("TryGetComponent(node, typeName)")
-        .Function<[](Component& beside, Type of) { return &TryGetComponent(beside.GetNode(), of); }>("TryGetComponent(beside, type)")
-        .Function<[](Component& beside, Name of) { return &TryGetComponent(beside.GetNode(), of); }>("TryGetComponent(beside, typeName)");
+        .Function<[](SceneNode& node, Type of) { return &TryGetComponent(node, of); }>(
+            "TryGetComponent(node, type)")
+        .Function<[](SceneNode& node, Name of) { return &TryGetComponent(node, of); }>(
+            "TryGetComponent(node, typeName)")
+        .Function<[](Component& beside, Type of) {
+            return &TryGetComponent(beside.GetNode(), of);
+        }>("TryGetComponent(beside, type)")
+        .Function<[](Component& beside, Name of) {
+            return &TryGetComponent(beside.GetNode(), of);
+        }>("TryGetComponent(beside, typeName)");
     DescribeDrawing(type);
 }
 
@@ -82,14 +96,16 @@ Component* EngineExtension::GetComponentInChildrenDepth(SceneNode& node, const T
     return nullptr;
 }
 
-void EngineExtension::IteratorChild(Transform& t, const engine::Callback<void(Transform&)>& action, bool depth) {
+void EngineExtension::IteratorChild(Transform& t, const engine::Callback<void(Transform&)>& action,
+                                    bool depth) {
     for (const Ref<Transform>& child : t.GetChildren()) {
         if (child) action(*child);
         if (child && depth) IteratorChild(*child, action, true);
     }
 }
 
-void EngineExtension::SetParentEx(Transform& t, Transform* parent, Vector3 position, Vector3 angles, Vector3 scale) {
+void EngineExtension::SetParentEx(Transform& t, Transform* parent, Vector3 position, Vector3 angles,
+                                  Vector3 scale) {
     SetParentEx(t, parent);
     t.SetLocalPosition(position);
     t.SetLocalScale(scale);

@@ -41,20 +41,28 @@ public:
                                                           const engine::TypeInfo& type, bool depth,
                                                           bool includeInactive);
     /// Parents come before their children. The action may change the hierarchy.
-    static void IteratorChild(Transform& t, const engine::Callback<void(Transform&)>& action, bool depth);
+    static void IteratorChild(Transform& t, const engine::Callback<void(Transform&)>& action,
+                              bool depth);
 
     /// Keeps the local placement.
     static void SetParentEx(Transform& t, Transform* parent) { t.SetParent(parent, false); }
-    static void SetParentEx(Transform& t, Transform* parent, Vector3 position, Vector3 angles, Vector3 scale);
+    static void SetParentEx(Transform& t, Transform* parent, Vector3 position, Vector3 angles,
+                            Vector3 scale);
     /// Resets the local placement.
     static void SetParentOEx(Transform& t, Transform* parent);
     /// Lays the rectangle's corners on its anchors.
     static void SetParentZero(Transform& t, Transform* parent);
 
-    static void LocalScaleEx(Transform& t, float x, float y, float z) { t.SetLocalScale({x, y, z}); }
-    static void LocalPositionEx(Transform& t, float x, float y, float z) { t.SetLocalPosition({x, y, z}); }
+    static void LocalScaleEx(Transform& t, float x, float y, float z) {
+        t.SetLocalScale({x, y, z});
+    }
+    static void LocalPositionEx(Transform& t, float x, float y, float z) {
+        t.SetLocalPosition({x, y, z});
+    }
     static void PositionEx(Transform& t, float x, float y, float z) { t.SetPosition({x, y, z}); }
-    static void SetLocalRotation(Transform& t, float x, float y, float z) { t.SetLocalEulerAngles({x, y, z}); }
+    static void SetLocalRotation(Transform& t, float x, float y, float z) {
+        t.SetLocalEulerAngles({x, y, z});
+    }
     /// Returns x.
     static float GetPosition(const Transform& t, float& y, float& z);
 
@@ -63,11 +71,14 @@ public:
     static int ToInt(E value) {
         return static_cast<int>(value);
     }
-    static void SetActive(engine::Component& component, bool active) { component.GetNode().SetActive(active); }
+    static void SetActive(engine::Component& component, bool active) {
+        component.GetNode().SetActive(active);
+    }
     static engine::Component& AddComponent(engine::Component& beside, const engine::TypeInfo& type);
 
     // These add the component when the node has none.
-    static engine::Component& TryGetComponent(engine::SceneNode& node, const engine::TypeInfo& type);
+    static engine::Component& TryGetComponent(engine::SceneNode& node,
+                                              const engine::TypeInfo& type);
     static engine::Component& TryGetComponent(engine::SceneNode& node, std::string_view typeName);
     template <class T>
     static T& TryGetComponent(engine::SceneNode& node) {

@@ -47,8 +47,12 @@ void UpdateAll(SceneNode& node) {
 }  // namespace
 
 void EngineExtension::DescribeDrawing(engine::TypeBuilder<EngineExtension>& type) {
-    constexpr auto kOpen = [](Camera& camera, const Mixed& layers) { OpenMask(camera, ToLayers(layers)); };
-    constexpr auto kClose = [](Camera& camera, const Mixed& layers) { CloseMask(camera, ToLayers(layers)); };
+    constexpr auto kOpen = [](Camera& camera, const Mixed& layers) {
+        OpenMask(camera, ToLayers(layers));
+    };
+    constexpr auto kClose = [](Camera& camera, const Mixed& layers) {
+        CloseMask(camera, ToLayers(layers));
+    };
     type.Function<kOpen>("OpenMask(camera, layers)")
         .Function<kClose>("CloseMask(camera, layers)")
         .Function<&SetMask>("SetMask(camera, layerNames)")

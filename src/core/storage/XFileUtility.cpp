@@ -53,7 +53,8 @@ std::string XFileUtility::ReadStreamingFile(const std::string& path, std::string
 Ref<Sprite> XFileUtility::ReadStreamingImg(const std::string& path, std::string& error) {
     const auto request = Fetch(path, error);
     if (!request) return nullptr;
-    const auto texture = engine::Texture2D::Decode(request->GetData(), std::string(engine::StemOf(path)));
+    const auto texture =
+        engine::Texture2D::Decode(request->GetData(), std::string(engine::StemOf(path)));
     if (texture) return engine::MakeAsset<Sprite>(texture, engine::Vector2{0, 0});
     error = "not a picture: " + path;
     return nullptr;
@@ -67,13 +68,15 @@ Ref<Bundle> XFileUtility::ReadStreamingAssetBundle(const std::string& path, std:
     return bundle;
 }
 
-Ref<Sprite> XFileUtility::ReadStreamingImgEx(std::optional<std::string_view> fileName, std::string& error) {
+Ref<Sprite> XFileUtility::ReadStreamingImgEx(std::optional<std::string_view> fileName,
+                                             std::string& error) {
     if (fileName && !fileName->empty()) return ReadStreamingImg(Shipped(*fileName), error);
     error = "path is error";
     return nullptr;
 }
 
-Ref<Bundle> XFileUtility::ReadStreamingAssetBundleEx(std::string_view fileName, std::string& error) {
+Ref<Bundle> XFileUtility::ReadStreamingAssetBundleEx(std::string_view fileName,
+                                                     std::string& error) {
     return ReadStreamingAssetBundle(Shipped(fileName), error);
 }
 
