@@ -7,16 +7,30 @@
 #include "engine/base/Immortal.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Texture2D.h"
+#include "engine/script/TypeRegistry.h"
 #include "engine/render/picture/PictureCodec.h"
 
 namespace test {
 
 using namespace engine;
 
+namespace {
+
 constexpr int kChannelTolerance = 3;
 
+struct LuaScreen {
+    static void Describe(TypeBuilder<LuaScreen>& type) {
+        type.Function<&StartDrawing>("Start(width, height)").Function<&Capture>("Capture");
+    }
+
+    static Ref<Texture2D> Capture() { return MakeAsset<Texture2D>(Screenshot()); }
+};
+
+}  // namespace
+
 void StartDrawing(int width, int height) {
-    // Never closed: unloading the driver would make its own tables look like leaks.
     Immortal<std::optional<Window>>().emplace(
         WindowOptions{.width = width, .height = height, .headless = true});
 }
@@ -40,6 +54,11 @@ testing::AssertionResult Shows(const Picture& picture, int x, int y, Color color
     }
     return testing::AssertionFailure()
            << Format("the pixel is ({0}, {1}, {2})", pixel[0], pixel[1], pixel[2]);
+}
+
+void RegisterDrawingTypes(TypeRegistry& types) {
+    RegisterRenderTypes(types);
+    if (types.BeginModule("drawing")) types.Add<LuaScreen>("Test.Screen");
 }
 
 }  // namespace test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Color.h"
+#include "engine/script/Describable.h"
 #include "engine/render/picture/Picture.h"
 
 namespace test {
@@ -16,5 +17,8 @@ engine::Picture Screenshot();
 
 /// Whether the pixel, counted from the bottom left, has this colour but for rounding.
 testing::AssertionResult Shows(const engine::Picture& picture, int x, int y, engine::Color color);
+
+/// Registers the render types, and what Lua tests need to `require "drawing.screen"`.
+void RegisterDrawingTypes(engine::TypeRegistry& types);
 
 }  // namespace test

@@ -8,6 +8,7 @@
 #include "engine/render/frame/FrameRenderer.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/world/Application.h"
+#include "engine/platform/DriverLeaks.h"
 #include "engine/world/World.h"
 
 namespace engine {
@@ -96,6 +97,7 @@ void Window::Open() {
 }
 
 void Window::Close() {
+    KeepDriverForLeakCheck();
     if (m_Context) SDL_GL_DeleteContext(m_Context);
     if (m_Window) SDL_DestroyWindow(m_Window);
     SDL_Quit();
@@ -115,7 +117,11 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_APP_LOWMEMORY:
             RenderTexture::FreeTemporaries();
             return Application::s_OnLowMemory.CallEachGuarded();
-        case SDL_WINDOWEVENT: return SetPaused(SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MINIMIZED);
+        case SDL_WINDOWEVENT: 
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                event.window.event == SDL_WINDOWEVENT_MAXIMIZED) SetPaused(false);
+            return;
         default: return m_Input->Handle(event);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/base/Immortal.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/frame/FrameRenderer.h"
 #include "engine/script/TypeBuilder.h"
 
 namespace engine {
@@ -47,6 +48,8 @@ Ref<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthB
 
 void RenderTexture::ReleaseTemporary(const Ref<RenderTexture>& texture) {
     if (!texture || std::ranges::count(Pool(), texture, &Pooled::texture) > 0) return;
+    // Its frames age the pool.
+    FrameRenderer::Get();
     texture->ResetSampling();
     Pool().push_back({texture});
 }

@@ -1,7 +1,7 @@
 #include "support/Setup.h"
 
-#include "engine/render/RenderTypes.h"
+#include "drawing/Drawing.h"
 
 void test::SetUpFolder(engine::TypeRegistry& types) {
-    engine::RegisterRenderTypes(types);
+    RegisterDrawingTypes(types);
 }
