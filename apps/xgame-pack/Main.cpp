@@ -4,7 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/Log.h"
-#include "engine/content/ContentTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/script/TypeRegistry.h"
 #include "tools/pack/Pack.h"
 
@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
     app.add_option("OUT", out, "Gets app/ and content/")->required();
     CLI11_PARSE(app, argc, argv);
 
-    engine::RegisterContentTypes(engine::TypeRegistry::Get());
+    engine::RegisterRenderTypes(engine::TypeRegistry::Get());
     return engine::Guarded([&] { xgame::pack::Pack(game, out); }) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -9,8 +9,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Texture2D.h"
-#include "engine/script/TypeRegistry.h"
 #include "engine/render/picture/PictureCodec.h"
+#include "engine/script/TypeRegistry.h"
 
 namespace test {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Color.h"
-#include "engine/script/Describable.h"
 #include "engine/render/picture/Picture.h"
+#include "engine/script/Describable.h"
 
 namespace test {
 

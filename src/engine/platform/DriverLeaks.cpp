@@ -9,6 +9,12 @@
 #include <dlfcn.h>
 #include <link.h>
 
+/// SDL leaves one buffer of the desktop's message bus behind. Nothing of ours runs inside that
+/// library.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
 void engine::KeepDriverForLeakCheck() {
     using Paths = std::vector<std::string>;
     Paths drivers;

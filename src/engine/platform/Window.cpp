@@ -5,10 +5,10 @@
 #include <SDL.h>
 
 #include "engine/base/Format.h"
+#include "engine/platform/DriverLeaks.h"
 #include "engine/render/frame/FrameRenderer.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/world/Application.h"
-#include "engine/platform/DriverLeaks.h"
 #include "engine/world/World.h"
 
 namespace engine {
@@ -117,10 +117,11 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_APP_LOWMEMORY:
             RenderTexture::FreeTemporaries();
             return Application::s_OnLowMemory.CallEachGuarded();
-        case SDL_WINDOWEVENT: 
+        case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
             if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
-                event.window.event == SDL_WINDOWEVENT_MAXIMIZED) SetPaused(false);
+                event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                SetPaused(false);
             return;
         default: return m_Input->Handle(event);
     }

@@ -1,5 +1,6 @@
 #include "engine/render/RenderTypes.h"
 
+#include "engine/content/ContentTypes.h"
 #include "engine/device/DeviceTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Fog.h"
@@ -17,6 +18,10 @@
 #include "engine/render/components/SpriteMask.h"
 #include "engine/render/components/SpriteRenderer.h"
 #include "engine/render/frame/FrameRenderer.h"
+#include "engine/render/import/MaterialImporter.h"
+#include "engine/render/import/MeshImporter.h"
+#include "engine/render/import/PictureImporter.h"
+#include "engine/render/import/ShaderImporter.h"
 #include "engine/script/TypeRegistry.h"
 
 namespace engine {
@@ -39,9 +44,19 @@ void RegisterEnums(TypeRegistry& types) {
                                     {"VisibleOutside", MaskInteraction::VisibleOutside}});
 }
 
+void RegisterImporters() {
+    for (const char* extension : {".png", ".jpg", ".jpeg"}) {
+        RegisterImporter<PictureImporter>(extension);
+    }
+    RegisterImporter<ShaderImporter>(".shader");
+    RegisterImporter<MaterialImporter>(".mat");
+    RegisterImporter<MeshImporter>(".mesh");
+}
+
 }  // namespace
 
 void RegisterRenderTypes(TypeRegistry& types) {
+    RegisterContentTypes(types);
     RegisterDeviceTypes(types);
     if (!types.BeginModule("render")) return;
     RegisterEnums(types);
@@ -60,6 +75,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<SpriteMask, Component>("Engine.SpriteMask");
     types.Add<Fog>("Engine.Fog");
     types.Add<Graphics>("Engine.Graphics");
+    RegisterImporters();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Curve.h"
+#include "engine/math/Matrix4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
@@ -184,6 +185,17 @@ void DescribeBounds(TypeBuilder<Bounds>& type) {
         .Method<&Bounds::Intersects>("Intersects(other)");
 }
 
+void DescribeMatrix4(TypeBuilder<Matrix4>& type) {
+    type.Constructor<>()
+        .Method<[](const Matrix4& a, const Matrix4& b) { return a == b; }>("__eq")
+        .Method<[](const Matrix4& a, const Matrix4& b) { return a * b; }>("__mul")
+        .Function<&Matrix4::Trs>("Trs(position, rotation, scale)")
+        .Property<&Matrix4::Inverse>("inverse")
+        .Method<&Matrix4::TransformPoint>("TransformPoint(point)")
+        .Method<&Matrix4::TransformVector>("TransformVector(vector)")
+        .Method<&Matrix4::ProjectPoint>("ProjectPoint(point)");
+}
+
 void DescribeRay(TypeBuilder<Ray>& type) {
     type.Constructor<Vector3, Vector3>("origin, direction")
         .Property<&Ray::origin>("origin")
@@ -227,6 +239,7 @@ void RegisterMathTypes(TypeRegistry& types) {
     types.Add<Vector3>("Engine.Vector3", DescribeVector3);
     types.Add<Vector4>("Engine.Vector4", DescribeVector4);
     types.Add<Quaternion>("Engine.Quaternion", DescribeQuaternion);
+    types.Add<Matrix4>("Engine.Matrix4", DescribeMatrix4);
     types.Add<Color>("Engine.Color", DescribeColor);
     types.Add<Rect>("Engine.Rect", DescribeRect);
     types.Add<Bounds>("Engine.Bounds", DescribeBounds);

@@ -1,5 +1,3 @@
-#include "engine/platform/Window.h"
-
 #include <cstdlib>
 
 #include <SDL.h>
@@ -8,6 +6,7 @@
 #include "drawing/Drawing.h"
 #include "drawing/VirtualDisplay.h"
 #include "engine/device/Input.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/world/Application.h"
 #include "engine/world/SceneNode.h"
