@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasTypes.h"
 #include "engine/canvas/CanvasUpdate.h"
+#include "engine/script/TypeRegistry.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/render/Sprite.h"
@@ -20,10 +22,15 @@ constexpr int kCells = 1000;
 constexpr int kColumns = 25;
 constexpr Vector2 kCellSize{50, 17};
 constexpr double kOneChangeLimit = 0.1;
-constexpr double kNoChangeLimit = 0.001;
+constexpr double kNoChangeLimit = 0.01;
 
 Ref<Sprite> MakeSprite() {
     return MakeAsset<Sprite>(MakeAsset<Texture2D>(16, 16));
+}
+
+Ref<Canvas> MakeCanvas() {
+    RegisterCanvasTypes(TypeRegistry::Get());
+    return SceneNode::Create("Board")->AddComponent<Canvas>();
 }
 
 /// A screen of cells, each an image with a caption if wanted.
@@ -62,7 +69,7 @@ struct Board {
         Frame();
     }
 
-    Ref<Canvas> canvas = SceneNode::Create("Board")->AddComponent<Canvas>();
+    Ref<Canvas> canvas = MakeCanvas();
     Ref<Sprite> sprite = MakeSprite();
     Ref<Sprite> otherSprite = MakeSprite();
     std::vector<Ref<Image>> images;

@@ -49,6 +49,11 @@ void Canvas::ForceUpdate() {
     CanvasUpdate::Get().Run();
 }
 
+Canvas* Canvas::On(const Transform& node) {
+    Canvas* canvas = node.GetNode().GetComponent<Canvas>();
+    return canvas && !canvas->IsBeingDestroyed() ? canvas : nullptr;
+}
+
 Ref<Canvas> Canvas::GetRootCanvas() const {
     const Ref<Canvas> parent = GetParentCanvas();
     return parent ? parent->GetRootCanvas() : const_cast<Canvas*>(this);
@@ -128,13 +133,17 @@ void Canvas::OnDisable() {
     CanvasContainer::OnDisable();
 }
 
+void Canvas::OnDestroy() {
+    if (!GetNode().IsBeingDestroyed()) NotifyObservers();
+}
+
 void Canvas::OnParentChanged() {
     FitToScreen();
 }
 
 Ref<Canvas> Canvas::GetParentCanvas() const {
-    for (Ref<Transform> node = GetTransform().GetParent(); node; node = node->GetParent()) {
-        if (Ref<Canvas> canvas = node->GetNode().GetComponent<Canvas>()) return canvas;
+    for (const Transform* node = GetTransform().GetParent(); node; node = node->GetParent()) {
+        if (Canvas* canvas = On(*node)) return canvas;
     }
     return nullptr;
 }
@@ -166,7 +175,7 @@ void Canvas::ListGraphics(const Transform& node) {
     if (graphic && graphic->m_Surroundings.sortingCanvas.Get() != this) graphic = nullptr;
     if (graphic) {
         m_Graphics.push_back(graphic);
-        m_Batches.Add(graphic->m_Placed);
+        graphic->ListIn(*this);
     }
     for (int i = 0; i < node.GetChildCount(); ++i) {
         const Transform& child = node.GetChild(i);

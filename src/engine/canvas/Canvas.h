@@ -26,6 +26,9 @@ public:
     /// Brings every layout, mesh and batch up to date now, as happens before each frame is drawn.
     static void ForceUpdate();
 
+    /// The node's own canvas, enabled or not; null once that is being destroyed.
+    static Canvas* On(const Transform& node);
+
     bool IsRoot() const { return !GetParentCanvas(); }
     Ref<Canvas> GetRootCanvas() const;
 
@@ -52,8 +55,8 @@ public:
     /// sorting.
     Ref<Canvas> GetSortingCanvas() const;
 
-    /// What a sorting canvas draws, bottom first; empty for other canvases. Valid until scripts
-    /// run.
+    /// What a sorting canvas draws, bottom first; empty for other canvases. Graphics that were
+    /// hidden lately may be among them, with no canvas. Valid until scripts run.
     std::span<const Ref<Graphic>> GetGraphics();
     /// The number of draw calls that those took at the last update.
     int GetBatchCount() const { return m_Batches.GetBatchCount(); }
@@ -63,6 +66,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnParentChanged() override;
 
 private:

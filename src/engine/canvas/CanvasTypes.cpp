@@ -10,6 +10,7 @@
 #include "engine/canvas/controls/ControlTypes.h"
 #include "engine/canvas/effects/Outline.h"
 #include "engine/canvas/font/Font.h"
+#include "engine/canvas/font/FontImporter.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/layout/ContentSizeFitter.h"
@@ -18,6 +19,7 @@
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/layout/LinearLayoutGroup.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/content/ContentTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/script/TypeRegistry.h"
 
@@ -77,6 +79,7 @@ void RegisterText(TypeRegistry& types) {
     types.Add<TextGenerator>("Engine.TextGenerator");
     types.Add<Text, Graphic>("Engine.Text");
     types.Add<ImmediateGui>("Engine.ImmediateGui");
+    FontImporter::Register();
 }
 
 void RegisterLayout(TypeRegistry& types) {
@@ -113,6 +116,7 @@ void RegisterGrid(TypeRegistry& types) {
 }  // namespace
 
 void RegisterCanvasTypes(TypeRegistry& types) {
+    RegisterContentTypes(types);
     RegisterRenderTypes(types);
     if (!types.BeginModule("canvas")) return;
     RegisterContainers(types);

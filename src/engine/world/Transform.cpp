@@ -120,6 +120,7 @@ void Transform::Notify(Notice notice) {
 }
 
 void Transform::NotifyTree(Notice notice) {
+    ++m_HierarchyVersion;
     Notify(notice);
     for (Transform* child : m_Children) child->NotifyTree(notice);
 }

@@ -52,6 +52,10 @@ public:
     /// The descendant at a path such as "Canvas/Title", active or not; this one for "".
     Transform* Find(std::string_view path);
 
+    /// Grows whenever the node or an ancestor gets a new parent or a new place among its siblings,
+    /// also while inactive, when no notice is sent.
+    unsigned GetHierarchyVersion() const { return m_HierarchyVersion; }
+
     int GetSiblingIndex() const;
     /// The index is clamped.
     void SetSiblingIndex(int index);
@@ -151,6 +155,7 @@ private:
     /// Set only at the top of the hierarchy.
     std::shared_ptr<Scene> m_Scene;
     std::vector<Transform*> m_Children;
+    unsigned m_HierarchyVersion = 0;
 
     Vector3 m_LocalPosition;
     Quaternion m_LocalRotation;

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "CanvasFixture.h"
 #include "drawing/Drawing.h"
 #include "engine/canvas/ImmediateGui.h"
@@ -104,6 +106,48 @@ TEST_F(CanvasDrawing, BatchesOutOfTurnOnlyWhileNothingOverlaps) {
     EXPECT_EQ(Row(), "RW.WG.....");
 }
 
+TEST_F(CanvasDrawing, LooksLikeAFreshCopyAfterAnyRunOfChanges) {
+    std::mt19937 random(1);
+    const auto pick = [&](size_t count) { return static_cast<int>(random() % count); };
+    const Ref<Texture> textures[] = {nullptr, MakeSlotted(), MakeSlotted()};
+    const Color colors[] = {Color::Red(), Color::Green(), Color::Blue(), Color::White()};
+    std::vector<Ref<RawImage>> images;
+    const auto makeImage = [&](const Ref<Component>& parent) {
+        const auto image = Add<RawImage>(parent, Band(pick(9), 2));
+        image->SetColor(colors[pick(4)]);
+        return image;
+    };
+    for (int i = 0; i < 12; ++i) images.push_back(makeImage(canvas));
+    images[3]->GetNode().AddComponent<Mask>();
+    images[4]->GetTransform().SetParent(&images[3]->GetTransform());
+
+    for (int turn = 0; turn < 400; ++turn) {
+        Ref<RawImage>& image = images[pick(images.size())];
+        const int change = pick(20);
+        if (change < 7) {
+            image->GetNode().SetActive(!image->GetNode().IsActiveSelf());
+        } else if (change < 14) {
+            image->SetTexture(textures[pick(3)]);
+        } else if (change < 18) {
+            image->GetTransform().SetAnchoredPosition(Band(pick(9), 2).Min());
+        } else if (change < 19) {
+            image->GetTransform().SetSiblingIndex(pick(images.size()));
+        } else {
+            Destroy(std::exchange(image, makeImage(canvas)));
+            Step();
+        }
+        if (pick(3) == 0) continue;
+
+        const std::string patched = Row();
+        const Ref<SceneNode> copy = canvas->GetNode().Clone();
+        copy->GetComponent<Canvas>()->SetSortingOrder(1);
+        AddImage(copy->GetTransform(), Band(0, 10), Color::Black())->GetTransform().SetAsFirstSibling();
+        ASSERT_EQ(patched, Row()) << "turn " << turn;
+        Destroy(copy);
+        Step();
+    }
+}
+
 TEST_F(CanvasDrawing, RewritesMeshesThatShrinkAndGrow) {
     const auto text = AddText(canvas, Band(0, 10), "一二", 20);
     const auto two = Ink();
@@ -130,6 +174,12 @@ TEST_F(CanvasDrawing, SortsNestedCanvasesAndLetsThemEscapeMasks) {
     nested->SetSortingOrder(-1);
     EXPECT_EQ(Row(), ".RGGR.....");
     nested->SetOverrideSorting(false);
+    EXPECT_EQ(Row(), ".RGG......");
+
+    nested->SetEnabled(false);
+    EXPECT_EQ(Row(), "..GG......");
+    Destroy(nested);
+    Step();
     EXPECT_EQ(Row(), ".RGG......");
 }
 

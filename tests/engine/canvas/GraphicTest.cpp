@@ -79,7 +79,7 @@ TEST_F(CanvasGraphics, SurviveEffectsThatMeddleAndFail) {
     log.Expect("A triangle names a vertex");
     Canvas::ForceUpdate();
     EXPECT_EQ(last->GetMesh().GetVertexCount(), 4);
-    EXPECT_EQ(canvas->GetGraphics().size(), 2u);
+    EXPECT_FALSE(doomed->GetCanvas());
     EXPECT_EQ(CountRebuilds(), 0);
 }
 

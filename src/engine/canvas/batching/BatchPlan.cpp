@@ -1,6 +1,7 @@
 #include "engine/canvas/batching/BatchPlan.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -41,6 +42,18 @@ bool BatchPlan::Allows(size_t element, std::span<const Rect> bounds) const {
         }
     }
     return true;
+}
+
+bool BatchPlan::TryMove(size_t element, int batch, std::span<const Rect> bounds) {
+    const int before = std::exchange(m_Elements[element].batch, batch);
+    if (Allows(element, bounds)) return true;
+    m_Elements[element].batch = before;
+    return false;
+}
+
+void BatchPlan::InsertBatch(int batch) {
+    for (Element& element : m_Elements) element.batch += element.batch >= batch ? 1 : 0;
+    ++m_BatchCount;
 }
 
 int BatchPlan::FindLevel(size_t element, std::span<const Rect> bounds, CanShare canShare) const {

@@ -23,6 +23,11 @@ public:
     /// Whether the plan is still right now that `element` has moved to its place in `bounds`.
     bool Allows(size_t element, std::span<const Rect> bounds) const;
 
+    /// Puts `element` into `batch`, if the picture stays the same.
+    bool TryMove(size_t element, int batch, std::span<const Rect> bounds);
+    /// Adds an empty batch, before the one that has this number now.
+    void InsertBatch(int batch);
+
     int GetBatchCount() const { return m_BatchCount; }
     int GetBatch(size_t element) const { return m_Elements[element].batch; }
 

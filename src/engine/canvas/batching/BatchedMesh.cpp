@@ -1,6 +1,7 @@
 #include "engine/canvas/batching/BatchedMesh.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Immortal.h"
 #include "engine/canvas/Canvas.h"
@@ -16,6 +17,10 @@ using Role = BatchStyle::Role;
 
 /// Checking more moves than this against the plan takes longer than making a new one.
 constexpr int kMaxMoveChecks = 16;
+
+/// Hiding a mesh where it lies, or squeezing in a batch, makes a plan a little wasteful. After this
+/// many such patches a new one is made.
+constexpr int kMaxPatches = 32;
 
 /// Below one step of a byte, so that only clear pixels stay out of a mask.
 constexpr float kMaskAlphaCutoff = 0.002f;
@@ -66,9 +71,12 @@ void BatchedMesh::CloseMask(const PlacedMesh& mask) {
     m_Slots.push_back({.mesh = &mask, .closesMask = true});
 }
 
+bool BatchedMesh::Holds(const PlacedMesh& mesh) const {
+    return mesh.slot < m_Slots.size() && m_Slots[mesh.slot].mesh == &mesh;
+}
+
 void BatchedMesh::MarkChanged(const PlacedMesh& mesh) {
-    const bool isListed = mesh.slot < m_Slots.size() && m_Slots[mesh.slot].mesh == &mesh;
-    if (isListed && !m_IsListNew) m_Changed.push_back(mesh.slot);
+    if (Holds(mesh) && !m_IsListNew) m_Changed.push_back(mesh.slot);
 }
 
 void BatchedMesh::Update() {
@@ -80,7 +88,9 @@ void BatchedMesh::Update() {
 
     if (work == Work::Replan) Replan();
     if (work == Work::Rewrite) {
-        for (const size_t index : m_Changed) Rewrite(m_Slots[index]);
+        for (const size_t index : m_Changed) {
+            if (m_Plan.GetBatch(index) != BatchPlan::kNoBatch) Rewrite(m_Slots[index]);
+        }
     } else {
         Repack();
     }
@@ -101,18 +111,39 @@ void BatchedMesh::Submit(DrawList& list, DrawItem common) const {
     }
 }
 
+int BatchedMesh::GetBatchCount() const {
+    return static_cast<int>(std::count_if(m_Batches.begin(), m_Batches.end(),
+                                          [](const Batch& batch) { return batch.indices.count > 0; }));
+}
+
 BatchedMesh::Work BatchedMesh::Assess(size_t index, int& checksLeft) {
     const PlacedMesh& mesh = *m_Slots[index].mesh;
     const int batch = m_Plan.GetBatch(index);
-    const bool wasDrawn = batch != BatchPlan::kNoBatch;
-    if (mesh.bounds.IsEmpty()) return wasDrawn ? Work::Replan : Work::Rewrite;
-    if (!wasDrawn || mesh.OpensMask() || mesh.style != m_Batches[batch].style) return Work::Replan;
-
-    if (mesh.bounds != m_Bounds[index]) {
-        m_Bounds[index] = mesh.bounds;
-        if (--checksLeft < 0 || !m_Plan.Allows(index, m_Bounds)) return Work::Replan;
+    if (batch == BatchPlan::kNoBatch) return mesh.bounds.IsEmpty() ? Work::Rewrite : Work::Replan;
+    if (mesh.OpensMask()) return Work::Replan;
+    if (mesh.bounds.IsEmpty()) {
+        const bool isAlone = m_Slots[index].indices.count == m_Batches[batch].indices.count;
+        return isAlone || --m_PatchesLeft < 0 ? Work::Replan : Work::Rewrite;
     }
+
+    const bool isMoved = std::exchange(m_Bounds[index], mesh.bounds) != mesh.bounds;
+    if (mesh.style != m_Batches[batch].style) {
+        return --checksLeft >= 0 && MoveToOwnStyle(index) ? Work::Repack : Work::Replan;
+    }
+    if (isMoved && (--checksLeft < 0 || !m_Plan.Allows(index, m_Bounds))) return Work::Replan;
     return Fits(m_Slots[index]) ? Work::Rewrite : Work::Repack;
+}
+
+bool BatchedMesh::MoveToOwnStyle(size_t index) {
+    const BatchStyle& style = m_Slots[index].mesh->style;
+    for (int batch = 0; batch < m_Plan.GetBatchCount(); ++batch) {
+        if (m_Batches[batch].style == style && m_Plan.TryMove(index, batch, m_Bounds)) return true;
+    }
+    if (--m_PatchesLeft < 0) return false;
+    const int next = m_Plan.GetBatch(index) + 1;
+    m_Plan.InsertBatch(next);
+    m_Batches.insert(m_Batches.begin() + next, {.style = style});
+    return m_Plan.TryMove(index, next, m_Bounds);
 }
 
 /// The slot's triangles must begin with the mesh's, and the others use only its spare vertices.
@@ -130,14 +161,13 @@ bool BatchedMesh::Fits(const Slot& slot) const {
 }
 
 void BatchedMesh::Rewrite(const Slot& slot) {
-    if (slot.mesh->bounds.IsEmpty()) return;
     const std::span<Vertex> room = m_Mesh->EditVertices(slot.vertices.first, slot.vertices.count);
-    const auto spare =
-        std::copy(slot.mesh->vertices.begin(), slot.mesh->vertices.end(), room.begin());
-    std::fill(spare, room.end(), Vertex());
+    const std::span<const Vertex> shown = slot.mesh->GetShownVertices();
+    std::fill(std::copy(shown.begin(), shown.end(), room.begin()), room.end(), Vertex());
 }
 
 void BatchedMesh::Replan() {
+    m_PatchesLeft = kMaxPatches;
     m_Bounds.clear();
     for (const Slot& slot : m_Slots) m_Bounds.push_back(slot.mesh->bounds);
     m_Plan.Make(m_Bounds, [&](size_t a, size_t b) { return m_Slots[a].CanShare(m_Slots[b]); });
@@ -161,25 +191,27 @@ void BatchedMesh::Repack() {
 
     for (Batch& batch : m_Batches) batch.indices = {};
     forEachDrawn([](Slot& slot, IndexRange& batch) {
-        slot.indices = {batch.count, static_cast<uint32_t>(slot.mesh->indices.size())};
+        slot.indices = {batch.count, static_cast<uint32_t>(slot.mesh->GetShownIndices().size())};
         batch.count += slot.indices.count;
     });
     uint32_t indexCount = 0;
     for (Batch& batch : m_Batches) {
         batch.indices.first = indexCount;
         indexCount += batch.indices.count;
+        if (batch.indices.count == 0) batch.style = {};
     }
 
     Scratch& packed = Immortal<Scratch>();
     packed.vertices.clear();
     packed.indices.resize(indexCount);
     forEachDrawn([&](Slot& slot, IndexRange batch) {
-        const PlacedMesh& mesh = *slot.mesh;
+        const std::span<const Vertex> vertices = slot.mesh->GetShownVertices();
+        const std::span<const uint32_t> indices = slot.mesh->GetShownIndices();
         const auto first = static_cast<uint32_t>(packed.vertices.size());
-        slot.vertices = {first, static_cast<uint32_t>(mesh.vertices.size())};
+        slot.vertices = {first, static_cast<uint32_t>(vertices.size())};
         slot.indices.first += batch.first;
-        packed.vertices.insert(packed.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
-        std::transform(mesh.indices.begin(), mesh.indices.end(),
+        packed.vertices.insert(packed.vertices.end(), vertices.begin(), vertices.end());
+        std::transform(indices.begin(), indices.end(),
                        packed.indices.begin() + slot.indices.first,
                        [=](uint32_t index) { return index + first; });
     });

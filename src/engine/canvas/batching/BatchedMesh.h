@@ -13,7 +13,7 @@ struct DrawItem;
 
 /// The one mesh of a sorting canvas, and the draw calls that it is cut into. A change costs as
 /// little as it can: a graphic is rewritten where it lies if it still fits there, the mesh is
-/// repacked if not, and batches are planned anew only when a style or an overlap demands it.
+/// repacked if not, and batches are planned anew only when the plan cannot be patched.
 class BatchedMesh {
 public:
     /// Starts a new list. What is added must stay alive until the next `Clear`, or else `Update`
@@ -23,12 +23,13 @@ public:
     /// After the last mesh below a stencil mask, takes the mask's shape out of the stencil again.
     void CloseMask(const PlacedMesh& mask);
 
+    bool Holds(const PlacedMesh& mesh) const;
     void MarkChanged(const PlacedMesh& mesh);
     void Update();
 
     /// Adds an item for each batch, with the placement and the sorting of `common`.
     void Submit(DrawList& list, DrawItem common) const;
-    int GetBatchCount() const { return static_cast<int>(m_Batches.size()); }
+    int GetBatchCount() const;
 
 private:
     /// In order of cost; each includes those before it.
@@ -50,6 +51,7 @@ private:
     };
 
     Work Assess(size_t index, int& checksLeft);
+    bool MoveToOwnStyle(size_t index);
     bool Fits(const Slot& slot) const;
     void Rewrite(const Slot& slot);
     void Repack();
@@ -59,6 +61,7 @@ private:
     std::vector<Rect> m_Bounds;
     std::vector<size_t> m_Changed;
     bool m_IsListNew = false;
+    int m_PatchesLeft = 0;
     BatchPlan m_Plan;
     std::vector<Batch> m_Batches;
     Ref<Mesh> m_Mesh;

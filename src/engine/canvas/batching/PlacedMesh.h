@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -38,6 +39,13 @@ struct PlacedMesh {
     /// Returns false when the style's clip leaves nothing of it.
     bool Place(const VertexBuilder& mesh, const Matrix4& toCanvas, Color tint);
 
+    /// Empty while there is nothing to draw.
+    std::span<const Vertex> GetShownVertices() const {
+        return {vertices.data(), bounds.IsEmpty() ? 0 : vertices.size()};
+    }
+    std::span<const uint32_t> GetShownIndices() const {
+        return {indices.data(), bounds.IsEmpty() ? 0 : indices.size()};
+    }
     bool OpensMask() const { return style.role != BatchStyle::Role::Plain; }
 
     BatchStyle style;

@@ -51,7 +51,7 @@ Surroundings Surroundings::Of(const Transform& node, Masking masking) {
             if (clips && FindEnabled<RectMask>(*at)) found.rectMasks.push_back(ancestor);
             if (!isCutOff && FindWorkingMask(*at)) found.stencilMasks.push_back(ancestor);
         }
-        if (const Ref<Canvas> canvas = at->GetNode().GetComponent<Canvas>()) {
+        if (const Ref<Canvas> canvas = Canvas::On(*at)) {
             if (!found.canvas) found.canvas = canvas;
             if (!isCutOff) found.sortingCanvas = canvas;
             found.rootCanvas = canvas;

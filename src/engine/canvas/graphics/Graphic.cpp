@@ -179,10 +179,32 @@ void Graphic::SetSurroundings(Surroundings surroundings) {
     if (surroundings == m_Surroundings) return;
     // Atlases are emptied behind the back of a graphic that no canvas lists.
     if (!GetCanvas() && IsPixelAligned()) m_IsMeshDirty = true;
-    OnOrderChanged();
+    const bool changesMasking = surroundings.ownMask != m_Surroundings.ownMask;
     m_Surroundings = std::move(surroundings);
-    OnOrderChanged();
+    const Ref<Canvas>& canvas = m_Surroundings.sortingCanvas;
+    if (changesMasking || (canvas && !IsListedIn(*canvas))) {
+        Unlist();
+        OnOrderChanged();
+    } else if (!canvas && m_ListedIn) {
+        m_Placed.bounds = {};
+        m_ListedIn->m_Batches.MarkChanged(m_Placed);
+    }
     Enqueue();
+}
+
+void Graphic::ListIn(Canvas& canvas) {
+    m_ListedIn = canvas;
+    m_ListedVersion = GetTransform().GetHierarchyVersion();
+    canvas.m_Batches.Add(m_Placed);
+}
+
+bool Graphic::IsListedIn(const Canvas& canvas) const {
+    return m_ListedIn == &canvas && canvas.m_Batches.Holds(m_Placed) &&
+           m_ListedVersion == GetTransform().GetHierarchyVersion();
+}
+
+void Graphic::Unlist() {
+    if (const Ref<Canvas> canvas = std::exchange(m_ListedIn, nullptr)) canvas->InvalidateOrder();
 }
 
 void Graphic::Enqueue() {

@@ -60,6 +60,9 @@ public:
     Callback<void(bool isCulled)> onCullStateChanged;
 
 protected:
+    /// A canvas points into its graphics, so none may go unnoticed, whatever a subclass overrides.
+    ~Graphic() override { Unlist(); }
+
     /// Fills `mesh`, which is empty; by default with one quad. Not called for a rectangle whose
     /// size is negative or not a number.
     virtual void PopulateMesh(VertexBuilder& mesh);
@@ -83,6 +86,7 @@ protected:
     void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override { Unlist(); }
     void OnParentChanged() override;
     void OnOrderChanged() override;
     void OnRectChanged() override;
@@ -94,6 +98,9 @@ private:
     friend class CanvasUpdate;
 
     void SetSurroundings(Surroundings surroundings);
+    void ListIn(Canvas& canvas);
+    bool IsListedIn(const Canvas& canvas) const;
+    void Unlist();
     void Enqueue();
     /// Each returns whether something changed: the mesh, or the culling.
     bool BuildMesh();
@@ -109,6 +116,9 @@ private:
     Surroundings m_Surroundings;
     VertexBuilder m_Mesh;
     PlacedMesh m_Placed;
+    /// A hidden graphic keeps its place in this canvas's list, so that showing it again is cheap.
+    Ref<Canvas> m_ListedIn;
+    unsigned m_ListedVersion = 0;
     float m_BuiltScale = 0;
     bool m_IsShown = false;
     bool m_IsMeshDirty = false;
