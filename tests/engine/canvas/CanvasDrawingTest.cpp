@@ -141,7 +141,9 @@ TEST_F(CanvasDrawing, LooksLikeAFreshCopyAfterAnyRunOfChanges) {
         const std::string patched = Row();
         const Ref<SceneNode> copy = canvas->GetNode().Clone();
         copy->GetComponent<Canvas>()->SetSortingOrder(1);
-        AddImage(copy->GetTransform(), Band(0, 10), Color::Black())->GetTransform().SetAsFirstSibling();
+        AddImage(copy->GetTransform(), Band(0, 10), Color::Black())
+            ->GetTransform()
+            .SetAsFirstSibling();
         ASSERT_EQ(patched, Row()) << "turn " << turn;
         Destroy(copy);
         Step();

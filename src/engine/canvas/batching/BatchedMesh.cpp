@@ -112,8 +112,9 @@ void BatchedMesh::Submit(DrawList& list, DrawItem common) const {
 }
 
 int BatchedMesh::GetBatchCount() const {
-    return static_cast<int>(std::count_if(m_Batches.begin(), m_Batches.end(),
-                                          [](const Batch& batch) { return batch.indices.count > 0; }));
+    return static_cast<int>(
+        std::count_if(m_Batches.begin(), m_Batches.end(),
+                      [](const Batch& batch) { return batch.indices.count > 0; }));
 }
 
 BatchedMesh::Work BatchedMesh::Assess(size_t index, int& checksLeft) {
@@ -211,8 +212,7 @@ void BatchedMesh::Repack() {
         slot.vertices = {first, static_cast<uint32_t>(vertices.size())};
         slot.indices.first += batch.first;
         packed.vertices.insert(packed.vertices.end(), vertices.begin(), vertices.end());
-        std::transform(indices.begin(), indices.end(),
-                       packed.indices.begin() + slot.indices.first,
+        std::transform(indices.begin(), indices.end(), packed.indices.begin() + slot.indices.first,
                        [=](uint32_t index) { return index + first; });
     });
     if (!m_Mesh) m_Mesh = MakeAsset<Mesh>();

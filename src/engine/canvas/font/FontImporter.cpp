@@ -14,7 +14,8 @@ constexpr const char* kDefaultFontMark = "the default font";
 }  // namespace
 
 void FontImporter::Register() {
-    for (const char* extension : {".ttf", ".otf", ".ttc"}) RegisterImporter<FontImporter>(extension);
+    for (const char* extension : {".ttf", ".otf", ".ttc"})
+        RegisterImporter<FontImporter>(extension);
     Resources::AddFile(Font::kDefaultFile, kDefaultFontMark);
 }
 
