@@ -31,7 +31,8 @@ test("a picture gives a texture, a sprite and the parts in its settings", functi
             "sprites": {"top": {"rect": [0, 1, 1, 1]}}}]],
     })
     local texture, whole = bundle:Load("sheet.png"), bundle:Load("sheet.png", Engine.Sprite)
-    assertEqual({ texture.name, texture.wrap, texture:GetPixel(0, 0) }, { "sheet", Engine.TextureWrap.Repeat, Color.red })
+    assertEqual({ texture.name, texture.wrap }, { "sheet", Engine.TextureWrap.Repeat })
+    assertEqual(texture:GetPixel(0, 0), Color.red)
     assertEqual({ whole.texture, whole.rect, whole.pivot }, { texture, Rect(0, 0, 1, 2), Vector2(0, 1) })
     local top = bundle:Load("sheet.png#top")
     assertEqual({ top.name, top.rect, top.pixelsPerUnit }, { "top", Rect(0, 1, 1, 1), 2 })
@@ -45,7 +46,8 @@ test("a template draws with its meshes, materials, shaders and sprites", functio
     stage.start()
     local bundle = openFiles({
         ["sheet.png"] = makePicture():EncodePng(),
-        ["sheet.png.import"] = '{"filter": "Nearest", "sprites": {"top": {"rect": [0, 1, 1, 1], "pixelsPerUnit": 0.1}}}',
+        ["sheet.png.import"] = [[{"filter": "Nearest",
+            "sprites": {"top": {"rect": [0, 1, 1, 1], "pixelsPerUnit": 0.1}}}]],
         ["swap.shader"] = swapShader,
         ["swap.mat"] = [[{"shader": "swap.shader", "keywords": ["SWAP"],
             "properties": {"_Gain": 1, "_MainTex": "sheet.png"}}]],
