@@ -10,7 +10,42 @@
 ---@field Remove fun(self: Callback, handler: function)
 ---@field Clear fun(self: Callback)
 
+AssetManagement = {}
+
+---@class AssetManagement.AssetDefine
+---@field RemoteDownloadUrl string # static
+---@field RemoteSpareUrls (string)[] # static
+---@field AssetBundleFolder string # static read-only
+---@field AssetManifestName string # static read-only
+---@field dataPath string # static read-only
+---@field persistentDataPath string # static read-only
+---@field streamingAssetsPath string # static read-only
+---@field temporaryCachePath string # static read-only
+---@field ExternalSDCardsPath string # static read-only
+---@field BuildinAssetPath string # static read-only
+---@field DataDataPath string # static read-only
+AssetManagement.AssetDefine = {}
+
 Engine = {}
+
+---@enum Engine.Alignment
+Engine.Alignment = {
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    LowerLeft = 6,
+    LowerCenter = 7,
+    LowerRight = 8,
+}
+
+---@class Engine.AppFolders
+---@field shipped string # static read-only
+---@field storage string # static read-only
+---@field cache string # static read-only
+Engine.AppFolders = {}
 
 ---@class Engine.Application
 ---@field Quit fun(status?: integer)
@@ -26,6 +61,10 @@ Engine.Application = {}
 ---@class Engine.Asset: Engine.Object
 Engine.Asset = {}
 
+---@class Engine.AssetRequest: Engine.LoadRequest
+---@field asset Engine.Object? # read-only
+Engine.AssetRequest = {}
+
 ---Stored fields: center extents
 ---@class Engine.Bounds
 ---@field center Engine.Vector3
@@ -37,6 +76,118 @@ Engine.Asset = {}
 ---@field Intersects fun(self: Engine.Bounds, other: Engine.Bounds): boolean
 ---@overload fun(center: Engine.Vector3, size: Engine.Vector3): Engine.Bounds
 Engine.Bounds = {}
+
+---@class Engine.Bundle: Engine.Asset
+---@field OpenFile fun(path: string, crc?: integer): Engine.Bundle?
+---@field OpenFileAsync fun(path: string, crc?: integer): Engine.BundleRequest?
+---@field OpenMemory fun(name: string, bytes: string, crc?: integer): Engine.Bundle?
+---@field OpenMemoryAsync fun(name: string, bytes: string, crc?: integer): Engine.BundleRequest?
+---@field assetNames (string)[] # read-only
+---@field sceneNames (string)[] # read-only
+---@field isSceneBundle boolean # read-only
+---@field Contains fun(self: Engine.Bundle, name: string): boolean
+---@field Load fun(self: Engine.Bundle, name: string, type: Type?): Engine.Object?
+---@field LoadAsync fun(self: Engine.Bundle, name: string, type: Type?): Engine.AssetRequest?
+---@field LoadAll fun(self: Engine.Bundle, type: Type?): (Engine.Object?)[]
+---@field LoadSceneAsync fun(self: Engine.Bundle, name: string, mode?: Engine.Scene.LoadMode): Engine.LoadRequest?
+---@field Unload fun(self: Engine.Bundle, destroyObjects: boolean)
+Engine.Bundle = {}
+
+---@class Engine.BundleRequest: Engine.LoadRequest
+---@field bundle Engine.Bundle? # read-only
+Engine.BundleRequest = {}
+
+---Stored fields: enabled interactable transition targetGraphic colors sprites
+---@class Engine.Button: Engine.Selectable
+---@field onClick Callback|fun()|nil
+---@field OnPointerClick fun(self: Engine.Button, event: Engine.PointerEvent)
+---@field OnSubmit fun(self: Engine.Button, event: Engine.PointerEvent)
+Engine.Button = {}
+
+---Stored fields: enabled depth cullingMask clearMode backgroundColor orthographic orthographicSize fieldOfView nearPlane farPlane viewport target
+---@class Engine.Camera: Engine.Component
+---@field depth number
+---@field cullingMask integer
+---@field clearMode Engine.ClearMode
+---@field backgroundColor Engine.Color
+---@field orthographic boolean
+---@field orthographicSize number
+---@field fieldOfView number
+---@field nearPlane number
+---@field farPlane number
+---@field viewport Engine.Rect
+---@field target Engine.RenderTexture?
+---@field onBeforeRender Callback|fun()|nil
+---@field onAfterRender Callback|fun()|nil
+---@field main Engine.Camera? # static read-only
+---@field GetAll fun(): (Engine.Camera?)[]
+---@field aspect number
+---@field pixelRect Engine.Rect # read-only
+---@field viewMatrix Engine.Matrix4 # read-only
+---@field projectionMatrix Engine.Matrix4 # read-only
+---@field replacementShader Engine.Shader? # read-only
+---@field Render fun(self: Engine.Camera)
+---@field SetReplacementShader fun(self: Engine.Camera, shader: Engine.Shader?, tag?: string)
+---@field GetViewHeight fun(self: Engine.Camera, distance: number): number
+---@field WorldToScreenPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field WorldToViewportPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field ScreenToWorldPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field ViewportToWorldPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field ScreenToViewportPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field ViewportToScreenPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field ScreenPointToRay fun(self: Engine.Camera, point: Engine.Vector3): Engine.Ray
+Engine.Camera = {}
+
+---Stored fields: enabled mode worldCamera planeDistance scaleFactor overrideSorting sortingOrder
+---@class Engine.Canvas: Engine.Component
+---@field mode Engine.CanvasMode
+---@field worldCamera Engine.Camera?
+---@field planeDistance number
+---@field scaleFactor number
+---@field overrideSorting boolean
+---@field sortingOrder integer
+---@field isRoot boolean # read-only
+---@field rootCanvas Engine.Canvas? # read-only
+---@field sortingCanvas Engine.Canvas? # read-only
+---@field eventCamera Engine.Camera? # read-only
+---@field batchCount integer # read-only
+---@field ForceUpdate fun()
+Engine.Canvas = {}
+
+---Stored fields: enabled alpha interactable blocksRaycasts ignoreParentGroups
+---@class Engine.CanvasGroup: Engine.Component
+---@field alpha number
+---@field interactable boolean
+---@field blocksRaycasts boolean
+---@field ignoreParentGroups boolean
+---@field AllowsInteraction fun(node: Engine.Transform): boolean
+Engine.CanvasGroup = {}
+
+---@enum Engine.CanvasMode
+Engine.CanvasMode = {
+    Overlay = 0,
+    Camera = 1,
+}
+
+---Stored fields: enabled scaleMode scaleFactor referenceResolution matchWidthOrHeight
+---@class Engine.CanvasScaler: Engine.Component
+---@field scaleMode Engine.ScaleMode
+---@field scaleFactor number
+---@field referenceResolution Engine.Vector2
+---@field matchWidthOrHeight number
+---@field GetScaleFor fun(self: Engine.CanvasScaler, screenSize: Engine.Vector2): number
+Engine.CanvasScaler = {}
+
+---Stored fields: enabled color material raycastTarget maskable
+---@class Engine.Caret: Engine.Graphic
+Engine.Caret = {}
+
+---@enum Engine.ClearMode
+Engine.ClearMode = {
+    Color = 0,
+    Depth = 1,
+    Nothing = 2,
+}
 
 ---Stored fields: r g b a
 ---@class Engine.Color
@@ -79,6 +230,12 @@ Engine.Color = {}
 ---@field CancelCalls fun(self: Engine.Component)
 Engine.Component = {}
 
+---Stored fields: enabled horizontalFit verticalFit
+---@class Engine.ContentSizeFitter: Engine.Component
+---@field horizontalFit Engine.FitMode
+---@field verticalFit Engine.FitMode
+Engine.ContentSizeFitter = {}
+
 ---@class Engine.Curve
 ---@field keys (Engine.CurveKey)[]
 ---@field Linear fun(startTime: number, startValue: number, endTime: number, endValue: number): Engine.Curve
@@ -98,14 +255,484 @@ Engine.Curve = {}
 ---@overload fun(time: number, value: number, inTangent?: number, outTangent?: number): Engine.CurveKey
 Engine.CurveKey = {}
 
+---Stored fields: platform isDebugBuild memorySize model name operatingSystem uniqueIdentifier graphicsDeviceName reachability ping microphone
+---@class Engine.Device
+---@field platform Engine.Platform # static
+---@field isDebugBuild boolean # static
+---@field memorySize integer # static
+---@field model string # static
+---@field name string # static
+---@field operatingSystem string # static
+---@field uniqueIdentifier string # static
+---@field graphicsDeviceName string # static
+---@field reachability Engine.Reachability # static
+---@field ping integer # static
+---@field microphone string # static
+---@field isMobile boolean # static read-only
+---@field LoadProfile fun(path: string)
+Engine.Device = {}
+
+---Stored fields: enabled interactable transition targetGraphic colors sprites value options captionText listTemplate
+---@class Engine.Dropdown: Engine.Selectable
+---@field value integer
+---@field options (string)[]
+---@field captionText Engine.Text?
+---@field listTemplate Engine.Transform?
+---@field onValueChanged Callback|fun(arg1: integer)|nil
+---@field isExpanded boolean # read-only
+---@field SetValueWithoutNotify fun(self: Engine.Dropdown, value: integer)
+---@field AddOptions fun(self: Engine.Dropdown, options: (string)[])
+---@field ClearOptions fun(self: Engine.Dropdown)
+---@field Show fun(self: Engine.Dropdown)
+---@field Hide fun(self: Engine.Dropdown)
+---@field OnPointerClick fun(self: Engine.Dropdown, event: Engine.PointerEvent)
+---@field OnSubmit fun(self: Engine.Dropdown, event: Engine.PointerEvent)
+Engine.Dropdown = {}
+
 ---@class Engine.EndOfFrame
 ---@overload fun(): Engine.EndOfFrame
 Engine.EndOfFrame = {}
+
+---@enum Engine.EventKind
+Engine.EventKind = {
+    PointerEnter = 0,
+    PointerExit = 1,
+    PointerDown = 2,
+    PointerUp = 3,
+    PointerClick = 4,
+    PrepareDrag = 5,
+    BeginDrag = 6,
+    Drag = 7,
+    EndDrag = 8,
+    Scroll = 9,
+    Select = 10,
+    Deselect = 11,
+    Submit = 12,
+}
+
+---@class Engine.EventSystem
+---@field selected Engine.SceneNode? # static
+---@field dragThreshold number # static
+---@field RaycastAll fun(screenPoint: Engine.Vector2): (Engine.RaycastResult)[]
+---@field IsPointerOverNode fun(pointerId?: integer): boolean
+---@field Execute fun(node: Engine.SceneNode?, kind: Engine.EventKind, event: Engine.PointerEvent): boolean
+---@field Bubble fun(node: Engine.SceneNode?, kind: Engine.EventKind, event: Engine.PointerEvent): Engine.SceneNode?
+---@field FindHandler fun(node: Engine.SceneNode?, kind: Engine.EventKind): Engine.SceneNode?
+Engine.EventSystem = {}
+
+---@enum Engine.FillMethod
+Engine.FillMethod = {
+    Horizontal = 0,
+    Vertical = 1,
+    Radial90 = 2,
+    Radial180 = 3,
+    Radial360 = 4,
+}
+
+---@enum Engine.FitMode
+Engine.FitMode = {
+    Unconstrained = 0,
+    MinSize = 1,
+    PreferredSize = 2,
+}
+
+---@class Engine.Fog
+---@field enabled boolean # static
+---@field color Engine.Color # static
+---@field startDistance number # static
+---@field endDistance number # static
+Engine.Fog = {}
+
+---@class Engine.Font: Engine.Asset
+---@field GetDefault fun(): Engine.Font?
+---@field texture Engine.Texture? # read-only
+Engine.Font = {}
+
+---Stored fields: enabled color material raycastTarget maskable
+---@class Engine.Graphic: Engine.Component
+---@field color Engine.Color
+---@field material Engine.Material?
+---@field raycastTarget boolean
+---@field maskable boolean
+---@field mainTexture Engine.Texture? # read-only
+---@field tint Engine.Color # read-only
+---@field rect Engine.Rect # read-only
+---@field canvas Engine.Canvas? # read-only
+---@field isCulled boolean # read-only
+---@field onCullStateChanged Callback|fun(arg1: boolean)|nil
+---@field CrossFadeColor fun(self: Engine.Graphic, tint: Engine.Color, seconds: number)
+---@field CrossFadeAlpha fun(self: Engine.Graphic, alpha: number, seconds: number)
+---@field SetVerticesDirty fun(self: Engine.Graphic)
+---@field SetMaterialDirty fun(self: Engine.Graphic)
+---@field SetLayoutDirty fun(self: Engine.Graphic)
+---@field SetAllDirty fun(self: Engine.Graphic)
+---@field Raycast fun(self: Engine.Graphic, screenPoint: Engine.Vector2): boolean
+Engine.Graphic = {}
+
+---Stored fields: enabled
+---@class Engine.GraphicRaycaster: Engine.Component
+---@field Raycast fun(self: Engine.GraphicRaycaster, screenPoint: Engine.Vector2): (Engine.RaycastResult)[]
+Engine.GraphicRaycaster = {}
+
+---@class Engine.Graphics
+---@field Blit fun(source: Engine.Texture?, target: Engine.RenderTexture?, material: Engine.Material?, pass?: integer)
+---@field CaptureScreen fun(): Engine.Texture2D?
+---@field drawCalls integer # static read-only
+---@field triangles integer # static read-only
+Engine.Graphics = {}
+
+---Stored fields: enabled padding childAlignment cellSize spacing startCorner startAxis constraint constraintCount
+---@class Engine.GridLayoutGroup: Engine.LayoutGroup
+---@field cellSize Engine.Vector2
+---@field spacing Engine.Vector2
+---@field startCorner Engine.GridLayoutGroup.Corner
+---@field startAxis Engine.GridLayoutGroup.Axis
+---@field constraint Engine.GridLayoutGroup.Constraint
+---@field constraintCount integer
+Engine.GridLayoutGroup = {}
+
+---@enum Engine.GridLayoutGroup.Axis
+Engine.GridLayoutGroup.Axis = {
+    Horizontal = 0,
+    Vertical = 1,
+}
+
+---@enum Engine.GridLayoutGroup.Constraint
+Engine.GridLayoutGroup.Constraint = {
+    Flexible = 0,
+    FixedColumnCount = 1,
+    FixedRowCount = 2,
+}
+
+---@enum Engine.GridLayoutGroup.Corner
+Engine.GridLayoutGroup.Corner = {
+    UpperLeft = 0,
+    UpperRight = 1,
+    LowerLeft = 2,
+    LowerRight = 3,
+}
+
+---Stored fields: enabled padding childAlignment spacing childControlWidth childControlHeight childForceExpandWidth childForceExpandHeight
+---@class Engine.HorizontalLayoutGroup: Engine.LinearLayoutGroup
+Engine.HorizontalLayoutGroup = {}
+
+---@enum Engine.HorizontalOverflow
+Engine.HorizontalOverflow = {
+    Wrap = 0,
+    Overflow = 1,
+}
+
+---@class Engine.Host
+---@field current Engine.Host? # static
+---@field SendMessage fun(node: string, method: string, text?: string)
+Engine.Host = {}
+
+---Stored fields: enabled color material raycastTarget maskable sprite imageType fillCenter fillMethod fillOrigin fillClockwise fillAmount
+---@class Engine.Image: Engine.Graphic
+---@field sprite Engine.Sprite?
+---@field overrideSprite Engine.Sprite?
+---@field imageType Engine.ImageType
+---@field fillCenter boolean
+---@field fillMethod Engine.FillMethod
+---@field fillOrigin integer
+---@field fillClockwise boolean
+---@field fillAmount number
+---@field shownSprite Engine.Sprite? # read-only
+---@field pixelsPerUnit number # read-only
+---@field SetNativeSize fun(self: Engine.Image)
+Engine.Image = {}
+
+---Stored fields: enabled
+---@class Engine.ImageEffect: Engine.Component
+Engine.ImageEffect = {}
+
+---@enum Engine.ImageType
+Engine.ImageType = {
+    Simple = 0,
+    Sliced = 1,
+    Tiled = 2,
+    Filled = 3,
+}
+
+---@class Engine.ImmediateGui
+---@field Label fun(area: Engine.Rect, text: string)
+Engine.ImmediateGui = {}
+
+---@class Engine.Input
+---@field mousePosition Engine.Vector2 # static read-only
+---@field mouseDelta Engine.Vector2 # static read-only
+---@field scrollDelta Engine.Vector2 # static read-only
+---@field touchCount integer # static read-only
+---@field anyKeyHeld boolean # static read-only
+---@field composition string # static read-only
+---@field clipboard string # static
+---@field GetMouseButton fun(button: integer): boolean
+---@field GetMouseButtonDown fun(button: integer): boolean
+---@field GetMouseButtonUp fun(button: integer): boolean
+---@field GetTouch fun(index: integer): Engine.Touch
+---@field GetKey fun(key: Engine.KeyCode): boolean
+---@field GetKeyDown fun(key: Engine.KeyCode): boolean
+---@field GetKeyUp fun(key: Engine.KeyCode): boolean
+---@field GetAxis fun(name: string): number
+---@field SetAxis fun(name: string, value: number)
+---@field HasAxis fun(name: string): boolean
+---@field RemoveAxis fun(name: string)
+---@field InjectMouseMove fun(position: Engine.Vector2)
+---@field InjectMouseButton fun(button: integer, isDown: boolean)
+---@field InjectClick fun(position: Engine.Vector2)
+---@field InjectScroll fun(notches: Engine.Vector2)
+---@field InjectTouch fun(fingerId: integer, phase: Engine.TouchPhase, position: Engine.Vector2)
+---@field InjectKey fun(key: Engine.KeyCode, isDown: boolean)
+---@field InjectText fun(text: string)
+---@field InjectComposition fun(text: string)
+Engine.Input = {}
+
+---@enum Engine.InputContent
+Engine.InputContent = {
+    Standard = 0,
+    IntegerNumber = 1,
+    DecimalNumber = 2,
+    Alphanumeric = 3,
+    Password = 4,
+    Pin = 5,
+}
+
+---Stored fields: enabled interactable transition targetGraphic colors sprites text textComponent placeholder contentType characterLimit multiLine readOnly selectionColor
+---@class Engine.InputField: Engine.Selectable
+---@field text string
+---@field textComponent Engine.Text?
+---@field placeholder Engine.Graphic?
+---@field contentType Engine.InputContent
+---@field characterLimit integer
+---@field multiLine boolean
+---@field readOnly boolean
+---@field selectionColor Engine.Color
+---@field caretPosition integer
+---@field selectedText string # read-only
+---@field isFocused boolean # read-only
+---@field onValueChanged Callback|fun(arg1: string)|nil
+---@field onEndEdit Callback|fun(arg1: string)|nil
+---@field onValidateInput Callback|fun(arg1: string, arg2: integer, arg3: integer): integer|nil
+---@field SetTextWithoutNotify fun(self: Engine.InputField, text: string)
+---@field SelectAll fun(self: Engine.InputField)
+---@field Focus fun(self: Engine.InputField)
+---@field Unfocus fun(self: Engine.InputField)
+---@field OnPointerClick fun(self: Engine.InputField, event: Engine.PointerEvent)
+---@field OnDrag fun(self: Engine.InputField, event: Engine.PointerEvent)
+---@field OnSubmit fun(self: Engine.InputField, event: Engine.PointerEvent)
+Engine.InputField = {}
+
+---@enum Engine.KeyCode
+Engine.KeyCode = {
+    None = 0,
+    Backspace = 8,
+    Tab = 9,
+    Return = 13,
+    Escape = 27,
+    Space = 32,
+    Quote = 39,
+    Comma = 44,
+    Minus = 45,
+    Period = 46,
+    Slash = 47,
+    Digit0 = 48,
+    Digit1 = 49,
+    Digit2 = 50,
+    Digit3 = 51,
+    Digit4 = 52,
+    Digit5 = 53,
+    Digit6 = 54,
+    Digit7 = 55,
+    Digit8 = 56,
+    Digit9 = 57,
+    Semicolon = 59,
+    Equals = 61,
+    LeftBracket = 91,
+    Backslash = 92,
+    RightBracket = 93,
+    BackQuote = 96,
+    A = 97,
+    B = 98,
+    C = 99,
+    D = 100,
+    E = 101,
+    F = 102,
+    G = 103,
+    H = 104,
+    I = 105,
+    J = 106,
+    K = 107,
+    L = 108,
+    M = 109,
+    N = 110,
+    O = 111,
+    P = 112,
+    Q = 113,
+    R = 114,
+    S = 115,
+    T = 116,
+    U = 117,
+    V = 118,
+    W = 119,
+    X = 120,
+    Y = 121,
+    Z = 122,
+    Delete = 127,
+    Keypad0 = 256,
+    Keypad1 = 257,
+    Keypad2 = 258,
+    Keypad3 = 259,
+    Keypad4 = 260,
+    Keypad5 = 261,
+    Keypad6 = 262,
+    Keypad7 = 263,
+    Keypad8 = 264,
+    Keypad9 = 265,
+    KeypadEnter = 271,
+    Up = 273,
+    Down = 274,
+    Right = 275,
+    Left = 276,
+    Insert = 277,
+    Home = 278,
+    End = 279,
+    PageUp = 280,
+    PageDown = 281,
+    F1 = 282,
+    F2 = 283,
+    F3 = 284,
+    F4 = 285,
+    F5 = 286,
+    F6 = 287,
+    F7 = 288,
+    F8 = 289,
+    F9 = 290,
+    F10 = 291,
+    F11 = 292,
+    F12 = 293,
+    RightShift = 303,
+    LeftShift = 304,
+    RightControl = 305,
+    LeftControl = 306,
+    RightAlt = 307,
+    LeftAlt = 308,
+}
 
 ---@class Engine.Layers
 ---@field Find fun(name: string): integer
 ---@field GetName fun(layer: integer): string
 Engine.Layers = {}
+
+---@class Engine.Layout
+---@field MarkDirty fun(node: Engine.Transform)
+---@field RebuildNow fun(node: Engine.Transform)
+---@field GetMinSize fun(node: Engine.Transform, axis: integer): number
+---@field GetPreferredSize fun(node: Engine.Transform, axis: integer): number
+---@field GetFlexibleSize fun(node: Engine.Transform, axis: integer): number
+Engine.Layout = {}
+
+---Stored fields: enabled ignoreLayout minWidth minHeight preferredWidth preferredHeight flexibleWidth flexibleHeight
+---@class Engine.LayoutElement: Engine.Component
+---@field ignoreLayout boolean
+---@field minWidth number
+---@field minHeight number
+---@field preferredWidth number
+---@field preferredHeight number
+---@field flexibleWidth number
+---@field flexibleHeight number
+Engine.LayoutElement = {}
+
+---Stored fields: enabled padding childAlignment
+---@class Engine.LayoutGroup: Engine.Component
+---@field padding Engine.Padding
+---@field childAlignment Engine.Alignment
+Engine.LayoutGroup = {}
+
+---Stored fields: enabled padding childAlignment spacing childControlWidth childControlHeight childForceExpandWidth childForceExpandHeight
+---@class Engine.LinearLayoutGroup: Engine.LayoutGroup
+---@field spacing number
+---@field childControlWidth boolean
+---@field childControlHeight boolean
+---@field childForceExpandWidth boolean
+---@field childForceExpandHeight boolean
+Engine.LinearLayoutGroup = {}
+
+---@class Engine.LoadRequest: Engine.Waitable
+---@field isDone boolean # read-only
+---@field progress number # read-only
+---@field error string # read-only
+---@field onComplete Callback|fun()|nil
+Engine.LoadRequest = {}
+
+---Stored fields: enabled showMaskGraphic
+---@class Engine.Mask: Engine.Component
+---@field showMaskGraphic boolean
+Engine.Mask = {}
+
+---@enum Engine.MaskInteraction
+Engine.MaskInteraction = {
+    None = 0,
+    VisibleInside = 1,
+    VisibleOutside = 2,
+}
+
+---@class Engine.Material: Engine.Asset
+---@field defaultCanvas Engine.Material? # static read-only
+---@field defaultSprite Engine.Material? # static read-only
+---@field shader Engine.Shader?
+---@field renderQueue integer
+---@field mainColor Engine.Color
+---@field mainTexture Engine.Texture?
+---@field Copy fun(self: Engine.Material): Engine.Material?
+---@field HasProperty fun(self: Engine.Material, name: string): boolean
+---@field GetFloat fun(self: Engine.Material, name: string): number
+---@field GetColor fun(self: Engine.Material, name: string): Engine.Color
+---@field GetVector fun(self: Engine.Material, name: string): Engine.Vector4
+---@field GetTexture fun(self: Engine.Material, name: string): Engine.Texture?
+---@field SetFloat fun(self: Engine.Material, name: string, value: number)
+---@field SetColor fun(self: Engine.Material, name: string, value: Engine.Color)
+---@field SetVector fun(self: Engine.Material, name: string, value: Engine.Vector4)
+---@field SetMatrix fun(self: Engine.Material, name: string, value: Engine.Matrix4)
+---@field SetTexture fun(self: Engine.Material, name: string, value: Engine.Texture?)
+---@field EnableKeyword fun(self: Engine.Material, keyword: string)
+---@field DisableKeyword fun(self: Engine.Material, keyword: string)
+---@field IsKeywordEnabled fun(self: Engine.Material, keyword: string): boolean
+---@overload fun(shader: Engine.Shader?): Engine.Material?
+Engine.Material = {}
+
+---@class Engine.Matrix4
+---@operator mul(Engine.Matrix4): Engine.Matrix4
+---@field Trs fun(position: Engine.Vector3, rotation: Engine.Quaternion, scale: Engine.Vector3): Engine.Matrix4
+---@field inverse Engine.Matrix4 # read-only
+---@field TransformPoint fun(self: Engine.Matrix4, point: Engine.Vector3): Engine.Vector3
+---@field TransformVector fun(self: Engine.Matrix4, vector: Engine.Vector3): Engine.Vector3
+---@field ProjectPoint fun(self: Engine.Matrix4, point: Engine.Vector3): Engine.Vector3
+---@overload fun(): Engine.Matrix4
+Engine.Matrix4 = {}
+
+---@class Engine.Mesh: Engine.Asset
+---@field MakeGrid fun(area: Engine.Rect, uv?: Engine.Rect, columns?: integer, rows?: integer): Engine.Mesh?
+---@field SetTriangles fun(self: Engine.Mesh, positions: (Engine.Vector3)[], indices: (integer)[])
+---@field SetUvs fun(self: Engine.Mesh, uvs: (Engine.Vector2)[])
+---@field SetSecondUvs fun(self: Engine.Mesh, uvs: (Engine.Vector2)[])
+---@field SetColors fun(self: Engine.Mesh, colors: (Engine.Color)[])
+---@field SetNormals fun(self: Engine.Mesh, normals: (Engine.Vector3)[])
+---@field SetSubMeshes fun(self: Engine.Mesh, indexCounts: (integer)[])
+---@field Clear fun(self: Engine.Mesh)
+---@field vertexCount integer # read-only
+---@field bounds Engine.Bounds # read-only
+---@overload fun(): Engine.Mesh?
+Engine.Mesh = {}
+
+---Stored fields: enabled
+---@class Engine.MeshEffect: Engine.Component
+---@field graphic Engine.Graphic? # read-only
+Engine.MeshEffect = {}
+
+---Stored fields: enabled materials sortingOrder maskInteraction mesh
+---@class Engine.MeshRenderer: Engine.Renderer
+---@field mesh Engine.Mesh?
+Engine.MeshRenderer = {}
 
 ---@class Engine.Object
 ---@field name string
@@ -113,6 +740,61 @@ Engine.Layers = {}
 ---@field IsDestroyed fun(self: Engine.Object): boolean
 ---@field Destroy fun(self: Engine.Object, delay?: number)
 Engine.Object = {}
+
+---Stored fields: enabled effectColor effectDistance useGraphicAlpha
+---@class Engine.Outline: Engine.Shadow
+Engine.Outline = {}
+
+---Stored fields: left right top bottom
+---@class Engine.Padding
+---@field left number
+---@field right number
+---@field top number
+---@field bottom number
+---@overload fun(left?: number, right?: number, top?: number, bottom?: number): Engine.Padding
+Engine.Padding = {}
+
+---@class Engine.Ping: Engine.Waitable
+---@field address string # read-only
+---@field isDone boolean # read-only
+---@field time integer # read-only
+---@overload fun(address: string): Engine.Ping?
+Engine.Ping = {}
+
+---@enum Engine.Platform
+Engine.Platform = {
+    Desktop = 0,
+    Android = 1,
+    iOS = 2,
+}
+
+---@enum Engine.PointerButton
+Engine.PointerButton = {
+    Left = 0,
+    Right = 1,
+    Middle = 2,
+}
+
+---@class Engine.PointerEvent
+---@field pointerId integer
+---@field button Engine.PointerButton
+---@field position Engine.Vector2
+---@field delta Engine.Vector2
+---@field pressPosition Engine.Vector2
+---@field scrollDelta Engine.Vector2
+---@field clickCount integer
+---@field dragging boolean
+---@field eligibleForClick boolean
+---@field useDragThreshold boolean
+---@field currentRaycast Engine.RaycastResult
+---@field pressRaycast Engine.RaycastResult
+---@field pressNode Engine.SceneNode?
+---@field clickNode Engine.SceneNode?
+---@field dragNode Engine.SceneNode?
+---@field pressCamera Engine.Camera? # read-only
+---@field GetLocalPoint fun(self: Engine.PointerEvent, rectangle: Engine.Transform): Engine.Vector2?
+---@overload fun(): Engine.PointerEvent?
+Engine.PointerEvent = {}
 
 ---Stored fields: x y z w
 ---@class Engine.Quaternion
@@ -136,12 +818,32 @@ Engine.Object = {}
 ---@overload fun(x?: number, y?: number, z?: number, w?: number): Engine.Quaternion
 Engine.Quaternion = {}
 
+---Stored fields: enabled color material raycastTarget maskable texture uvRect
+---@class Engine.RawImage: Engine.Graphic
+---@field texture Engine.Texture?
+---@field uvRect Engine.Rect
+Engine.RawImage = {}
+
 ---@class Engine.Ray
 ---@field origin Engine.Vector3 # read-only
 ---@field direction Engine.Vector3 # read-only
 ---@field GetPoint fun(self: Engine.Ray, distance: number): Engine.Vector3
 ---@overload fun(origin: Engine.Vector3, direction: Engine.Vector3): Engine.Ray
 Engine.Ray = {}
+
+---@class Engine.RaycastResult
+---@field sceneNode Engine.SceneNode? # read-only
+---@field camera Engine.Camera? # read-only
+---@field sortingOrder integer # read-only
+---@field depth integer # read-only
+Engine.RaycastResult = {}
+
+---@enum Engine.Reachability
+Engine.Reachability = {
+    None = 0,
+    CarrierData = 1,
+    LocalNetwork = 2,
+}
 
 ---Stored fields: x y width height
 ---@class Engine.Rect
@@ -158,13 +860,50 @@ Engine.Ray = {}
 ---@overload fun(x?: number, y?: number, width?: number, height?: number): Engine.Rect
 Engine.Rect = {}
 
+---Stored fields: enabled
+---@class Engine.RectMask: Engine.Component
+Engine.RectMask = {}
+
 ---Stored fields: anchorMin anchorMax pivot sizeDelta anchoredPosition
 ---@class Engine.RectPlacement
 Engine.RectPlacement = {}
 
+---@class Engine.RenderTexture: Engine.Texture
+---@field GetTemporary fun(width: integer, height: integer, depthBits?: integer): Engine.RenderTexture?
+---@field ReleaseTemporary fun(texture: Engine.RenderTexture?)
+---@field hasDepth boolean # read-only
+---@field Release fun(self: Engine.RenderTexture)
+---@field ReadPixels fun(self: Engine.RenderTexture): Engine.Texture2D?
+---@overload fun(width: integer, height: integer, depthBits?: integer): Engine.RenderTexture?
+Engine.RenderTexture = {}
+
+---Stored fields: enabled materials sortingOrder maskInteraction
+---@class Engine.Renderer: Engine.Component
+---@field sortingOrder integer
+---@field maskInteraction Engine.MaskInteraction
+---@field sharedMaterials (Engine.Material?)[]
+---@field sharedMaterial Engine.Material?
+---@field materials (Engine.Material?)[]
+---@field material Engine.Material?
+---@field bounds Engine.Bounds # read-only
+Engine.Renderer = {}
+
+---@class Engine.Resources
+---@field Contains fun(path: string): boolean
+---@field Load fun(path: string, type: Type?): Engine.Object?
+---@field LoadAsync fun(path: string, type: Type?): Engine.AssetRequest?
+---@field UnloadUnusedAssets fun(): Engine.LoadRequest?
+Engine.Resources = {}
+
 ---@class Engine.Routine: Engine.Waitable
 ---@field Stop fun(self: Engine.Routine)
 Engine.Routine = {}
+
+---@enum Engine.ScaleMode
+Engine.ScaleMode = {
+    ConstantPixelSize = 0,
+    ScaleWithScreenSize = 1,
+}
 
 ---@class Engine.Scene
 ---@field name string # read-only
@@ -204,9 +943,294 @@ Engine.Scene.LoadMode = {
 ---@overload fun(name?: string, parent: Engine.Transform?): Engine.SceneNode?
 Engine.SceneNode = {}
 
+---@class Engine.Screen
+---@field width integer # static read-only
+---@field height integer # static read-only
+---@field size Engine.Vector2 # static read-only
+---@field safeArea Engine.Rect # static
+---@field orientation Engine.ScreenOrientation # static
+---@field SetSize fun(width: integer, height: integer)
+Engine.Screen = {}
+
+---@enum Engine.ScreenOrientation
+Engine.ScreenOrientation = {
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+}
+
+---@class Engine.ScreenSpace
+---@field ToWorldPoint fun(rectangle: Engine.Transform, screenPoint: Engine.Vector2, camera: Engine.Camera?): Engine.Vector3?
+---@field ToLocalPoint fun(rectangle: Engine.Transform, screenPoint: Engine.Vector2, camera: Engine.Camera?): Engine.Vector2?
+---@field Contains fun(rectangle: Engine.Transform, screenPoint: Engine.Vector2, camera: Engine.Camera?): boolean
+---@field FromWorldPoint fun(worldPoint: Engine.Vector3, camera: Engine.Camera?): Engine.Vector2
+Engine.ScreenSpace = {}
+
+---@class Engine.ScriptedHost: Engine.Host
+---@field Install fun(script?: string): Engine.ScriptedHost?
+---@field Load fun(self: Engine.ScriptedHost, script: string)
+---@field calls (string)[]
+---@field hasActivity boolean
+---@field missingClasses (string)[]
+Engine.ScriptedHost = {}
+
+---Stored fields: value error messages
+---@class Engine.ScriptedHost.Answer
+Engine.ScriptedHost.Answer = {}
+
+---Stored fields: node method text
+---@class Engine.ScriptedHost.Message
+Engine.ScriptedHost.Message = {}
+
+---Stored fields: enabled content viewport horizontal vertical movementType elasticity inertia decelerationRate scrollSensitivity
+---@class Engine.ScrollRect: Engine.Component
+---@field content Engine.Transform?
+---@field viewport Engine.Transform?
+---@field horizontal boolean
+---@field vertical boolean
+---@field movementType Engine.ScrollRect.Movement
+---@field elasticity number
+---@field inertia boolean
+---@field decelerationRate number
+---@field scrollSensitivity number
+---@field velocity Engine.Vector2
+---@field onValueChanged Callback|fun(arg1: Engine.Vector2)|nil
+---@field viewRect Engine.Transform # read-only
+---@field isDragging boolean # read-only
+---@field normalizedPosition Engine.Vector2
+---@field horizontalNormalizedPosition number
+---@field verticalNormalizedPosition number
+---@field StopMovement fun(self: Engine.ScrollRect)
+---@field OnPrepareDrag fun(self: Engine.ScrollRect, event: Engine.PointerEvent)
+---@field OnBeginDrag fun(self: Engine.ScrollRect, event: Engine.PointerEvent)
+---@field OnDrag fun(self: Engine.ScrollRect, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: Engine.ScrollRect, event: Engine.PointerEvent)
+---@field OnScroll fun(self: Engine.ScrollRect, event: Engine.PointerEvent)
+Engine.ScrollRect = {}
+
+---@enum Engine.ScrollRect.Movement
+Engine.ScrollRect.Movement = {
+    Unrestricted = 0,
+    Elastic = 1,
+    Clamped = 2,
+}
+
 ---@class Engine.Seconds
 ---@overload fun(length: number): Engine.Seconds
 Engine.Seconds = {}
+
+---Stored fields: enabled interactable transition targetGraphic colors sprites
+---@class Engine.Selectable: Engine.Component
+---@field interactable boolean
+---@field transition Engine.Selectable.Transition
+---@field targetGraphic Engine.Graphic?
+---@field colors Engine.StateColors
+---@field sprites Engine.StateSprites
+---@field isUsable boolean # read-only
+---@field state Engine.Selectable.State # read-only
+---@field image Engine.Image? # read-only
+---@field Select fun(self: Engine.Selectable)
+---@field OnPointerEnter fun(self: Engine.Selectable, event: Engine.PointerEvent)
+---@field OnPointerExit fun(self: Engine.Selectable, event: Engine.PointerEvent)
+---@field OnPointerDown fun(self: Engine.Selectable, event: Engine.PointerEvent)
+---@field OnPointerUp fun(self: Engine.Selectable, event: Engine.PointerEvent)
+---@field OnSelect fun(self: Engine.Selectable, event: Engine.PointerEvent)
+---@field OnDeselect fun(self: Engine.Selectable, event: Engine.PointerEvent)
+Engine.Selectable = {}
+
+---@enum Engine.Selectable.State
+Engine.Selectable.State = {
+    Normal = 0,
+    Highlighted = 1,
+    Pressed = 2,
+    Selected = 3,
+    Disabled = 4,
+}
+
+---@enum Engine.Selectable.Transition
+Engine.Selectable.Transition = {
+    None = 0,
+    ColorTint = 1,
+    SpriteSwap = 2,
+}
+
+---@class Engine.Shader: Engine.Asset
+---@field FindBuiltIn fun(name: string): Engine.Shader?
+---@field SetGlobalFloat fun(name: string, value: number)
+---@field SetGlobalColor fun(name: string, value: Engine.Color)
+---@field SetGlobalVector fun(name: string, value: Engine.Vector4)
+---@field SetGlobalTexture fun(name: string, value: Engine.Texture?)
+---@field EnableKeyword fun(keyword: string)
+---@field DisableKeyword fun(keyword: string)
+---@field GetTag fun(self: Engine.Shader, name: string): string
+---@field renderQueue integer # read-only
+---@field maximumDetail integer
+---@overload fun(text: string): Engine.Shader?
+Engine.Shader = {}
+
+---Stored fields: enabled effectColor effectDistance useGraphicAlpha
+---@class Engine.Shadow: Engine.MeshEffect
+---@field effectColor Engine.Color
+---@field effectDistance Engine.Vector2
+---@field useGraphicAlpha boolean
+Engine.Shadow = {}
+
+---Stored fields: enabled interactable transition targetGraphic colors sprites value minValue maxValue direction fillRect handleRect wholeNumbers
+---@class Engine.Slider: Engine.Selectable
+---@field value number
+---@field minValue number
+---@field maxValue number
+---@field direction Engine.Slider.Direction
+---@field fillRect Engine.Transform?
+---@field handleRect Engine.Transform?
+---@field wholeNumbers boolean
+---@field normalizedValue number
+---@field onValueChanged Callback|fun(arg1: number)|nil
+---@field SetValueWithoutNotify fun(self: Engine.Slider, value: number)
+---@field OnPrepareDrag fun(self: Engine.Slider, event: Engine.PointerEvent)
+---@field OnDrag fun(self: Engine.Slider, event: Engine.PointerEvent)
+Engine.Slider = {}
+
+---@enum Engine.Slider.Direction
+Engine.Slider.Direction = {
+    LeftToRight = 0,
+    RightToLeft = 1,
+    BottomToTop = 2,
+    TopToBottom = 3,
+}
+
+---@class Engine.Sprite: Engine.Asset
+---@field texture Engine.Texture? # read-only
+---@field rect Engine.Rect # read-only
+---@field pivot Engine.Vector2 # read-only
+---@field pixelsPerUnit number # read-only
+---@field border Engine.Vector4 # read-only
+---@field hasBorder boolean # read-only
+---@field packed boolean # read-only
+---@field outerUv Engine.Vector4 # read-only
+---@field innerUv Engine.Vector4 # read-only
+---@field localRect Engine.Rect # read-only
+---@overload fun(texture: Engine.Texture?, pivot?: Engine.Vector2): Engine.Sprite?
+---@overload fun(texture: Engine.Texture?, rect: Engine.Rect, pivot: Engine.Vector2, pixelsPerUnit?: number, border?: Engine.Vector4): Engine.Sprite?
+Engine.Sprite = {}
+
+---Stored fields: enabled sprite alphaCutoff hasCustomRange backSortingOrder frontSortingOrder
+---@class Engine.SpriteMask: Engine.Component
+---@field sprite Engine.Sprite?
+---@field alphaCutoff number
+---@field hasCustomRange boolean
+---@field backSortingOrder integer
+---@field frontSortingOrder integer
+Engine.SpriteMask = {}
+
+---Stored fields: enabled materials sortingOrder maskInteraction sprite color
+---@class Engine.SpriteRenderer: Engine.Renderer
+---@field sprite Engine.Sprite?
+---@field color Engine.Color
+Engine.SpriteRenderer = {}
+
+---Stored fields: normal highlighted pressed selected disabled fadeDuration
+---@class Engine.StateColors
+---@field normal Engine.Color
+---@field highlighted Engine.Color
+---@field pressed Engine.Color
+---@field selected Engine.Color
+---@field disabled Engine.Color
+---@field fadeDuration number
+---@overload fun(): Engine.StateColors
+Engine.StateColors = {}
+
+---Stored fields: highlighted pressed selected disabled
+---@class Engine.StateSprites
+---@field highlighted Engine.Sprite?
+---@field pressed Engine.Sprite?
+---@field selected Engine.Sprite?
+---@field disabled Engine.Sprite?
+---@overload fun(): Engine.StateSprites
+Engine.StateSprites = {}
+
+---Stored fields: enabled color material raycastTarget maskable text font fontSize lineSpacing richText alignment alignByGeometry horizontalOverflow verticalOverflow
+---@class Engine.Text: Engine.Graphic
+---@field text string
+---@field font Engine.Font?
+---@field fontSize integer
+---@field lineSpacing number
+---@field richText boolean
+---@field alignment Engine.Alignment
+---@field alignByGeometry boolean
+---@field horizontalOverflow Engine.HorizontalOverflow
+---@field verticalOverflow Engine.VerticalOverflow
+---@field preferredWidth number # read-only
+---@field preferredHeight number # read-only
+---@field GetSettings fun(self: Engine.Text): Engine.TextSettings
+Engine.Text = {}
+
+---@class Engine.TextAsset: Engine.Asset
+---@field bytes string # read-only
+---@field text string # read-only
+Engine.TextAsset = {}
+
+---@class Engine.TextGenerator
+---@field GetPreferredWidth fun(text: string, settings: Engine.TextSettings): number
+---@field GetPreferredHeight fun(text: string, settings: Engine.TextSettings): number
+Engine.TextGenerator = {}
+
+---@class Engine.TextSettings
+---@field font Engine.Font?
+---@field fontSize integer
+---@field color Engine.Color
+---@field lineSpacing number
+---@field richText boolean
+---@field alignment Engine.Alignment
+---@field alignByGeometry boolean
+---@field horizontalOverflow Engine.HorizontalOverflow
+---@field verticalOverflow Engine.VerticalOverflow
+---@field bounds Engine.Rect
+---@field scaleFactor number
+---@overload fun(): Engine.TextSettings
+Engine.TextSettings = {}
+
+---@class Engine.Texture: Engine.Asset
+---@field width integer # read-only
+---@field height integer # read-only
+---@field size Engine.Vector2 # read-only
+---@field filter Engine.TextureFilter
+---@field wrap Engine.TextureWrap
+---@field mipmaps boolean
+Engine.Texture = {}
+
+---@class Engine.Texture2D: Engine.Texture
+---@field white Engine.Texture2D? # static read-only
+---@field Decode fun(file: string, name: string): Engine.Texture2D?
+---@field format Engine.TextureFormat # read-only
+---@field Load fun(self: Engine.Texture2D, file: string): boolean
+---@field EncodePng fun(self: Engine.Texture2D): string
+---@field EncodeJpeg fun(self: Engine.Texture2D, quality?: integer): string
+---@field Resize fun(self: Engine.Texture2D, width: integer, height: integer)
+---@field GetPixel fun(self: Engine.Texture2D, x: integer, y: integer): Engine.Color
+---@field SetPixel fun(self: Engine.Texture2D, x: integer, y: integer, color: Engine.Color)
+---@overload fun(width: integer, height: integer, format?: Engine.TextureFormat): Engine.Texture2D?
+Engine.Texture2D = {}
+
+---@enum Engine.TextureFilter
+Engine.TextureFilter = {
+    Nearest = 0,
+    Linear = 1,
+}
+
+---@enum Engine.TextureFormat
+Engine.TextureFormat = {
+    Rgba = 0,
+    Alpha = 1,
+}
+
+---@enum Engine.TextureWrap
+Engine.TextureWrap = {
+    Clamp = 0,
+    Repeat = 1,
+    Mirror = 2,
+}
 
 ---@class Engine.Time
 ---@field now number # static read-only
@@ -220,6 +1244,41 @@ Engine.Seconds = {}
 ---@field scale number # static
 ---@field fixedDelta number # static
 Engine.Time = {}
+
+---Stored fields: enabled interactable transition targetGraphic colors sprites isOn graphic group fadeDuration
+---@class Engine.Toggle: Engine.Selectable
+---@field isOn boolean
+---@field graphic Engine.Graphic?
+---@field group Engine.ToggleGroup?
+---@field fadeDuration number
+---@field onValueChanged Callback|fun(arg1: boolean)|nil
+---@field SetIsOnWithoutNotify fun(self: Engine.Toggle, isOn: boolean)
+---@field OnPointerClick fun(self: Engine.Toggle, event: Engine.PointerEvent)
+---@field OnSubmit fun(self: Engine.Toggle, event: Engine.PointerEvent)
+Engine.Toggle = {}
+
+---Stored fields: enabled allowSwitchOff
+---@class Engine.ToggleGroup: Engine.Component
+---@field allowSwitchOff boolean
+---@field activeToggle Engine.Toggle? # read-only
+---@field SetAllTogglesOff fun(self: Engine.ToggleGroup)
+Engine.ToggleGroup = {}
+
+---@class Engine.Touch
+---@field fingerId integer # read-only
+---@field position Engine.Vector2 # read-only
+---@field delta Engine.Vector2 # read-only
+---@field phase Engine.TouchPhase # read-only
+Engine.Touch = {}
+
+---@enum Engine.TouchPhase
+Engine.TouchPhase = {
+    Began = 0,
+    Moved = 1,
+    Stationary = 2,
+    Ended = 3,
+    Canceled = 4,
+}
 
 ---Stored fields: enabled localPosition localRotation localScale rect
 ---@class Engine.Transform: Engine.Component
@@ -353,6 +1412,314 @@ Engine.Vector3 = {}
 ---@overload fun(x?: number, y?: number, z?: number, w?: number): Engine.Vector4
 Engine.Vector4 = {}
 
+---Stored fields: enabled padding childAlignment spacing childControlWidth childControlHeight childForceExpandWidth childForceExpandHeight
+---@class Engine.VerticalLayoutGroup: Engine.LinearLayoutGroup
+Engine.VerticalLayoutGroup = {}
+
+---@enum Engine.VerticalOverflow
+Engine.VerticalOverflow = {
+    Truncate = 0,
+    Overflow = 1,
+}
+
 ---@class Engine.Waitable
 ---@field isPending boolean # read-only
 Engine.Waitable = {}
+
+---@class Engine.WebRequest: Engine.Waitable
+---@field Get fun(address: string): Engine.WebRequest?
+---@field Post fun(url: string, body: string, contentType?: string): Engine.WebRequest?
+---@field PostForm fun(url: string, fields: table<string, string>): Engine.WebRequest?
+---@field url string # read-only
+---@field SetHeader fun(self: Engine.WebRequest, name: string, value: string)
+---@field timeout number
+---@field sizeLimit integer
+---@field Send fun(self: Engine.WebRequest): Engine.WebRequest?
+---@field Wait fun(self: Engine.WebRequest)
+---@field Abort fun(self: Engine.WebRequest)
+---@field isDone boolean # read-only
+---@field progress number # read-only
+---@field bytesReceived integer # read-only
+---@field error string # read-only
+---@field isTransportError boolean # read-only
+---@field isStatusError boolean # read-only
+---@field status integer # read-only
+---@field GetResponseHeader fun(self: Engine.WebRequest, name: string): string
+---@field data string # read-only
+---@field text string # read-only
+Engine.WebRequest = {}
+
+---@class EngineExtension
+---@field SetLayer fun(t: Engine.Transform, layer: integer, allChild: boolean)
+---@field SetLayer fun(t: Engine.Transform, layerName: string, allChild: boolean)
+---@field FindComponent fun(t: Engine.Transform, type: Type, relative: string?): Engine.Object?
+---@field FindComponent fun(t: Engine.Transform, typeName: string?, relative: string?): Engine.Object?
+---@field FindAllChilds fun(t: Engine.Transform, isFindEvery: boolean): (Engine.Transform?)[]
+---@field GetComponentInChildrenDepth fun(node: Engine.SceneNode, type: Type, depth: boolean, includeInactive?: boolean): Engine.Component?
+---@field IteratorChild fun(t: Engine.Transform, action: Callback|fun(arg1: Engine.Transform)|nil, depth: boolean)
+---@field SetParentEx fun(t: Engine.Transform, parent: Engine.Transform?)
+---@field SetParentEx fun(t: Engine.Transform, parent: Engine.Transform?, position: Engine.Vector3, angles: Engine.Vector3, scale: Engine.Vector3)
+---@field SetParentOEx fun(t: Engine.Transform, parent: Engine.Transform?)
+---@field SetParentZero fun(t: Engine.Transform, parent: Engine.Transform?)
+---@field LocalScaleEx fun(t: Engine.Transform, x: number, y: number, z: number)
+---@field LocalPositionEx fun(t: Engine.Transform, x: number, y: number, z: number)
+---@field PositionEx fun(t: Engine.Transform, x: number, y: number, z: number)
+---@field SetLocalRotation fun(t: Engine.Transform, x: number, y: number, z: number)
+---@field GetPosition fun(t: Engine.Transform): number, number, number
+---@field IsNull fun(object: Engine.Object?): boolean
+---@field ToInt fun(value: integer): integer
+---@field SetActive fun(component: Engine.Component, active: boolean)
+---@field AddComponent fun(beside: Engine.Component, type: Type): Engine.Component
+---@field TryGetComponent fun(node: Engine.SceneNode, type: Type): Engine.Component?
+---@field TryGetComponent fun(node: Engine.SceneNode, typeName: string): Engine.Component?
+---@field TryGetComponent fun(beside: Engine.Component, type: Type): Engine.Component?
+---@field TryGetComponent fun(beside: Engine.Component, typeName: string): Engine.Component?
+---@field OpenMask fun(camera: Engine.Camera, layers: (any)[])
+---@field CloseMask fun(camera: Engine.Camera, layers: (any)[])
+---@field SetMask fun(camera: Engine.Camera, layerNames: (string)[])
+---@field AllMask fun(camera: Engine.Camera, isOpen: boolean)
+---@field AddCanvas fun(node: Engine.SceneNode, sortingOrder: integer)
+---@field UpdateAllChildSortingOrder fun(node: Engine.SceneNode)
+EngineExtension = {}
+
+---Stored fields: enabled
+---@class FXBehaviour: Engine.Component
+---@field CacheTransform Engine.Transform # read-only
+---@field CacheImage Engine.Image? # read-only
+---@field CacheSpriteRenderer Engine.SpriteRenderer? # read-only
+FXBehaviour = {}
+
+---@class HostLuaInterface
+---@field GetLanguage fun(id: integer): string
+---@field InitAllInterface fun(globals: table?)
+---@field UnAllInterface fun()
+HostLuaInterface = {}
+
+---Stored fields: enabled
+---@class InputAuxiliary: Engine.Component
+---@field Instance InputAuxiliary # static read-only
+---@field RegisterKey fun(key: Engine.KeyCode, action: Callback|fun()|nil)
+---@field RegisterCtrlKey fun(key: Engine.KeyCode, action: Callback|fun()|nil)
+---@field OnDestroy fun(self: InputAuxiliary)
+InputAuxiliary = {}
+
+---@class LocalCacheUtility
+---@field SaveFloat fun(key: string, value: number)
+---@field SaveInt fun(key: string, value: integer)
+---@field SaveString fun(key: string, value: string)
+---@field GetFloat fun(key: string): number
+---@field GetInt fun(key: string): integer
+---@field GetString fun(key: string): string
+---@field HasKey fun(key: string): boolean
+---@field DeleteKey fun(key: string)
+---@field DeleteAll fun()
+---@field SaveAll fun()
+---@field GetTimeStamp fun(): integer
+---@field SaveTimeData fun(key: string, data: string, seconds: integer)
+---@field GetTimeData fun(key: string): LocalCacheUtility.SaveData?
+---@field SaveDay fun(key: string, day: integer)
+---@field GetDay fun(key: string): boolean
+---@field GetSameDay fun(key: string): boolean
+LocalCacheUtility = {}
+
+---Stored fields: time data
+---@class LocalCacheUtility.SaveData
+---@field time integer
+---@field data string
+---@field ToString fun(self: LocalCacheUtility.SaveData): string
+---@overload fun(): LocalCacheUtility.SaveData
+LocalCacheUtility.SaveData = {}
+
+---@class MathTool
+---@field piDivide180 number # static read-only
+---@field IsFacingRight fun(node: Engine.Transform): boolean
+---@field FacingRight fun(node: Engine.Transform)
+---@field FacingLeft fun(node: Engine.Transform)
+---@field GetVector2 fun(point: Engine.Vector3): Engine.Vector2
+---@field GetDistance fun(a: Engine.Transform, b: Engine.Transform): number
+---@field GetDirection fun(a: Engine.Transform, b: Engine.Transform): Engine.Vector2
+MathTool = {}
+
+---@class NetworkDefine
+---@field RecvBufferSize integer # static
+---@field SendBufferSize integer # static
+---@field HeartbeatTimeout integer # static
+---@field NetworkReceiverDelay integer # static
+---@field downLoaderMaxNum integer # static
+NetworkDefine = {}
+
+---@class Timer
+---@field tid integer # read-only
+---@field type Timer.TimerType # read-only
+---@field interval number # read-only
+---@field delay number # read-only
+---@field durationCount integer # read-only
+---@field isDestory boolean # read-only
+---@field ResetStart fun(self: Timer)
+---@field Clear fun(self: Timer)
+---@field OnTick fun(self: Timer)
+Timer = {}
+
+---@enum Timer.TimerType
+Timer.TimerType = {
+    NORM = 0,
+    FRAME = 1,
+}
+
+---Stored fields: enabled
+---@class TimerManager: Engine.Component
+---@field AddTimer fun(tick: Callback|fun()|nil, interval: number, durationCount?: integer, delay?: number, runBackground?: boolean): integer
+---@field AddFrame fun(tick: Callback|fun()|nil, interval: number, durationCount?: integer, delay?: number, runBackground?: boolean): integer
+---@field DelTimer fun(id: integer)
+---@field ResetStart fun(id: integer): integer
+---@field AddCoroutine fun(routine: Engine.Routine?): Engine.Routine?
+---@field Instance TimerManager # static read-only
+---@field AllTimer table<integer, Timer?> # read-only
+TimerManager = {}
+
+---@class UpdateConst
+---@field GetLanguage fun(id: integer): string
+---@field updateLanguage table<integer, string> # static
+---@field iOSLanguage table<integer, string> # static
+UpdateConst = {}
+
+---@class VorelPHPData
+---@field versionData string # static
+---@field platform string # static
+---@field htPlatform string? # static
+---@field VerifyApp boolean # static
+---@field VerifyAppAddress boolean # static
+---@field GetLoginPlatform fun(): string
+---@field IsIosVerify fun(): boolean
+---@field IsIosVerifyAddress fun(): boolean
+---@field IsAndoridVerify fun(): boolean
+VorelPHPData = {}
+
+---@class XCamera
+---@field mainCamera Engine.Camera? # static read-only
+---@field guiCamera Engine.Camera? # static read-only
+XCamera = {}
+
+---Stored fields: isEditorModel m_CenterUrl m_CenterUrlTest m_CodeVer m_TestDownloadUrls m_VerifyAppUrl m_ChannelName m_startScreenImgs m_startLoadImgs m_IsDllUpdate m_ImageUrl m_InitDownloadTag m_DownloadSizeFactor m_DownloadAlertSize m_BackgroundDownload m_SDKPattern m_GetUrlByPHP m_usePAD
+---@class XConfig
+---@field isEditorModel boolean
+---@field ReadConfigAtFile fun(): XConfig?
+---@field ReadConfig fun(path: string): XConfig?
+---@field CreateConfig fun(config: XConfig)
+---@field defaultConfig XConfig? # static read-only
+---@field centerUrl string # read-only
+---@field centerUrlTest string # read-only
+---@field verifyAppUrl string # read-only
+---@field imageUrl string # read-only
+---@field codeVer string # read-only
+---@field channelName string # read-only
+---@field testDownloadUrls (string)[] # read-only
+---@field startScreenImgs (string)[] # read-only
+---@field startLoadImgs (string)[] # read-only
+---@field isDllUpdate boolean # read-only
+---@field initDownloadTag integer # read-only
+---@field downloadSizeFactor number # read-only
+---@field downloadAlertSize number # read-only
+---@field backgroundDownload boolean # read-only
+---@field isSDKPattern boolean # read-only
+---@field isGetUrlByPHP boolean # read-only
+---@field usePAD boolean # read-only
+---@overload fun(): XConfig?
+XConfig = {}
+
+---@class XDefine
+---@field s_UILayer integer # static
+---@field s_HideLayer integer # static
+XDefine = {}
+
+---@class XFileUtility
+---@field ReadStreamingFile fun(path: string): string, string
+---@field ReadStreamingImg fun(path: string): Engine.Sprite?, string
+---@field ReadStreamingAssetBundle fun(path: string): Engine.Bundle?, string
+---@field ReadStreamingImgEx fun(fileName: string?): Engine.Sprite?, string
+---@field ReadStreamingAssetBundleEx fun(fileName: string): Engine.Bundle?, string
+---@field ReadPersistentAssetBundle fun(fileName: string): Engine.Bundle?, string
+---@field WriteText fun(path: string, text: string)
+---@field WriteBytes fun(path: string, bytes: string)
+---@field FileMd5 fun(path: string): string
+XFileUtility = {}
+
+XGUI = {}
+
+---Stored fields: enabled m_sortingOrder m_isUI
+---@class XGUI.XSortingOrder: FXBehaviour
+---@field sortingOrder integer
+---@field isUI boolean
+---@field CacheRenderers (Engine.Renderer?)[] # read-only
+---@field CacheRenderer Engine.Renderer? # read-only
+---@field Start fun(self: XGUI.XSortingOrder)
+---@field UpdateSortingOrder fun(self: XGUI.XSortingOrder)
+---@field GetRootCanvas fun(self: XGUI.XSortingOrder): Engine.Canvas?
+XGUI.XSortingOrder = {}
+
+---Stored fields: enabled
+---@class XGUI.XSpriteMaskOrder: FXBehaviour
+---@field UpdateSortingOrder fun(self: XGUI.XSpriteMaskOrder)
+---@field GetRootCanvas fun(self: XGUI.XSpriteMaskOrder): Engine.Canvas?
+XGUI.XSpriteMaskOrder = {}
+
+XGame = {}
+
+XGame.Utils = {}
+
+---@class XGame.Utils.StringUtils
+---@field VldInt fun(text: string?): boolean
+---@field IsChina fun(text: string): boolean
+---@field VldString fun(text: string): string
+---@field InputText fun(text: string, maxLength: integer): string
+---@field GetHtmlEditReplace fun(text: string): string
+---@field GetSubString fun(text: string, width: integer, addDots: boolean): string
+---@field GetQuanJiao fun(text: string): string
+---@field GetBanJiao fun(text: string): string
+---@field FormattingNumber fun(number: integer): string
+---@field FormattingFloat fun(number: number): string
+---@field AnalysisToArray fun(text: string?): ((string)[])[]
+---@field AnalysisRtf fun(text: string?): ((string)[])[]
+XGame.Utils.StringUtils = {}
+
+---@class XLogger
+---@field DEBUG fun(message: any)
+---@field DEBUG_Format fun(format: string, ...: any)
+---@field INFO fun(message: any)
+---@field INFO_Format fun(format: string, ...: any)
+---@field WARNING fun(message: any)
+---@field WARNING_Format fun(format: string, ...: any)
+---@field ERROR fun(message: any)
+---@field ERROR_Format fun(format: string, ...: any)
+---@field RecordLog fun(filePath: string, content: string?, tag: string?)
+---@field ReportException fun(name: string?, message: string?, stackTrace: string?)
+---@field GetLoggerHead fun(tag: string): string
+---@field CurrentThreadId fun(): integer
+---@field s_MainThreadId integer # static
+---@field s_DebugLevel XLogger.DebugLevel # static
+XLogger = {}
+
+---@enum XLogger.DebugLevel
+XLogger.DebugLevel = {
+    DEBUG = 0,
+    INFO = 1,
+    WARNING = 2,
+    ERROR = 3,
+    NOLOG = 4,
+}
+
+---@class XStringUtility
+---@field StartsWithEx fun(a: string, b: string): boolean
+---@field EndsWithEx fun(a: string, b: string): boolean
+XStringUtility = {}
+
+---@class XUtility
+---@field FormatBytes fun(bytes: number): string
+---@field AddMask fun(mask: integer, layers: (integer)[]): integer
+---@field SubMask fun(mask: integer, layers: (integer)[]): integer
+---@field GetGameVerion fun(): string
+---@field IsNetworkValid fun(): boolean
+---@field IsNetworkWifi fun(): boolean
+---@field IsNetwork4G fun(): boolean
+---@field LoadAssembly fun(path: string)
+XUtility = {}

@@ -2,6 +2,7 @@
 
 #include "MemberWalk.h"
 #include "core/CoreTypes.h"
+#include "engine/canvas/CanvasTypes.h"
 #include "engine/content/ContentTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/world/WorldTypes.h"
@@ -11,5 +12,6 @@ void test::SetUpFolder(engine::TypeRegistry& types) {
     engine::RegisterContentTypes(types);
     xgame::RegisterCoreTypes(types);
     engine::RegisterRenderTypes(types);
+    engine::RegisterCanvasTypes(types);
     RegisterMemberWalks();
 }
