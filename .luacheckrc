@@ -14,6 +14,7 @@ files["tests/"] = {
         "test", "step", "wait", "waitUntil", "assertEqual", "assertNear", "assertRaises",
         "expectLog", "allowLog", "countLog", "appFolder", "storageFolder",
         "packFiles", "openFiles", "openFolder", "instantiate",
+        "listen", "toneFile",
         "makeCanvas", "makeBox", "screenPointOf", "click", "pull", "release", "drag", "pressKey",
     },
 }

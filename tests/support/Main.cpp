@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 
 #include "engine/script/TypeRegistry.h"
@@ -5,6 +7,8 @@
 #include "support/Setup.h"
 
 int main(int argc, char** argv) {
+    // No test, and no program that one starts, may reach a real loudspeaker or microphone.
+    setenv("ALSOFT_DRIVERS", "null", 1);
     testing::InitGoogleMock(&argc, argv);
     test::SetUpFolder(engine::TypeRegistry::Get());
     test::RegisterLuaTests();
