@@ -10,7 +10,62 @@
 ---@field Remove fun(self: Callback, handler: function)
 ---@field Clear fun(self: Callback)
 
+---Stored fields: enabled
+---@class AssetFileDownloadQueue: Engine.Component
+---@field SetFiles fun(self: AssetFileDownloadQueue, files: (XAssetsFiles.FileStruct?)[]): AssetFileDownloadQueue
+---@field StartDownload fun(self: AssetFileDownloadQueue, tag?: integer)
+---@field StartUp fun(self: AssetFileDownloadQueue)
+---@field Pause fun(self: AssetFileDownloadQueue)
+---@field bytesReceived integer
+---@field bytesTotal integer # read-only
+---@field bytesReceivedError integer # read-only
+---@field downloadSpeed integer # read-only
+---@field progress number # read-only
+---@field totalFiles (XAssetsFiles.FileStruct?)[] # read-only
+---@field currentFiles (XAssetsFiles.FileStruct?)[] # read-only
+---@field totalFileCount integer # read-only
+---@field currentFileIdx integer # read-only
+---@field currentFS XAssetsFiles.FileStruct? # read-only
+---@field currentDownloader AssetManagement.AssetFileThreadDownloader? # read-only
+---@field error string # read-only
+---@field errors table<string, string>? # read-only
+---@field errorCount integer # read-only
+---@field isDone boolean # read-only
+---@field isPause boolean # read-only
+---@field isRuning boolean # read-only
+---@field errorPause boolean
+---@field onProgress Callback|fun()|nil
+---@field onComplete Callback|fun()|nil
+---@field onBeginStep Callback|fun()|nil
+---@field onEndStep Callback|fun()|nil
+AssetFileDownloadQueue = {}
+
 AssetManagement = {}
+
+---@class AssetManagement.AssetBundleDownloader: AssetManagement.AssetFileThreadDownloader
+AssetManagement.AssetBundleDownloader = {}
+
+AssetManagement.AssetBundleLoader = {}
+
+---@enum AssetManagement.AssetBundleLoader.LoaderType
+AssetManagement.AssetBundleLoader.LoaderType = {
+    None = 0,
+    Buidling = 1,
+    LocalSave = 2,
+    Download = 3,
+}
+
+---Stored fields: enabled
+---@class AssetManagement.AssetBundleManager: Engine.Component
+AssetManagement.AssetBundleManager = {}
+
+---@class AssetManagement.AssetBundleVerifyLoader
+---@field AssetBundleNames (string)[] # static
+---@field AssetBundeList (Engine.Bundle?)[] # static read-only
+---@field VerifyAssetInit fun()
+---@field VerifyAssetLoad fun(image: Engine.Image, imageName: string): boolean
+---@field ClearVerifyAsset fun()
+AssetManagement.AssetBundleVerifyLoader = {}
 
 ---@class AssetManagement.AssetDefine
 ---@field RemoteDownloadUrl string # static
@@ -25,6 +80,142 @@ AssetManagement = {}
 ---@field BuildinAssetPath string # static read-only
 ---@field DataDataPath string # static read-only
 AssetManagement.AssetDefine = {}
+
+---Stored fields: enabled
+---@class AssetManagement.AssetDownloadManager: Engine.Component
+AssetManagement.AssetDownloadManager = {}
+
+---@class AssetManagement.AssetDownloader: AssetManagement.AssetLoader
+---@field Start fun(self: AssetManagement.AssetDownloader)
+---@field Pause fun(self: AssetManagement.AssetDownloader)
+---@field Abort fun(self: AssetManagement.AssetDownloader)
+---@field state AssetManagement.AssetDownloader.State # read-only
+---@field IsLoading boolean # read-only
+---@field IsPause boolean # read-only
+---@field IsAbort boolean # read-only
+---@field WebUrl string # read-only
+---@field Priority integer
+---@field Timeout number # read-only
+---@field totalByteSize integer # read-only
+---@field secondByte integer # read-only
+---@field bytesReceived integer # read-only
+---@field topMark integer
+---@field onComplete Callback|fun()|nil
+---@field onProgress Callback|fun()|nil
+AssetManagement.AssetDownloader = {}
+
+---@enum AssetManagement.AssetDownloader.State
+AssetManagement.AssetDownloader.State = {
+    None = 0,
+    Processing = 1,
+    Error = 2,
+    ErrorMd5 = 3,
+    Pause = 4,
+    Abort = 5,
+    Done = 6,
+    ReStart = 7,
+}
+
+---@class AssetManagement.AssetFileThreadDownloader: AssetManagement.AssetDownloader
+---@field progress number # read-only
+---@field DownloadPath string # read-only
+---@field TempDownloadPath string # read-only
+AssetManagement.AssetFileThreadDownloader = {}
+
+---@class AssetManagement.AssetInternalLoader: AssetManagement.AssetLoader
+---@field NonExist string # static read-only
+---@field Get fun(assetName: string, type: Type): AssetManagement.AssetInternalLoader?
+---@field Instantiate fun(self: AssetManagement.AssetInternalLoader, parent: Engine.Transform?): Engine.Object?
+---@field assetName string # read-only
+---@field XAssetBundle AssetManagement.XAssetBundle? # read-only
+---@field ToString fun(self: AssetManagement.AssetInternalLoader): string
+---@field downloadFiles (string)[] # read-only
+---@field IsDownloading fun(self: AssetManagement.AssetInternalLoader): boolean
+---@field GetTotalBytes fun(self: AssetManagement.AssetInternalLoader): integer
+---@field GetDownloadTotalBytesSize fun(self: AssetManagement.AssetInternalLoader): integer
+---@field GetDownloadReceivedBytesSize fun(self: AssetManagement.AssetInternalLoader): integer
+---@field GetNeedDownloadFileCount fun(self: AssetManagement.AssetInternalLoader): integer
+---@field GetDownloadReceivedFileCount fun(self: AssetManagement.AssetInternalLoader): integer
+---@field GetSecondByte fun(self: AssetManagement.AssetInternalLoader): integer
+---@field GetCurDownloadFile fun(self: AssetManagement.AssetInternalLoader): string
+---@field GetDownLoaderInfo fun(self: AssetManagement.AssetInternalLoader): string
+---@field GetDownLoaderSizeInfo fun(self: AssetManagement.AssetInternalLoader): string
+---@field onProgress Callback|fun(arg1: number)|nil
+---@field onComplete Callback|fun(arg1: AssetManagement.AssetInternalLoader)|nil
+---@field IsEditor boolean
+---@field isSceneLoad boolean
+---@field loadSceneMode Engine.Scene.LoadMode
+---@field isPreLoad boolean
+---@field topMark integer
+---@field superTime number
+---@overload fun(assetName: string): AssetManagement.AssetInternalLoader?
+---@overload fun(assetName: string, type: Type): AssetManagement.AssetInternalLoader?
+AssetManagement.AssetInternalLoader = {}
+
+---@class AssetManagement.AssetLoader: Engine.Waitable
+---@field Update fun(self: AssetManagement.AssetLoader)
+---@field IsDone fun(self: AssetManagement.AssetLoader): boolean
+---@field GetProgress fun(self: AssetManagement.AssetLoader): number
+---@field Dispose fun(self: AssetManagement.AssetLoader)
+---@field Error string? # read-only
+AssetManagement.AssetLoader = {}
+
+---Stored fields: enabled
+---@class AssetManagement.AssetManager: Engine.Component
+AssetManagement.AssetManager = {}
+
+---@class AssetManagement.AssetUtility
+---@field LoadAsset fun(assetName: string?, type: Type, isUI?: boolean): AssetManagement.AssetInternalLoader?
+---@field LoadScene fun(assetName: string, mode?: Engine.Scene.LoadMode): AssetManagement.AssetInternalLoader?
+---@field PreLoadAsset fun(assetName: string, isUI?: boolean): AssetManagement.AssetInternalLoader?
+---@field DestroyAsset fun(object: Engine.Object?, t?: number)
+---@field UnloadAsset fun(assetName: string)
+---@field UnloadAllObjectPool fun(ignores: (string)[]?)
+---@field UnloadUnusedAssets fun(force?: boolean): Engine.Routine?
+---@field UnloadUnusedCount fun()
+---@field Contains fun(assetName: string): boolean
+---@field ContainsLocal fun(assetName: string): boolean
+---@field GetNeedDownloadBundleCount fun(assetName: string): integer
+---@field GetNeedDownloadBundleNames fun(assetName: string): (string)[]
+---@field DownloadAssetByAssetName fun(assetName: string, priority: integer): integer
+---@field GetAssetConcernInfo fun(assetName: string): string
+---@field FindAssets fun(pattern: string): (string)[]?
+AssetManagement.AssetUtility = {}
+
+---@class AssetManagement.XAssetBundle
+---@field Bundle Engine.Bundle? # read-only
+---@field BundleName string # read-only
+---@field ReferenceCount integer # read-only
+---@field RawReferenceCount integer # read-only
+---@field DestoryTime integer
+---@field BeginDestoryTime integer # read-only
+---@field IsAssetLoading boolean # read-only
+AssetManagement.XAssetBundle = {}
+
+---Stored fields: m_Folders m_IgnoredTypes m_AssetList
+---@class AssetManifest: Engine.Asset
+AssetManifest = {}
+
+---Stored fields: m_AssetName m_AssetPath
+---@class AssetManifest.AssetInfo
+AssetManifest.AssetInfo = {}
+
+---Stored fields: enabled
+---@class BackgroundDownloadQueue: AssetFileDownloadQueue
+---@field Instance BackgroundDownloadQueue # static read-only
+---@field StartAutoDownload fun(self: BackgroundDownloadQueue)
+---@field currentDownloadTag integer # read-only
+---@field totalNeedDownload (XAssetsFiles.FileStruct?)[] # read-only
+---@field allGroups (BackgroundDownloadQueue.DownloadGroup?)[] # read-only
+BackgroundDownloadQueue = {}
+
+---@class BackgroundDownloadQueue.DownloadGroup
+---@field donwloadtag integer
+---@field totalFileCount integer
+---@field donwloadedFileCount integer
+---@field totalBytes integer
+---@field donwloadedBtyes integer
+BackgroundDownloadQueue.DownloadGroup = {}
 
 Engine = {}
 
@@ -288,6 +479,42 @@ Engine.Device = {}
 ---@field OnPointerClick fun(self: Engine.Dropdown, event: Engine.PointerEvent)
 ---@field OnSubmit fun(self: Engine.Dropdown, event: Engine.PointerEvent)
 Engine.Dropdown = {}
+
+---@enum Engine.Ease
+Engine.Ease = {
+    Unset = 0,
+    Linear = 1,
+    InSine = 2,
+    OutSine = 3,
+    InOutSine = 4,
+    InQuad = 5,
+    OutQuad = 6,
+    InOutQuad = 7,
+    InCubic = 8,
+    OutCubic = 9,
+    InOutCubic = 10,
+    InQuart = 11,
+    OutQuart = 12,
+    InOutQuart = 13,
+    InQuint = 14,
+    OutQuint = 15,
+    InOutQuint = 16,
+    InExpo = 17,
+    OutExpo = 18,
+    InOutExpo = 19,
+    InCirc = 20,
+    OutCirc = 21,
+    InOutCirc = 22,
+    InElastic = 23,
+    OutElastic = 24,
+    InOutElastic = 25,
+    InBack = 26,
+    OutBack = 27,
+    InOutBack = 28,
+    InBounce = 29,
+    OutBounce = 30,
+    InOutBounce = 31,
+}
 
 ---@class Engine.EndOfFrame
 ---@overload fun(): Engine.EndOfFrame
@@ -664,6 +891,12 @@ Engine.LinearLayoutGroup = {}
 ---@field onComplete Callback|fun()|nil
 Engine.LoadRequest = {}
 
+---@enum Engine.LoopType
+Engine.LoopType = {
+    Restart = 0,
+    Yoyo = 1,
+}
+
 ---Stored fields: enabled showMaskGraphic
 ---@class Engine.Mask: Engine.Component
 ---@field showMaskGraphic boolean
@@ -895,6 +1128,12 @@ Engine.Renderer = {}
 ---@field UnloadUnusedAssets fun(): Engine.LoadRequest?
 Engine.Resources = {}
 
+---@enum Engine.RotateMode
+Engine.RotateMode = {
+    Fast = 0,
+    Additive = 1,
+}
+
 ---@class Engine.Routine: Engine.Waitable
 ---@field Stop fun(self: Engine.Routine)
 Engine.Routine = {}
@@ -1054,6 +1293,12 @@ Engine.Selectable.Transition = {
     ColorTint = 1,
     SpriteSwap = 2,
 }
+
+---@class Engine.Sequence: Engine.Tween
+---@field Append fun(self: Engine.Sequence, tween: Engine.Tween): Engine.Sequence?
+---@field AppendInterval fun(self: Engine.Sequence, seconds: number): Engine.Sequence?
+---@overload fun(target: Engine.Object?): Engine.Sequence?
+Engine.Sequence = {}
 
 ---@class Engine.Shader: Engine.Asset
 ---@field FindBuiltIn fun(name: string): Engine.Shader?
@@ -1323,6 +1568,37 @@ Engine.TouchPhase = {
 ---@field SetSize fun(self: Engine.Transform, axis: integer, size: number)
 Engine.Transform = {}
 
+---@class Engine.Tween: Engine.Waitable
+---@field isActive boolean # read-only
+---@field SetEase fun(self: Engine.Tween, ease: Engine.Ease): Engine.Tween?
+---@field SetCurve fun(self: Engine.Tween, curve: Engine.Curve): Engine.Tween?
+---@field SetDelay fun(self: Engine.Tween, seconds: number): Engine.Tween?
+---@field SetLoops fun(self: Engine.Tween, loops: integer, type?: Engine.LoopType): Engine.Tween?
+---@field SetUnscaled fun(self: Engine.Tween, unscaled?: boolean): Engine.Tween?
+---@field OnComplete fun(self: Engine.Tween, handler: Callback|fun()|nil): Engine.Tween?
+---@field Pause fun(self: Engine.Tween): Engine.Tween?
+---@field Play fun(self: Engine.Tween): Engine.Tween?
+---@field Kill fun(self: Engine.Tween, complete?: boolean)
+Engine.Tween = {}
+
+---@class Engine.Tweens
+---@field To fun(target: Engine.Object?, from: number, to: number, duration: number, set: Callback|fun(arg1: number)|nil): Engine.Tween?
+---@field DelayedCall fun(target: Engine.Object?, seconds: number, call: Callback|fun()|nil): Engine.Tween?
+---@field Kill fun(target: Engine.Object?, complete?: boolean): integer
+---@field KillAll fun()
+---@field Move fun(target: Engine.Transform, to: Engine.Vector3, duration: number): Engine.Tween?
+---@field LocalMove fun(target: Engine.Transform, to: Engine.Vector3, duration: number): Engine.Tween?
+---@field LocalMoveX fun(target: Engine.Transform, to: number, duration: number): Engine.Tween?
+---@field LocalMoveY fun(target: Engine.Transform, to: number, duration: number): Engine.Tween?
+---@field AnchoredMove fun(target: Engine.Transform, to: Engine.Vector2, duration: number): Engine.Tween?
+---@field AnchoredMoveY fun(target: Engine.Transform, to: number, duration: number): Engine.Tween?
+---@field Resize fun(target: Engine.Transform, to: Engine.Vector2, duration: number): Engine.Tween?
+---@field Scale fun(target: Engine.Transform, to: Engine.Vector3, duration: number): Engine.Tween?
+---@field Rotate fun(target: Engine.Transform, angles: Engine.Vector3, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field LocalRotate fun(target: Engine.Transform, angles: Engine.Vector3, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field ShakeAnchored fun(target: Engine.Transform, duration: number, strength: Engine.Vector2, vibrato?: integer, randomness?: number, fadeOut?: boolean): Engine.Tween?
+Engine.Tweens = {}
+
 ---Stored fields: x y
 ---@class Engine.Vector2
 ---@operator add(Engine.Vector2): Engine.Vector2
@@ -1489,6 +1765,28 @@ EngineExtension = {}
 ---@field CacheSpriteRenderer Engine.SpriteRenderer? # read-only
 FXBehaviour = {}
 
+---Stored fields: enabled
+---@class GopManager: Engine.Component
+---@field Empty string # static read-only
+---@field FightText string # static read-only
+---@field Effect string # static read-only
+---@field RoleEffect string # static read-only
+---@field HPBar string # static read-only
+---@field Avatar string # static read-only
+---@field AvatarEffect string # static read-only
+---@field GUIAvatarScene string # static read-only
+---@field GUIAvatarRoot string # static read-only
+---@field SkinPreview string # static read-only
+---@field MirrorScence string # static read-only
+---@field UIPresetLoader string # static read-only
+---@field Instance GopManager? # static read-only
+---@field Create fun(self: GopManager, poolName: string): SceneNodePool?
+---@field Get fun(self: GopManager, poolName: string): SceneNodePool?
+---@field TryGet fun(self: GopManager, poolName: string): SceneNodePool?
+---@field ClearAll fun(self: GopManager, ignores: (string)[]?)
+---@field allPool table<string, SceneNodePool?> # read-only
+GopManager = {}
+
 ---@class HostLuaInterface
 ---@field GetLanguage fun(id: integer): string
 ---@field InitAllInterface fun(globals: table?)
@@ -1548,6 +1846,51 @@ MathTool = {}
 ---@field downLoaderMaxNum integer # static
 NetworkDefine = {}
 
+---Stored fields: enabled m_AssetName m_CompleteDisabled m_sortingOrder m_isUI layer isSrollMask isControl isPool ctrlQuality preset_rotation preset_position preset_scale
+---@class PresetLoader: Engine.Component
+---@field layer PresetLoader.Layer
+---@field isSrollMask boolean
+---@field isControl boolean
+---@field isPool boolean
+---@field ctrlQuality boolean
+---@field preset_rotation Engine.Vector3
+---@field preset_position Engine.Vector3
+---@field preset_scale Engine.Vector3
+---@field assetName string
+---@field loadSceneNode Engine.SceneNode? # read-only
+---@field onComplete Callback|fun()|nil
+---@field completeDisabled boolean
+---@field sortingOrder integer
+---@field isUI boolean
+---@field Clear fun(self: PresetLoader)
+PresetLoader = {}
+
+---@enum PresetLoader.Layer
+PresetLoader.Layer = {
+    None = 0,
+    Default = 1,
+    UI = 2,
+    UIModel = 3,
+    UIEffect = 4,
+}
+
+---Stored fields: enabled
+---@class SceneNodePool: Engine.Component
+---@field Get fun(self: SceneNodePool, name: string, isCreate?: boolean): Engine.SceneNode?
+---@field Release fun(self: SceneNodePool, sceneNode: Engine.SceneNode?, name: string)
+---@field UnloadAll fun(self: SceneNodePool)
+---@field ContainsKey fun(self: SceneNodePool, name: string): boolean
+---@field HadRubbish fun(self: SceneNodePool, name: string): boolean
+---@field typeCount integer # read-only
+---@field poolMap table<string, (SceneNodePool.SceneNodeInfo)[]> # read-only
+---@field lifeTimeLength number
+SceneNodePool = {}
+
+---@class SceneNodePool.SceneNodeInfo
+---@field p_SceneNode Engine.SceneNode? # read-only
+---@field p_ReleaseTime number # read-only
+SceneNodePool.SceneNodeInfo = {}
+
 ---@class Timer
 ---@field tid integer # read-only
 ---@field type Timer.TimerType # read-only
@@ -1594,6 +1937,46 @@ UpdateConst = {}
 ---@field IsIosVerifyAddress fun(): boolean
 ---@field IsAndoridVerify fun(): boolean
 VorelPHPData = {}
+
+---Stored fields: m_AssetBundleNames m_AssetBundleInfos m_AssetRomKeySer m_AssetRomIndexSer
+---@class XAssetManifest: Engine.Asset
+XAssetManifest = {}
+
+---Stored fields: m_AssetBundleCrc m_AssetBundleDependencies
+---@class XAssetManifest.AssetBundleInfo
+XAssetManifest.AssetBundleInfo = {}
+
+---Stored fields: p_FileCount p_AllFiles
+---@class XAssetsFiles
+---@field p_FileCount integer
+---@field p_AllFiles (XAssetsFiles.FileStruct?)[] # read-only
+---@field allFilesMap table<string, XAssetsFiles.FileStruct?> # read-only
+---@field s_BuildingtAssets XAssetsFiles? # static
+---@field s_CurrentAssets XAssetsFiles? # static
+---@field s_CurrentVersion XVersionFile? # static
+XAssetsFiles = {}
+
+---@enum XAssetsFiles.FileOptions
+XAssetsFiles.FileOptions = {
+    NONE = 0,
+    BUILDING = 1,
+    DLL = 2,
+    LUA = 4,
+    INSTALL = 8,
+    LAUNCHDOWNLOAD = 16,
+    All = -1,
+}
+
+---Stored fields: path md5 size tag priority options
+---@class XAssetsFiles.FileStruct
+---@field path string
+---@field md5 string
+---@field size integer
+---@field tag integer
+---@field priority integer
+---@field options XAssetsFiles.FileOptions
+---@overload fun(): XAssetsFiles.FileStruct?
+XAssetsFiles.FileStruct = {}
 
 ---@class XCamera
 ---@field mainCamera Engine.Camera? # static read-only
@@ -1708,6 +2091,13 @@ XLogger.DebugLevel = {
     NOLOG = 4,
 }
 
+---@class XShader
+---@field SHADER_NAME_GREY string # static read-only
+---@field isInitSuccessful boolean # static
+---@field InitShaders fun(): AssetManagement.AssetInternalLoader?
+---@field GetShader fun(name: string?): Engine.Shader?
+XShader = {}
+
 ---@class XStringUtility
 ---@field StartsWithEx fun(a: string, b: string): boolean
 ---@field EndsWithEx fun(a: string, b: string): boolean
@@ -1723,3 +2113,17 @@ XStringUtility = {}
 ---@field IsNetwork4G fun(): boolean
 ---@field LoadAssembly fun(path: string)
 XUtility = {}
+
+---Stored fields: p_DevVersion p_ArtVersion p_files_md5 p_manifest_md5
+---@class XVersionFile
+---@field p_DevVersion XVersionFile.VersionStruct
+---@field p_ArtVersion XVersionFile.VersionStruct
+---@field p_files_md5 string
+---@field p_manifest_md5 string
+XVersionFile = {}
+
+---Stored fields: svnVer buildDate
+---@class XVersionFile.VersionStruct
+---@field svnVer string
+---@field buildDate string
+XVersionFile.VersionStruct = {}

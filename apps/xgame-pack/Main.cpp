@@ -4,8 +4,8 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/Log.h"
+#include "assets/AssetTypes.h"
 #include "engine/script/TypeRegistry.h"
-#include "engine/video/VideoTypes.h"
 #include "tools/pack/Pack.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
     app.add_option("OUT", out, "Gets app/ and content/")->required();
     CLI11_PARSE(app, argc, argv);
 
-    engine::RegisterVideoTypes(engine::TypeRegistry::Get());
+    xgame::RegisterAssetTypes(engine::TypeRegistry::Get());
     return engine::Guarded([&] { xgame::pack::Pack(game, out); }) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

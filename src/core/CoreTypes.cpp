@@ -24,6 +24,7 @@
 #include "engine/content/ContentTypes.h"
 #include "engine/device/DeviceTypes.h"
 #include "engine/script/TypeRegistry.h"
+#include "engine/tween/TweenTypes.h"
 #include "engine/web/WebTypes.h"
 
 namespace xgame {
@@ -84,6 +85,7 @@ void RegisterCoreTypes(TypeRegistry& types) {
     engine::RegisterContentTypes(types);
     engine::RegisterCanvasTypes(types);
     engine::RegisterDeviceTypes(types);
+    engine::RegisterTweenTypes(types);
     engine::RegisterWebTypes(types);
     if (!types.BeginModule("core")) return;
     RegisterLogger(types);

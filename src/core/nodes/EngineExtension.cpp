@@ -7,6 +7,17 @@
 #include "engine/world/Layers.h"
 
 namespace xgame {
+namespace {
+
+/// Bounded, because an action that re-parents could otherwise keep the walk going down for ever.
+void VisitChildren(engine::Transform& parent, const engine::Callback<void(engine::Transform&)>& action, int levels) {
+    for (const auto& child : parent.GetChildren()) {
+        if (child) action(*child);
+        if (child && levels > 1) VisitChildren(*child, action, levels - 1);
+    }
+}
+
+}  // namespace
 
 using engine::Component;
 using engine::Object;
@@ -98,10 +109,7 @@ Component* EngineExtension::GetComponentInChildrenDepth(SceneNode& node, const T
 
 void EngineExtension::IteratorChild(Transform& t, const engine::Callback<void(Transform&)>& action,
                                     bool depth) {
-    for (const Ref<Transform>& child : t.GetChildren()) {
-        if (child) action(*child);
-        if (child && depth) IteratorChild(*child, action, true);
-    }
+    VisitChildren(t, action, depth ? Transform::kMaxDepth : 1);
 }
 
 void EngineExtension::SetParentEx(Transform& t, Transform* parent, Vector3 position, Vector3 angles,

@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
+#include "tools/pack/BuildRecords.h"
 #include "tools/pack/Bundler.h"
 #include "tools/pack/Output.h"
 
@@ -32,6 +33,7 @@ void Pack(const std::string& gamePath, const std::string& out) {
         output.AddToApp(file.name, ReadFile(JoinPath(game.path, file.path)));
     }
     for (const PackedBundle& bundle : bundles) AddBundle(output, bundle);
+    AddBuildRecords(output, bundles);
     output.WriteTo(out);
 }
 

@@ -1,7 +1,7 @@
 #include "support/Setup.h"
 
-#include "engine/content/ContentTypes.h"
+#include "assets/AssetTypes.h"
 
 void test::SetUpFolder(engine::TypeRegistry& types) {
-    engine::RegisterContentTypes(types);
+    xgame::RegisterAssetTypes(types);
 }

@@ -9,7 +9,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Md5.h"
-#include "engine/web/FileDownload.h"
+#include "assets/download/XWebFileClient.h"
 #include "support/Compare.h"
 #include "tools/serve/ContentServer.h"
 
@@ -51,16 +51,15 @@ void VerifiedDownload(benchmark::State& state) {
 
     Clock::duration longestPoll{};
     const auto download = [&] {
-        const FileDownload attempt(order);
-        auto outcome = FileDownload::Outcome::Running;
-        while (outcome == FileDownload::Outcome::Running) {
+        xgame::XWebFileClient client;
+        client.DownloadFileAsync(order.url, "", order.tempPath, order.savePath, order.md5, "");
+        while (!client.isDone) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             const Clock::time_point start = Clock::now();
-            benchmark::DoNotOptimize(attempt.GetProgress());
-            outcome = attempt.GetOutcome();
+            client.Update();
             longestPoll = std::max(longestPoll, Clock::now() - start);
         }
-        if (!RemoveFile(order.savePath)) state.SkipWithError(attempt.GetError().c_str());
+        if (!RemoveFile(order.savePath)) state.SkipWithError(client.error.c_str());
     };
     const double peakBefore = PeakMegabytes();
     bench::Compare(state, kLimit, download, [&] {

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "assets/AssetCache.h"
+#include "assets/AssetLoader.h"
+#include "engine/script/TypeInfo.h"
+#include "engine/world/Scene.h"
+
+namespace engine {
+class LoadRequest;
+}
+
+namespace xgame::AssetManagement {
+
+/// One load of an asset or a scene. All who ask for the same asset while it is pending share it, so
+/// they add to `onComplete` rather than assign it. A failure completes it too, with an error.
+class AssetInternalLoader final : public AssetLoader {
+public:
+    /// A loader made for this name has failed from the start.
+    static constexpr const char* NonExist = "Non-existe";
+
+    static void Describe(engine::TypeBuilder<AssetInternalLoader>& type);
+    static std::shared_ptr<AssetInternalLoader> Get(const std::string& assetName, const engine::TypeInfo& type);
+
+    explicit AssetInternalLoader(std::string assetName,
+                                 const engine::TypeInfo& type = engine::TypeOf<engine::Object>());
+
+    void Update() override;
+    bool IsDone() const override { return m_IsDone || !m_Error.empty(); }
+    bool IsPending() override { return m_AwaitsCompletion || !IsDone(); }
+    float GetProgress() const override;
+
+    // Each of these takes a reference, to be given back with `AssetUtility::DestroyAsset`. They
+    // give null, and take none, when no such thing was loaded.
+    template <class T>
+    engine::Ref<T> GetRawObject() {
+        const auto asset = FindRawObject().As<T>();
+        if (asset) AssetCache::AddRawObject(m_XAssetBundle, asset, m_AssetName);
+        return asset;
+    }
+    /// A clone of a template, or any other asset itself.
+    engine::Ref<engine::Object> Instantiate(engine::Transform* parent = nullptr);
+    template <class T>
+    engine::Ref<T> Instantiate(engine::Transform* parent = nullptr) {
+        return FindRawObject().As<T>() ? Instantiate(parent).As<T>() : nullptr;
+    }
+
+    const std::string& GetAssetName() const { return m_AssetName; }
+    const std::shared_ptr<XAssetBundle>& GetXAssetBundle() const { return m_XAssetBundle; }
+    /// The bundle's name.
+    const std::string& ToString() const { return m_AssetBundleName; }
+
+    /// The bundles that had to be downloaded when this was first asked.
+    const std::vector<std::string>& GetDownloadFiles();
+    /// Whether a dependency has been seen downloading.
+    bool IsDownloading();
+    std::int64_t GetTotalBytes();
+    std::int64_t GetDownloadTotalBytesSize();
+    /// Never goes down, even when a file is fetched again.
+    std::int64_t GetDownloadReceivedBytesSize();
+    int GetNeedDownloadFileCount() { return static_cast<int>(GetDownloadFiles().size()); }
+    int GetDownloadReceivedFileCount();
+    std::int64_t GetSecondByte();
+    std::string GetCurDownloadFile();
+    std::string GetDownLoaderInfo() const;
+    std::string GetDownLoaderSizeInfo() const;
+
+    /// Each frame while pending, and with 1 just before `onComplete`.
+    engine::Callback<void(float progress)> onProgress;
+    engine::Callback<void(AssetInternalLoader& loader)> onComplete;
+    /// Completing without a bundle is then no cause for a warning.
+    bool isEditor = false;
+    bool isSceneLoad = false;
+    engine::Scene::LoadMode loadSceneMode = engine::Scene::LoadMode::Single;
+    /// Of a scene, only the bundle is loaded.
+    bool isPreLoad = false;
+    int topMark = kNoMark;
+    /// The load takes at least this many seconds, and its progress shows that time.
+    float superTime = 0;
+
+private:
+    friend class AssetManager;
+
+    void RequestBundle();
+    void StartReading();
+    void WatchReading();
+    void Complete();
+    float GetSecondsRun() const;
+    engine::Ref<engine::Object> FindRawObject() const;
+
+    std::string m_AssetName;
+    std::string m_AssetBundleName;
+    const engine::TypeInfo& m_AssetType;
+    std::shared_ptr<XAssetBundle> m_XAssetBundle;
+    std::shared_ptr<engine::LoadRequest> m_AsyncOperation;
+    bool m_IsDone = false;
+    bool m_AwaitsCompletion = false;
+    /// The game time of its first `Update`.
+    std::optional<double> m_StartTime;
+
+    double m_CreationTime;
+    std::optional<std::vector<std::string>> m_DownloadFiles;
+    std::optional<std::int64_t> m_TotalByteSize;
+    std::optional<std::int64_t> m_TotalDownloadByteSize;
+    std::int64_t m_LastDownloadSize = 0;
+    bool m_IsDownload = false;
+};
+
+}  // namespace xgame::AssetManagement

@@ -1,0 +1,99 @@
+#include "assets/download/BackgroundDownloadQueue.h"
+
+#include <map>
+
+#include "assets/AssetManager.h"
+#include "engine/base/Numbers.h"
+#include "engine/script/TypeBuilder.h"
+#include "engine/world/SceneNode.h"
+
+namespace xgame {
+
+void BackgroundDownloadQueue::DownloadGroup::Describe(engine::TypeBuilder<DownloadGroup>& type) {
+    type.Field<&DownloadGroup::donwloadtag>("donwloadtag")
+        .Field<&DownloadGroup::totalFileCount>("totalFileCount")
+        .Field<&DownloadGroup::donwloadedFileCount>("donwloadedFileCount")
+        .Field<&DownloadGroup::totalBytes>("totalBytes")
+        .Field<&DownloadGroup::donwloadedBtyes>("donwloadedBtyes");
+}
+
+void BackgroundDownloadQueue::Describe(engine::TypeBuilder<BackgroundDownloadQueue>& type) {
+    type.Property<&BackgroundDownloadQueue::Instance>("Instance")
+        .Method<&BackgroundDownloadQueue::StartAutoDownload>("StartAutoDownload")
+        .Property<&BackgroundDownloadQueue::GetCurrentDownloadTag>("currentDownloadTag")
+        .Property<&BackgroundDownloadQueue::GetTotalNeedDownload>("totalNeedDownload")
+        .Property<&BackgroundDownloadQueue::GetAllGroups>("allGroups");
+}
+
+BackgroundDownloadQueue& BackgroundDownloadQueue::Instance() {
+    return AssetManagement::AssetManager::Instance().GetNode().GetOrAddComponent<BackgroundDownloadQueue>();
+}
+
+AssetFileDownloadQueue& BackgroundDownloadQueue::SetFiles(Files files) {
+    std::erase(files, nullptr);
+    m_TotalNeedDownload = m_TotalFiles = std::move(files);
+    m_CurrentDownloadTag = kNoTag;
+    m_CurrentFiles.clear();
+    AssetFileDownloadQueue::RecalcInit();
+    InitDownloadGroup();
+    return *this;
+}
+
+void BackgroundDownloadQueue::StartDownload(int tag) {
+    m_CurrentDownloadTag = tag;
+    RecalcInit();
+    StartUp();
+}
+
+void BackgroundDownloadQueue::StartAutoDownload() {
+    if (const auto tag = FindNextTag()) StartDownload(*tag);
+}
+
+void BackgroundDownloadQueue::RecalcInit() {
+    m_CurrentFiles = m_TotalNeedDownload;
+    std::erase_if(m_CurrentFiles, [this](auto& file) { return file->tag != m_CurrentDownloadTag; });
+    AssetFileDownloadQueue::RecalcInit();
+}
+
+void BackgroundDownloadQueue::OnFileSaved(const File& file) {
+    std::erase(m_TotalNeedDownload, GetCurrentFS());
+    for (const auto& group : m_AllGroups) {
+        if (group->donwloadtag != file.tag) continue;
+        // Scripts may have set these to anything.
+        group->donwloadedBtyes = engine::WrappingAdd<std::int64_t>(group->donwloadedBtyes, file.size);
+        group->donwloadedFileCount = engine::WrappingAdd(group->donwloadedFileCount, 1);
+        m_HasCompletedGroup = group->IsComplete();
+    }
+}
+
+void BackgroundDownloadQueue::OnLoaderComplete() {
+    AssetFileDownloadQueue::OnLoaderComplete();
+    if (!std::exchange(m_HasCompletedGroup, false)) return;
+    // The next group is readied without starting, because the queue may have been paused.
+    if (const auto tag = FindNextTag()) {
+        m_CurrentDownloadTag = *tag;
+        RecalcInit();
+    }
+}
+
+void BackgroundDownloadQueue::InitDownloadGroup() {
+    std::map<int, DownloadGroup> groups;
+    for (const auto& file : m_TotalNeedDownload) {
+        DownloadGroup& group = groups[file->tag];
+        group.donwloadtag = file->tag;
+        ++group.totalFileCount;
+        group.totalBytes += file->size;
+    }
+    m_AllGroups.clear();
+    for (const auto& [tag, group] : groups) m_AllGroups.push_back(std::make_shared<DownloadGroup>(group));
+}
+
+std::optional<int> BackgroundDownloadQueue::FindNextTag() const {
+    std::optional<int> next;
+    for (const auto& group : m_AllGroups) {
+        if (!group->IsComplete() && next.value_or(kNoTag) == kNoTag) next = group->donwloadtag;
+    }
+    return next;
+}
+
+}  // namespace xgame

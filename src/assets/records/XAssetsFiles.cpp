@@ -1,0 +1,56 @@
+#include "assets/records/XAssetsFiles.h"
+
+#include "engine/base/Paths.h"
+#include "engine/script/TypeBuilder.h"
+
+namespace xgame {
+
+void XAssetsFiles::FileStruct::Describe(engine::TypeBuilder<FileStruct>& type) {
+    type.Constructor<>()
+        .StoredField<&FileStruct::path>("path")
+        .StoredField<&FileStruct::md5>("md5")
+        .StoredField<&FileStruct::size>("size")
+        .StoredField<&FileStruct::tag>("tag")
+        .StoredField<&FileStruct::priority>("priority")
+        .StoredField<&FileStruct::options>("options");
+}
+
+void XAssetsFiles::Describe(engine::TypeBuilder<XAssetsFiles>& type) {
+    type.StoredField<&XAssetsFiles::p_FileCount>("p_FileCount")
+        .Stored<&XAssetsFiles::p_AllFiles>("p_AllFiles")
+        .AfterRead<&XAssetsFiles::IndexFiles>()
+        .Property<&XAssetsFiles::p_AllFiles>("p_AllFiles")
+        .Property<&XAssetsFiles::allFilesMap>("allFilesMap")
+        .Field<&s_BuildingtAssets>("s_BuildingtAssets")
+        .Field<&s_CurrentAssets>("s_CurrentAssets")
+        .Field<&s_CurrentVersion>("s_CurrentVersion");
+}
+
+std::shared_ptr<XAssetsFiles> XAssetsFiles::Decode(std::string_view json) {
+    return std::make_shared<XAssetsFiles>(engine::FromJson<XAssetsFiles>(json));
+}
+
+std::string XAssetsFiles::Encode() {
+    p_FileCount = static_cast<std::int32_t>(p_AllFiles.size());
+    return engine::ToJson(*this);
+}
+
+const XAssetsFiles::FileStruct* XAssetsFiles::Find(const std::string& path) const {
+    const auto found = allFilesMap.find(path);
+    return found != allFilesMap.end() ? found->second.get() : nullptr;
+}
+
+void XAssetsFiles::IndexFiles() {
+    allFilesMap.clear();
+    allFilesMap.reserve(p_AllFiles.size());
+    for (const auto& file : p_AllFiles) {
+        if (!file || !engine::IsSafeRelativePath(file->path)) {
+            throw std::runtime_error("unsafe path in the file list: " + (file ? file->path : ""));
+        }
+        if (!allFilesMap.emplace(file->path, file).second) {
+            throw std::runtime_error("repeated path in the file list: " + file->path);
+        }
+    }
+}
+
+}  // namespace xgame

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "Content.h"
+#include "assets/download/AssetBundleDownloader.h"
+#include "assets/download/AssetDownloadManager.h"
+#include "core/config/AssetDefine.h"
+#include "engine/base/Files.h"
+#include "support/GameTest.h"
+
+namespace xgame::AssetManagement {
+namespace {
+
+using serve::Fault;
+using test::Content;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using State = AssetDownloader::State;
+
+class Download : public test::GameTest {
+protected:
+    static auto Request(const std::string& file, int priority = 0, int topMark = -1) {
+        return AssetBundleDownloader::GetListedBundle(file, priority, topMark);
+    }
+    static void Finish(const std::shared_ptr<AssetDownloader>& downloader) {
+        StepUntil([&] { return downloader->IsDone(); }, 0);
+    }
+
+    Content& content = Content::Get();
+};
+
+struct Trouble {
+    const char* name;
+    Fault onMain;
+    Fault onSpare;
+    State outcome;
+    const char* logged;
+};
+
+class TroubledDownload : public Download, public testing::WithParamInterface<Trouble> {};
+
+TEST_P(TroubledDownload, TriesTheSpareServerAndKeepsTheOldFileOnFailure) {
+    const Trouble& trouble = GetParam();
+    const std::string path = Content::SavedPath("hero.asset");
+    engine::WriteFile(path, "old");
+    content.main.Faults().Add("/hero.asset", trouble.onMain);
+    content.spare.Faults().Add("/hero.asset", trouble.onSpare);
+    log.Expect(trouble.logged);
+    log.Allow("成功修复下载文件");
+
+    const auto downloader = Request("hero.asset");
+    Finish(downloader);
+    EXPECT_EQ(downloader->GetState(), trouble.outcome) << downloader->GetError();
+    const bool isSaved = trouble.outcome == State::Done;
+    EXPECT_EQ(engine::ReadFile(path), isSaved ? engine::ReadFile(content.packed / "content/hero.asset") : "old");
+    EXPECT_FALSE(engine::FileExists(downloader->GetTempDownloadPath()));
+    EXPECT_EQ(content.spare.CountRequests("/hero.asset"), 1);
+    EXPECT_EQ(AssetDownloadManager::Instance().GetDownloadTotalCount(), isSaved);
+    EXPECT_EQ(AssetDownloadManager::Instance().GetAllError().size(), !isSaved);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TroubledDownload,
+                         testing::Values(Trouble{"Refused", Fault::Refuse(), {}, State::Done, "下载异常修复"},
+                                         Trouble{"Cut", Fault::Cut(), {}, State::Done, "下载异常修复"},
+                                         Trouble{"Corrupt", Fault::Corrupt(), {}, State::Done, "md5异常修复"},
+                                         Trouble{"CutTwice", Fault::Cut(), Fault::Cut(), State::Error, "下载异常修复"},
+                                         Trouble{"CorruptTwice", Fault::Corrupt(), Fault::Corrupt(), State::ErrorMd5, "md5异常修复"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Download, WithoutASpareServerARetryGetsANewAddress) {
+    AssetDefine::RemoteSpareUrls().clear();
+    content.main.Faults().Add("/hero.asset", Fault::Refuse().Times(1));
+    log.Expect("AssetDefine.RemoteSpareUrls.Count:0 index:0");
+    log.Allow("修复");
+    Finish(Request("hero.asset"));
+    const auto requests = content.main.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_THAT(requests[0].target, testing::MatchesRegex("//hero.asset\\?v=[0-9a-f]{32}"));
+    EXPECT_THAT(requests[1].target, testing::MatchesRegex("//hero.asset\\?v=[0-9]{14}"));
+}
+
+TEST_F(Download, TheFifthStallEndsIt) {
+    content.main.Faults().Add("/hero.asset", Fault::Stall());
+    content.spare.Faults().Add("/hero.asset", Fault::Stall());
+    log.Expect("下载超时重试修复");
+    const auto downloader = Request("hero.asset");
+    StepUntil([&] { return downloader->IsDone(); }, 1);
+    EXPECT_THAT(downloader->GetError(), HasSubstr("timeoutErrRepairCount:4"));
+    EXPECT_EQ(log.Count("下载超时重试修复"), 4);
+}
+
+TEST_F(Download, MarksAndThenPrioritiesDecideTheOrder) {
+    const auto last = Request("hero.asset", 1003);
+    Request("music.asset", 1010);
+    Request("extra.asset", 1, AssetLoader::kUiMark);
+    Request("shared.asset", 1, AssetLoader::kSceneMark);
+    Finish(last);
+    EXPECT_THAT(AssetDownloadManager::Instance().GetAlreadyDownlaod(),
+                ElementsAre(HasSubstr("shared"), HasSubstr("extra"), HasSubstr("music"), HasSubstr("hero")));
+}
+
+TEST_F(Download, APausedOrAbortedOneRunsAgainAndCountsOnce) {
+    content.main.Faults().Add("/hero.asset", Fault::Stall());
+    content.spare.Faults().Add("/hero.asset", Fault::Stall());
+    const auto downloader = Request("hero.asset");
+    const auto isUnderWay = [&] { return downloader->IsLoading() && downloader->bytesReceived > 0; };
+    StepUntil(isUnderWay, 0);
+    downloader->Pause();
+    StepUntil(isUnderWay, 0);
+    downloader->Abort();
+    Step();
+
+    content.main.Faults().Clear();
+    content.spare.Faults().Clear();
+    ASSERT_EQ(Request("hero.asset"), downloader);
+    std::shared_ptr<AssetDownloader> next;
+    downloader->onComplete = [&] { next = Request("hero.asset"); };
+    Finish(downloader);
+    EXPECT_TRUE(engine::FileExists(Content::SavedPath("hero.asset")));
+    EXPECT_EQ(AssetDownloadManager::Instance().GetDownloadTotalCount(), 1);
+    EXPECT_NE(next, downloader);
+}
+
+}  // namespace
+}  // namespace xgame::AssetManagement

@@ -1,0 +1,7 @@
+@shader X_Shader/G_GUI/Gray
+
+@pass canvas
+@fragment
+vec4 Fragment() {
+    return BaseColor();
+}
