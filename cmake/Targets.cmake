@@ -42,6 +42,9 @@ function(xgame_tests name)
     file(CONFIGURE OUTPUT Folder.cpp CONTENT
         "namespace test { const char* Folder() { return \"${CMAKE_CURRENT_SOURCE_DIR}\"; } }\n")
     target_sources(test-${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/Folder.cpp)
+    # CTest lists a program's tests anew only when it has been linked anew.
+    file(GLOB_RECURSE scripts CONFIGURE_DEPENDS *.test.lua)
+    set_target_properties(test-${name} PROPERTIES LINK_DEPENDS "${scripts}")
     if(ARG_RUNS)
         add_dependencies(test-${name} ${ARG_RUNS})
     endif()

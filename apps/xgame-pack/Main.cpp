@@ -3,8 +3,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "engine/base/Log.h"
 #include "assets/AssetTypes.h"
+#include "engine/base/Log.h"
 #include "engine/script/TypeRegistry.h"
 #include "tools/pack/Pack.h"
 

@@ -7,9 +7,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "assets/download/XWebFileClient.h"
 #include "engine/base/Files.h"
 #include "engine/base/Md5.h"
-#include "assets/download/XWebFileClient.h"
 #include "support/Compare.h"
 #include "tools/serve/ContentServer.h"
 

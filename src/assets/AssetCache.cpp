@@ -16,7 +16,8 @@ AssetCache::Maps& TheMaps() {
 }  // namespace
 
 AssetCache::Object AssetCache::InstantiateObject(const Owner& owner, const Object& asset,
-                                                 const std::string& assetName, engine::Transform* parent) {
+                                                 const std::string& assetName,
+                                                 engine::Transform* parent) {
     if (!asset) {
         LogError("XAssetBundle::Instantiate obj == null");
         return nullptr;
@@ -27,7 +28,8 @@ AssetCache::Object AssetCache::InstantiateObject(const Owner& owner, const Objec
     return instance;
 }
 
-AssetCache::Object AssetCache::AddRawObject(const Owner& owner, const Object& asset, const std::string& assetName) {
+AssetCache::Object AssetCache::AddRawObject(const Owner& owner, const Object& asset,
+                                            const std::string& assetName) {
     if (!asset) {
         LogError("XAssetBundle::AddRawObject obj == null");
         return nullptr;
@@ -88,7 +90,8 @@ void AssetCache::AddReference(const Owner& owner, const Object& instance, const 
     if (!assetName.empty() && maps.rawObjectNameMap.emplace(assetName, record).second) {
         record->m_Names.push_back(assetName);
     }
-    if (instance != asset) maps.instanceObjectMap.emplace(instance, InstanceObjectInfo{owner, record});
+    if (instance != asset)
+        maps.instanceObjectMap.emplace(instance, InstanceObjectInfo{owner, record});
     ++record->m_ReferenceCount;
     if (record->m_Owner) ++record->m_Owner->RawReferenceCount;
 }
@@ -102,7 +105,8 @@ void AssetCache::UnReference(const std::shared_ptr<RawObjectInfo>& record) {
     maps.rawObjectMap.erase(record->m_RawObject);
     for (const std::string& name : record->m_Names) maps.rawObjectNameMap.erase(name);
     // An asset from a bundle goes with the bundle.
-    if (!record->m_Owner && !record->m_RawObject.As<engine::SceneNode>()) DestroyNow(record->m_RawObject);
+    if (!record->m_Owner && !record->m_RawObject.As<engine::SceneNode>())
+        DestroyNow(record->m_RawObject);
 }
 
 }  // namespace xgame::AssetManagement

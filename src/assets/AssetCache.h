@@ -42,7 +42,8 @@ public:
     /// Hands out a clone of a template, or any other asset itself.
     static Object InstantiateObject(const Owner& owner, const Object& asset,
                                     const std::string& assetName, engine::Transform* parent);
-    static Object AddRawObject(const Owner& owner, const Object& asset, const std::string& assetName);
+    static Object AddRawObject(const Owner& owner, const Object& asset,
+                               const std::string& assetName);
     /// Takes no reference.
     static Object GetCacheRawObject(const std::string& assetName);
 
@@ -54,7 +55,8 @@ public:
         return asset;
     }
     template <class T>
-    static engine::Ref<T> InstantiateObject(const std::string& assetName, engine::Transform* parent) {
+    static engine::Ref<T> InstantiateObject(const std::string& assetName,
+                                            engine::Transform* parent) {
         const auto asset = GetCacheRawObject(assetName).As<T>();
         if (!asset) return nullptr;
         return InstantiateObject(OwnerOf(assetName), asset, assetName, parent).template As<T>();

@@ -28,7 +28,8 @@ void AssetInternalLoader::Describe(engine::TypeBuilder<AssetInternalLoader>& typ
         .Constructor<std::string, const engine::TypeInfo&>("assetName, type")
         .Property<&L::NonExist>("NonExist")
         .Function<&L::Get>("Get(assetName, type)")
-        .Method<[](L& self, engine::Transform* parent) { return self.Instantiate(parent); }>("Instantiate(parent)")
+        .Method<[](L& self, engine::Transform* parent) { return self.Instantiate(parent); }>(
+            "Instantiate(parent)")
         .Property<&L::GetAssetName>("assetName")
         .Property<&L::GetXAssetBundle>("XAssetBundle")
         .Method<&L::ToString>("ToString")
@@ -79,21 +80,25 @@ float AssetInternalLoader::GetProgress() const {
     if (IsDone()) return 1;
     if (superTime > 0) return engine::Clamp01(GetSecondsRun() / superTime);
     const float reading = m_AsyncOperation ? m_AsyncOperation->GetProgress() : 0;
-    return engine::Clamp01((Bundles().GetAssetBundleAllDependenceProgress(m_AssetBundleName) + reading) / 2);
+    return engine::Clamp01(
+        (Bundles().GetAssetBundleAllDependenceProgress(m_AssetBundleName) + reading) / 2);
 }
 
 engine::Ref<engine::Object> AssetInternalLoader::Instantiate(engine::Transform* parent) {
     const auto asset = FindRawObject();
-    return asset ? AssetCache::InstantiateObject(m_XAssetBundle, asset, m_AssetName, parent) : nullptr;
+    return asset ? AssetCache::InstantiateObject(m_XAssetBundle, asset, m_AssetName, parent)
+                 : nullptr;
 }
 
 const std::vector<std::string>& AssetInternalLoader::GetDownloadFiles() {
-    if (!m_DownloadFiles) m_DownloadFiles = AssetManager::GetNeedDownloadAssetBundle(m_AssetBundleName);
+    if (!m_DownloadFiles)
+        m_DownloadFiles = AssetManager::GetNeedDownloadAssetBundle(m_AssetBundleName);
     return *m_DownloadFiles;
 }
 
 bool AssetInternalLoader::IsDownloading() {
-    m_IsDownload = m_IsDownload || (m_StartTime && Bundles().IsDownloading(m_AssetBundleName, true));
+    m_IsDownload =
+        m_IsDownload || (m_StartTime && Bundles().IsDownloading(m_AssetBundleName, true));
     return m_IsDownload;
 }
 
@@ -114,13 +119,15 @@ std::int64_t AssetInternalLoader::GetDownloadTotalBytesSize() {
 
 std::int64_t AssetInternalLoader::GetDownloadReceivedBytesSize() {
     std::int64_t received = 0;
-    for (const auto& file : GetDownloadFiles()) received += Bundles().GetAssetBundleReceivedBytes(file, false);
+    for (const auto& file : GetDownloadFiles())
+        received += Bundles().GetAssetBundleReceivedBytes(file, false);
     m_LastDownloadSize = std::max(m_LastDownloadSize, received);
     return m_LastDownloadSize;
 }
 
 int AssetInternalLoader::GetDownloadReceivedFileCount() {
-    const auto missing = std::ranges::count_if(GetDownloadFiles(), AssetManager::IsNeedDownloadAssetBundle);
+    const auto missing =
+        std::ranges::count_if(GetDownloadFiles(), AssetManager::IsNeedDownloadAssetBundle);
     return GetNeedDownloadFileCount() - static_cast<int>(missing);
 }
 
@@ -142,7 +149,8 @@ std::string AssetInternalLoader::GetDownLoaderInfo() const {
 }
 
 std::string AssetInternalLoader::GetDownLoaderSizeInfo() const {
-    return m_AssetBundleName.empty() ? "" : Bundles().GetDownloadSizeInfoToString(m_AssetBundleName);
+    return m_AssetBundleName.empty() ? ""
+                                     : Bundles().GetDownloadSizeInfoToString(m_AssetBundleName);
 }
 
 void AssetInternalLoader::RequestBundle() {
@@ -161,7 +169,9 @@ void AssetInternalLoader::StartReading() {
     const engine::Ref<engine::Bundle>& bundle = m_XAssetBundle->Bundle;
     if (bundle && bundle->IsSceneBundle()) {
         m_IsDone = isPreLoad;
-        if (!isPreLoad) m_AsyncOperation = bundle->LoadSceneAsync(bundle->GetSceneNames().front(), loadSceneMode);
+        if (!isPreLoad)
+            m_AsyncOperation =
+                bundle->LoadSceneAsync(bundle->GetSceneNames().front(), loadSceneMode);
     } else if (bundle && bundle->Contains(m_AssetName)) {
         m_AsyncOperation = bundle->LoadAsync(m_AssetName, m_AssetType);
     } else {

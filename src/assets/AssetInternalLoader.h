@@ -22,7 +22,8 @@ public:
     static constexpr const char* NonExist = "Non-existe";
 
     static void Describe(engine::TypeBuilder<AssetInternalLoader>& type);
-    static std::shared_ptr<AssetInternalLoader> Get(const std::string& assetName, const engine::TypeInfo& type);
+    static std::shared_ptr<AssetInternalLoader> Get(const std::string& assetName,
+                                                    const engine::TypeInfo& type);
 
     explicit AssetInternalLoader(std::string assetName,
                                  const engine::TypeInfo& type = engine::TypeOf<engine::Object>());

@@ -23,7 +23,8 @@ constexpr int kFramesBetweenReleases = 5;
 
 bool IsLogged(const XAssetBundle& bundle) {
     const auto& filter = AssetManager::UnLogFilter;
-    return AssetManager::LogEnabled && (!filter || std::ranges::count(*filter, bundle.BundleName) > 0);
+    return AssetManager::LogEnabled &&
+           (!filter || std::ranges::count(*filter, bundle.BundleName) > 0);
 }
 
 }  // namespace
@@ -46,8 +47,9 @@ std::shared_ptr<AssetInternalLoader> AssetManager::LoadBundleAsset(const std::st
     m_AssetLoaderOptions->RecordAsset(assetName);
     const std::string path = m_AssetLoaderOptions->GetAssetPathAtName(assetName);
     if (path.empty()) {
-        LogError(Format("AssetManager::LoadBundleAsset is IsNullOrEmpty 资源不存在 assetName={0} type={1}",
-                        assetName, type.ShortName()));
+        LogError(Format(
+            "AssetManager::LoadBundleAsset is IsNullOrEmpty 资源不存在 assetName={0} type={1}",
+            assetName, type.ShortName()));
         return nullptr;
     }
     if (m_AssetLoader.contains(path)) return m_AssetLoader.at(path);
@@ -63,9 +65,11 @@ std::shared_ptr<AssetInternalLoader> AssetManager::LoadBundleAsset(const std::st
 
 void AssetManager::UnloadAsset(const std::string& assetName) {
     const std::string bundle = m_AssetLoaderOptions->GetAssetBundleName(assetName);
-    if (m_XAssetBundleMap.contains(bundle)) return AssetBundleManager::Instance().UnloadAssetBundle(bundle);
-    LogError(Format("AssetManager::UnloadAsset m_XAssetBundleMap not exist assetName={0} assetBundleName={1}",
-                    assetName, bundle));
+    if (m_XAssetBundleMap.contains(bundle))
+        return AssetBundleManager::Instance().UnloadAssetBundle(bundle);
+    LogError(Format(
+        "AssetManager::UnloadAsset m_XAssetBundleMap not exist assetName={0} assetBundleName={1}",
+        assetName, bundle));
 }
 
 engine::Ref<engine::Object> AssetManager::GetCacheObject(const std::string& assetName) {
@@ -79,7 +83,8 @@ std::string AssetManager::GetConvertPath(const std::string& path) const {
 
 void AssetManager::ReadCOnvert(const std::string& fileName) {
     std::string error;
-    const std::string text = XFileUtility::ReadStreamingFile(AssetDefine::BuildinAssetPath() + fileName, error);
+    const std::string text =
+        XFileUtility::ReadStreamingFile(AssetDefine::BuildinAssetPath() + fileName, error);
     m_ConvertFiles = ConvertStruct::ParseTable(error.empty() ? text : "");
 }
 
@@ -97,11 +102,13 @@ bool AssetManager::IsNeedDownloadAssetBundle(const std::string& bundle) {
 AssetManager::Names AssetManager::GetNeedDownloadAssetBundle(const std::string& bundle) {
     Names names = Options().GetAssetBundleDependence(bundle);
     names.insert(names.begin(), bundle);
-    std::erase_if(names, [](auto& name) { return name.empty() || !IsNeedDownloadAssetBundle(name); });
+    std::erase_if(names,
+                  [](auto& name) { return name.empty() || !IsNeedDownloadAssetBundle(name); });
     return names;
 }
 
-AssetManager::Names AssetManager::GetNeedDownloadAssetBundleByAssetName(const std::string& assetName) {
+AssetManager::Names AssetManager::GetNeedDownloadAssetBundleByAssetName(
+    const std::string& assetName) {
     return GetNeedDownloadAssetBundle(Options().GetAssetBundleName(assetName));
 }
 
@@ -155,7 +162,8 @@ void AssetManager::HoldBundleOf(const AssetInternalLoader& loader) {
     if (bundle && !bundle->BundleName.empty()) {
         m_XAssetBundleMap.emplace(bundle->BundleName, bundle);
     } else if (bundle || !loader.isEditor) {
-        const char* format = bundle ? "AssetManager::UpdateLoading() key={0} loader.XAssetBundle.BundleName is null loader={1}"
+        const char* format = bundle ? "AssetManager::UpdateLoading() key={0} "
+                                      "loader.XAssetBundle.BundleName is null loader={1}"
                                     : "key={0} m_XAssetBundle is null loader={1}";
         engine::LogWarning(Format(format, loader.GetAssetName(), loader.ToString()));
     }
@@ -167,8 +175,9 @@ engine::Routine AssetManager::UnloadUnusedAssetsCoroutine() {
     if (!engine::Guarded([] { AssetBundleManager::Instance().UnloadUnusedObject(); })) {
         XLogger::DEBUG("AssetManager::UnloadUnusedAssetsCoroutine()卸载报错导致崩溃");
     }
-    XLogger::DEBUG_Format("<color=#3EFF00FF>AssetManager::UnloadUnusedAssetsCoroutine() start. {0}</color>",
-                          m_AssetLoader.size());
+    XLogger::DEBUG_Format(
+        "<color=#3EFF00FF>AssetManager::UnloadUnusedAssetsCoroutine() start. {0}</color>",
+        m_AssetLoader.size());
     m_IsUnloadingAssets = true;
     gcBeforeAction.CallEachGuarded();
     co_await engine::Resources::UnloadUnusedAssets();
@@ -178,13 +187,16 @@ engine::Routine AssetManager::UnloadUnusedAssetsCoroutine() {
 
 void AssetManager::OnAssetBundleLoadComplete(XAssetBundle& bundle) {
     if (!IsLogged(bundle)) return;
-    XLogger::DEBUG_Format("<color=#7CCEFFFF>AssetManager::OnAssetBundleLoadComplete : {0}</color>", bundle.BundleName);
+    XLogger::DEBUG_Format("<color=#7CCEFFFF>AssetManager::OnAssetBundleLoadComplete : {0}</color>",
+                          bundle.BundleName);
 }
 
 void AssetManager::OnAssetBundleUnLoadComplete(XAssetBundle& bundle) {
     ++m_UnloadBundleCount;
     if (!IsLogged(bundle)) return;
-    XLogger::DEBUG_Format("<color=#FF7CEBFF>AssetManager::OnAssetBundleUnLoadComplete : {0}</color>", bundle.BundleName);
+    XLogger::DEBUG_Format(
+        "<color=#FF7CEBFF>AssetManager::OnAssetBundleUnLoadComplete : {0}</color>",
+        bundle.BundleName);
 }
 
 }  // namespace xgame::AssetManagement

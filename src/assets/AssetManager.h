@@ -31,7 +31,8 @@ public:
 
     /// The asset's pending loader, made if need be. Null, after an error in the log, when the name
     /// is empty or nothing is known about assets; a name that is only unknown fails later.
-    std::shared_ptr<AssetInternalLoader> LoadBundleAsset(const std::string& assetName, const engine::TypeInfo& type);
+    std::shared_ptr<AssetInternalLoader> LoadBundleAsset(const std::string& assetName,
+                                                         const engine::TypeInfo& type);
     template <class T>
     std::shared_ptr<AssetInternalLoader> LoadBundleAsset(const std::string& assetName) {
         return LoadBundleAsset(assetName, engine::TypeOf<T>());
@@ -58,15 +59,29 @@ public:
     static Names GetNeedDownloadAssetBundleByAssetName(const std::string& assetName);
 
     // Short for the same questions to the options.
-    static std::string GetAssetBundleName(Name asset) { return Options().GetAssetBundleName(asset); }
-    static std::string GetAssetPathAlName(Name asset) { return Options().GetAssetPathAtName(asset); }
+    static std::string GetAssetBundleName(Name asset) {
+        return Options().GetAssetBundleName(asset);
+    }
+    static std::string GetAssetPathAlName(Name asset) {
+        return Options().GetAssetPathAtName(asset);
+    }
     static void RecordAsset(Name asset) { Options().RecordAsset(asset); }
     static bool IsEditorLoad(Name asset) { return Options().IsEditorLoad(asset); }
-    static Names GetAssetBundleDependence(Name bundle) { return Options().GetAssetBundleDependence(bundle); }
-    static std::int64_t GetAssetBundleSize(Name bundle) { return Options().GetAssetBundleByteSize(bundle); }
-    static std::uint32_t GetAssetBundleCrc(Name bundle) { return Options().GetAssetBundleCrc(bundle); }
-    static std::string GetAssetBundleMd5(Name bundle) { return Options().GetAssetBundleMd5(bundle); }
-    static std::string GetAssetDownloadSavePath(Name bundle) { return Options().GetAssetDownloadSavePath(bundle); }
+    static Names GetAssetBundleDependence(Name bundle) {
+        return Options().GetAssetBundleDependence(bundle);
+    }
+    static std::int64_t GetAssetBundleSize(Name bundle) {
+        return Options().GetAssetBundleByteSize(bundle);
+    }
+    static std::uint32_t GetAssetBundleCrc(Name bundle) {
+        return Options().GetAssetBundleCrc(bundle);
+    }
+    static std::string GetAssetBundleMd5(Name bundle) {
+        return Options().GetAssetBundleMd5(bundle);
+    }
+    static std::string GetAssetDownloadSavePath(Name bundle) {
+        return Options().GetAssetDownloadSavePath(bundle);
+    }
     /// As 32 hexadecimal digits.
     static std::string GetAssetBundleHash(const std::string& bundle);
 
@@ -74,7 +89,9 @@ public:
     int GetUnloadResCount() const { return m_UnloadResCount; }
     bool IsStartUnloadUnusedCoroutine() const { return !m_Unloading.IsDone(); }
     /// Pending loads stand still meanwhile.
-    bool IsUnloadUnusedAssetsing() const { return m_IsUnloadingAssets && IsStartUnloadUnusedCoroutine(); }
+    bool IsUnloadUnusedAssetsing() const {
+        return m_IsUnloadingAssets && IsStartUnloadUnusedCoroutine();
+    }
 
     /// Around the engine's unloading of unused assets.
     engine::Callback<void()> gcBeforeAction;
@@ -92,7 +109,8 @@ private:
     void OnAssetBundleLoadComplete(XAssetBundle& bundle);
     void OnAssetBundleUnLoadComplete(XAssetBundle& bundle);
 
-    std::shared_ptr<AssetLoaderOptions> m_AssetLoaderOptions = std::make_shared<DefaultAssetLoaderOptions>();
+    std::shared_ptr<AssetLoaderOptions> m_AssetLoaderOptions =
+        std::make_shared<DefaultAssetLoaderOptions>();
     /// Each entry stands for one reference in the bundle manager.
     engine::OrderedMap<std::string, std::shared_ptr<XAssetBundle>> m_XAssetBundleMap;
     Loaders m_AssetLoader;

@@ -29,10 +29,14 @@ void RegisterRecords(TypeRegistry& types) {
     types.Add<XVersionFile::VersionStruct>("XVersionFile.VersionStruct");
     types.Add<XAssetsFiles>("XAssetsFiles");
     types.Add<XAssetsFiles::FileStruct>("XAssetsFiles.FileStruct");
-    types.AddFlags<XAssetsFiles::FileOptions>(
-        "XAssetsFiles.FileOptions",
-        {{"NONE", NONE}, {"BUILDING", BUILDING}, {"DLL", DLL}, {"LUA", LUA}, {"INSTALL", INSTALL},
-         {"LAUNCHDOWNLOAD", LAUNCHDOWNLOAD}, {"All", All}});
+    types.AddFlags<XAssetsFiles::FileOptions>("XAssetsFiles.FileOptions",
+                                              {{"NONE", NONE},
+                                               {"BUILDING", BUILDING},
+                                               {"DLL", DLL},
+                                               {"LUA", LUA},
+                                               {"INSTALL", INSTALL},
+                                               {"LAUNCHDOWNLOAD", LAUNCHDOWNLOAD},
+                                               {"All", All}});
     types.Add<XAssetManifest, engine::Asset>("XAssetManifest");
     types.Add<XAssetManifest::AssetBundleInfo>("XAssetManifest.AssetBundleInfo");
     types.Add<AssetManifest, engine::Asset>("AssetManifest");
@@ -63,12 +67,19 @@ void RegisterLoading(TypeRegistry& types) {
 void RegisterDownloads(TypeRegistry& types) {
     using enum AssetDownloader::State;
     types.Add<AssetDownloader, AssetLoader>("AssetManagement.AssetDownloader");
-    types.AddEnum<AssetDownloader::State>(
-        "AssetManagement.AssetDownloader.State",
-        {{"None", None}, {"Processing", Processing}, {"Error", Error}, {"ErrorMd5", ErrorMd5},
-         {"Pause", Pause}, {"Abort", Abort}, {"Done", Done}, {"ReStart", ReStart}});
-    types.Add<AssetFileThreadDownloader, AssetDownloader>("AssetManagement.AssetFileThreadDownloader");
-    types.Add<AssetBundleDownloader, AssetFileThreadDownloader>("AssetManagement.AssetBundleDownloader");
+    types.AddEnum<AssetDownloader::State>("AssetManagement.AssetDownloader.State",
+                                          {{"None", None},
+                                           {"Processing", Processing},
+                                           {"Error", Error},
+                                           {"ErrorMd5", ErrorMd5},
+                                           {"Pause", Pause},
+                                           {"Abort", Abort},
+                                           {"Done", Done},
+                                           {"ReStart", ReStart}});
+    types.Add<AssetFileThreadDownloader, AssetDownloader>(
+        "AssetManagement.AssetFileThreadDownloader");
+    types.Add<AssetBundleDownloader, AssetFileThreadDownloader>(
+        "AssetManagement.AssetBundleDownloader");
     types.Add<AssetDownloadManager, Component>("AssetManagement.AssetDownloadManager");
     types.Add<AssetFileDownloadQueue, Component>("AssetFileDownloadQueue");
     types.Add<BackgroundDownloadQueue, AssetFileDownloadQueue>("BackgroundDownloadQueue");
@@ -81,9 +92,11 @@ void RegisterPools(TypeRegistry& types) {
     types.Add<SceneNodePool::SceneNodeInfo>("SceneNodePool.SceneNodeInfo");
     types.Add<GopManager, Component>("GopManager");
     types.Add<PresetLoader, Component>("PresetLoader");
-    types.AddEnum<PresetLoader::Layer>(
-        "PresetLoader.Layer",
-        {{"None", None}, {"Default", Default}, {"UI", UI}, {"UIModel", UIModel}, {"UIEffect", UIEffect}});
+    types.AddEnum<PresetLoader::Layer>("PresetLoader.Layer", {{"None", None},
+                                                              {"Default", Default},
+                                                              {"UI", UI},
+                                                              {"UIModel", UIModel},
+                                                              {"UIEffect", UIEffect}});
 }
 
 }  // namespace

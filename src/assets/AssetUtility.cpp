@@ -13,7 +13,8 @@
 namespace xgame::AssetManagement {
 namespace {
 
-AssetUtility::Loader Load(const std::string& assetName, const engine::TypeInfo& type, bool isPreLoad, int topMark) {
+AssetUtility::Loader Load(const std::string& assetName, const engine::TypeInfo& type,
+                          bool isPreLoad, int topMark) {
     const auto loader = AssetManager::Instance().LoadBundleAsset(assetName, type);
     if (!loader) return nullptr;
     loader->isPreLoad = isPreLoad;
@@ -28,9 +29,9 @@ int MarkFor(bool isUI) {
 }  // namespace
 
 void AssetUtility::Describe(engine::TypeBuilder<AssetUtility>& type) {
-    type.Function<[](const std::optional<std::string>& name, const engine::TypeInfo& as, bool isUI) {
-            return LoadAsset(name.value_or(""), as, isUI);
-        }>("LoadAsset(assetName, type, isUI)", false)
+    type.Function<[](const std::optional<std::string>& name, const engine::TypeInfo& as,
+                     bool isUI) { return LoadAsset(name.value_or(""), as, isUI); }>(
+            "LoadAsset(assetName, type, isUI)", false)
         .Function<&LoadScene>("LoadScene(assetName, mode)", engine::Scene::LoadMode::Single)
         .Function<&PreLoadAsset>("PreLoadAsset(assetName, isUI)", false)
         .Function<&DestroyAsset>("DestroyAsset(object, t)", 0)
@@ -47,12 +48,15 @@ void AssetUtility::Describe(engine::TypeBuilder<AssetUtility>& type) {
         .Function<&FindAssets>("FindAssets(pattern)");
 }
 
-AssetUtility::Loader AssetUtility::LoadAsset(const std::string& assetName, const engine::TypeInfo& type, bool isUI) {
+AssetUtility::Loader AssetUtility::LoadAsset(const std::string& assetName,
+                                             const engine::TypeInfo& type, bool isUI) {
     return Load(assetName, type, false, MarkFor(isUI));
 }
 
-AssetUtility::Loader AssetUtility::LoadScene(const std::string& assetName, engine::Scene::LoadMode mode) {
-    const Loader loader = Load(assetName, engine::TypeOf<engine::Object>(), false, AssetLoader::kSceneMark);
+AssetUtility::Loader AssetUtility::LoadScene(const std::string& assetName,
+                                             engine::Scene::LoadMode mode) {
+    const Loader loader =
+        Load(assetName, engine::TypeOf<engine::Object>(), false, AssetLoader::kSceneMark);
     if (!loader) return nullptr;
     loader->isSceneLoad = true;
     loader->loadSceneMode = mode;
@@ -97,7 +101,8 @@ AssetUtility::Names AssetUtility::GetNeedDownloadBundleNames(const std::string& 
 
 int AssetUtility::DownloadAssetByAssetName(const std::string& assetName, int priority) {
     const Names bundles = GetNeedDownloadBundleNames(assetName);
-    for (const auto& bundle : bundles) AssetBundleDownloader::GetListedBundle(bundle, priority, AssetLoader::kNoMark);
+    for (const auto& bundle : bundles)
+        AssetBundleDownloader::GetListedBundle(bundle, priority, AssetLoader::kNoMark);
     return static_cast<int>(bundles.size());
 }
 

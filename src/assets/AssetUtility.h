@@ -14,7 +14,8 @@ public:
     static void Describe(engine::TypeBuilder<AssetUtility>& type);
 
     /// With `isUI`, its downloads go ahead of all but those of scenes.
-    static Loader LoadAsset(const std::string& assetName, const engine::TypeInfo& type, bool isUI = false);
+    static Loader LoadAsset(const std::string& assetName, const engine::TypeInfo& type,
+                            bool isUI = false);
     template <class T>
     static Loader LoadAsset(const std::string& assetName, bool isUI = false) {
         return LoadAsset(assetName, engine::TypeOf<T>(), isUI);

@@ -22,14 +22,18 @@ struct Registry {
 };
 
 void RegisterShaders(AssetInternalLoader& loader) {
-    if (!loader.GetError().empty()) return XLogger::ERROR_Format("XShader::InitShaders  {0}", loader.GetError());
+    if (!loader.GetError().empty())
+        return XLogger::ERROR_Format("XShader::InitShaders  {0}", loader.GetError());
     if (!loader.GetXAssetBundle()) return;  // A script has fired the completion early.
     XShader::isInitSuccessful = true;
     XAssetBundle& bundle = *loader.GetXAssetBundle();
     bundle.DestoryTime = XAssetBundle::kStaysLoaded;
     for (const auto& shader : bundle.Bundle->LoadAll(engine::TypeOf<Shader>())) {
-        if (!engine::Immortal<Registry>().shaders.emplace(shader->GetName(), shader.As<Shader>()).second) {
-            XLogger::ERROR_Format("XShader::InitShaders() already exist ! name={0}", shader->GetName());
+        if (!engine::Immortal<Registry>()
+                 .shaders.emplace(shader->GetName(), shader.As<Shader>())
+                 .second) {
+            XLogger::ERROR_Format("XShader::InitShaders() already exist ! name={0}",
+                                  shader->GetName());
         }
     }
 }
@@ -45,7 +49,8 @@ void XShader::Describe(engine::TypeBuilder<XShader>& type) {
 
 std::shared_ptr<AssetInternalLoader> XShader::InitShaders() {
     const auto loader = AssetUtility::LoadAsset<Shader>(kShaderAsset);
-    loader ? loader->onComplete.Add(RegisterShaders) : XLogger::ERROR("XShader::InitShaders loader is null");
+    loader ? loader->onComplete.Add(RegisterShaders)
+           : XLogger::ERROR("XShader::InitShaders loader is null");
     return loader;
 }
 

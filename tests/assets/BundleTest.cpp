@@ -52,7 +52,9 @@ TEST_F(Bundles, AThousandRoundsOfLoadingLeaveNothingBehind) {
         UnloadUnused();
 
         const AssetCache::Maps& cache = AssetCache::GetMaps();
-        ASSERT_EQ(cache.instanceObjectMap.size() + cache.rawObjectMap.size() + cache.rawObjectNameMap.size(), 0u);
+        ASSERT_EQ(cache.instanceObjectMap.size() + cache.rawObjectMap.size() +
+                      cache.rawObjectNameMap.size(),
+                  0u);
         ASSERT_EQ(manager.GetXAssetBundleMap().size(), 0u);
         ASSERT_EQ(engine::Scene::GetDormant().GetRootNodes().size(), 0u) << "round " << round;
     }
@@ -85,8 +87,11 @@ TEST_F(Bundles, AnUnreadableDownloadIsRepairedOnceAndThenFailsItsDependants) {
     content.packed.Write("content/shared.asset", "no bundle");
     XAssetsFiles::s_CurrentAssets = std::make_shared<XAssetsFiles>();
     ExpectRepair();
-    EXPECT_EQ(Load("hero.preset")->GetError(), "dependence load error: shared.asset  des=AssetBundle is Null");
-    EXPECT_EQ(content.main.CountRequests("/shared.asset") + content.spare.CountRequests("/shared.asset"), 2);
+    EXPECT_EQ(Load("hero.preset")->GetError(),
+              "dependence load error: shared.asset  des=AssetBundle is Null");
+    EXPECT_EQ(
+        content.main.CountRequests("/shared.asset") + content.spare.CountRequests("/shared.asset"),
+        2);
 }
 
 TEST_F(Bundles, AMissingAssetPackFallsBackToADownload) {

@@ -51,7 +51,8 @@ void Content::Describe(engine::TypeBuilder<Content>& type) {
         .Function<[](const std::string& file) {
             return Get().main.CountRequests("/" + file) + Get().spare.CountRequests("/" + file);
         }>("CountRequests(file)")
-        .Function<[](const std::string& file) { return engine::FileExists(SavedPath(file)); }>("IsSaved(file)");
+        .Function<[](const std::string& file) { return engine::FileExists(SavedPath(file)); }>(
+            "IsSaved(file)");
 }
 
 Content& Content::Get() {

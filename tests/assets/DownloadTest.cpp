@@ -51,20 +51,23 @@ TEST_P(TroubledDownload, TriesTheSpareServerAndKeepsTheOldFileOnFailure) {
     Finish(downloader);
     EXPECT_EQ(downloader->GetState(), trouble.outcome) << downloader->GetError();
     const bool isSaved = trouble.outcome == State::Done;
-    EXPECT_EQ(engine::ReadFile(path), isSaved ? engine::ReadFile(content.packed / "content/hero.asset") : "old");
+    EXPECT_EQ(engine::ReadFile(path),
+              isSaved ? engine::ReadFile(content.packed / "content/hero.asset") : "old");
     EXPECT_FALSE(engine::FileExists(downloader->GetTempDownloadPath()));
     EXPECT_EQ(content.spare.CountRequests("/hero.asset"), 1);
     EXPECT_EQ(AssetDownloadManager::Instance().GetDownloadTotalCount(), isSaved);
     EXPECT_EQ(AssetDownloadManager::Instance().GetAllError().size(), !isSaved);
 }
 
-INSTANTIATE_TEST_SUITE_P(, TroubledDownload,
-                         testing::Values(Trouble{"Refused", Fault::Refuse(), {}, State::Done, "下载异常修复"},
-                                         Trouble{"Cut", Fault::Cut(), {}, State::Done, "下载异常修复"},
-                                         Trouble{"Corrupt", Fault::Corrupt(), {}, State::Done, "md5异常修复"},
-                                         Trouble{"CutTwice", Fault::Cut(), Fault::Cut(), State::Error, "下载异常修复"},
-                                         Trouble{"CorruptTwice", Fault::Corrupt(), Fault::Corrupt(), State::ErrorMd5, "md5异常修复"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , TroubledDownload,
+    testing::Values(Trouble{"Refused", Fault::Refuse(), {}, State::Done, "下载异常修复"},
+                    Trouble{"Cut", Fault::Cut(), {}, State::Done, "下载异常修复"},
+                    Trouble{"Corrupt", Fault::Corrupt(), {}, State::Done, "md5异常修复"},
+                    Trouble{"CutTwice", Fault::Cut(), Fault::Cut(), State::Error, "下载异常修复"},
+                    Trouble{"CorruptTwice", Fault::Corrupt(), Fault::Corrupt(), State::ErrorMd5,
+                            "md5异常修复"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(Download, WithoutASpareServerARetryGetsANewAddress) {
     AssetDefine::RemoteSpareUrls().clear();
@@ -95,14 +98,17 @@ TEST_F(Download, MarksAndThenPrioritiesDecideTheOrder) {
     Request("shared.asset", 1, AssetLoader::kSceneMark);
     Finish(last);
     EXPECT_THAT(AssetDownloadManager::Instance().GetAlreadyDownlaod(),
-                ElementsAre(HasSubstr("shared"), HasSubstr("extra"), HasSubstr("music"), HasSubstr("hero")));
+                ElementsAre(HasSubstr("shared"), HasSubstr("extra"), HasSubstr("music"),
+                            HasSubstr("hero")));
 }
 
 TEST_F(Download, APausedOrAbortedOneRunsAgainAndCountsOnce) {
     content.main.Faults().Add("/hero.asset", Fault::Stall());
     content.spare.Faults().Add("/hero.asset", Fault::Stall());
     const auto downloader = Request("hero.asset");
-    const auto isUnderWay = [&] { return downloader->IsLoading() && downloader->bytesReceived > 0; };
+    const auto isUnderWay = [&] {
+        return downloader->IsLoading() && downloader->bytesReceived > 0;
+    };
     StepUntil(isUnderWay, 0);
     downloader->Pause();
     StepUntil(isUnderWay, 0);

@@ -18,12 +18,16 @@ using Records = test::GameTest;
 
 TEST_F(Records, AFileListRefusesUnsafeAndRepeatedPaths) {
     for (const std::string path : {"", "/etc/passwd", "a/../../b", "./a", "a\\u0000b"}) {
-        EXPECT_THROWS(XAssetsFiles::Decode(R"({"p_AllFiles": [{"path": ")" + path + "\"}]}"), "unsafe path");
+        EXPECT_THROWS(XAssetsFiles::Decode(R"({"p_AllFiles": [{"path": ")" + path + "\"}]}"),
+                      "unsafe path");
     }
     EXPECT_THROWS(XAssetsFiles::Decode(R"({"p_AllFiles": [null]})"), "unsafe path");
-    EXPECT_THROWS(XAssetsFiles::Decode(R"({"p_AllFiles": [{"path": "a"}, {"path": "a"}]})"), "repeated path");
-    EXPECT_EQ(XAssetsFiles::Decode(R"({"p_FileCount": 9, "p_AllFiles": [{"path": "a", "options": 17}]})")->Encode(),
-              R"({"p_FileCount":1,"p_AllFiles":[{"path":"a","md5":"","size":0,"tag":-1,"priority":-1,"options":17}]})");
+    EXPECT_THROWS(XAssetsFiles::Decode(R"({"p_AllFiles": [{"path": "a"}, {"path": "a"}]})"),
+                  "repeated path");
+    EXPECT_EQ(
+        XAssetsFiles::Decode(R"({"p_FileCount": 9, "p_AllFiles": [{"path": "a", "options": 17}]})")
+            ->Encode(),
+        R"({"p_FileCount":1,"p_AllFiles":[{"path":"a","md5":"","size":0,"tag":-1,"priority":-1,"options":17}]})");
 }
 
 TEST_F(Records, AManifestToleratesBadIndicesButNotUnsafeNames) {
@@ -31,7 +35,8 @@ TEST_F(Records, AManifestToleratesBadIndicesButNotUnsafeNames) {
     const auto read = [&](const char* json) {
         engine::Store<XAssetManifest>::Read(*manifest, engine::Json::Parse(json), {});
     };
-    read(R"({"m_AssetBundleNames": ["a", "b"], "m_AssetBundleInfos": [{"m_AssetBundleDependencies": [1, 7]}],
+    read(
+        R"({"m_AssetBundleNames": ["a", "b"], "m_AssetBundleInfos": [{"m_AssetBundleDependencies": [1, 7]}],
              "m_AssetRomKeySer": ["x", "y", "z"], "m_AssetRomIndexSer": [1, 5]})");
     EXPECT_EQ(manifest->GetAssetBundleNameAtAssetName("x"), "b");
     EXPECT_FALSE(manifest->ContainsAsset("y") || manifest->ContainsAsset("z"));
@@ -49,7 +54,8 @@ TEST_F(Records, TheConversionTableSkipsShortRowsAndKeepsTheFirstOfARepeat) {
 
 TEST_F(Records, EachRevisionChangesWithItsOwnContent) {
     const test::TempFolder game;
-    std::filesystem::copy(std::string(test::Folder()) + "/game", game.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(std::string(test::Folder()) + "/game", game.Path(),
+                          std::filesystem::copy_options::recursive);
     const auto pack = [&] {
         pack::Pack(game.Path(), storage.Path());
         return engine::FromJson<XVersionFile>(engine::ReadFile(storage / "content/version.txt"));

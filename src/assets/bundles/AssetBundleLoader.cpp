@@ -53,7 +53,8 @@ AssetBundleLoader::LoaderType AssetBundleLoader::ChooseSource() const {
     const AssetLoaderOptions& options = AssetManager::Options();
     if (HasSavedCopy(m_AssetBundleName)) return LoaderType::LocalSave;
     if (options.GetAssetBundleIsBuildin(m_AssetBundleName)) return LoaderType::Buidling;
-    return options.GetAssetBundleIsNeeedDownload(m_AssetBundleName) ? LoaderType::Download : LoaderType::None;
+    return options.GetAssetBundleIsNeeedDownload(m_AssetBundleName) ? LoaderType::Download
+                                                                    : LoaderType::None;
 }
 
 void AssetBundleLoader::ExecuteLoader(LoaderType source) {
@@ -84,7 +85,8 @@ void AssetBundleLoader::ReadShippedCopy() {
     isUI = usesPack && m_AssetBundleName.starts_with(kInterfacePrefix);
     if (usesPack && !isUI) {
         engine::LogInfo("loading .... :" + m_AssetBundleName);
-        engine::Guarded([this] { m_AssetBundleCreateRequest = s_playAssetPackRequest(m_AssetBundleName); });
+        engine::Guarded(
+            [this] { m_AssetBundleCreateRequest = s_playAssetPackRequest(m_AssetBundleName); });
         return;
     }
     const AssetLoaderOptions& options = AssetManager::Options();
@@ -126,7 +128,8 @@ void AssetBundleLoader::CorrectionOfError() {
 }
 
 std::string AssetBundleLoader::DescribeSource() const {
-    return engine::Format("m_LoaderType={0}  assetBundleName={1}", engine::NameOf(m_LoaderType), m_AssetBundleName);
+    return engine::Format("m_LoaderType={0}  assetBundleName={1}", engine::NameOf(m_LoaderType),
+                          m_AssetBundleName);
 }
 
 }  // namespace xgame::AssetManagement

@@ -22,7 +22,8 @@ void AssetBundleManager::LoadAssetBundle(Name bundle, int topMark) {
     for (Name dependency : GetDependence(bundle)) LoadAssetBundleInternal(dependency, topMark);
 }
 
-std::shared_ptr<XAssetBundle> AssetBundleManager::GetTryXAssetBundle(Name bundle, std::string& error) {
+std::shared_ptr<XAssetBundle> AssetBundleManager::GetTryXAssetBundle(Name bundle,
+                                                                     std::string& error) {
     return ExamineAssetBundle(bundle, error) ? FindBundle(bundle) : nullptr;
 }
 
@@ -33,8 +34,9 @@ bool AssetBundleManager::ExamineAssetBundle(Name bundle, std::string& error) {
         if (FindLoader(each)) return false;
         const auto failure = m_Error.find(each);
         if (failure == m_Error.end()) continue;
-        error = each == bundle ? failure->second
-                               : Format("dependence load error: {0}  des={1}", each, failure->second);
+        error = each == bundle
+                    ? failure->second
+                    : Format("dependence load error: {0}  des={1}", each, failure->second);
         return false;
     }
     return true;
@@ -81,14 +83,16 @@ float AssetBundleManager::GetAssetBundleAllDependenceProgress(Name bundle) {
 
 std::int64_t AssetBundleManager::GetAssetBundleSize(Name bundle, bool dep) {
     std::int64_t size = 0;
-    for (Name each : Family(bundle, dep)) size += AssetManager::Options().GetAssetBundleByteSize(each);
+    for (Name each : Family(bundle, dep))
+        size += AssetManager::Options().GetAssetBundleByteSize(each);
     return size;
 }
 
 std::int64_t AssetBundleManager::GetAssetBundleReceivedBytes(Name bundle, bool dep) {
     std::int64_t received = 0;
     for (Name each : Family(bundle, dep)) {
-        if (const AssetBundleLoader* loader = FindLoader(each)) received += loader->GetDownloadReceivedBytes();
+        if (const AssetBundleLoader* loader = FindLoader(each))
+            received += loader->GetDownloadReceivedBytes();
         if (IsSettled(each)) received += GetAssetBundleSize(each, false);
     }
     return received;
@@ -109,14 +113,15 @@ bool AssetBundleManager::IsDownFulfil(Name bundle) {
 }
 
 std::string AssetBundleManager::GetDownloadInfoToString(Name bundle) {
-    return ListFamily(bundle, [this](Name each, bool) { return engine::ToText(GetAssetBundleProgress(each)); });
+    return ListFamily(
+        bundle, [this](Name each, bool) { return engine::ToText(GetAssetBundleProgress(each)); });
 }
 
 std::string AssetBundleManager::GetDownloadSizeInfoToString(Name bundle) {
     return ListFamily(bundle, [this](Name each, bool isLit) {
         const std::int64_t size = GetAssetBundleSize(each, false);
-        return XUtility::FormatBytes(isLit ? GetAssetBundleReceivedBytes(each, false) : size) + " / " +
-               XUtility::FormatBytes(size);
+        return XUtility::FormatBytes(isLit ? GetAssetBundleReceivedBytes(each, false) : size) +
+               " / " + XUtility::FormatBytes(size);
     });
 }
 
@@ -159,7 +164,8 @@ bool AssetBundleManager::LoadAssetBundleInternal(Name bundle, int topMark) {
         if (!record->Bundle) {
             engine::LogWarning(
                 "AssetBundleManager::LoadAssetBundleInternal m_XAssetBundleMap Bundle is null "
-                "assetBundleName:" + bundle);
+                "assetBundleName:" +
+                bundle);
         }
         ++record->ReferenceCount;
         return false;
@@ -200,11 +206,13 @@ std::vector<std::string> AssetBundleManager::Family(Name bundle, bool withDepend
     return family;
 }
 
-std::string AssetBundleManager::ListFamily(Name bundle, engine::FunctionRef<std::string(Name, bool)> figure) {
+std::string AssetBundleManager::ListFamily(Name bundle,
+                                           engine::FunctionRef<std::string(Name, bool)> figure) {
     std::string text;
     for (Name each : Family(bundle)) {
         const bool isLit = IsDownloading(each, false) || IsDownFulfil(each);
-        text += Format(isLit ? "{0}  <color=#00ff00>{1}</color>\n" : "{0}  {1}\n", figure(each, isLit), each);
+        text += Format(isLit ? "{0}  <color=#00ff00>{1}</color>\n" : "{0}  {1}\n",
+                       figure(each, isLit), each);
     }
     return text;
 }

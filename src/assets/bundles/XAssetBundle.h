@@ -22,7 +22,9 @@ struct XAssetBundle : engine::SharedObject {
     /// Closes the bundle; the objects that came from it live on.
     void UnLoad();
     bool StaysLoaded() const { return DestoryTime == kStaysLoaded; }
-    bool IsUnused() const { return ReferenceCount <= 0 && RawReferenceCount <= 0 && !StaysLoaded(); }
+    bool IsUnused() const {
+        return ReferenceCount <= 0 && RawReferenceCount <= 0 && !StaysLoaded();
+    }
 
     engine::Ref<engine::Bundle> Bundle;
     std::string BundleName;

@@ -8,8 +8,10 @@ namespace xgame::AssetManagement {
 std::shared_ptr<AssetFileThreadDownloader> AssetBundleDownloader::GetAssetBundle(
     const std::string& assetPath, const std::string& downloadPath, std::string md5,
     std::string version, float timeout, int priority, int topMark) {
-    AssetDownloadManager::Instance().GetDownloadInstance<AssetBundleDownloader>(assetPath, priority);
-    auto downloader = Get(assetPath, downloadPath, std::move(md5), std::move(version), timeout, priority);
+    AssetDownloadManager::Instance().GetDownloadInstance<AssetBundleDownloader>(assetPath,
+                                                                                priority);
+    auto downloader =
+        Get(assetPath, downloadPath, std::move(md5), std::move(version), timeout, priority);
     downloader->topMark = topMark;
     return downloader;
 }

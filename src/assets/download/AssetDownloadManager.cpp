@@ -64,7 +64,8 @@ std::shared_ptr<AssetDownloader> AssetDownloadManager::Register(
     return downloader;
 }
 
-void AssetDownloadManager::Enlist(const std::string& assetPath, std::shared_ptr<AssetDownloader> downloader) {
+void AssetDownloadManager::Enlist(const std::string& assetPath,
+                                  std::shared_ptr<AssetDownloader> downloader) {
     downloader->m_IsRegistered = true;
     m_Downloading.emplace(assetPath, std::move(downloader));
     m_DownloadingKeys.push_back(assetPath);
@@ -91,7 +92,8 @@ void AssetDownloadManager::StartNext() {
     });
     if (waiting == m_DownloadingKeys.end()) return;
     m_CurDownloadingKeys.push_back(*waiting);
-    if (AssetDownloader& downloader = *m_Downloading.at(*waiting); downloader.IsPause()) downloader.Start();
+    if (AssetDownloader& downloader = *m_Downloading.at(*waiting); downloader.IsPause())
+        downloader.Start();
 }
 
 void AssetDownloadManager::Step(const std::string& assetPath) {

@@ -55,8 +55,9 @@ private:
     void OnFrame() override;
     void OnDestroy() override;
 
-    std::shared_ptr<AssetDownloader> Register(const std::string& assetPath, int priority,
-                                              engine::FunctionRef<std::shared_ptr<AssetDownloader>()> make);
+    std::shared_ptr<AssetDownloader> Register(
+        const std::string& assetPath, int priority,
+        engine::FunctionRef<std::shared_ptr<AssetDownloader>()> make);
     void Enlist(const std::string& assetPath, std::shared_ptr<AssetDownloader> downloader);
     void SortKeys();
     void StartNext();

@@ -65,7 +65,8 @@ void AssetDownloader::Dispose() {
 
 void AssetDownloader::Interrupt(State state, std::string_view operation) {
     if (!IsLoading()) {
-        return Warn(engine::Format("AssetFileThreadDownloader::{0}  Loading == false {1}", operation, m_WebUrl));
+        return Warn(engine::Format("AssetFileThreadDownloader::{0}  Loading == false {1}",
+                                   operation, m_WebUrl));
     }
     m_State = state;
     secondByte = 0;

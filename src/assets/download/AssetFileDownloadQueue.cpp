@@ -23,7 +23,8 @@ void AssetFileDownloadQueue::Describe(engine::TypeBuilder<AssetFileDownloadQueue
         .Method<&Q::StartDownload>("StartDownload(tag)", -1)
         .Method<&Q::StartUp>("StartUp")
         .Method<&Q::Pause>("Pause")
-        .Property<&Q::GetBytesReceived, [](Q& self, int bytes) { self.SetBytesReceived(bytes); }>("bytesReceived")
+        .Property<&Q::GetBytesReceived, [](Q& self, int bytes) { self.SetBytesReceived(bytes); }>(
+            "bytesReceived")
         .Property<&Q::GetBytesTotal>("bytesTotal")
         .Property<&Q::GetBytesReceivedError>("bytesReceivedError")
         .Property<&Q::GetDownloadSpeed>("downloadSpeed")
@@ -35,7 +36,8 @@ void AssetFileDownloadQueue::Describe(engine::TypeBuilder<AssetFileDownloadQueue
         .Property<&Q::GetCurrentFS>("currentFS")
         .Property<&Q::m_CurrentDownloader>("currentDownloader")
         .Property<&Q::GetError>("error")
-        .Property<[](Q& self) { return self.m_Errors.empty() ? nullptr : &self.m_Errors; }>("errors")
+        .Property<[](Q& self) { return self.m_Errors.empty() ? nullptr : &self.m_Errors; }>(
+            "errors")
         .Property<&Q::GetErrorCount>("errorCount")
         .Property<&Q::IsDone>("isDone")
         .Property<&Q::IsPause>("isPause")
@@ -83,12 +85,14 @@ std::int64_t AssetFileDownloadQueue::GetBytesReceived() const {
 
 std::int64_t AssetFileDownloadQueue::GetDownloadSpeed() const {
     const double elapsed = m_StartTime ? engine::Time::RealNow() - *m_StartTime : 0;
-    return elapsed > 0 ? engine::SaturateCast<std::int64_t>(double(GetBytesReceived()) / elapsed) : 0;
+    return elapsed > 0 ? engine::SaturateCast<std::int64_t>(double(GetBytesReceived()) / elapsed)
+                       : 0;
 }
 
 float AssetFileDownloadQueue::GetProgress() const {
     if (m_BytesTotal <= 0) return m_IsDone ? 1 : 0;
-    return static_cast<float>(double(GetBytesReceived() + m_BytesReceivedError) / double(m_BytesTotal));
+    return static_cast<float>(double(GetBytesReceived() + m_BytesReceivedError) /
+                              double(m_BytesTotal));
 }
 
 void AssetFileDownloadQueue::RecalcInit() {
@@ -118,11 +122,13 @@ void AssetFileDownloadQueue::OnFrame() {
 void AssetFileDownloadQueue::FetchNextFile() {
     const auto previous = std::exchange(m_CurrentFS, m_CurrentFiles[++m_CurrentFileIdx]);
     const File& file = *m_CurrentFS;
-    const auto recovered = previous == m_CurrentFS ? AssetDownloadManager::Instance().RecoverAbort(file.path) : nullptr;
+    const auto recovered = previous == m_CurrentFS
+                               ? AssetDownloadManager::Instance().RecoverAbort(file.path)
+                               : nullptr;
     m_CurrentDownloader =
         recovered ? std::dynamic_pointer_cast<AssetFileThreadDownloader>(recovered)
-                  : AssetBundleDownloader::GetAssetBundle(file.path, "", file.md5, "", 0, file.priority,
-                                                          AssetLoader::kNoMark);
+                  : AssetBundleDownloader::GetAssetBundle(file.path, "", file.md5, "", 0,
+                                                          file.priority, AssetLoader::kNoMark);
     m_IsFileUnderWay = true;
     m_CurrentDownloader->onProgress.Add(this, &AssetFileDownloadQueue::OnLoaderProgress);
     m_CurrentDownloader->onComplete.Add(this, &AssetFileDownloadQueue::OnLoaderComplete);

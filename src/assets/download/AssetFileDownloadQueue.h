@@ -33,7 +33,9 @@ public:
     /// A file that is under way begins anew on resuming.
     void Pause();
     /// Only a file's first error is kept.
-    void AddError(const std::string& path, const std::string& text) { m_Errors.emplace(path, text); }
+    void AddError(const std::string& path, const std::string& text) {
+        m_Errors.emplace(path, text);
+    }
 
     std::int64_t GetBytesReceived() const;
     void SetBytesReceived(std::int64_t bytes) { m_BytesReceived = bytes; }

@@ -20,17 +20,19 @@ void AssetFileThreadDownloader::Describe(engine::TypeBuilder<AssetFileThreadDown
 std::shared_ptr<AssetFileThreadDownloader> AssetFileThreadDownloader::Get(
     const std::string& assetPath, const std::string& downloadPath, std::string md5,
     std::string version, float timeout, int priority) {
-    auto downloader = AssetDownloadManager::Instance().GetDownloadInstance<AssetFileThreadDownloader>(
-        assetPath, priority);
+    auto downloader =
+        AssetDownloadManager::Instance().GetDownloadInstance<AssetFileThreadDownloader>(assetPath,
+                                                                                        priority);
     if (downloader) {
-        downloader->Configure(assetPath, downloadPath, std::move(md5), std::move(version), timeout, priority);
+        downloader->Configure(assetPath, downloadPath, std::move(md5), std::move(version), timeout,
+                              priority);
     }
     return downloader;
 }
 
-void AssetFileThreadDownloader::Configure(const std::string& assetPath, const std::string& downloadPath,
-                                          std::string md5, std::string version, float timeout,
-                                          int priority) {
+void AssetFileThreadDownloader::Configure(const std::string& assetPath,
+                                          const std::string& downloadPath, std::string md5,
+                                          std::string version, float timeout, int priority) {
     const AssetLoaderOptions& options = AssetManager::Options();
     m_AssetPath = assetPath;
     m_WebUrl = options.GetAssetDownloadUrl(assetPath, AssetLoaderOptions::kMainServer);
@@ -56,7 +58,8 @@ void AssetFileThreadDownloader::InitResetWebRequest() {
     PrepareFolder();
     m_XWebClient = Pool<XWebFileClient>::Get();
     m_XWebClient->Reset();
-    m_XWebClient->DownloadFileAsync(m_WebUrl, m_WebUrl2, GetTempDownloadPath(), m_DownloadPath, m_Md5, m_Version);
+    m_XWebClient->DownloadFileAsync(m_WebUrl, m_WebUrl2, GetTempDownloadPath(), m_DownloadPath,
+                                    m_Md5, m_Version);
 }
 
 void AssetFileThreadDownloader::PrepareFolder() const {

@@ -26,7 +26,9 @@ void BackgroundDownloadQueue::Describe(engine::TypeBuilder<BackgroundDownloadQue
 }
 
 BackgroundDownloadQueue& BackgroundDownloadQueue::Instance() {
-    return AssetManagement::AssetManager::Instance().GetNode().GetOrAddComponent<BackgroundDownloadQueue>();
+    return AssetManagement::AssetManager::Instance()
+        .GetNode()
+        .GetOrAddComponent<BackgroundDownloadQueue>();
 }
 
 AssetFileDownloadQueue& BackgroundDownloadQueue::SetFiles(Files files) {
@@ -60,7 +62,8 @@ void BackgroundDownloadQueue::OnFileSaved(const File& file) {
     for (const auto& group : m_AllGroups) {
         if (group->donwloadtag != file.tag) continue;
         // Scripts may have set these to anything.
-        group->donwloadedBtyes = engine::WrappingAdd<std::int64_t>(group->donwloadedBtyes, file.size);
+        group->donwloadedBtyes =
+            engine::WrappingAdd<std::int64_t>(group->donwloadedBtyes, file.size);
         group->donwloadedFileCount = engine::WrappingAdd(group->donwloadedFileCount, 1);
         m_HasCompletedGroup = group->IsComplete();
     }
@@ -85,7 +88,8 @@ void BackgroundDownloadQueue::InitDownloadGroup() {
         group.totalBytes += file->size;
     }
     m_AllGroups.clear();
-    for (const auto& [tag, group] : groups) m_AllGroups.push_back(std::make_shared<DownloadGroup>(group));
+    for (const auto& [tag, group] : groups)
+        m_AllGroups.push_back(std::make_shared<DownloadGroup>(group));
 }
 
 std::optional<int> BackgroundDownloadQueue::FindNextTag() const {

@@ -25,7 +25,8 @@ std::string WithVersion(const std::string& url, const std::string& version) {
 }  // namespace
 
 void XWebFileClient::DownloadFileAsync(std::string url, std::string url2, std::string saveTempPath,
-                                       std::string savePath, std::string md5, std::string newVersion) {
+                                       std::string savePath, std::string md5,
+                                       std::string newVersion) {
     weburl = std::move(url);
     weburl2 = std::move(url2);
     localTempSavePath = std::move(saveTempPath);
@@ -75,7 +76,8 @@ void XWebFileClient::StartAttempt() {
     weburlver = WithVersion(weburl, version);
     weburlver2 = WithVersion(weburl2, version);
     donwloadUrl = donwloadUrl == weburlver && !weburlver2.empty() ? weburlver2 : weburlver;
-    m_WebClient.emplace(engine::FileDownload::Order{donwloadUrl, localTempSavePath, localSavePath, md5Test});
+    m_WebClient.emplace(
+        engine::FileDownload::Order{donwloadUrl, localTempSavePath, localSavePath, md5Test});
 }
 
 void XWebFileClient::ReadProgress() {

@@ -5,7 +5,8 @@
 namespace xgame {
 
 void AssetManifest::AssetInfo::Describe(engine::TypeBuilder<AssetInfo>& type) {
-    type.Stored<&AssetInfo::m_AssetName>("m_AssetName").Stored<&AssetInfo::m_AssetPath>("m_AssetPath");
+    type.Stored<&AssetInfo::m_AssetName>("m_AssetName")
+        .Stored<&AssetInfo::m_AssetPath>("m_AssetPath");
 }
 
 void AssetManifest::Describe(engine::TypeBuilder<AssetManifest>& type) {
@@ -26,7 +27,8 @@ void AssetManifest::Clear() {
 }
 
 void AssetManifest::BuildMap() {
-    for (const AssetInfo& info : m_AssetList) m_AssetMap.emplace(info.m_AssetName, info.m_AssetPath);
+    for (const AssetInfo& info : m_AssetList)
+        m_AssetMap.emplace(info.m_AssetName, info.m_AssetPath);
 }
 
 }  // namespace xgame

@@ -23,7 +23,9 @@ public:
 
     /// Empty when the asset is not listed. Of two entries with one name, the first holds.
     std::string GetAssetPath(const std::string& assetName) const;
-    bool ContainsAsset(const std::string& assetName) const { return m_AssetMap.contains(assetName); }
+    bool ContainsAsset(const std::string& assetName) const {
+        return m_AssetMap.contains(assetName);
+    }
     const std::vector<AssetInfo>& GetAssetList() const { return m_AssetList; }
     void Clear();
 

@@ -10,7 +10,8 @@ namespace xgame {
 /// The names of the assets that have been asked for, in record mode.
 struct AssetsRecord {
     void Record(const std::string& assetName) {
-        if (std::ranges::count(p_Assets, assetName) == 0) p_Assets.insert(p_Assets.begin(), assetName);
+        if (std::ranges::count(p_Assets, assetName) == 0)
+            p_Assets.insert(p_Assets.begin(), assetName);
     }
 
     /// Made when the first asset is recorded.

@@ -5,13 +5,15 @@
 
 namespace xgame::AssetManagement {
 
-std::string DefaultAssetLoaderOptions::GetAssetDownloadUrl(const std::string& assetPath, int index) const {
+std::string DefaultAssetLoaderOptions::GetAssetDownloadUrl(const std::string& assetPath,
+                                                           int index) const {
     if (index == kMainServer) return AssetDefine::RemoteDownloadUrl() + assetPath;
     const std::string* spare = FindSpareUrl(index, "DefaultAssetLoaderOptions");
     return spare ? *spare : "";
 }
 
-std::string DefaultAssetLoaderOptions::GetAssetDownloadSavePath(const std::string& assetPath) const {
+std::string DefaultAssetLoaderOptions::GetAssetDownloadSavePath(
+    const std::string& assetPath) const {
     return AssetDefine::ExternalSDCardsPath() + assetPath;
 }
 
@@ -22,8 +24,9 @@ std::string DefaultAssetLoaderOptions::GetBuildinAssetPath(const std::string& as
 const std::string* DefaultAssetLoaderOptions::FindSpareUrl(int index, std::string_view className) {
     const std::vector<std::string>& spares = AssetDefine::RemoteSpareUrls();
     if (index >= 0 && index < std::ssize(spares)) return &spares[index];
-    XLogger::ERROR_Format("{0}::GetAssetDownloadUrl. AssetDefine.RemoteSpareUrls.Count:{1} index:{2}",
-                          className, spares.size(), index);
+    XLogger::ERROR_Format(
+        "{0}::GetAssetDownloadUrl. AssetDefine.RemoteSpareUrls.Count:{1} index:{2}", className,
+        spares.size(), index);
     return nullptr;
 }
 

@@ -10,9 +10,13 @@ namespace xgame::AssetManagement {
 class DefaultAssetLoaderOptions : public AssetLoaderOptions {
 public:
     std::string GetAssetBundleName(const std::string&) const override { return ""; }
-    std::vector<std::string> GetAssetBundleDependence(const std::string&) const override { return {}; }
+    std::vector<std::string> GetAssetBundleDependence(const std::string&) const override {
+        return {};
+    }
     std::int64_t GetAssetBundleByteSize(const std::string&) const override { return 0; }
-    std::string GetAssetPathAtName(const std::string& assetName) const override { return assetName; }
+    std::string GetAssetPathAtName(const std::string& assetName) const override {
+        return assetName;
+    }
     std::uint32_t GetAssetBundleCrc(const std::string&) const override { return 0; }
     Hash128 GetAssetBundleHash(const std::string&) const override { return {}; }
     std::string GetAssetBundleMd5(const std::string&) const override { return ""; }

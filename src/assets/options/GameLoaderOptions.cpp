@@ -15,7 +15,8 @@ namespace {
 
 using AssetManagement::AssetDefine;
 
-const XAssetsFiles::FileStruct* EntryIn(const std::shared_ptr<XAssetsFiles>& list, const std::string& path) {
+const XAssetsFiles::FileStruct* EntryIn(const std::shared_ptr<XAssetsFiles>& list,
+                                        const std::string& path) {
     return list ? list->Find(path) : nullptr;
 }
 
@@ -40,12 +41,14 @@ GameLoaderOptions::GameLoaderOptions()
         AssetDefine::RemoteDownloadUrl() = urls.front();
         AssetDefine::RemoteSpareUrls().assign(urls.begin() + 1, urls.end());
     }
-    XLogger::INFO("GameLoaderOptions::() AssetDefine.RemoteUrl: " + AssetDefine::RemoteDownloadUrl());
+    XLogger::INFO("GameLoaderOptions::() AssetDefine.RemoteUrl: " +
+                  AssetDefine::RemoteDownloadUrl());
 }
 
 void GameLoaderOptions::InitLoaderOptions() {
     std::string path = AssetDefine::ExternalSDCardsPath() + AssetDefine::AssetManifestName;
-    if (!engine::FileExists(path)) path = AssetDefine::BuildinAssetPath() + AssetDefine::AssetManifestName;
+    if (!engine::FileExists(path))
+        path = AssetDefine::BuildinAssetPath() + AssetDefine::AssetManifestName;
     if (const auto manifest = ReadManifest(path)) {
         m_XAssetManifest = manifest;
     } else {
@@ -57,8 +60,10 @@ std::string GameLoaderOptions::GetAssetBundleName(const std::string& assetName) 
     return m_XAssetManifest ? m_XAssetManifest->GetAssetBundleNameAtAssetName(assetName) : "";
 }
 
-std::vector<std::string> GameLoaderOptions::GetAssetBundleDependence(const std::string& bundle) const {
-    return m_XAssetManifest ? m_XAssetManifest->GetAllDependencies(bundle) : XAssetManifest::Names();
+std::vector<std::string> GameLoaderOptions::GetAssetBundleDependence(
+    const std::string& bundle) const {
+    return m_XAssetManifest ? m_XAssetManifest->GetAllDependencies(bundle)
+                            : XAssetManifest::Names();
 }
 
 std::int64_t GameLoaderOptions::GetAssetBundleByteSize(const std::string& bundle) const {
@@ -107,7 +112,8 @@ bool GameLoaderOptions::IsEditorLoad(const std::string& assetName) const {
 }
 
 bool GameLoaderOptions::ContainsAsset(const std::string& assetName) const {
-    return IsEditorLoad(assetName) || (m_XAssetManifest && m_XAssetManifest->ContainsAsset(assetName));
+    return IsEditorLoad(assetName) ||
+           (m_XAssetManifest && m_XAssetManifest->ContainsAsset(assetName));
 }
 
 void GameLoaderOptions::RecordAsset(const std::string& assetName) {

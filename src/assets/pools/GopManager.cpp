@@ -42,7 +42,8 @@ SceneNodePool* GopManager::Create(const std::string& poolName) {
         XLogger::ERROR_Format("GopManager::Create()  poolName = {0} already exist", poolName);
         return nullptr;
     }
-    auto& pool = engine::SceneNode::Create(poolName, &GetTransform())->AddComponent<SceneNodePool>();
+    auto& pool =
+        engine::SceneNode::Create(poolName, &GetTransform())->AddComponent<SceneNodePool>();
     m_AllPool[poolName] = pool;
     return &pool;
 }

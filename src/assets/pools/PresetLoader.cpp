@@ -98,7 +98,8 @@ void PresetLoader::Place(SceneNode& instance) {
     transform.SetLocalEulerAngles(preset_rotation);
     // A layer that the game has not named is logged, and the instance is shown all the same.
     if (layer != Layer::None) {
-        engine::Guarded([&] { EngineExtension::SetLayer(transform, engine::NameOf(layer), false); });
+        engine::Guarded(
+            [&] { EngineExtension::SetLayer(transform, engine::NameOf(layer), false); });
     }
     instance.SetActive(true);
     if (completeDisabled) GetNode().SetActive(false);

@@ -19,13 +19,15 @@ using QueuePool = ListPool<SceneNodePool::SceneNodeInfo>;
 constexpr int kFramesBetweenSweeps = 60;
 
 void Discard(const Ref<SceneNode>& node) {
-    AssetCache::ContainsInstanceObject(node) ? AssetCache::DestroyAsset(node) : engine::Destroy(node);
+    AssetCache::ContainsInstanceObject(node) ? AssetCache::DestroyAsset(node)
+                                             : engine::Destroy(node);
 }
 
 }  // namespace
 
 void SceneNodePool::SceneNodeInfo::Describe(engine::TypeBuilder<SceneNodeInfo>& type) {
-    type.Property<&SceneNodeInfo::p_SceneNode>("p_SceneNode").Property<&SceneNodeInfo::p_ReleaseTime>("p_ReleaseTime");
+    type.Property<&SceneNodeInfo::p_SceneNode>("p_SceneNode")
+        .Property<&SceneNodeInfo::p_ReleaseTime>("p_ReleaseTime");
 }
 
 void SceneNodePool::Describe(engine::TypeBuilder<SceneNodePool>& type) {
@@ -80,7 +82,8 @@ void SceneNodePool::DestroyParkedBefore(double time) {
     for (auto entry = m_PoolMap.begin(); entry != m_PoolMap.end(); entry = Tidy(entry)) {
         Queue& queue = *entry->second;
         auto kept = queue.begin();
-        for (; kept != queue.end() && kept->p_ReleaseTime < time; ++kept) Discard(kept->p_SceneNode);
+        for (; kept != queue.end() && kept->p_ReleaseTime < time; ++kept)
+            Discard(kept->p_SceneNode);
         queue.erase(queue.begin(), kept);
     }
 }

@@ -90,9 +90,11 @@ std::string XAssetManifest::Encode() {
     return json.Dump();
 }
 
-const XAssetManifest::AssetBundleInfo* XAssetManifest::FindInfo(const std::string& bundleName) const {
+const XAssetManifest::AssetBundleInfo* XAssetManifest::FindInfo(
+    const std::string& bundleName) const {
     const int index = GetAssetBundleIdxAlName(bundleName);
-    return index >= 0 && index < std::ssize(m_AssetBundleInfos) ? &m_AssetBundleInfos[index] : nullptr;
+    return index >= 0 && index < std::ssize(m_AssetBundleInfos) ? &m_AssetBundleInfos[index]
+                                                                : nullptr;
 }
 
 void XAssetManifest::BuildMaps() {
@@ -104,7 +106,8 @@ void XAssetManifest::BuildMaps() {
     }
     m_AssetBundleOrmName.clear();
     for (int index = 0; const auto& name : m_AssetBundleNames) {
-        if (!engine::IsSafeRelativePath(name)) throw std::runtime_error("unsafe bundle name: " + name);
+        if (!engine::IsSafeRelativePath(name))
+            throw std::runtime_error("unsafe bundle name: " + name);
         AddOnce(m_AssetBundleOrmName, name, index++);
     }
 }

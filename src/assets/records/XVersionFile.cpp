@@ -5,8 +5,8 @@
 namespace xgame {
 
 void XVersionFile::VersionStruct::Describe(engine::TypeBuilder<VersionStruct>& type) {
-    type.StoredField<&VersionStruct::svnVer>("svnVer")
-        .StoredField<&VersionStruct::buildDate>("buildDate");
+    type.StoredField<&VersionStruct::svnVer>("svnVer").StoredField<&VersionStruct::buildDate>(
+        "buildDate");
 }
 
 void XVersionFile::Describe(engine::TypeBuilder<XVersionFile>& type) {

@@ -10,7 +10,8 @@ namespace xgame {
 namespace {
 
 /// Bounded, because an action that re-parents could otherwise keep the walk going down for ever.
-void VisitChildren(engine::Transform& parent, const engine::Callback<void(engine::Transform&)>& action, int levels) {
+void VisitChildren(engine::Transform& parent,
+                   const engine::Callback<void(engine::Transform&)>& action, int levels) {
     for (const auto& child : parent.GetChildren()) {
         if (child) action(*child);
         if (child && levels > 1) VisitChildren(*child, action, levels - 1);

@@ -38,15 +38,19 @@ std::shared_ptr<XAssetsFiles::FileStruct> ListEntryOf(const PackedBundle& bundle
 
 /// The script bundle and the standalone ones are opened by file name, so they are left out.
 std::string EncodeManifest(std::span<const PackedBundle> bundles) {
-    const auto isListed = [](const PackedBundle& each) { return !each.holdsScripts && !each.options.standalone; };
+    const auto isListed = [](const PackedBundle& each) {
+        return !each.holdsScripts && !each.options.standalone;
+    };
     std::vector<int> indices;
-    for (int next = 0; const PackedBundle& bundle : bundles) indices.push_back(isListed(bundle) ? next++ : -1);
+    for (int next = 0; const PackedBundle& bundle : bundles)
+        indices.push_back(isListed(bundle) ? next++ : -1);
 
     const auto manifest = engine::MakeAsset<XAssetManifest>();
     for (const PackedBundle& bundle : bundles) {
         if (!isListed(bundle)) continue;
         XAssetManifest::AssetBundleInfo info{bundle.crc};
-        for (const int needed : bundle.dependencies) info.m_AssetBundleDependencies.push_back(indices[needed]);
+        for (const int needed : bundle.dependencies)
+            info.m_AssetBundleDependencies.push_back(indices[needed]);
         manifest->AddBundle(bundle.options.file, std::move(info), bundle.assetNames);
     }
     return manifest->Encode();
@@ -77,7 +81,8 @@ void AddBuildRecords(Output& output, std::span<const PackedBundle> bundles) {
         if (bundle.options.standalone) continue;
         const auto& file = *list.p_AllFiles.emplace_back(ListEntryOf(bundle));
         (bundle.holdsScripts ? dev : art).Add(engine::ToJson(file));
-        if (bundle.options.shipped) conversions += ConvertStruct{file.path, file.path, file.md5}.ToRow();
+        if (bundle.options.shipped)
+            conversions += ConvertStruct{file.path, file.path, file.md5}.ToRow();
     }
     const std::string files = AsBundle("files.json", list.Encode());
     const std::string manifest = AsBundle("manifest.asset", EncodeManifest(bundles));
