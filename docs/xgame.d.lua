@@ -256,6 +256,57 @@ Engine.Asset = {}
 ---@field asset Engine.Object? # read-only
 Engine.AssetRequest = {}
 
+---@class Engine.AudioClip: Engine.Asset
+---@field Create fun(name: string, samples: integer, channels: integer, frequency: integer): Engine.AudioClip?
+---@field Decode fun(bytes: string, name: string): Engine.AudioClip?
+---@field length number # read-only
+---@field samples integer # read-only
+---@field channels integer # read-only
+---@field frequency integer # read-only
+---@field GetData fun(self: Engine.AudioClip): (number)[]
+---@field SetData fun(self: Engine.AudioClip, values: (number)[], offset?: integer)
+Engine.AudioClip = {}
+
+---Stored fields: enabled
+---@class Engine.AudioListener: Engine.Component
+---@field current Engine.AudioListener? # static read-only
+---@field ToListenerSpace fun(position: Engine.Vector3): Engine.Vector3
+Engine.AudioListener = {}
+
+---@class Engine.AudioMixer: Engine.Asset
+---@field FindMatchingGroups fun(self: Engine.AudioMixer, path: string): (Engine.AudioMixerGroup?)[]
+---@field SetFloat fun(self: Engine.AudioMixer, parameter: string, decibels: number): boolean
+---@field GetFloat fun(self: Engine.AudioMixer, parameter: string): number?
+Engine.AudioMixer = {}
+
+---@class Engine.AudioMixerGroup: Engine.Asset
+---@field parent Engine.AudioMixerGroup? # read-only
+---@field path string # read-only
+---@field gain number # read-only
+---@field volume number
+Engine.AudioMixerGroup = {}
+
+---Stored fields: enabled clip outputAudioMixerGroup volume pitch spatialBlend minDistance maxDistance loop mute playOnAwake
+---@class Engine.AudioSource: Engine.Component
+---@field clip Engine.AudioClip?
+---@field outputAudioMixerGroup Engine.AudioMixerGroup?
+---@field volume number
+---@field pitch number
+---@field spatialBlend number
+---@field minDistance number
+---@field maxDistance number
+---@field loop boolean
+---@field mute boolean
+---@field playOnAwake boolean
+---@field isPlaying boolean # read-only
+---@field time number
+---@field Play fun(self: Engine.AudioSource)
+---@field PlayOneShot fun(self: Engine.AudioSource, clip: Engine.AudioClip, volumeScale?: number)
+---@field Pause fun(self: Engine.AudioSource)
+---@field UnPause fun(self: Engine.AudioSource)
+---@field Stop fun(self: Engine.AudioSource)
+Engine.AudioSource = {}
+
 ---Stored fields: center extents
 ---@class Engine.Bounds
 ---@field center Engine.Vector3
@@ -966,6 +1017,14 @@ Engine.MeshEffect = {}
 ---@class Engine.MeshRenderer: Engine.Renderer
 ---@field mesh Engine.Mesh?
 Engine.MeshRenderer = {}
+
+---@class Engine.Microphone
+---@field devices (string)[] # static read-only
+---@field isRecording boolean # static read-only
+---@field position integer # static read-only
+---@field Start fun(device: string, seconds: integer, frequency: integer): Engine.AudioClip?
+---@field End fun()
+Engine.Microphone = {}
 
 ---@class Engine.Object
 ---@field name string
@@ -1697,6 +1756,38 @@ Engine.VerticalOverflow = {
     Truncate = 0,
     Overflow = 1,
 }
+
+---@class Engine.VideoClip: Engine.Asset
+---@field width integer # read-only
+---@field height integer # read-only
+---@field length number # read-only
+---@field hasSound boolean # read-only
+Engine.VideoClip = {}
+
+---Stored fields: enabled clip url targetTexture targetAudioSource playOnAwake isLooping skipOnDrop
+---@class Engine.VideoPlayer: Engine.Component
+---@field clip Engine.VideoClip?
+---@field url string
+---@field targetTexture Engine.RenderTexture?
+---@field targetAudioSource Engine.AudioSource?
+---@field playOnAwake boolean
+---@field isLooping boolean
+---@field skipOnDrop boolean
+---@field onPrepared Callback|fun()|nil
+---@field onEnded Callback|fun()|nil
+---@field onError Callback|fun(arg1: string)|nil
+---@field isPrepared boolean # read-only
+---@field isPlaying boolean # read-only
+---@field time number
+---@field length number # read-only
+---@field width integer # read-only
+---@field height integer # read-only
+---@field texture Engine.RenderTexture? # read-only
+---@field Prepare fun(self: Engine.VideoPlayer)
+---@field Play fun(self: Engine.VideoPlayer)
+---@field Pause fun(self: Engine.VideoPlayer)
+---@field Stop fun(self: Engine.VideoPlayer)
+Engine.VideoPlayer = {}
 
 ---@class Engine.Waitable
 ---@field isPending boolean # read-only

@@ -3,9 +3,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include "assets/AssetTypes.h"
 #include "engine/base/Log.h"
 #include "engine/script/TypeRegistry.h"
+#include "launcher/AllTypes.h"
 #include "tools/pack/Pack.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
     app.add_option("OUT", out, "Gets app/ and content/")->required();
     CLI11_PARSE(app, argc, argv);
 
-    xgame::RegisterAssetTypes(engine::TypeRegistry::Get());
+    xgame::RegisterAllTypes(engine::TypeRegistry::Get());
     return engine::Guarded([&] { xgame::pack::Pack(game, out); }) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

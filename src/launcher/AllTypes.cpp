@@ -1,0 +1,15 @@
+#include "launcher/AllTypes.h"
+
+#include "assets/AssetTypes.h"
+#include "engine/sound/SoundTypes.h"
+#include "engine/video/VideoTypes.h"
+
+namespace xgame {
+
+void RegisterAllTypes(engine::TypeRegistry& types) {
+    engine::RegisterSoundTypes(types);
+    engine::RegisterVideoTypes(types);
+    RegisterAssetTypes(types);
+}
+
+}  // namespace xgame
