@@ -1,0 +1,15 @@
+#include "net/NetTypes.h"
+
+#include "core/CoreTypes.h"
+#include "engine/script/TypeRegistry.h"
+#include "net/web/WebSCRequest.h"
+
+namespace xgame {
+
+void RegisterNetTypes(engine::TypeRegistry& types) {
+    RegisterCoreTypes(types);
+    if (!types.BeginModule("net")) return;
+    RegisterWebServiceTypes(types);
+}
+
+}  // namespace xgame
