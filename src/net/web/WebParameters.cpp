@@ -21,11 +21,11 @@ constexpr int kMaxNesting = 32;
 std::string TextOf(const LuaValue& value, bool isInMap) {
     using enum LuaValue::Type;
     switch (value.GetType()) {
-    case Text:
-    case Integer: return value.ToText();
-    case Number: return isInMap ? engine::ToText(value.As<double>()) : value.ToText();
-    case Boolean: return isInMap ? engine::ToText(value.As<bool>()) : "";
-    default: return "";
+        case Text:
+        case Integer: return value.ToText();
+        case Number: return isInMap ? engine::ToText(value.As<double>()) : value.ToText();
+        case Boolean: return isInMap ? engine::ToText(value.As<bool>()) : "";
+        default: return "";
     }
 }
 

@@ -21,7 +21,8 @@ using WebParameters = std::vector<WebParameter>;
 
 /// How a Lua table becomes parameters.
 struct TableReading {
-    /// Takes booleans, and keys of any kind. Otherwise only texts and numbers under text keys count.
+    /// Takes booleans, and keys of any kind. Otherwise only texts and numbers under text keys
+    /// count.
     bool isMap = false;
     /// A table inside stands for its own query text. Otherwise it is dropped.
     bool isNested = false;

@@ -68,8 +68,8 @@ engine::Routine Exchange(std::shared_ptr<WebRequest> request, Decoder decode,
     }
 }
 
-void Start(std::shared_ptr<WebRequest> request, const Decoder& decode, const ResponseAction& response,
-           const ErrorAction& errAction, int timeout) {
+void Start(std::shared_ptr<WebRequest> request, const Decoder& decode,
+           const ResponseAction& response, const ErrorAction& errAction, int timeout) {
     TimerManager::AddCoroutine(Exchange(std::move(request), decode, response, errAction, timeout));
 }
 

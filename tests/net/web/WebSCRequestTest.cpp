@@ -73,7 +73,8 @@ TEST_F(WebSCRequestTest, BuildsAndSignsAddresses) {
 
 TEST_F(WebSCRequestTest, PostsBareBodies) {
     const auto chat = Sent("'SendChatMonitoringToPost', 'http://' .. host .. '/chat', '[1]'");
-    EXPECT_EQ(chat.target + chat.Header("Content-Type") + chat.body, "/chat?[1]application/json[1]");
+    EXPECT_EQ(chat.target + chat.Header("Content-Type") + chat.body,
+              "/chat?[1]application/json[1]");
     const auto image = Sent("'PostImage', { id = 7 }, 'bytes'");
     EXPECT_EQ(image.target, "/images/upImage.php?id=7&sign=c57dee34460e71aca69672297d3ab1c6");
     EXPECT_EQ(image.Header("Content-Type") + image.body, "multipart/form-databytes");
