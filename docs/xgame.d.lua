@@ -250,6 +250,7 @@ Engine.AppFolders = {}
 Engine.Application = {}
 
 ---@class Engine.Asset: Engine.Object
+---@field DestroyNow fun(self: Engine.Asset)
 Engine.Asset = {}
 
 ---@class Engine.AssetRequest: Engine.LoadRequest
@@ -1624,6 +1625,7 @@ Engine.TouchPhase = {
 ---@field anchoredPosition Engine.Vector2
 ---@field offsetMin Engine.Vector2
 ---@field offsetMax Engine.Vector2
+---@field SetOffsets fun(self: Engine.Transform, min: Engine.Vector2, max: Engine.Vector2)
 ---@field SetSize fun(self: Engine.Transform, axis: integer, size: number)
 Engine.Transform = {}
 

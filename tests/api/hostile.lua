@@ -6,12 +6,16 @@ local destroyed = Engine.SceneNode("Destroyed")
 local destroyedTransform = destroyed.transform
 destroyed:Destroy()
 
+-- Few entries, but a length of 2^40.
+local sparse = {}
+for power = 40, 0, -1 do sparse[1 << power] = destroyed end
+
 --- The first of each kind is harmless: it stands in while another argument is varied.
 --- The only non-empty text that could be taken for a host is the loopback address.
 hostile.values = {
     1, 0, -1, 0x7fffffff, -0x80000000, math.maxinteger, 0.5, nan, huge, -huge, math.huge, 1e300,
     true, false, "127.0.0.1", "", "\xff\0{0}%<",
-    {}, { 1, "x", {} }, function() end, io.stdout,
+    {}, { 1, "x", {} }, sparse, function() end, io.stdout,
     Engine.Vector2(1, 1), Engine.Vector2(nan, -huge), Engine.Vector2(huge, huge),
     Engine.Vector3(1, 1, 1), Engine.Vector3(nan, huge, -huge),
     Engine.Rect(0, 0, 1, 1), Engine.Rect(nan, huge, -1, huge), Engine.Color.white, Engine.Color(nan, huge, -1),

@@ -61,6 +61,9 @@ LuaVm::LuaVm() : m_Link(std::make_shared<lua::Link>()) {
 
 LuaVm::~LuaVm() {
     if (s_Current == this) s_Current = nullptr;
+    for (const std::string& place : ListHeldFunctions()) {
+        LogInfo("Lua closes while C++ holds the function at " + place);
+    }
     lua_close(std::exchange(m_Link->main, nullptr));
 }
 

@@ -22,7 +22,8 @@ public:
     using ModuleLoader = Callback<std::optional<std::string>(std::string& name)>;
 
     LuaVm();
-    /// Values that C++ still holds turn nil. Never destroy the environment from inside a script.
+    /// Logs the functions that C++ still holds; they and all other held values turn nil. Never
+    /// destroy the environment from inside a script.
     ~LuaVm();
     LuaVm(const LuaVm&) = delete;
     LuaVm& operator=(const LuaVm&) = delete;

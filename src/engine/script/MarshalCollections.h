@@ -15,6 +15,12 @@ concept MapLike = requires(T& map, const T::key_type& key) {
     map.find(key) == map.end();
 };
 
+/// Pushes a copy: making a Lua value can run a finaliser, whose script may change the collection.
+template <class T>
+void PushDetached(lua_State* lua, T element) {
+    Marshal<T>::Push(lua, element);
+}
+
 template <class Collection>
 void PushCopyOf(lua_State* lua, const void* collection) {
     Marshal<Collection>::Push(lua, *static_cast<const Collection*>(collection));
@@ -37,9 +43,8 @@ struct MarshalList {
 
     static void Push(lua_State* lua, const List& list) {
         lua::PushTable(lua, list.size());
-        // By index: making a Lua value can run a finaliser, which is script code.
         for (std::size_t i = 0; i < list.size(); ++i) {
-            Element::Push(lua, list[i]);
+            PushDetached<typename List::value_type>(lua, list[i]);
             lua::StoreElement(lua, i + 1);
         }
     }
@@ -49,7 +54,7 @@ struct MarshalList {
     static void GetElement(lua_State* lua, const void* list, int key) {
         const std::size_t index = Marshal<std::size_t>::Get(lua, key) - 1;
         if (index >= Size(list)) return lua::PushNil(lua);
-        Element::Push(lua, (*static_cast<const List*>(list))[index]);
+        PushDetached<typename List::value_type>(lua, (*static_cast<const List*>(list))[index]);
     }
 
     /// As in a table, nil in the last place shortens the list and the place after it extends it.
@@ -118,7 +123,7 @@ struct Marshal<Map> {
         if (Key::Match(lua, key) == Fit::None) return lua::PushNil(lua);
         const Map& map = *static_cast<const Map*>(target);
         const auto found = map.find(Key::Get(lua, key));
-        found != map.end() ? Value::Push(lua, found->second) : lua::PushNil(lua);
+        found != map.end() ? PushDetached(lua, found->second) : lua::PushNil(lua);
     }
 
     static void SetElement(lua_State* lua, void* target, int key, int value) {

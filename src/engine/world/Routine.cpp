@@ -44,6 +44,11 @@ bool RoutineState::Advance(bool atEndOfFrame) {
     return !m_HasEnded;
 }
 
+void RoutineState::StopEndedParts() {
+    if (!IsPending()) return Stop();
+    if (const auto nested = m_Nested) nested->StopEndedParts();
+}
+
 void RoutineState::RethrowError() {
     if (m_Error) std::rethrow_exception(std::exchange(m_Error, nullptr));
 }

@@ -55,6 +55,8 @@ public:
     bool Begin(Component& host);
     /// Resumes it if its wait is over. Returns whether it is still pending.
     bool Advance(bool atEndOfFrame);
+    /// Frees the locals of this routine, or of one running within it, if that has ended.
+    void StopEndedParts();
     /// Throws the error that ended it, once.
     void RethrowError();
 

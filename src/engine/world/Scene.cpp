@@ -46,16 +46,14 @@ bool Scene::IsLoaded() const {
 
 std::shared_ptr<Scene> Scene::Load(std::string name, SceneNode& content, LoadMode mode) {
     const auto scene = std::make_shared<Scene>(std::move(name));
-    const auto older = GetLoaded();
     TheScenes().loaded.push_back(scene);
     if (mode == LoadMode::Single) {
         SetActive(*scene);
-        for (const auto& each : older) {
+        for (const auto& older : std::exchange(TheScenes().loaded, {scene})) {
             // At once, so that the old scene's destroy steps precede the new one's wake steps.
-            for (const auto& node : each->GetRootNodes()) {
-                if (node && &node->GetScene() == each.get()) DestroyNow(node);
+            for (const auto& node : older->GetRootNodes()) {
+                if (node && older != scene && &node->GetScene() == older.get()) DestroyNow(node);
             }
-            each->Unload();
         }
     }
 

@@ -158,10 +158,14 @@ void SceneNode::RunDestroySteps(std::vector<SceneNode*>& ended) {
 
 void SceneNode::Dismantle() {
     // Whatever destroy steps have put here since goes too.
+    for (Component* component : m_Components) {
+        if (!component->IsBeingDestroyed()) component->RunDestroyStep();
+    }
     while (!m_Transform->m_Children.empty()) {
         Transform& child = *m_Transform->m_Children.back();
         DestroyNow(child.GetNode());
-        if (child.GetParent() == m_Transform) child.Unlink();
+        // One that is in the middle of its own teardown is left to finish it.
+        if (child.GetParent() == m_Transform) child.Link(nullptr, &GetScene());
     }
     m_Transform->Unlink();
     for (Component* component : m_Components) component->Bury();

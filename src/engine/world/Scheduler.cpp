@@ -97,9 +97,7 @@ void Scheduler::RunCalls() {
 }
 
 void Scheduler::DropEnded() {
-    for (const auto routine : m_Routines) {
-        if (!routine->IsPending()) routine->Stop();
-    }
+    for (const auto routine : m_Routines) routine->StopEndedParts();
     m_Routines.RemoveIf([](const auto& routine) { return !routine->IsPending(); });
     m_Calls.RemoveIf([](const auto& call) { return call->owner.IsGone(); });
 }

@@ -50,6 +50,7 @@ void Transform::Describe(TypeBuilder<Transform>& type) {
         .Property<&T::GetAnchoredPosition, &T::SetAnchoredPosition>("anchoredPosition")
         .Property<&T::GetOffsetMin, &T::SetOffsetMin>("offsetMin")
         .Property<&T::GetOffsetMax, &T::SetOffsetMax>("offsetMax")
+        .Method<&T::SetOffsets>("SetOffsets(min, max)")
         .Method<&T::SetSize>("SetSize(axis, size)");
 }
 

@@ -13,12 +13,23 @@
 namespace engine {
 namespace {
 
-// The methods take a `Ref`, so that scripts can still call them on a destroyed object.
+/// These methods take a `Ref` so as to work on a destroyed object, but nil is still a mistake.
+const Ref<Object>& Require(const Ref<Object>& self) {
+    if (!self.GetBlock()) throw std::invalid_argument("bad self: expected an object, got nil");
+    return self;
+}
+
 void DescribeObject(TypeBuilder<Object>& type) {
+    using Self = const Ref<Object>&;
     type.Property<&Object::GetName, &Object::SetName>("name")
-        .Method<[](const Ref<Object>& self) { return self.Id(); }>("GetInstanceID")
-        .Method<[](const Ref<Object>& self) { return !self; }>("IsDestroyed")
-        .Method<DestroyAfter>("Destroy(delay)", 0);
+        .Method<[](Self self) { return Require(self).Id(); }>("GetInstanceID")
+        .Method<[](Self self) { return !Require(self); }>("IsDestroyed")
+        .Method<[](Self self, float delay) { DestroyAfter(Require(self), delay); }>(
+            "Destroy(delay)", 0);
+}
+
+void DescribeAsset(TypeBuilder<Asset>& type) {
+    type.Method<[](Asset& self) { DestroyNow(self); }>("DestroyNow");
 }
 
 void DescribeWaitable(TypeBuilder<Waitable>& type) {
@@ -31,7 +42,7 @@ void RegisterWorldTypes(TypeRegistry& types) {
     RegisterMathTypes(types);
     if (!types.BeginModule("world")) return;
     types.Add<Object>("Engine.Object", DescribeObject);
-    types.Add<Asset, Object>("Engine.Asset");
+    types.Add<Asset, Object>("Engine.Asset", DescribeAsset);
     types.Add<SceneNode, Object>("Engine.SceneNode");
     types.Add<Component, Object>("Engine.Component");
     types.Add<RectPlacement>("Engine.RectPlacement");

@@ -20,6 +20,7 @@ test("mistakes name the class and member", function()
         ["Test.Bag.Change: bad self: expected Test.Bag, got userdata"] = function() bag.Change(io.stdout) end,
         ["no signature takes (boolean)\n\tTest.Bag.Kind(text: string)"] = function() Bag.Kind(true) end,
         ["Engine.Vector3: bad argument 1: 1e+300 is out of range"] = function() Vector3(1e300) end,
+        ["Engine.Object.Destroy: bad self"] = function() Engine.SceneNode().Destroy() end,
         ["Engine.Transform cannot be constructed"] = Engine.Transform,
     }) do
         assertRaises(text, action)

@@ -79,6 +79,23 @@ TEST_F(Steps, AChildThatIsMovedInItsParentsDestroyStepSurvives) {
     EXPECT_THROWS(lost->GetName(), "the Probe has been destroyed");
 }
 
+TEST_F(Steps, EveryDestroyStepRunsOnceHoweverTangledTheTeardown) {
+    Probe& parent = Make("parent");
+    Probe& child = Make("child", &parent);
+    Make("grandchild", &child);
+    child.on["destroy"] = [&] {
+        DestroyNow(parent.GetNode());
+        child.GetTransform().SetSiblingIndex(5);
+        child.GetNode().AddComponent<Probe>();
+    };
+    Probe::TakeTrace();
+    DestroyNow(child.GetNode());
+    EXPECT_EQ(Probe::TakeTrace(),
+              "child.disable grandchild.disable child.destroy parent.disable parent.destroy "
+              "grandchild.destroy child.destroy");
+    EXPECT_TRUE(Scene::GetActive().GetRootNodes().empty());
+}
+
 TEST_F(Steps, ATemplateSleepsAndItsClonesWakeWhenActive) {
     const auto model = SceneNode::CreateTemplate("t");
     model->AddComponent<Probe>();
@@ -93,7 +110,9 @@ TEST_F(Steps, ATemplateSleepsAndItsClonesWakeWhenActive) {
 }
 
 TEST_F(Steps, ASingleLoadReplacesAllButTheKeptNodes) {
-    Make("old");
+    Probe& old = Make("old");
+    const auto saved = SceneNode::Create("saved", &old.GetTransform());
+    old.on["destroy"] = [&] { saved->GetTransform().SetParent(nullptr); };
     Make("kept").GetNode().KeepAcrossLoads();
     const auto content = SceneNode::CreateTemplate("content");
     SceneNode::Create("new", &content->GetTransform())->AddComponent<Probe>();
@@ -103,7 +122,8 @@ TEST_F(Steps, ASingleLoadReplacesAllButTheKeptNodes) {
     Scene::Load("Town", *content, Scene::LoadMode::Single);
     EXPECT_EQ(Probe::TakeTrace(), "old.disable old.destroy new.wake new.enable Town");
     EXPECT_EQ(SceneNode::Create("later")->GetScene().GetName(), "Town");
-    EXPECT_TRUE(SceneNode::Find("kept"));
+    Step();
+    EXPECT_TRUE(SceneNode::Find("kept") && saved);
 }
 
 TEST_F(Steps, AnAssetLivesWhileItIsReferredTo) {

@@ -22,7 +22,8 @@ constexpr float GetShareToTheLeft(Alignment alignment) {
 
 /// The share of the spare height that lies above: 0, a half or 1.
 constexpr float GetShareAbove(Alignment alignment) {
-    return static_cast<float>(static_cast<int>(alignment) / 3) / 2;
+    const int row = static_cast<int>(alignment) / 3;
+    return static_cast<float>(row) / 2;
 }
 
 }  // namespace engine

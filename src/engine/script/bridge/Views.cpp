@@ -5,6 +5,9 @@ namespace {
 
 using Kind = ViewOps::Kind;
 
+/// A table with holes can claim any length, however little it holds.
+constexpr lua_Integer kMaxListLength = 1 << 22;
+
 /// A script's live view of a list, map or callback. Its user value is the owner.
 struct View {
     static constexpr std::uint64_t kTag = 0xB0C5'7A66'ED00'71E3;
@@ -92,24 +95,26 @@ int Length(lua_State* lua, const Opened& view) {
     return 1;
 }
 
-/// Upvalue 1 counts the steps; upvalue 2 holds a map's keys as they were when the loop began.
+/// Upvalue 1 counts the steps, and upvalue 2 says how many there can be. Upvalue 3 holds a map's
+/// keys as they were when the loop began; what has gone since is passed over.
 int NextPair(lua_State* lua, const Opened& view) {
-    const lua_Integer step = lua_tointeger(lua, lua_upvalueindex(1)) + 1;
-    lua_pushinteger(lua, step);
-    lua_copy(lua, -1, lua_upvalueindex(1));
-    if (view.ops.kind == Kind::Map) {
-        if (lua_rawgeti(lua, lua_upvalueindex(2), step) == LUA_TNIL) return 0;
-    } else if (static_cast<std::size_t>(step) > view.ops.size(view.target)) {
-        return 0;
+    const lua_Integer count = lua_tointeger(lua, lua_upvalueindex(2));
+    for (lua_Integer step = lua_tointeger(lua, lua_upvalueindex(1)) + 1; step <= count; ++step) {
+        lua_settop(lua, 1);
+        lua_pushinteger(lua, step);
+        lua_copy(lua, -1, lua_upvalueindex(1));
+        if (view.ops.keys && lua_rawgeti(lua, lua_upvalueindex(3), step) == LUA_TNIL) continue;
+        view.ops.get(lua, view.target, lua_gettop(lua));
+        if (!lua_isnil(lua, -1)) return 2;
     }
-    view.ops.get(lua, view.target, lua_gettop(lua));
-    return 2;
+    return 0;
 }
 
 int Pairs(lua_State* lua, const Opened& view) {
     lua_pushinteger(lua, 0);
-    view.ops.keys ? view.ops.keys(lua, view.target) : lua_newtable(lua);
-    lua_pushcclosure(lua, Operate<false, NextPair>, 2);
+    Length(lua, view);
+    view.ops.keys ? view.ops.keys(lua, view.target) : lua_pushnil(lua);
+    lua_pushcclosure(lua, Operate<false, NextPair>, 3);
     lua_pushvalue(lua, 1);
     return 2;
 }
@@ -208,6 +213,7 @@ Fit MatchCollection(lua_State* lua, int index) {
 void ForEachElement(lua_State* lua, int index, FunctionRef<void(int)> visit) {
     WalkTable(lua, index, [&](int table) {
         const auto length = static_cast<lua_Integer>(lua_rawlen(lua, table));
+        if (length > kMaxListLength) throw BadValue(table, "the list is too long");
         for (lua_Integer position = 1; position <= length; ++position) {
             lua_rawgeti(lua, table, position);
             visit(table + 1);
