@@ -12,7 +12,7 @@ files["tests/"] = {
     globals = { "Test" },
     read_globals = {
         "test", "step", "wait", "waitUntil", "assertEqual", "assertNear", "assertRaises",
-        "expectLog", "allowLog", "countLog", "appFolder", "storageFolder",
+        "expectLog", "allowLog", "countLog", "appFolder", "storageFolder", "testFolder",
         "packFiles", "openFiles", "openFolder", "instantiate",
         "listen", "toneFile",
         "makeCanvas", "makeBox", "screenPointOf", "click", "pull", "release", "drag", "pressKey",

@@ -93,6 +93,7 @@ engine::LuaVm& GameTest::Lua() {
     const engine::LuaTable globals = m_Lua->Globals();
     globals.Set("appFolder", app.Path());
     globals.Set("storageFolder", storage.Path());
+    globals.Set("testFolder", std::string(Folder()));
     globals.Set("expectLog", Callback<void(std::string)>([this](auto text) { log.Expect(text); }));
     globals.Set("allowLog", Callback<void(std::string)>([this](auto text) { log.Allow(text); }));
     globals.Set("countLog",

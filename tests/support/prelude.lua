@@ -1,5 +1,5 @@
--- The globals of Lua tests. GameTest adds appFolder, storageFolder, expectLog, allowLog and countLog,
--- and those of Content.h: packFiles, openFiles, openFolder and instantiate.
+-- The globals of Lua tests. GameTest adds appFolder, storageFolder, testFolder, expectLog, allowLog
+-- and countLog, and those of Content.h: packFiles, openFiles, openFolder and instantiate.
 local prelude = { tests = {} }
 
 --- Declares a test. It must begin its line, and runs in a process of its own.

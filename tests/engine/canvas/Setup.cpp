@@ -1,10 +1,12 @@
 #include "support/Setup.h"
 
+#include "drawing/Drawing.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/script/TypeRegistry.h"
 #include "events/PointerProbe.h"
 
 void test::SetUpFolder(engine::TypeRegistry& types) {
     engine::RegisterCanvasTypes(types);
+    RegisterDrawingTypes(types);
     types.Add<PointerProbe, engine::Component>("Test.PointerProbe");
 }

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/controls/ScrollRect.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/events/GraphicRaycaster.h"
 #include "engine/canvas/graphics/Image.h"
@@ -86,19 +87,18 @@ void Dropdown::SetCaptionText(const Ref<Text>& text) {
 void Dropdown::Show() {
     const Canvas* canvas = GetNode().GetComponentInParent<Canvas>();
     if (!IsUsable() || m_List || !canvas) return;
-    if (!listTemplate || !FindItem(listTemplate->GetNode())) {
-        throw std::runtime_error("the drop-down " + GetName() +
-                                 " needs a listTemplate with a toggle below it");
-    }
-    Transform& screen = canvas->GetRootCanvas()->GetTransform();
-    listTemplate->GetNode().SetActive(false);
-    m_List = listTemplate->GetNode().Clone(listTemplate->GetParent());
+
+    const Ref<Transform> screen = canvas->GetRootCanvas()->GetTransform();
+    const Ref<SceneNode> list = CloneListTemplate();
+    Hide();
+    m_List = list;
     m_List->SetName("Dropdown List");
     FillList();
-    KeepListOnScreen(screen);
+    KeepListOnScreen(*screen);
     Raise(*m_List, kListSortingOrder);
-    AddBlocker(screen);
+    AddBlocker(*screen);
     m_List->SetActive(true);
+    ScrollToValue();
 }
 
 void Dropdown::Hide() {
@@ -122,6 +122,19 @@ void Dropdown::OnEnable() {
 void Dropdown::OnDisable() {
     Hide();
     Selectable::OnDisable();
+}
+
+Ref<SceneNode> Dropdown::CloneListTemplate() const {
+    Ref<SceneNode> list;
+    if (const Ref<Transform> source = listTemplate) {
+        source->GetNode().SetActive(false);
+        list = source->GetNode().Clone(source->GetParent());
+    }
+    // Asked of the clone, because hiding the template runs scripts.
+    if (list && FindItem(*list)) return list;
+    Discard(list);
+    throw std::runtime_error("the drop-down " + GetName() +
+                             " needs a listTemplate with a toggle below it");
 }
 
 void Dropdown::FillList() {
@@ -172,6 +185,13 @@ void Dropdown::KeepListOnScreen(const Transform& screen) {
     flipped.anchoredPosition.y = -placement.anchoredPosition.y;
     list.SetPlacement(flipped);
     if (overflow() >= before) list.SetPlacement(placement);
+}
+
+void Dropdown::ScrollToValue() {
+    ScrollRect* scroll = m_List ? m_List->GetComponentInChildren<ScrollRect>() : nullptr;
+    if (!scroll || m_Value == 0) return;
+    const auto last = static_cast<float>(m_Options.size() - 1);
+    scroll->SetVerticalNormalizedPosition(1 - static_cast<float>(m_Value) / last);
 }
 
 void Dropdown::AddBlocker(Transform& screen) {

@@ -44,7 +44,9 @@ protected:
     void OnDisable() override;
 
 private:
+    Ref<SceneNode> CloneListTemplate() const;
     void FillList();
+    void ScrollToValue();
     void AddItem(SceneNode& model, int index, float top);
     void KeepListOnScreen(const Transform& screen);
     void AddBlocker(Transform& screen);

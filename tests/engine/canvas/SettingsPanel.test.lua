@@ -1,0 +1,59 @@
+local screen = require "drawing.screen"
+local Color, Vector2 = Engine.Color, Engine.Vector2
+
+--- Shows the hand-written panel, and gives a way to find its controls.
+local function openPanel()
+    screen.start(960, 720)
+    local root = openFolder(testFolder .. "/settings"):Load("settings.preset"):Clone()
+    step()
+    return function(path, type)
+        return root.transform:Find("Panel/" .. path).sceneNode:GetComponent(type)
+    end
+end
+
+local function assertShows(target, color)
+    local point = screenPointOf(target)
+    screen.assertShows({ { math.floor(point.x), math.floor(point.y), color } })
+end
+
+test("every control of a hand-written panel answers the player", function()
+    local find, clicks = openPanel(), 0
+    find("Done", Engine.Button).onClick = function() clicks = clicks + 1 end
+    assertShows(find("Music/Mark", Engine.Image), Color(1, 1, 1, 1))
+
+    for _, name in ipairs({ "Done", "Music", "Name" }) do
+        click(find(name, Engine.Image))
+    end
+    Engine.Input.InjectText("李逍遥 Li")
+    step()
+    drag(find("Volume/Handle", Engine.Image), Vector2(405, 0))
+    drag(find("Notice", Engine.Image), Vector2(0, 400))
+    wait(2)
+
+    assertEqual(clicks, 1)
+    assertEqual(find("Name/Text", Engine.Text).text, "李逍遥 Li")
+    assertEqual(find("Volume", Engine.Slider).value, 75)
+    assertNear(find("Notice", Engine.ScrollRect).verticalNormalizedPosition, 0)
+    assertShows(find("Music/Mark", Engine.Image), Color(0, 0.6, 0, 1))
+end)
+
+test("a long drop-down list opens on the chosen option", function()
+    local find = openPanel()
+    local quality = find("Quality", Engine.Dropdown)
+    click(quality)
+    assertShows(find("Quality/Dropdown List/Items/Item 5/Mark", Engine.Image), Color(0, 0.6, 0, 1))
+    click(find("Quality/Dropdown List/Items/Item 4", Engine.Toggle))
+    assertEqual({ quality.captionText.text, quality.isExpanded }, { "超清", false })
+end)
+
+test("a drop-down refuses a template that a listener empties while it opens", function()
+    local find = openPanel()
+    local quality, field = find("Quality", Engine.Dropdown), find("Name", Engine.InputField)
+    local list = quality.listTemplate
+    list.sceneNode:SetActive(true)
+    field.transform:SetParent(list, false)
+    field:Focus()
+    field.onEndEdit = function() list:Find("Items"):SetParent(quality.transform, false) end
+    assertRaises("needs a listTemplate", quality.Show, quality)
+    assertEqual(quality.isExpanded, false)
+end)
