@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include "Content.h"
 #include "assets/AssetUtility.h"
 #include "assets/bundles/AssetBundleManager.h"
 #include "assets/records/XAssetsFiles.h"
+#include "core/XLogger.h"
 #include "core/config/AssetDefine.h"
 #include "core/config/XConfig.h"
 #include "engine/base/Files.h"
@@ -42,7 +44,11 @@ protected:
 };
 
 TEST_F(Bundles, AThousandRoundsOfLoadingLeaveNothingBehind) {
+    XLogger::s_DebugLevel = XLogger::DebugLevel::WARNING;  // The watched log would grow.
+    // The sanitizers bring their own heap, so only the release build measures it.
+    std::size_t warmHeap = 0;
     for (int round = 0; round < 1000; ++round) {
+        if (round == 100) warmHeap = mallinfo2().uordblks;
         const auto hero = Load("hero.preset")->Instantiate<SceneNode>();
         if (round == 0) {
             UnloadUnused();
@@ -58,6 +64,7 @@ TEST_F(Bundles, AThousandRoundsOfLoadingLeaveNothingBehind) {
         ASSERT_EQ(manager.GetXAssetBundleMap().size(), 0u);
         ASSERT_EQ(engine::Scene::GetDormant().GetRootNodes().size(), 0u) << "round " << round;
     }
+    EXPECT_LT(mallinfo2().uordblks, warmHeap + 128 * 1024);
 }
 
 TEST_F(Bundles, TheCacheForgetsEveryNameAndCountsNoWrongType) {
