@@ -72,3 +72,14 @@ test("scrolls to keep the caret in view, and selects by dragging", function()
     for _ = 1, 5 do pressKey(Key.Up) end
     assert(label.text:find("^1\n") and field.caretPosition == 1)
 end)
+
+test("hides and reveals a password without having the focus", function()
+    local field, label = makeField()
+    typeText("abc")
+    pressKey(Key.Return)
+    for _, case in ipairs({ { "Password", "***" }, { "Standard", "abc" } }) do
+        field.contentType = Engine.InputContent[case[1]]
+        step()
+        assertEqual(label.text, case[2])
+    end
+end)

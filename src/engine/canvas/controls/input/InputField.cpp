@@ -73,7 +73,8 @@ void InputField::Focus() {
     Select();
     if (m_IsFocused || !IsUsable()) return;
     m_IsFocused = true;
-    m_FocusFrame = Time::FrameCount();
+    // The key that brought the focus is not typing.
+    m_TypedFrame = Time::FrameCount();
     m_BlinkStart = Time::UnscaledNow();
     m_TextAtFocus = m_Text;
     m_Editor.Move(1, TextEditor::Stride::Text, false);
@@ -112,6 +113,8 @@ void InputField::OnSelect(PointerEvent& event) {
 
 void InputField::OnDeselect(PointerEvent& event) {
     Selectable::OnDeselect(event);
+    // A press elsewhere is heard before the keys that led up to it in the same frame.
+    if (IsUsable()) Guarded([&] { TakeKeystrokes(); });
     Unfocus();
 }
 
@@ -131,8 +134,12 @@ void InputField::OnDisable() {
 
 void InputField::OnFrame() {
     if (!IsUsable()) Unfocus();
-    // The key that brought the focus is not typing.
-    if (!m_IsFocused || m_FocusFrame == Time::FrameCount()) return;
+    TakeKeystrokes();
+}
+
+void InputField::TakeKeystrokes() {
+    if (!m_IsFocused || m_TypedFrame == Time::FrameCount()) return;
+    m_TypedFrame = Time::FrameCount();
     for (const Keystroke& keystroke : Input::GetKeystrokes()) {
         if (m_IsFocused) Type(keystroke);
     }
@@ -140,7 +147,9 @@ void InputField::OnFrame() {
 
 void InputField::OnLateFrame() {
     if (!textComponent) return;
-    if (m_IsFocused || m_ShownSize != textComponent->GetRect().Size()) ShowText();
+    const bool isStale =
+        m_ShownSize != textComponent->GetRect().Size() || m_ShownType != contentType;
+    if (m_IsFocused || isStale) ShowText();
     if (!m_IsFocused) return;
     const double phase = std::fmod(Time::UnscaledNow() - m_BlinkStart, kBlinkSeconds);
     m_View.ShowMarks(*textComponent, !readOnly && phase < kBlinkSeconds / 2, selectionColor);
@@ -178,6 +187,7 @@ void InputField::ShowText() {
     if (placeholder) placeholder->SetEnabled(content.text.empty());
     if (!textComponent) return;
     m_ShownSize = textComponent->GetRect().Size();
+    m_ShownType = contentType;
     m_View.Show(*textComponent, content);
 }
 

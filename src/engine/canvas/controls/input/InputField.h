@@ -69,6 +69,7 @@ private:
     /// Puts what passes the checks in place of the selection.
     void Insert(TextEditor& editor, std::string_view text) const;
     char32_t Validate(const TextEditor& editor, char32_t character) const;
+    void TakeKeystrokes();
     void Type(const Keystroke& keystroke);
     void PressShortcut(const Keystroke& keystroke);
     void PressKey(const Keystroke& keystroke);
@@ -85,10 +86,12 @@ private:
     /// What Escape brings back.
     std::string m_TextAtFocus;
     bool m_IsFocused = false;
-    int m_FocusFrame = 0;
+    /// The last frame whose keystrokes are dealt with.
+    int m_TypedFrame = 0;
     double m_BlinkStart = 0;
-    /// The label's size when it was last filled; nothing else needs watching without the focus.
+    /// What the label was last filled for; nothing else needs watching without the focus.
     Vector2 m_ShownSize;
+    InputContent m_ShownType = InputContent::Standard;
 };
 
 }  // namespace engine
