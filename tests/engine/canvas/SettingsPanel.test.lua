@@ -25,7 +25,6 @@ test("every control of a hand-written panel answers the player", function()
         click(find(name, Engine.Image))
     end
     Engine.Input.InjectText("李逍遥 Li")
-    step()
     drag(find("Volume/Handle", Engine.Image), Vector2(405, 0))
     drag(find("Notice", Engine.Image), Vector2(0, 400))
     wait(2)
@@ -56,4 +55,30 @@ test("a drop-down refuses a template that a listener empties while it opens", fu
     field.onEndEdit = function() list:Find("Items"):SetParent(quality.transform, false) end
     assertRaises("needs a listTemplate", quality.Show, quality)
     assertEqual(quality.isExpanded, false)
+end)
+
+test("a stored button swaps its sliced sprite while it is pressed", function()
+    screen.start(200, 100)
+    local function picture(center)
+        local texture = Engine.Texture2D(12, 12)
+        for i = 0, 12 * 12 - 1 do
+            local x, y = i % 12, i // 12
+            local isRim = math.min(x, y) < 3 or math.max(x, y) > 8
+            texture:SetPixel(x, y, isRim and Color(1, 1, 1, 1) or center)
+        end
+        return texture:EncodePng()
+    end
+    local up, down, border = Color(0, 0, 1, 1), Color(1, 0, 0, 1), [[{"border": [4, 4, 4, 4]}]]
+    local button = openFiles({
+        ["up.png"] = picture(up), ["up.png.import"] = border,
+        ["down.png"] = picture(down), ["down.png.import"] = border,
+        ["button.preset"] = [[{"rect": {"sizeDelta": [160, 60]}, "components": [
+            {"type": "Image", "sprite": "up.png", "imageType": "Sliced"},
+            {"type": "Button", "transition": "SpriteSwap", "sprites": {"pressed": "down.png"}}]}]],
+    }):Load("button.preset"):Clone(makeCanvas().transform)
+
+    pull(button, Vector2(0, 0))
+    screen.assertShows({ { 21, 50, Color(1, 1, 1, 1) }, { 26, 50, down } })
+    release()
+    assertShows(button, up)
 end)
