@@ -1,6 +1,7 @@
 #include "launcher/AllTypes.h"
 
 #include "assets/AssetTypes.h"
+#include "audio/AudioTypes.h"
 #include "engine/sound/SoundTypes.h"
 #include "engine/video/VideoTypes.h"
 
@@ -10,6 +11,7 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
     engine::RegisterSoundTypes(types);
     engine::RegisterVideoTypes(types);
     RegisterAssetTypes(types);
+    RegisterAudioTypes(types);
 }
 
 }  // namespace xgame

@@ -1,0 +1,44 @@
+#include "installing/InstallGame.h"
+
+#include <filesystem>
+
+#include "assets/AssetManager.h"
+#include "assets/options/GameLoaderOptions.h"
+#include "assets/records/XAssetsFiles.h"
+#include "core/config/AssetDefine.h"
+#include "core/config/LauncherMode.h"
+#include "engine/content/Bundle.h"
+#include "engine/content/GameInfo.h"
+#include "engine/content/TextAsset.h"
+#include "support/GameTest.h"
+#include "tools/pack/Pack.h"
+
+namespace test {
+namespace {
+
+using namespace xgame;
+using namespace xgame::AssetManagement;
+
+std::shared_ptr<XAssetsFiles> ReadShippedList() {
+    const auto bundle = engine::Bundle::OpenFile(AssetDefine::BuildinAssetPath() + "files");
+    const auto text = bundle->Load<engine::TextAsset>(bundle->GetAssetNames().front());
+    bundle->Unload(false);
+    return XAssetsFiles::Decode(text->GetText());
+}
+
+}  // namespace
+
+void InstallGame(const std::string& gameFolder, const TempFolder& packed) {
+    const std::string& app = GameTest::Current().app.Path();
+    pack::Pack(gameFolder, packed.Path());
+    std::filesystem::copy(packed / "app", app, std::filesystem::copy_options::recursive);
+    engine::GameInfo::ReadFromApp(app).NameLayers();
+
+    LauncherMode::assetBundleMode = true;
+    XAssetsFiles::s_CurrentAssets = XAssetsFiles::s_BuildingtAssets = ReadShippedList();
+    const auto options = std::make_shared<GameLoaderOptions>();
+    AssetManager::Instance().Initialize(options);
+    options->InitLoaderOptions();
+}
+
+}  // namespace test
