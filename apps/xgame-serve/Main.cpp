@@ -7,9 +7,11 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "tools/serve/ContentServer.h"
 #include "tools/serve/HttpServer.h"
+#include "tools/serve/WebService.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ using namespace xgame::serve;
 
 struct Options {
     std::string content;
+    std::string services;
     int port = 0;
     std::string portFile;
     std::vector<std::pair<std::string, Fault>> faults;
@@ -33,6 +36,8 @@ void AddFaultOption(CLI::App& app, Options& options, const char* name, const Fau
 void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--content", options.content, "Folder to publish")
         ->check(CLI::ExistingDirectory);
+    app.add_option("--services", options.services, "A services.json: also be the web service")
+        ->check(CLI::ExistingFile);
     app.add_option("--port", options.port, "HTTP port; a free one by default")
         ->check(CLI::Range(0, 65535));
     app.add_option("--port-file", options.portFile, "Gets the HTTP port once everything is ready");
@@ -40,6 +45,16 @@ void AddOptions(CLI::App& app, Options& options) {
     AddFaultOption(app, options, "--cut", Fault::Cut(), "Hang up halfway through these files");
     AddFaultOption(app, options, "--corrupt", Fault::Corrupt(), "Change a byte of these files");
     AddFaultOption(app, options, "--refuse", Fault::Refuse(), "Answer 503 for these files");
+}
+
+WebServiceOptions ReadServices(const std::string& path, const std::string& contentUrl) {
+    const auto json = engine::Json::Parse(engine::ReadFile(path));
+    const auto salt = [&](const std::string& key) {
+        const engine::Json* value = json.Find(key);
+        if (!value || !value->IsText()) throw std::runtime_error(path + " has no text " + key);
+        return value->AsText();
+    };
+    return {salt("centreSalt"), salt("imageSalt"), contentUrl};
 }
 
 void Serve(const Options& options) {
@@ -52,6 +67,9 @@ void Serve(const Options& options) {
 
     HttpServer http(options.port);
     if (!options.content.empty()) ServeContent(http, options.content);
+    if (!options.services.empty()) {
+        ServeWebService(http, ReadServices(options.services, http.Url("/")));
+    }
     for (const auto& [path, fault] : options.faults) http.Faults().Add(path, fault);
 
     if (!options.portFile.empty()) engine::WriteFile(options.portFile, std::to_string(http.Port()));

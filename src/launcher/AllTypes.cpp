@@ -4,6 +4,7 @@
 #include "audio/AudioTypes.h"
 #include "engine/sound/SoundTypes.h"
 #include "engine/video/VideoTypes.h"
+#include "sdk/SdkTypes.h"
 
 namespace xgame {
 
@@ -12,6 +13,7 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
     engine::RegisterVideoTypes(types);
     RegisterAssetTypes(types);
     RegisterAudioTypes(types);
+    RegisterSdkTypes(types);
 }
 
 }  // namespace xgame
