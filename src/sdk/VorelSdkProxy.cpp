@@ -85,7 +85,8 @@ void VorelSdkProxy::Describe(engine::TypeBuilder<VorelSdkProxy>& type) {
         .Method<&Self::isBackPressed>("isBackPressed")
         .Method<&Self::ScreenAdaptation>("ScreenAdaptation(callLua)")
         .Method<&Self::GetRequestPermissions>("GetRequestPermissions")
-        .Method<&Self::UploadRole>("UploadRole(type, roleId, roleName, roleLv, serverId, serverName, time)")
+        .Method<&Self::UploadRole>(
+            "UploadRole(type, roleId, roleName, roleLv, serverId, serverName, time)")
         .Method<&Self::uploadRoleInfo>("uploadRoleInfo(jsonStr)")
         .Method<&Self::IsScerrnAdaptation>("IsScerrnAdaptation")
         .Method<&Self::CheckNecessaryPermission>("CheckNecessaryPermission")
@@ -134,15 +135,18 @@ void VorelSdkProxy::ReqChannelIds() {
 }
 
 void VorelSdkProxy::ReqInitSDK() {
-    PringLog("init", "req init"); Call("initSDK");
+    PringLog("init", "req init");
+    Call("initSDK");
 }
 
 void VorelSdkProxy::ReqLogin() {
-    PringLog("login", "req login"); Call("loginSDK");
+    PringLog("login", "req login");
+    Call("loginSDK");
 }
 
 void VorelSdkProxy::ReqLogout() {
-    PringLog("logout", "req logout"); Call("logutSDK");
+    PringLog("logout", "req logout");
+    Call("logutSDK");
 }
 
 void VorelSdkProxy::HideSplash() {
@@ -198,23 +202,30 @@ void VorelSdkProxy::UploadUpdate(int type) {
 }
 
 void VorelSdkProxy::mPay(const std::string& jsonStr) {
-    PringLog("请求购买", jsonStr); Call("payment", jsonStr);
+    PringLog("请求购买", jsonStr);
+    Call("payment", jsonStr);
 }
 
 void VorelSdkProxy::ScreenAdaptation(engine::Callback<void(float, float)> callLua) {
-    CheckSwitchScreen::Instance().callLuaFun = std::move(callLua); Call("ScreenAdaptation");
+    CheckSwitchScreen::Instance().callLuaFun = std::move(callLua);
+    Call("ScreenAdaptation");
 }
 
 bool VorelSdkProxy::GetRequestPermissions() {
-    const auto voice = HostManager{"com.vorel.manager.VoiceManager"}.Find(); return !voice || voice->Call("GetVoicePermissions").AsBool();
+    const auto voice = HostManager{"com.vorel.manager.VoiceManager"}.Find();
+    return !voice || voice->Call("GetVoicePermissions").AsBool();
 }
 
-void VorelSdkProxy::UploadRole(int type, const std::string& roleId, const std::string& roleName, int roleLv, const std::string& serverId, const std::string& serverName, const std::string& time) {
-    PringLog("uploadRole", engine::Format("type {0}", type)); CallIfPossible("uploadRoleMsg", type, roleId, roleName, roleLv, serverId, serverName, time);
+void VorelSdkProxy::UploadRole(int type, const std::string& roleId, const std::string& roleName,
+                               int roleLv, const std::string& serverId,
+                               const std::string& serverName, const std::string& time) {
+    PringLog("uploadRole", engine::Format("type {0}", type));
+    CallIfPossible("uploadRoleMsg", type, roleId, roleName, roleLv, serverId, serverName, time);
 }
 
 void VorelSdkProxy::uploadRoleInfo(const std::string& jsonStr) {
-    PringLog("上传角色相关给SDK  30版本新加方法 ", jsonStr); CallIfPossible("uploadRoleInfo", jsonStr);
+    PringLog("上传角色相关给SDK  30版本新加方法 ", jsonStr);
+    CallIfPossible("uploadRoleInfo", jsonStr);
 }
 
 bool VorelSdkProxy::IsScerrnAdaptation() {
@@ -234,31 +245,59 @@ void VorelSdkProxy::RecShowLogFinish(const std::string&) {
 }
 
 void VorelSdkProxy::RecInitMsg(const std::string& text) {
-    PringLog("recive init msg", text); const bool succeeded = text != kFailure; if (succeeded) { const auto fields = ToHashTable(text); gameId = Find(fields, "game_id"); partnerId = Find(fields, "partner_id"); } onInitSdkEvent(succeeded);
+    PringLog("recive init msg", text);
+    const bool succeeded = text != kFailure;
+    if (succeeded) {
+        const auto fields = ToHashTable(text);
+        gameId = Find(fields, "game_id");
+        partnerId = Find(fields, "partner_id");
+    }
+    onInitSdkEvent(succeeded);
 }
 
 void VorelSdkProxy::RecSwitchAcount(const std::string& text) {
-    PringLog("recive switch acount", ""); const auto fields = ToHashTable(text); userId = Find(fields, "user_id"); token = Find(fields, "token");
+    PringLog("recive switch acount", "");
+    const auto fields = ToHashTable(text);
+    userId = Find(fields, "user_id");
+    token = Find(fields, "token");
 }
 
 void VorelSdkProxy::RecLoginOut(const std::string& text) {
-    PringLog("recive login out", text); onLogoutEvent(text);
+    PringLog("recive login out", text);
+    onLogoutEvent(text);
 }
 
 void VorelSdkProxy::RecPayResult(const std::string& text) {
-    PringLog("recive pay result", text); onPayEvent(text);
+    PringLog("recive pay result", text);
+    onPayEvent(text);
 }
 
 void VorelSdkProxy::RecChannelIds(const std::string& text) {
-    PringLog("recive channelIds ids", text); const auto fields = ToHashTable(text); GamePkg = Find(fields, "GamePkg"); SdkPartnerid = Find(fields, "SdkPartnerid"); ServiceFlag = Find(fields, "ServiceFlag");
+    PringLog("recive channelIds ids", text);
+    const auto fields = ToHashTable(text);
+    GamePkg = Find(fields, "GamePkg");
+    SdkPartnerid = Find(fields, "SdkPartnerid");
+    ServiceFlag = Find(fields, "ServiceFlag");
 }
 
 void VorelSdkProxy::onBackPressed(const std::string&) {
-    PringLog("recive back pressed", engine::ToText(static_cast<bool>(onBackPressedEvent))); if (onBackPressedEvent) { onBackPressedEvent(); } else { isBackPressed(); }
+    PringLog("recive back pressed", engine::ToText(static_cast<bool>(onBackPressedEvent)));
+    if (onBackPressedEvent) {
+        onBackPressedEvent();
+    } else {
+        isBackPressed();
+    }
 }
 
 void VorelSdkProxy::OnFrame() {
-    if (!engine::Input::GetKey(engine::KeyCode::Escape)) return; const auto config = XConfig::GetDefaultConfig(); const double now = engine::Time::RealNow(); if (!config || !config->IsSDKPattern() || now - m_LastExitRequest <= kExitRequestInterval) { return; } m_LastExitRequest = now; ReqExitGame();
+    if (!engine::Input::GetKey(engine::KeyCode::Escape)) return;
+    const auto config = XConfig::GetDefaultConfig();
+    const double now = engine::Time::RealNow();
+    if (!config || !config->IsSDKPattern() || now - m_LastExitRequest <= kExitRequestInterval) {
+        return;
+    }
+    m_LastExitRequest = now;
+    ReqExitGame();
 }
 
 }  // namespace xgame

@@ -1,7 +1,5 @@
 // The two exchanges that the bridge has with the web service: the login check and the order.
 
-#include "sdk/VorelSdkProxy.h"
-
 #include "core/config/UpdateConst.h"
 #include "core/config/VorelPHPData.h"
 #include "core/config/XConfig.h"
@@ -13,6 +11,7 @@
 #include "engine/web/WebRequest.h"
 #include "net/web/WebReply.h"
 #include "net/web/WebSCRequest.h"
+#include "sdk/VorelSdkProxy.h"
 
 namespace xgame {
 namespace {

@@ -13,10 +13,10 @@ using enum engine::ScreenOrientation;
 
 std::string NameOf(engine::ScreenOrientation orientation) {
     switch (orientation) {
-    case Portrait: return "Portrait";
-    case PortraitUpsideDown: return "PortraitUpsideDown";
-    case LandscapeLeft: return "LandscapeLeft";
-    case LandscapeRight: return "LandscapeRight";
+        case Portrait: return "Portrait";
+        case PortraitUpsideDown: return "PortraitUpsideDown";
+        case LandscapeLeft: return "LandscapeLeft";
+        case LandscapeRight: return "LandscapeRight";
     }
     return "";
 }

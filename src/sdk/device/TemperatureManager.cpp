@@ -39,11 +39,13 @@ TemperatureManager& TemperatureManager::Instance() {
 void TemperatureManager::StartGetTemperature(const TemperatureException& exception) {
     const auto config = XConfig::GetDefaultConfig();
     if (!config || !config->IsSDKPattern()) return;
-    HostManager{kSensorClass}.Ask("StartGetTemperature", "————调用了获取安卓电池温度方法————", exception);
+    HostManager{kSensorClass}.Ask("StartGetTemperature", "————调用了获取安卓电池温度方法————",
+                                  exception);
 }
 
 void TemperatureManager::StopGetTemperature(const TemperatureException& exception) {
-    HostManager{kSensorClass}.Ask("StopGetTemperature", "————调用了关闭安卓电池温度方法————", exception);
+    HostManager{kSensorClass}.Ask("StopGetTemperature", "————调用了关闭安卓电池温度方法————",
+                                  exception);
 }
 
 void TemperatureManager::TemperatureBroadcast(const std::string& text) {

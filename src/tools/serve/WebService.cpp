@@ -37,14 +37,16 @@ std::optional<std::string> Verify(const HttpRequest& request, const std::string&
     const size_t mark = query.rfind(kMark);
     if (mark == std::string::npos) return std::nullopt;
     std::string parameters = query.substr(0, mark);
-    if (query.substr(mark + kMark.size()) != engine::Md5::Of(parameters + salt)) return std::nullopt;
+    if (query.substr(mark + kMark.size()) != engine::Md5::Of(parameters + salt))
+        return std::nullopt;
     return parameters;
 }
 
 /// Encoded so that the client's decoding gives the JSON text back.
 HttpResponse Answer(int code, Json data = Json::Object()) {
     const std::string text = Json(Json::Object{{"code", code}, {"data", std::move(data)}}).Dump();
-    return {.body = engine::ZlibCompress(engine::PercentEncode(engine::Replace(text, "\\", "\\\\")))};
+    return {.body =
+                engine::ZlibCompress(engine::PercentEncode(engine::Replace(text, "\\", "\\\\")))};
 }
 
 void ServeCentre(HttpServer& server, const WebServiceOptions& options) {
