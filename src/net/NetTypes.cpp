@@ -2,6 +2,7 @@
 
 #include "core/CoreTypes.h"
 #include "engine/script/TypeRegistry.h"
+#include "net/game/GameProtocolTypes.h"
 #include "net/web/WebSCRequest.h"
 
 namespace xgame {
@@ -9,6 +10,7 @@ namespace xgame {
 void RegisterNetTypes(engine::TypeRegistry& types) {
     RegisterCoreTypes(types);
     if (!types.BeginModule("net")) return;
+    RegisterGameProtocolTypes(types);
     RegisterWebServiceTypes(types);
 }
 

@@ -1,0 +1,42 @@
+#include "net/game/NetworkHeartbeat.h"
+
+#include "core/XLogger.h"
+#include "engine/script/TypeBuilder.h"
+#include "engine/world/SceneNode.h"
+#include "net/game/NetworkManager.h"
+
+namespace xgame {
+
+constexpr float kBeatSeconds = 1;
+
+void NetworkHeartbeat::Describe(engine::TypeBuilder<NetworkHeartbeat>& type) {
+    type.Method<&NetworkHeartbeat::Reset>("Reset")
+        .Method<&NetworkHeartbeat::Stop>("Stop")
+        .Method<&NetworkHeartbeat::NetSend>("NetSend")
+        .Method<&NetworkHeartbeat::OnKeepActive>("OnKeepActive");
+}
+
+void NetworkHeartbeat::Reset() {
+    m_Silence.Restart();
+    LoopInvoke();
+}
+
+void NetworkHeartbeat::NetSend() {
+    const auto manager = GetNode().GetComponent<NetworkManager>();
+    if (!manager || !manager->HasValidConnection()) return;
+    if (const int64_t silence = m_Silence.WholeSeconds(); silence > m_Timeout) {
+        XLogger::ERROR_Format("NetworkHeartbeat::NetSend() timeout={0}  out={1}", m_Timeout,
+                              silence);
+        return manager->HeartbeatTimeOut();
+    }
+    manager->NetworkInvoke("IKeepActive", "keepActive", {this, &NetworkHeartbeat::OnKeepActive},
+                           nullptr);
+    LoopInvoke();
+}
+
+void NetworkHeartbeat::LoopInvoke() {
+    Stop();
+    CallAfter(kBeatSeconds, {this, &NetworkHeartbeat::NetSend});
+}
+
+}  // namespace xgame
