@@ -3,6 +3,7 @@
 #include "engine/script/TypeRegistry.h"
 #include "net/NetTypes.h"
 #include "sdk/SdkPhpUtil.h"
+#include "sdk/UploadPhoto.h"
 #include "sdk/VorelSdkProxy.h"
 #include "sdk/device/CheckSwitchScreen.h"
 #include "sdk/device/DevicesComponent.h"
@@ -10,6 +11,8 @@
 #include "sdk/device/PlugManager.h"
 #include "sdk/device/TemperatureManager.h"
 #include "sdk/device/XMobileUtility.h"
+#include "sdk/webview/PagoraWebView.h"
+#include "sdk/webview/ThisWebView.h"
 
 namespace xgame {
 namespace {
@@ -36,6 +39,9 @@ void RegisterSdkTypes(engine::TypeRegistry& types) {
     if (!types.BeginModule("sdk")) return;
     types.Add<SdkPhpUtil>("SdkPhpUtil");
     types.Add<VorelSdkProxy, Component>("VorelSdkProxy");
+    types.Add<UploadPhoto, Component>("UploadPhoto");
+    types.Add<PagoraWebView, Component>("PagoraWebView");
+    types.Add<ThisWebView, Component>("ThisWebView");
     RegisterDeviceServices(types);
 }
 
