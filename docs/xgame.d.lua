@@ -201,6 +201,23 @@ AssetManifest = {}
 AssetManifest.AssetInfo = {}
 
 ---Stored fields: enabled
+---@class AudioManager: Engine.Component
+---@field Init fun(): Engine.Routine?
+---@field AddGroup fun(groupName: string, mixerGroupName: string, groupType: Type, isMulti: boolean, isOnly: boolean): XAudioGroup?
+---@field GetGroup fun(groupName: string): XAudioGroup?
+---@field GetMixerGroup fun(mixerGroupName: string): Engine.AudioMixerGroup?
+---@field PlayGUIAudio fun(assetName: string, volume?: number)
+---@field PlayTaskTalkAudio fun(assetName: string)
+---@field SetVolume fun(name: string, volume: number, isSave: boolean)
+---@field GetVolume fun(name: string): number
+---@field GetSaveVolume fun(name: string): number
+---@field Follow fun(target: Engine.Transform?)
+---@field followTarget Engine.Transform? # static
+---@field s_AudioPool XAudioPool? # static
+---@field isInitSuccessful boolean # static
+AudioManager = {}
+
+---Stored fields: enabled
 ---@class BackgroundDownloadQueue: AssetFileDownloadQueue
 ---@field Instance BackgroundDownloadQueue # static read-only
 ---@field StartAutoDownload fun(self: BackgroundDownloadQueue)
@@ -216,6 +233,71 @@ BackgroundDownloadQueue = {}
 ---@field totalBytes integer
 ---@field donwloadedBtyes integer
 BackgroundDownloadQueue.DownloadGroup = {}
+
+---@class ByteStream
+---@field BUFFER_MAX integer # static read-only
+---@field readpos integer
+---@field writepos integer
+---@field buffer string # read-only
+---@field ReadSize fun(self: ByteStream): integer
+---@field ReadString fun(self: ByteStream): string
+---@field WriteSize fun(self: ByteStream, size: integer)
+---@field WriteString fun(self: ByteStream, text: string?)
+---@field WriteBytes fun(self: ByteStream, bytes: string, offset: integer, size: integer)
+---@field WriteBytes fun(self: ByteStream, other: ByteStream, offset: integer, size: integer)
+---@field Space fun(self: ByteStream): integer
+---@field Length fun(self: ByteStream): integer
+---@field Clear fun(self: ByteStream)
+---@field GetBuffer fun(self: ByteStream): string
+---@field ToString fun(self: ByteStream): string
+---@field ReadInt8 fun(self: ByteStream): integer
+---@field WriteInt8 fun(self: ByteStream, value: integer)
+---@field ReadUint8 fun(self: ByteStream): integer
+---@field WriteUint8 fun(self: ByteStream, value: integer)
+---@field ReadInt16 fun(self: ByteStream): integer
+---@field WriteInt16 fun(self: ByteStream, value: integer)
+---@field ReadUint16 fun(self: ByteStream): integer
+---@field WriteUint16 fun(self: ByteStream, value: integer)
+---@field ReadInt32 fun(self: ByteStream): integer
+---@field WriteInt32 fun(self: ByteStream, value: integer)
+---@field ReadUint32 fun(self: ByteStream): integer
+---@field WriteUint32 fun(self: ByteStream, value: integer)
+---@field ReadInt64 fun(self: ByteStream): integer
+---@field WriteInt64 fun(self: ByteStream, value: integer)
+---@field ReadUint64 fun(self: ByteStream): integer
+---@field WriteUint64 fun(self: ByteStream, value: integer)
+---@field ReadFloat fun(self: ByteStream): number
+---@field WriteFloat fun(self: ByteStream, value: number)
+---@field ReadDouble fun(self: ByteStream): number
+---@field WriteDouble fun(self: ByteStream, value: number)
+---@overload fun(capacity?: integer): ByteStream?
+ByteStream = {}
+
+---Stored fields: enabled
+---@class CheckSwitchScreen: Engine.Component
+---@field instance CheckSwitchScreen # static read-only
+---@field Initialize fun()
+---@field OffsetX number
+---@field callLuaFun Callback|fun(arg1: number, arg2: number)|nil
+---@field ScreenAdaptation fun(self: CheckSwitchScreen, text: string)
+CheckSwitchScreen = {}
+
+---Stored fields: enabled
+---@class DevicesComponent: Engine.Component
+---@field onLowMemory Callback|fun()|nil # static
+---@field onNetworkReachability Callback|fun()|nil # static
+---@field onDoAction Callback|fun(arg1: DevicesComponent.DevicesState)|nil # static
+---@field noActionSecond1 integer # static
+---@field noActionSecond2 integer # static
+---@field notPowerSave boolean # static
+DevicesComponent = {}
+
+---@enum DevicesComponent.DevicesState
+DevicesComponent.DevicesState = {
+    None = 0,
+    PowerSave1 = 1,
+    PowerSave2 = 2,
+}
 
 Engine = {}
 
@@ -1851,6 +1933,10 @@ Engine.WebRequest = {}
 ---@field UpdateAllChildSortingOrder fun(node: Engine.SceneNode)
 EngineExtension = {}
 
+---@class ExternalPublicFunc
+---@field Copy fun(text: string)
+ExternalPublicFunc = {}
+
 ---Stored fields: enabled
 ---@class FXBehaviour: Engine.Component
 ---@field CacheTransform Engine.Transform # read-only
@@ -1921,6 +2007,36 @@ LocalCacheUtility = {}
 ---@overload fun(): LocalCacheUtility.SaveData
 LocalCacheUtility.SaveData = {}
 
+---@class LuaSerialization
+---@field messageSendId integer # static read-only
+---@field s_ReveiverByteStream ByteStream? # static
+---@field WriteString fun(text: string?)
+---@field WriteSize fun(size: integer)
+---@field WriteBool fun(value: boolean)
+---@field ReadString fun(): string
+---@field ReadSize fun(): integer
+---@field ReadBool fun(): boolean
+---@field ReadPos fun(): integer
+---@field ReadPosMove fun(offset: integer): integer
+---@field Send fun(identity: string, operation: string)
+---@field MakeMessageBodyHead fun(identity: string, operation: string)
+---@field Resert fun()
+---@field ReadByte fun(): integer
+---@field WriteByte fun(value: integer)
+---@field ReadShort fun(): integer
+---@field WriteShort fun(value: integer)
+---@field ReadUShort fun(): integer
+---@field WriteUShort fun(value: integer)
+---@field ReadInt fun(): integer
+---@field WriteInt fun(value: integer)
+---@field ReadLong fun(): integer
+---@field WriteLong fun(value: integer)
+---@field ReadFloat fun(): number
+---@field WriteFloat fun(value: number)
+---@field ReadDouble fun(): number
+---@field WriteDouble fun(value: number)
+LuaSerialization = {}
+
 ---@class MathTool
 ---@field piDivide180 number # static read-only
 ---@field IsFacingRight fun(node: Engine.Transform): boolean
@@ -1931,6 +2047,47 @@ LocalCacheUtility.SaveData = {}
 ---@field GetDirection fun(a: Engine.Transform, b: Engine.Transform): Engine.Vector2
 MathTool = {}
 
+---@class MessageReader
+---@field PACKAGE_LEN integer # static read-only
+---@field byteStream ByteStream? # read-only
+---@field Process fun(self: MessageReader, bytes: string, offset: integer, length: integer)
+---@overload fun(connection: NetworkInterface): MessageReader?
+MessageReader = {}
+
+Network = {}
+
+---@class Network.NetworkProfiler
+---@field Enabled boolean # static
+---@field currentNetWorkDelayTime integer # static
+---@field allCallInfo table<integer, Network.NetworkProfiler.CallInfo?> # static read-only
+---@field allInvokeInfo table<string, Network.NetworkProfiler.InvokeInfo?> # static read-only
+---@field totalReceiverBytes integer # static
+---@field totalSenderBytes integer # static
+---@field BeginProfilerInvoke fun(sendId: integer, identity: string, operation: string, size: integer)
+---@field BeginProfilerInvokeResponse fun(sendId: integer, size: integer)
+---@field EndProfilerInvoke fun(sendId: integer)
+---@field BeginProfilerCall fun(msgId: integer, size: integer)
+---@field EndProfilerCall fun(msgId: integer)
+---@field ToOutinptString fun(): string
+---@field Print fun()
+Network.NetworkProfiler = {}
+
+---@class Network.NetworkProfiler.CallInfo
+---@field p_MsgName string
+---@field p_CallNum integer
+---@field p_TotalTime number
+---@field p_TotalReceiverSize integer
+Network.NetworkProfiler.CallInfo = {}
+
+---@class Network.NetworkProfiler.InvokeInfo
+---@field p_MsgName string
+---@field p_CallNum integer
+---@field p_TotalTime number
+---@field p_NetTotalTime number
+---@field p_ReqSize integer
+---@field p_ReceiverSize integer
+Network.NetworkProfiler.InvokeInfo = {}
+
 ---@class NetworkDefine
 ---@field RecvBufferSize integer # static
 ---@field SendBufferSize integer # static
@@ -1938,6 +2095,112 @@ MathTool = {}
 ---@field NetworkReceiverDelay integer # static
 ---@field downLoaderMaxNum integer # static
 NetworkDefine = {}
+
+---@class NetworkEvent
+---@field Add fun(self: NetworkEvent, type: NetworkEventType, handler: Callback|fun(arg1: NetworkEventData?)|nil)
+---@field Dispatch fun(self: NetworkEvent, type: NetworkEventType, data: NetworkEventData?)
+---@field Pump fun(self: NetworkEvent)
+---@field Clear fun(self: NetworkEvent)
+NetworkEvent = {}
+
+---@class NetworkEventData
+---@field error string
+---@field ToString fun(self: NetworkEventData): string
+---@overload fun(): NetworkEventData?
+NetworkEventData = {}
+
+---@enum NetworkEventType
+NetworkEventType = {
+    CONNECT = 0,
+    DISCONNECTED = 1,
+    ERROR = 2,
+    __DISCONNECTEINTERNAL = 3,
+}
+
+---Stored fields: enabled
+---@class NetworkHeartbeat: Engine.Component
+---@field Reset fun(self: NetworkHeartbeat)
+---@field Stop fun(self: NetworkHeartbeat)
+---@field NetSend fun(self: NetworkHeartbeat)
+---@field OnKeepActive fun(self: NetworkHeartbeat)
+NetworkHeartbeat = {}
+
+---@class NetworkInterface
+---@field connected boolean # read-only
+---@field isConnecting boolean # read-only
+---@field isDispose boolean # read-only
+---@field remotePort integer # read-only
+---@field remoteAddress string # read-only
+---@field networkReceiver NetworkReceiver? # read-only
+---@field netEvent NetworkEvent? # read-only
+---@field socket TcpSocket? # read-only
+---@field Connect fun(self: NetworkInterface, ip: string, port: integer)
+---@field Send fun(self: NetworkInterface, stream: ByteStream): boolean
+---@field Pump fun(self: NetworkInterface)
+---@field Valid fun(self: NetworkInterface): boolean
+---@field Close fun(self: NetworkInterface, dispatch: boolean)
+---@field Reset fun(self: NetworkInterface)
+---@overload fun(): NetworkInterface?
+NetworkInterface = {}
+
+---Stored fields: enabled
+---@class NetworkManager: Engine.Component
+---@field Instance NetworkManager # static read-only
+---@field loginNetworkInterface NetworkInterface? # read-only
+---@field gateNetworkInterface NetworkInterface? # read-only
+---@field activeNetworkInterface NetworkInterface? # read-only
+---@field onConnectEvent Callback|fun(arg1: NetworkManager.InterfaceType, arg2: NetworkEventData?)|nil
+---@field onErrorEvent Callback|fun(arg1: NetworkManager.InterfaceType, arg2: NetworkEventData?)|nil
+---@field onDisconnectedEvent Callback|fun(arg1: NetworkManager.InterfaceType, arg2: NetworkEventData?)|nil
+---@field onSendInvalid Callback|fun()|nil
+---@field onMessageInvoke Callback|fun(arg1: integer, arg2: integer)|nil
+---@field onMessage Callback|fun()|nil
+---@field onApplicationPause Callback|fun(arg1: boolean)|nil
+---@field ConnectLogin fun(self: NetworkManager, ip: string, port: integer)
+---@field ConnectGate fun(self: NetworkManager, ip: string, port: integer)
+---@field IsConnecting fun(self: NetworkManager): boolean
+---@field Reset fun(self: NetworkManager)
+---@field CloseConnections fun(self: NetworkManager)
+---@field NetworkInvoke fun(self: NetworkManager, identity: string, operation: string, normalAction: Callback|fun()|nil, errorAction: Callback|fun()|nil)
+---@field OnMessageInvoke fun(self: NetworkManager, state: integer, sendId: integer)
+---@field OnMessage fun(self: NetworkManager)
+---@field HeartbeatTimeOut fun(self: NetworkManager)
+NetworkManager = {}
+
+---@enum NetworkManager.InterfaceType
+NetworkManager.InterfaceType = {
+    LOGIN = 0,
+    GATE = 1,
+}
+
+---@class NetworkReceiver
+---@field messageReader MessageReader? # read-only
+---@field isPause boolean
+---@field isDispose boolean # read-only
+---@field Pump fun(self: NetworkReceiver)
+---@field Dispose fun(self: NetworkReceiver)
+NetworkReceiver = {}
+
+---Stored fields: enabled frame
+---@class PagoraWebView: Engine.Component
+---@field frame Engine.Rect
+---@field onMessageReceived Callback|fun(arg1: string)|nil
+---@field onPageFinished Callback|fun(arg1: integer, arg2: string)|nil
+---@field onPageErrorReceived Callback|fun(arg1: integer, arg2: string)|nil
+---@field onShouldClose Callback|fun(): boolean|nil
+---@field SetBackgroundColor fun(self: PagoraWebView, color: Engine.Color)
+---@field Load fun(self: PagoraWebView, url: string)
+---@field Show fun(self: PagoraWebView, fadeSeconds?: number)
+---@field Hide fun(self: PagoraWebView, fadeSeconds?: number)
+---@field CleanCache fun(self: PagoraWebView)
+PagoraWebView = {}
+
+---Stored fields: enabled
+---@class PlugManager: Engine.Component
+---@field Instance PlugManager # static read-only
+---@field crashReportIdForIos string # static read-only
+---@field crashReportIdForAndroid string # static read-only
+PlugManager = {}
 
 ---Stored fields: enabled m_AssetName m_CompleteDisabled m_sortingOrder m_isUI layer isSrollMask isControl isPool ctrlQuality preset_rotation preset_position preset_scale
 ---@class PresetLoader: Engine.Component
@@ -1984,6 +2247,41 @@ SceneNodePool = {}
 ---@field p_ReleaseTime number # read-only
 SceneNodePool.SceneNodeInfo = {}
 
+---@class SdkPhpUtil
+---@field GetAddressIP fun(): string
+---@field PickIPAddress fun(ipAddress: string): string
+---@field EncodeBase64 fun(code_type: string, code: string): string
+---@field DecodeBase64 fun(code_type: string, code: string): string
+---@field GetDeviceIMEI fun(): string, string, string
+SdkPhpUtil = {}
+
+---@class TcpSocket
+---@field connected boolean # read-only
+---@field remoteEndPoint string # read-only
+TcpSocket = {}
+
+---Stored fields: enabled
+---@class TemperatureManager: Engine.Component
+---@field Instance TemperatureManager # static read-only
+---@field temperatureInt integer
+---@field isShowTemperature boolean
+---@field temperatureFunc Callback|fun(arg1: integer)|nil
+---@field StartGetTemperature fun(self: TemperatureManager, exception: Callback|fun()|nil)
+---@field StopGetTemperature fun(self: TemperatureManager, exception: Callback|fun()|nil)
+---@field TemperatureBroadcast fun(self: TemperatureManager, text: string)
+TemperatureManager = {}
+
+---Stored fields: enabled m_webView m_Content
+---@class ThisWebView: Engine.Component
+---@field m_webView Engine.SceneNode?
+---@field m_Content Engine.Transform?
+---@field onCloseView Callback|fun()|nil
+---@field onFinishedView Callback|fun()|nil
+---@field thisPagora PagoraWebView # read-only
+---@field LoadWebView fun(self: ThisWebView, url: string)
+---@field CloseWebView fun(self: ThisWebView)
+ThisWebView = {}
+
 ---@class Timer
 ---@field tid integer # read-only
 ---@field type Timer.TimerType # read-only
@@ -2019,6 +2317,24 @@ TimerManager = {}
 ---@field iOSLanguage table<integer, string> # static
 UpdateConst = {}
 
+---Stored fields: enabled pictureName img className
+---@class UploadPhoto: Engine.Component
+---@field pictureName string
+---@field img Engine.Image?
+---@field className string
+---@field CompressFunc Callback|fun(arg1: integer)|nil
+---@field loadComplete Callback|fun(arg1: Engine.Texture2D?)|nil
+---@field OpenCamera fun(self: UploadPhoto, func: Callback|fun(arg1: Engine.Texture2D?)|nil, exception: Callback|fun()|nil)
+---@field OpenCameraEditor fun(self: UploadPhoto, func: Callback|fun(arg1: Engine.Texture2D?)|nil, exception: Callback|fun()|nil)
+---@field OpenAlbum fun(self: UploadPhoto, func: Callback|fun(arg1: Engine.Texture2D?)|nil, exception: Callback|fun()|nil)
+---@field OpenAlbumEditor fun(self: UploadPhoto, func: Callback|fun(arg1: Engine.Texture2D?)|nil, exception: Callback|fun()|nil)
+---@field GetImagePath fun(self: UploadPhoto, imagePath: string?)
+---@field OnEditorGetImage fun(self: UploadPhoto)
+---@field Base64ToTexter2d fun(self: UploadPhoto, Base64STR: string): Engine.Texture2D?
+---@field CompressTexture fun(self: UploadPhoto, texture: Engine.Texture2D, limitI: integer)
+---@field StopCompress fun(self: UploadPhoto)
+UploadPhoto = {}
+
 ---@class VorelPHPData
 ---@field versionData string # static
 ---@field platform string # static
@@ -2030,6 +2346,81 @@ UpdateConst = {}
 ---@field IsIosVerifyAddress fun(): boolean
 ---@field IsAndoridVerify fun(): boolean
 VorelPHPData = {}
+
+---Stored fields: enabled
+---@class VorelSdkProxy: Engine.Component
+---@field instance VorelSdkProxy # static read-only
+---@field activeClass string # static read-only
+---@field applicationClass string # static read-only
+---@field ToHashTable fun(text: string): table<string, string>
+---@field gameId string?
+---@field partnerId string?
+---@field userId string?
+---@field token string?
+---@field siteCode string?
+---@field ck string?
+---@field GamePkg string?
+---@field SdkPartnerid string?
+---@field ServiceFlag string?
+---@field onInitSdkEvent Callback|fun(arg1: boolean)|nil
+---@field onLoginEvent Callback|fun(arg1: string?, arg2: string?)|nil
+---@field onLogoutEvent Callback|fun(arg1: string)|nil
+---@field onPayEvent Callback|fun(arg1: string)|nil
+---@field onFlashScreeenFinish Callback|fun()|nil
+---@field onBackPressedEvent Callback|fun()|nil
+---@field ReqChannelIds fun(self: VorelSdkProxy)
+---@field ReqInitSDK fun(self: VorelSdkProxy)
+---@field ReqLogin fun(self: VorelSdkProxy)
+---@field ReqLogout fun(self: VorelSdkProxy)
+---@field HideSplash fun(self: VorelSdkProxy)
+---@field ReqShowLog fun(self: VorelSdkProxy)
+---@field OpenCustomerserviceCenter fun(self: VorelSdkProxy)
+---@field HasCustomersericeCenter fun(self: VorelSdkProxy): boolean
+---@field ReqExitGame fun(self: VorelSdkProxy)
+---@field ExitGame fun(self: VorelSdkProxy)
+---@field UploadUnzip fun(self: VorelSdkProxy, type: integer)
+---@field UploadUpdate fun(self: VorelSdkProxy, type: integer)
+---@field ClickEnterGameButton fun(self: VorelSdkProxy)
+---@field GameServerSelect fun(self: VorelSdkProxy)
+---@field OpenYYB fun(self: VorelSdkProxy)
+---@field OpenVPlayer fun(self: VorelSdkProxy)
+---@field isBackPressed fun(self: VorelSdkProxy)
+---@field ScreenAdaptation fun(self: VorelSdkProxy, callLua: Callback|fun(arg1: number, arg2: number)|nil)
+---@field GetRequestPermissions fun(self: VorelSdkProxy): boolean
+---@field UploadRole fun(self: VorelSdkProxy, type: integer, roleId: string, roleName: string, roleLv: integer, serverId: string, serverName: string, time: string)
+---@field uploadRoleInfo fun(self: VorelSdkProxy, jsonStr: string)
+---@field IsScerrnAdaptation fun(self: VorelSdkProxy): boolean
+---@field CheckNecessaryPermission fun(self: VorelSdkProxy): boolean
+---@field IsSimulator fun(self: VorelSdkProxy): boolean
+---@field ReqPay fun(self: VorelSdkProxy, jsonStr: string, product_id: string, roleLv: integer, serverName: string, product_dec: string)
+---@field mPay fun(self: VorelSdkProxy, jsonStr: string)
+---@field RecShowLogFinish fun(self: VorelSdkProxy, text?: string)
+---@field RecInitMsg fun(self: VorelSdkProxy, text?: string)
+---@field RecLoginMsg fun(self: VorelSdkProxy, text?: string)
+---@field RecSwitchAcount fun(self: VorelSdkProxy, text?: string)
+---@field RecLoginOut fun(self: VorelSdkProxy, text?: string)
+---@field RecPayResult fun(self: VorelSdkProxy, text?: string)
+---@field RecChannelIds fun(self: VorelSdkProxy, text?: string)
+---@field onBackPressed fun(self: VorelSdkProxy, text?: string)
+VorelSdkProxy = {}
+
+---@class WebSCRequest
+---@field NGet fun(parameters: table?, portType: string, portName: string, response: Callback|fun(arg1: string)|nil, errAction: Callback|fun(arg1: WebSCRequest.ErrorType, arg2: Engine.WebRequest?)|nil, timeout?: integer)
+---@field Get fun(parameters: table?, portType: string, portName: string, response: Callback|fun(arg1: string)|nil, errAction: Callback|fun(arg1: WebSCRequest.ErrorType, arg2: Engine.WebRequest?)|nil, timeout?: integer)
+---@field LGet fun(parameters: table?, portType: string, portName: string, response: Callback|fun(arg1: string)|nil, errAction: Callback|fun(arg1: WebSCRequest.ErrorType, arg2: Engine.WebRequest?)|nil, timeout?: integer, sendImage: string?)
+---@field GetImage fun(parameters: table?, response: Callback|fun(arg1: string)|nil, errAction: Callback|fun(arg1: WebSCRequest.ErrorType, arg2: Engine.WebRequest?)|nil, timeout?: integer)
+---@field PostImage fun(parameters: table?, byteArray: string, response: Callback|fun(arg1: string)|nil, errAction: Callback|fun(arg1: WebSCRequest.ErrorType, arg2: Engine.WebRequest?)|nil, timeout?: integer)
+---@field GetImageByurl fun(url: string, response: Callback|fun(arg1: string)|nil, errAction: Callback|fun(arg1: WebSCRequest.ErrorType, arg2: Engine.WebRequest?)|nil, timeout?: integer)
+---@field SendChatMonitoringToGet fun(urlStr: string, parameters: table?, response: Callback|fun(arg1: string)|nil, errAction: Callback|fun(arg1: WebSCRequest.ErrorType, arg2: Engine.WebRequest?)|nil, timeout?: integer)
+---@field SendChatMonitoringToPost fun(urlStr: string, jsonStr: string, response: Callback|fun(arg1: string)|nil, errAction: Callback|fun(arg1: WebSCRequest.ErrorType, arg2: Engine.WebRequest?)|nil, timeout?: integer)
+---@field GetPaytest fun(url: string, response: Callback|fun(arg1: string)|nil, errAction: Callback|fun(arg1: WebSCRequest.ErrorType, arg2: Engine.WebRequest?)|nil, timeout?: integer)
+WebSCRequest = {}
+
+---@enum WebSCRequest.ErrorType
+WebSCRequest.ErrorType = {
+    Request = 0,
+    TimeOut = 1,
+}
 
 ---Stored fields: m_AssetBundleNames m_AssetBundleInfos m_AssetRomKeySer m_AssetRomIndexSer
 ---@class XAssetManifest: Engine.Asset
@@ -2070,6 +2461,64 @@ XAssetsFiles.FileOptions = {
 ---@field options XAssetsFiles.FileOptions
 ---@overload fun(): XAssetsFiles.FileStruct?
 XAssetsFiles.FileStruct = {}
+
+---Stored fields: enabled isMulti isOnly audioMixerGroup
+---@class XAudioGroup: Engine.Component
+---@field PlayAudio fun(self: XAudioGroup, clip: Engine.AudioClip, volume: number, isLoop: boolean): integer
+---@field PlayAudio fun(self: XAudioGroup, assetName: string, volume: number, isLoop: boolean): integer
+---@field PlayAudio fun(self: XAudioGroup, clip: Engine.AudioClip, position: Engine.Vector3, volume: number): integer
+---@field PlayAudio fun(self: XAudioGroup, assetName: string, position: Engine.Vector3, volume: number): integer
+---@field PlayAudio fun(self: XAudioGroup, assetNames: (string)[]?)
+---@field Clear fun(self: XAudioGroup)
+---@field isMulti boolean
+---@field isOnly boolean
+---@field audioMixerGroup Engine.AudioMixerGroup?
+XAudioGroup = {}
+
+---Stored fields: enabled isMulti isOnly audioMixerGroup
+---@class XAudioNextGroup: XAudioGroup
+---@field PlayAudioNext fun(self: XAudioNextGroup, assetName: string, volume: number)
+XAudioNextGroup = {}
+
+---@class XAudioObject
+---@field Init fun(self: XAudioObject, node: Engine.SceneNode)
+---@field Play fun(self: XAudioObject, clip: Engine.AudioClip, volume: number, isLoop: boolean)
+---@field Play fun(self: XAudioObject, assetName: string?, volume: number, isLoop: boolean)
+---@field Set3DPosition fun(self: XAudioObject, position: Engine.Vector3)
+---@field Release fun(self: XAudioObject)
+---@field IsEnd fun(self: XAudioObject): boolean
+---@field playId integer
+---@field sceneNode Engine.SceneNode? # read-only
+---@field transform Engine.Transform? # read-only
+---@field audioSource Engine.AudioSource? # read-only
+---@field assetName string? # read-only
+---@field volume number
+---@field audioMixerGroup Engine.AudioMixerGroup?
+---@overload fun(): XAudioObject?
+XAudioObject = {}
+
+---@class XAudioPool
+---@field Get fun(self: XAudioPool): XAudioObject?
+---@field Release fun(self: XAudioPool, player: XAudioObject?)
+---@field countAll integer # read-only
+---@field countActive integer # read-only
+---@field countInactive integer # read-only
+---@overload fun(parking: Engine.Transform): XAudioPool?
+XAudioPool = {}
+
+---Stored fields: enabled isMulti isOnly audioMixerGroup
+---@class XAudioPriorityGroup: XAudioGroup
+---@field PlayAudioPriority fun(self: XAudioPriorityGroup, assetName: string, priority: integer, volume: number, isLoop: boolean)
+---@field ClearAll fun(self: XAudioPriorityGroup)
+XAudioPriorityGroup = {}
+
+---Stored fields: enabled isMulti isOnly audioMixerGroup fadeTime waitNextTime
+---@class XAudioRepCycleGroup: XAudioGroup
+---@field SwitchPlayAudio fun(self: XAudioRepCycleGroup, assetNames: (string)[]?)
+---@field ResetOldPlay fun(self: XAudioRepCycleGroup)
+---@field fadeTime number
+---@field waitNextTime number
+XAudioRepCycleGroup = {}
 
 ---@class XCamera
 ---@field mainCamera Engine.Camera? # static read-only
@@ -2183,6 +2632,18 @@ XLogger.DebugLevel = {
     ERROR = 3,
     NOLOG = 4,
 }
+
+---@class XMobileUtility
+---@field CopyClipboard fun(value: string)
+---@field SetApplicationBrightness fun(Brightness: number)
+---@field GetApplicationBrightness fun(): number
+---@field GetActivityBrightness fun(): number
+---@field RestartApplication fun()
+---@field RestartApplicationFull fun()
+---@field CheckPermission fun(name: string?): boolean
+---@field GetTargetSdkVersion fun(): integer
+---@field GetBuildSdkVersion fun(): integer
+XMobileUtility = {}
 
 ---@class XShader
 ---@field SHADER_NAME_GREY string # static read-only

@@ -1,4 +1,3 @@
--- luacheck: globals AudioManager, read globals XAudioGroup XAudioObject
 local sounds = require("sounds")
 
 test("a played sound is in the mix, at its group's volume, until the group is cleared", function()

@@ -1,4 +1,3 @@
--- luacheck: read globals AudioManager XAudioGroup XAudioNextGroup XAudioPriorityGroup XAudioRepCycleGroup
 local sounds = require("sounds")
 local held, await = sounds.held, sounds.await
 

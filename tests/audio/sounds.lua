@@ -1,4 +1,3 @@
--- luacheck: read globals AudioManager
 local sounds = { pitches = { a = 440, b = 660, c = 880, long = 550 } }
 
 local MIXER = [[{"parameter": "All", "groups": [
