@@ -10,7 +10,9 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "tools/serve/ContentServer.h"
+#include "tools/serve/GameServer.h"
 #include "tools/serve/HttpServer.h"
+#include "tools/serve/SampleGame.h"
 #include "tools/serve/WebService.h"
 
 namespace {
@@ -22,6 +24,8 @@ struct Options {
     std::string services;
     int port = 0;
     std::string portFile;
+    int gamePort = 0;
+    std::string gamePortFile;
     std::vector<std::pair<std::string, Fault>> faults;
 };
 
@@ -41,6 +45,9 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--port", options.port, "HTTP port; a free one by default")
         ->check(CLI::Range(0, 65535));
     app.add_option("--port-file", options.portFile, "Gets the HTTP port once everything is ready");
+    app.add_option("--game-port", options.gamePort, "Game server's port; a free one by default")
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--game-port-file", options.gamePortFile, "Gets the game server's port");
     AddFaultOption(app, options, "--stall", Fault::Stall(), "Stop sending these files halfway");
     AddFaultOption(app, options, "--cut", Fault::Cut(), "Hang up halfway through these files");
     AddFaultOption(app, options, "--corrupt", Fault::Corrupt(), "Change a byte of these files");
@@ -71,6 +78,12 @@ void Serve(const Options& options) {
         ServeWebService(http, ReadServices(options.services, http.Url("/")));
     }
     for (const auto& [path, fault] : options.faults) http.Faults().Add(path, fault);
+
+    GameServer game(options.gamePort);
+    ServeSampleGame(game);
+    const std::string gamePort = std::to_string(game.Port());
+    if (!options.gamePortFile.empty()) engine::WriteFile(options.gamePortFile, gamePort);
+    engine::LogInfo("game server on 127.0.0.1:" + gamePort);
 
     if (!options.portFile.empty()) engine::WriteFile(options.portFile, std::to_string(http.Port()));
     engine::LogInfo("serving on " + http.Url("/"));

@@ -24,7 +24,9 @@ ThreadPool& ThreadPool::Shared() {
 void ThreadPool::Run(std::function<void()> job) {
     const std::scoped_lock lock(m_Mutex);
     if (m_Stopped || !job) return;
-    m_Jobs.push_back(std::move(job));
+    if (m_SpareNodes.empty()) m_SpareNodes.emplace_back();
+    m_Jobs.splice(m_Jobs.end(), m_SpareNodes, m_SpareNodes.begin());
+    m_Jobs.back() = std::move(job);
     if (m_Jobs.size() > m_IdleThreads && m_Threads.size() < m_MaxThreads) {
         m_Threads.emplace_back([this] { Work(); });
     }
@@ -34,7 +36,7 @@ void ThreadPool::Run(std::function<void()> job) {
 void ThreadPool::Stop() {
     // These end after the lock is released: the threads need it, and so may what a job holds.
     std::vector<std::jthread> threads;
-    std::deque<std::function<void()>> dropped;
+    std::list<std::function<void()>> dropped;
     const std::scoped_lock lock(m_Mutex);
     m_Stopped = true;
     threads.swap(m_Threads);
@@ -52,8 +54,8 @@ std::function<void()> ThreadPool::WaitForJob() {
     m_Changed.wait(lock, [this] { return m_Stopped || !m_Jobs.empty(); });
     --m_IdleThreads;
     if (m_Stopped) return nullptr;
-    auto job = std::move(m_Jobs.front());
-    m_Jobs.pop_front();
+    auto job = std::exchange(m_Jobs.front(), nullptr);
+    m_SpareNodes.splice(m_SpareNodes.end(), m_Jobs, m_Jobs.begin());
     return job;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <condition_variable>
-#include <deque>
 #include <functional>
+#include <list>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -32,7 +32,9 @@ private:
     const size_t m_MaxThreads;
     std::mutex m_Mutex;
     std::condition_variable m_Changed;
-    std::deque<std::function<void()>> m_Jobs;
+    std::list<std::function<void()>> m_Jobs;
+    /// The nodes of jobs that have been taken, so that a steady flow of jobs allocates nothing.
+    std::list<std::function<void()>> m_SpareNodes;
     std::vector<std::jthread> m_Threads;
     size_t m_IdleThreads = 0;
     bool m_Stopped = false;
