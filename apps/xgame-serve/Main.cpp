@@ -13,6 +13,7 @@
 #include "tools/serve/GameServer.h"
 #include "tools/serve/HttpServer.h"
 #include "tools/serve/SampleGame.h"
+#include "tools/serve/VoiceService.h"
 #include "tools/serve/WebService.h"
 
 namespace {
@@ -75,7 +76,9 @@ void Serve(const Options& options) {
     HttpServer http(options.port);
     if (!options.content.empty()) ServeContent(http, options.content);
     if (!options.services.empty()) {
-        ServeWebService(http, ReadServices(options.services, http.Url("/")));
+        const WebServiceOptions services = ReadServices(options.services, http.Url("/"));
+        ServeWebService(http, services);
+        ServeVoiceService(http, services.imageSalt);
     }
     for (const auto& [path, fault] : options.faults) http.Faults().Add(path, fault);
 

@@ -5,6 +5,7 @@
 #include "engine/sound/SoundTypes.h"
 #include "engine/video/VideoTypes.h"
 #include "sdk/SdkTypes.h"
+#include "voice/VoiceTypes.h"
 
 namespace xgame {
 
@@ -14,6 +15,7 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
     RegisterAssetTypes(types);
     RegisterAudioTypes(types);
     RegisterSdkTypes(types);
+    RegisterVoiceTypes(types);
 }
 
 }  // namespace xgame

@@ -27,6 +27,7 @@ public:
     int GetChannels() const { return m_Samples.channels; }
     int GetFrequency() const { return m_Samples.rate; }
 
+    const Samples& GetSamples() const { return m_Samples; }
     /// Values from -1 to 1, with the channels interleaved.
     std::vector<float> GetData() const;
     /// What does not fit is left out. Whoever is playing the clip goes on with the old sound.

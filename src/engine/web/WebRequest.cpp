@@ -19,6 +19,7 @@ struct WebRequest::Job : Transfer {
     void Run(const HttpCall& call, int64_t sizeLimit) {
         const auto receive = [&](std::string_view piece) {
             if (expectedBytes > sizeLimit || std::ssize(data) + std::ssize(piece) > sizeLimit) {
+                isOversized = true;
                 throw std::runtime_error(Format("the reply is longer than {0} bytes", sizeLimit));
             }
             data += piece;
@@ -50,6 +51,7 @@ struct WebRequest::Job : Transfer {
     HttpReply reply;
     std::string data;
     std::atomic<bool> isDone = false;
+    std::atomic<bool> isOversized = false;
 };
 
 void WebRequest::Describe(TypeBuilder<WebRequest>& type) {
@@ -60,6 +62,7 @@ void WebRequest::Describe(TypeBuilder<WebRequest>& type) {
         .Method<&WebRequest::SetHeader>("SetHeader(name, value)")
         .Property<&WebRequest::GetTimeout, &WebRequest::SetTimeout>("timeout")
         .Property<&WebRequest::GetSizeLimit, &WebRequest::SetSizeLimit>("sizeLimit")
+        .Property<&WebRequest::IsOversized>("isOversized")
         .Method<&WebRequest::Send>("Send")
         .Method<&WebRequest::Wait>("Wait")
         .Method<&WebRequest::Abort>("Abort")
@@ -128,6 +131,10 @@ void WebRequest::Abort() {
     m_Job = std::make_shared<Job>();  // The thread keeps the old one to itself.
     m_Job->reply.transportError = "the request was aborted";
     m_Job->isDone = true;
+}
+
+bool WebRequest::IsOversized() const {
+    return IsTransportError() && m_Job->isOversized;
 }
 
 bool WebRequest::IsDone() const {

@@ -63,6 +63,8 @@ public:
     std::string GetError() const { return GetReply().Error(); }
     /// No complete reply arrived.
     bool IsTransportError() const { return !GetReply().transportError.empty(); }
+    /// The transport error is that the reply passed the size limit.
+    bool IsOversized() const;
     /// The server answered with a status of 400 or above.
     bool IsStatusError() const { return GetReply().IsStatusError(); }
     /// A local file that was read has 200.
