@@ -1885,6 +1885,7 @@ Engine.Waitable = {}
 ---@field SetHeader fun(self: Engine.WebRequest, name: string, value: string)
 ---@field timeout number
 ---@field sizeLimit integer
+---@field isOversized boolean # read-only
 ---@field Send fun(self: Engine.WebRequest): Engine.WebRequest?
 ---@field Wait fun(self: Engine.WebRequest)
 ---@field Abort fun(self: Engine.WebRequest)
@@ -1932,6 +1933,39 @@ Engine.WebRequest = {}
 ---@field AddCanvas fun(node: Engine.SceneNode, sortingOrder: integer)
 ---@field UpdateAllChildSortingOrder fun(node: Engine.SceneNode)
 EngineExtension = {}
+
+---@class EngineVoiceManager
+---@field instance EngineVoiceManager? # static read-only
+---@field m_CurrentVoiceId string
+---@field m_CurrentTime number
+---@field loginSdk fun(self: EngineVoiceManager, json: string, frequency: integer)
+---@field RequestPermissions fun(self: EngineVoiceManager): integer
+---@field SetHold fun(self: EngineVoiceManager, call: Callback|fun(arg1: EngineVoiceManager.VoiceItem?)|nil)
+---@field SetErrHold fun(self: EngineVoiceManager, call: Callback|fun(arg1: string)|nil)
+---@field SetPlayComplete fun(self: EngineVoiceManager, call: Callback|fun()|nil)
+---@field SetMicVolume fun(self: EngineVoiceManager, volume: number)
+---@field SetSpeakerVolume fun(self: EngineVoiceManager, volume: integer)
+---@field SetMaxMessageLength fun(self: EngineVoiceManager, length: integer)
+---@field OnApplicationPause fun(self: EngineVoiceManager, isPaused: boolean)
+---@field StartRecord fun(self: EngineVoiceManager)
+---@field StopRecord fun(self: EngineVoiceManager, isUpload: boolean): boolean
+---@field DownVoice fun(self: EngineVoiceManager, fileId: string, voiceSec: number)
+---@field PlayVoice fun(self: EngineVoiceManager, voiceSec: number)
+---@field StopVoice fun(self: EngineVoiceManager)
+---@field CreateUpUrlParam fun(self: EngineVoiceManager): string
+---@field CreateDownUrlParam fun(self: EngineVoiceManager, id: string): string
+---@field UpLoadVoice fun(query: string, call: Callback|fun(arg1: string)|nil, bytes: string)
+---@field UpLoadVoiceJson fun(json: string, call: Callback|fun(arg1: string)|nil, bytes: string)
+---@field DownLoadVoice fun(query: string, call: Callback|fun(arg1: string?)|nil)
+---@field DownLoadVoiceJson fun(json: string, call: Callback|fun(arg1: string?)|nil)
+EngineVoiceManager = {}
+
+---@class EngineVoiceManager.VoiceItem
+---@field content string
+---@field fid string
+---@field second number
+---@overload fun(): EngineVoiceManager.VoiceItem?
+EngineVoiceManager.VoiceItem = {}
 
 ---@class ExternalPublicFunc
 ---@field Copy fun(text: string)
@@ -2229,6 +2263,15 @@ PresetLoader.Layer = {
     UIModel = 3,
     UIEffect = 4,
 }
+
+---Stored fields: enabled
+---@class RuntimeVoiceManager: Engine.Component
+---@field instance RuntimeVoiceManager # static read-only
+---@field PlayVoice fun(self: RuntimeVoiceManager, clip: Engine.AudioClip, voiceSec: number)
+---@field StopVoice fun(self: RuntimeVoiceManager)
+---@field SetAudioVolume fun(self: RuntimeVoiceManager, vol: number)
+---@field SetPlayComplete fun(self: RuntimeVoiceManager, call: Callback|fun()|nil)
+RuntimeVoiceManager = {}
 
 ---Stored fields: enabled
 ---@class SceneNodePool: Engine.Component
@@ -2681,3 +2724,8 @@ XVersionFile = {}
 ---@field svnVer string
 ---@field buildDate string
 XVersionFile.VersionStruct = {}
+
+---Stored fields: enabled
+---@class XVoiceClickDown: Engine.Component
+---@field onEventType Callback|fun(arg1: integer)|nil
+XVoiceClickDown = {}
