@@ -5,6 +5,7 @@
 #include "engine/sound/SoundTypes.h"
 #include "engine/video/VideoTypes.h"
 #include "sdk/SdkTypes.h"
+#include "ui/UiTypes.h"
 #include "voice/VoiceTypes.h"
 
 namespace xgame {
@@ -15,6 +16,7 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
     RegisterAssetTypes(types);
     RegisterAudioTypes(types);
     RegisterSdkTypes(types);
+    RegisterUiTypes(types);
     RegisterVoiceTypes(types);
 }
 

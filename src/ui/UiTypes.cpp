@@ -1,0 +1,56 @@
+#include "ui/UiTypes.h"
+
+#include "audio/AudioTypes.h"
+#include "engine/script/TypeRegistry.h"
+#include "ui/views/XHotSpot.h"
+#include "ui/views/XImage.h"
+#include "ui/views/XScrollRect.h"
+#include "ui/views/XSlider.h"
+#include "ui/views/XView.h"
+#include "ui/views/buttons/XButtonGroup.h"
+#include "ui/views/buttons/XButtonMusic.h"
+#include "ui/views/buttons/XButtonRandomMusic.h"
+#include "ui/views/buttons/XButtonScaleTween.h"
+#include "ui/views/buttons/XButtonTime.h"
+
+namespace xgame {
+
+namespace {
+
+using namespace XGUI;
+using engine::Component;
+using engine::TypeRegistry;
+
+void RegisterViews(TypeRegistry& types) {
+    types.Add<EngineObjectStructure>("EngineObjectStructure");
+    types.Add<EngineObjectStructure::EngineObject>("EngineObjectStructure.EngineObject");
+    types.Add<XView, Component>("XGUI.XView");
+    types.Add<XSlider, engine::Slider>("XGUI.XSlider");
+    types.Add<XScrollRect, engine::ScrollRect>("XGUI.XScrollRect");
+    types.Add<XImage, engine::Image>("XGUI.XImage");
+    types.Add<XHotSpot, Component>("XGUI.XHotSpot");
+    types.Add<HotSpotNode>("XGUI.XHotSpot.HotSpotNode");
+}
+
+void RegisterButtons(TypeRegistry& types) {
+    using Transition = XButton::ToggleTransition;
+    types.Add<XButton, engine::Button>("XGUI.XButton");
+    types.AddEnum<Transition>("XGUI.XButton.ToggleTransition",
+                              {{"None", Transition::None}, {"Fade", Transition::Fade}});
+    types.Add<XButtonGroup, Component>("XGUI.XButtonGroup");
+    types.Add<XButtonTime, XButton>("XGUI.XButtonTime");
+    types.Add<XButtonMusic, Component>("XGUI.XButtonMusic");
+    types.Add<XButtonRandomMusic, Component>("XGUI.XButtonRandomMusic");
+    types.Add<XButtonScaleTween, Component>("XGUI.XButtonScaleTween");
+}
+
+}  // namespace
+
+void RegisterUiTypes(engine::TypeRegistry& types) {
+    RegisterAudioTypes(types);
+    if (!types.BeginModule("ui")) return;
+    RegisterViews(types);
+    RegisterButtons(types);
+}
+
+}  // namespace xgame
