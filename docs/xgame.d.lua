@@ -1934,6 +1934,18 @@ Engine.WebRequest = {}
 ---@field UpdateAllChildSortingOrder fun(node: Engine.SceneNode)
 EngineExtension = {}
 
+---Stored fields: m_EngineObjects
+---@class EngineObjectStructure
+---@field engineObjects (EngineObjectStructure.EngineObject)[] # read-only
+EngineObjectStructure = {}
+
+---Stored fields: m_Name m_Target m_Component
+---@class EngineObjectStructure.EngineObject
+---@field name string # read-only
+---@field target Engine.Object? # read-only
+---@field component Engine.Object? # read-only
+EngineObjectStructure.EngineObject = {}
+
 ---@class EngineVoiceManager
 ---@field instance EngineVoiceManager? # static read-only
 ---@field m_CurrentVoiceId string
@@ -2614,6 +2626,146 @@ XFileUtility = {}
 
 XGUI = {}
 
+---Stored fields: enabled interactable transition targetGraphic colors sprites m_SelectedGraphic m_SelectedSceneNode m_NormalSceneNode m_IsSelected m_Group m_EnableSelect m_LabelText m_BtnImage m_HotSpot m_IsHasCD m_CDSecond toggleTransition
+---@class XGUI.XButton: Engine.Button
+---@field toggleTransition XGUI.XButton.ToggleTransition
+---@field selectedSceneNode Engine.SceneNode?
+---@field enableSelect boolean
+---@field labelText Engine.Text?
+---@field BtnImage XGUI.XImage?
+---@field hotSpot XGUI.XHotSpot?
+---@field onSelect Callback|fun()|nil
+---@field onPointDown Callback|fun()|nil
+---@field selectedGraphic Engine.Graphic?
+---@field isSelected boolean
+---@field group XGUI.XButtonGroup?
+---@field label string?
+---@field spriteAssetName string?
+---@field SetSelected fun(self: XGUI.XButton, value: boolean, sendCallback: boolean)
+---@field OnPointerDown fun(self: XGUI.XButton, event: Engine.PointerEvent)
+---@field ClearEvent fun(self: XGUI.XButton)
+XGUI.XButton = {}
+
+---@enum XGUI.XButton.ToggleTransition
+XGUI.XButton.ToggleTransition = {
+    None = 0,
+    Fade = 1,
+}
+
+---Stored fields: enabled
+---@class XGUI.XButtonGroup: Engine.Component
+---@field RegisterToggle fun(self: XGUI.XButtonGroup, button: XGUI.XButton)
+---@field UnregisterToggle fun(self: XGUI.XButtonGroup, button: XGUI.XButton?)
+---@field NotifyToggleOn fun(self: XGUI.XButtonGroup, button: XGUI.XButton?)
+---@field AnyTogglesOn fun(self: XGUI.XButtonGroup): boolean
+---@field ActiveToggles fun(self: XGUI.XButtonGroup): (XGUI.XButton?)[]
+---@field SetAllTogglesOff fun(self: XGUI.XButtonGroup)
+XGUI.XButtonGroup = {}
+
+---Stored fields: enabled normalMusicName grayMusicName cancelMusicName isEnable
+---@class XGUI.XButtonMusic: Engine.Component
+---@field normalMusicName string
+---@field grayMusicName string
+---@field cancelMusicName string
+---@field isEnable boolean
+---@field OnPointerDown fun(self: XGUI.XButtonMusic, event: Engine.PointerEvent)
+---@field PlayMusic fun(self: XGUI.XButtonMusic)
+---@field PlayMusic fun(self: XGUI.XButtonMusic, name: string)
+XGUI.XButtonMusic = {}
+
+---Stored fields: enabled isEnable AudiomusicName
+---@class XGUI.XButtonRandomMusic: Engine.Component
+---@field isEnable boolean
+---@field AudiomusicName (string)[]
+---@field OnPointerDown fun(self: XGUI.XButtonRandomMusic, event: Engine.PointerEvent)
+XGUI.XButtonRandomMusic = {}
+
+---Stored fields: enabled EndValue Duration isEnable handleTarget
+---@class XGUI.XButtonScaleTween: Engine.Component
+---@field EndValue number
+---@field Duration number
+---@field isEnable boolean
+---@field handleTarget Engine.Transform?
+---@field onPointerDown Callback|fun()|nil
+---@field onPointerUp Callback|fun()|nil
+---@field onPointerExit Callback|fun()|nil
+---@field OnPointerDown fun(self: XGUI.XButtonScaleTween, event: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XGUI.XButtonScaleTween, event: Engine.PointerEvent)
+---@field OnPointerExit fun(self: XGUI.XButtonScaleTween, event: Engine.PointerEvent)
+XGUI.XButtonScaleTween = {}
+
+---Stored fields: enabled interactable transition targetGraphic colors sprites m_SelectedGraphic m_SelectedSceneNode m_NormalSceneNode m_IsSelected m_Group m_EnableSelect m_LabelText m_BtnImage m_HotSpot m_IsHasCD m_CDSecond toggleTransition m_AutoClick
+---@class XGUI.XButtonTime: XGUI.XButton
+---@field m_AutoClick boolean
+---@field onTimeFinish Callback|fun()|nil
+---@field formatStr string # read-only
+---@field timeCount integer # read-only
+---@field SetTime fun(self: XGUI.XButtonTime, format: string, time: integer)
+---@field ClearTimer fun(self: XGUI.XButtonTime)
+XGUI.XButtonTime = {}
+
+---Stored fields: enabled m_HotName m_TargetImage m_TargetText
+---@class XGUI.XHotSpot: Engine.Component
+---@field hotName string
+---@field hotActive boolean # read-only
+---@field targetImage XGUI.XImage? # read-only
+---@field targetText Engine.Text? # read-only
+---@field s_RootNodes table<string, XGUI.XHotSpot.HotSpotNode?> # static read-only
+---@field s_OnChange Callback|fun()|nil # static
+---@field OnStateChange Callback|fun(arg1: boolean)|nil
+---@field SetHotActive fun(self: XGUI.XHotSpot, active: boolean)
+---@field OnHotChange fun(self: XGUI.XHotSpot, node: XGUI.XHotSpot.HotSpotNode)
+---@field SetHotSpotActive fun(hotName: string?, active: boolean)
+---@field IsShowing fun(hotName: string?): boolean
+---@field GetNodeByHotName fun(hotName: string): XGUI.XHotSpot.HotSpotNode?
+---@field DefaultHotSpotMap fun()
+---@field ToStringInfo fun(): string
+XGUI.XHotSpot = {}
+
+---@class XGUI.XHotSpot.HotSpotNode
+---@field nodeName string # read-only
+---@field active boolean # read-only
+---@field depth integer # read-only
+---@field parent XGUI.XHotSpot.HotSpotNode? # read-only
+---@field childs (XGUI.XHotSpot.HotSpotNode?)[] # read-only
+---@field targets (XGUI.XHotSpot?)[] # read-only
+---@field SetActive fun(self: XGUI.XHotSpot.HotSpotNode, active: boolean)
+---@field GetActiveChildCount fun(self: XGUI.XHotSpot.HotSpotNode): integer
+---@field GetActiveChildNodeName fun(self: XGUI.XHotSpot.HotSpotNode): (string)[]
+---@field ToString fun(self: XGUI.XHotSpot.HotSpotNode): string
+XGUI.XHotSpot.HotSpotNode = {}
+
+---Stored fields: enabled color material raycastTarget maskable sprite imageType fillCenter fillMethod fillOrigin fillClockwise fillAmount m_SpriteAssetName m_ImageUrl m_ChangeClearOld m_SetNativeSize m_Visible m_WaitFrame m_IsCanSortingMask
+---@class XGUI.XImage: Engine.Image
+---@field spriteAssetName string
+---@field imageUrl string
+---@field visible boolean
+---@field changeClearOld boolean
+---@field autoSetNativeSize boolean
+---@field onComplete Callback|fun()|nil
+---@field ClearSprite fun(self: XGUI.XImage)
+XGUI.XImage = {}
+
+---Stored fields: enabled content viewport horizontal vertical movementType elasticity inertia decelerationRate scrollSensitivity m_UpArrow m_DownArrow m_LeftArrow m_RightArrow m_VerticalSlider checkScrollValid PostionOffes UpLimit DownLimit
+---@class XGUI.XScrollRect: Engine.ScrollRect
+---@field checkScrollValid boolean
+---@field PostionOffes number
+---@field UpLimit number
+---@field DownLimit number
+---@field onBeginDrag Callback|fun()|nil
+---@field onEndDrag Callback|fun()|nil
+---@field ScrollToPosition fun(self: XGUI.XScrollRect, value: Engine.Vector2, smoothTime: number)
+---@field ScrollToNextPage fun(self: XGUI.XScrollRect)
+---@field ScrollToPrevPage fun(self: XGUI.XScrollRect)
+---@field ScrollToTop fun(self: XGUI.XScrollRect, smoothTime: number)
+---@field ScrollToBottom fun(self: XGUI.XScrollRect, smoothTime: number)
+XGUI.XScrollRect = {}
+
+---Stored fields: enabled interactable transition targetGraphic colors sprites value minValue maxValue direction fillRect handleRect wholeNumbers
+---@class XGUI.XSlider: Engine.Slider
+---@field Value2 number
+XGUI.XSlider = {}
+
 ---Stored fields: enabled m_sortingOrder m_isUI
 ---@class XGUI.XSortingOrder: FXBehaviour
 ---@field sortingOrder integer
@@ -2630,6 +2782,17 @@ XGUI.XSortingOrder = {}
 ---@field UpdateSortingOrder fun(self: XGUI.XSpriteMaskOrder)
 ---@field GetRootCanvas fun(self: XGUI.XSpriteMaskOrder): Engine.Canvas?
 XGUI.XSpriteMaskOrder = {}
+
+---Stored fields: enabled m_Objects
+---@class XGUI.XView: Engine.Component
+---@field objects EngineObjectStructure # read-only
+---@field onDestroy Callback|fun()|nil
+---@field InitInject fun(self: XGUI.XView, tab: table?)
+---@field Get fun(self: XGUI.XView, name: string): Engine.Object?
+---@field ClearEvent fun(self: XGUI.XView)
+---@field Start fun(self: XGUI.XView)
+---@field OnDestroy fun(self: XGUI.XView)
+XGUI.XView = {}
 
 XGame = {}
 

@@ -1,9 +1,9 @@
 #include "support/Setup.h"
 
-#include "ui/UiTypes.h"
 #include "engine/script/TypeRegistry.h"
 #include "hearing/Hearing.h"
 #include "installing/ScriptedGame.h"
+#include "ui/UiTypes.h"
 
 namespace test {
 

@@ -12,7 +12,8 @@ namespace xgame::XGUI {
 
 class XHotSpot;
 
-/// One notice of the red-dot tree. A leaf is switched; any other is on while one of its children is.
+/// One notice of the red-dot tree. A leaf is switched; any other is on while one of its children
+/// is.
 class HotSpotNode : public engine::SharedObject {
 public:
     static void Describe(engine::TypeBuilder<HotSpotNode>& type);

@@ -92,9 +92,9 @@ void XScrollRect::OnStart() {
 
 void XScrollRect::OnFrame() {
     if (!content || !m_ScrollToing) return;
-    const Vector2 position = Vector2::SmoothDamp(
-        content->GetAnchoredPosition(), m_ScrollTo, m_CVelocity, m_SmoothTime,
-        std::numeric_limits<float>::infinity(), engine::Time::UnscaledDelta());
+    const Vector2 position =
+        Vector2::SmoothDamp(content->GetAnchoredPosition(), m_ScrollTo, m_CVelocity, m_SmoothTime,
+                            std::numeric_limits<float>::infinity(), engine::Time::UnscaledDelta());
     content->SetAnchoredPosition(position);
     m_ScrollToing = Vector2::Distance(position, m_ScrollTo) >= kArrivalDistance;
 }
