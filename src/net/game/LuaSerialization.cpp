@@ -5,12 +5,12 @@
 
 #include "core/Service.h"
 #include "core/XLogger.h"
+#include "core/timers/Stopwatch.h"
 #include "engine/base/LocalTime.h"
 #include "engine/base/Numbers.h"
 #include "engine/script/TypeBuilder.h"
 #include "net/game/NetworkManager.h"
 #include "net/game/NetworkProfiler.h"
-#include "net/game/Stopwatch.h"
 
 namespace xgame {
 namespace {

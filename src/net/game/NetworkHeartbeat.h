@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/config/NetworkDefine.h"
+#include "core/timers/Stopwatch.h"
 #include "engine/world/Component.h"
-#include "net/game/Stopwatch.h"
 
 namespace xgame {
 

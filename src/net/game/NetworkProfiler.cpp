@@ -3,10 +3,10 @@
 #include <unordered_map>
 
 #include "core/XLogger.h"
+#include "core/timers/Stopwatch.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Numbers.h"
 #include "engine/script/TypeBuilder.h"
-#include "net/game/Stopwatch.h"
 
 namespace xgame::Network {
 namespace {

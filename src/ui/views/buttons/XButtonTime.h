@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/game/Stopwatch.h"
+#include "core/timers/Stopwatch.h"
 #include "ui/views/buttons/XButton.h"
 
 namespace xgame::XGUI {
