@@ -53,7 +53,6 @@ end)
 
 test("a scene is preloaded without appearing, and a load can be stretched in time", function()
     Content.Install()
-    allowLog("UnloadAssetBundleInternal AssetLoading")  -- The preload's reference may go during the load.
     finish(Assets.PreLoadAsset("town.engine"))
     assertEqual(Engine.SceneNode.Find("Fountain"), nil)
 

@@ -29,6 +29,8 @@ std::shared_ptr<XAssetsFiles> ReadShippedList() {
 }  // namespace
 
 void InstallGame(const std::string& gameFolder, const TempFolder& packed) {
+    // An unused bundle is given back every fifth frame, which can fall within a background read.
+    GameTest::Current().log.Allow("UnloadAssetBundleInternal AssetLoading");
     const std::string& app = GameTest::Current().app.Path();
     pack::Pack(gameFolder, packed.Path());
     std::filesystem::copy(packed / "app", app, std::filesystem::copy_options::recursive);

@@ -75,7 +75,6 @@ test("an image holds one reference to the sprite that it shows", function()
     Test.Game.Install({ ["a.png"] = picture, ["b.png"] = picture })
     local image = makeBox(makeCanvas(), "Icon", 0, 0, 1, 1, XGUI.XImage):GetComponent(XGUI.XImage)
     local count = Test.Game.CountReferences
-    allowLog("UnloadAssetBundleInternal AssetLoading")
     image.onComplete = function() image.spriteAssetName = "b.png" end
     image.spriteAssetName = "a.png"
     assertEqual(image.color.a, 0)
