@@ -71,6 +71,18 @@ test("a kick message survives a write that meets the end first", function()
     assertEqual(wire.take(heard, 2)[1], "kicked")
 end)
 
+test("a receive ring that stays full for five seconds ends the connection", function()
+    expectLog("no space!")
+    NetworkDefine.RecvBufferSize = 64
+    local _, peer, heard = wire.connect()
+    assert(peer:Write(frame(push(("x"):rep(4000)))) > 512)
+    -- No frame runs, so nothing drains the ring.
+    local start = os.time()
+    repeat until countLog("no space!") > 0
+    assert(os.time() - start >= 4)
+    assertEqual(wire.take(heard, 1), { "disconnect 0 " })
+end)
+
 test("a peer that resets in the middle of a frame is one disconnect", function()
     expectLog("receive error")
     local manager, peer, heard = wire.connect()
