@@ -2442,6 +2442,8 @@ VorelPHPData = {}
 ---@field isBackPressed fun(self: VorelSdkProxy)
 ---@field ScreenAdaptation fun(self: VorelSdkProxy, callLua: Callback|fun(arg1: number, arg2: number)|nil)
 ---@field GetRequestPermissions fun(self: VorelSdkProxy): boolean
+---@field GetNetworkIp fun(self: VorelSdkProxy, echoUrl: string): Engine.Routine?
+---@field webIp string # read-only
 ---@field UploadRole fun(self: VorelSdkProxy, type: integer, roleId: string, roleName: string, roleLv: integer, serverId: string, serverName: string, time: string)
 ---@field uploadRoleInfo fun(self: VorelSdkProxy, jsonStr: string)
 ---@field IsScerrnAdaptation fun(self: VorelSdkProxy): boolean

@@ -1,11 +1,13 @@
 #include "sdk/SdkPhpUtil.h"
 
 #include <array>
+#include <climits>
 #include <optional>
 
 #include <arpa/inet.h>
 #include <iconv.h>
-#include <ifaddrs.h>
+#include <netdb.h>
+#include <unistd.h>
 
 #include "engine/base/Base64.h"
 #include "engine/base/Regex.h"
@@ -60,16 +62,19 @@ void SdkPhpUtil::Describe(engine::TypeBuilder<SdkPhpUtil>& type) {
 }
 
 std::string SdkPhpUtil::GetAddressIP() {
-    // From the interfaces: looking up the device's name could block the frame on a name server.
-    ifaddrs* first = nullptr;
-    if (getifaddrs(&first) != 0) return "";
+    std::array<char, HOST_NAME_MAX + 1> name = {};
+    if (gethostname(name.data(), name.size() - 1) != 0) return "";
+    addrinfo wanted{};
+    wanted.ai_socktype = SOCK_STREAM;
+    addrinfo* first = nullptr;
+    if (getaddrinfo(name.data(), nullptr, &wanted, &first) != 0) return "";
     std::array<char, INET_ADDRSTRLEN> text = {};
-    for (const ifaddrs* each = first; each; each = each->ifa_next) {
-        if (!each->ifa_addr || each->ifa_addr->sa_family != AF_INET) continue;
-        const auto* address = reinterpret_cast<const sockaddr_in*>(each->ifa_addr);
+    for (const addrinfo* each = first; each; each = each->ai_next) {
+        if (each->ai_family != AF_INET) continue;
+        const auto* address = reinterpret_cast<const sockaddr_in*>(each->ai_addr);
         inet_ntop(AF_INET, &address->sin_addr, text.data(), text.size());
     }
-    freeifaddrs(first);
+    freeaddrinfo(first);
     return text.data();
 }
 

@@ -12,7 +12,7 @@ class SdkPhpUtil {
 public:
     static void Describe(engine::TypeBuilder<SdkPhpUtil>& type);
 
-    /// The last of the device's own IPv4 addresses; empty when it has none.
+    /// The last IPv4 address that the device's own name stands for; empty when there is none.
     static std::string GetAddressIP();
     /// The dotted quad that makes up the whole text, but for one final line feed; else empty.
     static std::string PickIPAddress(std::string_view ipAddress);

@@ -6,8 +6,8 @@
 #include "engine/base/Text.h"
 #include "engine/device/Input.h"
 #include "engine/device/host/Host.h"
-#include "engine/script/TypeBuilder.h"
 #include "engine/world/Time.h"
+#include "engine/world/WorldMarshal.h"
 #include "sdk/HostManager.h"
 #include "sdk/device/CheckSwitchScreen.h"
 
@@ -85,6 +85,8 @@ void VorelSdkProxy::Describe(engine::TypeBuilder<VorelSdkProxy>& type) {
         .Method<&Self::isBackPressed>("isBackPressed")
         .Method<&Self::ScreenAdaptation>("ScreenAdaptation(callLua)")
         .Method<&Self::GetRequestPermissions>("GetRequestPermissions")
+        .Method<&Self::GetNetworkIp>("GetNetworkIp(echoUrl)")
+        .Property<&Self::GetWebIp>("webIp")
         .Method<&Self::UploadRole>(
             "UploadRole(type, roleId, roleName, roleLv, serverId, serverName, time)")
         .Method<&Self::uploadRoleInfo>("uploadRoleInfo(jsonStr)")

@@ -52,6 +52,12 @@ public:
     void ScreenAdaptation(engine::Callback<void(float offset, float side)> callLua);
     /// Whether the app may record sound; true without a host activity.
     bool GetRequestPermissions();
+    /// Asks `echoUrl`, which answers a GET with the caller's address as plain text, for the
+    /// device's public IPv4 address and keeps it in `webIp`. Without an answer within two seconds
+    /// it keeps the device's own address instead.
+    engine::Routine GetNetworkIp(std::string echoUrl);
+    /// The last address that `GetNetworkIp` found; each login empties it.
+    const std::string& GetWebIp() const { return m_WebIp; }
 
     // These two ignore a failure.
     void UploadRole(int type, const std::string& roleId, const std::string& roleName, int roleLv,
@@ -118,6 +124,7 @@ private:
 
     void OnFrame() override;
 
+    engine::Routine LookUpNetworkIp(std::string echoUrl);
     engine::Routine CheckLogin(std::string ticket);
     void SendPHPLogin(const Login& login);
     engine::Routine NextTimeLogin(Login login);
@@ -125,6 +132,7 @@ private:
     void FinishOrder(engine::Json payment, const std::string& reply);
 
     double m_LastExitRequest = 0;
+    std::string m_WebIp;
 };
 
 }  // namespace xgame

@@ -9,8 +9,10 @@
 #include "engine/base/Text.h"
 #include "engine/device/Device.h"
 #include "engine/web/WebRequest.h"
+#include "engine/world/Time.h"
 #include "net/web/WebReply.h"
 #include "net/web/WebSCRequest.h"
+#include "sdk/SdkPhpUtil.h"
 #include "sdk/VorelSdkProxy.h"
 
 namespace xgame {
@@ -25,6 +27,7 @@ constexpr float kLoginRetrySeconds = 1;
 constexpr int kNoNetworkTitle = 11301;
 constexpr int kNoNetworkMessage = 11302;
 constexpr char kOrderFailed[] = "5";
+constexpr double kNetworkIpSeconds = 2;
 
 engine::Routine WaitForNetwork() {
     if (XUtility::IsNetworkValid()) co_return;
@@ -80,7 +83,8 @@ void VorelSdkProxy::RecLoginMsg(const std::string& text) {
 engine::Routine VorelSdkProxy::CheckLogin(std::string ticket) {
     co_await WaitForNetwork();
     PringLog("login get ip！", "start");
-    PringLog("login get finish！", "");
+    m_WebIp.clear();
+    PringLog("login get finish！", m_WebIp);
 
     const auto fields = ToHashTable(ticket);
     userId = Find(fields, "passport");
@@ -127,6 +131,30 @@ void VorelSdkProxy::FinishLogin(const Login& login, const std::string& reply) {
     if (!onLoginEvent) return;
     PringLog("call lua login", login.userId.value_or(""));
     onLoginEvent(login.userId, login.token);
+}
+
+engine::Routine VorelSdkProxy::GetNetworkIp(std::string echoUrl) {
+    return StartRoutine(LookUpNetworkIp(std::move(echoUrl)));
+}
+
+engine::Routine VorelSdkProxy::LookUpNetworkIp(std::string echoUrl) {
+    const auto request = engine::WebRequest::Get(std::move(echoUrl))->Send();
+    const double start = engine::Time::Now();
+    std::string error;
+    for (;;) {
+        co_await engine::EndOfFrame();
+        if (request->IsDone()) {
+            error = request->GetError();
+            break;
+        }
+        if (engine::Time::Now() - start > kNetworkIpSeconds) {
+            error = "get time out!";
+            break;
+        }
+    }
+    if (!error.empty()) PringLog("wifi ip 获取错误", error);
+    m_WebIp =
+        SdkPhpUtil::PickIPAddress(error.empty() ? request->GetText() : SdkPhpUtil::GetAddressIP());
 }
 
 void VorelSdkProxy::ReqPay(const std::string& jsonStr, const std::string& product_id, int roleLv,

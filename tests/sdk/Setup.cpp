@@ -22,6 +22,7 @@ public:
     static void Describe(engine::TypeBuilder<SdkMode>& type) {
         type.Constructor<>()
             .Method<&SdkMode::Reply>("Reply(prefix, text, status)", serve::kOk)
+            .Method<&SdkMode::Stall>("Stall(path)")
             .Property<&SdkMode::GetTargets>("targets")
             .Field<&VorelSdkProxy::s_OpenAlert>("openAlert")
             .Field<&VorelSdkProxy::s_CloseAlert>("closeAlert")
@@ -45,6 +46,8 @@ private:
         const serve::HttpResponse reply{.status = status, .body = engine::ZlibCompress(text)};
         m_Server.Route(prefix, [reply](const serve::HttpRequest&) { return reply; });
     }
+
+    void Stall(const std::string& path) { m_Server.Faults().Add(path, serve::Fault::Stall()); }
 
     std::vector<std::string> GetTargets() const {
         std::vector<std::string> targets;

@@ -135,6 +135,24 @@ test("the local web service checks signatures and keeps pictures", function()
     assertEqual(forged.status, 400)
 end)
 
+test("finds the public address, or else the device's own, until the next login", function()
+    local sdk, service = VorelSdkProxy.instance, Test.SdkMode()
+    local echo, own = XConfig.ReadConfigAtFile().imageUrl .. "ip", SdkPhpUtil.GetAddressIP()
+    local function lookUp(url, frameTime)
+        local routine = sdk:GetNetworkIp(url)
+        waitUntil(function() return not routine.isPending end, frameTime)
+        return sdk.webIp
+    end
+    assertEqual(lookUp(echo, 0), "127.0.0.1")
+    send("RecLoginMsg", "passport=7&t=x")
+    assertEqual(sdk.webIp, "")
+
+    assertEqual(lookUp("http://127.0.0.1:1/ip", 0), own)
+    service:Stall("/ip")
+    assertEqual(lookUp(echo), own)
+    assertEqual(countLog("wifi ip 获取错误"), 2)
+end)
+
 test("helpers filter addresses, convert encodings and read the telephone's ids", function()
     for text, quad in pairs({ ["10.0.0.255\n"] = "10.0.0.255", ["1.2.3.256"] = "", ["1.2.3"] = "", ["01.2.3.4"] = "",
         [" 1.2.3.4"] = "", ["1.2.3.4\n\n"] = "" }) do

@@ -21,6 +21,7 @@ struct HttpRequest {
     std::map<std::string, std::string> parameters;
     std::map<std::string, std::string> headers;
     std::string body;
+    std::string remoteAddress;  ///< The caller's, as text.
 };
 
 }  // namespace xgame::serve

@@ -30,7 +30,10 @@ httplib::Server::HandlerResponse HideContentType(const httplib::Request& raw, ht
 }
 
 HttpRequest Convert(const httplib::Request& raw) {
-    HttpRequest request{.method = raw.method, .target = raw.target, .body = raw.body};
+    HttpRequest request{.method = raw.method,
+                        .target = raw.target,
+                        .body = raw.body,
+                        .remoteAddress = raw.remote_addr};
     for (const char c : raw.path) {
         if (c != '/' || !request.path.ends_with('/')) request.path += c;
     }

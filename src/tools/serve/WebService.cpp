@@ -101,6 +101,9 @@ void ServeImages(HttpServer& server, const std::string& salt) {
 void ServeWebService(HttpServer& server, const WebServiceOptions& options) {
     ServeCentre(server, options);
     ServeImages(server, options.imageSalt);
+    server.Route("/ip", [](const HttpRequest& request) {
+        return HttpResponse{.body = request.remoteAddress + "\n"};
+    });
 }
 
 }  // namespace xgame::serve
