@@ -40,6 +40,27 @@ test("a tone is recorded, uploaded, downloaded and played with its pitch and len
     assertEqual(#events, 2)
 end)
 
+test("a voice plays at a volume scale from 1 to 5, and a new download aborts the last", function()
+    local _, voice, events = logIn()
+    assert(record(voice, 1.5))
+    waitUntil(function() return events[1] end)
+    local fid = events[1].fid
+    voice:DownVoice(fid, 1)
+    voice:DownVoice(fid, 3)
+    waitUntil(function() return countLog("sec = ") == 1 end)
+    assertEqual({ countLog("sec = 4"), #events }, { 1, 1 })
+
+    local levels = {}
+    for _, volume in ipairs({ 1, 7, 0.3 }) do
+        voice:SetMicVolume(volume)
+        voice:PlayVoice(1)
+        levels[#levels + 1] = listen(0.5).left
+    end
+    assertNear(levels[2] / levels[1], 5, 0.1)
+    assertNear(levels[3] / levels[1], 1, 0.02)
+    assertEqual(RuntimeVoiceManager.instance.sceneNode:GetComponent(Engine.AudioSource).volume, 1)
+end)
+
 test("a recording that is missing or cannot be saved is not replaced by the last one", function()
     local service, voice, events = logIn()
     assertEqual({ voice:StopRecord(false), voice:StopRecord(true), events }, { false, false, { "100" } })
