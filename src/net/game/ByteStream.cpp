@@ -117,16 +117,14 @@ std::string ByteStream::ToString() const {
     return text;
 }
 
-int ByteStream::CheckedPosition(int64_t position) const {
-    if (position >= 0 && position <= std::ssize(m_Buffer)) return static_cast<int>(position);
+void ByteStream::ThrowPositionOutside(int64_t position) const {
     throw std::out_of_range(
         Format("position {0} is outside the {1} bytes there are", position, m_Buffer.size()));
 }
 
-std::string_view ByteStream::Take(int count) {
-    CheckRange(m_Buffer, m_Readpos, count);
-    m_Readpos += count;
-    return GetStorage().substr(m_Readpos - count, count);
+void ByteStream::ThrowRangeOutside(int count) const {
+    throw std::out_of_range(Format("{0} bytes at {1} are outside the {2} bytes there are", count,
+                                   m_Readpos, m_Buffer.size()));
 }
 
 char* ByteStream::Extend(size_t count) {

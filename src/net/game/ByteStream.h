@@ -68,8 +68,19 @@ public:
 private:
     static_assert(std::endian::native == std::endian::little, "numbers are copied as they are");
 
-    int CheckedPosition(int64_t position) const;
-    std::string_view Take(int count);
+    // Inline, for they are on the path of every field that a handler reads.
+    int CheckedPosition(int64_t position) const {
+        if (position >= 0 && position <= std::ssize(m_Buffer)) return static_cast<int>(position);
+        ThrowPositionOutside(position);
+    }
+    std::string_view Take(int count) {
+        if (count < 0 || int64_t{m_Readpos} + count > std::ssize(m_Buffer))
+            ThrowRangeOutside(count);
+        m_Readpos += count;
+        return GetStorage().substr(m_Readpos - count, count);
+    }
+    [[noreturn]] void ThrowPositionOutside(int64_t position) const;
+    [[noreturn]] void ThrowRangeOutside(int count) const;
     /// Both move the write position and return where the new bytes belong.
     char* Extend(size_t count);
     char* ExtendForBytes(size_t count);

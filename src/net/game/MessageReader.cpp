@@ -146,7 +146,7 @@ void MessageReader::DeliverPush(const Extent& message) {
             "MessageReader::OnMessages() 下推消息序列化异常 msgId={0} msgSize={1} handleSize={2}",
             m_MessageId, message.Size(), position - message.start);
     }
-    NetworkProfiler::EndProfilerCall(m_MessageId);
+    if (NetworkProfiler::Enabled) NetworkProfiler::EndProfilerCall(m_MessageId);
 }
 
 void MessageReader::DeliverReply(const Extent& message) {
