@@ -11,6 +11,7 @@ local Assets = AssetManagement.AssetUtility
 local root       -- The canvas' transform.
 local current    -- The page shown: its module's instance, with `node`.
 local opening    -- The name of the page being loaded, if any.
+local previous   -- How to open the page shown before: { name, arguments }.
 
 --- Makes the canvas. The loading screen stays until the first page is up.
 function shell.start(done)
@@ -39,14 +40,20 @@ function shell.open(name, ...)
     loader.onComplete:Add(function()
         opening = nil
         if loader.Error then return XLogger.ERROR("shell: page " .. name .. ": " .. loader.Error) end
+        if current then previous = { current.name, current.arguments } end
         close()
         local node = loader:Instantiate(root)
-        local page = setmetatable({ name = name, node = node }, { __index = module })
+        local page = setmetatable({ name = name, node = node, arguments = arguments }, { __index = module })
         node:GetComponent(XGUI.XView):InitInject(page)
         current = page
         if page.Open then page:Open(table.unpack(arguments, 1, arguments.n)) end
         shell.onOpen(name)
     end)
+end
+
+--- Returns to the page shown before this one, as it was opened.
+function shell.back()
+    if previous then shell.open(previous[1], table.unpack(previous[2], 1, previous[2].n)) end
 end
 
 --- The page shown, or nil.
