@@ -1,3 +1,4 @@
+#include "core/config/AssetDefine.h"
 #include "core/config/XConfig.h"
 #include "drawing/Drawing.h"
 #include "engine/base/Files.h"
@@ -15,6 +16,7 @@ namespace {
 
 using engine::Json;
 using namespace xgame;
+using AssetManagement::AssetDefine;
 
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 720;
@@ -32,6 +34,9 @@ protected:
         serve::ServeSampleGame(m_Game);
         PointAppAtServers();
         ASSERT_TRUE(XConfig::ReadConfigAtFile());
+        // The launcher's loader options take the spares from the configuration, read by then.
+        const XConfig::Texts& urls = XConfig::Require().GetTestDownloadUrls();
+        AssetDefine::RemoteSpareUrls().assign(urls.begin() + 1, urls.end());
         m_Scripts = engine::Bundle::OpenFile(app / "A_AssetBundles/00/00000000000000000000000000000000.asset");
         Lua().AddLoader([this](std::string& name) -> std::optional<std::string> {
             const auto script = m_Scripts->Load<engine::TextAsset>(name);
@@ -45,7 +50,7 @@ private:
     void PointAppAtServers() {
         Json config = Json::Parse(engine::ReadFile(app / "default.xcfg"));
         config.Set("m_CenterUrl", m_Http.Url());
-        config.Set("m_TestDownloadUrls", Json::Array{m_Http.Url("/")});
+        config.Set("m_TestDownloadUrls", Json::Array{m_Http.Url(), m_Http.Url()});
         engine::WriteFile(app / "default.xcfg", config.Dump());
         const Json login = Json::Object{{"host", "127.0.0.1"}, {"port", m_Game.Port()}};
         engine::WriteFile(app / "servers.json", Json(Json::Object{{"login", login}}).Dump());

@@ -25,9 +25,12 @@ function Login:Relabel()
     self.enterButton.label = text.get("enter")
     self.languageButton.label = text.get("language")
     self.version.text = text.get("version", Engine.Application.version)
+    if self.said then self:Say(table.unpack(self.said, 1, self.said.n)) end
 end
 
+--- Shows the caption `key` below the button, in whichever language is chosen.
 function Login:Say(key, ...)
+    self.said = table.pack(key, ...)
     self.status.text = text.get(key, ...)
 end
 
