@@ -1,0 +1,4 @@
+--- The pages that the home screen offers, in the order of its menu. Each entry names a page (see
+--- game.ui.shell) and the caption of its button in game.text.
+return {
+}

@@ -1,0 +1,57 @@
+--- The hero's home screen: who they are, what the server has to say, and the way to every page.
+local menu = require("game.menu")
+local session = require("game.net.session")
+local shell = require("game.ui.shell")
+local text = require("game.text")
+
+local Home = {}
+
+--- What a new hero starts with, until the server keeps a purse.
+local NEW_HERO = { level = 1, coins = 12800, gems = 320 }
+
+local function grouped(number)
+    local digits = tostring(number)
+    return (digits:reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", ""))
+end
+
+function Home:Open(player)
+    self.player = player
+    self.playerName.text = player.name
+    self.coins.text = grouped(NEW_HERO.coins)
+    self.gems.text = grouped(NEW_HERO.gems)
+    self.greeting.text = player.greeting
+    self.entries = {}
+    for _, entry in ipairs(menu) do
+        local button = self.entry.sceneNode:Clone(self.menu.transform):GetComponent(XGUI.XButton)
+        button.sceneNode:SetActive(true)
+        button.onClick:Add(function() shell.open(entry.page, player) end)
+        self.entries[#self.entries + 1] = { button = button, caption = entry.caption }
+    end
+    self.logoutButton.transform:SetAsLastSibling()
+    self.logoutButton.onClick:Add(function()
+        session.leave()
+        shell.open("login")
+    end)
+    session.onNotice = function() self:ShowNotices() end
+    session.onLost = function() shell.open("login", "disconnected") end
+    self:Relabel()
+end
+
+function Home:Relabel()
+    self.playerLevel.text = text.get("level", NEW_HERO.level)
+    self.boardTitle.text = text.get("board")
+    self.logoutButton.label = text.get("logout")
+    for _, entry in ipairs(self.entries) do entry.button.label = text.get(entry.caption) end
+    self:ShowNotices()
+end
+
+function Home:ShowNotices()
+    local notices = session.notices
+    self.notice.text = #notices > 0 and table.concat(notices, "\n") or text.get("noNotice")
+end
+
+function Home:Close()
+    session.onNotice, session.onLost = nil, nil
+end
+
+return Home

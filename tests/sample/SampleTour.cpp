@@ -1,0 +1,69 @@
+#include "core/config/AssetDefine.h"
+#include "core/config/XConfig.h"
+#include "drawing/Drawing.h"
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+#include "engine/content/Bundle.h"
+#include "engine/content/TextAsset.h"
+#include "installing/InstallGame.h"
+#include "support/GameTest.h"
+#include "tools/serve/ContentServer.h"
+#include "tools/serve/GameServer.h"
+#include "tools/serve/SampleGame.h"
+#include "tools/serve/WebService.h"
+
+namespace {
+
+using engine::Json;
+using namespace xgame;
+using AssetManagement::AssetDefine;
+
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 720;
+
+/// The sample installed as it ships, with the local servers that its settings point at.
+class SampleTour : public test::GameTest {
+protected:
+    void SetUp() override {
+        test::StartDrawing(kScreenWidth, kScreenHeight);
+        test::InstallGame(XGAME_SAMPLE, m_Packed);
+        serve::ServeContent(m_Http, m_Packed / "content");
+        const Json services = Json::Parse(engine::ReadFile(app / "services.json"));
+        serve::ServeWebService(m_Http, {services.Find("centreSalt")->AsText(),
+                                        services.Find("imageSalt")->AsText(), m_Http.Url("/")});
+        serve::ServeSampleGame(m_Game);
+        PointAppAtServers();
+        ASSERT_TRUE(XConfig::ReadConfigAtFile());
+        // The launcher's loader options take the spares from the configuration, read by then.
+        const XConfig::Texts& urls = XConfig::Require().GetTestDownloadUrls();
+        AssetDefine::RemoteSpareUrls().assign(urls.begin() + 1, urls.end());
+        m_Scripts = engine::Bundle::OpenFile(app / "A_AssetBundles/00/00000000000000000000000000000000.asset");
+        Lua().AddLoader([this](std::string& name) -> std::optional<std::string> {
+            const auto script = m_Scripts->Load<engine::TextAsset>(name);
+            return script ? std::optional(script->GetBytes()) : std::nullopt;
+        });
+    }
+
+    void TearDown() override { m_Scripts->Unload(true); }
+
+private:
+    void PointAppAtServers() {
+        Json config = Json::Parse(engine::ReadFile(app / "default.xcfg"));
+        config.Set("m_CenterUrl", m_Http.Url());
+        config.Set("m_TestDownloadUrls", Json::Array{m_Http.Url(), m_Http.Url()});
+        engine::WriteFile(app / "default.xcfg", config.Dump());
+        const Json login = Json::Object{{"host", "127.0.0.1"}, {"port", m_Game.Port()}};
+        engine::WriteFile(app / "servers.json", Json(Json::Object{{"login", login}}).Dump());
+    }
+
+    test::TempFolder m_Packed;
+    serve::HttpServer m_Http;
+    serve::GameServer m_Game;
+    engine::Ref<engine::Bundle> m_Scripts;
+};
+
+TEST_F(SampleTour, LogsInVisitsEveryPageAndLogsOut) {
+    RunLua(Lua().Run("return require 'tour'", "tour").As<engine::LuaFunction>());
+}
+
+}  // namespace

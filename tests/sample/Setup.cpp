@@ -1,0 +1,14 @@
+#include "support/Setup.h"
+
+#include "drawing/Drawing.h"
+#include "engine/script/TypeRegistry.h"
+#include "launcher/AllTypes.h"
+
+namespace test {
+
+void SetUpFolder(engine::TypeRegistry& types) {
+    xgame::RegisterAllTypes(types);
+    RegisterDrawingTypes(types);
+}
+
+}  // namespace test
