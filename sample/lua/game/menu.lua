@@ -1,4 +1,5 @@
 --- The pages that the home screen offers, in the order of its menu. Each entry names a page (see
 --- game.ui.shell) and the caption of its button in game.text.
 return {
+    { page = "sound", caption = "soundPage" },
 }

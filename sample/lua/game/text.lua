@@ -22,6 +22,7 @@ local captions = {
         noNotice = "暂无公告",
         logout = "退出登录",
         version = "版本 %s",
+        soundPage = "声音",
     },
     en = {
         login = "Log in",
@@ -41,6 +42,7 @@ local captions = {
         noNotice = "Nothing new today",
         logout = "Log out",
         version = "Version %s",
+        soundPage = "Sound",
     },
 }
 
