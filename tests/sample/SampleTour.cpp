@@ -10,6 +10,7 @@
 #include "tools/serve/ContentServer.h"
 #include "tools/serve/GameServer.h"
 #include "tools/serve/SampleGame.h"
+#include "tools/serve/VoiceService.h"
 #include "tools/serve/WebService.h"
 
 namespace {
@@ -31,13 +32,15 @@ protected:
         const Json services = Json::Parse(engine::ReadFile(app / "services.json"));
         serve::ServeWebService(m_Http, {services.Find("centreSalt")->AsText(),
                                         services.Find("imageSalt")->AsText(), m_Http.Url("/")});
+        serve::ServeVoiceService(m_Http, services.Find("imageSalt")->AsText());
         serve::ServeSampleGame(m_Game);
         PointAppAtServers();
         ASSERT_TRUE(XConfig::ReadConfigAtFile());
         // The launcher's loader options take the spares from the configuration, read by then.
         const XConfig::Texts& urls = XConfig::Require().GetTestDownloadUrls();
         AssetDefine::RemoteSpareUrls().assign(urls.begin() + 1, urls.end());
-        m_Scripts = engine::Bundle::OpenFile(app / "A_AssetBundles/00/00000000000000000000000000000000.asset");
+        m_Scripts = engine::Bundle::OpenFile(
+            app / "A_AssetBundles/00/00000000000000000000000000000000.asset");
         Lua().AddLoader([this](std::string& name) -> std::optional<std::string> {
             const auto script = m_Scripts->Load<engine::TextAsset>(name);
             return script ? std::optional(script->GetBytes()) : std::nullopt;
@@ -52,6 +55,9 @@ private:
         config.Set("m_CenterUrl", m_Http.Url());
         config.Set("m_TestDownloadUrls", Json::Array{m_Http.Url(), m_Http.Url()});
         engine::WriteFile(app / "default.xcfg", config.Dump());
+        Json services = Json::Parse(engine::ReadFile(app / "services.json"));
+        services.Set("voiceUrl", m_Http.Url());
+        engine::WriteFile(app / "services.json", services.Dump());
         const Json login = Json::Object{{"host", "127.0.0.1"}, {"port", m_Game.Port()}};
         engine::WriteFile(app / "servers.json", Json(Json::Object{{"login", login}}).Dump());
     }
@@ -64,6 +70,10 @@ private:
 
 TEST_F(SampleTour, LogsInVisitsEveryPageAndLogsOut) {
     RunLua(Lua().Run("return require 'tour'", "tour").As<engine::LuaFunction>());
+}
+
+TEST_F(SampleTour, PlaysMusicKeepsVolumesAndSendsAVoice) {
+    RunLua(Lua().Run("return require 'sound'", "sound").As<engine::LuaFunction>());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "drawing/Drawing.h"
 #include "engine/script/TypeRegistry.h"
+#include "hearing/Hearing.h"
 #include "launcher/AllTypes.h"
 
 namespace test {
@@ -9,6 +10,7 @@ namespace test {
 void SetUpFolder(engine::TypeRegistry& types) {
     xgame::RegisterAllTypes(types);
     RegisterDrawingTypes(types);
+    ListenInEveryTest();
 }
 
 }  // namespace test

@@ -2,30 +2,10 @@
 -- logs out. Any warning or error on the way fails it.
 local menu = require("game.menu")
 local shell = require("game.ui.shell")
-
---- What the launcher does once the content is current.
-local function start()
-    local mixer = AudioManager.Init()
-    TimerManager.AddCoroutine(mixer)
-    waitUntil(function() return not mixer.isPending end)
-    local shaders = XShader.InitShaders()
-    waitUntil(function() return shaders:IsDone() end)
-    assert(AudioManager.isInitSuccessful and XShader.isInitSuccessful)
-    require("game.main").main()
-end
-
-local function awaitPage(name)
-    waitUntil(function()
-        local page = shell.current()
-        return page and page.name == name
-    end)
-    step(2)
-    Test.Screen.Capture()
-    return shell.current()
-end
+local visit = require("visit")
 
 local function logIn()
-    local login = awaitPage("login")
+    local login = visit.awaitPage("login")
     click(login.enterButton)
     assertEqual(login.status.text, "请先输入角色名")
     click(login.languageButton)
@@ -36,19 +16,19 @@ local function logIn()
 end
 
 return function()
-    start()
+    visit.start()
     logIn()
-    local home = awaitPage("home")
+    local home = visit.awaitPage("home")
     waitUntil(function() return home.notice.text ~= "暂无公告" end)
     assertEqual({ home.playerName.text, home.greeting.text, home.notice.text },
         { "Ann", "Welcome, Ann!", "Ann has entered the world." })
     Test.Screen.Capture()
     for index, entry in ipairs(menu) do
         click(home.entries[index].button)
-        awaitPage(entry.page)
+        visit.awaitPage(entry.page)
         shell.back()
-        home = awaitPage("home")
+        home = visit.awaitPage("home")
     end
     click(home.logoutButton)
-    awaitPage("login")
+    visit.awaitPage("login")
 end

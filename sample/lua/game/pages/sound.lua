@@ -81,6 +81,11 @@ local function toFraction(decibels)
     return decibels <= SILENT_DB and 0 or math.min(10 ^ (decibels / 20), 1)
 end
 
+local function showVolume(row)
+    local decibels = AudioManager.GetVolume(row.parameter)
+    row.value.text = decibels <= SILENT_DB and caption("muted") or ("%.0f dB"):format(decibels)
+end
+
 local function musicGroup()
     return AudioManager.GetGroup("Music") or AudioManager.AddGroup("Music", "Music", XAudioGroup, false, false)
 end
@@ -110,7 +115,7 @@ function Sound:Relabel()
     self.volumeLabel.text = caption("volumes")
     for _, row in ipairs(self.rows) do
         row.label.text = caption(row.parameter)
-        self:ShowVolume(row)
+        showVolume(row)
     end
     self.voiceLabel.text = caption("voice")
     self.talkButton.label = caption(self.isTalking and "release" or "talk")
@@ -143,15 +148,10 @@ function Sound:MakeVolumeRows()
         row.slider:SetValueWithoutNotify(toFraction(AudioManager.GetVolume(parameter)))
         row.slider.onValueChanged:Add(function(fraction)
             AudioManager.SetVolume(parameter, toDecibels(fraction), true)
-            self:ShowVolume(row)
+            showVolume(row)
         end)
         self.rows[#self.rows + 1] = row
     end
-end
-
-function Sound:ShowVolume(row)
-    local decibels = AudioManager.GetVolume(row.parameter)
-    row.value.text = decibels <= SILENT_DB and caption("muted") or ("%.0f dB"):format(decibels)
 end
 
 --- Pressing starts a recording, letting go sends it, and leaving the button first drops it.
