@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/script/TypeBuilder.h"
 #include "installing/InstallGame.h"
 #include "support/Setup.h"
@@ -23,11 +26,19 @@ struct SampleScreens {
         const fs::path sample = fs::path(Folder()) / "../../sample";
         const TempFolder game;
         engine::MakeFolders(game / "assets");
-        for (const char* screen : {"load_background", "gui_default_alert"}) {
+        const std::vector<std::string> screens = {"load_background", "gui_default_alert"};
+        for (const std::string& screen : screens) {
             fs::copy(sample / "assets" / screen, fs::path(game.Path()) / "assets" / screen);
         }
         fs::copy(sample / "app", game / "app", fs::copy_options::recursive);
-        fs::copy_file(sample / "game.json", game / "game.json");
+        // The options of the sample's other bundles would name folders that are not copied.
+        engine::Json identity = engine::Json::Parse(engine::ReadFile(sample / "game.json"));
+        engine::Json bundles = *identity.Find("bundles");
+        std::erase_if(bundles.AsObject(), [&](const auto& bundle) {
+            return std::ranges::find(screens, bundle.first) == screens.end();
+        });
+        identity.Set("bundles", std::move(bundles));
+        engine::WriteFile(game / "game.json", identity.Dump());
         engine::MakeFolders(game / "lua/game");
         engine::MakeFolders(game / "assets/pictures");
         engine::WriteFile(game / "default.xcfg", "{}");
