@@ -148,6 +148,8 @@ test("finds the public address, or else the device's own, until the next login",
     assertEqual(sdk.webIp, "")
 
     assertEqual(lookUp("http://127.0.0.1:1/ip", 0), own)
+    service:Reply("/ip", "no address")
+    assertEqual(lookUp(echo, 0), "")
     service:Stall("/ip")
     assertEqual(lookUp(echo), own)
     assertEqual(countLog("wifi ip 获取错误"), 2)
