@@ -16,6 +16,20 @@
 #include "ui/views/buttons/XButtonRandomMusic.h"
 #include "ui/views/buttons/XButtonScaleTween.h"
 #include "ui/views/buttons/XButtonTime.h"
+#include "ui/widgets/controls/DropDownHelper.h"
+#include "ui/widgets/controls/XDropDown.h"
+#include "ui/widgets/controls/XInputField.h"
+#include "ui/widgets/controls/XNormalButton.h"
+#include "ui/widgets/controls/XToggle.h"
+#include "ui/widgets/controls/XTreeNode.h"
+#include "ui/widgets/controls/XVoiceToggle.h"
+#include "ui/widgets/controls/XVoiceToggleGroup.h"
+#include "ui/widgets/effects/VarnExtension.h"
+#include "ui/widgets/effects/XCloseButtonAdapt.h"
+#include "ui/widgets/effects/XDissovle.h"
+#include "ui/widgets/effects/XFlowLight.h"
+#include "ui/widgets/effects/XMask.h"
+#include "ui/widgets/effects/XMirrorImage.h"
 
 namespace xgame {
 
@@ -48,6 +62,29 @@ void RegisterButtons(TypeRegistry& types) {
     types.Add<XButtonScaleTween, Component>("XGUI.XButtonScaleTween");
 }
 
+void RegisterControls(TypeRegistry& types) {
+    types.Add<XNormalButton, engine::Button>("XGUI.XNormalButton");
+    types.Add<XToggle, engine::Toggle>("XGUI.XToggle");
+    types.Add<XDropDown, engine::Dropdown>("XGUI.XDropDown");
+    types.Add<XInputField, engine::InputField>("XGUI.XInputField");
+    types.Add<XVoiceToggle, Component>("XGUI.XVoiceToggle");
+    types.Add<XVoiceToggleGroup, Component>("XGUI.XVoiceToggleGroup");
+    types.Add<XTreeNode, Component>("XGUI.XTreeNode");
+    types.Add<DropDownHelper, Component>("DropDownHelper");
+}
+
+void RegisterEffects(TypeRegistry& types) {
+    using Direction = XMirrorImage::MirrorDirection;
+    types.Add<VarnExtension>("VarnExtension");
+    types.Add<XCloseButtonAdapt, Component>("XCloseButtonAdapt");
+    types.Add<XMask, engine::MeshEffect>("XMask");
+    types.Add<XMirrorImage, engine::MeshEffect>("XMirrorImage");
+    types.AddEnum<Direction>("XMirrorImage.MirrorDirection",
+                             {{"Right", Direction::Right}, {"Left", Direction::Left}});
+    types.Add<XDissovle, engine::MeshEffect>("XGUI.XDissovle");
+    types.Add<XFlowLight, Component>("XGUI.XFlowLight");
+}
+
 void RegisterStartup(TypeRegistry& types) {
     using ButtonOpt = DefaultAlertGUI::ButtonOpt;
     types.Add<DefaultLoaderGUI, Component>("DefaultLoaderGUI");
@@ -69,6 +106,8 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterViews(types);
     RegisterButtons(types);
     RegisterStartup(types);
+    RegisterControls(types);
+    RegisterEffects(types);
 }
 
 }  // namespace xgame
