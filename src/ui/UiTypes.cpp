@@ -30,6 +30,10 @@
 #include "ui/widgets/effects/XFlowLight.h"
 #include "ui/widgets/effects/XMask.h"
 #include "ui/widgets/effects/XMirrorImage.h"
+#include "ui/widgets/images/XImageFrameAnimator.h"
+#include "ui/widgets/images/XNoDrawingView.h"
+#include "ui/widgets/images/XTiledImage.h"
+#include "ui/widgets/images/XVerifyImageGroup.h"
 
 namespace xgame {
 
@@ -85,6 +89,13 @@ void RegisterEffects(TypeRegistry& types) {
     types.Add<XFlowLight, Component>("XGUI.XFlowLight");
 }
 
+void RegisterImageExtras(TypeRegistry& types) {
+    types.Add<XTiledImage, XImage>("XGUI.XTiledImage");
+    types.Add<XImageFrameAnimator, Component>("XImageFrameAnimator");
+    types.Add<XVerifyImageGroup, Component>("XGUI.XVerifyImageGroup");
+    types.Add<XNoDrawingView, engine::Graphic>("XGUI.XNoDrawingView");
+}
+
 void RegisterStartup(TypeRegistry& types) {
     using ButtonOpt = DefaultAlertGUI::ButtonOpt;
     types.Add<DefaultLoaderGUI, Component>("DefaultLoaderGUI");
@@ -108,6 +119,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterStartup(types);
     RegisterControls(types);
     RegisterEffects(types);
+    RegisterImageExtras(types);
 }
 
 }  // namespace xgame
