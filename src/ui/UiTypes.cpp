@@ -30,6 +30,9 @@
 #include "ui/widgets/effects/XFlowLight.h"
 #include "ui/widgets/effects/XMask.h"
 #include "ui/widgets/effects/XMirrorImage.h"
+#include "ui/widgets/effects/XPageTurn.h"
+#include "ui/widgets/effects/XPointMagic.h"
+#include "ui/widgets/effects/XSimpleTween.h"
 #include "ui/widgets/images/XImageFrameAnimator.h"
 #include "ui/widgets/images/XNoDrawingView.h"
 #include "ui/widgets/images/XTiledImage.h"
@@ -89,6 +92,16 @@ void RegisterEffects(TypeRegistry& types) {
     types.Add<XFlowLight, Component>("XGUI.XFlowLight");
 }
 
+void RegisterShaderEffects(TypeRegistry& types) {
+    using TweenType = XSimpleTween::TweenType;
+    types.Add<XSimpleTween, Component>("XGUI.XSimpleTween");
+    types.AddEnum<TweenType>(
+        "XGUI.XSimpleTween.TweenType",
+        {{"MoveX", TweenType::MoveX}, {"MoveY", TweenType::MoveY}, {"Fade", TweenType::Fade}});
+    types.Add<XPageTurn, Component>("XGUI.XPageTurn");
+    types.Add<XPointMagic, Component>("XGUI.XPointMagic");
+}
+
 void RegisterImageExtras(TypeRegistry& types) {
     types.Add<XTiledImage, XImage>("XGUI.XTiledImage");
     types.Add<XImageFrameAnimator, Component>("XImageFrameAnimator");
@@ -120,6 +133,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterControls(types);
     RegisterEffects(types);
     RegisterImageExtras(types);
+    RegisterShaderEffects(types);
 }
 
 }  // namespace xgame
