@@ -27,7 +27,9 @@ struct SampleScreens {
             fs::copy(sample / "assets" / screen, fs::path(game.Path()) / "assets" / screen);
         }
         fs::copy(sample / "app", game / "app", fs::copy_options::recursive);
-        fs::copy_file(sample / "game.json", game / "game.json");
+        // The sample's own game.json names bundles that are not copied.
+        engine::WriteFile(game / "game.json", R"({"bundles": {"load_background": {"standalone": true},
+            "gui_default_alert": {"standalone": true}}})");
         engine::MakeFolders(game / "lua/game");
         engine::MakeFolders(game / "assets/pictures");
         engine::WriteFile(game / "default.xcfg", "{}");
