@@ -37,7 +37,8 @@ protected:
         // The launcher's loader options take the spares from the configuration, read by then.
         const XConfig::Texts& urls = XConfig::Require().GetTestDownloadUrls();
         AssetDefine::RemoteSpareUrls().assign(urls.begin() + 1, urls.end());
-        m_Scripts = engine::Bundle::OpenFile(app / "A_AssetBundles/00/00000000000000000000000000000000.asset");
+        m_Scripts = engine::Bundle::OpenFile(
+            app / "A_AssetBundles/00/00000000000000000000000000000000.asset");
         Lua().AddLoader([this](std::string& name) -> std::optional<std::string> {
             const auto script = m_Scripts->Load<engine::TextAsset>(name);
             return script ? std::optional(script->GetBytes()) : std::nullopt;

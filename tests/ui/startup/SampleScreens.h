@@ -28,7 +28,8 @@ struct SampleScreens {
         }
         fs::copy(sample / "app", game / "app", fs::copy_options::recursive);
         // The sample's own game.json names bundles that are not copied.
-        engine::WriteFile(game / "game.json", R"({"bundles": {"load_background": {"standalone": true},
+        engine::WriteFile(game / "game.json",
+                          R"({"bundles": {"load_background": {"standalone": true},
             "gui_default_alert": {"standalone": true}}})");
         engine::MakeFolders(game / "lua/game");
         engine::MakeFolders(game / "assets/pictures");

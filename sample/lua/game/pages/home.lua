@@ -50,7 +50,7 @@ function Home:ShowNotices()
     self.notice.text = #notices > 0 and table.concat(notices, "\n") or text.get("noNotice")
 end
 
-function Home:Close()
+function Home.Close()
     session.onNotice, session.onLost = nil, nil
 end
 
