@@ -2,6 +2,10 @@
 
 #include "audio/AudioTypes.h"
 #include "engine/script/TypeRegistry.h"
+#include "ui/startup/CameraNotFog.h"
+#include "ui/startup/DefaultAlertGUI.h"
+#include "ui/startup/DefaultLoaderGUI.h"
+#include "ui/startup/SystemTipGUI.h"
 #include "ui/views/XHotSpot.h"
 #include "ui/views/XImage.h"
 #include "ui/views/XScrollRect.h"
@@ -44,6 +48,19 @@ void RegisterButtons(TypeRegistry& types) {
     types.Add<XButtonScaleTween, Component>("XGUI.XButtonScaleTween");
 }
 
+void RegisterStartup(TypeRegistry& types) {
+    using ButtonOpt = DefaultAlertGUI::ButtonOpt;
+    types.Add<DefaultLoaderGUI, Component>("DefaultLoaderGUI");
+    types.Add<DefaultAlertGUI, Component>("DefaultAlertGUI");
+    types.AddFlags<ButtonOpt>("DefaultAlertGUI.ButtonOpt", {{"None", ButtonOpt::None},
+                                                            {"Close", ButtonOpt::Close},
+                                                            {"Sure", ButtonOpt::Sure},
+                                                            {"Cancel", ButtonOpt::Cancel},
+                                                            {"All", ButtonOpt::All}});
+    types.Add<SystemTipGUI, Component>("SystemTipGUI");
+    types.Add<CameraNotFog, Component>("CameraNotFog");
+}
+
 }  // namespace
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
@@ -51,6 +68,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     if (!types.BeginModule("ui")) return;
     RegisterViews(types);
     RegisterButtons(types);
+    RegisterStartup(types);
 }
 
 }  // namespace xgame
