@@ -6,6 +6,7 @@
 #include "engine/video/VideoTypes.h"
 #include "sdk/SdkTypes.h"
 #include "ui/UiTypes.h"
+#include "update/UpdateTypes.h"
 #include "voice/VoiceTypes.h"
 
 namespace xgame {
@@ -17,6 +18,7 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
     RegisterAudioTypes(types);
     RegisterSdkTypes(types);
     RegisterUiTypes(types);
+    RegisterUpdateTypes(types);
     RegisterVoiceTypes(types);
 }
 
