@@ -35,8 +35,8 @@ std::string DevScriptPath() {
 }
 
 std::string ShippedBundlePath() {
-    const std::string converted = AssetManager::Instance().GetConvertPath(
-        LuaLoader::s_LuaAssetBundleName);
+    const std::string converted =
+        AssetManager::Instance().GetConvertPath(LuaLoader::s_LuaAssetBundleName);
     return AssetDefine::BuildinAssetPath() +
            (converted.empty() ? LuaLoader::s_LuaAssetBundleName : converted);
 }
@@ -125,9 +125,8 @@ engine::Routine LuaLoader::PreLoadScript() {
     if (!m_ScriptsAssetBundle) co_return;
     if (!m_Scripts) m_Scripts.emplace();
     std::vector<std::string> names = m_ScriptsAssetBundle->GetAssetNames();
-    std::ranges::partition(names, [](const std::string& name) {
-        return !name.starts_with(kConfigPrefix);
-    });
+    std::ranges::partition(
+        names, [](const std::string& name) { return !name.starts_with(kConfigPrefix); });
     m_WaitLoadCodeNames = std::move(names);
     while (!m_WaitLoadCodeNames->empty()) {
         const std::string name = m_WaitLoadCodeNames->front();
