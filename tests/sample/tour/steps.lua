@@ -1,0 +1,41 @@
+-- Logs in, visits every page of the home screen, and logs out.
+local menu = require("game.menu")
+local shell = require("game.ui.shell")
+
+local function awaitPage(name)
+    waitUntil(function()
+        local page = shell.current()
+        return page and page.name == name
+    end)
+    step(2)
+    look(name)
+    return shell.current()
+end
+
+local function logIn()
+    local login = awaitPage("login")
+    click(login.enterButton)
+    assertEqual(login.status.text, "请先输入角色名")
+    click(login.languageButton)
+    assertEqual({ login.heading.text, login.status.text }, { "Log in", "Please enter a name first" })
+    click(login.languageButton)
+    login.nameField.text = "Ann"
+    click(login.enterButton)
+end
+
+return function()
+    logIn()
+    local home = awaitPage("home")
+    waitUntil(function() return #home.notice.text > 0 and home.notice.text ~= "暂无公告" end)
+    assertEqual({ home.playerName.text, home.greeting.text, home.notice.text },
+        { "Ann", "Welcome, Ann!", "Ann has entered the world." })
+    look("home")
+    for index, entry in ipairs(menu) do
+        click(home.entries[index].button)
+        awaitPage(entry.page)
+        shell.back()
+        home = awaitPage("home")
+    end
+    click(home.logoutButton)
+    awaitPage("login")
+end
