@@ -96,3 +96,73 @@ test("without the check nothing is asked for and nothing starts in the backgroun
     assert(XAssetsFiles.s_BuildingtAssets and XAssetsFiles.s_CurrentVersion)
     assert(not launchLog():find("LaunchBackgroundDownloader", 1, true))
 end)
+
+--- Waits for the error alert and checks its code; once `mend` has run, its button runs the update
+--- again, which then completes.
+local function retryAfter(run, codeName, mend)
+    local content = waitForAlert()
+    assert(content:find(codeName .. "\n", 1, true), content)
+    assertEqual(run.update.errorCode, Code[codeName])
+    mend()
+    click(Alert.sureBtn)
+    finish(run)
+end
+
+test("a failed version request shows its code until a retry succeeds", function()
+    screen.start(640, 360)
+    Game.Install("{}")
+    LaunchUpdate.s_VersionRequestTimeout = 1
+    expectLog("remote version download error")
+    expectLog("remote version content is Empty")
+    local published = Game.ReadPublished("version.txt")
+    for _, case in ipairs({
+        { "RemoteVerDownloaderError", function() Game.LetDown("version.txt", "refuse") end },
+        { "RemoteVerDownloaderError", function() Game.LetDown("version.txt", "stall") end },
+        { "RemoteVerDecodeError", function() Game.Serve("version.txt", "") end },
+        { "RemoteVerDecodeError", function() Game.Serve("version.txt", "{") end },
+        -- Without its digests the list and the manifest would go unchecked.
+        { "RemoteVerDecodeError", function() Game.Serve("version.txt", "{}") end },
+    }) do
+        case[2]()
+        retryAfter(launch(), case[1], function()
+            Game.Recover()
+            Game.Serve("version.txt", published)
+        end)
+    end
+    assert(launchLog():find("HotUpdateStep -> m_ErrorCode = RemoteVerDecodeError   m_ErrorStr = ", 1, true))
+end)
+
+test("a failed list or manifest shows its code until a retry succeeds", function()
+    screen.start(640, 360)
+    Game.Install("{}")
+    expectLog("CheckRemoteAssetFilesCoroutine() downloader err")
+    expectLog("remote assetFiles decode error")
+    expectLog("CheckDownloadMainfest() downloader err")
+    allowLog("下载异常修复")
+    allowLog("md5异常修复")
+    local unchecked = ('{"p_AllFiles": [{"path": "%s", "md5": "", "options": 21}]}'):format(kScripts)
+    for build, case in ipairs({
+        { "RemoteFileListDownloaderError", function() Game.LetDown("files", "refuse") end },
+        { "RemoteFileListDecodeError", function() Game.ServeList("[") end },
+        { "RemoteFileListDecodeError", function()
+            Game.ServeList('{"p_AllFiles": [{"path": "../outside.asset", "md5": "00"}]}')
+        end },
+        { "RemoteFileListDecodeError", function() Game.ServeList(unchecked) end },
+        { "ManifestMD5Error", function() Game.LetDown("xassetmanifest", "corrupt") end },
+        { "ManifestDownloaderError", function() Game.LetDown("xassetmanifest", "refuse") end },
+    }) do
+        Game.Publish({ ["assets/town/town.txt"] = "build " .. build })
+        case[2]()
+        local run = launch()
+        if build == 1 then
+            waitForAlert()
+            screen.capture()
+        end
+        retryAfter(run, case[1], function()
+            Game.Recover()
+            Game.Publish({})
+        end)
+        assertEqual(Game.ReadSaved("version.txt"), Game.ReadPublished("version.txt"))
+    end
+    assert(not Game.IsSaved("../outside.asset"))
+end)

@@ -42,6 +42,7 @@ Fault FaultOf(const std::string& how, int times) {
 void UpdateGame::Describe(engine::TypeBuilder<UpdateGame>& type) {
     type.Function<&Install>("Install(config)")
         .Function<&Publish>("Publish(changes)")
+        .Function<&ReadPublished>("ReadPublished(file)")
         .Function<&Serve>("Serve(file, bytes)")
         .Function<&ServeList>("ServeList(json)")
         .Function<&LetDown>("LetDown(file, how, times)", -1)
@@ -81,6 +82,10 @@ void UpdateGame::Publish(const std::map<std::string, std::string>& changes) {
     xgame::pack::Pack(game.game.Path(), build.Path());
     fs::copy(build / "content", game.packed / "content",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+std::string UpdateGame::ReadPublished(const std::string& file) {
+    return engine::ReadFile(Get().packed / ("content/" + file));
 }
 
 void UpdateGame::Serve(const std::string& file, const std::string& bytes) {

@@ -22,6 +22,7 @@ public:
     /// Publishes a build in which these files of the game folder have this content.
     static void Publish(const std::map<std::string, std::string>& changes);
 
+    static std::string ReadPublished(const std::string& file);
     /// Puts a file among those published, as it stands.
     static void Serve(const std::string& file, const std::string& bytes);
     /// Publishes this JSON as the build's file list, and its digest in the version record.
