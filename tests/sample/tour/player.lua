@@ -1,16 +1,16 @@
 -- Plays a tour frame by frame, as a person at the screen would. The tour is a function that calls
--- the globals below; the client quits with 0 once it returns, and with 1 after logging why it failed.
+-- the helpers below; the client quits with 0 once it returns, and with 1 after logging why it failed.
 local player = {}
 
 local TIMEOUT_SECONDS = 20
 
 --- Runs frames.
-function _G.step(frames)
+function player.step(frames)
     for _ = 1, frames or 1 do coroutine.yield() end
 end
 
 --- Runs frames until the condition holds, for at most TIMEOUT_SECONDS of real time.
-function _G.waitUntil(condition)
+function player.waitUntil(condition)
     local deadline = os.time() + TIMEOUT_SECONDS
     while not condition() do
         if os.time() > deadline then error("waited in vain", 2) end
@@ -19,17 +19,17 @@ function _G.waitUntil(condition)
 end
 
 --- Presses and releases the mouse on the middle of a component's rectangle.
-function _G.click(component)
+function player.click(component)
     Engine.Canvas.ForceUpdate()
     local transform = component.transform
     local center = transform.rect.center
     local camera = transform.sceneNode:GetComponentInParent(Engine.Canvas).eventCamera
     local world = transform:TransformPoint(Engine.Vector3(center.x, center.y, 0))
     Engine.Input.InjectClick(Engine.ScreenSpace.FromWorldPoint(world, camera))
-    step(2)
+    player.step(2)
 end
 
-function _G.assertEqual(actual, expected)
+function player.assertEqual(actual, expected)
     local function same(a, b)
         if type(a) ~= "table" or type(b) ~= "table" then return a == b end
         for key, value in pairs(a) do
@@ -54,7 +54,7 @@ end
 local shots = 0
 
 --- Saves the screen as NAME-N.png in the folder that XGAME_SCREENSHOTS names, if it is set.
-function _G.look(name)
+function player.look(name)
     local folder = os.getenv("XGAME_SCREENSHOTS")
     if not folder then return end
     shots = shots + 1
@@ -70,7 +70,7 @@ function player.play(tour)
         if succeeded and coroutine.status(walk) ~= "dead" then return end
         TimerManager.DelTimer(timer)
         if succeeded then
-            print_info("tour: done")
+            XLogger.INFO("tour: done")
             Engine.Application.Quit(0)
         else
             XLogger.ERROR("tour: " .. debug.traceback(walk, tostring(problem)))

@@ -1,6 +1,10 @@
 -- Logs in, visits every page of the home screen, and logs out.
 local menu = require("game.menu")
+local player = require("tour.player")
 local shell = require("game.ui.shell")
+
+local step, waitUntil, click, assertEqual, look =
+    player.step, player.waitUntil, player.click, player.assertEqual, player.look
 
 local function awaitPage(name)
     waitUntil(function()
