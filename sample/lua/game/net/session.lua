@@ -15,6 +15,7 @@ session.onLost = nil
 
 session.notices = {}
 
+-- Read with patterns: the file is flat, and scripts have no JSON reader of their own.
 local function readServers()
     local path = Engine.AppFolders.shipped .. "/servers.json"
     local json, problem = XFileUtility.ReadStreamingFile(path)
@@ -42,7 +43,7 @@ local function listen(handlers)
     end
     manager.onDisconnectedEvent = function()
         session.leave()
-        if session.onLost then session.onLost() end
+        handlers.lost()
     end
     manager.onMessage = function()
         if Wire.ReadSize() ~= NOTICE_PUSH then return end
@@ -61,9 +62,14 @@ function session.enter(name, progress, entered, failed)
         failed(key, detail)
     end
     local function refused() fail("serverUnreachable", Wire.ReadString()) end
+    local isInside = false
 
     listen({
         fail = fail,
+        lost = function()
+            if not isInside then return failed("disconnected") end
+            if session.onLost then session.onLost() end
+        end,
         atLogin = function()
             Wire.WriteString(name)
             manager:NetworkInvoke("ILogin", "login", function()
@@ -75,6 +81,7 @@ function session.enter(name, progress, entered, failed)
         atGate = function()
             Wire.WriteString(name)
             manager:NetworkInvoke("IGate", "enter", function()
+                isInside = true
                 entered({ name = name, greeting = Wire.ReadString() })
             end, refused)
         end,
