@@ -266,3 +266,36 @@ test("in the host's mode, the host hears when unpacking and updating begin and e
     assertEqual(heard, { "activity.CheckUnzip(1)", "activity.CheckUpdate(1)", "activity.CheckUnzip(2)",
         "activity.CheckUpdate(2)" })
 end)
+
+--- Publishes the current build's list with the code-library bit set on `file`.
+local function markAsCode(file)
+    local list = UpdateUtility.ReadAssetList(Engine.Bundle.OpenMemory("files", Game.ReadPublished("files")))
+    local pattern = '("path":%s*"' .. file:gsub("%.", "%%.") .. '".-"options":%s*)%d+'
+    local marked, count = list:gsub(pattern, "%1" .. (XAssetsFiles.FileOptions.DLL | XAssetsFiles.FileOptions.LAUNCHDOWNLOAD))
+    assertEqual(count, 1)
+    Game.ServeList(marked)
+end
+
+test("a new code library is written out before a restart; without one the launch goes on", function()
+    local host = Engine.ScriptedHost.Install()
+    Game.Install('{"m_IsDllUpdate": true}')
+    expectLog("UpdateUtility::InitDll error:no code library")
+    Game.Publish({ ["assets/town/town.txt"] = "a rebuilt town" })
+    markAsCode("atlaunch.asset")
+    local run = launch()
+    finish(run)
+    assert(run.update.launchDllUpdate)
+
+    local library = "00/00000000000000000000000000000001.asset"
+    Game.Publish({
+        ["game.json"] = Game.ReadFile(testFolder .. "/game/game.json"):gsub('"later"',
+            ('"codelib": {"shipped": false, "file": "%s"},\n    "later"'):format(library)),
+        ["assets/codelib/Game.bytes"] = "the code",
+    })
+    markAsCode(library)
+    run = launch()
+    waitUntil(function() return Game.IsSaved(library) and #host.calls > 0 and host.calls[#host.calls]:find("finish") end)
+    step(30)
+    assertEqual(run.completed, 0)
+    assertEqual(Game.ReadFile(AssetManagement.AssetDefine.DataDataPath .. "Game.bytes.dll"), "the code")
+end)

@@ -50,7 +50,8 @@ void UpdateGame::Describe(engine::TypeBuilder<UpdateGame>& type) {
         .Function<&Requests>("Requests")
         .Function<&ReadSaved>("ReadSaved(file)")
         .Function<&WriteSaved>("WriteSaved(file, bytes)")
-        .Function<&IsSaved>("IsSaved(file)");
+        .Function<&IsSaved>("IsSaved(file)")
+        .Function<&UpdateGame::ReadFile>("ReadFile(path)");
 }
 
 UpdateGame& UpdateGame::Get() {
@@ -130,6 +131,14 @@ void UpdateGame::WriteSaved(const std::string& file, const std::string& bytes) {
 
 bool UpdateGame::IsSaved(const std::string& file) {
     return engine::FileExists(AssetDefine::ExternalSDCardsPath() + file);
+}
+
+}  // namespace test
+
+namespace test {
+
+std::string UpdateGame::ReadFile(const std::string& path) {
+    return engine::FileExists(path) ? engine::ReadFile(path) : "";
 }
 
 }  // namespace test

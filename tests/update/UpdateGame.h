@@ -38,6 +38,7 @@ public:
     static std::string ReadSaved(const std::string& file);
     static void WriteSaved(const std::string& file, const std::string& bytes);
     static bool IsSaved(const std::string& file);
+    static std::string ReadFile(const std::string& path);
 
     TempFolder game;
     TempFolder packed;
