@@ -274,6 +274,10 @@ BackgroundDownloadQueue.DownloadGroup = {}
 ByteStream = {}
 
 ---Stored fields: enabled
+---@class CameraNotFog: Engine.Component
+CameraNotFog = {}
+
+---Stored fields: enabled
 ---@class CheckSwitchScreen: Engine.Component
 ---@field instance CheckSwitchScreen # static read-only
 ---@field Initialize fun()
@@ -281,6 +285,54 @@ ByteStream = {}
 ---@field callLuaFun Callback|fun(arg1: number, arg2: number)|nil
 ---@field ScreenAdaptation fun(self: CheckSwitchScreen, text: string)
 CheckSwitchScreen = {}
+
+---Stored fields: enabled
+---@class DefaultAlertGUI: Engine.Component
+---@field s_DefaultAlertGUI DefaultAlertGUI # static read-only
+---@field s_AssetName string # static
+---@field Open fun(title: string, content: string, sureStr: string, cancelStr: string, opt: DefaultAlertGUI.ButtonOpt): DefaultAlertGUI
+---@field Close fun()
+---@field Wait fun(self: DefaultAlertGUI): Engine.Routine?
+---@field instanceObject Engine.SceneNode? # read-only
+---@field instanceTransform Engine.Transform? # read-only
+---@field titleText Engine.Text? # read-only
+---@field contentText Engine.Text? # read-only
+---@field closeBtn XGUI.XButton? # read-only
+---@field sureBtn XGUI.XButton? # read-only
+---@field cancelBtn XGUI.XButton? # read-only
+---@field btnResult DefaultAlertGUI.ButtonOpt # read-only
+DefaultAlertGUI = {}
+
+---@enum DefaultAlertGUI.ButtonOpt
+DefaultAlertGUI.ButtonOpt = {
+    None = 0,
+    Close = 2,
+    Sure = 4,
+    Cancel = 8,
+    All = -1,
+}
+
+---Stored fields: enabled
+---@class DefaultLoaderGUI: Engine.Component
+---@field s_DefaultLoaderGUI DefaultLoaderGUI # static read-only
+---@field s_AssetName string # static
+---@field isEnterGame boolean # static
+---@field Open fun(openDoen: Callback|fun()|nil)
+---@field Close fun()
+---@field SetProgress fun(value: number, seconds: number)
+---@field SetProgressText fun(text: string)
+---@field SetVerText fun(text: string)
+---@field SetDescText fun(text: string)
+---@field SetText fun(path: string, text: string)
+---@field SetImgBg fun(name: string?, onComplete: Callback|fun()|nil)
+---@field instanceObject Engine.SceneNode? # read-only
+---@field instanceTransform Engine.Transform? # read-only
+---@field progressSlider Engine.Slider? # read-only
+---@field progressText Engine.Text? # read-only
+---@field verText Engine.Text? # read-only
+---@field descText Engine.Text? # read-only
+---@field loaderCamera Engine.Camera? # read-only
+DefaultLoaderGUI = {}
 
 ---Stored fields: enabled
 ---@class DevicesComponent: Engine.Component
@@ -2026,6 +2078,53 @@ HostLuaInterface = {}
 ---@field OnDestroy fun(self: InputAuxiliary)
 InputAuxiliary = {}
 
+---Stored fields: enabled p_IsCheckUpdate
+---@class LaunchUpdate: Engine.Component
+---@field p_IsCheckUpdate boolean
+---@field onDownloadVerFileProgress Callback|fun(arg1: number)|nil
+---@field onUpdateComplete Callback|fun()|nil
+---@field isFirstInstall boolean # read-only
+---@field errorCode LaunchUpdate.HotUpdateErrorCode # read-only
+---@field errorStr string # read-only
+---@field updateNeedDownload (XAssetsFiles.FileStruct?)[] # read-only
+---@field backgroundNeedDownload (XAssetsFiles.FileStruct?)[] # read-only
+---@field launchDllUpdate boolean # read-only
+---@field StartUpdate fun(self: LaunchUpdate)
+---@field GetValidFiles fun(self: LaunchUpdate): XAssetsFiles?
+---@field LogEnabled boolean # static
+---@field s_VersionRequestTimeout number # static
+---@field s_LogFilePath string # static read-only
+---@field s_LogFileSize integer # static read-only
+LaunchUpdate = {}
+
+---@enum LaunchUpdate.HotUpdateErrorCode
+LaunchUpdate.HotUpdateErrorCode = {
+    None = 0,
+    RemoteVerDownloaderError = 1000,
+    RemoteVerDecodeError = 2000,
+    RemoteFileListDownloaderError = 3000,
+    RemoteFileListDecodeError = 3002,
+    RemoteFileListMD5Error = 3003,
+    ManifestMD5Error = 4001,
+    ManifestDownloaderError = 4003,
+}
+
+---@enum LaunchUpdate.HotUpdateStepConst
+LaunchUpdate.HotUpdateStepConst = {
+    LocalVer = 0,
+    RemoteVer = 1,
+    AssetsFiles = 2,
+    RemoteAssetsFiles = 3,
+    DownloadManifest = 4,
+    DownloaderHotUpdateAssets = 5,
+}
+
+---@enum LaunchUpdate.ProgressType
+LaunchUpdate.ProgressType = {
+    Checkup = 0,
+    Downloading = 1,
+}
+
 ---@class LocalCacheUtility
 ---@field SaveFloat fun(key: string, value: number)
 ---@field SaveInt fun(key: string, value: integer)
@@ -2310,6 +2409,14 @@ SceneNodePool.SceneNodeInfo = {}
 ---@field GetDeviceIMEI fun(): string, string, string
 SdkPhpUtil = {}
 
+---Stored fields: enabled
+---@class SystemTipGUI: Engine.Component
+---@field Instance SystemTipGUI # static read-only
+---@field s_MaxTipNum integer # static
+---@field Add fun(self: SystemTipGUI, tip: string)
+---@field ShowTip fun(content: string)
+SystemTipGUI = {}
+
 ---@class TcpSocket
 ---@field connected boolean # read-only
 ---@field remoteEndPoint string # read-only
@@ -2371,6 +2478,17 @@ TimerManager = {}
 ---@field updateLanguage table<integer, string> # static
 ---@field iOSLanguage table<integer, string> # static
 UpdateConst = {}
+
+---@class UpdateUtility
+---@field DeVersion fun(data: string, path: string): XVersionFile?
+---@field DeFileList fun(data: string): XAssetsFiles?
+---@field ReadAssetList fun(bundle: Engine.Bundle?): string
+---@field ReadBuildinAssetList fun(path: string): string
+---@field GetVersionStrInfo fun(version: XVersionFile): string
+---@field SetUIVersionInfo fun(localVersion: XVersionFile?, serverVersion: XVersionFile?)
+---@field ShowTextTip fun(text: string)
+---@field InitDll fun(): boolean
+UpdateUtility = {}
 
 ---Stored fields: enabled pictureName img className
 ---@class UploadPhoto: Engine.Component
