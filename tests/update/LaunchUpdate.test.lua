@@ -271,7 +271,8 @@ end)
 local function markAsCode(file)
     local list = UpdateUtility.ReadAssetList(Engine.Bundle.OpenMemory("files", Game.ReadPublished("files")))
     local pattern = '("path":%s*"' .. file:gsub("%.", "%%.") .. '".-"options":%s*)%d+'
-    local marked, count = list:gsub(pattern, "%1" .. (XAssetsFiles.FileOptions.DLL | XAssetsFiles.FileOptions.LAUNCHDOWNLOAD))
+    local options = XAssetsFiles.FileOptions
+    local marked, count = list:gsub(pattern, "%1" .. (options.DLL | options.LAUNCHDOWNLOAD))
     assertEqual(count, 1)
     Game.ServeList(marked)
 end
@@ -294,7 +295,8 @@ test("a new code library is written out before a restart; without one the launch
     })
     markAsCode(library)
     run = launch()
-    waitUntil(function() return Game.IsSaved(library) and #host.calls > 0 and host.calls[#host.calls]:find("finish") end)
+    local function isRestarting() return #host.calls > 0 and host.calls[#host.calls]:find("finish") end
+    waitUntil(isRestarting)
     step(30)
     assertEqual(run.completed, 0)
     assertEqual(Game.ReadFile(AssetManagement.AssetDefine.DataDataPath .. "Game.bytes.dll"), "the code")
