@@ -210,11 +210,15 @@ test("a large launch download waits for the user's word, and an empty one asks n
     screen.start(640, 360)
     Game.Install('{"m_DownloadAlertSize": 0, "m_DownloadSizeFactor": 1000}')
     Engine.Device.reachability = Engine.Reachability.CarrierData
+    DefaultLoaderGUI.Open()
     local run = launch()
     local size = XAssetsFiles.s_BuildingtAssets.allFilesMap["atlaunch.asset"].size * 1000
     local expected = UpdateConst.GetLanguage(10011):gsub("{0}", XUtility.FormatBytes(size))
     assertEqual(waitForAlert(), expected)
     wait(1)
+    local loader = DefaultLoaderGUI.s_DefaultLoaderGUI
+    assertEqual({ loader.progressText.text, loader.progressSlider.value }, { "校验本地文件100.00%", 1 })
+    screen.capture()
     assert(not Game.IsSaved("atlaunch.asset"))
     click(Alert.sureBtn)
     finish(run)
