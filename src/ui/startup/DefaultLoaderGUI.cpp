@@ -46,6 +46,7 @@ void DefaultLoaderGUI::Describe(engine::TypeBuilder<DefaultLoaderGUI>& type) {
     type.Property<&Instance>("s_DefaultLoaderGUI")
         .Field<&s_AssetName>("s_AssetName")
         .Field<&isEnterGame>("isEnterGame")
+        .Field<&s_HideSplash>("s_HideSplash")
         .Function<&Open>("Open(openDoen)")
         .Function<&Close>("Close")
         .Function<&SetProgress>("SetProgress(value, seconds)")

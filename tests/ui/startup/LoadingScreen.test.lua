@@ -35,3 +35,71 @@ test("opens once, with its bar, captions and camera, and closes", function()
     assertEqual({ EngineExtension.IsNull(node), loader.instanceObject, loader.progressSlider }, { true })
     Loader.SetProgressText("ignored")
 end)
+
+test("the bar jumps, or slides until a new target stops it", function()
+    install()
+    Loader.Open()
+    local slider = Loader.s_DefaultLoaderGUI.progressSlider
+    Loader.SetProgress(1, 0.1)
+    step()
+    assert(slider.value > 0 and slider.value < 1)
+    wait(0.1)
+    assertEqual(slider.value, 1)
+    Loader.SetProgress(0.2, 1)
+    step()
+    Loader.SetProgress(0.6, 0.5)
+    wait(1)
+    assertNear(slider.value, 0.6)
+end)
+
+test("a missing bundle warns, leaves the screen closed, and a later opening tries again", function()
+    expectLog("DefaultLoaderGUI::Load . there is no file " .. appFolder .. "/load_background")
+    Loader.Open(error)
+    Loader.SetProgress(1, 0)
+    assertEqual(Loader.s_DefaultLoaderGUI.instanceObject, nil)
+    install()
+    local opened = false
+    Loader.Open(function() opened = true end)
+    assert(opened and Loader.s_DefaultLoaderGUI.instanceObject)
+end)
+
+local function layers()
+    local canvas = Loader.s_DefaultLoaderGUI.instanceTransform:Find("Canvas")
+    local function layer(name)
+        local image = canvas:Find(name):GetComponent(Engine.Image)
+        return { image.sprite and image.sprite.name, image.color.a }
+    end
+    return { main = layer("Image_bg1"), behind = layer("Image_bg2") }
+end
+
+test("start images take turns every four seconds, skipping one that cannot be read", function()
+    screen.start(1280, 720)
+    install()
+    XFileUtility.WriteText(appFolder .. "/default.xcfg", [[{"m_startLoadImgs":
+        ["start_1.png", "start_2.png", "absent.png", "start_3.png"], "m_SDKPattern": true}]])
+    XConfig.ReadConfigAtFile()
+    local hidden = 0
+    Loader.s_HideSplash = function() hidden = hidden + 1 end
+    Loader.Open()
+    assertEqual(layers(), { main = { "start_1", 1 }, behind = { nil, 0 } })
+    assertEqual(hidden, 1)
+    wait(3.9)
+    assertEqual(layers().main, { "start_1", 1 })
+    wait(0.2)
+    local fading = layers()
+    assertEqual({ fading.main[1], fading.behind[1] }, { "start_2", "start_1" })
+    assert(fading.main[2] < 0.5 and fading.behind[2] > 0 and fading.behind[2] < 0.5, "cross-fading")
+    wait(1)
+    assertEqual(layers(), { main = { "start_2", 1 }, behind = { "start_1", 0 } })
+    screen.capture()
+    wait(3)
+    assertEqual(layers().main[1], "start_3", "no wait for the missing picture")
+    wait(5)
+    assertEqual(layers().main, { "start_3", 1 })
+
+    local first = Loader.s_DefaultLoaderGUI.instanceTransform:Find("Canvas/Image_bg2"):GetComponent(Engine.Image).sprite
+    Loader.Close()
+    assert(EngineExtension.IsNull(first), "start images end with the screen")
+    assertEqual(hidden, 1)
+    Loader.s_HideSplash = nil
+end)
