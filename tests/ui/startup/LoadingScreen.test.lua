@@ -103,3 +103,73 @@ test("start images take turns every four seconds, skipping one that cannot be re
     assertEqual(hidden, 1)
     Loader.s_HideSplash = nil
 end)
+
+local function installPictures()
+    install({ ["bg_a.png"] = Engine.Texture2D(64, 32):EncodePng(), ["info_b.png"] = Engine.Texture2D(40, 20):EncodePng() })
+end
+
+--- What the re-entered screen shows: the background's picture, and the filled information slot.
+local function reopened()
+    Loader.isEnterGame = true
+    Loader.Open()
+    local canvas = Loader.s_DefaultLoaderGUI.instanceTransform:Find("Canvas")
+    local shown = { bg = canvas:Find("Image_bg1"):GetComponent(Engine.Image).sprite.name }
+    for slot = 1, 5 do
+        local node = canvas:Find("Image_info" .. slot)
+        if node.sceneNode.activeSelf then
+            local image = node:GetComponent(Engine.Image)
+            shown.info = { slot, image.sprite.name, node.sizeDelta.x }
+        end
+    end
+    Loader.Close()
+    Loader.isEnterGame = false
+    return shown
+end
+
+test("a picture request loads its pictures, calls back once, and shows them on re-entry", function()
+    allowLog("absent.png")
+    installPictures()
+    local count = Test.Game.CountReferences
+    for _, case in ipairs({
+        { "bg_a.png;info_b.png;3", { bg = "bg_a", info = { 3, "info_b", 40 } } },
+        { "bg_a.png", { bg = "bg_a" } },
+        { "bg_a.png;info_b.png;x", { bg = "bg_a" } },
+        { ";info_b.png;2", { bg = "loading_bg", info = { 2, "info_b", 40 } } },
+        { "absent.png;info_b.png;9", { bg = "loading_bg" } },
+        { ";;", { bg = "loading_bg" } },
+    }) do
+        local calls = 0
+        Loader.SetImgBg(case[1], function() calls = calls + 1 end)
+        waitUntil(function() return calls > 0 end)
+        step(2)
+        assertEqual(calls, 1, case[1])
+        assertEqual(reopened(), case[2], case[1])
+        step(6)
+        assertEqual({ count("bg_a.png"), count("info_b.png") }, { 0, 0 }, "given back after " .. case[1])
+    end
+end)
+
+test("a refused or empty request calls back at once", function()
+    installPictures()
+    local calls = 0
+    local function called() calls = calls + 1 end
+    Loader.SetImgBg("", called)
+    Loader.SetImgBg(nil, called)
+    assertEqual(calls, 2)
+    Loader.SetImgBg("bg_a.png;info_b.png;1", called)
+    Loader.SetImgBg(";info_b.png;2", called)
+    assertEqual(calls, 3)
+    waitUntil(function() return calls == 4 end)
+    assertEqual(reopened(), { bg = "bg_a", info = { 1, "info_b", 40 } })
+end)
+
+test("a request for pictures that are at hand calls back at once", function()
+    installPictures()
+    local holder = AssetManagement.AssetUtility.LoadAsset("bg_a.png", Engine.Sprite)
+    waitUntil(function() return not holder.isPending end)
+    holder:Instantiate()
+    local calls = 0
+    Loader.SetImgBg("bg_a.png;;3", function() calls = calls + 1 end)
+    assertEqual(calls, 1)
+    assertEqual(reopened(), { bg = "bg_a" })
+end)
