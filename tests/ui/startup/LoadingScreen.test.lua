@@ -173,3 +173,14 @@ test("a request for pictures that are at hand calls back at once", function()
     assertEqual(calls, 1)
     assertEqual(reopened(), { bg = "bg_a" })
 end)
+
+test("a camera without fog draws without it, and leaves it to the others", function()
+    screen.start(64, 64)
+    local camera = Engine.SceneNode("Stand"):AddComponent(Engine.Camera)
+    camera.sceneNode:AddComponent(CameraNotFog)
+    local seen
+    camera.onBeforeRender:Add(function() seen = Engine.Fog.enabled end)
+    Engine.Fog.enabled = true
+    camera:Render()
+    assertEqual({ seen, Engine.Fog.enabled }, { false, true })
+end)
