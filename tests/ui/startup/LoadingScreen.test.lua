@@ -105,7 +105,8 @@ test("start images take turns every four seconds, skipping one that cannot be re
 end)
 
 local function installPictures()
-    install({ ["bg_a.png"] = Engine.Texture2D(64, 32):EncodePng(), ["info_b.png"] = Engine.Texture2D(40, 20):EncodePng() })
+    local function picture(width, height) return Engine.Texture2D(width, height):EncodePng() end
+    install({ ["bg_a.png"] = picture(64, 32), ["info_b.png"] = picture(40, 20) })
 end
 
 --- What the re-entered screen shows: the background's picture, and the filled information slot.
