@@ -8,12 +8,14 @@ end
 test("opens once, with its bar, captions and camera, and closes", function()
     screen.start(1280, 720)
     install()
+    local root = Engine.SceneNode("xgame")
     local opened = 0
     Loader.Open(function() opened = opened + 1 end)
     Loader.Open(function() opened = opened + 10 end)
     local loader = Loader.s_DefaultLoaderGUI
     assertEqual(opened, 1)
-    assertEqual(loader.sceneNode.name, "DefaultLoaderGUI")
+    assertEqual({ loader.sceneNode.name, loader.transform.parent, loader.transform.localPosition },
+        { "DefaultLoaderGUI", root.transform, Engine.Vector3(-5000, -5000, -5000) })
     assertEqual(loader.loaderCamera.depth, 99)
     assertEqual(loader.descText.sceneNode.activeSelf, false)
 
