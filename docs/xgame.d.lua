@@ -274,6 +274,10 @@ BackgroundDownloadQueue.DownloadGroup = {}
 ByteStream = {}
 
 ---Stored fields: enabled
+---@class CameraNotFog: Engine.Component
+CameraNotFog = {}
+
+---Stored fields: enabled
 ---@class CheckSwitchScreen: Engine.Component
 ---@field instance CheckSwitchScreen # static read-only
 ---@field Initialize fun()
@@ -281,6 +285,55 @@ ByteStream = {}
 ---@field callLuaFun Callback|fun(arg1: number, arg2: number)|nil
 ---@field ScreenAdaptation fun(self: CheckSwitchScreen, text: string)
 CheckSwitchScreen = {}
+
+---Stored fields: enabled
+---@class DefaultAlertGUI: Engine.Component
+---@field s_DefaultAlertGUI DefaultAlertGUI # static read-only
+---@field s_AssetName string # static
+---@field Open fun(title: string, content: string, sureStr: string, cancelStr: string, opt: DefaultAlertGUI.ButtonOpt): DefaultAlertGUI
+---@field Close fun()
+---@field Wait fun(self: DefaultAlertGUI): Engine.Routine?
+---@field instanceObject Engine.SceneNode? # read-only
+---@field instanceTransform Engine.Transform? # read-only
+---@field titleText Engine.Text? # read-only
+---@field contentText Engine.Text? # read-only
+---@field closeBtn XGUI.XButton? # read-only
+---@field sureBtn XGUI.XButton? # read-only
+---@field cancelBtn XGUI.XButton? # read-only
+---@field btnResult DefaultAlertGUI.ButtonOpt # read-only
+DefaultAlertGUI = {}
+
+---@enum DefaultAlertGUI.ButtonOpt
+DefaultAlertGUI.ButtonOpt = {
+    None = 0,
+    Close = 2,
+    Sure = 4,
+    Cancel = 8,
+    All = -1,
+}
+
+---Stored fields: enabled
+---@class DefaultLoaderGUI: Engine.Component
+---@field s_DefaultLoaderGUI DefaultLoaderGUI # static read-only
+---@field s_AssetName string # static
+---@field isEnterGame boolean # static
+---@field s_HideSplash Callback|fun()|nil # static
+---@field Open fun(openDoen: Callback|fun()|nil)
+---@field Close fun()
+---@field SetProgress fun(value: number, seconds: number)
+---@field SetProgressText fun(text: string)
+---@field SetVerText fun(text: string)
+---@field SetDescText fun(text: string)
+---@field SetText fun(path: string, text: string)
+---@field SetImgBg fun(name: string?, onComplete: Callback|fun()|nil)
+---@field instanceObject Engine.SceneNode? # read-only
+---@field instanceTransform Engine.Transform? # read-only
+---@field progressSlider Engine.Slider? # read-only
+---@field progressText Engine.Text? # read-only
+---@field verText Engine.Text? # read-only
+---@field descText Engine.Text? # read-only
+---@field loaderCamera Engine.Camera? # read-only
+DefaultLoaderGUI = {}
 
 ---Stored fields: enabled
 ---@class DevicesComponent: Engine.Component
@@ -2309,6 +2362,14 @@ SceneNodePool.SceneNodeInfo = {}
 ---@field DecodeBase64 fun(code_type: string, code: string): string
 ---@field GetDeviceIMEI fun(): string, string, string
 SdkPhpUtil = {}
+
+---Stored fields: enabled
+---@class SystemTipGUI: Engine.Component
+---@field Instance SystemTipGUI # static read-only
+---@field s_MaxTipNum integer # static
+---@field Add fun(self: SystemTipGUI, tip: string)
+---@field ShowTip fun(content: string)
+SystemTipGUI = {}
 
 ---@class TcpSocket
 ---@field connected boolean # read-only
