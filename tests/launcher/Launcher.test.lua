@@ -1,4 +1,4 @@
-local Alert, Opt = DefaultAlertGUI, DefaultAlertGUI.ButtonOpt
+local Alert = DefaultAlertGUI
 
 local function reachedMain()
     return countLog("[Lua]: main") > 0
