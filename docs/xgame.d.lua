@@ -317,6 +317,7 @@ DefaultAlertGUI.ButtonOpt = {
 ---@field s_DefaultLoaderGUI DefaultLoaderGUI # static read-only
 ---@field s_AssetName string # static
 ---@field isEnterGame boolean # static
+---@field s_HideSplash Callback|fun()|nil # static
 ---@field Open fun(openDoen: Callback|fun()|nil)
 ---@field Close fun()
 ---@field SetProgress fun(value: number, seconds: number)
@@ -2125,6 +2126,32 @@ LaunchUpdate.ProgressType = {
     Downloading = 1,
 }
 
+---Stored fields: enabled checkUpdate
+---@class Launcher: Engine.Component
+---@field checkUpdate boolean
+---@field getReaptNum integer
+---@field forceUpdate boolean # static
+---@field assetBundleMode boolean # static
+---@field assetBundleModeLocalCode boolean # static
+---@field assetRecordMode boolean # static
+---@field ContinueStart fun(self: Launcher)
+---@field StartCheckUpdate fun(self: Launcher)
+---@field OnUpdateComplete fun(self: Launcher)
+---@field InitTempCamera fun(self: Launcher)
+---@field GetUrlByPHP fun(self: Launcher)
+Launcher = {}
+
+---Stored fields: enabled
+---@class LauncherJugglery: Engine.Component
+---@field Open fun()
+---@field Destroy fun()
+---@field m_Jugglery LauncherJugglery? # static read-only
+---@field ContinueFun Callback|fun()|nil # static
+---@field bhideSplash boolean
+---@field HideSplash fun(self: LauncherJugglery)
+---@field StartJugglery fun(self: LauncherJugglery)
+LauncherJugglery = {}
+
 ---@class LocalCacheUtility
 ---@field SaveFloat fun(key: string, value: number)
 ---@field SaveInt fun(key: string, value: integer)
@@ -2151,6 +2178,25 @@ LocalCacheUtility = {}
 ---@field ToString fun(self: LocalCacheUtility.SaveData): string
 ---@overload fun(): LocalCacheUtility.SaveData
 LocalCacheUtility.SaveData = {}
+
+---Stored fields: enabled
+---@class LuaCoroutine: Engine.Component
+---@field YieldAndCallback fun(self: LuaCoroutine, wait: Engine.Waitable|Engine.Seconds|Engine.EndOfFrame|nil, callback: Callback|fun()|nil)
+LuaCoroutine = {}
+
+---Stored fields: enabled
+---@class LuaEnvironment: Engine.Component
+---@field Instance LuaEnvironment? # static read-only
+---@field GC fun()
+LuaEnvironment = {}
+
+---@class LuaLoader
+---@field s_LuaAssetBundleName string # static read-only
+---@field LuaPath string # static
+---@field s_LogFilePath string # static read-only
+---@field assetBundleModeLocalCode boolean # static
+---@field recordRequire boolean # static
+LuaLoader = {}
 
 ---@class LuaSerialization
 ---@field messageSendId integer # static read-only

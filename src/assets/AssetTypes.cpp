@@ -2,6 +2,7 @@
 
 #include "assets/AssetManager.h"
 #include "assets/AssetUtility.h"
+#include "assets/LuaLoader.h"
 #include "assets/XShader.h"
 #include "assets/bundles/AssetBundleManager.h"
 #include "assets/bundles/AssetBundleVerifyLoader.h"
@@ -62,6 +63,7 @@ void RegisterLoading(TypeRegistry& types) {
     types.Add<AssetUtility>("AssetManagement.AssetUtility");
     types.Add<AssetBundleVerifyLoader>("AssetManagement.AssetBundleVerifyLoader");
     types.Add<XShader>("XShader");
+    types.Add<LuaLoader>("LuaLoader");
 }
 
 void RegisterDownloads(TypeRegistry& types) {

@@ -12,6 +12,8 @@
 #include "core/helpers/XStringUtility.h"
 #include "core/helpers/XUtility.h"
 #include "core/lua/HostLuaInterface.h"
+#include "core/lua/LuaCoroutine.h"
+#include "core/lua/LuaEnvironment.h"
 #include "core/nodes/EngineExtension.h"
 #include "core/nodes/MathTool.h"
 #include "core/nodes/XCamera.h"
@@ -63,11 +65,16 @@ void RegisterTimers(TypeRegistry& types) {
 }
 
 void RegisterHelpers(TypeRegistry& types) {
-    types.Add<HostLuaInterface>("HostLuaInterface");
     types.Add<InputAuxiliary, Component>("InputAuxiliary");
     types.Add<XGame::Utils::StringUtils>("XGame.Utils.StringUtils");
     types.Add<XStringUtility>("XStringUtility");
     types.Add<XUtility>("XUtility");
+}
+
+void RegisterLuaHost(TypeRegistry& types) {
+    types.Add<HostLuaInterface>("HostLuaInterface");
+    types.Add<LuaEnvironment, Component>("LuaEnvironment");
+    types.Add<LuaCoroutine, Component>("LuaCoroutine");
 }
 
 void RegisterNodeHelpers(TypeRegistry& types) {
@@ -92,6 +99,7 @@ void RegisterCoreTypes(TypeRegistry& types) {
     RegisterConfiguration(types);
     RegisterTimers(types);
     RegisterHelpers(types);
+    RegisterLuaHost(types);
     RegisterNodeHelpers(types);
 }
 

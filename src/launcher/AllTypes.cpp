@@ -2,8 +2,11 @@
 
 #include "assets/AssetTypes.h"
 #include "audio/AudioTypes.h"
+#include "engine/script/TypeRegistry.h"
 #include "engine/sound/SoundTypes.h"
 #include "engine/video/VideoTypes.h"
+#include "launcher/Launcher.h"
+#include "launcher/LauncherJugglery.h"
 #include "sdk/SdkTypes.h"
 #include "ui/UiTypes.h"
 #include "update/UpdateTypes.h"
@@ -20,6 +23,9 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
     RegisterUiTypes(types);
     RegisterUpdateTypes(types);
     RegisterVoiceTypes(types);
+    if (!types.BeginModule("launcher")) return;
+    types.Add<Launcher, engine::Component>("Launcher");
+    types.Add<LauncherJugglery, engine::Component>("LauncherJugglery");
 }
 
 }  // namespace xgame

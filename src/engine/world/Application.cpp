@@ -51,6 +51,7 @@ int Application::Run(const RunOptions& options) {
     for (int frame = 0; !IsQuitting() && frame != options.frames; ++frame) {
         World::Step(options.fixedStep ? *options.fixedStep : pacer.WaitForFrame(s_TargetFrameRate));
     }
+    if (options.afterLastFrame) Guarded(options.afterLastFrame);
     s_OnQuit.Take().CallEachGuarded();
     s_OnPause.Clear();
     s_OnLowMemory.Clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,9 @@ public:
         std::optional<int> frames;
         /// Every clock advances by this much a frame, and the rate is not capped.
         std::optional<float> fixedStep;
+        /// After the last frame, before `s_OnQuit`: the program's own, which scripts cannot
+        /// replace.
+        std::function<void()> afterLastFrame;
     };
 
     static void Describe(TypeBuilder<Application>& type);

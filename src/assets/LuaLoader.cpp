@@ -1,0 +1,146 @@
+#include "assets/LuaLoader.h"
+
+#include <algorithm>
+
+#include "assets/AssetManager.h"
+#include "core/XLogger.h"
+#include "core/config/AssetDefine.h"
+#include "core/config/LauncherMode.h"
+#include "engine/base/Files.h"
+#include "engine/base/Immortal.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/content/AssetRequest.h"
+#include "engine/content/Bundle.h"
+#include "engine/content/TextAsset.h"
+#include "engine/world/WorldMarshal.h"
+
+namespace xgame {
+namespace {
+
+using AssetManagement::AssetDefine;
+using AssetManagement::AssetManager;
+
+constexpr std::string_view kGamePrefix = "game.";
+constexpr std::string_view kConfigPrefix = "game.config";
+constexpr std::string_view kDatabasePrefix = "game.config.db";
+constexpr std::string_view kRecordTag = "LOG ";
+
+struct LooseScripts {
+    std::string path;
+};
+
+std::string DevScriptPath() {
+    return AssetDefine::GetPersistentDataPath() + "/" + LuaLoader::kDevScriptName;
+}
+
+std::string ShippedBundlePath() {
+    const std::string converted =
+        AssetManager::Instance().GetConvertPath(LuaLoader::s_LuaAssetBundleName);
+    return AssetDefine::BuildinAssetPath() +
+           (converted.empty() ? LuaLoader::s_LuaAssetBundleName : converted);
+}
+
+}  // namespace
+
+void LuaLoader::Describe(engine::TypeBuilder<LuaLoader>& type) {
+    type.Property<&LuaLoader::s_LuaAssetBundleName>("s_LuaAssetBundleName")
+        .Field<&LuaLoader::LuaPath>("LuaPath")
+        .Property<&LuaLoader::LogFilePath>("s_LogFilePath")
+        .Field<&LuaLoader::assetBundleModeLocalCode>("assetBundleModeLocalCode")
+        .Field<&LuaLoader::recordRequire>("recordRequire");
+}
+
+LuaLoader::LuaLoader() {
+    if (recordRequire) engine::RemoveFile(LogFilePath());
+    LuaPath() = AssetDefine::GetDataPath() + "/../A_Scripts/Lua/";
+    const std::string path = ChooseBundlePath();
+    if (path.empty()) {
+        XLogger::INFO("LuaLoader::LoadLuaAssetBundle. not exist luaScript=" + DevScriptPath());
+    } else {
+        LoadLuaAssetBundle(path);
+    }
+}
+
+LuaLoader::~LuaLoader() {
+    if (m_ScriptsAssetBundle) m_ScriptsAssetBundle->Unload(false);
+}
+
+std::string& LuaLoader::LuaPath() {
+    return engine::Immortal<LooseScripts>().path;
+}
+
+std::string LuaLoader::LogFilePath() {
+    return AssetDefine::ExternalSDCardsPath() + "require.log";
+}
+
+std::string LuaLoader::ChooseBundlePath() {
+    if (engine::FileExists(DevScriptPath())) return DevScriptPath();
+    if (!LauncherMode::assetBundleMode) return "";
+    const std::string downloaded = AssetDefine::ExternalSDCardsPath() + s_LuaAssetBundleName;
+    return engine::FileExists(downloaded) ? downloaded : ShippedBundlePath();
+}
+
+void LuaLoader::LoadLuaAssetBundle(const std::string& path) {
+    engine::LogInfo("LuaLoader::LoadLuaAssetBundle.  luaScript=" + path);
+    m_ScriptsAssetBundle = engine::Bundle::OpenFile(path);
+}
+
+void LuaLoader::Record(const std::string& name) {
+    if (recordRequire) XLogger::RecordLog(LogFilePath(), name, kRecordTag);
+}
+
+std::optional<std::string> LuaLoader::LoadData(std::string& name) {
+    if (!assetBundleModeLocalCode && m_ScriptsAssetBundle) {
+        if (auto script = GetLuaScript(name)) return script;
+    }
+    Record(name);
+    const std::string path = LuaPath() + engine::Replace(name, ".", "/") + ".lua";
+    if (!engine::FileExists(path)) return std::nullopt;
+    name = path;
+    return engine::ReadFile(path);
+}
+
+std::optional<std::string> LuaLoader::GetLuaScript(const std::string& name) {
+    if (m_Scripts) {
+        if (const auto found = m_Scripts->find(name); found != m_Scripts->end()) {
+            std::string bytes = std::move(found->second);
+            m_Scripts->erase(found);
+            return bytes;
+        }
+    }
+    if (!m_ScriptsAssetBundle) return std::nullopt;
+    std::optional<std::string> bytes;
+    if (m_ScriptsAssetBundle->Contains(name)) {
+        const auto asset = m_ScriptsAssetBundle->Load<engine::TextAsset>(name);
+        if (asset) bytes = asset->GetBytes();
+        engine::DestroyNow(asset);
+    }
+    Record(name);
+    if (m_WaitLoadCodeNames) std::erase(*m_WaitLoadCodeNames, name);
+    return bytes;
+}
+
+engine::Routine LuaLoader::PreLoadScript() {
+    if (!m_ScriptsAssetBundle) co_return;
+    if (!m_Scripts) m_Scripts.emplace();
+    std::vector<std::string> names = m_ScriptsAssetBundle->GetAssetNames();
+    std::ranges::partition(
+        names, [](const std::string& name) { return !name.starts_with(kConfigPrefix); });
+    m_WaitLoadCodeNames = std::move(names);
+    while (!m_WaitLoadCodeNames->empty()) {
+        const std::string name = m_WaitLoadCodeNames->front();
+        if (name.starts_with(kGamePrefix) && !name.starts_with(kDatabasePrefix) &&
+            m_ScriptsAssetBundle) {
+            const auto request =
+                m_ScriptsAssetBundle->LoadAsync(name, engine::TypeOf<engine::TextAsset>());
+            co_await request;
+            const auto asset = request->GetAsset().As<engine::TextAsset>();
+            if (asset && !m_Scripts->contains(name)) m_Scripts->emplace(name, asset->GetBytes());
+            engine::DestroyNow(asset);
+        }
+        std::erase(*m_WaitLoadCodeNames, name);
+    }
+}
+
+}  // namespace xgame
