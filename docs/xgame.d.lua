@@ -317,6 +317,7 @@ DefaultAlertGUI.ButtonOpt = {
 ---@field s_DefaultLoaderGUI DefaultLoaderGUI # static read-only
 ---@field s_AssetName string # static
 ---@field isEnterGame boolean # static
+---@field s_HideSplash Callback|fun()|nil # static
 ---@field Open fun(openDoen: Callback|fun()|nil)
 ---@field Close fun()
 ---@field SetProgress fun(value: number, seconds: number)
@@ -2526,6 +2527,7 @@ UpdateConst = {}
 
 ---@class UpdateUtility
 ---@field DeVersion fun(data: string, path: string): XVersionFile?
+---@field DeVersion fun(bundle: Engine.Bundle?, path: string): XVersionFile?
 ---@field DeFileList fun(data: string): XAssetsFiles?
 ---@field ReadAssetList fun(bundle: Engine.Bundle?): string
 ---@field ReadBuildinAssetList fun(path: string): string

@@ -166,3 +166,142 @@ test("a failed list or manifest shows its code until a retry succeeds", function
     end
     assert(not Game.IsSaved("../outside.asset"))
 end)
+
+test("offline, it waits without buttons and goes on by itself when the network returns", function()
+    screen.start(640, 360)
+    Game.Install("{}")
+    Engine.Device.reachability = Engine.Reachability.None
+    local run = launch()
+    step(5)
+    assertEqual({ waitForAlert(), Alert.sureBtn.sceneNode.activeSelf, #Game.Requests() },
+        { UpdateConst.GetLanguage(11302), false, 0 })
+    Engine.Device.reachability = Engine.Reachability.CarrierData
+    finish(run)
+    assertEqual(Alert.instanceObject, nil)
+    assert(launchLog():find("Application.internetReachability = None", 1, true))
+end)
+
+test("a launch file that fails pauses the download until the user or the network resumes it", function()
+    screen.start(640, 360)
+    Game.Install("{}")
+    allowLog("下载异常修复")
+    Game.LetDown("atlaunch.asset", "refuse")
+    local run = launch()
+    local content = waitForAlert()
+    assert(content:find("atlaunch.asset \n", 1, true), content)
+    assertEqual(Alert.sureBtn.label, UpdateConst.GetLanguage(11304))
+    click(Alert.sureBtn)
+    waitForAlert()
+
+    -- Lost in the middle, the network brings no buttons, and resumes the download when it returns.
+    Engine.Device.reachability = Engine.Reachability.None
+    click(Alert.sureBtn)
+    assertEqual(waitForAlert(), UpdateConst.GetLanguage(11302))
+    Game.Recover()
+    Engine.Device.reachability = Engine.Reachability.LocalNetwork
+    finish(run)
+    assert(Game.IsSaved("atlaunch.asset"))
+    local log = launchLog()
+    assert(log:find("/atlaunch.asset    Error=XWebFileClient::OnDownloadFileCompleted 85", 1, true))
+    assert(log:find("HotUpdateStep::onBeginDownload                                ->  http", 1, true))
+end)
+
+test("a large launch download waits for the user's word, and an empty one asks nothing", function()
+    screen.start(640, 360)
+    Game.Install('{"m_DownloadAlertSize": 0, "m_DownloadSizeFactor": 1000}')
+    Engine.Device.reachability = Engine.Reachability.CarrierData
+    DefaultLoaderGUI.Open()
+    local run = launch()
+    local size = XAssetsFiles.s_BuildingtAssets.allFilesMap["atlaunch.asset"].size * 1000
+    local expected = UpdateConst.GetLanguage(10011):gsub("{0}", XUtility.FormatBytes(size))
+    assertEqual(waitForAlert(), expected)
+    wait(1)
+    local loader = DefaultLoaderGUI.s_DefaultLoaderGUI
+    assertEqual({ loader.progressText.text, loader.progressSlider.value }, { "校验本地文件100.00%", 1 })
+    screen.capture()
+    assert(not Game.IsSaved("atlaunch.asset"))
+    click(Alert.sureBtn)
+    finish(run)
+    assert(Game.IsSaved("atlaunch.asset"))
+
+    finish(launch())
+    assertEqual(Alert.instanceObject, nil)
+end)
+
+test("a stale private copy of a shipped file gives way to the shipped one", function()
+    Game.Install("{}")
+    Game.WriteSaved(kScripts, "stale scripts")
+    assertEqual(requestsDuring(function() finish(launch()) end), { "//atlaunch.asset", "/version.txt" })
+    assert(not Game.IsSaved(kScripts), "its digest shows that the list's word is stale")
+
+    -- A build changes the town, and the next one changes it back.
+    Game.Publish({ ["assets/town/town.txt"] = "a rebuilt town" })
+    finish(launch())
+    Game.WriteSaved("town.asset", Game.ReadPublished("town.asset"))
+    Game.Publish({ ["assets/town/town.txt"] = "the town, as shipped\n" })
+    finish(launch())
+    assert(not Game.IsSaved("town.asset"))
+    assertEqual(Game.ReadSaved("version.txt"), Game.ReadPublished("version.txt"))
+end)
+
+test("damaged private records read as empty, and the update replaces them", function()
+    Game.Install("{}")
+    expectLog("/A_AssetBundles/files: the zip data is damaged")
+    expectLog("LaunchUpdate cannot read")
+    Game.WriteSaved("version.txt", "")
+    Game.WriteSaved("files", "not a bundle")
+    assertEqual(requestsDuring(function() finish(launch()) end),
+        { "//atlaunch.asset", "//files", "//xassetmanifest", "/version.txt" })
+    assertEqual(Game.ReadSaved("version.txt"), Game.ReadPublished("version.txt"))
+    assertEqual(Game.ReadSaved("files"), Game.ReadPublished("files"))
+
+    Game.WriteSaved("files", "PK\5\6" .. string.rep("\0", 18))
+    finish(launch())
+end)
+
+test("in the host's mode, the host hears when unpacking and updating begin and end", function()
+    local host = Engine.ScriptedHost.Install()
+    Game.Install('{"m_SDKPattern": true}')
+    finish(launch())
+    local heard = {}
+    for _, call in ipairs(host.calls) do
+        if call:find("Check") then heard[#heard + 1] = call end
+    end
+    assertEqual(heard, { "activity.CheckUnzip(1)", "activity.CheckUpdate(1)", "activity.CheckUnzip(2)",
+        "activity.CheckUpdate(2)" })
+end)
+
+--- Publishes the current build's list with the code-library bit set on `file`.
+local function markAsCode(file)
+    local list = UpdateUtility.ReadAssetList(Engine.Bundle.OpenMemory("files", Game.ReadPublished("files")))
+    local pattern = '("path":%s*"' .. file:gsub("%.", "%%.") .. '".-"options":%s*)%d+'
+    local options = XAssetsFiles.FileOptions
+    local marked, count = list:gsub(pattern, "%1" .. (options.DLL | options.LAUNCHDOWNLOAD))
+    assertEqual(count, 1)
+    Game.ServeList(marked)
+end
+
+test("a new code library is written out before a restart; without one the launch goes on", function()
+    local host = Engine.ScriptedHost.Install()
+    Game.Install('{"m_IsDllUpdate": true}')
+    expectLog("UpdateUtility::InitDll error:no code library")
+    Game.Publish({ ["assets/town/town.txt"] = "a rebuilt town" })
+    markAsCode("atlaunch.asset")
+    local run = launch()
+    finish(run)
+    assert(run.update.launchDllUpdate)
+
+    local library = "00/00000000000000000000000000000001.asset"
+    Game.Publish({
+        ["game.json"] = Game.ReadFile(testFolder .. "/game/game.json"):gsub('"later"',
+            ('"codelib": {"shipped": false, "file": "%s"},\n    "later"'):format(library)),
+        ["assets/codelib/Game.bytes"] = "the code",
+    })
+    markAsCode(library)
+    run = launch()
+    local function isRestarting() return #host.calls > 0 and host.calls[#host.calls]:find("finish") end
+    waitUntil(isRestarting)
+    step(30)
+    assertEqual(run.completed, 0)
+    assertEqual(Game.ReadFile(AssetManagement.AssetDefine.DataDataPath .. "Game.bytes.dll"), "the code")
+end)
