@@ -65,6 +65,7 @@ void LaunchUpdate::WriteLaunchLog(std::string_view line) {
     }
 }
 
+LaunchUpdate::LaunchUpdate() = default;
 LaunchUpdate::~LaunchUpdate() = default;
 
 void LaunchUpdate::OnStart() {

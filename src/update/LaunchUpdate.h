@@ -50,6 +50,7 @@ public:
     /// Any thread may write to the log.
     static void WriteLaunchLog(std::string_view line);
 
+    LaunchUpdate();
     ~LaunchUpdate() override;
 
     /// Runs the whole update from the network check, keeping the records already read.

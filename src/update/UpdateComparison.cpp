@@ -1,5 +1,6 @@
 #include "update/UpdateComparison.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -63,6 +64,14 @@ UpdateComparison::UpdateComparison(Lists lists, std::string folder)
 
 UpdateComparison::~UpdateComparison() {
     Cancel();
+}
+
+bool UpdateComparison::IsDone() const {
+    return m_Job->isDone.load(std::memory_order_acquire);
+}
+
+const UpdateComparison::Result& UpdateComparison::GetResult() const {
+    return m_Job->result;
 }
 
 float UpdateComparison::GetProgress() const {

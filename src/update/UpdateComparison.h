@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <memory>
 #include <string>
 
@@ -40,11 +39,11 @@ public:
     UpdateComparison(const UpdateComparison&) = delete;
     UpdateComparison& operator=(const UpdateComparison&) = delete;
 
-    bool IsDone() const { return m_Job->isDone.load(std::memory_order_acquire); }
+    bool IsDone() const;
     /// From 0 to 1.
     float GetProgress() const;
     /// Only once it is done.
-    const Result& GetResult() const { return m_Job->result; }
+    const Result& GetResult() const;
 
     /// Stops after the file at hand, and waits.
     void Cancel();
