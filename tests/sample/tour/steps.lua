@@ -22,6 +22,7 @@ local function logIn()
     assertEqual(login.status.text, "请先输入角色名")
     click(login.languageButton)
     assertEqual({ login.heading.text, login.status.text }, { "Log in", "Please enter a name first" })
+    look("login-english")
     click(login.languageButton)
     login.nameField.text = "Ann"
     click(login.enterButton)
