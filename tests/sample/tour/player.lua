@@ -1,5 +1,6 @@
 -- Plays a tour frame by frame, as a person at the screen would. The tour is a function that calls
--- the functions below; the client quits with 0 once it returns, and with 1 after logging why it failed.
+-- the functions below; the client quits with 0 once it returns, and with 1 after logging why it
+-- failed.
 local player = {}
 
 local TIMEOUT_SECONDS = 20
