@@ -2528,7 +2528,6 @@ UpdateConst = {}
 
 ---@class UpdateUtility
 ---@field DeVersion fun(data: string, path: string): XVersionFile?
----@field DeVersion fun(bundle: Engine.Bundle?, path: string): XVersionFile?
 ---@field DeFileList fun(data: string): XAssetsFiles?
 ---@field ReadAssetList fun(bundle: Engine.Bundle?): string
 ---@field ReadBuildinAssetList fun(path: string): string
@@ -2656,7 +2655,6 @@ WindowsAPI = {}
 ---Stored fields: enabled
 ---@class WindowsLauncher: Engine.Component
 ---@field CACHE_KEY string # static read-only
----@field GetInputCommand fun(arguments: (string)[]): table<string, string>
 ---@field GetProjectUrl fun(downloadUrl: string): string
 ---@field FindVersions fun(page: string): (string)[]
 ---@field ShowTipText fun(self: WindowsLauncher, text: string)

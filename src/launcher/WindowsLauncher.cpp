@@ -10,6 +10,7 @@
 #include "engine/base/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/Dropdown.h"
+#include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/content/Resources.h"
 #include "engine/script/TypeBuilder.h"
@@ -46,7 +47,6 @@ std::pair<std::string, std::string> SplitOrigin(const std::string& url) {
 
 void WindowsLauncher::Describe(engine::TypeBuilder<WindowsLauncher>& type) {
     type.Property<&CACHE_KEY>("CACHE_KEY")
-        .Function<&GetInputCommand>("GetInputCommand(arguments)")
         .Function<&GetProjectUrl>("GetProjectUrl(downloadUrl)")
         .Function<&FindVersions>("FindVersions(page)")
         .Method<&WindowsLauncher::ShowTipText>("ShowTipText(text)");
@@ -114,10 +114,20 @@ void WindowsLauncher::OnStart() {
     m_Projecturl = GetProjectUrl(contentUrl);
     if (m_VideoPlayer) {
         m_VideoPlayer->SetUrl(SplitOrigin(contentUrl).first + "/" + kWelcomeVideo);
-        m_VideoPlayer->onPrepared.Add(this, [this] { ShowTipText(""); });
+        m_VideoPlayer->onPrepared.Add(this, &WindowsLauncher::OnVideoPrepared);
         m_VideoPlayer->Play();
     }
     StartRoutine(RefreshSrvList());
+}
+
+void WindowsLauncher::OnVideoPrepared() {
+    ShowTipText("");
+    // The player draws into a texture, which the view's first raw image shows.
+    auto* screen =
+        m_ViewSceneNode ? m_ViewSceneNode->GetComponentInChildren<engine::RawImage>(true) : nullptr;
+    if (!screen || !m_VideoPlayer) return;
+    screen->SetTexture(m_VideoPlayer->GetTexture());
+    screen->SetEnabled(true);
 }
 
 void WindowsLauncher::InitView() {
@@ -151,7 +161,7 @@ void WindowsLauncher::InitView() {
 
 engine::Routine WindowsLauncher::RefreshSrvList() {
     const auto request = engine::WebRequest::Get(m_Projecturl);
-    co_await request;
+    co_await request->Send();
     if (const std::string error = request->GetError(); !error.empty()) {
         ShowTipText(error);
         co_return;

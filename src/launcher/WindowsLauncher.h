@@ -26,9 +26,6 @@ public:
 
     static void Describe(engine::TypeBuilder<WindowsLauncher>& type);
 
-    /// The pairs of the game's arguments: each "-key" takes the first value that follows it.
-    static engine::OrderedMap<std::string, std::string> GetInputCommand(
-        const std::vector<std::string>& arguments);
     /// The folder that lists the versions, from the content address of a published version.
     static std::string GetProjectUrl(const std::string& downloadUrl);
     /// The version folders that a listing page links, in its order.
@@ -37,9 +34,14 @@ public:
     void ShowTipText(const std::string& text);
 
 private:
+    /// The pairs of the game's arguments: each "-key" takes the first value that follows it.
+    static engine::OrderedMap<std::string, std::string> GetInputCommand(
+        const std::vector<std::string>& arguments);
+
     void OnStart() override;
 
     void InitView();
+    void OnVideoPrepared();
     engine::Routine RefreshSrvList();
     void RefreshDropdown();
     void OnSelectChange(int index);
