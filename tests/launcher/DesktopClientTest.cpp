@@ -16,9 +16,9 @@ TEST(DesktopClient, OpensTheDeveloperLauncherWithTheGameArguments) {
                engine::ReadFile(XGAME_SAMPLE "/app/resources/WindowsLauncher.preset"));
     game.Pack();
     const TempFolder storage;
-    const ClientRun run = RunClient({"--app", game.App(), "--storage", storage.Path(),
-                                     "--headless", "--frames", "20", "--fixed-step", "0.05",
-                                     "--developer-launcher", "--", "-server", "3", "-user"});
+    const ClientRun run =
+        RunClient({"--app", game.App(), "--storage", storage.Path(), "--headless", "--frames", "20",
+                   "--fixed-step", "0.05", "--developer-launcher", "--", "-server", "3", "-user"});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("-server:3"));
     EXPECT_THAT(run.output, Not(HasSubstr("-user:")));
