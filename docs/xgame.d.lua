@@ -317,6 +317,7 @@ DefaultAlertGUI.ButtonOpt = {
 ---@field s_DefaultLoaderGUI DefaultLoaderGUI # static read-only
 ---@field s_AssetName string # static
 ---@field isEnterGame boolean # static
+---@field s_HideSplash Callback|fun()|nil # static
 ---@field Open fun(openDoen: Callback|fun()|nil)
 ---@field Close fun()
 ---@field SetProgress fun(value: number, seconds: number)
@@ -378,6 +379,7 @@ Engine.AppFolders = {}
 ---@field targetFrameRate integer # static
 ---@field identifier string # static read-only
 ---@field version string # static read-only
+---@field arguments (string)[] # static
 ---@field onPause Callback|fun(arg1: boolean)|nil # static
 ---@field onLowMemory Callback|fun()|nil # static
 ---@field onQuit Callback|fun()|nil # static
@@ -2078,6 +2080,79 @@ HostLuaInterface = {}
 ---@field OnDestroy fun(self: InputAuxiliary)
 InputAuxiliary = {}
 
+---Stored fields: enabled p_IsCheckUpdate
+---@class LaunchUpdate: Engine.Component
+---@field p_IsCheckUpdate boolean
+---@field onDownloadVerFileProgress Callback|fun(arg1: number)|nil
+---@field onUpdateComplete Callback|fun()|nil
+---@field isFirstInstall boolean # read-only
+---@field errorCode LaunchUpdate.HotUpdateErrorCode # read-only
+---@field errorStr string # read-only
+---@field updateNeedDownload (XAssetsFiles.FileStruct?)[] # read-only
+---@field backgroundNeedDownload (XAssetsFiles.FileStruct?)[] # read-only
+---@field launchDllUpdate boolean # read-only
+---@field StartUpdate fun(self: LaunchUpdate)
+---@field GetValidFiles fun(self: LaunchUpdate): XAssetsFiles?
+---@field LogEnabled boolean # static
+---@field s_VersionRequestTimeout number # static
+---@field s_LogFilePath string # static read-only
+---@field s_LogFileSize integer # static read-only
+LaunchUpdate = {}
+
+---@enum LaunchUpdate.HotUpdateErrorCode
+LaunchUpdate.HotUpdateErrorCode = {
+    None = 0,
+    RemoteVerDownloaderError = 1000,
+    RemoteVerDecodeError = 2000,
+    RemoteFileListDownloaderError = 3000,
+    RemoteFileListDecodeError = 3002,
+    RemoteFileListMD5Error = 3003,
+    ManifestMD5Error = 4001,
+    ManifestDownloaderError = 4003,
+}
+
+---@enum LaunchUpdate.HotUpdateStepConst
+LaunchUpdate.HotUpdateStepConst = {
+    LocalVer = 0,
+    RemoteVer = 1,
+    AssetsFiles = 2,
+    RemoteAssetsFiles = 3,
+    DownloadManifest = 4,
+    DownloaderHotUpdateAssets = 5,
+}
+
+---@enum LaunchUpdate.ProgressType
+LaunchUpdate.ProgressType = {
+    Checkup = 0,
+    Downloading = 1,
+}
+
+---Stored fields: enabled checkUpdate
+---@class Launcher: Engine.Component
+---@field checkUpdate boolean
+---@field getReaptNum integer
+---@field forceUpdate boolean # static
+---@field assetBundleMode boolean # static
+---@field assetBundleModeLocalCode boolean # static
+---@field assetRecordMode boolean # static
+---@field ContinueStart fun(self: Launcher)
+---@field StartCheckUpdate fun(self: Launcher)
+---@field OnUpdateComplete fun(self: Launcher)
+---@field InitTempCamera fun(self: Launcher)
+---@field GetUrlByPHP fun(self: Launcher)
+Launcher = {}
+
+---Stored fields: enabled
+---@class LauncherJugglery: Engine.Component
+---@field Open fun()
+---@field Destroy fun()
+---@field m_Jugglery LauncherJugglery? # static read-only
+---@field ContinueFun Callback|fun()|nil # static
+---@field bhideSplash boolean
+---@field HideSplash fun(self: LauncherJugglery)
+---@field StartJugglery fun(self: LauncherJugglery)
+LauncherJugglery = {}
+
 ---@class LocalCacheUtility
 ---@field SaveFloat fun(key: string, value: number)
 ---@field SaveInt fun(key: string, value: integer)
@@ -2451,6 +2526,18 @@ TimerManager = {}
 ---@field iOSLanguage table<integer, string> # static
 UpdateConst = {}
 
+---@class UpdateUtility
+---@field DeVersion fun(data: string, path: string): XVersionFile?
+---@field DeVersion fun(bundle: Engine.Bundle?, path: string): XVersionFile?
+---@field DeFileList fun(data: string): XAssetsFiles?
+---@field ReadAssetList fun(bundle: Engine.Bundle?): string
+---@field ReadBuildinAssetList fun(path: string): string
+---@field GetVersionStrInfo fun(version: XVersionFile): string
+---@field SetUIVersionInfo fun(localVersion: XVersionFile?, serverVersion: XVersionFile?)
+---@field ShowTextTip fun(text: string)
+---@field InitDll fun(): boolean
+UpdateUtility = {}
+
 ---Stored fields: enabled pictureName img className
 ---@class UploadPhoto: Engine.Component
 ---@field pictureName string
@@ -2557,6 +2644,24 @@ WebSCRequest.ErrorType = {
     Request = 0,
     TimeOut = 1,
 }
+
+---@class WindowsAPI
+---@field wrapper string # static read-only
+---@field winHWND integer # static read-only
+---@field GetMainWindowHandle fun(): integer
+---@field IsMainWindow fun(handle: integer): boolean
+---@field _SetWindowLong fun(handle: integer, index: integer, value: integer): integer
+---@field SetWindowNotBorder fun(isNotBorder: boolean)
+---@field SetWindowTitle fun(title: string)
+WindowsAPI = {}
+
+---Stored fields: enabled
+---@class WindowsLauncher: Engine.Component
+---@field CACHE_KEY string # static read-only
+---@field GetProjectUrl fun(downloadUrl: string): string
+---@field FindVersions fun(page: string): (string)[]
+---@field ShowTipText fun(self: WindowsLauncher, text: string)
+WindowsLauncher = {}
 
 ---Stored fields: m_AssetBundleNames m_AssetBundleInfos m_AssetRomKeySer m_AssetRomIndexSer
 ---@class XAssetManifest: Engine.Asset

@@ -52,11 +52,11 @@ void RegisterStartup(TypeRegistry& types) {
     using ButtonOpt = DefaultAlertGUI::ButtonOpt;
     types.Add<DefaultLoaderGUI, Component>("DefaultLoaderGUI");
     types.Add<DefaultAlertGUI, Component>("DefaultAlertGUI");
-    types.AddEnum<ButtonOpt>("DefaultAlertGUI.ButtonOpt", {{"None", ButtonOpt::None},
-                                                           {"Close", ButtonOpt::Close},
-                                                           {"Sure", ButtonOpt::Sure},
-                                                           {"Cancel", ButtonOpt::Cancel},
-                                                           {"All", ButtonOpt::All}});
+    types.AddFlags<ButtonOpt>("DefaultAlertGUI.ButtonOpt", {{"None", ButtonOpt::None},
+                                                            {"Close", ButtonOpt::Close},
+                                                            {"Sure", ButtonOpt::Sure},
+                                                            {"Cancel", ButtonOpt::Cancel},
+                                                            {"All", ButtonOpt::All}});
     types.Add<SystemTipGUI, Component>("SystemTipGUI");
     types.Add<CameraNotFog, Component>("CameraNotFog");
 }

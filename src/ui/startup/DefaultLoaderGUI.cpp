@@ -46,6 +46,7 @@ void DefaultLoaderGUI::Describe(engine::TypeBuilder<DefaultLoaderGUI>& type) {
     type.Property<&Instance>("s_DefaultLoaderGUI")
         .Field<&s_AssetName>("s_AssetName")
         .Field<&isEnterGame>("isEnterGame")
+        .Field<&s_HideSplash>("s_HideSplash")
         .Function<&Open>("Open(openDoen)")
         .Function<&Close>("Close")
         .Function<&SetProgress>("SetProgress(value, seconds)")
@@ -64,10 +65,7 @@ void DefaultLoaderGUI::Describe(engine::TypeBuilder<DefaultLoaderGUI>& type) {
 }
 
 DefaultLoaderGUI& DefaultLoaderGUI::Instance() {
-    DefaultLoaderGUI& self =
-        Service<DefaultLoaderGUI>::Get({.name = "DefaultLoaderGUI", .isUnderRoot = true});
-    self.GetTransform().SetLocalPosition(kOutOfSight);
-    return self;
+    return Service<DefaultLoaderGUI>::Get({.name = "DefaultLoaderGUI", .isUnderRoot = true});
 }
 
 void DefaultLoaderGUI::Open(engine::Callback<void()> openDoen) {
@@ -124,6 +122,10 @@ void DefaultLoaderGUI::SetText(const std::string& path, const std::string& text)
 void DefaultLoaderGUI::SetImgBg(const std::optional<std::string>& name,
                                 engine::Callback<void()> onComplete) {
     Instance().LoadImg(name, std::move(onComplete));
+}
+
+void DefaultLoaderGUI::OnWake() {
+    GetTransform().SetLocalPosition(kOutOfSight);
 }
 
 void DefaultLoaderGUI::OnDestroy() {
