@@ -83,6 +83,7 @@ test("asks for the content addresses again a second after each failure, and then
     assertEqual({ alertText(), Alert.s_DefaultAlertGUI.sureBtn.label }, { "获取资源地址失败，请联系客服！是否重试？", "重试" })
     wait(2)
     assertEqual(requests(), 6)
+    screen.capture()
 
     click(Alert.s_DefaultAlertGUI.sureBtn)
     waitUntil(function() return failures() == 7 end)
