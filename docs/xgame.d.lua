@@ -2528,6 +2528,7 @@ UpdateConst = {}
 
 ---@class UpdateUtility
 ---@field DeVersion fun(data: string, path: string): XVersionFile?
+---@field DeVersion fun(bundle: Engine.Bundle?, path: string): XVersionFile?
 ---@field DeFileList fun(data: string): XAssetsFiles?
 ---@field ReadAssetList fun(bundle: Engine.Bundle?): string
 ---@field ReadBuildinAssetList fun(path: string): string

@@ -195,9 +195,9 @@ engine::Routine LaunchUpdate::LocalVerStep() {
     SetProgress(ProgressType::Checkup, 0.1f, Lang(11001));
     const std::string head = Format("HotUpdateStep -> {0}  p_IsCheckUpdate = {1} ",
                                     engine::NameOf(Step::LocalVer), p_IsCheckUpdate);
-    WriteLaunchLog(m_LocalVersion
-                       ? head + Format("Ver = {0} ", UpdateUtility::GetVersionStrInfo(*m_LocalVersion))
-                       : head + "Ver == null ");
+    WriteLaunchLog(m_LocalVersion ? head + Format("Ver = {0} ",
+                                                  UpdateUtility::GetVersionStrInfo(*m_LocalVersion))
+                                  : head + "Ver == null ");
     if (p_IsCheckUpdate) {
         co_await RemoteVerStep();
     } else {
@@ -213,10 +213,9 @@ engine::Routine LaunchUpdate::RemoteVerStep() {
     SetProgress(ProgressType::Checkup, 0.2f);
     const std::string head = Format("HotUpdateStep -> {0} p_IsCheckUpdate = {1} ",
                                     engine::NameOf(Step::RemoteVer), p_IsCheckUpdate);
-    WriteLaunchLog(
-        m_RemoteVersion
-            ? head + Format("Ver = {0} ", UpdateUtility::GetVersionStrInfo(*m_RemoteVersion))
-            : head + "Ver == null ");
+    WriteLaunchLog(m_RemoteVersion ? head + Format("Ver = {0} ", UpdateUtility::GetVersionStrInfo(
+                                                                     *m_RemoteVersion))
+                                   : head + "Ver == null ");
     co_await AssetsFilesStep();
     EndStep(Step::RemoteVer);
 }
@@ -256,8 +255,7 @@ engine::Routine LaunchUpdate::DownloadManifestStep() {
 
 engine::Routine LaunchUpdate::DownloaderHotUpdateAssetsStep() {
     if (!BeginStep(Step::DownloaderHotUpdateAssets)) co_return;
-    WriteLaunchLog(
-        Format("HotUpdateStep -> {0}", engine::NameOf(Step::DownloaderHotUpdateAssets)));
+    WriteLaunchLog(Format("HotUpdateStep -> {0}", engine::NameOf(Step::DownloaderHotUpdateAssets)));
     if (IsSdk()) VorelSdkProxy::Instance().UploadUpdate(1);
     co_await CollectNeedDownloadFiles();
     SetProgress(ProgressType::Checkup, 1.0f);

@@ -95,10 +95,11 @@ engine::Routine LaunchUpdate::DownloadUpdateAssets() {
             shown = std::max(shown, files->GetProgress());
             const int count = files->GetTotalFileCount();
             const int current = std::max(0, std::min(files->GetCurrentFileIdx() + 1, count));
-            SetProgress(ProgressType::Downloading, shown,
-                        Format(Lang(11006), XUtility::FormatBytes(files->GetBytesReceived() * factor),
-                               XUtility::FormatBytes(total * factor), current, count,
-                               XUtility::FormatBytes(files->GetDownloadSpeed())));
+            SetProgress(
+                ProgressType::Downloading, shown,
+                Format(Lang(11006), XUtility::FormatBytes(files->GetBytesReceived() * factor),
+                       XUtility::FormatBytes(total * factor), current, count,
+                       XUtility::FormatBytes(files->GetDownloadSpeed())));
             co_await engine::NextFrame();
             continue;
         }

@@ -50,8 +50,8 @@ void RequireDigests(const XVersionFile& version) {
 void RequireCodeDigests(const XAssetsFiles& list) {
     using enum XAssetsFiles::FileOptions;
     for (const auto& file : list.p_AllFiles) {
-        const bool isCode = file->path == UpdateUtility::kScriptBundlePath || file->Has(LUA) ||
-                            file->Has(DLL);
+        const bool isCode =
+            file->path == UpdateUtility::kScriptBundlePath || file->Has(LUA) || file->Has(DLL);
         if (isCode && file->md5.empty()) throw std::runtime_error("no digest for " + file->path);
     }
 }
@@ -76,7 +76,8 @@ void LaunchUpdate::CheckVersion() {
 bool LaunchUpdate::ReadPrivateVersion(const std::string& path) {
     const std::string data = ReadOrEmpty(path, [&] { return engine::ReadFile(path); });
     if (data.empty()) {
-        XLogger::INFO_Format("LaunchUpdate::CheckVersion() sdcard version is Empty ! path={0}", path);
+        XLogger::INFO_Format("LaunchUpdate::CheckVersion() sdcard version is Empty ! path={0}",
+                             path);
         UpdateUtility::ShowTextTip(UpdateConst::GetLanguage(1010));
         return false;
     }
@@ -85,7 +86,8 @@ bool LaunchUpdate::ReadPrivateVersion(const std::string& path) {
         return true;
     } catch (const std::exception& error) {
         XLogger::INFO_Format(
-            "LaunchUpdate::CheckVersion() sdcard version decode error ! path={0} error={1} data={2}",
+            "LaunchUpdate::CheckVersion() sdcard version decode error ! path={0} error={1} "
+            "data={2}",
             path, error.what(), data);
         UpdateUtility::ShowTextTip(UpdateConst::GetLanguage(1020));
         return false;
@@ -102,8 +104,9 @@ void LaunchUpdate::ReadBuildinVersion() {
     if (!error.empty()) return;
     if (data.empty()) {
         UpdateUtility::ShowTextTip(UpdateConst::GetLanguage(1100));
-        XLogger::INFO_Format("LaunchUpdate::CheckVersion() buildin version error ! path={0} error={1}",
-                             path, kEmpty);
+        XLogger::INFO_Format(
+            "LaunchUpdate::CheckVersion() buildin version error ! path={0} error={1}", path,
+            kEmpty);
         return;
     }
     try {
@@ -111,7 +114,8 @@ void LaunchUpdate::ReadBuildinVersion() {
     } catch (const std::exception& failure) {
         UpdateUtility::ShowTextTip(UpdateConst::GetLanguage(1101));
         XLogger::INFO_Format(
-            "LaunchUpdate::CheckVersion() buildin version decode error! path={0} error={1} data={2}",
+            "LaunchUpdate::CheckVersion() buildin version decode error! path={0} error={1} "
+            "data={2}",
             path, failure.what(), data);
     }
 }
@@ -176,8 +180,8 @@ bool LaunchUpdate::IsVerChange() const {
 }
 
 engine::Routine LaunchUpdate::CheckRemoteVersion() {
-    const std::string url = AssetDefine::RemoteDownloadUrl() + c_VersionFileName + "?v=" +
-                            engine::LocalTime::Now().ToString("yyyyMMddHHmmss");
+    const std::string url = AssetDefine::RemoteDownloadUrl() + c_VersionFileName +
+                            "?v=" + engine::LocalTime::Now().ToString("yyyyMMddHHmmss");
     WriteLaunchLog("CheckRemoteVersionCoroutine. remoteVerUrl: " + url);
     const auto request = engine::WebRequest::Get(url);
     request->SetTimeout(s_VersionRequestTimeout);
@@ -185,8 +189,7 @@ engine::Routine LaunchUpdate::CheckRemoteVersion() {
     while (!request->IsDone()) {
         const float progress = request->GetProgress();
         onDownloadVerFileProgress(progress);
-        SetProgress(ProgressType::Checkup, 0.1f + 0.1f * progress,
-                    UpdateConst::GetLanguage(11002));
+        SetProgress(ProgressType::Checkup, 0.1f + 0.1f * progress, UpdateConst::GetLanguage(11002));
         co_await engine::NextFrame();
     }
     if (const std::string error = request->GetError(); !error.empty()) {

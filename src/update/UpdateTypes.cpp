@@ -25,8 +25,8 @@ void RegisterUpdateTypes(engine::TypeRegistry& types) {
                          {"RemoteAssetsFiles", Step::RemoteAssetsFiles},
                          {"DownloadManifest", Step::DownloadManifest},
                          {"DownloaderHotUpdateAssets", Step::DownloaderHotUpdateAssets}});
-    types.AddEnum<Progress>("LaunchUpdate.ProgressType",
-                            {{"Checkup", Progress::Checkup}, {"Downloading", Progress::Downloading}});
+    types.AddEnum<Progress>("LaunchUpdate.ProgressType", {{"Checkup", Progress::Checkup},
+                                                          {"Downloading", Progress::Downloading}});
     types.AddEnum<Code>("LaunchUpdate.HotUpdateErrorCode",
                         {{"None", Code::None},
                          {"RemoteVerDownloaderError", Code::RemoteVerDownloaderError},

@@ -28,6 +28,9 @@ void UpdateUtility::Describe(engine::TypeBuilder<UpdateUtility>& type) {
     type.Function<[](std::string_view data, const std::string& path) {
             return DeVersion(data, path);
         }>("DeVersion(data, path)")
+        .Function<[](engine::Ref<engine::Bundle> bundle, const std::string& path) {
+            return DeVersion(std::move(bundle), path);
+        }>("DeVersion(bundle, path)")
         .Function<&U::DeFileList>("DeFileList(data)")
         .Function<&U::ReadAssetList>("ReadAssetList(bundle)")
         .Function<&U::ReadBuildinAssetList>("ReadBuildinAssetList(path)")

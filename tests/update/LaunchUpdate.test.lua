@@ -46,8 +46,10 @@ end
 
 test("a first install fetches the launch files and leaves the rest to the background queue", function()
     Game.Install("{}")
-    local run = launch()
+    local run, progress = launch(), {}
+    run.update.onDownloadVerFileProgress = function(value) progress[#progress + 1] = value end
     assertEqual(requestsDuring(function() finish(run) end), { "//atlaunch.asset", "/version.txt" })
+    assert(#progress > 0, "the version request reports its progress")
     assert(Game.IsSaved("atlaunch.asset"))
     assert(not Game.IsSaved("later.asset") and not Game.IsSaved(kScripts), "shipped files do")
     assertEqual(#run.update.updateNeedDownload, 1)
@@ -210,11 +212,15 @@ test("a large launch download waits for the user's word, and an empty one asks n
     screen.start(640, 360)
     Game.Install('{"m_DownloadAlertSize": 0, "m_DownloadSizeFactor": 1000}')
     Engine.Device.reachability = Engine.Reachability.CarrierData
+    DefaultLoaderGUI.Open()
     local run = launch()
     local size = XAssetsFiles.s_BuildingtAssets.allFilesMap["atlaunch.asset"].size * 1000
     local expected = UpdateConst.GetLanguage(10011):gsub("{0}", XUtility.FormatBytes(size))
     assertEqual(waitForAlert(), expected)
     wait(1)
+    local loader = DefaultLoaderGUI.s_DefaultLoaderGUI
+    assertEqual({ loader.progressText.text, loader.progressSlider.value }, { "校验本地文件100.00%", 1 })
+    screen.capture()
     assert(not Game.IsSaved("atlaunch.asset"))
     click(Alert.sureBtn)
     finish(run)
@@ -265,4 +271,50 @@ test("in the host's mode, the host hears when unpacking and updating begin and e
     end
     assertEqual(heard, { "activity.CheckUnzip(1)", "activity.CheckUpdate(1)", "activity.CheckUnzip(2)",
         "activity.CheckUpdate(2)" })
+end)
+
+--- Publishes the current build's list with the code-library bit set on `file`.
+local function markAsCode(file)
+    local list = UpdateUtility.ReadAssetList(Engine.Bundle.OpenMemory("files", Game.ReadPublished("files")))
+    local pattern = '("path":%s*"' .. file:gsub("%.", "%%.") .. '".-"options":%s*)%d+'
+    local options = XAssetsFiles.FileOptions
+    local marked, count = list:gsub(pattern, "%1" .. (options.DLL | options.LAUNCHDOWNLOAD))
+    assertEqual(count, 1)
+    Game.ServeList(marked)
+end
+
+test("a new code library is written out before a restart; without one the launch goes on", function()
+    local host = Engine.ScriptedHost.Install()
+    Game.Install('{"m_IsDllUpdate": true}')
+    expectLog("UpdateUtility::InitDll error:no code library")
+    Game.Publish({ ["assets/town/town.txt"] = "a rebuilt town" })
+    markAsCode("atlaunch.asset")
+    local run = launch()
+    finish(run)
+    assert(run.update.launchDllUpdate)
+
+    local library = "00/00000000000000000000000000000001.asset"
+    Game.Publish({
+        ["game.json"] = Game.ReadFile(testFolder .. "/game/game.json"):gsub('"later"',
+            ('"codelib": {"shipped": false, "file": "%s"},\n    "later"'):format(library)),
+        ["assets/codelib/Game.bytes"] = "the code",
+    })
+    markAsCode(library)
+    run = launch()
+    local function isRestarting() return #host.calls > 0 and host.calls[#host.calls]:find("finish") end
+    waitUntil(isRestarting)
+    step(30)
+    assertEqual(run.completed, 0)
+    assertEqual(Game.ReadFile(AssetManagement.AssetDefine.DataDataPath .. "Game.bytes.dll"), "the code")
+end)
+
+test("a log that has reached its limit is begun anew", function()
+    Game.Install("{}")
+    for _, case in ipairs({ { LaunchUpdate.s_LogFileSize - 1, true }, { LaunchUpdate.s_LogFileSize, false } }) do
+        Game.WriteSaved("launch.log", string.rep("x", case[1]))
+        finish(launch())
+        local log = launchLog()
+        assertEqual(log:sub(1, 1) == "x", case[2], case[1])
+        assert(log:find("\n\n%[[%d-]+ [%d:]+ %d+ 〈%d+〉%] Launch Start %.%.\n"), log:sub(-200))
+    end
 end)

@@ -50,7 +50,8 @@ void UpdateGame::Describe(engine::TypeBuilder<UpdateGame>& type) {
         .Function<&Requests>("Requests")
         .Function<&ReadSaved>("ReadSaved(file)")
         .Function<&WriteSaved>("WriteSaved(file, bytes)")
-        .Function<&IsSaved>("IsSaved(file)");
+        .Function<&IsSaved>("IsSaved(file)")
+        .Function<&UpdateGame::ReadFile>("ReadFile(path)");
 }
 
 UpdateGame& UpdateGame::Get() {
@@ -63,8 +64,10 @@ void UpdateGame::Install(const std::string& config) {
     engine::World::On(engine::World::Phase::Shutdown).Add([] { Instance() = nullptr; });
     const fs::path source = fs::path(Folder()) / "game";
     fs::copy(source, game->game.Path(), fs::copy_options::recursive);
-    fs::copy(source / "../../../sample/assets/gui_default_alert",
-             fs::path(game->game / "assets/gui_default_alert"));
+    for (const char* screen : {"gui_default_alert", "load_background"}) {
+        fs::copy(source / "../../../sample/assets" / screen,
+                 fs::path(game->game.Path()) / "assets" / screen);
+    }
     engine::WriteFile(game->game / "default.xcfg", config);
     InstallGame(game->game.Path(), game->packed);
     xgame::serve::ServeContent(game->main, game->packed / "content");
@@ -130,6 +133,14 @@ void UpdateGame::WriteSaved(const std::string& file, const std::string& bytes) {
 
 bool UpdateGame::IsSaved(const std::string& file) {
     return engine::FileExists(AssetDefine::ExternalSDCardsPath() + file);
+}
+
+}  // namespace test
+
+namespace test {
+
+std::string UpdateGame::ReadFile(const std::string& path) {
+    return engine::FileExists(path) ? engine::ReadFile(path) : "";
 }
 
 }  // namespace test

@@ -10,8 +10,8 @@
 
 namespace test {
 
-/// The game beside this file, with the sample's alert box: shipped as the app, and published on a
-/// content server and its spare, whose build a test can change.
+/// The game beside this file, with the sample's loading screen and alert box: shipped as the app,
+/// and published on a content server and its spare, whose build a test can change.
 class UpdateGame {
 public:
     static void Describe(engine::TypeBuilder<UpdateGame>& type);
@@ -38,6 +38,7 @@ public:
     static std::string ReadSaved(const std::string& file);
     static void WriteSaved(const std::string& file, const std::string& bytes);
     static bool IsSaved(const std::string& file);
+    static std::string ReadFile(const std::string& path);
 
     TempFolder game;
     TempFolder packed;
