@@ -32,12 +32,12 @@ constexpr const char* kWelcomeVideo = "welcome.mp4";
 constexpr const char* kDesktopFiles = "{0}/{1}/StandaloneWindows/";
 /// The mobile folder is left out of the address of the version folders.
 constexpr const char* kMobileFolder = "android";
-constexpr const char* kSchemeEnd = "://";
+constexpr std::string_view kSchemeEnd = "://";
 
 /// "scheme://host", and what follows.
 std::pair<std::string, std::string> SplitOrigin(const std::string& url) {
     const size_t scheme = url.find(kSchemeEnd);
-    const size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+    const size_t hostStart = scheme == std::string::npos ? 0 : scheme + kSchemeEnd.size();
     const size_t path = url.find('/', hostStart);
     if (path == std::string::npos) return {url, ""};
     return {url.substr(0, path), url.substr(path)};

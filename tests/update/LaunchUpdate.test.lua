@@ -46,8 +46,10 @@ end
 
 test("a first install fetches the launch files and leaves the rest to the background queue", function()
     Game.Install("{}")
-    local run = launch()
+    local run, progress = launch(), {}
+    run.update.onDownloadVerFileProgress = function(value) progress[#progress + 1] = value end
     assertEqual(requestsDuring(function() finish(run) end), { "//atlaunch.asset", "/version.txt" })
+    assert(#progress > 0, "the version request reports its progress")
     assert(Game.IsSaved("atlaunch.asset"))
     assert(not Game.IsSaved("later.asset") and not Game.IsSaved(kScripts), "shipped files do")
     assertEqual(#run.update.updateNeedDownload, 1)
@@ -304,4 +306,15 @@ test("a new code library is written out before a restart; without one the launch
     step(30)
     assertEqual(run.completed, 0)
     assertEqual(Game.ReadFile(AssetManagement.AssetDefine.DataDataPath .. "Game.bytes.dll"), "the code")
+end)
+
+test("a log that has reached its limit is begun anew", function()
+    Game.Install("{}")
+    for _, case in ipairs({ { LaunchUpdate.s_LogFileSize - 1, true }, { LaunchUpdate.s_LogFileSize, false } }) do
+        Game.WriteSaved("launch.log", string.rep("x", case[1]))
+        finish(launch())
+        local log = launchLog()
+        assertEqual(log:sub(1, 1) == "x", case[2], case[1])
+        assert(log:find("\n\n%[[%d-]+ [%d:]+ %d+ 〈%d+〉%] Launch Start %.%.\n"), log:sub(-200))
+    end
 end)
