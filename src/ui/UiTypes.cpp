@@ -12,6 +12,7 @@
 #include "ui/views/buttons/XButtonRandomMusic.h"
 #include "ui/views/buttons/XButtonScaleTween.h"
 #include "ui/views/buttons/XButtonTime.h"
+#include "ui/views/lists/XListView.h"
 
 namespace xgame {
 
@@ -44,6 +45,24 @@ void RegisterButtons(TypeRegistry& types) {
     types.Add<XButtonScaleTween, Component>("XGUI.XButtonScaleTween");
 }
 
+void RegisterLists(TypeRegistry& types) {
+    using Layout = XListView::ListLayout;
+    using Constraint = XListView::GridConstraint;
+    using Custom = XListView::CustomLayout;
+    types.Add<ListItemRenderer>("XGUI.XListView.ListItemRenderer");
+    types.Add<XListView, XView>("XGUI.XListView");
+    types.AddEnum<Layout>("XGUI.XListView.ListLayout", {{"Horizontal", Layout::Horizontal},
+                                                        {"Vertical", Layout::Vertical},
+                                                        {"Grid", Layout::Grid},
+                                                        {"Custom", Layout::Custom}});
+    types.AddEnum<Constraint>(
+        "XGUI.XListView.GridConstraint",
+        {{"ColumnCount", Constraint::ColumnCount}, {"RowCount", Constraint::RowCount}});
+    types.AddEnum<Custom>("XGUI.XListView.CustomLayout",
+                          {{"Horizontal", Custom::Horizontal}, {"Vertical", Custom::Vertical}});
+    types.Add<XTreeView, XListView>("XGUI.XTreeView");
+}
+
 }  // namespace
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
@@ -51,6 +70,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     if (!types.BeginModule("ui")) return;
     RegisterViews(types);
     RegisterButtons(types);
+    RegisterLists(types);
 }
 
 }  // namespace xgame
