@@ -2808,6 +2808,34 @@ XGUI.XListView.ListLayout = {
     Custom = 3,
 }
 
+---Stored fields: enabled isInertia m_Crossvalue
+---@class XGUI.XListViewCenter: Engine.Component
+---@field isInertia boolean
+---@field m_Crossvalue number
+---@field OnCenterCallBack Callback|fun(arg1: integer)|nil
+---@field ScrollToIndex fun(self: XGUI.XListViewCenter, index: integer, smoothTime: number)
+---@field Getm_ToIndex fun(self: XGUI.XListViewCenter): integer
+---@field OnBeginDrag fun(self: XGUI.XListViewCenter, eventData: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XGUI.XListViewCenter, eventData: Engine.PointerEvent)
+XGUI.XListViewCenter = {}
+
+---Stored fields: enabled m_Objects m_EffectNameList isPrestrain
+---@class XGUI.XListViewEffect: XGUI.XView
+---@field m_EffectNameList (string)[]
+---@field isPrestrain boolean
+---@field PlayAnim fun(self: XGUI.XListViewEffect, EffectName: string, idxTable: table?, lifeStep: number, timeStep: number)
+---@field StopAnim fun(self: XGUI.XListViewEffect)
+XGUI.XListViewEffect = {}
+
+---@class XGUI.XListViewEffect.EffectItem
+---@field go Engine.SceneNode? # read-only
+---@field trans Engine.Transform? # read-only
+---@field TimeLife number # read-only
+---@field Recycle fun(self: XGUI.XListViewEffect.EffectItem)
+---@field StopAnim fun(self: XGUI.XListViewEffect.EffectItem)
+---@field Destroy fun(self: XGUI.XListViewEffect.EffectItem)
+XGUI.XListViewEffect.EffectItem = {}
+
 ---Stored fields: enabled content viewport horizontal vertical movementType elasticity inertia decelerationRate scrollSensitivity m_UpArrow m_DownArrow m_LeftArrow m_RightArrow m_VerticalSlider checkScrollValid PostionOffes UpLimit DownLimit
 ---@class XGUI.XScrollRect: Engine.ScrollRect
 ---@field checkScrollValid boolean
@@ -2878,6 +2906,27 @@ XGame.Utils = {}
 ---@field AnalysisToArray fun(text: string?): ((string)[])[]
 ---@field AnalysisRtf fun(text: string?): ((string)[])[]
 XGame.Utils.StringUtils = {}
+
+---Stored fields: enabled scrollType smoothTime isCenter endVelocity showDataCount
+---@class XListViewAutoSub: Engine.Component
+---@field scrollType XListViewAutoSub.ScrollType
+---@field smoothTime number
+---@field isCenter boolean
+---@field endVelocity number
+---@field showDataCount number
+---@field onFinishCallBack Callback|fun(arg1: integer)|nil
+---@field FinishCallBack fun(self: XListViewAutoSub, index: integer)
+---@field ScrollToIndex fun(self: XListViewAutoSub, index: integer)
+---@field Getm_ToIndex fun(self: XListViewAutoSub): integer
+---@field OnBeginDrag fun(self: XListViewAutoSub, eventData: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XListViewAutoSub, eventData: Engine.PointerEvent)
+XListViewAutoSub = {}
+
+---@enum XListViewAutoSub.ScrollType
+XListViewAutoSub.ScrollType = {
+    horizontal = 0,
+    vertical = 1,
+}
 
 ---@class XLogger
 ---@field DEBUG fun(message: any)

@@ -13,6 +13,9 @@
 #include "ui/views/buttons/XButtonScaleTween.h"
 #include "ui/views/buttons/XButtonTime.h"
 #include "ui/views/lists/XListView.h"
+#include "ui/views/lists/XListViewAutoSub.h"
+#include "ui/views/lists/XListViewCenter.h"
+#include "ui/views/lists/XListViewEffect.h"
 
 namespace xgame {
 
@@ -61,6 +64,13 @@ void RegisterLists(TypeRegistry& types) {
     types.AddEnum<Custom>("XGUI.XListView.CustomLayout",
                           {{"Horizontal", Custom::Horizontal}, {"Vertical", Custom::Vertical}});
     types.Add<XTreeView, XListView>("XGUI.XTreeView");
+    types.Add<XListViewCenter, Component>("XGUI.XListViewCenter");
+    types.Add<XListViewAutoSub, Component>("XListViewAutoSub");
+    types.AddEnum<XListViewAutoSub::ScrollType>(
+        "XListViewAutoSub.ScrollType", {{"horizontal", XListViewAutoSub::ScrollType::horizontal},
+                                        {"vertical", XListViewAutoSub::ScrollType::vertical}});
+    types.Add<XListViewEffect, XView>("XGUI.XListViewEffect");
+    types.Add<EffectItem>("XGUI.XListViewEffect.EffectItem");
 }
 
 }  // namespace
