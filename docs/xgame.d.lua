@@ -2626,6 +2626,15 @@ XFileUtility = {}
 
 XGUI = {}
 
+---@class XGUI.FlexItemRenderer: XGUI.XListView.ListItemRenderer
+---@field contentSizeFitter Engine.ContentSizeFitter?
+---@field SetPos fun(self: XGUI.FlexItemRenderer, offset: Engine.Vector2, index: integer)
+---@overload fun(): XGUI.FlexItemRenderer?
+XGUI.FlexItemRenderer = {}
+
+---@class XGUI.IrregularItemRenderer: XGUI.FlexItemRenderer
+XGUI.IrregularItemRenderer = {}
+
 ---Stored fields: enabled interactable transition targetGraphic colors sprites m_SelectedGraphic m_SelectedSceneNode m_NormalSceneNode m_IsSelected m_Group m_EnableSelect m_LabelText m_BtnImage m_HotSpot m_IsHasCD m_CDSecond toggleTransition
 ---@class XGUI.XButton: Engine.Button
 ---@field toggleTransition XGUI.XButton.ToggleTransition
@@ -2704,6 +2713,23 @@ XGUI.XButtonScaleTween = {}
 ---@field ClearTimer fun(self: XGUI.XButtonTime)
 XGUI.XButtonTime = {}
 
+---Stored fields: enabled m_Objects m_Template totalCount rowSpace scrollRect
+---@class XGUI.XFlexView: XGUI.XView
+---@field m_Template Engine.SceneNode?
+---@field totalCount integer
+---@field rowSpace number
+---@field scrollRect XGUI.XScrollRect?
+---@field onCreateRenderer Callback|fun(arg1: XGUI.FlexItemRenderer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field onRefreshRendererLua Callback|fun(arg1: integer, arg2: integer)|nil
+---@field onCompleteLua Callback|fun()|nil
+---@field Init fun(self: XGUI.XFlexView)
+---@field ForceRefresh fun(self: XGUI.XFlexView)
+---@field CalcRect fun(self: XGUI.XFlexView)
+---@field ClearAll fun(self: XGUI.XFlexView)
+XGUI.XFlexView = {}
+
 ---Stored fields: enabled m_HotName m_TargetImage m_TargetText
 ---@class XGUI.XHotSpot: Engine.Component
 ---@field hotName string
@@ -2745,6 +2771,30 @@ XGUI.XHotSpot.HotSpotNode = {}
 ---@field onComplete Callback|fun()|nil
 ---@field ClearSprite fun(self: XGUI.XImage)
 XGUI.XImage = {}
+
+---Stored fields: enabled m_Objects m_Template m_totalCount presetIndexs xSpace ySpace m_ListLayout scrollRect
+---@class XGUI.XIrregularView: XGUI.XView
+---@field m_Template (Engine.SceneNode?)[]
+---@field scrollRect XGUI.XScrollRect?
+---@field totalCount integer
+---@field onCreateRenderer Callback|fun(arg1: XGUI.IrregularItemRenderer, arg2: integer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field onCompleteLua Callback|fun()|nil
+---@field Init fun(self: XGUI.XIrregularView)
+---@field ForceRefresh fun(self: XGUI.XIrregularView)
+---@field CalcRect fun(self: XGUI.XIrregularView)
+---@field SetFormat fun(self: XGUI.XIrregularView, format: string?)
+---@field ClearAll fun(self: XGUI.XIrregularView)
+XGUI.XIrregularView = {}
+
+---@enum XGUI.XIrregularView.ListLayout
+XGUI.XIrregularView.ListLayout = {
+    Horizontal = 0,
+    Vertical = 1,
+    Grid = 2,
+    Custom = 3,
+}
 
 ---Stored fields: enabled m_Objects m_ScrollRect m_GridConstraint m_GridConstraintCount m_ListLayout m_customLayout m_ControllChildSize m_CellSize m_DataCount m_WaitCreateCount m_IsCacheItem m_RecycleDeActive m_Spacing m_Template m_TemplateAsset m_IsBatch
 ---@class XGUI.XListView: XGUI.XView

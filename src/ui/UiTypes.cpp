@@ -12,6 +12,8 @@
 #include "ui/views/buttons/XButtonRandomMusic.h"
 #include "ui/views/buttons/XButtonScaleTween.h"
 #include "ui/views/buttons/XButtonTime.h"
+#include "ui/views/lists/XFlexView.h"
+#include "ui/views/lists/XIrregularView.h"
 #include "ui/views/lists/XListView.h"
 #include "ui/views/lists/XListViewAutoSub.h"
 #include "ui/views/lists/XListViewCenter.h"
@@ -73,6 +75,18 @@ void RegisterLists(TypeRegistry& types) {
     types.Add<EffectItem>("XGUI.XListViewEffect.EffectItem");
 }
 
+void RegisterVariableLists(TypeRegistry& types) {
+    using Layout = XIrregularView::ListLayout;
+    types.Add<FlexItemRenderer, ListItemRenderer>("XGUI.FlexItemRenderer");
+    types.Add<IrregularItemRenderer, FlexItemRenderer>("XGUI.IrregularItemRenderer");
+    types.Add<XFlexView, XView>("XGUI.XFlexView");
+    types.Add<XIrregularView, XView>("XGUI.XIrregularView");
+    types.AddEnum<Layout>("XGUI.XIrregularView.ListLayout", {{"Horizontal", Layout::Horizontal},
+                                                             {"Vertical", Layout::Vertical},
+                                                             {"Grid", Layout::Grid},
+                                                             {"Custom", Layout::Custom}});
+}
+
 }  // namespace
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
@@ -81,6 +95,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterViews(types);
     RegisterButtons(types);
     RegisterLists(types);
+    RegisterVariableLists(types);
 }
 
 }  // namespace xgame
