@@ -2713,6 +2713,34 @@ XGUI.XButtonScaleTween = {}
 ---@field ClearTimer fun(self: XGUI.XButtonTime)
 XGUI.XButtonTime = {}
 
+---Stored fields: enabled m_ScrollRect m_Target m_Mrhpa m_Multiple m_OffsetX square_Ratio
+---@class XGUI.XDepthSize: Engine.Component
+---@field xScrollRect XGUI.XScrollRect?
+---@field target Engine.Transform?
+---@field mrhpa number
+---@field multiple number
+---@field offsetX number
+---@field squareRatio number
+---@field SetSize fun(self: XGUI.XDepthSize)
+---@field ChangeSize fun(self: XGUI.XDepthSize, normalizedPosition: Engine.Vector2)
+XGUI.XDepthSize = {}
+
+---Stored fields: enabled m_Objects m_ScrollRect m_DataCount m_Template m_Template_ParentName
+---@class XGUI.XDepthView: XGUI.XView
+---@field m_ScrollRect XGUI.XScrollRect?
+---@field xScrollRect XGUI.XScrollRect?
+---@field content Engine.Transform? # read-only
+---@field dataCount integer
+---@field templateParentName string
+---@field templateParents (Engine.Transform?)[] # read-only
+---@field listItems table<integer, XGUI.XListView.ListItemRenderer?> # read-only
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field ForceRefresh fun(self: XGUI.XDepthView)
+---@field ScrollToIndex fun(self: XGUI.XDepthView, index: integer, smoothTime: number)
+---@field ClearAll fun(self: XGUI.XDepthView)
+XGUI.XDepthView = {}
+
 ---Stored fields: enabled m_Objects m_Template totalCount rowSpace scrollRect
 ---@class XGUI.XFlexView: XGUI.XView
 ---@field m_Template Engine.SceneNode?
@@ -2729,6 +2757,27 @@ XGUI.XButtonTime = {}
 ---@field CalcRect fun(self: XGUI.XFlexView)
 ---@field ClearAll fun(self: XGUI.XFlexView)
 XGUI.XFlexView = {}
+
+---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount m_TotalRow m_IsReverse m_IsRune m_IsShowName m_itemSize m_Size m_DelayTime m_FastDelayTime m_FastCount m_RecycleDeActive m_RenderHigt m_ScrollView
+---@class XGUI.XGiftView: XGUI.XView
+---@field templateAsset string
+---@field dataCount integer
+---@field totalRow integer
+---@field isReverse boolean
+---@field isRune boolean
+---@field isShowName boolean
+---@field IsAnimationEnd boolean
+---@field onUpdateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onRecycleRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field Start fun(self: XGUI.XGiftView)
+---@field OnDestroy fun(self: XGUI.XGiftView)
+---@field PlayGiftAnim fun(self: XGUI.XGiftView)
+---@field LoadTemplateAsset fun(self: XGUI.XGiftView)
+---@field ClearAll fun(self: XGUI.XGiftView)
+XGUI.XGiftView = {}
 
 ---Stored fields: enabled m_HotName m_TargetImage m_TargetText
 ---@class XGUI.XHotSpot: Engine.Component

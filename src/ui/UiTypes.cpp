@@ -12,7 +12,10 @@
 #include "ui/views/buttons/XButtonRandomMusic.h"
 #include "ui/views/buttons/XButtonScaleTween.h"
 #include "ui/views/buttons/XButtonTime.h"
+#include "ui/views/lists/XDepthSize.h"
+#include "ui/views/lists/XDepthView.h"
 #include "ui/views/lists/XFlexView.h"
+#include "ui/views/lists/XGiftView.h"
 #include "ui/views/lists/XIrregularView.h"
 #include "ui/views/lists/XListView.h"
 #include "ui/views/lists/XListViewAutoSub.h"
@@ -71,6 +74,9 @@ void RegisterLists(TypeRegistry& types) {
     types.AddEnum<XListViewAutoSub::ScrollType>(
         "XListViewAutoSub.ScrollType", {{"horizontal", XListViewAutoSub::ScrollType::horizontal},
                                         {"vertical", XListViewAutoSub::ScrollType::vertical}});
+    types.Add<XGiftView, XView>("XGUI.XGiftView");
+    types.Add<XDepthView, XView>("XGUI.XDepthView");
+    types.Add<XDepthSize, Component>("XGUI.XDepthSize");
     types.Add<XListViewEffect, XView>("XGUI.XListViewEffect");
     types.Add<EffectItem>("XGUI.XListViewEffect.EffectItem");
 }
