@@ -149,7 +149,8 @@ void XGiftView::PlayGiftAnimRecursion(int index) {
     const float y = static_cast<float>(1 - line) * height;
     const float base =
         std::fmod(perLine * width * 0.5f, 2.0f) + static_cast<float>(row - 1) * width;
-    const float centred = perLine * width * 0.5f - static_cast<float>(rest / 2 - row + 1) * width -
+    const int halfRest = rest / 2;
+    const float centred = perLine * width * 0.5f - static_cast<float>(halfRest - row + 1) * width -
                           static_cast<float>(rest % 2) * width * 0.5f;
     const float shift = m_IsShowName ? kNameShift : 0;
     float x = base + shift;

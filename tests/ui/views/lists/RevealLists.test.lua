@@ -80,10 +80,11 @@ test("a reward grid played before it starts plays once it does, and forgets its 
         "children": [{"name": "Content"}, {"name": "Item", "components": [{"type": "Image"}]}]}]])
     local view = node:GetComponent(XGUI.XGiftView)
     local tracker = setmetatable({}, { __mode = "k" })
-    local script = {}
-    tracker[script] = true
-    view:InitInject(script)
-    script = nil
+    do
+        local script = {}
+        tracker[script] = true
+        view:InitInject(script)
+    end
     view.dataCount, view.totalRow = 2, 2
     view:PlayGiftAnim()
     local scroll = node:AddComponent(XGUI.XScrollRect)

@@ -1,5 +1,4 @@
 local Vector2 = Engine.Vector2
-local ListLayout, GridConstraint = XGUI.XListView.ListLayout, XGUI.XListView.GridConstraint
 
 --- A list 200 by 200 whose item template is 200 by 40; `fields` add to the list's own.
 local function makeList(fields, itemSize)
