@@ -2870,7 +2870,7 @@ XGUI.XIrregularView.ListLayout = {
 ---@field GetItemRenderer fun(self: XGUI.XListView, index: integer): XGUI.XListView.ListItemRenderer?
 ---@field GetItemByInstanceId fun(self: XGUI.XListView, instanceID: integer): XGUI.XListView.ListItemRenderer?
 ---@field GetItemPositionByIndex fun(self: XGUI.XListView, index: integer): Engine.Vector2
----@field ScrollToIndex fun(self: XGUI.XListView, index: integer, smoothTime?: number, center?: boolean)
+---@field ScrollToIndex fun(self: XGUI.XListView, index: integer, smoothTime: number, center: boolean)
 ---@field LoadTemplateAsset fun(self: XGUI.XListView)
 ---@field ForceRefresh fun(self: XGUI.XListView)
 ---@field ClearAll fun(self: XGUI.XListView)

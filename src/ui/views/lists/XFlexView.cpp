@@ -117,8 +117,14 @@ void XFlexView::OnScroll(Vector2 position) {
 
 void XFlexView::OnFrame() {
     if (!m_Template || !m_Recalculate) return;
-    Visualise();
+    // A listener may ask for another pass; an error leaves this one to be tried again.
     m_Recalculate = false;
+    try {
+        Visualise();
+    } catch (...) {
+        m_Recalculate = true;
+        throw;
+    }
 }
 
 void XFlexView::Visualise() {
@@ -144,9 +150,15 @@ std::shared_ptr<FlexItemRenderer> XFlexView::TakeRenderer(int index, Vector2 pos
     if (!item) {
         item = std::make_shared<FlexItemRenderer>();
         item->SetData(index, m_Template->Clone(&*scrollRect->content));
+        const unsigned generation = m_Generation;
         onCreateRenderer(*item);
         childAllPool.push_back(item);
-        if (!item->GetSceneNode()) return item;
+        if (!item->GetSceneNode()) return nullptr;
+        // Rows measured anew from inside the event have no place for it yet.
+        if (generation != m_Generation) {
+            childPool.Push(item);
+            return nullptr;
+        }
     }
     item->GetSceneNode()->SetActive(true);
     item->SetPos(position, index);

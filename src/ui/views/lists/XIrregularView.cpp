@@ -179,8 +179,14 @@ void XIrregularView::OnScroll(Vector2 position) {
 
 void XIrregularView::OnFrame() {
     if (m_Template.empty() || !m_Recalculate) return;
-    Visualise();
+    // A listener may ask for another pass; an error leaves this one to be tried again.
     m_Recalculate = false;
+    try {
+        Visualise();
+    } catch (...) {
+        m_Recalculate = true;
+        throw;
+    }
 }
 
 void XIrregularView::Visualise() {
@@ -218,8 +224,14 @@ std::shared_ptr<IrregularItemRenderer> XIrregularView::TakeRenderer(int index, V
         if (!source || !parent) return nullptr;
         item = std::make_shared<IrregularItemRenderer>();
         item->SetData(index, (*source)->Clone(parent));
+        const unsigned generation = m_Generation;
         onCreateRenderer(*item, preset + 1);
         if (!item->GetSceneNode()) return nullptr;
+        // Rows laid out anew from inside the event have no place for it yet.
+        if (generation != m_Generation) {
+            dieChildPool[preset].push_back(item);
+            return nullptr;
+        }
     }
     item->GetSceneNode()->SetActive(true);
     item->SetPos(position, index);

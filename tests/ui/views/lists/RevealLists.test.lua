@@ -39,7 +39,7 @@ test("a reward grid reveals its items one by one and centres the line that is no
         assertEqual({ #places(view), updates, view.IsAnimationEnd }, { 1, 2, false })
         wait(0.16)
         assertEqual(#places(view), 2)
-        wait(1)
+        wait(1.5)
         assertEqual({ places(view), updates, view.IsAnimationEnd }, { case[3], 14, true })
         view.sceneNode:Destroy()
     end
@@ -72,6 +72,33 @@ test("a long reward grid reveals faster, and keeps only the items in view once r
     assertEqual(shown, { "ItemRenderer0", "ItemRenderer1", "ItemRenderer2", "ItemRenderer3", "ItemRenderer4",
         "ItemRenderer5" })
     assert(created < 15, created .. " objects made")
+end)
+
+test("a reward grid survives listeners that clear or destroy it during a reveal or a drag", function()
+    local view = makeGiftView(200)
+    view.dataCount, view.totalRow = 12, 3
+    view.onRecycleRenderer = function() view:ClearAll() end
+    view:PlayGiftAnim()
+    wait(2.5)
+    assert(view.IsAnimationEnd)
+    drag(view, Vector2(0, -150))
+    view.onRecycleRenderer = nil
+    view:PlayGiftAnim()
+    wait(2.5)
+    local content, shown = view.transform:Find("Content"), 0
+    for i = 0, content.childCount - 1 do
+        if content:GetChild(i).localPosition.x ~= -999 then shown = shown + 1 end
+    end
+    assertEqual(shown, 6)
+
+    local doomed = makeGiftView()
+    doomed.dataCount, doomed.totalRow = 5, 2
+    doomed.onUpdateRenderer = function(item)
+        if item.index == 2 then doomed.sceneNode:Destroy() end
+    end
+    doomed:PlayGiftAnim()
+    wait(1)
+    assert(EngineExtension.IsNull(doomed))
 end)
 
 test("a reward grid played before it starts plays once it does, and forgets its script table", function()

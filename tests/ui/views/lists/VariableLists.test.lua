@@ -137,3 +137,46 @@ test("an irregular list pools copies by template, and refuses a format that is n
     list.transform:Find("Content").anchoredPosition = Vector2(0, 30)
     step(2)
 end)
+
+test("measured and irregular lists survive listeners that refill or destroy them mid-pass", function()
+    local list = makeFlexView()
+    local items, updates = {}, 0
+    list.onCreateRenderer = function(item) items[item.instanceID] = item end
+    list.onRefreshRendererLua = function(_, index)
+        list.m_Template:GetComponent(Engine.LayoutElement).preferredHeight = rowHeight(index)
+    end
+    list.onUpdateRendererLua = function(id)
+        updates = updates + 1
+        if items[id].index == 2 and list.totalCount == 20 then
+            list.totalCount = 3
+            list:ForceRefresh()
+        end
+    end
+    list:Init()
+    list.totalCount = 20
+    list:ForceRefresh()
+    step(3)
+    assertEqual(list.transform:Find("Content").sizeDelta.y, 30 + 40 + 50 + 15)
+
+    list.totalCount = 20
+    list:ForceRefresh()
+    list.onUpdateRendererLua = nil
+    list.onRecycleRendererLua = function() list.sceneNode:Destroy() end
+    step()
+    drag(list, Vector2(0, 300))
+    assert(EngineExtension.IsNull(list))
+
+    local irregular, placed = makeIrregularView()
+    irregular.onCreateRenderer:Add(function(_, preset)
+        if preset == 2 then
+            irregular:SetFormat("1,1,1,1")
+            irregular:ForceRefresh()
+        end
+    end)
+    irregular:SetFormat("1,2,2,2")
+    irregular.totalCount = 4
+    irregular:ForceRefresh()
+    step(3)
+    local shown = positions(placed)
+    assertEqual({ shown[1][1], shown[2][1], shown[2][3] }, { 1, 1, -100 })
+end)
