@@ -92,3 +92,36 @@ test("a flex list shows rows as tall as their captions, and a reward grid centre
     -- The last gift sits in the middle of the third line, from x 420 to 510 and y 72 to 158.
     screen.assertShows({ { 425, 150, light }, { 415, 150, Color(0.1, 0.1, 0.15, 1) } })
 end)
+
+test("an irregular grid flows rows of two sizes, and a depth list shrinks its far items", function()
+    screen.start(640, 400)
+    local canvas = makeCanvas()
+    local irregular = instantiate([[{"name": "Irregular", "rect": {"anchoredPosition": [-160, 0], "sizeDelta": [280, 300]},
+        "components": [{"type": "Image", "color": [0.1, 0.1, 0.15, 1]}, {"type": "RectMask"},
+            {"type": "XScrollRect", "content": "./Content", "viewport": ".", "horizontal": false},
+            {"type": "XIrregularView", "m_Template": ["./Wide", "./Small"], "m_ListLayout": 2, "xSpace": 8, "ySpace": 8}],
+        "children": [{"name": "Content"},
+            {"name": "Wide", "rect": {"sizeDelta": [180, 60]}, "components": [{"type": "Image",
+                "color": [0.85, 0.8, 0.6, 1]}]},
+            {"name": "Small", "rect": {"sizeDelta": [84, 84]}, "components": [{"type": "Image",
+                "color": [0.35, 0.3, 0.25, 1]}]}]}]], canvas.transform):GetComponent(XGUI.XIrregularView)
+    irregular:SetFormat("1,2,2,2,2,1,2,2,2")
+    irregular.totalCount = 9
+    irregular:ForceRefresh()
+
+    local depth = instantiate([[{"name": "Depth", "rect": {"anchoredPosition": [160, 0], "sizeDelta": [280, 300]},
+        "components": [{"type": "Image", "color": [0.1, 0.1, 0.15, 1]},
+            {"type": "XScrollRect", "content": "./Content", "viewport": "."},
+            {"type": "XDepthView", "m_Template": "./Card", "m_Template_ParentName": "Slot", "m_DataCount": 3}],
+        "children": [{"name": "Card", "rect": {"sizeDelta": [120, 60]}, "components": [{"type": "Image",
+                "color": [0.85, 0.8, 0.6, 1]}, {"type": "XDepthSize", "m_ScrollRect": "..", "m_Target": "..",
+                "m_Multiple": 0.5}]},
+            {"name": "Content", "rect": {"sizeDelta": [280, 300]},
+                "children": [{"name": "Slot0", "position": [0, 100, 0]}, {"name": "Slot1"},
+                    {"name": "Slot2", "position": [0, -100, 0]}]}]}]], canvas.transform):GetComponent(XGUI.XDepthView)
+    depth:ForceRefresh()
+    step(2)
+    local picture = screen.capture()
+    screen.assertShows({ { 30 + 90, 350 - 30, light }, { 30 + 188 + 42, 350 - 42, dark } }, picture)
+    assertEqual(#depth.listItems, 3)
+end)
