@@ -96,10 +96,12 @@ end)
 test("an irregular grid flows rows of two sizes, and a depth list shrinks its far items", function()
     screen.start(640, 400)
     local canvas = makeCanvas()
-    local irregular = instantiate([[{"name": "Irregular", "rect": {"anchoredPosition": [-160, 0], "sizeDelta": [280, 300]},
+    local irregular = instantiate([[{"name": "Irregular",
+        "rect": {"anchoredPosition": [-160, 0], "sizeDelta": [280, 300]},
         "components": [{"type": "Image", "color": [0.1, 0.1, 0.15, 1]}, {"type": "RectMask"},
             {"type": "XScrollRect", "content": "./Content", "viewport": ".", "horizontal": false},
-            {"type": "XIrregularView", "m_Template": ["./Wide", "./Small"], "m_ListLayout": 2, "xSpace": 8, "ySpace": 8}],
+            {"type": "XIrregularView", "m_Template": ["./Wide", "./Small"], "m_ListLayout": 2,
+             "xSpace": 8, "ySpace": 8}],
         "children": [{"name": "Content"},
             {"name": "Wide", "rect": {"sizeDelta": [180, 60]}, "components": [{"type": "Image",
                 "color": [0.85, 0.8, 0.6, 1]}]},
