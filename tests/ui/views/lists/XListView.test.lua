@@ -182,6 +182,12 @@ test("grids place rows by their constraint, and a scroll to a row moves along it
     assertEqual(columns.content.sizeDelta, Vector2(130, 130))
     assertEqual(columns:GetItemRenderer(4).transform.anchoredPosition, Vector2(0, -90))
     assertEqual(columns:GetItemRenderer(3).transform.anchoredPosition, Vector2(70, -45))
+    local rows = makeList([[, "m_ListLayout": 2, "m_GridConstraint": 1, "m_GridConstraintCount": 2,
+        "m_DataCount": 5, "m_Spacing": [10, 5] ]], { 60, 40 })
+    step()
+    assertEqual(rows.content.sizeDelta, Vector2(200, 85))
+    assertEqual(rows:GetItemRenderer(4).transform.anchoredPosition, Vector2(140, 0))
+    assertEqual(rows:GetItemRenderer(3).transform.anchoredPosition, Vector2(70, -45))
 
     local cases = {
         { "", 3, Vector2(0, 120) },
