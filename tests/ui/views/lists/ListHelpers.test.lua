@@ -91,7 +91,15 @@ test("effects play over the rows that are in view, one after another, and go bac
     wait(0.6)
     assertEqual({ shown() }, { 0, 4 })
 
-    node:Destroy()
+    local function countTimers()
+        local count = 0
+        for _ in pairs(TimerManager.Instance.AllTimer) do count = count + 1 end
+        return count
+    end
+    effects:PlayAnim("glow.preset", { 0, 1 }, 5, 0)
     step()
-    assertEqual(Test.Game.CountReferences("glow.preset"), 0)
+    assertEqual(countTimers(), 2)
+    node:Destroy()
+    step(2)
+    assertEqual({ Test.Game.CountReferences("glow.preset"), countTimers() }, { 0, 0 })
 end)
