@@ -57,6 +57,7 @@ void RegisterLists(TypeRegistry& types) {
     using Layout = XListView::ListLayout;
     using Constraint = XListView::GridConstraint;
     using Custom = XListView::CustomLayout;
+    using IrregularLayout = XIrregularView::ListLayout;
     types.Add<ListItemRenderer>("XGUI.XListView.ListItemRenderer");
     types.Add<XListView, XView>("XGUI.XListView");
     types.AddEnum<Layout>("XGUI.XListView.ListLayout", {{"Horizontal", Layout::Horizontal},
@@ -69,28 +70,29 @@ void RegisterLists(TypeRegistry& types) {
     types.AddEnum<Custom>("XGUI.XListView.CustomLayout",
                           {{"Horizontal", Custom::Horizontal}, {"Vertical", Custom::Vertical}});
     types.Add<XTreeView, XListView>("XGUI.XTreeView");
-    types.Add<XListViewCenter, Component>("XGUI.XListViewCenter");
-    types.Add<XListViewAutoSub, Component>("XListViewAutoSub");
-    types.AddEnum<XListViewAutoSub::ScrollType>(
-        "XListViewAutoSub.ScrollType", {{"horizontal", XListViewAutoSub::ScrollType::horizontal},
-                                        {"vertical", XListViewAutoSub::ScrollType::vertical}});
-    types.Add<XGiftView, XView>("XGUI.XGiftView");
-    types.Add<XDepthView, XView>("XGUI.XDepthView");
-    types.Add<XDepthSize, Component>("XGUI.XDepthSize");
-    types.Add<XListViewEffect, XView>("XGUI.XListViewEffect");
-    types.Add<EffectItem>("XGUI.XListViewEffect.EffectItem");
-}
-
-void RegisterVariableLists(TypeRegistry& types) {
-    using Layout = XIrregularView::ListLayout;
     types.Add<FlexItemRenderer, ListItemRenderer>("XGUI.FlexItemRenderer");
     types.Add<IrregularItemRenderer, FlexItemRenderer>("XGUI.IrregularItemRenderer");
     types.Add<XFlexView, XView>("XGUI.XFlexView");
     types.Add<XIrregularView, XView>("XGUI.XIrregularView");
-    types.AddEnum<Layout>("XGUI.XIrregularView.ListLayout", {{"Horizontal", Layout::Horizontal},
-                                                             {"Vertical", Layout::Vertical},
-                                                             {"Grid", Layout::Grid},
-                                                             {"Custom", Layout::Custom}});
+    types.AddEnum<IrregularLayout>("XGUI.XIrregularView.ListLayout",
+                                   {{"Horizontal", IrregularLayout::Horizontal},
+                                    {"Vertical", IrregularLayout::Vertical},
+                                    {"Grid", IrregularLayout::Grid},
+                                    {"Custom", IrregularLayout::Custom}});
+    types.Add<XGiftView, XView>("XGUI.XGiftView");
+    types.Add<XDepthView, XView>("XGUI.XDepthView");
+    types.Add<XDepthSize, Component>("XGUI.XDepthSize");
+}
+
+void RegisterListHelpers(TypeRegistry& types) {
+    using ScrollType = XListViewAutoSub::ScrollType;
+    types.Add<XListViewCenter, Component>("XGUI.XListViewCenter");
+    types.Add<XListViewAutoSub, Component>("XListViewAutoSub");
+    types.AddEnum<ScrollType>(
+        "XListViewAutoSub.ScrollType",
+        {{"horizontal", ScrollType::horizontal}, {"vertical", ScrollType::vertical}});
+    types.Add<XListViewEffect, XView>("XGUI.XListViewEffect");
+    types.Add<EffectItem>("XGUI.XListViewEffect.EffectItem");
 }
 
 }  // namespace
@@ -101,7 +103,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterViews(types);
     RegisterButtons(types);
     RegisterLists(types);
-    RegisterVariableLists(types);
+    RegisterListHelpers(types);
 }
 
 }  // namespace xgame
