@@ -111,7 +111,7 @@ void XListView::UpdateView() {
 }
 
 void XListView::UpdateItems() {
-    if (m_DataCount <= 0 && !m_IsRecalculating) return;
+    if (m_DataCount <= 0 && !m_Recalculate && !m_IsRecalculating) return;
     switch (m_ListLayout) {
         case ListLayout::Horizontal: return UpdateHorizontalOrVertical(0);
         case ListLayout::Vertical: return UpdateHorizontalOrVertical(1);
