@@ -16,6 +16,15 @@
 #include "ui/views/buttons/XButtonRandomMusic.h"
 #include "ui/views/buttons/XButtonScaleTween.h"
 #include "ui/views/buttons/XButtonTime.h"
+#include "ui/views/lists/XDepthSize.h"
+#include "ui/views/lists/XDepthView.h"
+#include "ui/views/lists/XFlexView.h"
+#include "ui/views/lists/XGiftView.h"
+#include "ui/views/lists/XIrregularView.h"
+#include "ui/views/lists/XListView.h"
+#include "ui/views/lists/XListViewAutoSub.h"
+#include "ui/views/lists/XListViewCenter.h"
+#include "ui/views/lists/XListViewEffect.h"
 
 namespace xgame {
 
@@ -61,6 +70,48 @@ void RegisterStartup(TypeRegistry& types) {
     types.Add<CameraNotFog, Component>("CameraNotFog");
 }
 
+void RegisterLists(TypeRegistry& types) {
+    using Layout = XListView::ListLayout;
+    using Constraint = XListView::GridConstraint;
+    using Custom = XListView::CustomLayout;
+    using IrregularLayout = XIrregularView::ListLayout;
+    types.Add<ListItemRenderer>("XGUI.XListView.ListItemRenderer");
+    types.Add<XListView, XView>("XGUI.XListView");
+    types.AddEnum<Layout>("XGUI.XListView.ListLayout", {{"Horizontal", Layout::Horizontal},
+                                                        {"Vertical", Layout::Vertical},
+                                                        {"Grid", Layout::Grid},
+                                                        {"Custom", Layout::Custom}});
+    types.AddEnum<Constraint>(
+        "XGUI.XListView.GridConstraint",
+        {{"ColumnCount", Constraint::ColumnCount}, {"RowCount", Constraint::RowCount}});
+    types.AddEnum<Custom>("XGUI.XListView.CustomLayout",
+                          {{"Horizontal", Custom::Horizontal}, {"Vertical", Custom::Vertical}});
+    types.Add<XTreeView, XListView>("XGUI.XTreeView");
+    types.Add<FlexItemRenderer, ListItemRenderer>("XGUI.FlexItemRenderer");
+    types.Add<IrregularItemRenderer, FlexItemRenderer>("XGUI.IrregularItemRenderer");
+    types.Add<XFlexView, XView>("XGUI.XFlexView");
+    types.Add<XIrregularView, XView>("XGUI.XIrregularView");
+    types.AddEnum<IrregularLayout>("XGUI.XIrregularView.ListLayout",
+                                   {{"Horizontal", IrregularLayout::Horizontal},
+                                    {"Vertical", IrregularLayout::Vertical},
+                                    {"Grid", IrregularLayout::Grid},
+                                    {"Custom", IrregularLayout::Custom}});
+    types.Add<XGiftView, XView>("XGUI.XGiftView");
+    types.Add<XDepthView, XView>("XGUI.XDepthView");
+    types.Add<XDepthSize, Component>("XGUI.XDepthSize");
+}
+
+void RegisterListHelpers(TypeRegistry& types) {
+    using ScrollType = XListViewAutoSub::ScrollType;
+    types.Add<XListViewCenter, Component>("XGUI.XListViewCenter");
+    types.Add<XListViewAutoSub, Component>("XListViewAutoSub");
+    types.AddEnum<ScrollType>(
+        "XListViewAutoSub.ScrollType",
+        {{"horizontal", ScrollType::horizontal}, {"vertical", ScrollType::vertical}});
+    types.Add<XListViewEffect, XView>("XGUI.XListViewEffect");
+    types.Add<EffectItem>("XGUI.XListViewEffect.EffectItem");
+}
+
 }  // namespace
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
@@ -69,6 +120,8 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterViews(types);
     RegisterButtons(types);
     RegisterStartup(types);
+    RegisterLists(types);
+    RegisterListHelpers(types);
 }
 
 }  // namespace xgame
