@@ -318,3 +318,12 @@ test("a log that has reached its limit is begun anew", function()
         assert(log:find("\n\n%[[%d-]+ [%d:]+ %d+ 〈%d+〉%] Launch Start %.%.\n"), log:sub(-200))
     end
 end)
+
+test("the new list is in place before the version record that vouches for it", function()
+    Game.Install("{}")
+    expectLog("LaunchUpdate::OnUpdateComplete")
+    Game.WriteSaved("version.txt/in the way", "")
+    Game.Publish({ ["assets/town/town.txt"] = "a rebuilt town" })
+    finish(launch())
+    assertEqual(Game.ReadSaved("files"), Game.ReadPublished("files"))
+end)
