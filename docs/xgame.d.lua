@@ -379,6 +379,7 @@ Engine.AppFolders = {}
 ---@field targetFrameRate integer # static
 ---@field identifier string # static read-only
 ---@field version string # static read-only
+---@field arguments (string)[] # static
 ---@field onPause Callback|fun(arg1: boolean)|nil # static
 ---@field onLowMemory Callback|fun()|nil # static
 ---@field onQuit Callback|fun()|nil # static
@@ -2641,6 +2642,24 @@ WebSCRequest.ErrorType = {
     Request = 0,
     TimeOut = 1,
 }
+
+---@class WindowsAPI
+---@field wrapper string # static read-only
+---@field winHWND integer # static read-only
+---@field GetMainWindowHandle fun(): integer
+---@field IsMainWindow fun(handle: integer): boolean
+---@field _SetWindowLong fun(handle: integer, index: integer, value: integer): integer
+---@field SetWindowNotBorder fun(isNotBorder: boolean)
+---@field SetWindowTitle fun(title: string)
+WindowsAPI = {}
+
+---Stored fields: enabled
+---@class WindowsLauncher: Engine.Component
+---@field CACHE_KEY string # static read-only
+---@field GetProjectUrl fun(downloadUrl: string): string
+---@field FindVersions fun(page: string): (string)[]
+---@field ShowTipText fun(self: WindowsLauncher, text: string)
+WindowsLauncher = {}
 
 ---Stored fields: m_AssetBundleNames m_AssetBundleInfos m_AssetRomKeySer m_AssetRomIndexSer
 ---@class XAssetManifest: Engine.Asset

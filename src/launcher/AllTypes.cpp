@@ -7,6 +7,8 @@
 #include "engine/video/VideoTypes.h"
 #include "launcher/Launcher.h"
 #include "launcher/LauncherJugglery.h"
+#include "launcher/WindowsAPI.h"
+#include "launcher/WindowsLauncher.h"
 #include "sdk/SdkTypes.h"
 #include "ui/UiTypes.h"
 #include "update/UpdateTypes.h"
@@ -26,6 +28,8 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
     if (!types.BeginModule("launcher")) return;
     types.Add<Launcher, engine::Component>("Launcher");
     types.Add<LauncherJugglery, engine::Component>("LauncherJugglery");
+    types.Add<WindowsLauncher, engine::Component>("WindowsLauncher");
+    types.Add<WindowsAPI>("WindowsAPI");
 }
 
 }  // namespace xgame

@@ -42,6 +42,7 @@ struct ClientOptions {
     bool debug = false;
     std::string device;
     bool developerLauncher = false;
+    std::vector<std::string> arguments;
 };
 
 /// A failure that the user can mend, told in one line.
@@ -86,6 +87,8 @@ void AddOptions(CLI::App& cli, ClientOptions& options) {
         ->type_name("FILE");
     cli.add_flag("--developer-launcher", options.developerLauncher,
                  "Start with the desktop developer launcher, to choose a published version");
+    cli.add_option("arguments", options.arguments,
+                   "After --: the game's own arguments, such as -server 3");
 }
 
 /// The configuration, which must be readable for the app to start.
@@ -139,6 +142,7 @@ const engine::TypeInfo& FirstComponent(const ClientOptions& options) {
 
 int Run(const ClientOptions& options) {
     RegisterAllTypes(engine::TypeRegistry::Get());
+    engine::Application::s_Arguments = options.arguments;
     SetUpDevice(options, *CheckApp(options.app));
     SetUpApp(options);
 

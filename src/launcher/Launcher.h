@@ -4,13 +4,7 @@
 
 #include "engine/world/Component.h"
 
-namespace engine {
-class WebRequest;
-}
-
 namespace xgame {
-
-class XConfig;
 
 /// Brings the app from its first frame to the scripts' `main`: the configuration, the optional SDK
 /// start and resource addresses, the loading screen, the launch-time update, and then the game's
@@ -22,6 +16,7 @@ public:
     /// Failed address requests that are retried without asking the user.
     static constexpr int kSilentAttempts = 5;
     static constexpr float kRetryDelay = 1;
+    /// Milliseconds.
     static constexpr int kAddressTimeout = 3000;
     static constexpr float kPollInterval = 0.2f;
     /// How long the address request waits for the host's first answer.

@@ -66,6 +66,22 @@ TEST_F(Client, TakesTheContentAddressFromTheWebService) {
     EXPECT_THAT(run.output, HasSubstr("[Lua]: main"));
 }
 
+TEST_F(Client, RunsSdkModeOnTheHostThatTheDeviceProfileScripts) {
+    game.Write("lua/game/main.lua", R"(return { main = function()
+        local device = Engine.Device
+        print_info(("main on %s, debug %s"):format(device.model, tostring(device.isDebugBuild)))
+        Engine.Application.Quit(0)
+    end })");
+    game.Pack(engine::Json::Object{{"m_SDKPattern", true}});
+    const std::string profile =
+        storage.Write("phone.json", R"({"platform": "Android", "model": "Pixel",
+                          "host": {"answers": {"CheckNecessaryPermission": [false, true]}}})");
+    const ClientRun run = Run({"--device", profile, "--debug"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("缺少必要权限...等待0.2秒"));
+    EXPECT_THAT(run.output, HasSubstr("[Lua]: main on Pixel, debug true"));
+}
+
 TEST_F(Client, StopsAfterItsFramesAndSavesTheLastOne) {
     game.Pack();
     const std::string screenshot = storage / "last.png";

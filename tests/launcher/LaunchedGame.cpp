@@ -23,6 +23,7 @@ void LaunchedGame::Describe(engine::TypeBuilder<LaunchedGame>& type) {
         .Method<&LaunchedGame::Start>("Start(checkUpdate)", true)
         .Method<&LaunchedGame::ReplyToVersion>("ReplyToVersion(text)")
         .Method<&LaunchedGame::CountRequests>("CountRequests(path)")
+        .Method<&LaunchedGame::GetRequests>("Requests")
         .Property<&LaunchedGame::GetContentUrl>("contentUrl");
 }
 
@@ -49,6 +50,12 @@ xgame::Launcher& LaunchedGame::Start(bool checkUpdate) {
     auto& launcher = engine::SceneNode::Create("Launcher")->AddComponent<xgame::Launcher>();
     launcher.checkUpdate = checkUpdate;
     return launcher;
+}
+
+std::vector<std::string> LaunchedGame::GetRequests() const {
+    std::vector<std::string> targets;
+    for (const auto& request : m_Game.server.Requests()) targets.push_back(request.target);
+    return targets;
 }
 
 void LaunchedGame::ReplyToVersion(const std::string& text) {

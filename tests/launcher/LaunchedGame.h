@@ -34,6 +34,8 @@ public:
     /// The version request's reply from now on: a text that the service encodes as it does.
     void ReplyToVersion(const std::string& text);
     int CountRequests(const std::string& path) const { return m_Game.server.CountRequests(path); }
+    /// The targets of the requests so far, oldest first.
+    std::vector<std::string> GetRequests() const;
     std::string GetContentUrl() const { return m_Game.server.Url("/"); }
 
 private:

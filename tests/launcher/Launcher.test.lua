@@ -83,6 +83,7 @@ test("asks for the content addresses again a second after each failure, and then
     assertEqual({ alertText(), Alert.s_DefaultAlertGUI.sureBtn.label }, { "获取资源地址失败，请联系客服！是否重试？", "重试" })
     wait(2)
     assertEqual(requests(), 6)
+    screen.capture()
 
     click(Alert.s_DefaultAlertGUI.sureBtn)
     waitUntil(function() return failures() == 7 end)
@@ -162,4 +163,63 @@ test("in SDK mode waits for the permissions, then shows the splash pictures befo
     wait(1.1)
     assertEqual({ LauncherJugglery.m_Jugglery, EngineExtension.IsNull(splash) }, { nil, true })
     assert(DefaultLoaderGUI.s_DefaultLoaderGUI.instanceObject, "the loading screen follows")
+end)
+
+local function startBundle()
+    local files = {}
+    for _, name in ipairs({ "XGameAudioMixer.mixer", "Default-Texture.shader" }) do
+        local file <close> = assert(io.open(testFolder .. "/game/assets/start/" .. name, "rb"))
+        files[name] = file:read("a")
+    end
+    return packFiles(files)
+end
+
+test("reads bundles from the install-time asset pack once it has it", function()
+    expectLog("start load PAD.........")
+    local game = Test.LaunchedGame()
+    game:Write("app/pack/start.asset", startBundle())
+    game:Install('{"m_usePAD": true}')
+    game:Start()
+    waitUntil(reachedMain)
+    assertEqual({ countLog("LoadAssetBundlesFromAssetPacksIn complete"), countLog("loading .... :start.asset") },
+        { 1, 1 })
+end)
+
+test("logs an asset pack that it cannot have, and goes on without it", function()
+    expectLog("Couldn't load bundle pack : PACK_UNAVAILABLE")
+    allowLog("start.asset")
+    allowLog("本地文件异常修复")
+    allowLog("AssetDefine.RemoteSpareUrls.Count:0")
+    local game = Test.LaunchedGame()
+    game:Install('{"m_usePAD": true}')
+    game:Start()
+    waitUntil(reachedMain)
+end)
+
+test("asks the user of an emulator that draws with Direct3D to switch to OpenGL", function()
+    screen.start(1280, 720)
+    local game = Test.LaunchedGame()
+    game:Install()
+    Engine.Device.platform = Engine.Platform.Android
+    Engine.Device.model = "Tencent virtual machine 5"
+    Engine.Device.graphicsDeviceName = "Direct3D 11"
+    game:Start()
+    waitUntil(alertText)
+    assert(alertText():find("OpenGL"), alertText())
+    wait(2)
+    assertEqual({ reachedMain(), Alert.s_DefaultAlertGUI.sureBtn.label }, { false, "确定" })
+    click(Alert.s_DefaultAlertGUI.sureBtn)
+    waitUntil(reachedMain)
+end)
+
+test("in SDK mode gives the host five seconds to answer before it asks for the addresses", function()
+    Engine.ScriptedHost.Install()
+    local game = Test.LaunchedGame()
+    game:Install('{"m_SDKPattern": true, "m_GetUrlByPHP": true}')
+    game:Start()
+    wait(4.8)
+    assertEqual(game:CountRequests("/client/get_version"), 0)
+    wait(0.4)
+    waitUntil(function() return game:CountRequests("/client/get_version") == 1 end)
+    assert(game:Requests()[1]:find("channelId=6001", 1, true), game:Requests()[1])
 end)

@@ -6,7 +6,9 @@
 #include "core/config/AssetDefine.h"
 #include "core/config/LauncherMode.h"
 #include "core/config/XConfig.h"
+#include "core/lua/LuaCoroutine.h"
 #include "engine/base/Files.h"
+#include "engine/world/SceneNode.h"
 #include "support/Content.h"
 #include "support/GameTest.h"
 
@@ -16,6 +18,7 @@ namespace {
 using namespace xgame;
 using AssetManagement::AssetDefine;
 using AssetManagement::AssetManager;
+using xgame::LuaCoroutine;
 
 /// A script bundle whose "game.main" says where it lies.
 std::string ScriptBundle(const std::string& place) {
@@ -100,6 +103,30 @@ TEST_F(Loader, RecordsEachLookUpAndGivesEachScriptOnce) {
     EXPECT_THAT(records, testing::Not(testing::HasSubstr("earlier")));
     EXPECT_EQ(std::ranges::count(records, '\n'), 5) << records;
     EXPECT_THAT(records, testing::ContainsRegex("LOG game.loose\n.*LOG game.loose\n"));
+}
+
+TEST_F(Loader, ReadsTheGamesScriptsAheadWithTheConfigurationLast) {
+    app.Write("A_AssetBundles/" + std::string(LuaLoader::s_LuaAssetBundleName),
+              PackFiles({{"game.config.db.items", "items"},
+                         {"game.config.hero", "config"},
+                         {"game.main", "main"},
+                         {"tools.debug", "debug"}}));
+    AssetManager::Instance().Initialize(std::make_shared<GameLoaderOptions>());
+    const auto loader = std::make_shared<LuaLoader>();
+    auto& host = engine::SceneNode::Create("Host")->AddComponent<LuaCoroutine>();
+    const engine::Routine preloading = host.StartRoutine(loader->PreLoadScript());
+    StepUntil([&] { return preloading.IsDone(); });
+
+    // What was read ahead is given without a look into the bundle, which would be recorded.
+    LuaLoader::recordRequire = true;
+    for (const char* module : {"game.main", "game.config.hero", "game.config.db.items"}) {
+        std::string name = module;
+        EXPECT_TRUE(loader->GetLuaScript(name)) << module;
+    }
+    const std::string records = engine::ReadFile(LuaLoader::LogFilePath());
+    EXPECT_THAT(records, testing::Not(testing::HasSubstr("LOG game.main\n")));
+    EXPECT_THAT(records, testing::Not(testing::HasSubstr("LOG game.config.hero\n")));
+    EXPECT_THAT(records, testing::HasSubstr("LOG game.config.db.items\n"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/Setup.h"
 
+#include "ContentHost.h"
 #include "LaunchedGame.h"
 #include "drawing/Drawing.h"
 #include "engine/script/TypeRegistry.h"
@@ -9,4 +10,5 @@ void test::SetUpFolder(engine::TypeRegistry& types) {
     xgame::RegisterAllTypes(types);
     RegisterDrawingTypes(types);
     types.Add<LaunchedGame>("Test.LaunchedGame");
+    types.Add<ContentHost>("Test.ContentHost");
 }

@@ -40,6 +40,7 @@ void Application::Describe(TypeBuilder<Application>& type) {
         .Field<&s_TargetFrameRate>("targetFrameRate")
         .Property<&s_Identifier>("identifier")
         .Property<&s_Version>("version")
+        .Field<&s_Arguments>("arguments")
         .Field<&s_OnPause>("onPause")
         .Field<&s_OnLowMemory>("onLowMemory")
         .Field<&s_OnQuit>("onQuit");

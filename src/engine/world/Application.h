@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Callback.h"
 #include "engine/script/Describable.h"
@@ -34,6 +35,8 @@ public:
     static inline int s_TargetFrameRate = 60;
     static inline std::string s_Identifier = "xgame";
     static inline std::string s_Version = "1.0.0";
+    /// What the command line gives the game itself, in order.
+    static inline std::vector<std::string> s_Arguments;
 
     /// With true when the app goes to the background, and false when it comes back.
     static inline Callback<void(bool paused)> s_OnPause;

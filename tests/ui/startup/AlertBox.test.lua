@@ -14,6 +14,8 @@ test("shows the buttons that the option names, with default captions", function(
     Test.SampleScreens.Install({})
     local alert = Alert.Open("", "网络连接失败，请检查网络后重试。", "重新连接", "", Opt.All)
     assertEqual(shown(alert), { close = true, sure = true, cancel = true })
+    assertEqual(alert.sureBtn.transition, Engine.Selectable.Transition.None)
+    assert(alert.sureBtn.sceneNode:GetComponent(XGUI.XButtonScaleTween))
     assertEqual({ alert.titleText.text, alert.sureBtn.label, alert.cancelBtn.label },
         { "提示", "重新连接", "取消" })
     step()

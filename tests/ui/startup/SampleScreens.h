@@ -26,7 +26,11 @@ struct SampleScreens {
         for (const char* screen : {"load_background", "gui_default_alert"}) {
             fs::copy(sample / "assets" / screen, fs::path(game.Path()) / "assets" / screen);
         }
-        fs::copy(sample / "app", game / "app", fs::copy_options::recursive);
+        // The start images; the built-in resources need types beyond the interface's.
+        engine::MakeFolders(game / "app");
+        for (const fs::directory_entry& file : fs::directory_iterator(sample / "app")) {
+            if (file.is_regular_file()) fs::copy(file.path(), fs::path(game / "app"));
+        }
         fs::copy_file(sample / "game.json", game / "game.json");
         engine::MakeFolders(game / "lua/game");
         engine::MakeFolders(game / "assets/pictures");
