@@ -209,7 +209,7 @@ test("a launch file that fails pauses the download until the user or the network
 end)
 
 test("a large launch download waits for the user's word, and an empty one asks nothing", function()
-    screen.start(640, 360)
+    screen.start(1280, 720)
     Game.Install('{"m_DownloadAlertSize": 0, "m_DownloadSizeFactor": 1000}')
     Engine.Device.reachability = Engine.Reachability.CarrierData
     DefaultLoaderGUI.Open()
