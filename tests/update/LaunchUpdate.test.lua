@@ -227,7 +227,7 @@ test("a large launch download waits for the user's word, and an empty one asks n
     assert(Game.IsSaved("atlaunch.asset"))
 
     finish(launch())
-    assertEqual(Alert.instanceObject, nil)
+    assertEqual({ Alert.instanceObject, launcher:GetComponent(AssetFileDownloadQueue) }, {})
 end)
 
 test("a stale private copy of a shipped file gives way to the shipped one", function()
