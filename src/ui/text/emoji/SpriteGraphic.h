@@ -18,6 +18,9 @@ class SpriteAsset;
 /// Draws the emoji of one atlas for every text under a registry, in one mesh.
 class SpriteGraphic : public engine::Graphic {
 public:
+    /// The pointer reaches the links of the texts below.
+    SpriteGraphic() { SetRaycastTarget(false); }
+
     using SpriteAssetLoadDone = engine::Callback<void(const engine::Ref<SpriteAsset>& asset)>;
 
     static constexpr const char* _defaultShader = "X_Shader/G_GUI/Emoji";
