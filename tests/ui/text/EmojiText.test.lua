@@ -111,3 +111,16 @@ test("emoji wait for their atlas, and follow their texts onto one layer", functi
     step()
     assert(not isRed(colorAt(lines[3], -150 + 12)))
 end)
+
+test("a chat line shows its emoji and links in Chinese and English", function()
+    emoji.install()
+    screen.start(320, 240)
+    local manager, lines = emoji.makeChat(4, 300, 18)
+    lines[1].text = "[世界] &李逍遥#u1001#2266CC&: 今晚一起打副本吗&smile#3&"
+    lines[2].text = "[World] &Anna#u1002#CC3322&: sure &cool#3& see &the map#m7#008800&"
+    lines[3].text = "欢迎加入 &龙门客栈#g88&，人数 &smile#3&&smile#3&&cool#3&"
+    lines[4].text = "plain text with  two blanks, and a lone & sign"
+    waitUntil(function() return manager.IndexSpriteInfo[3] end)
+    step(3)
+    screen.capture()
+end)

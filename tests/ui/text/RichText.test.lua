@@ -158,3 +158,21 @@ test("colours are read from hexadecimal digits, or are white", function()
         assertColor(XGUI.LRichText.StringToColor(case[1]), case[2], case[1])
     end
 end)
+
+test("rich text looks right in Chinese and English", function()
+    local screen = require "drawing.screen"
+    screen.start(360, 240)
+    local canvas = makeCanvas()
+    makeBox(canvas, "Paper", 0, 0, 360, 240):GetComponent(Engine.Image).color = Color(0.95, 0.93, 0.88, 1)
+    local node = Engine.SceneNode("Rich", canvas.transform)
+    node.transform.anchoredPosition = Vector2(-170, 110)
+    local rich = node:AddComponent(XGUI.LRichText)
+    rich.maxLineWidth = 340
+    rich.defaultLabColor = "#333333"
+    rich.text = '<lab txt="任务：" color=#aa2200 size=24 />前往<lab txt="长安城" color=#0066cc isUnderLine=true data="city:1" />'
+        .. '找到<lab txt="李大娘" isOutLine=true outLineColor=#ffffff color=#cc6600 />，领取奖励。<newline />'
+        .. 'Quest: bring the <lab txt="golden key" isGradient=true topColor=#ffdd00 bottomColor=#aa5500 size=24 /> '
+        .. 'back to the old mill, where everything began. A long sentence wraps, with punctuation!'
+    step(2)
+    screen.capture()
+end)
