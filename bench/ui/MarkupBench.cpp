@@ -36,8 +36,7 @@ void InlineTextGrowsLinearly(benchmark::State& state) {
             line, [](int, const std::string&) { return EmojiText::AtlasAnswer(); }, out);
         benchmark::DoNotOptimize(out.text.data());
     };
-    bench::Compare(
-        state, kLinearLimit, [&] { convert(longLine); }, [&] { convert(shortLine); });
+    bench::Compare(state, kLinearLimit, [&] { convert(longLine); }, [&] { convert(shortLine); });
 }
 BENCHMARK(InlineTextGrowsLinearly);
 
@@ -51,8 +50,7 @@ void RichTextGrowsLinearly(benchmark::State& state) {
         });
         benchmark::DoNotOptimize(tags);
     };
-    bench::Compare(
-        state, kLinearLimit, [&] { parse(longLine); }, [&] { parse(shortLine); });
+    bench::Compare(state, kLinearLimit, [&] { parse(longLine); }, [&] { parse(shortLine); });
 }
 BENCHMARK(RichTextGrowsLinearly);
 

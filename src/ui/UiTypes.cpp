@@ -55,18 +55,17 @@ void RegisterButtons(TypeRegistry& types) {
 void RegisterText(TypeRegistry& types) {
     types.Add<XText, engine::Text>("XGUI.XText");
     types.Add<GradientEffect, engine::MeshEffect>("GradientEffect");
-    types.AddEnum<GradientEffect::Direction>(
-        "GradientEffect.Direction",
-        {{"Horizontal", GradientEffect::Direction::Horizontal},
-         {"Vertical", GradientEffect::Direction::Vertical}});
+    types.AddEnum<GradientEffect::Direction>("GradientEffect.Direction",
+                                             {{"Horizontal", GradientEffect::Direction::Horizontal},
+                                              {"Vertical", GradientEffect::Direction::Vertical}});
     types.Add<TextSpacing, engine::MeshEffect>("TextSpacing");
     types.AddEnum<RichType>("XGUI.RichType", {{"TEXT", RichType::TEXT},
                                               {"IMAGE", RichType::IMAGE},
                                               {"ANIM", RichType::ANIM},
                                               {"NEWLINE", RichType::NEWLINE}});
-    types.AddEnum<RichAlignType>("XGUI.RichAlignType",
-                                 {{"DESIGN_CENTER", RichAlignType::DESIGN_CENTER},
-                                  {"LEFT_TOP", RichAlignType::LEFT_TOP}});
+    types.AddEnum<RichAlignType>(
+        "XGUI.RichAlignType",
+        {{"DESIGN_CENTER", RichAlignType::DESIGN_CENTER}, {"LEFT_TOP", RichAlignType::LEFT_TOP}});
     types.Add<LRichText, Component>("XGUI.LRichText");
 }
 

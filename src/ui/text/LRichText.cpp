@@ -57,7 +57,7 @@ void LRichText::Describe(engine::TypeBuilder<LRichText>& type) {
         .Property<&Self::GetText, &Self::SetText>("text")
         .Property<&Self::GetRectTransform>("rectTransform")
         .Method<&Self::parseRichDefaultString>("parseRichDefaultString(content, handler)",
-                                                TagHandler())
+                                               TagHandler())
         .Function<&Self::parseRichElemString>("parseRichElemString(content, handler)")
         .Method<&Self::insertText>(
             "insertElement(txt, color, fontSize, isUnderLine, isOutLine, outLineColor, "
@@ -84,8 +84,8 @@ void LRichText::parseRichDefaultString(const std::string& content, const TagHand
 }
 
 void LRichText::parseRichElemString(const std::string& content, const TagHandler& handler) {
-    RichMarkup::Parse(content,
-                      [&](const std::string& name, const Params& params) { handler(name, params); });
+    RichMarkup::Parse(
+        content, [&](const std::string& name, const Params& params) { handler(name, params); });
 }
 
 void LRichText::HandleTag(const std::string& name, const Params& params,
@@ -155,7 +155,8 @@ engine::Color LRichText::StringToColor(const std::string& s) {
         const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (lower < 'g' || lower > 'z') digits.push_back(lower);
     }
-    if (digits.size() == 3) digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
+    if (digits.size() == 3)
+        digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
     if (digits.size() != 6) return engine::Color::White();
     const auto channel = [&](int at) {
         // Digits that are no hexadecimal count as 0.

@@ -94,7 +94,8 @@ void LRichText::Measure(const LRichElement& element) {
                 render.type = RichType::NEWLINE;
                 render.isNewLine = true;
             } else {
-                render.type = std::is_same_v<T, LRichElementImage> ? RichType::IMAGE : RichType::ANIM;
+                render.type =
+                    std::is_same_v<T, LRichElementImage> ? RichType::IMAGE : RichType::ANIM;
                 render.width = Truncate(piece.customWidth);
                 render.height = Truncate(piece.customHeight);
                 render.data = piece.data;
@@ -117,21 +118,20 @@ LRenderElement LRichText::MeasureCharacter(const LRichElementText& text, std::st
         m_HasFontSetting = true;
         m_LastFontSize = text.fontSize;
     }
-    LRenderElement render{.type = RichType::TEXT,
-                          .width = Truncate(engine::TextGenerator::GetPreferredWidth(character,
-                                                                                     m_FontSetting)),
-                          .height = Truncate(engine::TextGenerator::GetPreferredHeight(
-                              character, m_FontSetting)),
-                          .isOutLine = text.isOutLine,
-                          .isUnderLine = text.isUnderLine,
-                          .outLineColor = text.outLineColor,
-                          .font = font,
-                          .fontSize = text.fontSize,
-                          .color = text.color,
-                          .data = text.data,
-                          .isGradient = text.isGradient,
-                          .topColor = text.topColor,
-                          .bottomColor = text.bottomColor};
+    LRenderElement render{
+        .type = RichType::TEXT,
+        .width = Truncate(engine::TextGenerator::GetPreferredWidth(character, m_FontSetting)),
+        .height = Truncate(engine::TextGenerator::GetPreferredHeight(character, m_FontSetting)),
+        .isOutLine = text.isOutLine,
+        .isUnderLine = text.isUnderLine,
+        .outLineColor = text.outLineColor,
+        .font = font,
+        .fontSize = text.fontSize,
+        .color = text.color,
+        .data = text.data,
+        .isGradient = text.isGradient,
+        .topColor = text.topColor,
+        .bottomColor = text.bottomColor};
     render.strChar = std::move(character);
     return render;
 }
@@ -228,7 +228,8 @@ void LRichText::StackRows(std::vector<Row>& rows) {
         }
         realLineHeight += height;
         drop += height - kRowPitch;
-        const int offset = alignType == RichAlignType::DESIGN_CENTER ? (maxLineWidth - width) / 2 : 0;
+        const int offset =
+            alignType == RichAlignType::DESIGN_CENTER ? (maxLineWidth - width) / 2 : 0;
         for (LRenderElement& element : row) {
             element.pos += Vector2(static_cast<float>(offset), static_cast<float>(-drop));
             realLineHeight = std::max(realLineHeight, Truncate(std::abs(element.pos.y)));

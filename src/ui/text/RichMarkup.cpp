@@ -76,8 +76,9 @@ void Parse(std::string_view content,
         }
         const size_t blank = piece.content.find(' ');
         const std::string name(piece.content.substr(0, blank));
-        handler(name, blank == std::string_view::npos ? Params()
-                                                      : ReadParams(piece.content.substr(blank + 1)));
+        handler(name, blank == std::string_view::npos
+                          ? Params()
+                          : ReadParams(piece.content.substr(blank + 1)));
     }
 }
 

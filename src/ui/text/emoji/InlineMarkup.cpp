@@ -61,7 +61,8 @@ void AppendLink(Builder& builder, std::string_view name, std::string_view id,
     link.Id = id.substr(0, mark);
     link.ColorStr = color.substr(0, color.find(kIdMark));
     link.Name = name;
-    if (mark != std::string_view::npos) builder.Append(engine::Format("<color=#{0}>", link.ColorStr));
+    if (mark != std::string_view::npos)
+        builder.Append(engine::Format("<color=#{0}>", link.ColorStr));
     link.StartIndex = builder.GetVertexIndex();
     builder.Append(name);
     link.EndIndex = builder.GetVertexIndex() - 1;
@@ -117,7 +118,9 @@ void InlineMarkup::Convert(
     engine::FunctionRef<AtlasAnswer(int id, const std::string& name)> findAtlas,
     InlineConversion& out) {
     out.Clear();
-    const std::string spaced = engine::Replace(raw, " ", "\u00A0");
+    // Bytes that are no UTF-8 become U+FFFD first, as the text generator would show them: a tag
+    // taken out from between them could otherwise join them into a character, moving every index.
+    const std::string spaced = engine::Replace(engine::ToUtf8(engine::ToUtf16(raw)), " ", "\u00A0");
     Builder builder(out.text);
     size_t at = 0;
     while (const std::optional<Tag> tag = FindTag(spaced, at)) {

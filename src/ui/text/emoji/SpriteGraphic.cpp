@@ -30,11 +30,12 @@ void SpriteGraphic::SetMeshInfo(std::optional<MeshInfo> meshInfo) {
 
 engine::Ref<engine::Texture> SpriteGraphic::GetMainTexture() {
     return m_spriteAsset && m_spriteAsset->TexSource ? m_spriteAsset->TexSource
-                                                    : Graphic::GetMainTexture();
+                                                     : Graphic::GetMainTexture();
 }
 
 engine::Ref<engine::Material> SpriteGraphic::GetMaterial() {
-    if (m_DefaultMater || !m_spriteAsset) return m_DefaultMater ? m_DefaultMater : Graphic::GetMaterial();
+    if (m_DefaultMater || !m_spriteAsset)
+        return m_DefaultMater ? m_DefaultMater : Graphic::GetMaterial();
     m_DefaultMater = engine::MakeAsset<engine::Material>(XShader::GetShader(_defaultShader));
     m_DefaultMater->SetFloat("_CellAmount", static_cast<float>(_cellAmount));
     m_DefaultMater->SetFloat("_Speed", _speed);
@@ -89,7 +90,8 @@ void SpriteGraphic::PopulateMesh(engine::VertexBuilder& mesh) {
     for (size_t quad = 0; quad < quads; ++quad) {
         std::array<engine::Vertex, 4> corners;
         for (size_t k = 0; k < 4; ++k) {
-            corners[k] = {.position = vertices[4 * quad + k], .color = color, .uv = uvs[4 * quad + k]};
+            corners[k] = {
+                .position = vertices[4 * quad + k], .color = color, .uv = uvs[4 * quad + k]};
         }
         mesh.AddQuad(corners);
     }

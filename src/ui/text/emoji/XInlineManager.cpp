@@ -35,9 +35,8 @@ void XInlineManager::OnWake() {
 AtlasAnswer XInlineManager::FindAtlas(int id, const std::string& name) const {
     if (const auto atlas = IndexSpriteInfo.find(id); atlas != IndexSpriteInfo.end()) {
         if (const auto group = atlas->second.find(name); group != atlas->second.end()) {
-            return {.group = &group->second,
-                    .size = group->second.Size,
-                    .width = group->second.Width};
+            return {
+                .group = &group->second, .size = group->second.Size, .width = group->second.Width};
         }
     }
     const auto declared = inlineDataDic.find(id);
@@ -47,7 +46,8 @@ AtlasAnswer XInlineManager::FindAtlas(int id, const std::string& name) const {
 
 void XInlineManager::AwaitAtlas(int id, XInlineText& text) {
     auto& waiting = m_NoRenderText[id];
-    if (std::find(waiting.begin(), waiting.end(), &text) == waiting.end()) waiting.emplace_back(&text);
+    if (std::find(waiting.begin(), waiting.end(), &text) == waiting.end())
+        waiting.emplace_back(&text);
 }
 
 void XInlineManager::OnAtlasArrived(const engine::Ref<SpriteAsset>& asset) {
@@ -73,15 +73,18 @@ SpriteGraphic* XInlineManager::FindLayer(int id) const {
 void XInlineManager::UpdateTextInfo(XInlineText& text, int id,
                                     const std::optional<std::vector<SpriteTagInfo>>& tags) {
     auto& meshes = _graphicMeshInfo[id];
-    const auto entry = std::find_if(meshes.begin(), meshes.end(), [&](const auto& mesh) { return mesh.first == &text; });
+    const auto entry = std::find_if(meshes.begin(), meshes.end(),
+                                    [&](const auto& mesh) { return mesh.first == &text; });
     if (!tags) {
         if (entry != meshes.end()) meshes.erase(entry);
     } else if (const SpriteGraphic* layer = FindLayer(id)) {
-        MeshInfo& mesh = entry != meshes.end() ? entry->second : meshes.emplace_back(&text, MeshInfo()).second;
+        MeshInfo& mesh =
+            entry != meshes.end() ? entry->second : meshes.emplace_back(&text, MeshInfo()).second;
         mesh.Clear();
         for (const SpriteTagInfo& tag : *tags) {
             for (int k = 0; k < 4; ++k) {
-                mesh.Vertices.push_back(Utility::TransformWorld2Point(layer->GetTransform(), tag.Pos[k]));
+                mesh.Vertices.push_back(
+                    Utility::TransformWorld2Point(layer->GetTransform(), tag.Pos[k]));
                 mesh.UVs.push_back(tag.UVs[k]);
             }
         }
@@ -90,7 +93,8 @@ void XInlineManager::UpdateTextInfo(XInlineText& text, int id,
 }
 
 void XInlineManager::Queue(int id) {
-    if (std::find(_renderIndexs.begin(), _renderIndexs.end(), id) == _renderIndexs.end()) _renderIndexs.push_back(id);
+    if (std::find(_renderIndexs.begin(), _renderIndexs.end(), id) == _renderIndexs.end())
+        _renderIndexs.push_back(id);
 }
 
 void XInlineManager::OnFrame() {
@@ -104,7 +108,8 @@ void XInlineManager::OnFrame() {
         }
         MeshInfo merged;
         for (const auto& [text, mesh] : texts->second) {
-            merged.Vertices.insert(merged.Vertices.end(), mesh.Vertices.begin(), mesh.Vertices.end());
+            merged.Vertices.insert(merged.Vertices.end(), mesh.Vertices.begin(),
+                                   mesh.Vertices.end());
             merged.UVs.insert(merged.UVs.end(), mesh.UVs.begin(), mesh.UVs.end());
         }
         if (!layer->GetMeshInfo() || !merged.Equals(*layer->GetMeshInfo())) {

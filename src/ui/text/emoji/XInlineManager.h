@@ -38,7 +38,9 @@ public:
     void ClearAll();
 
     const std::map<int, Groups>& GetIndexSpriteInfo() const { return IndexSpriteInfo; }
-    std::map<int, std::vector<engine::Ref<XInlineText>>>& GetNoRenderText() { return m_NoRenderText; }
+    std::map<int, std::vector<engine::Ref<XInlineText>>>& GetNoRenderText() {
+        return m_NoRenderText;
+    }
     /// What a text's tag with this atlas and name stands for.
     AtlasAnswer FindAtlas(int id, const std::string& name) const;
     /// The text is rebuilt, once, when the atlas arrives.

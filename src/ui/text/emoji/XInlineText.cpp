@@ -81,7 +81,7 @@ float XInlineText::GetPreferredHeight() {
     const float current = GetTransform().GetSizeDelta().y;
     const bool overflows = GetVerticalOverflow() == engine::VerticalOverflow::Overflow;
     return preferred < current + kPreferredHeightSlack || overflows ? preferred
-                                                                     : current + kHeightGrowth;
+                                                                    : current + kHeightGrowth;
 }
 
 void XInlineText::OnEnable() {
@@ -173,10 +173,11 @@ void XInlineText::UnderlineLinks(engine::VertexBuilder& mesh) {
     engine::TextGenerator::Populate(dash, kDash, GetSettings());
     if (dash.GetVertexCount() < kVerticesPerQuad) return;
     const auto look = dash.GetVertices();
-    const float height = static_cast<float>(GetFontSize()) * kUnderlineHeightPerSize - kUnderlineDepth;
+    const float height =
+        static_cast<float>(GetFontSize()) * kUnderlineHeightPerSize - kUnderlineDepth;
     for (const HrefInfo& link : m_Conversion.links) {
-        const auto color = link.ColorStr.empty() ? std::nullopt
-                                                 : engine::Color::Parse("#" + link.ColorStr);
+        const auto color =
+            link.ColorStr.empty() ? std::nullopt : engine::Color::Parse("#" + link.ColorStr);
         for (const engine::Rect& box : link.Boxes) {
             const std::array<engine::Vector3, kVerticesPerQuad> corners{
                 engine::Vector3(box.x, box.y + height, 0),
@@ -203,7 +204,8 @@ void XInlineText::ReportSprites() {
     for (const int id : ids) {
         std::vector<SpriteTagInfo> tags;
         std::copy_if(m_Conversion.sprites.begin(), m_Conversion.sprites.end(),
-                     std::back_inserter(tags), [id](const auto& sprite) { return sprite.Id == id; });
+                     std::back_inserter(tags),
+                     [id](const auto& sprite) { return sprite.Id == id; });
         m_InlineManager->UpdateTextInfo(*this, id, tags);
     }
     for (auto last = m_LastRenderIndexs.rbegin(); last != m_LastRenderIndexs.rend(); ++last) {
@@ -217,9 +219,9 @@ void XInlineText::ReportSprites() {
 void XInlineText::OnPointerClick(engine::PointerEvent& event) {
     if (const auto point = event.GetLocalPoint(GetTransform())) {
         for (const HrefInfo& link : m_Conversion.links) {
-            const bool isHit = std::any_of(link.Boxes.begin(), link.Boxes.end(), [&](const auto& box) {
-                return Scaled(box, hrefClickBoxScale).Contains(*point);
-            });
+            const bool isHit = std::any_of(
+                link.Boxes.begin(), link.Boxes.end(),
+                [&](const auto& box) { return Scaled(box, hrefClickBoxScale).Contains(*point); });
             // Copies, for the listeners may change the text.
             if (isHit) return OnHrefClick(std::string(link.Id), std::string(link.Name));
         }
