@@ -1,6 +1,5 @@
 local emoji = require "ui.text.emoji"
 local screen = require "drawing.screen"
-local Vector2 = Engine.Vector2
 local XInlineText = XGUI.EmojiText.XInlineText
 
 local function makeText(width)

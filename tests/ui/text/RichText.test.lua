@@ -169,7 +169,8 @@ test("rich text looks right in Chinese and English", function()
     local rich = node:AddComponent(XGUI.LRichText)
     rich.maxLineWidth = 340
     rich.defaultLabColor = "#333333"
-    rich.text = '<lab txt="任务：" color=#aa2200 size=24 />前往<lab txt="长安城" color=#0066cc isUnderLine=true data="city:1" />'
+    rich.text = '<lab txt="任务：" color=#aa2200 size=24 />前往'
+        .. '<lab txt="长安城" color=#0066cc isUnderLine=true data="city:1" />'
         .. '找到<lab txt="李大娘" isOutLine=true outLineColor=#ffffff color=#cc6600 />，领取奖励。<newline />'
         .. 'Quest: bring the <lab txt="golden key" isGradient=true topColor=#ffdd00 bottomColor=#aa5500 size=24 /> '
         .. 'back to the old mill, where everything began. A long sentence wraps, with punctuation!'
