@@ -2728,6 +2728,15 @@ XGUI.EmojiText.XInlineManager = {}
 ---@field OnPointerUp fun(self: XGUI.EmojiText.XInlineText, eventData: Engine.PointerEvent)
 XGUI.EmojiText.XInlineText = {}
 
+---@class XGUI.FlexItemRenderer: XGUI.XListView.ListItemRenderer
+---@field contentSizeFitter Engine.ContentSizeFitter?
+---@field SetPos fun(self: XGUI.FlexItemRenderer, offset: Engine.Vector2, index: integer)
+---@overload fun(): XGUI.FlexItemRenderer?
+XGUI.FlexItemRenderer = {}
+
+---@class XGUI.IrregularItemRenderer: XGUI.FlexItemRenderer
+XGUI.IrregularItemRenderer = {}
+
 ---Stored fields: enabled alignType verticalSpace maxLineWidth font defaultLabSize defaultLabColor raycastTarget m_Text
 ---@class XGUI.LRichText: Engine.Component
 ---@field alignType XGUI.RichAlignType
@@ -2846,6 +2855,72 @@ XGUI.XButtonScaleTween = {}
 ---@field ClearTimer fun(self: XGUI.XButtonTime)
 XGUI.XButtonTime = {}
 
+---Stored fields: enabled m_ScrollRect m_Target m_Mrhpa m_Multiple m_OffsetX square_Ratio
+---@class XGUI.XDepthSize: Engine.Component
+---@field xScrollRect XGUI.XScrollRect?
+---@field target Engine.Transform?
+---@field mrhpa number
+---@field multiple number
+---@field offsetX number
+---@field squareRatio number
+---@field SetSize fun(self: XGUI.XDepthSize)
+---@field ChangeSize fun(self: XGUI.XDepthSize, normalizedPosition: Engine.Vector2)
+XGUI.XDepthSize = {}
+
+---Stored fields: enabled m_Objects m_ScrollRect m_DataCount m_Template m_Template_ParentName
+---@class XGUI.XDepthView: XGUI.XView
+---@field m_ScrollRect XGUI.XScrollRect?
+---@field xScrollRect XGUI.XScrollRect?
+---@field content Engine.Transform? # read-only
+---@field dataCount integer
+---@field templateParentName string
+---@field templateParents (Engine.Transform?)[] # read-only
+---@field listItems table<integer, XGUI.XListView.ListItemRenderer?> # read-only
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field ForceRefresh fun(self: XGUI.XDepthView)
+---@field ScrollToIndex fun(self: XGUI.XDepthView, index: integer, smoothTime: number)
+---@field ClearAll fun(self: XGUI.XDepthView)
+XGUI.XDepthView = {}
+
+---Stored fields: enabled m_Objects m_Template totalCount rowSpace scrollRect
+---@class XGUI.XFlexView: XGUI.XView
+---@field m_Template Engine.SceneNode?
+---@field totalCount integer
+---@field rowSpace number
+---@field scrollRect XGUI.XScrollRect?
+---@field onCreateRenderer Callback|fun(arg1: XGUI.FlexItemRenderer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field onRefreshRendererLua Callback|fun(arg1: integer, arg2: integer)|nil
+---@field onCompleteLua Callback|fun()|nil
+---@field Init fun(self: XGUI.XFlexView)
+---@field ForceRefresh fun(self: XGUI.XFlexView)
+---@field CalcRect fun(self: XGUI.XFlexView)
+---@field ClearAll fun(self: XGUI.XFlexView)
+XGUI.XFlexView = {}
+
+---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount m_TotalRow m_IsReverse m_IsRune m_IsShowName m_itemSize m_Size m_DelayTime m_FastDelayTime m_FastCount m_RecycleDeActive m_RenderHigt m_ScrollView
+---@class XGUI.XGiftView: XGUI.XView
+---@field templateAsset string
+---@field dataCount integer
+---@field totalRow integer
+---@field isReverse boolean
+---@field isRune boolean
+---@field isShowName boolean
+---@field IsAnimationEnd boolean
+---@field onUpdateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onRecycleRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field Start fun(self: XGUI.XGiftView)
+---@field OnDestroy fun(self: XGUI.XGiftView)
+---@field PlayGiftAnim fun(self: XGUI.XGiftView)
+---@field LoadTemplateAsset fun(self: XGUI.XGiftView)
+---@field ClearAll fun(self: XGUI.XGiftView)
+XGUI.XGiftView = {}
+
 ---Stored fields: enabled m_HotName m_TargetImage m_TargetText
 ---@class XGUI.XHotSpot: Engine.Component
 ---@field hotName string
@@ -2887,6 +2962,120 @@ XGUI.XHotSpot.HotSpotNode = {}
 ---@field onComplete Callback|fun()|nil
 ---@field ClearSprite fun(self: XGUI.XImage)
 XGUI.XImage = {}
+
+---Stored fields: enabled m_Objects m_Template m_totalCount presetIndexs xSpace ySpace m_ListLayout scrollRect
+---@class XGUI.XIrregularView: XGUI.XView
+---@field m_Template (Engine.SceneNode?)[]
+---@field scrollRect XGUI.XScrollRect?
+---@field totalCount integer
+---@field onCreateRenderer Callback|fun(arg1: XGUI.IrregularItemRenderer, arg2: integer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field onCompleteLua Callback|fun()|nil
+---@field Init fun(self: XGUI.XIrregularView)
+---@field ForceRefresh fun(self: XGUI.XIrregularView)
+---@field CalcRect fun(self: XGUI.XIrregularView)
+---@field SetFormat fun(self: XGUI.XIrregularView, format: string?)
+---@field ClearAll fun(self: XGUI.XIrregularView)
+XGUI.XIrregularView = {}
+
+---@enum XGUI.XIrregularView.ListLayout
+XGUI.XIrregularView.ListLayout = {
+    Horizontal = 0,
+    Vertical = 1,
+    Grid = 2,
+    Custom = 3,
+}
+
+---Stored fields: enabled m_Objects m_ScrollRect m_GridConstraint m_GridConstraintCount m_ListLayout m_customLayout m_ControllChildSize m_CellSize m_DataCount m_WaitCreateCount m_IsCacheItem m_RecycleDeActive m_Spacing m_Template m_TemplateAsset m_IsBatch
+---@class XGUI.XListView: XGUI.XView
+---@field xScrollRect XGUI.XScrollRect?
+---@field template Engine.SceneNode?
+---@field templateAsset string
+---@field layout XGUI.XListView.ListLayout
+---@field horizontalSpacing number
+---@field verticalSpacing number
+---@field dataCount integer
+---@field velocity Engine.Vector2
+---@field GloablFrameCreateCount integer # static
+---@field listItems table<integer, XGUI.XListView.ListItemRenderer?> # read-only
+---@field scrollOffset Engine.Vector2 # read-only
+---@field content Engine.Transform? # read-only
+---@field viewRect Engine.Transform? # read-only
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onUpdateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRecycleRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field onUpdatePost Callback|fun(arg1: integer)|nil
+---@field Update fun(self: XGUI.XListView)
+---@field GetItemRenderer fun(self: XGUI.XListView, index: integer): XGUI.XListView.ListItemRenderer?
+---@field GetItemByInstanceId fun(self: XGUI.XListView, instanceID: integer): XGUI.XListView.ListItemRenderer?
+---@field GetItemPositionByIndex fun(self: XGUI.XListView, index: integer): Engine.Vector2
+---@field ScrollToIndex fun(self: XGUI.XListView, index: integer, smoothTime?: number, center?: boolean)
+---@field LoadTemplateAsset fun(self: XGUI.XListView)
+---@field ForceRefresh fun(self: XGUI.XListView)
+---@field ClearAll fun(self: XGUI.XListView)
+XGUI.XListView = {}
+
+---@enum XGUI.XListView.CustomLayout
+XGUI.XListView.CustomLayout = {
+    Horizontal = 0,
+    Vertical = 1,
+}
+
+---@enum XGUI.XListView.GridConstraint
+XGUI.XListView.GridConstraint = {
+    ColumnCount = 0,
+    RowCount = 1,
+}
+
+---@class XGUI.XListView.ListItemRenderer
+---@field index integer # read-only
+---@field instanceID integer # read-only
+---@field sceneNode Engine.SceneNode? # read-only
+---@field transform Engine.Transform? # read-only
+---@field offset Engine.Vector2
+---@field SetData fun(self: XGUI.XListView.ListItemRenderer, index: integer, sceneNode: Engine.SceneNode?)
+---@field Destroy fun(self: XGUI.XListView.ListItemRenderer)
+---@overload fun(): XGUI.XListView.ListItemRenderer?
+XGUI.XListView.ListItemRenderer = {}
+
+---@enum XGUI.XListView.ListLayout
+XGUI.XListView.ListLayout = {
+    Horizontal = 0,
+    Vertical = 1,
+    Grid = 2,
+    Custom = 3,
+}
+
+---Stored fields: enabled isInertia m_Crossvalue
+---@class XGUI.XListViewCenter: Engine.Component
+---@field isInertia boolean
+---@field m_Crossvalue number
+---@field OnCenterCallBack Callback|fun(arg1: integer)|nil
+---@field ScrollToIndex fun(self: XGUI.XListViewCenter, index: integer, smoothTime: number)
+---@field Getm_ToIndex fun(self: XGUI.XListViewCenter): integer
+---@field OnBeginDrag fun(self: XGUI.XListViewCenter, eventData: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XGUI.XListViewCenter, eventData: Engine.PointerEvent)
+XGUI.XListViewCenter = {}
+
+---Stored fields: enabled m_Objects m_EffectNameList isPrestrain
+---@class XGUI.XListViewEffect: XGUI.XView
+---@field m_EffectNameList (string)[]
+---@field isPrestrain boolean
+---@field PlayAnim fun(self: XGUI.XListViewEffect, EffectName: string, idxTable: table?, lifeStep: number, timeStep: number)
+---@field StopAnim fun(self: XGUI.XListViewEffect)
+XGUI.XListViewEffect = {}
+
+---@class XGUI.XListViewEffect.EffectItem
+---@field go Engine.SceneNode? # read-only
+---@field trans Engine.Transform? # read-only
+---@field TimeLife number # read-only
+---@field Recycle fun(self: XGUI.XListViewEffect.EffectItem)
+---@field StopAnim fun(self: XGUI.XListViewEffect.EffectItem)
+---@field Destroy fun(self: XGUI.XListViewEffect.EffectItem)
+XGUI.XListViewEffect.EffectItem = {}
 
 ---Stored fields: enabled content viewport horizontal vertical movementType elasticity inertia decelerationRate scrollSensitivity m_UpArrow m_DownArrow m_LeftArrow m_RightArrow m_VerticalSlider checkScrollValid PostionOffes UpLimit DownLimit
 ---@class XGUI.XScrollRect: Engine.ScrollRect
@@ -2935,6 +3124,10 @@ XGUI.XSpriteMaskOrder = {}
 ---@field SetGray fun(self: XGUI.XText, res: boolean)
 XGUI.XText = {}
 
+---Stored fields: enabled m_Objects m_ScrollRect m_GridConstraint m_GridConstraintCount m_ListLayout m_customLayout m_ControllChildSize m_CellSize m_DataCount m_WaitCreateCount m_IsCacheItem m_RecycleDeActive m_Spacing m_Template m_TemplateAsset m_IsBatch
+---@class XGUI.XTreeView: XGUI.XListView
+XGUI.XTreeView = {}
+
 ---Stored fields: enabled m_Objects
 ---@class XGUI.XView: Engine.Component
 ---@field objects EngineObjectStructure # read-only
@@ -2964,6 +3157,27 @@ XGame.Utils = {}
 ---@field AnalysisToArray fun(text: string?): ((string)[])[]
 ---@field AnalysisRtf fun(text: string?): ((string)[])[]
 XGame.Utils.StringUtils = {}
+
+---Stored fields: enabled scrollType smoothTime isCenter endVelocity showDataCount
+---@class XListViewAutoSub: Engine.Component
+---@field scrollType XListViewAutoSub.ScrollType
+---@field smoothTime number
+---@field isCenter boolean
+---@field endVelocity number
+---@field showDataCount number
+---@field onFinishCallBack Callback|fun(arg1: integer)|nil
+---@field FinishCallBack fun(self: XListViewAutoSub, index: integer)
+---@field ScrollToIndex fun(self: XListViewAutoSub, index: integer)
+---@field Getm_ToIndex fun(self: XListViewAutoSub): integer
+---@field OnBeginDrag fun(self: XListViewAutoSub, eventData: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XListViewAutoSub, eventData: Engine.PointerEvent)
+XListViewAutoSub = {}
+
+---@enum XListViewAutoSub.ScrollType
+XListViewAutoSub.ScrollType = {
+    horizontal = 0,
+    vertical = 1,
+}
 
 ---@class XLogger
 ---@field DEBUG fun(message: any)

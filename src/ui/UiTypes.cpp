@@ -20,6 +20,15 @@
 #include "ui/views/buttons/XButtonRandomMusic.h"
 #include "ui/views/buttons/XButtonScaleTween.h"
 #include "ui/views/buttons/XButtonTime.h"
+#include "ui/views/lists/XDepthSize.h"
+#include "ui/views/lists/XDepthView.h"
+#include "ui/views/lists/XFlexView.h"
+#include "ui/views/lists/XGiftView.h"
+#include "ui/views/lists/XIrregularView.h"
+#include "ui/views/lists/XListView.h"
+#include "ui/views/lists/XListViewAutoSub.h"
+#include "ui/views/lists/XListViewCenter.h"
+#include "ui/views/lists/XListViewEffect.h"
 
 namespace xgame {
 
@@ -82,6 +91,46 @@ void RegisterEmoji(TypeRegistry& types) {
     types.Add<XInlineText, engine::Text>("XGUI.EmojiText.XInlineText");
 }
 
+void RegisterLists(TypeRegistry& types) {
+    using Layout = XListView::ListLayout;
+    using Constraint = XListView::GridConstraint;
+    using Custom = XListView::CustomLayout;
+    types.Add<ListItemRenderer>("XGUI.XListView.ListItemRenderer");
+    types.Add<XListView, XView>("XGUI.XListView");
+    types.AddEnum<Layout>("XGUI.XListView.ListLayout", {{"Horizontal", Layout::Horizontal},
+                                                        {"Vertical", Layout::Vertical},
+                                                        {"Grid", Layout::Grid},
+                                                        {"Custom", Layout::Custom}});
+    types.AddEnum<Constraint>(
+        "XGUI.XListView.GridConstraint",
+        {{"ColumnCount", Constraint::ColumnCount}, {"RowCount", Constraint::RowCount}});
+    types.AddEnum<Custom>("XGUI.XListView.CustomLayout",
+                          {{"Horizontal", Custom::Horizontal}, {"Vertical", Custom::Vertical}});
+    types.Add<XTreeView, XListView>("XGUI.XTreeView");
+    types.Add<XListViewCenter, Component>("XGUI.XListViewCenter");
+    types.Add<XListViewAutoSub, Component>("XListViewAutoSub");
+    types.AddEnum<XListViewAutoSub::ScrollType>(
+        "XListViewAutoSub.ScrollType", {{"horizontal", XListViewAutoSub::ScrollType::horizontal},
+                                        {"vertical", XListViewAutoSub::ScrollType::vertical}});
+    types.Add<XGiftView, XView>("XGUI.XGiftView");
+    types.Add<XDepthView, XView>("XGUI.XDepthView");
+    types.Add<XDepthSize, Component>("XGUI.XDepthSize");
+    types.Add<XListViewEffect, XView>("XGUI.XListViewEffect");
+    types.Add<EffectItem>("XGUI.XListViewEffect.EffectItem");
+}
+
+void RegisterVariableLists(TypeRegistry& types) {
+    using Layout = XIrregularView::ListLayout;
+    types.Add<FlexItemRenderer, ListItemRenderer>("XGUI.FlexItemRenderer");
+    types.Add<IrregularItemRenderer, FlexItemRenderer>("XGUI.IrregularItemRenderer");
+    types.Add<XFlexView, XView>("XGUI.XFlexView");
+    types.Add<XIrregularView, XView>("XGUI.XIrregularView");
+    types.AddEnum<Layout>("XGUI.XIrregularView.ListLayout", {{"Horizontal", Layout::Horizontal},
+                                                             {"Vertical", Layout::Vertical},
+                                                             {"Grid", Layout::Grid},
+                                                             {"Custom", Layout::Custom}});
+}
+
 }  // namespace
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
@@ -91,6 +140,8 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterButtons(types);
     RegisterText(types);
     RegisterEmoji(types);
+    RegisterLists(types);
+    RegisterVariableLists(types);
 }
 
 }  // namespace xgame
