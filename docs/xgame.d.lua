@@ -2855,6 +2855,25 @@ XGUI.XButtonScaleTween = {}
 ---@field ClearTimer fun(self: XGUI.XButtonTime)
 XGUI.XButtonTime = {}
 
+---Stored fields: enabled m_Objects m_limitNum m_fontName m_upHide m_lowerHide m_ScorllToTop
+---@class XGUI.XChatComponent: XGUI.XView
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XChatComponent.XChatNode)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRemoveRendererLua Callback|fun(arg1: integer)|nil
+---@field scrollRect XGUI.XScrollRect? # read-only
+---@field InsertItem fun(self: XGUI.XChatComponent, templateIndex: integer, insertIndex: integer): boolean
+---@field CalculatePos fun(self: XGUI.XChatComponent, isScroll: boolean, insertIndex: integer)
+---@field CheckInsertOrder fun(self: XGUI.XChatComponent, templateIndex: integer)
+---@field ClearAll fun(self: XGUI.XChatComponent)
+XGUI.XChatComponent = {}
+
+---@class XGUI.XChatComponent.XChatNode: XGUI.XListView.ListItemRenderer
+---@field templateIndex integer # read-only
+---@field rectTransform Engine.Transform? # read-only
+---@field hreftext XGUI.EmojiText.XInlineText? # read-only
+XGUI.XChatComponent.XChatNode = {}
+
 ---Stored fields: enabled m_ScrollRect m_Target m_Mrhpa m_Multiple m_OffsetX square_Ratio
 ---@class XGUI.XDepthSize: Engine.Component
 ---@field xScrollRect XGUI.XScrollRect?

@@ -20,6 +20,7 @@
 #include "ui/views/buttons/XButtonRandomMusic.h"
 #include "ui/views/buttons/XButtonScaleTween.h"
 #include "ui/views/buttons/XButtonTime.h"
+#include "ui/views/lists/XChatComponent.h"
 #include "ui/views/lists/XDepthSize.h"
 #include "ui/views/lists/XDepthView.h"
 #include "ui/views/lists/XFlexView.h"
@@ -131,6 +132,11 @@ void RegisterVariableLists(TypeRegistry& types) {
                                                              {"Custom", Layout::Custom}});
 }
 
+void RegisterChat(TypeRegistry& types) {
+    types.Add<XChatNode, ListItemRenderer>("XGUI.XChatComponent.XChatNode");
+    types.Add<XChatComponent, XView>("XGUI.XChatComponent");
+}
+
 }  // namespace
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
@@ -142,6 +148,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterEmoji(types);
     RegisterLists(types);
     RegisterVariableLists(types);
+    RegisterChat(types);
 }
 
 }  // namespace xgame
