@@ -1,4 +1,3 @@
-local Vector2 = Engine.Vector2
 
 --- A chat view 100 high whose templates 1, 2 and 3 are 40, 60 and 30 high.
 local function makeChat(settings)
@@ -121,4 +120,56 @@ test("a replay ends while a template is still missing", function()
     chat:CheckInsertOrder(9)
     assertEqual(chat:InsertItem(1, 2), true)
     assertEqual(countLog("has no template cell_tpl9"), 2)
+end)
+
+test("a chat of emoji and links looks right while it scrolls", function()
+    local emoji = require "ui.text.emoji"
+    local screen = require "drawing.screen"
+    emoji.install()
+    screen.start(340, 200)
+    local node = instantiate([[{"name": "Chat", "rect": {"sizeDelta": [330, 190]},
+        "components": [{"type": "Image", "color": [0.12, 0.14, 0.2, 1]},
+            {"type": "XScrollRect", "content": "./Viewport/Content", "viewport": "./Viewport", "horizontal": false},
+            {"type": "XChatComponent"}, {"type": "XInlineManager", "_spriteGraphics": ["./Viewport/Layer"]}],
+        "children": [{"name": "Viewport", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 1],
+                "sizeDelta": [-10, -10]},
+            "components": [{"type": "RectMask"}],
+            "children": [{"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1],
+                    "sizeDelta": [0, 0]},
+                "children": [{"name": "cell_tpl1", "active": false, "rect": {"anchorMin": [0, 1],
+                    "anchorMax": [1, 1], "pivot": [0, 1], "sizeDelta": [0, 30]},
+                    "children": [{"name": "Line",
+                        "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-8, 0]},
+                        "components": [{"type": "XInlineText", "fontSize": 19, "color": [0.9, 0.9, 0.9, 1]}]}]}]},
+                {"name": "Layer", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                    "components": [{"type": "SpriteGraphic", "m_TemplateAsset": "emoji.asset", "id": 3,
+                        "size": 22, "width": 1}]}]}]}]], makeCanvas().transform)
+    local chat = node:GetComponent(XGUI.XChatComponent)
+    local lines = {
+        "[世界] &李逍遥#u1001#66AAFF&: 今晚打副本&smile#3&",
+        "[World] &Anna#u1002#FF8866&: count me in &cool#3&",
+        "[帮派] &赵灵儿#u1003#66DD88&: 集合点 &龙门客栈#g88#FFDD55&",
+        "[World] &Bob#u1004#66AAFF&: lol &smile#3&&smile#3&",
+    }
+    local nodes, clicked = {}, {}
+    -- Templates are inactive, so a node finds no text of its own: scripts look it up.
+    chat.onCreateRenderer:Add(function(item)
+        assertEqual(item.hreftext, nil)
+        local text = item.sceneNode:GetComponentInChildren(XGUI.EmojiText.XInlineText)
+        nodes[item.instanceID] = { item = item, text = text }
+        text.OnHrefClick:Add(function(id) clicked[#clicked + 1] = id end)
+    end)
+    chat.onUpdateRendererLua:Add(function(id)
+        local shown = nodes[id]
+        shown.text.text = lines[(shown.item.index - 1) % #lines + 1]
+    end)
+    step()
+    for index = 1, 24 do chat:InsertItem(1, index) end
+    waitUntil(function() return node:GetComponent(XGUI.EmojiText.XInlineManager).IndexSpriteInfo[3] end)
+    step(3)
+    screen.capture()
+    chat.scrollRect:ScrollToTop(0)
+    step(3)
+    screen.capture()
+    assertEqual(clicked, {})
 end)
