@@ -45,9 +45,18 @@ void Dress(SceneNode& node) {
     transform.SetAnchorMax(kCorner);
 }
 
+/// Switched off rather than destroyed, which would wait for the end of the frame, so that a label
+/// taken again in the same frame keeps what it is given.
 template <class T>
 void Remove(SceneNode& node) {
-    if (T* component = node.GetComponent<T>()) engine::Destroy(component);
+    if (T* component = node.GetComponent<T>()) component->SetEnabled(false);
+}
+
+template <class T>
+T& Ensure(SceneNode& node) {
+    T& component = node.GetOrAddComponent<T>();
+    component.SetEnabled(true);
+    return component;
 }
 
 /// Each character after the first of a row; a pair of surrogates stays one character.
@@ -327,14 +336,14 @@ void LRichText::makeLabel(SceneNode& label, const LRenderElement& element) {
     text.SetHorizontalOverflow(engine::HorizontalOverflow::Overflow);
     text.SetVerticalOverflow(engine::VerticalOverflow::Overflow);
     if (element.isGradient) {
-        auto& gradient = label.GetOrAddComponent<GradientEffect>();
+        auto& gradient = Ensure<GradientEffect>(label);
         gradient.SetTopColor(element.topColor);
         gradient.SetBottomColor(element.bottomColor);
     } else {
         Remove<GradientEffect>(label);
     }
     if (element.isOutLine) {
-        label.GetOrAddComponent<engine::Outline>().SetEffectColor(element.outLineColor);
+        Ensure<engine::Outline>(label).SetEffectColor(element.outLineColor);
     } else {
         Remove<engine::Outline>(label);
     }

@@ -177,3 +177,14 @@ test("rich text looks right in Chinese and English", function()
     step(2)
     screen.capture()
 end)
+
+test("a label taken twice in one frame keeps its last outline", function()
+    local rich = makeRich()
+    rich.text = '<lab txt="金" isOutLine=true />'
+    rich.text = '<lab txt="金" />'
+    rich.text = '<lab txt="金" isOutLine=true outLineColor=#ff0000 />'
+    step()
+    local outline = labelOf(rich, "金").sceneNode:GetComponent(Engine.Outline)
+    assert(outline and outline.enabled)
+    assertColor(outline.effectColor, Color(1, 0, 0, 1))
+end)

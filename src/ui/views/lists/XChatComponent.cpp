@@ -70,6 +70,8 @@ engine::Ref<engine::SceneNode> XChatComponent::FindTemplate(int templateIndex) {
 }
 
 bool XChatComponent::InsertItem(int templateIndex, int insertIndex) {
+    const XScrollRect* scroll = GetScrollRect();
+    if (!scroll || !scroll->content) return false;
     const engine::Ref<engine::SceneNode> templateNode = FindTemplate(templateIndex);
     if (!templateNode || !m_Loading.empty()) {
         m_insertOrder.push_back({templateIndex, insertIndex});
@@ -78,8 +80,7 @@ bool XChatComponent::InsertItem(int templateIndex, int insertIndex) {
     }
     Node node = m_RecyclePool[templateIndex].Take();
     if (!node) {
-        engine::Transform& content = *GetScrollRect()->content;
-        const engine::Ref<engine::SceneNode> made = templateNode->Clone(&content);
+        const engine::Ref<engine::SceneNode> made = templateNode->Clone(&*scroll->content);
         made->GetTransform().SetAsFirstSibling();
         node = std::make_shared<XChatNode>();
         node->SetData(templateIndex, made, templateNode);

@@ -1,4 +1,3 @@
-
 --- A chat view 100 high whose templates 1, 2 and 3 are 40, 60 and 30 high.
 local function makeChat(settings)
     local function cell(index, height)
