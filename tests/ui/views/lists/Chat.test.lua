@@ -79,7 +79,7 @@ end)
 test("insertions wait for a template that loads, and a failed one loads again", function()
     local template = [[{"rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1], "sizeDelta": [0, 50]},
         "components": [{"type": "Image"}]}]]
-    Test.Game.Install({ ["chat_2.preset"] = template })
+    Test.Game.Install({ ["chat_2.preset"] = template, ["chat_3.preset"] = template })
     local chat = makeChat('"m_fontName": "chat_"')
     chat:CalculatePos(false, 0)
     assertEqual({ chat:InsertItem(2, 1), chat:InsertItem(2, 2) }, { false, false })
@@ -98,6 +98,12 @@ test("insertions wait for a template that loads, and a failed one loads again", 
     chat:ClearAll()
     assert(chat:InsertItem(2, 1))
     assertEqual(placed(chat), { 0 })
+
+    -- Clearing stops a load; the next insertion of its template starts it again.
+    assertEqual(chat:InsertItem(3, 2), false)
+    chat:ClearAll()
+    assertEqual(chat:InsertItem(3, 1), false)
+    waitUntil(function() return #placed(chat) == 2 end)
 end)
 
 test("listeners may clear or destroy the chat while it shows a message", function()
