@@ -25,7 +25,7 @@ using engine::Vector2;
 constexpr int kRowPitch = 27;
 constexpr int kNewlineWidth = 10;
 constexpr float kUnderlineHeight = 1;
-constexpr Vector2 kCorner{0, 1};
+constexpr Vector2 kTopLeft{0, 1};
 
 int Truncate(float value) {
     return engine::SaturateCast<int>(std::trunc(value));
@@ -41,8 +41,8 @@ void Dress(SceneNode& node) {
     fitter.SetVerticalFit(engine::FitMode::PreferredSize);
     engine::Transform& transform = node.GetTransform().EnsureRect();
     transform.SetPivot({0, 0});
-    transform.SetAnchorMin(kCorner);
-    transform.SetAnchorMax(kCorner);
+    transform.SetAnchorMin(kTopLeft);
+    transform.SetAnchorMax(kTopLeft);
 }
 
 /// Switched off rather than destroyed, which would wait for the end of the frame, so that a label
@@ -59,7 +59,7 @@ T& Ensure(SceneNode& node) {
     return component;
 }
 
-/// Each character after the first of a row; a pair of surrogates stays one character.
+/// One piece for each character, so that a surrogate pair stays whole.
 std::vector<std::string> SplitCharacters(const std::string& text) {
     std::vector<std::string> characters;
     for (size_t at = 0; at < text.size();) {
@@ -74,7 +74,7 @@ std::vector<std::string> SplitCharacters(const std::string& text) {
 
 void LRichText::reloadData() {
     removeAllElements();
-    GetTransform().EnsureRect().SetPivot(kCorner);
+    GetTransform().EnsureRect().SetPivot(kTopLeft);
     for (const LRichElement& element : std::exchange(m_RichElements, {})) Measure(element);
     formatRenderers();
 }

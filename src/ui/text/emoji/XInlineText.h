@@ -25,15 +25,11 @@ public:
 
     /// Takes raw text; `GetText` gives what is shown, with its markup.
     void SetText(const std::string& text) override;
-    const std::string& GetRawText() const { return m_RawText; }
     /// Converts the raw text again, as when an atlas it waited for arrives.
     void RebuidText();
 
     float GetPreferredWidth() override;
     float GetPreferredHeight() override;
-
-    const std::vector<SpriteTagInfo>& GetSpriteInfo() const { return m_Conversion.sprites; }
-    const std::vector<HrefInfo>& GetHrefInfos() const { return m_Conversion.links; }
 
     void OnPointerClick(engine::PointerEvent& event) override;
     void OnPointerDown(engine::PointerEvent&) override {}
