@@ -111,6 +111,33 @@ test("emoji wait for their atlas, and follow their texts onto one layer", functi
     assert(not isRed(colorAt(lines[3], -150 + 12)))
 end)
 
+test("an emoji in a line that was cut off is drawn nowhere", function()
+    emoji.install()
+    screen.start(160, 120)
+    local manager, lines = emoji.makeChat(1, 150)
+    lines[1].text = "金\n&smile#3&金"
+    waitUntil(function() return manager.IndexSpriteInfo[3] end)
+    step(2)
+    local picture = screen.capture()
+    for x = 0, 159, 2 do
+        for y = 0, 119, 2 do
+            local color = picture:GetPixel(x, y)
+            assert(not (color.r > 0.9 and color.g < 0.1), ("an emoji at (%d, %d)"):format(x, y))
+        end
+    end
+    lines[1].text = "金&smile#3&"
+    step(2)
+    local seen = 0
+    picture = screen.capture()
+    for x = 0, 159, 2 do
+        for y = 0, 119, 2 do
+            local color = picture:GetPixel(x, y)
+            if color.r > 0.9 and color.g < 0.1 then seen = seen + 1 end
+        end
+    end
+    assert(seen > 50, "the emoji shows once it has room")
+end)
+
 test("a chat line shows its emoji and links in Chinese and English", function()
     emoji.install()
     screen.start(320, 240)

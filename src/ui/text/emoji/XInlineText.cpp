@@ -126,16 +126,17 @@ void XInlineText::Convert(const std::string& raw) {
 
 void XInlineText::PopulateMesh(engine::VertexBuilder& mesh) {
     Text::PopulateMesh(mesh);
-    PlaceSprites(mesh);
+    const std::vector<SpriteTagInfo> placed = PlaceSprites(mesh);
     if (!m_Conversion.links.empty()) {
         MeasureLinks(mesh);
         UnderlineLinks(mesh);
     }
-    ReportSprites();
+    ReportSprites(placed);
 }
 
-void XInlineText::PlaceSprites(engine::VertexBuilder& mesh) {
+std::vector<SpriteTagInfo> XInlineText::PlaceSprites(engine::VertexBuilder& mesh) {
     const auto vertices = mesh.GetVertices();
+    std::vector<SpriteTagInfo> placed;
     for (SpriteTagInfo& sprite : m_Conversion.sprites) {
         if (sprite.Index + kVerticesPerQuad >= std::ssize(vertices)) continue;
         for (int k = 0; k < kVerticesPerQuad; ++k) {
@@ -144,7 +145,11 @@ void XInlineText::PlaceSprites(engine::VertexBuilder& mesh) {
             vertex.position.y -= kSpriteDrop;
             sprite.Pos[k] = Utility::TransformPoint2World(GetTransform(), vertex.position);
         }
+        // A quad in lines that were cut off has no room, and its emoji is not drawn.
+        const auto corner = [&](int k) { return vertices[sprite.Index + k].position; };
+        if (corner(0).x != corner(2).x && corner(0).y != corner(2).y) placed.push_back(sprite);
     }
+    return placed;
 }
 
 void XInlineText::MeasureLinks(const engine::VertexBuilder& mesh) {
@@ -195,16 +200,15 @@ void XInlineText::UnderlineLinks(engine::VertexBuilder& mesh) {
     }
 }
 
-void XInlineText::ReportSprites() {
+void XInlineText::ReportSprites(const std::vector<SpriteTagInfo>& placed) {
     if (!m_InlineManager) return;
     std::vector<int> ids;
-    for (const SpriteTagInfo& sprite : m_Conversion.sprites) {
+    for (const SpriteTagInfo& sprite : placed) {
         if (std::find(ids.begin(), ids.end(), sprite.Id) == ids.end()) ids.push_back(sprite.Id);
     }
     for (const int id : ids) {
         std::vector<SpriteTagInfo> tags;
-        std::copy_if(m_Conversion.sprites.begin(), m_Conversion.sprites.end(),
-                     std::back_inserter(tags),
+        std::copy_if(placed.begin(), placed.end(), std::back_inserter(tags),
                      [id](const auto& sprite) { return sprite.Id == id; });
         m_InlineManager->UpdateTextInfo(*this, id, tags);
     }

@@ -48,10 +48,11 @@ protected:
 private:
     void FindManager();
     void Convert(const std::string& raw);
-    void PlaceSprites(engine::VertexBuilder& mesh);
+    /// Moves the emoji quads where their emoji go, and returns those that have room.
+    std::vector<SpriteTagInfo> PlaceSprites(engine::VertexBuilder& mesh);
     void MeasureLinks(const engine::VertexBuilder& mesh);
     void UnderlineLinks(engine::VertexBuilder& mesh);
-    void ReportSprites();
+    void ReportSprites(const std::vector<SpriteTagInfo>& placed);
     void PassClick(engine::PointerEvent& event);
 
     engine::Ref<XInlineManager> m_InlineManager;
