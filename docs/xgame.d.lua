@@ -2066,6 +2066,20 @@ FXBehaviour = {}
 ---@field allPool table<string, SceneNodePool?> # read-only
 GopManager = {}
 
+---Stored fields: enabled m_Direction _topColor _bottomColor
+---@class GradientEffect: Engine.MeshEffect
+---@field m_Direction GradientEffect.Direction
+---@field topColor Engine.Color
+---@field bottomColor Engine.Color
+---@field SetGray fun(self: GradientEffect, res: boolean)
+GradientEffect = {}
+
+---@enum GradientEffect.Direction
+GradientEffect.Direction = {
+    Horizontal = 0,
+    Vertical = 1,
+}
+
 ---@class HostLuaInterface
 ---@field GetLanguage fun(id: integer): string
 ---@field InitAllInterface fun(globals: table?)
@@ -2480,6 +2494,11 @@ TcpSocket = {}
 ---@field TemperatureBroadcast fun(self: TemperatureManager, text: string)
 TemperatureManager = {}
 
+---Stored fields: enabled _textSpacing
+---@class TextSpacing: Engine.MeshEffect
+---@field _textSpacing number
+TextSpacing = {}
+
 ---Stored fields: enabled m_webView m_Content
 ---@class ThisWebView: Engine.Component
 ---@field m_webView Engine.SceneNode?
@@ -2812,6 +2831,89 @@ XFileUtility = {}
 
 XGUI = {}
 
+XGUI.EmojiText = {}
+
+---@class XGUI.EmojiText.HrefInfo
+---@field Id string
+---@field StartIndex integer
+---@field EndIndex integer
+---@field ColorStr string
+---@field Name string
+---@field Boxes (Engine.Rect)[]
+---@overload fun(): XGUI.EmojiText.HrefInfo
+XGUI.EmojiText.HrefInfo = {}
+
+---Stored fields: Id IsStatic TexSource ListSpriteGroup maxUVX
+---@class XGUI.EmojiText.SpriteAsset: Engine.Asset
+---@field Id integer
+---@field IsStatic boolean
+---@field TexSource Engine.Texture?
+---@field ListSpriteGroup (XGUI.EmojiText.SpriteInforGroup)[]
+---@field maxUVX number
+---@overload fun(): XGUI.EmojiText.SpriteAsset?
+XGUI.EmojiText.SpriteAsset = {}
+
+---Stored fields: enabled color material raycastTarget maskable m_TemplateAsset id size width m_spriteAsset _cellAmount _speed
+---@class XGUI.EmojiText.SpriteGraphic: Engine.Graphic
+XGUI.EmojiText.SpriteGraphic = {}
+
+---Stored fields: Id Name Pivot Rect Sprite Tag Uv
+---@class XGUI.EmojiText.SpriteInfor
+---@field Id integer
+---@field Name string
+---@field Pivot Engine.Vector2
+---@field Rect Engine.Rect
+---@field Sprite Engine.Sprite?
+---@field Tag string
+---@field Uv (Engine.Vector2)[]
+---@overload fun(): XGUI.EmojiText.SpriteInfor
+XGUI.EmojiText.SpriteInfor = {}
+
+---Stored fields: Tag ListSpriteInfor Width Size
+---@class XGUI.EmojiText.SpriteInforGroup
+---@field Tag string
+---@field ListSpriteInfor (XGUI.EmojiText.SpriteInfor)[]
+---@field Width number
+---@field Size number
+---@overload fun(): XGUI.EmojiText.SpriteInforGroup
+XGUI.EmojiText.SpriteInforGroup = {}
+
+---@class XGUI.EmojiText.SpriteTagInfo
+---@field Index integer
+---@field Id integer
+---@field Tag string
+---@field Size Engine.Vector2
+---@field Pos (Engine.Vector3)[]
+---@field UVs (Engine.Vector2)[]
+---@overload fun(): XGUI.EmojiText.SpriteTagInfo
+XGUI.EmojiText.SpriteTagInfo = {}
+
+---@class XGUI.EmojiText.XInlineData
+---@field Size number
+---@field Width number
+---@overload fun(): XGUI.EmojiText.XInlineData
+XGUI.EmojiText.XInlineData = {}
+
+---Stored fields: enabled _spriteGraphics
+---@class XGUI.EmojiText.XInlineManager: Engine.Component
+---@field inlineDataDic table<integer, XGUI.EmojiText.XInlineData>
+---@field IndexSpriteInfo table<integer, table<string, XGUI.EmojiText.SpriteInforGroup>> # read-only
+---@field NoRenderText table<integer, (XGUI.EmojiText.XInlineText?)[]> # read-only
+---@field UpdateTextInfo fun(self: XGUI.EmojiText.XInlineManager, text: XGUI.EmojiText.XInlineText, id: integer, tags: (XGUI.EmojiText.SpriteTagInfo)[]?)
+---@field ClearAll fun(self: XGUI.EmojiText.XInlineManager)
+---@field OnDestroy fun(self: XGUI.EmojiText.XInlineManager)
+XGUI.EmojiText.XInlineManager = {}
+
+---Stored fields: enabled color material raycastTarget maskable text font fontSize lineSpacing richText alignment alignByGeometry horizontalOverflow verticalOverflow _text _isPassEvent
+---@class XGUI.EmojiText.XInlineText: Engine.Text
+---@field hrefClickBoxScale number
+---@field OnHrefClick Callback|fun(arg1: string, arg2: string)|nil
+---@field RebuidText fun(self: XGUI.EmojiText.XInlineText)
+---@field OnPointerClick fun(self: XGUI.EmojiText.XInlineText, eventData: Engine.PointerEvent)
+---@field OnPointerDown fun(self: XGUI.EmojiText.XInlineText, eventData: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XGUI.EmojiText.XInlineText, eventData: Engine.PointerEvent)
+XGUI.EmojiText.XInlineText = {}
+
 ---@class XGUI.FlexItemRenderer: XGUI.XListView.ListItemRenderer
 ---@field contentSizeFitter Engine.ContentSizeFitter?
 ---@field SetPos fun(self: XGUI.FlexItemRenderer, offset: Engine.Vector2, index: integer)
@@ -2820,6 +2922,46 @@ XGUI.FlexItemRenderer = {}
 
 ---@class XGUI.IrregularItemRenderer: XGUI.FlexItemRenderer
 XGUI.IrregularItemRenderer = {}
+
+---Stored fields: enabled alignType verticalSpace maxLineWidth font defaultLabSize defaultLabColor raycastTarget m_Text
+---@class XGUI.LRichText: Engine.Component
+---@field alignType XGUI.RichAlignType
+---@field verticalSpace integer
+---@field maxLineWidth integer
+---@field font Engine.Font?
+---@field defaultLabSize integer
+---@field defaultLabColor string
+---@field raycastTarget boolean
+---@field onClickHandler Callback|fun(arg1: string)|nil
+---@field realLineHeight integer
+---@field realLineWidth integer
+---@field text string
+---@field rectTransform Engine.Transform # read-only
+---@field parseRichDefaultString fun(self: XGUI.LRichText, content: string, handler: Callback|fun(arg1: string, arg2: table<string, string>)|nil)
+---@field parseRichElemString fun(content: string, handler: Callback|fun(arg1: string, arg2: table<string, string>)|nil)
+---@field insertElement fun(self: XGUI.LRichText, txt: string, color: Engine.Color, fontSize: integer, isUnderLine: boolean, isOutLine: boolean, outLineColor: Engine.Color, isGradient: boolean, topColor: Engine.Color, bottomColor: Engine.Color, data: string)
+---@field insertElement fun(self: XGUI.LRichText, path: string, fp: number, data: string, customWidth: number, customHeight: number)
+---@field insertElement fun(self: XGUI.LRichText, path: string, data: string, customWidth: number, customHeight: number)
+---@field insertElement fun(self: XGUI.LRichText, newline: integer)
+---@field StringToColor fun(s: string): Engine.Color
+---@field reloadData fun(self: XGUI.LRichText)
+---@field removeAllElements fun(self: XGUI.LRichText)
+---@field OnPointerClick fun(self: XGUI.LRichText, event: Engine.PointerEvent)
+XGUI.LRichText = {}
+
+---@enum XGUI.RichAlignType
+XGUI.RichAlignType = {
+    DESIGN_CENTER = 0,
+    LEFT_TOP = 1,
+}
+
+---@enum XGUI.RichType
+XGUI.RichType = {
+    TEXT = 0,
+    IMAGE = 1,
+    ANIM = 2,
+    NEWLINE = 3,
+}
 
 ---Stored fields: enabled interactable transition targetGraphic colors sprites m_SelectedGraphic m_SelectedSceneNode m_NormalSceneNode m_IsSelected m_Group m_EnableSelect m_LabelText m_BtnImage m_HotSpot m_IsHasCD m_CDSecond toggleTransition
 ---@class XGUI.XButton: Engine.Button
@@ -2898,6 +3040,25 @@ XGUI.XButtonScaleTween = {}
 ---@field SetTime fun(self: XGUI.XButtonTime, format: string, time: integer)
 ---@field ClearTimer fun(self: XGUI.XButtonTime)
 XGUI.XButtonTime = {}
+
+---Stored fields: enabled m_Objects m_limitNum m_fontName m_upHide m_lowerHide m_ScorllToTop
+---@class XGUI.XChatComponent: XGUI.XView
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XChatComponent.XChatNode)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRemoveRendererLua Callback|fun(arg1: integer)|nil
+---@field scrollRect XGUI.XScrollRect? # read-only
+---@field InsertItem fun(self: XGUI.XChatComponent, templateIndex: integer, insertIndex: integer): boolean
+---@field CalculatePos fun(self: XGUI.XChatComponent, isScroll: boolean, insertIndex: integer)
+---@field CheckInsertOrder fun(self: XGUI.XChatComponent, templateIndex: integer)
+---@field ClearAll fun(self: XGUI.XChatComponent)
+XGUI.XChatComponent = {}
+
+---@class XGUI.XChatComponent.XChatNode: XGUI.XListView.ListItemRenderer
+---@field templateIndex integer # read-only
+---@field rectTransform Engine.Transform? # read-only
+---@field hreftext XGUI.EmojiText.XInlineText? # read-only
+XGUI.XChatComponent.XChatNode = {}
 
 ---Stored fields: enabled m_ScrollRect m_Target m_Mrhpa m_Multiple m_OffsetX square_Ratio
 ---@class XGUI.XDepthSize: Engine.Component
@@ -3157,6 +3318,16 @@ XGUI.XSortingOrder = {}
 ---@field UpdateSortingOrder fun(self: XGUI.XSpriteMaskOrder)
 ---@field GetRootCanvas fun(self: XGUI.XSpriteMaskOrder): Engine.Canvas?
 XGUI.XSpriteMaskOrder = {}
+
+---Stored fields: enabled color material raycastTarget maskable text font fontSize lineSpacing richText alignment alignByGeometry horizontalOverflow verticalOverflow isStatic languageId defaultColor m_IsCanSortingMask
+---@class XGUI.XText: Engine.Text
+---@field isStatic boolean
+---@field languageId integer
+---@field defaultColor Engine.Color
+---@field OutLine Engine.Outline? # read-only
+---@field GradientEffect GradientEffect? # read-only
+---@field SetGray fun(self: XGUI.XText, res: boolean)
+XGUI.XText = {}
 
 ---Stored fields: enabled m_Objects m_ScrollRect m_GridConstraint m_GridConstraintCount m_ListLayout m_customLayout m_ControllChildSize m_CellSize m_DataCount m_WaitCreateCount m_IsCacheItem m_RecycleDeActive m_Spacing m_Template m_TemplateAsset m_IsBatch
 ---@class XGUI.XTreeView: XGUI.XListView

@@ -1,11 +1,19 @@
 #include "ui/UiTypes.h"
 
 #include "audio/AudioTypes.h"
+#include "engine/canvas/effects/MeshEffect.h"
 #include "engine/script/TypeRegistry.h"
 #include "ui/startup/CameraNotFog.h"
 #include "ui/startup/DefaultAlertGUI.h"
 #include "ui/startup/DefaultLoaderGUI.h"
 #include "ui/startup/SystemTipGUI.h"
+#include "ui/text/GradientEffect.h"
+#include "ui/text/LRichText.h"
+#include "ui/text/TextSpacing.h"
+#include "ui/text/XText.h"
+#include "ui/text/emoji/SpriteGraphic.h"
+#include "ui/text/emoji/XInlineManager.h"
+#include "ui/text/emoji/XInlineText.h"
 #include "ui/views/XHotSpot.h"
 #include "ui/views/XImage.h"
 #include "ui/views/XScrollRect.h"
@@ -16,6 +24,7 @@
 #include "ui/views/buttons/XButtonRandomMusic.h"
 #include "ui/views/buttons/XButtonScaleTween.h"
 #include "ui/views/buttons/XButtonTime.h"
+#include "ui/views/lists/XChatComponent.h"
 #include "ui/views/lists/XDepthSize.h"
 #include "ui/views/lists/XDepthView.h"
 #include "ui/views/lists/XFlexView.h"
@@ -112,6 +121,41 @@ void RegisterListHelpers(TypeRegistry& types) {
     types.Add<EffectItem>("XGUI.XListViewEffect.EffectItem");
 }
 
+void RegisterText(TypeRegistry& types) {
+    types.Add<XText, engine::Text>("XGUI.XText");
+    types.Add<GradientEffect, engine::MeshEffect>("GradientEffect");
+    types.AddEnum<GradientEffect::Direction>("GradientEffect.Direction",
+                                             {{"Horizontal", GradientEffect::Direction::Horizontal},
+                                              {"Vertical", GradientEffect::Direction::Vertical}});
+    types.Add<TextSpacing, engine::MeshEffect>("TextSpacing");
+    types.AddEnum<RichType>("XGUI.RichType", {{"TEXT", RichType::TEXT},
+                                              {"IMAGE", RichType::IMAGE},
+                                              {"ANIM", RichType::ANIM},
+                                              {"NEWLINE", RichType::NEWLINE}});
+    types.AddEnum<RichAlignType>(
+        "XGUI.RichAlignType",
+        {{"DESIGN_CENTER", RichAlignType::DESIGN_CENTER}, {"LEFT_TOP", RichAlignType::LEFT_TOP}});
+    types.Add<LRichText, Component>("XGUI.LRichText");
+}
+
+void RegisterEmoji(TypeRegistry& types) {
+    using namespace EmojiText;
+    types.Add<SpriteInfor>("XGUI.EmojiText.SpriteInfor");
+    types.Add<SpriteInforGroup>("XGUI.EmojiText.SpriteInforGroup");
+    types.Add<SpriteAsset, engine::Asset>("XGUI.EmojiText.SpriteAsset");
+    types.Add<SpriteTagInfo>("XGUI.EmojiText.SpriteTagInfo");
+    types.Add<HrefInfo>("XGUI.EmojiText.HrefInfo");
+    types.Add<XInlineData>("XGUI.EmojiText.XInlineData");
+    types.Add<SpriteGraphic, engine::Graphic>("XGUI.EmojiText.SpriteGraphic");
+    types.Add<XInlineManager, Component>("XGUI.EmojiText.XInlineManager");
+    types.Add<XInlineText, engine::Text>("XGUI.EmojiText.XInlineText");
+}
+
+void RegisterChat(TypeRegistry& types) {
+    types.Add<XChatNode, ListItemRenderer>("XGUI.XChatComponent.XChatNode");
+    types.Add<XChatComponent, XView>("XGUI.XChatComponent");
+}
+
 }  // namespace
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
@@ -122,6 +166,9 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterStartup(types);
     RegisterLists(types);
     RegisterListHelpers(types);
+    RegisterText(types);
+    RegisterEmoji(types);
+    RegisterChat(types);
 }
 
 }  // namespace xgame
