@@ -8,6 +8,9 @@ for line in io.lines("docs/xgame.d.lua") do
     globals[#globals + 1] = line:match("^([%w_]+) = {")
 end
 
+-- What the Lua host's prelude gives every game.
+read_globals = { "print_info", "print_err", "print_war", "reportException", "class" }
+
 files["tests/"] = {
     globals = { "Test" },
     read_globals = {

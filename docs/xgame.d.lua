@@ -317,6 +317,7 @@ DefaultAlertGUI.ButtonOpt = {
 ---@field s_DefaultLoaderGUI DefaultLoaderGUI # static read-only
 ---@field s_AssetName string # static
 ---@field isEnterGame boolean # static
+---@field s_HideSplash Callback|fun()|nil # static
 ---@field Open fun(openDoen: Callback|fun()|nil)
 ---@field Close fun()
 ---@field SetProgress fun(value: number, seconds: number)
@@ -378,6 +379,7 @@ Engine.AppFolders = {}
 ---@field targetFrameRate integer # static
 ---@field identifier string # static read-only
 ---@field version string # static read-only
+---@field arguments (string)[] # static
 ---@field onPause Callback|fun(arg1: boolean)|nil # static
 ---@field onLowMemory Callback|fun()|nil # static
 ---@field onQuit Callback|fun()|nil # static
@@ -2064,6 +2066,20 @@ FXBehaviour = {}
 ---@field allPool table<string, SceneNodePool?> # read-only
 GopManager = {}
 
+---Stored fields: enabled m_Direction _topColor _bottomColor
+---@class GradientEffect: Engine.MeshEffect
+---@field m_Direction GradientEffect.Direction
+---@field topColor Engine.Color
+---@field bottomColor Engine.Color
+---@field SetGray fun(self: GradientEffect, res: boolean)
+GradientEffect = {}
+
+---@enum GradientEffect.Direction
+GradientEffect.Direction = {
+    Horizontal = 0,
+    Vertical = 1,
+}
+
 ---@class HostLuaInterface
 ---@field GetLanguage fun(id: integer): string
 ---@field InitAllInterface fun(globals: table?)
@@ -2077,6 +2093,79 @@ HostLuaInterface = {}
 ---@field RegisterCtrlKey fun(key: Engine.KeyCode, action: Callback|fun()|nil)
 ---@field OnDestroy fun(self: InputAuxiliary)
 InputAuxiliary = {}
+
+---Stored fields: enabled p_IsCheckUpdate
+---@class LaunchUpdate: Engine.Component
+---@field p_IsCheckUpdate boolean
+---@field onDownloadVerFileProgress Callback|fun(arg1: number)|nil
+---@field onUpdateComplete Callback|fun()|nil
+---@field isFirstInstall boolean # read-only
+---@field errorCode LaunchUpdate.HotUpdateErrorCode # read-only
+---@field errorStr string # read-only
+---@field updateNeedDownload (XAssetsFiles.FileStruct?)[] # read-only
+---@field backgroundNeedDownload (XAssetsFiles.FileStruct?)[] # read-only
+---@field launchDllUpdate boolean # read-only
+---@field StartUpdate fun(self: LaunchUpdate)
+---@field GetValidFiles fun(self: LaunchUpdate): XAssetsFiles?
+---@field LogEnabled boolean # static
+---@field s_VersionRequestTimeout number # static
+---@field s_LogFilePath string # static read-only
+---@field s_LogFileSize integer # static read-only
+LaunchUpdate = {}
+
+---@enum LaunchUpdate.HotUpdateErrorCode
+LaunchUpdate.HotUpdateErrorCode = {
+    None = 0,
+    RemoteVerDownloaderError = 1000,
+    RemoteVerDecodeError = 2000,
+    RemoteFileListDownloaderError = 3000,
+    RemoteFileListDecodeError = 3002,
+    RemoteFileListMD5Error = 3003,
+    ManifestMD5Error = 4001,
+    ManifestDownloaderError = 4003,
+}
+
+---@enum LaunchUpdate.HotUpdateStepConst
+LaunchUpdate.HotUpdateStepConst = {
+    LocalVer = 0,
+    RemoteVer = 1,
+    AssetsFiles = 2,
+    RemoteAssetsFiles = 3,
+    DownloadManifest = 4,
+    DownloaderHotUpdateAssets = 5,
+}
+
+---@enum LaunchUpdate.ProgressType
+LaunchUpdate.ProgressType = {
+    Checkup = 0,
+    Downloading = 1,
+}
+
+---Stored fields: enabled checkUpdate
+---@class Launcher: Engine.Component
+---@field checkUpdate boolean
+---@field getReaptNum integer
+---@field forceUpdate boolean # static
+---@field assetBundleMode boolean # static
+---@field assetBundleModeLocalCode boolean # static
+---@field assetRecordMode boolean # static
+---@field ContinueStart fun(self: Launcher)
+---@field StartCheckUpdate fun(self: Launcher)
+---@field OnUpdateComplete fun(self: Launcher)
+---@field InitTempCamera fun(self: Launcher)
+---@field GetUrlByPHP fun(self: Launcher)
+Launcher = {}
+
+---Stored fields: enabled
+---@class LauncherJugglery: Engine.Component
+---@field Open fun()
+---@field Destroy fun()
+---@field m_Jugglery LauncherJugglery? # static read-only
+---@field ContinueFun Callback|fun()|nil # static
+---@field bhideSplash boolean
+---@field HideSplash fun(self: LauncherJugglery)
+---@field StartJugglery fun(self: LauncherJugglery)
+LauncherJugglery = {}
 
 ---@class LocalCacheUtility
 ---@field SaveFloat fun(key: string, value: number)
@@ -2405,6 +2494,11 @@ TcpSocket = {}
 ---@field TemperatureBroadcast fun(self: TemperatureManager, text: string)
 TemperatureManager = {}
 
+---Stored fields: enabled _textSpacing
+---@class TextSpacing: Engine.MeshEffect
+---@field _textSpacing number
+TextSpacing = {}
+
 ---Stored fields: enabled m_webView m_Content
 ---@class ThisWebView: Engine.Component
 ---@field m_webView Engine.SceneNode?
@@ -2450,6 +2544,18 @@ TimerManager = {}
 ---@field updateLanguage table<integer, string> # static
 ---@field iOSLanguage table<integer, string> # static
 UpdateConst = {}
+
+---@class UpdateUtility
+---@field DeVersion fun(data: string, path: string): XVersionFile?
+---@field DeVersion fun(bundle: Engine.Bundle?, path: string): XVersionFile?
+---@field DeFileList fun(data: string): XAssetsFiles?
+---@field ReadAssetList fun(bundle: Engine.Bundle?): string
+---@field ReadBuildinAssetList fun(path: string): string
+---@field GetVersionStrInfo fun(version: XVersionFile): string
+---@field SetUIVersionInfo fun(localVersion: XVersionFile?, serverVersion: XVersionFile?)
+---@field ShowTextTip fun(text: string)
+---@field InitDll fun(): boolean
+UpdateUtility = {}
 
 ---Stored fields: enabled pictureName img className
 ---@class UploadPhoto: Engine.Component
@@ -2557,6 +2663,24 @@ WebSCRequest.ErrorType = {
     Request = 0,
     TimeOut = 1,
 }
+
+---@class WindowsAPI
+---@field wrapper string # static read-only
+---@field winHWND integer # static read-only
+---@field GetMainWindowHandle fun(): integer
+---@field IsMainWindow fun(handle: integer): boolean
+---@field _SetWindowLong fun(handle: integer, index: integer, value: integer): integer
+---@field SetWindowNotBorder fun(isNotBorder: boolean)
+---@field SetWindowTitle fun(title: string)
+WindowsAPI = {}
+
+---Stored fields: enabled
+---@class WindowsLauncher: Engine.Component
+---@field CACHE_KEY string # static read-only
+---@field GetProjectUrl fun(downloadUrl: string): string
+---@field FindVersions fun(page: string): (string)[]
+---@field ShowTipText fun(self: WindowsLauncher, text: string)
+WindowsLauncher = {}
 
 ---Stored fields: m_AssetBundleNames m_AssetBundleInfos m_AssetRomKeySer m_AssetRomIndexSer
 ---@class XAssetManifest: Engine.Asset
@@ -2707,6 +2831,138 @@ XFileUtility = {}
 
 XGUI = {}
 
+XGUI.EmojiText = {}
+
+---@class XGUI.EmojiText.HrefInfo
+---@field Id string
+---@field StartIndex integer
+---@field EndIndex integer
+---@field ColorStr string
+---@field Name string
+---@field Boxes (Engine.Rect)[]
+---@overload fun(): XGUI.EmojiText.HrefInfo
+XGUI.EmojiText.HrefInfo = {}
+
+---Stored fields: Id IsStatic TexSource ListSpriteGroup maxUVX
+---@class XGUI.EmojiText.SpriteAsset: Engine.Asset
+---@field Id integer
+---@field IsStatic boolean
+---@field TexSource Engine.Texture?
+---@field ListSpriteGroup (XGUI.EmojiText.SpriteInforGroup)[]
+---@field maxUVX number
+---@overload fun(): XGUI.EmojiText.SpriteAsset?
+XGUI.EmojiText.SpriteAsset = {}
+
+---Stored fields: enabled color material raycastTarget maskable m_TemplateAsset id size width m_spriteAsset _cellAmount _speed
+---@class XGUI.EmojiText.SpriteGraphic: Engine.Graphic
+XGUI.EmojiText.SpriteGraphic = {}
+
+---Stored fields: Id Name Pivot Rect Sprite Tag Uv
+---@class XGUI.EmojiText.SpriteInfor
+---@field Id integer
+---@field Name string
+---@field Pivot Engine.Vector2
+---@field Rect Engine.Rect
+---@field Sprite Engine.Sprite?
+---@field Tag string
+---@field Uv (Engine.Vector2)[]
+---@overload fun(): XGUI.EmojiText.SpriteInfor
+XGUI.EmojiText.SpriteInfor = {}
+
+---Stored fields: Tag ListSpriteInfor Width Size
+---@class XGUI.EmojiText.SpriteInforGroup
+---@field Tag string
+---@field ListSpriteInfor (XGUI.EmojiText.SpriteInfor)[]
+---@field Width number
+---@field Size number
+---@overload fun(): XGUI.EmojiText.SpriteInforGroup
+XGUI.EmojiText.SpriteInforGroup = {}
+
+---@class XGUI.EmojiText.SpriteTagInfo
+---@field Index integer
+---@field Id integer
+---@field Tag string
+---@field Size Engine.Vector2
+---@field Pos (Engine.Vector3)[]
+---@field UVs (Engine.Vector2)[]
+---@overload fun(): XGUI.EmojiText.SpriteTagInfo
+XGUI.EmojiText.SpriteTagInfo = {}
+
+---@class XGUI.EmojiText.XInlineData
+---@field Size number
+---@field Width number
+---@overload fun(): XGUI.EmojiText.XInlineData
+XGUI.EmojiText.XInlineData = {}
+
+---Stored fields: enabled _spriteGraphics
+---@class XGUI.EmojiText.XInlineManager: Engine.Component
+---@field inlineDataDic table<integer, XGUI.EmojiText.XInlineData>
+---@field IndexSpriteInfo table<integer, table<string, XGUI.EmojiText.SpriteInforGroup>> # read-only
+---@field NoRenderText table<integer, (XGUI.EmojiText.XInlineText?)[]> # read-only
+---@field UpdateTextInfo fun(self: XGUI.EmojiText.XInlineManager, text: XGUI.EmojiText.XInlineText, id: integer, tags: (XGUI.EmojiText.SpriteTagInfo)[]?)
+---@field ClearAll fun(self: XGUI.EmojiText.XInlineManager)
+---@field OnDestroy fun(self: XGUI.EmojiText.XInlineManager)
+XGUI.EmojiText.XInlineManager = {}
+
+---Stored fields: enabled color material raycastTarget maskable text font fontSize lineSpacing richText alignment alignByGeometry horizontalOverflow verticalOverflow _text _isPassEvent
+---@class XGUI.EmojiText.XInlineText: Engine.Text
+---@field hrefClickBoxScale number
+---@field OnHrefClick Callback|fun(arg1: string, arg2: string)|nil
+---@field RebuidText fun(self: XGUI.EmojiText.XInlineText)
+---@field OnPointerClick fun(self: XGUI.EmojiText.XInlineText, eventData: Engine.PointerEvent)
+---@field OnPointerDown fun(self: XGUI.EmojiText.XInlineText, eventData: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XGUI.EmojiText.XInlineText, eventData: Engine.PointerEvent)
+XGUI.EmojiText.XInlineText = {}
+
+---@class XGUI.FlexItemRenderer: XGUI.XListView.ListItemRenderer
+---@field contentSizeFitter Engine.ContentSizeFitter?
+---@field SetPos fun(self: XGUI.FlexItemRenderer, offset: Engine.Vector2, index: integer)
+---@overload fun(): XGUI.FlexItemRenderer?
+XGUI.FlexItemRenderer = {}
+
+---@class XGUI.IrregularItemRenderer: XGUI.FlexItemRenderer
+XGUI.IrregularItemRenderer = {}
+
+---Stored fields: enabled alignType verticalSpace maxLineWidth font defaultLabSize defaultLabColor raycastTarget m_Text
+---@class XGUI.LRichText: Engine.Component
+---@field alignType XGUI.RichAlignType
+---@field verticalSpace integer
+---@field maxLineWidth integer
+---@field font Engine.Font?
+---@field defaultLabSize integer
+---@field defaultLabColor string
+---@field raycastTarget boolean
+---@field onClickHandler Callback|fun(arg1: string)|nil
+---@field realLineHeight integer
+---@field realLineWidth integer
+---@field text string
+---@field rectTransform Engine.Transform # read-only
+---@field parseRichDefaultString fun(self: XGUI.LRichText, content: string, handler: Callback|fun(arg1: string, arg2: table<string, string>)|nil)
+---@field parseRichElemString fun(content: string, handler: Callback|fun(arg1: string, arg2: table<string, string>)|nil)
+---@field insertElement fun(self: XGUI.LRichText, txt: string, color: Engine.Color, fontSize: integer, isUnderLine: boolean, isOutLine: boolean, outLineColor: Engine.Color, isGradient: boolean, topColor: Engine.Color, bottomColor: Engine.Color, data: string)
+---@field insertElement fun(self: XGUI.LRichText, path: string, fp: number, data: string, customWidth: number, customHeight: number)
+---@field insertElement fun(self: XGUI.LRichText, path: string, data: string, customWidth: number, customHeight: number)
+---@field insertElement fun(self: XGUI.LRichText, newline: integer)
+---@field StringToColor fun(s: string): Engine.Color
+---@field reloadData fun(self: XGUI.LRichText)
+---@field removeAllElements fun(self: XGUI.LRichText)
+---@field OnPointerClick fun(self: XGUI.LRichText, event: Engine.PointerEvent)
+XGUI.LRichText = {}
+
+---@enum XGUI.RichAlignType
+XGUI.RichAlignType = {
+    DESIGN_CENTER = 0,
+    LEFT_TOP = 1,
+}
+
+---@enum XGUI.RichType
+XGUI.RichType = {
+    TEXT = 0,
+    IMAGE = 1,
+    ANIM = 2,
+    NEWLINE = 3,
+}
+
 ---Stored fields: enabled interactable transition targetGraphic colors sprites m_SelectedGraphic m_SelectedSceneNode m_NormalSceneNode m_IsSelected m_Group m_EnableSelect m_LabelText m_BtnImage m_HotSpot m_IsHasCD m_CDSecond toggleTransition
 ---@class XGUI.XButton: Engine.Button
 ---@field toggleTransition XGUI.XButton.ToggleTransition
@@ -2785,6 +3041,91 @@ XGUI.XButtonScaleTween = {}
 ---@field ClearTimer fun(self: XGUI.XButtonTime)
 XGUI.XButtonTime = {}
 
+---Stored fields: enabled m_Objects m_limitNum m_fontName m_upHide m_lowerHide m_ScorllToTop
+---@class XGUI.XChatComponent: XGUI.XView
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XChatComponent.XChatNode)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRemoveRendererLua Callback|fun(arg1: integer)|nil
+---@field scrollRect XGUI.XScrollRect? # read-only
+---@field InsertItem fun(self: XGUI.XChatComponent, templateIndex: integer, insertIndex: integer): boolean
+---@field CalculatePos fun(self: XGUI.XChatComponent, isScroll: boolean, insertIndex: integer)
+---@field CheckInsertOrder fun(self: XGUI.XChatComponent, templateIndex: integer)
+---@field ClearAll fun(self: XGUI.XChatComponent)
+XGUI.XChatComponent = {}
+
+---@class XGUI.XChatComponent.XChatNode: XGUI.XListView.ListItemRenderer
+---@field templateIndex integer # read-only
+---@field rectTransform Engine.Transform? # read-only
+---@field hreftext XGUI.EmojiText.XInlineText? # read-only
+XGUI.XChatComponent.XChatNode = {}
+
+---Stored fields: enabled m_ScrollRect m_Target m_Mrhpa m_Multiple m_OffsetX square_Ratio
+---@class XGUI.XDepthSize: Engine.Component
+---@field xScrollRect XGUI.XScrollRect?
+---@field target Engine.Transform?
+---@field mrhpa number
+---@field multiple number
+---@field offsetX number
+---@field squareRatio number
+---@field SetSize fun(self: XGUI.XDepthSize)
+---@field ChangeSize fun(self: XGUI.XDepthSize, normalizedPosition: Engine.Vector2)
+XGUI.XDepthSize = {}
+
+---Stored fields: enabled m_Objects m_ScrollRect m_DataCount m_Template m_Template_ParentName
+---@class XGUI.XDepthView: XGUI.XView
+---@field m_ScrollRect XGUI.XScrollRect?
+---@field xScrollRect XGUI.XScrollRect?
+---@field content Engine.Transform? # read-only
+---@field dataCount integer
+---@field templateParentName string
+---@field templateParents (Engine.Transform?)[] # read-only
+---@field listItems table<integer, XGUI.XListView.ListItemRenderer?> # read-only
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field ForceRefresh fun(self: XGUI.XDepthView)
+---@field ScrollToIndex fun(self: XGUI.XDepthView, index: integer, smoothTime: number)
+---@field ClearAll fun(self: XGUI.XDepthView)
+XGUI.XDepthView = {}
+
+---Stored fields: enabled m_Objects m_Template totalCount rowSpace scrollRect
+---@class XGUI.XFlexView: XGUI.XView
+---@field m_Template Engine.SceneNode?
+---@field totalCount integer
+---@field rowSpace number
+---@field scrollRect XGUI.XScrollRect?
+---@field onCreateRenderer Callback|fun(arg1: XGUI.FlexItemRenderer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field onRefreshRendererLua Callback|fun(arg1: integer, arg2: integer)|nil
+---@field onCompleteLua Callback|fun()|nil
+---@field Init fun(self: XGUI.XFlexView)
+---@field ForceRefresh fun(self: XGUI.XFlexView)
+---@field CalcRect fun(self: XGUI.XFlexView)
+---@field ClearAll fun(self: XGUI.XFlexView)
+XGUI.XFlexView = {}
+
+---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount m_TotalRow m_IsReverse m_IsRune m_IsShowName m_itemSize m_Size m_DelayTime m_FastDelayTime m_FastCount m_RecycleDeActive m_RenderHigt m_ScrollView
+---@class XGUI.XGiftView: XGUI.XView
+---@field templateAsset string
+---@field dataCount integer
+---@field totalRow integer
+---@field isReverse boolean
+---@field isRune boolean
+---@field isShowName boolean
+---@field IsAnimationEnd boolean
+---@field onUpdateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onRecycleRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field Start fun(self: XGUI.XGiftView)
+---@field OnDestroy fun(self: XGUI.XGiftView)
+---@field PlayGiftAnim fun(self: XGUI.XGiftView)
+---@field LoadTemplateAsset fun(self: XGUI.XGiftView)
+---@field ClearAll fun(self: XGUI.XGiftView)
+XGUI.XGiftView = {}
+
 ---Stored fields: enabled m_HotName m_TargetImage m_TargetText
 ---@class XGUI.XHotSpot: Engine.Component
 ---@field hotName string
@@ -2827,6 +3168,120 @@ XGUI.XHotSpot.HotSpotNode = {}
 ---@field ClearSprite fun(self: XGUI.XImage)
 XGUI.XImage = {}
 
+---Stored fields: enabled m_Objects m_Template m_totalCount presetIndexs xSpace ySpace m_ListLayout scrollRect
+---@class XGUI.XIrregularView: XGUI.XView
+---@field m_Template (Engine.SceneNode?)[]
+---@field scrollRect XGUI.XScrollRect?
+---@field totalCount integer
+---@field onCreateRenderer Callback|fun(arg1: XGUI.IrregularItemRenderer, arg2: integer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field onCompleteLua Callback|fun()|nil
+---@field Init fun(self: XGUI.XIrregularView)
+---@field ForceRefresh fun(self: XGUI.XIrregularView)
+---@field CalcRect fun(self: XGUI.XIrregularView)
+---@field SetFormat fun(self: XGUI.XIrregularView, format: string?)
+---@field ClearAll fun(self: XGUI.XIrregularView)
+XGUI.XIrregularView = {}
+
+---@enum XGUI.XIrregularView.ListLayout
+XGUI.XIrregularView.ListLayout = {
+    Horizontal = 0,
+    Vertical = 1,
+    Grid = 2,
+    Custom = 3,
+}
+
+---Stored fields: enabled m_Objects m_ScrollRect m_GridConstraint m_GridConstraintCount m_ListLayout m_customLayout m_ControllChildSize m_CellSize m_DataCount m_WaitCreateCount m_IsCacheItem m_RecycleDeActive m_Spacing m_Template m_TemplateAsset m_IsBatch
+---@class XGUI.XListView: XGUI.XView
+---@field xScrollRect XGUI.XScrollRect?
+---@field template Engine.SceneNode?
+---@field templateAsset string
+---@field layout XGUI.XListView.ListLayout
+---@field horizontalSpacing number
+---@field verticalSpacing number
+---@field dataCount integer
+---@field velocity Engine.Vector2
+---@field GloablFrameCreateCount integer # static
+---@field listItems table<integer, XGUI.XListView.ListItemRenderer?> # read-only
+---@field scrollOffset Engine.Vector2 # read-only
+---@field content Engine.Transform? # read-only
+---@field viewRect Engine.Transform? # read-only
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onUpdateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRecycleRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field onUpdatePost Callback|fun(arg1: integer)|nil
+---@field Update fun(self: XGUI.XListView)
+---@field GetItemRenderer fun(self: XGUI.XListView, index: integer): XGUI.XListView.ListItemRenderer?
+---@field GetItemByInstanceId fun(self: XGUI.XListView, instanceID: integer): XGUI.XListView.ListItemRenderer?
+---@field GetItemPositionByIndex fun(self: XGUI.XListView, index: integer): Engine.Vector2
+---@field ScrollToIndex fun(self: XGUI.XListView, index: integer, smoothTime: number, center: boolean)
+---@field LoadTemplateAsset fun(self: XGUI.XListView)
+---@field ForceRefresh fun(self: XGUI.XListView)
+---@field ClearAll fun(self: XGUI.XListView)
+XGUI.XListView = {}
+
+---@enum XGUI.XListView.CustomLayout
+XGUI.XListView.CustomLayout = {
+    Horizontal = 0,
+    Vertical = 1,
+}
+
+---@enum XGUI.XListView.GridConstraint
+XGUI.XListView.GridConstraint = {
+    ColumnCount = 0,
+    RowCount = 1,
+}
+
+---@class XGUI.XListView.ListItemRenderer
+---@field index integer # read-only
+---@field instanceID integer # read-only
+---@field sceneNode Engine.SceneNode? # read-only
+---@field transform Engine.Transform? # read-only
+---@field offset Engine.Vector2
+---@field SetData fun(self: XGUI.XListView.ListItemRenderer, index: integer, sceneNode: Engine.SceneNode?)
+---@field Destroy fun(self: XGUI.XListView.ListItemRenderer)
+---@overload fun(): XGUI.XListView.ListItemRenderer?
+XGUI.XListView.ListItemRenderer = {}
+
+---@enum XGUI.XListView.ListLayout
+XGUI.XListView.ListLayout = {
+    Horizontal = 0,
+    Vertical = 1,
+    Grid = 2,
+    Custom = 3,
+}
+
+---Stored fields: enabled isInertia m_Crossvalue
+---@class XGUI.XListViewCenter: Engine.Component
+---@field isInertia boolean
+---@field m_Crossvalue number
+---@field OnCenterCallBack Callback|fun(arg1: integer)|nil
+---@field ScrollToIndex fun(self: XGUI.XListViewCenter, index: integer, smoothTime: number)
+---@field Getm_ToIndex fun(self: XGUI.XListViewCenter): integer
+---@field OnBeginDrag fun(self: XGUI.XListViewCenter, eventData: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XGUI.XListViewCenter, eventData: Engine.PointerEvent)
+XGUI.XListViewCenter = {}
+
+---Stored fields: enabled m_Objects m_EffectNameList isPrestrain
+---@class XGUI.XListViewEffect: XGUI.XView
+---@field m_EffectNameList (string)[]
+---@field isPrestrain boolean
+---@field PlayAnim fun(self: XGUI.XListViewEffect, EffectName: string, idxTable: table?, lifeStep: number, timeStep: number)
+---@field StopAnim fun(self: XGUI.XListViewEffect)
+XGUI.XListViewEffect = {}
+
+---@class XGUI.XListViewEffect.EffectItem
+---@field go Engine.SceneNode? # read-only
+---@field trans Engine.Transform? # read-only
+---@field TimeLife number # read-only
+---@field Recycle fun(self: XGUI.XListViewEffect.EffectItem)
+---@field StopAnim fun(self: XGUI.XListViewEffect.EffectItem)
+---@field Destroy fun(self: XGUI.XListViewEffect.EffectItem)
+XGUI.XListViewEffect.EffectItem = {}
+
 ---Stored fields: enabled content viewport horizontal vertical movementType elasticity inertia decelerationRate scrollSensitivity m_UpArrow m_DownArrow m_LeftArrow m_RightArrow m_VerticalSlider checkScrollValid PostionOffes UpLimit DownLimit
 ---@class XGUI.XScrollRect: Engine.ScrollRect
 ---@field checkScrollValid boolean
@@ -2864,6 +3319,20 @@ XGUI.XSortingOrder = {}
 ---@field GetRootCanvas fun(self: XGUI.XSpriteMaskOrder): Engine.Canvas?
 XGUI.XSpriteMaskOrder = {}
 
+---Stored fields: enabled color material raycastTarget maskable text font fontSize lineSpacing richText alignment alignByGeometry horizontalOverflow verticalOverflow isStatic languageId defaultColor m_IsCanSortingMask
+---@class XGUI.XText: Engine.Text
+---@field isStatic boolean
+---@field languageId integer
+---@field defaultColor Engine.Color
+---@field OutLine Engine.Outline? # read-only
+---@field GradientEffect GradientEffect? # read-only
+---@field SetGray fun(self: XGUI.XText, res: boolean)
+XGUI.XText = {}
+
+---Stored fields: enabled m_Objects m_ScrollRect m_GridConstraint m_GridConstraintCount m_ListLayout m_customLayout m_ControllChildSize m_CellSize m_DataCount m_WaitCreateCount m_IsCacheItem m_RecycleDeActive m_Spacing m_Template m_TemplateAsset m_IsBatch
+---@class XGUI.XTreeView: XGUI.XListView
+XGUI.XTreeView = {}
+
 ---Stored fields: enabled m_Objects
 ---@class XGUI.XView: Engine.Component
 ---@field objects EngineObjectStructure # read-only
@@ -2893,6 +3362,27 @@ XGame.Utils = {}
 ---@field AnalysisToArray fun(text: string?): ((string)[])[]
 ---@field AnalysisRtf fun(text: string?): ((string)[])[]
 XGame.Utils.StringUtils = {}
+
+---Stored fields: enabled scrollType smoothTime isCenter endVelocity showDataCount
+---@class XListViewAutoSub: Engine.Component
+---@field scrollType XListViewAutoSub.ScrollType
+---@field smoothTime number
+---@field isCenter boolean
+---@field endVelocity number
+---@field showDataCount number
+---@field onFinishCallBack Callback|fun(arg1: integer)|nil
+---@field FinishCallBack fun(self: XListViewAutoSub, index: integer)
+---@field ScrollToIndex fun(self: XListViewAutoSub, index: integer)
+---@field Getm_ToIndex fun(self: XListViewAutoSub): integer
+---@field OnBeginDrag fun(self: XListViewAutoSub, eventData: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XListViewAutoSub, eventData: Engine.PointerEvent)
+XListViewAutoSub = {}
+
+---@enum XListViewAutoSub.ScrollType
+XListViewAutoSub.ScrollType = {
+    horizontal = 0,
+    vertical = 1,
+}
 
 ---@class XLogger
 ---@field DEBUG fun(message: any)

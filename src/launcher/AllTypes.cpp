@@ -2,10 +2,16 @@
 
 #include "assets/AssetTypes.h"
 #include "audio/AudioTypes.h"
+#include "engine/script/TypeRegistry.h"
 #include "engine/sound/SoundTypes.h"
 #include "engine/video/VideoTypes.h"
+#include "launcher/Launcher.h"
+#include "launcher/LauncherJugglery.h"
+#include "launcher/WindowsAPI.h"
+#include "launcher/WindowsLauncher.h"
 #include "sdk/SdkTypes.h"
 #include "ui/UiTypes.h"
+#include "update/UpdateTypes.h"
 #include "voice/VoiceTypes.h"
 
 namespace xgame {
@@ -17,7 +23,13 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
     RegisterAudioTypes(types);
     RegisterSdkTypes(types);
     RegisterUiTypes(types);
+    RegisterUpdateTypes(types);
     RegisterVoiceTypes(types);
+    if (!types.BeginModule("launcher")) return;
+    types.Add<Launcher, engine::Component>("Launcher");
+    types.Add<LauncherJugglery, engine::Component>("LauncherJugglery");
+    types.Add<WindowsLauncher, engine::Component>("WindowsLauncher");
+    types.Add<WindowsAPI>("WindowsAPI");
 }
 
 }  // namespace xgame

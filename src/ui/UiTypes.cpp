@@ -1,11 +1,19 @@
 #include "ui/UiTypes.h"
 
 #include "audio/AudioTypes.h"
+#include "engine/canvas/effects/MeshEffect.h"
 #include "engine/script/TypeRegistry.h"
 #include "ui/startup/CameraNotFog.h"
 #include "ui/startup/DefaultAlertGUI.h"
 #include "ui/startup/DefaultLoaderGUI.h"
 #include "ui/startup/SystemTipGUI.h"
+#include "ui/text/GradientEffect.h"
+#include "ui/text/LRichText.h"
+#include "ui/text/TextSpacing.h"
+#include "ui/text/XText.h"
+#include "ui/text/emoji/SpriteGraphic.h"
+#include "ui/text/emoji/XInlineManager.h"
+#include "ui/text/emoji/XInlineText.h"
 #include "ui/views/XHotSpot.h"
 #include "ui/views/XImage.h"
 #include "ui/views/XScrollRect.h"
@@ -16,6 +24,16 @@
 #include "ui/views/buttons/XButtonRandomMusic.h"
 #include "ui/views/buttons/XButtonScaleTween.h"
 #include "ui/views/buttons/XButtonTime.h"
+#include "ui/views/lists/XChatComponent.h"
+#include "ui/views/lists/XDepthSize.h"
+#include "ui/views/lists/XDepthView.h"
+#include "ui/views/lists/XFlexView.h"
+#include "ui/views/lists/XGiftView.h"
+#include "ui/views/lists/XIrregularView.h"
+#include "ui/views/lists/XListView.h"
+#include "ui/views/lists/XListViewAutoSub.h"
+#include "ui/views/lists/XListViewCenter.h"
+#include "ui/views/lists/XListViewEffect.h"
 #include "ui/widgets/controls/DropDownHelper.h"
 #include "ui/widgets/controls/XDropDown.h"
 #include "ui/widgets/controls/XInputField.h"
@@ -113,13 +131,90 @@ void RegisterStartup(TypeRegistry& types) {
     using ButtonOpt = DefaultAlertGUI::ButtonOpt;
     types.Add<DefaultLoaderGUI, Component>("DefaultLoaderGUI");
     types.Add<DefaultAlertGUI, Component>("DefaultAlertGUI");
-    types.AddEnum<ButtonOpt>("DefaultAlertGUI.ButtonOpt", {{"None", ButtonOpt::None},
-                                                           {"Close", ButtonOpt::Close},
-                                                           {"Sure", ButtonOpt::Sure},
-                                                           {"Cancel", ButtonOpt::Cancel},
-                                                           {"All", ButtonOpt::All}});
+    types.AddFlags<ButtonOpt>("DefaultAlertGUI.ButtonOpt", {{"None", ButtonOpt::None},
+                                                            {"Close", ButtonOpt::Close},
+                                                            {"Sure", ButtonOpt::Sure},
+                                                            {"Cancel", ButtonOpt::Cancel},
+                                                            {"All", ButtonOpt::All}});
     types.Add<SystemTipGUI, Component>("SystemTipGUI");
     types.Add<CameraNotFog, Component>("CameraNotFog");
+}
+
+void RegisterLists(TypeRegistry& types) {
+    using Layout = XListView::ListLayout;
+    using Constraint = XListView::GridConstraint;
+    using Custom = XListView::CustomLayout;
+    using IrregularLayout = XIrregularView::ListLayout;
+    types.Add<ListItemRenderer>("XGUI.XListView.ListItemRenderer");
+    types.Add<XListView, XView>("XGUI.XListView");
+    types.AddEnum<Layout>("XGUI.XListView.ListLayout", {{"Horizontal", Layout::Horizontal},
+                                                        {"Vertical", Layout::Vertical},
+                                                        {"Grid", Layout::Grid},
+                                                        {"Custom", Layout::Custom}});
+    types.AddEnum<Constraint>(
+        "XGUI.XListView.GridConstraint",
+        {{"ColumnCount", Constraint::ColumnCount}, {"RowCount", Constraint::RowCount}});
+    types.AddEnum<Custom>("XGUI.XListView.CustomLayout",
+                          {{"Horizontal", Custom::Horizontal}, {"Vertical", Custom::Vertical}});
+    types.Add<XTreeView, XListView>("XGUI.XTreeView");
+    types.Add<FlexItemRenderer, ListItemRenderer>("XGUI.FlexItemRenderer");
+    types.Add<IrregularItemRenderer, FlexItemRenderer>("XGUI.IrregularItemRenderer");
+    types.Add<XFlexView, XView>("XGUI.XFlexView");
+    types.Add<XIrregularView, XView>("XGUI.XIrregularView");
+    types.AddEnum<IrregularLayout>("XGUI.XIrregularView.ListLayout",
+                                   {{"Horizontal", IrregularLayout::Horizontal},
+                                    {"Vertical", IrregularLayout::Vertical},
+                                    {"Grid", IrregularLayout::Grid},
+                                    {"Custom", IrregularLayout::Custom}});
+    types.Add<XGiftView, XView>("XGUI.XGiftView");
+    types.Add<XDepthView, XView>("XGUI.XDepthView");
+    types.Add<XDepthSize, Component>("XGUI.XDepthSize");
+}
+
+void RegisterListHelpers(TypeRegistry& types) {
+    using ScrollType = XListViewAutoSub::ScrollType;
+    types.Add<XListViewCenter, Component>("XGUI.XListViewCenter");
+    types.Add<XListViewAutoSub, Component>("XListViewAutoSub");
+    types.AddEnum<ScrollType>(
+        "XListViewAutoSub.ScrollType",
+        {{"horizontal", ScrollType::horizontal}, {"vertical", ScrollType::vertical}});
+    types.Add<XListViewEffect, XView>("XGUI.XListViewEffect");
+    types.Add<EffectItem>("XGUI.XListViewEffect.EffectItem");
+}
+
+void RegisterText(TypeRegistry& types) {
+    types.Add<XText, engine::Text>("XGUI.XText");
+    types.Add<GradientEffect, engine::MeshEffect>("GradientEffect");
+    types.AddEnum<GradientEffect::Direction>("GradientEffect.Direction",
+                                             {{"Horizontal", GradientEffect::Direction::Horizontal},
+                                              {"Vertical", GradientEffect::Direction::Vertical}});
+    types.Add<TextSpacing, engine::MeshEffect>("TextSpacing");
+    types.AddEnum<RichType>("XGUI.RichType", {{"TEXT", RichType::TEXT},
+                                              {"IMAGE", RichType::IMAGE},
+                                              {"ANIM", RichType::ANIM},
+                                              {"NEWLINE", RichType::NEWLINE}});
+    types.AddEnum<RichAlignType>(
+        "XGUI.RichAlignType",
+        {{"DESIGN_CENTER", RichAlignType::DESIGN_CENTER}, {"LEFT_TOP", RichAlignType::LEFT_TOP}});
+    types.Add<LRichText, Component>("XGUI.LRichText");
+}
+
+void RegisterEmoji(TypeRegistry& types) {
+    using namespace EmojiText;
+    types.Add<SpriteInfor>("XGUI.EmojiText.SpriteInfor");
+    types.Add<SpriteInforGroup>("XGUI.EmojiText.SpriteInforGroup");
+    types.Add<SpriteAsset, engine::Asset>("XGUI.EmojiText.SpriteAsset");
+    types.Add<SpriteTagInfo>("XGUI.EmojiText.SpriteTagInfo");
+    types.Add<HrefInfo>("XGUI.EmojiText.HrefInfo");
+    types.Add<XInlineData>("XGUI.EmojiText.XInlineData");
+    types.Add<SpriteGraphic, engine::Graphic>("XGUI.EmojiText.SpriteGraphic");
+    types.Add<XInlineManager, Component>("XGUI.EmojiText.XInlineManager");
+    types.Add<XInlineText, engine::Text>("XGUI.EmojiText.XInlineText");
+}
+
+void RegisterChat(TypeRegistry& types) {
+    types.Add<XChatNode, ListItemRenderer>("XGUI.XChatComponent.XChatNode");
+    types.Add<XChatComponent, XView>("XGUI.XChatComponent");
 }
 
 }  // namespace
@@ -130,6 +225,11 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterViews(types);
     RegisterButtons(types);
     RegisterStartup(types);
+    RegisterLists(types);
+    RegisterListHelpers(types);
+    RegisterText(types);
+    RegisterEmoji(types);
+    RegisterChat(types);
     RegisterControls(types);
     RegisterEffects(types);
     RegisterImageExtras(types);

@@ -34,7 +34,7 @@ void AssetFileDownloadQueue::Describe(engine::TypeBuilder<AssetFileDownloadQueue
         .Property<&Q::GetTotalFileCount>("totalFileCount")
         .Property<&Q::GetCurrentFileIdx>("currentFileIdx")
         .Property<&Q::GetCurrentFS>("currentFS")
-        .Property<&Q::m_CurrentDownloader>("currentDownloader")
+        .Property<&Q::GetCurrentDownloader>("currentDownloader")
         .Property<&Q::GetError>("error")
         .Property<[](Q& self) { return self.m_Errors.empty() ? nullptr : &self.m_Errors; }>(
             "errors")

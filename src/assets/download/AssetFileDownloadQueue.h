@@ -51,6 +51,10 @@ public:
     int GetTotalFileCount() const { return static_cast<int>(m_CurrentFiles.size()); }
     int GetCurrentFileIdx() const { return m_CurrentFileIdx; }
     const std::shared_ptr<File>& GetCurrentFS() const { return m_CurrentFS; }
+    const std::shared_ptr<AssetManagement::AssetFileThreadDownloader>& GetCurrentDownloader()
+        const {
+        return m_CurrentDownloader;
+    }
 
     /// Every error since `StartUp`, a line each.
     const std::string& GetError() const { return m_Error; }

@@ -27,7 +27,7 @@ public:
     static void GC();
     /// Keeps the environment, with a warning, while the framework still holds any of its
     /// functions; they are listed in the log.
-    void DisposeLuaEnv();
+    static void DisposeLuaEnv();
 
 private:
     void OnAttach() override;

@@ -40,6 +40,7 @@ void Application::Describe(TypeBuilder<Application>& type) {
         .Field<&s_TargetFrameRate>("targetFrameRate")
         .Property<&s_Identifier>("identifier")
         .Property<&s_Version>("version")
+        .Field<&s_Arguments>("arguments")
         .Field<&s_OnPause>("onPause")
         .Field<&s_OnLowMemory>("onLowMemory")
         .Field<&s_OnQuit>("onQuit");
@@ -51,6 +52,7 @@ int Application::Run(const RunOptions& options) {
     for (int frame = 0; !IsQuitting() && frame != options.frames; ++frame) {
         World::Step(options.fixedStep ? *options.fixedStep : pacer.WaitForFrame(s_TargetFrameRate));
     }
+    if (options.afterLastFrame) Guarded(options.afterLastFrame);
     s_OnQuit.Take().CallEachGuarded();
     s_OnPause.Clear();
     s_OnLowMemory.Clear();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Callback.h"
 #include "engine/script/Describable.h"
@@ -16,6 +18,9 @@ public:
         std::optional<int> frames;
         /// Every clock advances by this much a frame, and the rate is not capped.
         std::optional<float> fixedStep;
+        /// After the last frame, before `s_OnQuit`: the program's own, which scripts cannot
+        /// replace.
+        std::function<void()> afterLastFrame;
     };
 
     static void Describe(TypeBuilder<Application>& type);
@@ -30,6 +35,8 @@ public:
     static inline int s_TargetFrameRate = 60;
     static inline std::string s_Identifier = "xgame";
     static inline std::string s_Version = "1.0.0";
+    /// What the command line gives the game itself, in order.
+    static inline std::vector<std::string> s_Arguments;
 
     /// With true when the app goes to the background, and false when it comes back.
     static inline Callback<void(bool paused)> s_OnPause;

@@ -96,7 +96,7 @@ Ref<XButton> DefaultAlertGUI::MakeButton(const char* path, ButtonOpt result) {
     engine::Transform* node = instanceTransform->Find(path);
     if (!node) return nullptr;
     XButton& button = node->GetNode().GetOrAddComponent<XButton>();
-    button.toggleTransition = XButton::ToggleTransition::None;
+    button.SetTransition(engine::Selectable::Transition::None);
     node->GetNode().GetOrAddComponent<XGUI::XButtonScaleTween>();
     button.onClick.Clear();
     button.onClick.Add(this, [this, result] { Press(result); });

@@ -1,7 +1,5 @@
 #include "ui/startup/DefaultLoaderGUI.h"
 
-#include <cmath>
-
 #include "assets/AssetUtility.h"
 #include "core/Service.h"
 #include "core/config/VorelPHPData.h"
@@ -46,6 +44,7 @@ void DefaultLoaderGUI::Describe(engine::TypeBuilder<DefaultLoaderGUI>& type) {
     type.Property<&Instance>("s_DefaultLoaderGUI")
         .Field<&s_AssetName>("s_AssetName")
         .Field<&isEnterGame>("isEnterGame")
+        .Field<&s_HideSplash>("s_HideSplash")
         .Function<&Open>("Open(openDoen)")
         .Function<&Close>("Close")
         .Function<&SetProgress>("SetProgress(value, seconds)")
@@ -64,10 +63,7 @@ void DefaultLoaderGUI::Describe(engine::TypeBuilder<DefaultLoaderGUI>& type) {
 }
 
 DefaultLoaderGUI& DefaultLoaderGUI::Instance() {
-    DefaultLoaderGUI& self =
-        Service<DefaultLoaderGUI>::Get({.name = "DefaultLoaderGUI", .isUnderRoot = true});
-    self.GetTransform().SetLocalPosition(kOutOfSight);
-    return self;
+    return Service<DefaultLoaderGUI>::Get({.name = "DefaultLoaderGUI", .isUnderRoot = true});
 }
 
 void DefaultLoaderGUI::Open(engine::Callback<void()> openDoen) {
@@ -85,7 +81,7 @@ void DefaultLoaderGUI::SetProgress(float value, float seconds) {
     if (!self || !self->IsOpen() || !self->progressSlider) return;
     engine::Slider& slider = *self->progressSlider;
     engine::Tweens::Kill(&slider);
-    if (seconds <= 0) return slider.SetValue(value);
+    if (!(seconds > 0)) return slider.SetValue(value);
     try {
         engine::Tweens::To(
             &slider, [&slider] { return slider.GetValue(); },
@@ -124,6 +120,10 @@ void DefaultLoaderGUI::SetText(const std::string& path, const std::string& text)
 void DefaultLoaderGUI::SetImgBg(const std::optional<std::string>& name,
                                 engine::Callback<void()> onComplete) {
     Instance().LoadImg(name, std::move(onComplete));
+}
+
+void DefaultLoaderGUI::OnWake() {
+    GetTransform().SetLocalPosition(kOutOfSight);
 }
 
 void DefaultLoaderGUI::OnDestroy() {
@@ -178,13 +178,9 @@ void DefaultLoaderGUI::LoaderGUICanvasAdpat(engine::Transform& node) {
     auto* scaler = node.GetNode().GetComponent<engine::CanvasScaler>();
     auto* canvas = node.GetNode().GetComponent<engine::Canvas>();
     if (!scaler || !canvas) return;
+    // Narrow screens keep the whole height, so that nothing is cut off at the top or bottom.
     scaler->matchWidthOrHeight = UIAdpat::IsCanAdpScale() ? 1.0f : 0.0f;
-    const engine::Vector2 screen = engine::Screen::GetSize();
-    const engine::Vector2 reference = scaler->referenceResolution;
-    if (!(reference.x > 0 && reference.y > 0 && screen.x > 0 && screen.y > 0)) return;
-    const float a = std::log2(screen.x / reference.x);
-    const float b = std::log2(screen.y / reference.y);
-    canvas->SetScaleFactor(std::exp2(a + (b - a) * scaler->matchWidthOrHeight));
+    canvas->SetScaleFactor(scaler->GetScaleFor(engine::Screen::GetSize()));
 }
 
 void DefaultLoaderGUI::ShowRequestedPictures() {

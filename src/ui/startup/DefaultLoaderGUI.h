@@ -57,6 +57,7 @@ public:
     engine::Ref<engine::Camera> loaderCamera;
 
 protected:
+    void OnWake() override;
     void OnDestroy() override;
 
 private:

@@ -11,6 +11,7 @@ namespace xgame::serve {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class Served : public testing::Test {
 protected:
@@ -37,9 +38,20 @@ TEST_F(Served, PublishesFilesAndListsFolders) {
     EXPECT_EQ(Get("/v1//file?v=3"), "0123456789");
     EXPECT_EQ(Get("/empty"), "");
     EXPECT_EQ(Get("/v1/missing"), "404");
-    EXPECT_THAT(Get("/"), HasSubstr("href=\"v1/\""));
+    EXPECT_THAT(Get("/"), HasSubstr("<title>Index of /</title>"));
+    EXPECT_THAT(Get("/"), HasSubstr("<a href=\"v1/\">v1/</a>"));
+    EXPECT_THAT(Get("/"), Not(HasSubstr("../")));
     EXPECT_EQ(m_Server.CountRequests("/v1/file"), 1);
     EXPECT_EQ(m_Server.Requests()[0].target, "/v1//file?v=3");
+}
+
+TEST_F(Served, AFolderPageLinksItsParentAndEscapesNames) {
+    m_Folder.Write("content/v1/a b&c/file", "");
+    const std::string page = Get("/v1");
+    EXPECT_THAT(page, HasSubstr("<h1>Index of /v1</h1>"));
+    EXPECT_THAT(page, HasSubstr("<a href=\"../\">../</a>"));
+    EXPECT_THAT(page, HasSubstr("<a href=\"a%20b%26c/\">a b&#38;c/</a>"));
+    EXPECT_THAT(page, HasSubstr("<a href=\"file\">file</a>"));
 }
 
 TEST_F(Served, NothingOutsideTheFolderCanBeReached) {

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "engine/base/Files.h"
-#include "engine/base/Json.h"
 #include "engine/script/TypeBuilder.h"
 #include "installing/InstallGame.h"
 #include "support/Setup.h"
@@ -26,19 +23,18 @@ struct SampleScreens {
         const fs::path sample = fs::path(Folder()) / "../../sample";
         const TempFolder game;
         engine::MakeFolders(game / "assets");
-        const std::vector<std::string> screens = {"load_background", "gui_default_alert"};
-        for (const std::string& screen : screens) {
+        for (const char* screen : {"load_background", "gui_default_alert"}) {
             fs::copy(sample / "assets" / screen, fs::path(game.Path()) / "assets" / screen);
         }
-        fs::copy(sample / "app", game / "app", fs::copy_options::recursive);
-        // The options of the sample's other bundles would name folders that are not copied.
-        engine::Json identity = engine::Json::Parse(engine::ReadFile(sample / "game.json"));
-        engine::Json bundles = *identity.Find("bundles");
-        std::erase_if(bundles.AsObject(), [&](const auto& bundle) {
-            return std::ranges::find(screens, bundle.first) == screens.end();
-        });
-        identity.Set("bundles", std::move(bundles));
-        engine::WriteFile(game / "game.json", identity.Dump());
+        // The start images; the built-in resources need types beyond the interface's.
+        engine::MakeFolders(game / "app");
+        for (const fs::directory_entry& file : fs::directory_iterator(sample / "app")) {
+            if (file.is_regular_file()) fs::copy(file.path(), fs::path(game / "app"));
+        }
+        // The sample's own game.json names bundles that are not copied.
+        engine::WriteFile(game / "game.json",
+                          R"({"bundles": {"load_background": {"standalone": true},
+            "gui_default_alert": {"standalone": true}}})");
         engine::MakeFolders(game / "lua/game");
         engine::MakeFolders(game / "assets/pictures");
         engine::WriteFile(game / "default.xcfg", "{}");

@@ -1,6 +1,6 @@
 --- The hero's home screen: who they are, what the server has to say, and the way to every page.
 local menu = require("game.menu")
-local session = require("game.net.session")
+local world = require("game.net.world")
 local shell = require("game.ui.shell")
 local text = require("game.text")
 
@@ -29,11 +29,11 @@ function Home:Open(player)
     end
     self.logoutButton.transform:SetAsLastSibling()
     self.logoutButton.onClick:Add(function()
-        session.leave()
+        world.leave()
         shell.open("login")
     end)
-    session.onNotice = function() self:ShowNotices() end
-    session.onLost = function() shell.open("login", "disconnected") end
+    world.onNotice = function() self:ShowNotices() end
+    world.onLost = function() shell.open("login", "disconnected") end
     self:Relabel()
 end
 
@@ -46,12 +46,12 @@ function Home:Relabel()
 end
 
 function Home:ShowNotices()
-    local notices = session.notices
+    local notices = world.notices
     self.notice.text = #notices > 0 and table.concat(notices, "\n") or text.get("noNotice")
 end
 
-function Home:Close()
-    session.onNotice, session.onLost = nil, nil
+function Home.Close()
+    world.onNotice, world.onLost = nil, nil
 end
 
 return Home

@@ -1,5 +1,5 @@
 --- Asks for the hero's name and takes the player into the world.
-local session = require("game.net.session")
+local world = require("game.net.world")
 local shell = require("game.ui.shell")
 local text = require("game.text")
 
@@ -39,7 +39,7 @@ function Login:Enter()
     if name == "" then return self:Say("needName") end
     LocalCacheUtility.SaveString(NAME_SETTING, name)
     self.enterButton.interactable = false
-    session.enter(name, function(stage) self:Say(stage) end, function(player)
+    world.enter(name, function(stage) self:Say(stage) end, function(player)
         shell.open("home", player)
     end, function(reason, detail)
         self.enterButton.interactable = true

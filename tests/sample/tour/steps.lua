@@ -1,34 +1,46 @@
--- Walks through the sample as a player would: logs in, visits every page of the home screen, and
--- logs out. Any warning or error on the way fails it.
+-- Logs in, visits every page of the home screen, and logs out.
 local menu = require("game.menu")
+local player = require("tour.player")
 local shell = require("game.ui.shell")
-local visit = require("visit")
+
+local step, waitUntil, click, assertEqual, look =
+    player.step, player.waitUntil, player.click, player.assertEqual, player.look
+
+local function awaitPage(name)
+    waitUntil(function()
+        local page = shell.current()
+        return page and page.name == name
+    end)
+    step(2)
+    look(name)
+    return shell.current()
+end
 
 local function logIn()
-    local login = visit.awaitPage("login")
+    local login = awaitPage("login")
     click(login.enterButton)
     assertEqual(login.status.text, "请先输入角色名")
     click(login.languageButton)
     assertEqual({ login.heading.text, login.status.text }, { "Log in", "Please enter a name first" })
+    look("login-english")
     click(login.languageButton)
     login.nameField.text = "Ann"
     click(login.enterButton)
 end
 
 return function()
-    visit.start()
     logIn()
-    local home = visit.awaitPage("home")
-    waitUntil(function() return home.notice.text ~= "暂无公告" end)
+    local home = awaitPage("home")
+    waitUntil(function() return #home.notice.text > 0 and home.notice.text ~= "暂无公告" end)
     assertEqual({ home.playerName.text, home.greeting.text, home.notice.text },
         { "Ann", "Welcome, Ann!", "Ann has entered the world." })
-    Test.Screen.Capture()
+    look("home")
     for index, entry in ipairs(menu) do
         click(home.entries[index].button)
-        visit.awaitPage(entry.page)
+        awaitPage(entry.page)
         shell.back()
-        home = visit.awaitPage("home")
+        home = awaitPage("home")
     end
     click(home.logoutButton)
-    visit.awaitPage("login")
+    awaitPage("login")
 end

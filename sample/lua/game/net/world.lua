@@ -1,6 +1,6 @@
 --- The player's way into the world: the account service vouches for the name, the login server
---- names a gate, and the gate lets the hero in. One session at a time.
-local session = {}
+--- names a gate, and the gate lets the hero in. One hero at a time.
+local world = {}
 
 local Wire, InterfaceType = LuaSerialization, NetworkManager.InterfaceType
 
@@ -8,13 +8,14 @@ local ACCEPTED = 1000
 local ACCOUNT_TIMEOUT_MS = 3000
 local NOTICE_PUSH = 1
 
---- Called with each notice that the server pushes; `session.notices` keeps them all.
-session.onNotice = nil
+--- Called with each notice that the server pushes; `world.notices` keeps them all.
+world.onNotice = nil
 --- Called when the connection to the gate is lost after entering.
-session.onLost = nil
+world.onLost = nil
 
-session.notices = {}
+world.notices = {}
 
+-- Read with patterns: the file is flat, and scripts have no JSON reader of their own.
 local function readServers()
     local path = Engine.AppFolders.shipped .. "/servers.json"
     local json, problem = XFileUtility.ReadStreamingFile(path)
@@ -41,29 +42,34 @@ local function listen(handlers)
         if kind == InterfaceType.LOGIN then handlers.atLogin() else handlers.atGate() end
     end
     manager.onDisconnectedEvent = function()
-        session.leave()
-        if session.onLost then session.onLost() end
+        world.leave()
+        handlers.lost()
     end
     manager.onMessage = function()
         if Wire.ReadSize() ~= NOTICE_PUSH then return end
         local notice = Wire.ReadString()
-        session.notices[#session.notices + 1] = notice
-        if session.onNotice then session.onNotice(notice) end
+        world.notices[#world.notices + 1] = notice
+        if world.onNotice then world.onNotice(notice) end
     end
 end
 
 --- Enters the world as `name`. `progress(captionKey)` tells each stage; then either
 --- `entered(player)` or `failed(captionKey, detail)`, once.
-function session.enter(name, progress, entered, failed)
+function world.enter(name, progress, entered, failed)
     local manager = NetworkManager.Instance
     local function fail(key, detail)
-        session.leave()
+        world.leave()
         failed(key, detail)
     end
     local function refused() fail("serverUnreachable", Wire.ReadString()) end
+    local isInside = false
 
     listen({
         fail = fail,
+        lost = function()
+            if not isInside then return failed("disconnected") end
+            if world.onLost then world.onLost() end
+        end,
         atLogin = function()
             Wire.WriteString(name)
             manager:NetworkInvoke("ILogin", "login", function()
@@ -75,6 +81,7 @@ function session.enter(name, progress, entered, failed)
         atGate = function()
             Wire.WriteString(name)
             manager:NetworkInvoke("IGate", "enter", function()
+                isInside = true
                 entered({ name = name, greeting = Wire.ReadString() })
             end, refused)
         end,
@@ -89,11 +96,11 @@ function session.enter(name, progress, entered, failed)
 end
 
 --- Drops the connections without telling anyone, and forgets the notices.
-function session.leave()
+function world.leave()
     local manager = NetworkManager.Instance
     manager.onConnectEvent, manager.onDisconnectedEvent, manager.onMessage = nil, nil, nil
     manager:Reset()
-    session.notices = {}
+    world.notices = {}
 end
 
-return session
+return world

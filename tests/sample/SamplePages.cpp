@@ -23,7 +23,7 @@ constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 720;
 
 /// The sample installed as it ships, with the local servers that its settings point at.
-class SampleTour : public test::GameTest {
+class SamplePages : public test::GameTest {
 protected:
     void SetUp() override {
         test::StartDrawing(kScreenWidth, kScreenHeight);
@@ -68,11 +68,7 @@ private:
     engine::Ref<engine::Bundle> m_Scripts;
 };
 
-TEST_F(SampleTour, LogsInVisitsEveryPageAndLogsOut) {
-    RunLua(Lua().Run("return require 'tour'", "tour").As<engine::LuaFunction>());
-}
-
-TEST_F(SampleTour, PlaysMusicKeepsVolumesAndSendsAVoice) {
+TEST_F(SamplePages, PlaysMusicKeepsVolumesAndSendsAVoice) {
     RunLua(Lua().Run("return require 'sound'", "sound").As<engine::LuaFunction>());
 }
 

@@ -1,0 +1,163 @@
+#include "update/UpdateComparison.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+#include "core/XLogger.h"
+#include "core/helpers/XUtility.h"
+#include "core/storage/MD5Utility.h"
+#include "engine/base/Files.h"
+#include "engine/base/ThreadPool.h"
+#include "update/LaunchUpdate.h"
+
+namespace xgame {
+namespace {
+
+using enum XAssetsFiles::FileOptions;
+
+const XAssetsFiles::FileStruct* FindIn(const std::shared_ptr<const XAssetsFiles>& list,
+                                       const std::string& path) {
+    return list ? list->Find(path) : nullptr;
+}
+
+}  // namespace
+
+struct UpdateComparison::Job {
+    /// Ends the job when the pool has run it, or dropped it unrun.
+    struct EndSignal {
+        ~EndSignal() { job->End(); }
+        std::shared_ptr<Job> job;
+    };
+
+    void Run();
+    /// Whether `file` is in place. Deletes a private copy that is in the way.
+    bool IsUpToDate(const File& file, const std::string& path, bool exists,
+                    const File*& comparedWith) const;
+    void Examine(const std::shared_ptr<File>& file);
+    void List(const std::shared_ptr<File>& file, bool exists, const File* comparedWith);
+    void End();
+    void WaitForEnd();
+
+    Lists lists;
+    std::string folder;
+    int total = 0;
+    std::atomic<int> examined = 0;
+    std::atomic<bool> isCancelled = false;
+    std::atomic<bool> isDone = false;
+    Result result;
+
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool hasEnded = false;
+};
+
+UpdateComparison::UpdateComparison(Lists lists, std::string folder)
+    : m_Job(std::make_shared<Job>()) {
+    m_Job->lists = std::move(lists);
+    m_Job->folder = std::move(folder);
+    const auto& newest = m_Job->lists.newest;
+    m_Job->total = newest ? static_cast<int>(newest->p_AllFiles.size()) : 0;
+    engine::ThreadPool::Shared().Run(
+        [signal = std::make_shared<Job::EndSignal>(m_Job)] { signal->job->Run(); });
+}
+
+UpdateComparison::~UpdateComparison() {
+    Cancel();
+}
+
+bool UpdateComparison::IsDone() const {
+    return m_Job->isDone.load(std::memory_order_acquire);
+}
+
+const UpdateComparison::Result& UpdateComparison::GetResult() const {
+    return m_Job->result;
+}
+
+float UpdateComparison::GetProgress() const {
+    if (IsDone() || m_Job->total == 0) return IsDone() ? 1.0f : 0.0f;
+    return static_cast<float>(static_cast<double>(m_Job->examined) / m_Job->total);
+}
+
+void UpdateComparison::Cancel() {
+    m_Job->isCancelled = true;
+    m_Job->WaitForEnd();
+}
+
+void UpdateComparison::Job::Run() {
+    if (LaunchUpdate::LogEnabled) XLogger::DEBUG("LaunchUpdate::CollectNeedDownloadFiles. start");
+    if (lists.newest) {
+        for (const auto& file : lists.newest->p_AllFiles) {
+            if (isCancelled) return;
+            ++examined;
+            Examine(file);
+        }
+    }
+    if (LaunchUpdate::LogEnabled) XLogger::DEBUG("LaunchUpdate::CollectNeedDownloadFiles. end");
+    isDone.store(true, std::memory_order_release);
+}
+
+void UpdateComparison::Job::Examine(const std::shared_ptr<File>& file) {
+    const std::string path = folder + file->path;
+    bool exists = false;
+    const File* comparedWith = nullptr;
+    try {
+        exists = engine::FileExists(path);
+        if (IsUpToDate(*file, path, exists, comparedWith)) return;
+        if (exists && !file->Has(LUA)) engine::RemoveFile(path);
+    } catch (const std::exception& error) {
+        // It is fetched anew, which replaces whatever is there.
+        XLogger::ERROR_Format("LaunchUpdate::CollectNeedDownloadFiles. {0} error={1}", file->path,
+                              error.what());
+    }
+    List(file, exists, comparedWith);
+}
+
+bool UpdateComparison::Job::IsUpToDate(const File& file, const std::string& path, bool exists,
+                                       const File*& comparedWith) const {
+    const File* reference = FindIn(lists.reference, file.path);
+    comparedWith = reference;
+    bool isCurrent = exists && reference && reference->md5 == file.md5;
+    // A script file is kept while its update waits, so the list may vouch for stale bytes.
+    if (isCurrent && file.Has(LUA)) isCurrent = MD5Utility::FileMd5(path) == file.md5;
+    if (!file.Has(BUILDING) || !lists.shipped) return isCurrent;
+
+    const File* shipped = lists.shipped->Find(file.path);
+    comparedWith = shipped;
+    if (isCurrent || !shipped || shipped->md5 != file.md5) return isCurrent;
+    // The shipped copy will do, but loaders would take a stale private one first.
+    if (exists) engine::RemoveFile(path);
+    return true;
+}
+
+void UpdateComparison::Job::List(const std::shared_ptr<File>& file, bool exists,
+                                 const File* comparedWith) {
+    const char* head = nullptr;
+    if (lists.launchTag != -1 && file->tag == lists.launchTag) {
+        head = "tagDownload                   -> ";
+    } else if (file->Has(LAUNCHDOWNLOAD)) {
+        head = "LaunchDownload                 -> ";
+    } else {
+        result.background.push_back(file);
+        return;
+    }
+    result.launch.push_back(file);
+    if (file->Has(DLL)) result.hasDll = true;
+    LaunchUpdate::WriteLaunchLog(engine::Format(
+        "{0}name={1}  size={2} tag={3} exist={4} isBuilding={5} smd5={6} lmd5={7}", head,
+        file->path, XUtility::FormatBytes(int64_t{file->size}), int{file->tag}, exists,
+        file->Has(BUILDING), file->md5, comparedWith ? comparedWith->md5 : "null"));
+}
+
+void UpdateComparison::Job::End() {
+    const std::scoped_lock lock(mutex);
+    hasEnded = true;
+    ended.notify_all();
+}
+
+void UpdateComparison::Job::WaitForEnd() {
+    std::unique_lock lock(mutex);
+    ended.wait(lock, [this] { return hasEnded; });
+}
+
+}  // namespace xgame

@@ -1,0 +1,7 @@
+@shader Default/Texture
+
+@pass canvas
+@fragment
+vec4 Fragment() {
+    return BaseColor();
+}

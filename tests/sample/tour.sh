@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Usage: tests/sample/tour.sh BIN
+# Plays the sample headless through the programs in BIN and scripts/play, with a script in the
+# player's place that walks through every page. Fails on any warning or error in the log.
+set -euo pipefail
+export XGAME_BIN=$1
+here=$(cd "$(dirname "$0")" && pwd)
+root=$here/../..
+
+game=$(mktemp -d)
+log=$(mktemp)
+trap 'rm -rf "$game" "$log"' EXIT
+cp -r "$root/sample/." "$game"
+mkdir -p "$game/lua/tour"
+mv "$game/lua/game/main.lua" "$game/lua/tour/sample.lua"
+cp "$here/tour/main.lua" "$game/lua/game/main.lua"
+cp "$here/tour/player.lua" "$here/tour/steps.lua" "$game/lua/tour/"
+
+status=0
+timeout 60 "$root/scripts/play" "$game" --headless --size 1280x720 \
+    >"$log" 2>&1 || status=$?
+cat "$log"
+fail() {
+    echo "tour: $*"
+    exit 1
+}
+[ "$status" -eq 0 ] || fail "the client ended with the status $status"
+grep -q 'tour: done' "$log" || fail "it did not reach its end"
+! grep -E '^(warning|error): |〉\] (WARNING|ERROR) ' "$log" || fail "the log above has warnings or errors"
