@@ -13,6 +13,7 @@
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/Transform.h"
+#include "ui/text/XText.h"
 #include "ui/views/buttons/XButton.h"
 #include "ui/widgets/effects/EffectShaders.h"
 
@@ -151,5 +152,6 @@ void VarnExtension::SetDim(Graphic& graphic, bool isGary) {
 }
 
 void VarnExtension::SetTextGray(Graphic& graphic, bool isGary) {
-    (void)graphic, (void)isGary;
+    // Other texts have no gray look of their own, and stay as they are.
+    if (auto* text = dynamic_cast<xgame::XGUI::XText*>(&graphic)) text->SetGray(isGary);
 }
