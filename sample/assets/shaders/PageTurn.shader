@@ -5,9 +5,10 @@
 @property float _Warp 0
 
 @pass transparent
-@blend source-alpha one-minus-source-alpha
+@cull off
 @vertex
-// The page turns about its left edge, x = 0; with _Warp its far side lags, so the paper bends.
+// The page turns about its left edge, x = 0, showing its back once over; with _Warp its far side
+// lags, so the paper bends.
 void Vertex() {
     float turn = radians(_Angle);
     float lag = _Warp * 0.1 * sin(turn) * aPosition.x;
