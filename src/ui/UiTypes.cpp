@@ -12,6 +12,11 @@
 #include "ui/views/buttons/XButtonRandomMusic.h"
 #include "ui/views/buttons/XButtonScaleTween.h"
 #include "ui/views/buttons/XButtonTime.h"
+#include "ui/views/images/XImageFile.h"
+#include "ui/views/images/XImageGroup.h"
+#include "ui/views/images/XImageNode.h"
+#include "ui/views/images/XImagePolygon.h"
+#include "ui/views/images/XImageSequence.h"
 
 namespace xgame {
 
@@ -30,6 +35,16 @@ void RegisterViews(TypeRegistry& types) {
     types.Add<XImage, engine::Image>("XGUI.XImage");
     types.Add<XHotSpot, Component>("XGUI.XHotSpot");
     types.Add<HotSpotNode>("XGUI.XHotSpot.HotSpotNode");
+}
+
+void RegisterImages(TypeRegistry& types) {
+    types.Add<XImagePolygon, XImage>("XGUI.XImagePolygon");
+    types.Add<XImageSequence, XImage>("XGUI.XImageSequence");
+    types.Add<XImageFile, engine::Image>("XGUI.XImageFile");
+    types.Add<XImageGroupStructure>("XImageGroupStructure");
+    types.Add<XImageGroupStructure::EngineObject>("XImageGroupStructure.EngineObject");
+    types.Add<XImageGroup, Component>("XGUI.XImageGroup");
+    types.Add<XImageNode, Component>("XGUI.XImageNode");
 }
 
 void RegisterButtons(TypeRegistry& types) {
@@ -51,6 +66,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     if (!types.BeginModule("ui")) return;
     RegisterViews(types);
     RegisterButtons(types);
+    RegisterImages(types);
 }
 
 }  // namespace xgame
