@@ -17,6 +17,11 @@
 #include "ui/views/images/XImageNode.h"
 #include "ui/views/images/XImagePolygon.h"
 #include "ui/views/images/XImageSequence.h"
+#include "ui/views/loaders/XCircleLayout.h"
+#include "ui/views/loaders/XLayoutLoader.h"
+#include "ui/views/loaders/XLayoutLoaderList.h"
+#include "ui/views/loaders/XListHorizontalLayoutGroup.h"
+#include "ui/views/loaders/XLoader.h"
 
 namespace xgame {
 
@@ -47,6 +52,26 @@ void RegisterImages(TypeRegistry& types) {
     types.Add<XImageNode, Component>("XGUI.XImageNode");
 }
 
+void RegisterLoaders(TypeRegistry& types) {
+    using List = XLayoutLoaderList;
+    types.Add<XLoader, XView>("XGUI.XLoader");
+    types.Add<XLoader::LoaderItemRenderer>("XGUI.XLoader.LoaderItemRenderer");
+    types.Add<XLayoutLoader, XLoader>("XGUI.XLayoutLoader");
+    types.Add<XLayoutLoader::LayoutItemRenderer>("XGUI.XLayoutLoader.LayoutItemRenderer");
+    types.Add<List, XLayoutLoader>("XLayoutLoaderList");
+    types.AddEnum<List::GridConstraint>("XLayoutLoaderList.GridConstraint",
+                                        {{"ColumnCount", List::GridConstraint::ColumnCount},
+                                         {"RowCount", List::GridConstraint::RowCount}});
+    types.AddEnum<List::ListLayout>("XLayoutLoaderList.ListLayout",
+                                    {{"Horizontal", List::ListLayout::Horizontal},
+                                     {"Vertical", List::ListLayout::Vertical},
+                                     {"Grid", List::ListLayout::Grid}});
+    types.Add<XListHorizontalLayoutGroup, engine::HorizontalLayoutGroup>(
+        "XGUI.XListHorizontalLayoutGroup");
+    types.Add<XListHorizontalLayoutGroup::LHItemData>("XGUI.XListHorizontalLayoutGroup.LHItemData");
+    types.Add<XCircleLayout, Component>("XGUI.XCircleLayout");
+}
+
 void RegisterButtons(TypeRegistry& types) {
     using Transition = XButton::ToggleTransition;
     types.Add<XButton, engine::Button>("XGUI.XButton");
@@ -67,6 +92,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterViews(types);
     RegisterButtons(types);
     RegisterImages(types);
+    RegisterLoaders(types);
 }
 
 }  // namespace xgame
