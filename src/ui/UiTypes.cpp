@@ -22,6 +22,8 @@
 #include "ui/views/loaders/XLayoutLoaderList.h"
 #include "ui/views/loaders/XListHorizontalLayoutGroup.h"
 #include "ui/views/loaders/XLoader.h"
+#include "ui/views/panels/XViewPanels.h"
+#include "ui/views/panels/XViewport.h"
 
 namespace xgame {
 
@@ -72,6 +74,20 @@ void RegisterLoaders(TypeRegistry& types) {
     types.Add<XCircleLayout, Component>("XGUI.XCircleLayout");
 }
 
+void RegisterPanels(TypeRegistry& types) {
+    using Viewport = XViewport;
+    types.Add<XViewPanels, Component>("XGUI.XViewPanels");
+    types.Add<XViewPanels::PanelInfo>("XGUI.XViewPanels.PanelInfo");
+    types.Add<Viewport, Component>("XGUI.XViewport");
+    types.Add<Viewport::ViewportInfo>("XGUI.XViewport.ViewportInfo");
+    types.AddEnum<Viewport::LoadType>("XGUI.XViewport.LoadType",
+                                      {{"AssetManagement", Viewport::LoadType::AssetManagement},
+                                       {"Resources", Viewport::LoadType::Resources}});
+    types.AddEnum<Viewport::ActiveType>(
+        "XGUI.XViewport.ActiveType",
+        {{"Active", Viewport::ActiveType::Active}, {"Layer", Viewport::ActiveType::Layer}});
+}
+
 void RegisterButtons(TypeRegistry& types) {
     using Transition = XButton::ToggleTransition;
     types.Add<XButton, engine::Button>("XGUI.XButton");
@@ -93,6 +109,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterButtons(types);
     RegisterImages(types);
     RegisterLoaders(types);
+    RegisterPanels(types);
 }
 
 }  // namespace xgame

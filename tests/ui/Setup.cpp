@@ -1,5 +1,6 @@
 #include "support/Setup.h"
 
+#include "drawing/Drawing.h"
 #include "engine/script/TypeRegistry.h"
 #include "hearing/Hearing.h"
 #include "installing/ScriptedGame.h"
@@ -9,6 +10,7 @@ namespace test {
 
 void SetUpFolder(engine::TypeRegistry& types) {
     xgame::RegisterUiTypes(types);
+    RegisterDrawingTypes(types);
     types.Add<ScriptedGame>("Test.Game");
     ListenInEveryTest();
 }
