@@ -24,6 +24,10 @@
 #include "ui/views/loaders/XLoader.h"
 #include "ui/views/panels/XViewPanels.h"
 #include "ui/views/panels/XViewport.h"
+#include "ui/views/roll/XScrollRollView.h"
+#include "ui/views/roll/XScrollRollView_Item.h"
+#include "ui/views/tabs/XTabListView.h"
+#include "ui/views/tabs/XTabView.h"
 
 namespace xgame {
 
@@ -88,6 +92,14 @@ void RegisterPanels(TypeRegistry& types) {
         {{"Active", Viewport::ActiveType::Active}, {"Layer", Viewport::ActiveType::Layer}});
 }
 
+void RegisterCarousels(TypeRegistry& types) {
+    types.Add<XScrollRollView, XView>("XGUI.XScrollRollView");
+    types.Add<XScrollRollView_Item, Component>("XGUI.XScrollRollView_Item");
+    types.Add<XTabListView, XView>("XGUI.XTabListView");
+    types.Add<XTabListView::XTabItemRenderer>("XGUI.XTabListView.XTabItemRenderer");
+    types.Add<XTabView, XView>("XGUI.XTabView");
+}
+
 void RegisterButtons(TypeRegistry& types) {
     using Transition = XButton::ToggleTransition;
     types.Add<XButton, engine::Button>("XGUI.XButton");
@@ -110,6 +122,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterImages(types);
     RegisterLoaders(types);
     RegisterPanels(types);
+    RegisterCarousels(types);
 }
 
 }  // namespace xgame
