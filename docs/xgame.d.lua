@@ -2746,6 +2746,68 @@ XGUI.XHotSpot.HotSpotNode = {}
 ---@field ClearSprite fun(self: XGUI.XImage)
 XGUI.XImage = {}
 
+---Stored fields: enabled m_Objects m_ScrollRect m_GridConstraint m_GridConstraintCount m_ListLayout m_customLayout m_ControllChildSize m_CellSize m_DataCount m_WaitCreateCount m_IsCacheItem m_RecycleDeActive m_Spacing m_Template m_TemplateAsset m_IsBatch
+---@class XGUI.XListView: XGUI.XView
+---@field xScrollRect XGUI.XScrollRect?
+---@field template Engine.SceneNode?
+---@field templateAsset string
+---@field layout XGUI.XListView.ListLayout
+---@field horizontalSpacing number
+---@field verticalSpacing number
+---@field dataCount integer
+---@field velocity Engine.Vector2
+---@field GloablFrameCreateCount integer # static
+---@field listItems table<integer, XGUI.XListView.ListItemRenderer?> # read-only
+---@field scrollOffset Engine.Vector2 # read-only
+---@field content Engine.Transform? # read-only
+---@field viewRect Engine.Transform? # read-only
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onUpdateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRecycleRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field onUpdatePost Callback|fun(arg1: integer)|nil
+---@field Update fun(self: XGUI.XListView)
+---@field GetItemRenderer fun(self: XGUI.XListView, index: integer): XGUI.XListView.ListItemRenderer?
+---@field GetItemByInstanceId fun(self: XGUI.XListView, instanceID: integer): XGUI.XListView.ListItemRenderer?
+---@field GetItemPositionByIndex fun(self: XGUI.XListView, index: integer): Engine.Vector2
+---@field ScrollToIndex fun(self: XGUI.XListView, index: integer, smoothTime?: number, center?: boolean)
+---@field LoadTemplateAsset fun(self: XGUI.XListView)
+---@field ForceRefresh fun(self: XGUI.XListView)
+---@field ClearAll fun(self: XGUI.XListView)
+XGUI.XListView = {}
+
+---@enum XGUI.XListView.CustomLayout
+XGUI.XListView.CustomLayout = {
+    Horizontal = 0,
+    Vertical = 1,
+}
+
+---@enum XGUI.XListView.GridConstraint
+XGUI.XListView.GridConstraint = {
+    ColumnCount = 0,
+    RowCount = 1,
+}
+
+---@class XGUI.XListView.ListItemRenderer
+---@field index integer # read-only
+---@field instanceID integer # read-only
+---@field sceneNode Engine.SceneNode? # read-only
+---@field transform Engine.Transform? # read-only
+---@field offset Engine.Vector2
+---@field SetData fun(self: XGUI.XListView.ListItemRenderer, index: integer, sceneNode: Engine.SceneNode?)
+---@field Destroy fun(self: XGUI.XListView.ListItemRenderer)
+---@overload fun(): XGUI.XListView.ListItemRenderer?
+XGUI.XListView.ListItemRenderer = {}
+
+---@enum XGUI.XListView.ListLayout
+XGUI.XListView.ListLayout = {
+    Horizontal = 0,
+    Vertical = 1,
+    Grid = 2,
+    Custom = 3,
+}
+
 ---Stored fields: enabled content viewport horizontal vertical movementType elasticity inertia decelerationRate scrollSensitivity m_UpArrow m_DownArrow m_LeftArrow m_RightArrow m_VerticalSlider checkScrollValid PostionOffes UpLimit DownLimit
 ---@class XGUI.XScrollRect: Engine.ScrollRect
 ---@field checkScrollValid boolean
@@ -2782,6 +2844,10 @@ XGUI.XSortingOrder = {}
 ---@field UpdateSortingOrder fun(self: XGUI.XSpriteMaskOrder)
 ---@field GetRootCanvas fun(self: XGUI.XSpriteMaskOrder): Engine.Canvas?
 XGUI.XSpriteMaskOrder = {}
+
+---Stored fields: enabled m_Objects m_ScrollRect m_GridConstraint m_GridConstraintCount m_ListLayout m_customLayout m_ControllChildSize m_CellSize m_DataCount m_WaitCreateCount m_IsCacheItem m_RecycleDeActive m_Spacing m_Template m_TemplateAsset m_IsBatch
+---@class XGUI.XTreeView: XGUI.XListView
+XGUI.XTreeView = {}
 
 ---Stored fields: enabled m_Objects
 ---@class XGUI.XView: Engine.Component

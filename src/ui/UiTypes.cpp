@@ -17,6 +17,7 @@
 #include "ui/views/images/XImageNode.h"
 #include "ui/views/images/XImagePolygon.h"
 #include "ui/views/images/XImageSequence.h"
+#include "ui/views/lists/XListView.h"
 #include "ui/views/loaders/XCircleLayout.h"
 #include "ui/views/loaders/XLayoutLoader.h"
 #include "ui/views/loaders/XLayoutLoaderList.h"
@@ -112,6 +113,24 @@ void RegisterButtons(TypeRegistry& types) {
     types.Add<XButtonScaleTween, Component>("XGUI.XButtonScaleTween");
 }
 
+void RegisterLists(TypeRegistry& types) {
+    using Layout = XListView::ListLayout;
+    using Constraint = XListView::GridConstraint;
+    using Custom = XListView::CustomLayout;
+    types.Add<ListItemRenderer>("XGUI.XListView.ListItemRenderer");
+    types.Add<XListView, XView>("XGUI.XListView");
+    types.AddEnum<Layout>("XGUI.XListView.ListLayout", {{"Horizontal", Layout::Horizontal},
+                                                        {"Vertical", Layout::Vertical},
+                                                        {"Grid", Layout::Grid},
+                                                        {"Custom", Layout::Custom}});
+    types.AddEnum<Constraint>(
+        "XGUI.XListView.GridConstraint",
+        {{"ColumnCount", Constraint::ColumnCount}, {"RowCount", Constraint::RowCount}});
+    types.AddEnum<Custom>("XGUI.XListView.CustomLayout",
+                          {{"Horizontal", Custom::Horizontal}, {"Vertical", Custom::Vertical}});
+    types.Add<XTreeView, XListView>("XGUI.XTreeView");
+}
+
 }  // namespace
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
@@ -123,6 +142,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterLoaders(types);
     RegisterPanels(types);
     RegisterCarousels(types);
+    RegisterLists(types);
 }
 
 }  // namespace xgame

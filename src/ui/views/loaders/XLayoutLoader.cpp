@@ -3,7 +3,7 @@
 #include "assets/AssetCache.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
-#include "ui/views/LuaGuard.h"
+#include "ui/views/lists/ListEvents.h"
 
 namespace xgame::XGUI {
 
@@ -135,13 +135,13 @@ void XLayoutLoader::Build() {
         const Item item = TakeItem(index);
         if (!item || !IsBuilding(generation)) break;
         item->Active();
-        CallGuarded([&] { onUpdateRendererLua(item->GetInstanceID()); });
+        GuardListEvent([&] { onUpdateRendererLua(item->GetInstanceID()); });
         if (!IsBuilding(generation)) break;
         AdjustAnchors(*item);
         m_ListItems.push_back(item);
     }
     m_IsBuilding = false;
-    if (IsBuilding(generation)) CallGuarded([&] { onCompleteLua(); });
+    if (IsBuilding(generation)) GuardListEvent([&] { onCompleteLua(); });
 }
 
 Item XLayoutLoader::TakeItem(int index) {
@@ -153,7 +153,7 @@ Item XLayoutLoader::TakeItem(int index) {
     const auto instance = m_Template->Clone(parent);
     auto item = std::make_shared<LayoutItemRenderer>();
     item->SetData(index, *instance);
-    CallGuarded([&] { onCreateRenderer(item); });
+    GuardListEvent([&] { onCreateRenderer(item); });
     return item;
 }
 

@@ -3,7 +3,7 @@
 #include "assets/AssetUtility.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
-#include "ui/views/LuaGuard.h"
+#include "ui/views/lists/ListEvents.h"
 
 namespace xgame::XGUI {
 
@@ -48,7 +48,7 @@ void XLoader::StartLoad() {
 }
 
 void XLoader::ForceRefresh() {
-    if (render) CallGuarded([&] { onUpdateRendererLua(); });
+    if (render) GuardListEvent([&] { onUpdateRendererLua(); });
 }
 
 void XLoader::ClearEvent() {
@@ -67,7 +67,7 @@ void XLoader::OnLoadComplete() {
     render = std::make_shared<LoaderItemRenderer>();
     const auto instance = m_Template->Clone(&GetTransform());
     render->SetData(*instance);
-    CallGuarded([&, created = render] { onCreateRenderer(created); });
+    GuardListEvent([&, created = render] { onCreateRenderer(created); });
     ForceRefresh();
 }
 
