@@ -29,6 +29,10 @@
 #include "ui/views/roll/XScrollRollView_Item.h"
 #include "ui/views/tabs/XTabListView.h"
 #include "ui/views/tabs/XTabView.h"
+#include "ui/views/tree/ListTreeObj.h"
+#include "ui/views/tree/TreeItem.h"
+#include "ui/views/tree/TreeItemInfo.h"
+#include "ui/views/tree/XListTreeView.h"
 
 namespace xgame {
 
@@ -101,6 +105,16 @@ void RegisterCarousels(TypeRegistry& types) {
     types.Add<XTabView, XView>("XGUI.XTabView");
 }
 
+void RegisterTree(TypeRegistry& types) {
+    types.Add<TreeItemInfo>("XGUI.TreeItemInfo");
+    types.Add<TreeItem>("XGUI.TreeItem");
+    types.Add<ListTreeObj>("XGUI.ListTreeObj");
+    types.Add<XListTreeView, XView>("XGUI.XListTreeView");
+    types.AddEnum<XListTreeView::Layout>("XGUI.XListTreeView.Layout",
+                                         {{"Horizontal", XListTreeView::Layout::Horizontal},
+                                          {"Vertical", XListTreeView::Layout::Vertical}});
+}
+
 void RegisterButtons(TypeRegistry& types) {
     using Transition = XButton::ToggleTransition;
     types.Add<XButton, engine::Button>("XGUI.XButton");
@@ -142,6 +156,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterLoaders(types);
     RegisterPanels(types);
     RegisterCarousels(types);
+    RegisterTree(types);
     RegisterLists(types);
 }
 
