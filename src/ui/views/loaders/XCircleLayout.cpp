@@ -5,6 +5,7 @@
 
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
+#include "engine/world/WorldMarshal.h"
 
 namespace xgame::XGUI {
 
