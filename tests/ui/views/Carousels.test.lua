@@ -8,7 +8,8 @@ end
 --- A roll carousel 500 wide, inactive so that its listeners can be added before it builds itself.
 local function makeRoll(fields)
     local node = instantiate(([[{"active": false, "rect": {"sizeDelta": [500, 200]},
-        "components": [{"type": "Image", "color": [0.2, 0.2, 0.3, 1]}, {"type": "XScrollRollView", "preset": "./Card", "dataCount": 20,
+        "components": [{"type": "Image", "color": [0.2, 0.2, 0.3, 1]},
+            {"type": "XScrollRollView", "preset": "./Card", "dataCount": 20,
             "PositionCurve": [%s, %s], "ScaleCurve": [%s, %s, %s], "ApaCurve": [%s]%s}],
         "children": [{"name": "Card", "rect": {"sizeDelta": [80, 120]}, "components": [{"type": "Image"}]}]}]]):format(
         key(0, -0.5, 1), key(1, 0.5, 1), key(0, 0.5, 0), key(0.5, 1, 0), key(1, 0.5, 0), key(0, 1, 0), fields or ""),
@@ -91,8 +92,9 @@ end)
 local function makeTabs()
     local node = instantiate([[{"rect": {"sizeDelta": [200, 300]},
         "components": [{"type": "XTabListView", "m_templateItem": "./Tab", "m_listViewRect": "./List"}],
-        "children": [{"name": "Tab", "active": false, "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
-            "sizeDelta": [200, 50]}, "components": [{"type": "Image"}]},
+        "children": [{"name": "Tab", "active": false,
+            "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [200, 50]},
+            "components": [{"type": "Image"}]},
             {"name": "List", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
             "sizeDelta": [200, 10]}, "components": [{"type": "Image"}]}]}]], makeCanvas().transform)
     local tabs = node:GetComponent(XGUI.XTabListView)

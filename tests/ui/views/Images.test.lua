@@ -15,7 +15,8 @@ vec4 Fragment() {
 ]]
 
 local function loadShaders()
-    Test.Game.Install({ ["Default-Texture.shader"] = frameShader:gsub("X_Shader/G_GUI/FrameAnimation", "Default/Texture"),
+    local plain = frameShader:gsub("X_Shader/G_GUI/FrameAnimation", "Default/Texture")
+    Test.Game.Install({ ["Default-Texture.shader"] = plain,
         ["frame.shader"] = frameShader })
     local loader = XShader.InitShaders()
     waitUntil(function() return not loader.isPending end, 0)

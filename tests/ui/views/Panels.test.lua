@@ -31,7 +31,8 @@ test("a viewport switches between views that it loads once", function()
 
     viewport.activeView = "b.preset"
     waitUntil(function() return #heard == 2 end)
-    assertEqual({ placeOf(viewport, "a.preset"), placeOf(viewport, "b.preset") }, { Vector3(-5000, -5000, 0), Vector3(0, 0, 0) })
+    assertEqual({ placeOf(viewport, "a.preset"), placeOf(viewport, "b.preset") },
+        { Vector3(-5000, -5000, 0), Vector3(0, 0, 0) })
     viewport.activeView = "a.preset"
     assertEqual({ #heard, viewport.lastView, placeOf(viewport, "a.preset") }, { 3, "b.preset", Vector3(0, 0, 0) })
     assertEqual({ Test.Game.CountReferences("a.preset"), Test.Game.CountReferences("b.preset") }, { 1, 1 })
@@ -88,8 +89,8 @@ test("panels load when their set is enabled, once each", function()
     local panels = root:AddComponent(XGUI.XViewPanels)
     local heard = {}
     panels.onPanelInit:Add(function(name, node) heard[#heard + 1] = { name, node.transform.parent } end)
-    assertEqual({ panels:AddPanel("bag", "bag.preset", left.transform), panels:AddPanel("map", "map.preset", right.transform) },
-        { true, true })
+    assert(panels:AddPanel("bag", "bag.preset", left.transform))
+    assert(panels:AddPanel("map", "map.preset", right.transform))
     expectLog("XViewPanels.AddPanel  重复增加面板 name=bag assetName=other.preset parent=Right")
     assertEqual(panels:AddPanel("bag", "other.preset", right.transform), false)
 

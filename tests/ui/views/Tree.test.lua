@@ -5,7 +5,8 @@ local function rowTemplate(name, width, height, color)
     return ([[{"name": "%s", "active": false, "rect": {"sizeDelta": [%d, %d]},
         "components": [{"type": "Image", "color": %s}, {"type": "XButton"}],
         "children": [{"name": "Text", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-            "components": [{"type": "Text", "fontSize": 20, "color": [0, 0, 0, 1]}]}]}]]):format(name, width, height, color)
+            "components": [{"type": "Text", "fontSize": 20, "color": [0, 0, 0, 1]}]}]}]])
+        :format(name, width, height, color)
 end
 
 --- A tree 200 by 300, with rows of 40 and, below them, of 30.
@@ -16,9 +17,10 @@ local function makeTree(fields, height)
         "children": [%s, %s]}]]):format(height or 300, fields or "", rowTemplate("First", 200, 40, "[0.8, 0.8, 1, 1]"),
         rowTemplate("Second", 180, 30, "[1, 0.9, 0.7, 1]")), makeCanvas().transform)
     local view = node:GetComponent(XGUI.XListTreeView)
-    local heard = { selected = {}, shown = {}, circled = 0 }
+    local heard = { selected = {}, ids = {}, shown = {}, circled = 0 }
     view.onItemSelected = function(id, value, old)
-        heard.selected[#heard.selected + 1] = ("%s %s %s"):format(Engine.Object.FindByInstanceID and id or "", value, old)
+        heard.selected[#heard.selected + 1] = ("%s %s"):format(value, old)
+        heard.ids[#heard.ids + 1] = id
     end
     view.onShowItem = function(key) heard.shown[#heard.shown + 1] = key end
     view.onCircleItem = function() heard.circled = heard.circled + 1 end
@@ -53,10 +55,12 @@ test("a tree keys its nodes depth first and opens a row's children when it is se
     end
     assertEqual(infos, { { "0", 1, 1 }, { "1", 2, 1 }, { "1_0", 3, 2 }, { "1_1", 4, 2 }, { "2", 5, 1 } })
     assertEqual(openKeys(view, keys), { "0", "1", "2" })
-    assertEqual({ rowOf(view, "1").anchoredPosition, rowOf(view, "2").anchoredPosition }, { Vector2(0, -42), Vector2(0, -84) })
+    assertEqual({ rowOf(view, "1").anchoredPosition, rowOf(view, "2").anchoredPosition },
+        { Vector2(0, -42), Vector2(0, -84) })
     assertEqual(rowOf(view, "1"):Find("Text"):GetComponent(Engine.Text).text, "Bags")
 
-    click(rowOf(view, "1"))
+    local bags = rowOf(view, "1").sceneNode
+    click(bags)
     step(2)
     assertEqual(openKeys(view, keys), keys)
     assertEqual({ rowOf(view, "1_0").name, rowOf(view, "1_1").anchoredPosition, rowOf(view, "2").anchoredPosition },
@@ -64,8 +68,10 @@ test("a tree keys its nodes depth first and opens a row's children when it is se
     click(rowOf(view, "2"))
     step(2)
     assertEqual(openKeys(view, keys), { "0", "1", "2" })
-    assertEqual({ view:GetTreeItem("1").isSelected, view:GetTreeItem("2").isSelected, rowOf(view, "1_0") }, { false, true })
-    assertEqual(heard.selected, { " true false", " false true", " true false" })
+    assertEqual({ view:GetTreeItem("1").isSelected, view:GetTreeItem("2").isSelected, rowOf(view, "1_0") },
+        { false, true })
+    assertEqual(heard.selected, { "true false", "false true", "true false" })
+    assertEqual(heard.ids[2], bags:GetInstanceID())
     assert(heard.circled >= 2)
 end)
 
@@ -143,7 +149,8 @@ test("new data keeps the rows whose keys stay, and drops the others with their s
     assert(view:GetTreeItem("1_0") and rowOf(view, "1"))
     view:SetData([[{"title": "root", "list": [{"title": "Only"}]}]])
     step(2)
-    assertEqual({ view:GetTreeItem("1"), rowOf(view, "0"):Find("Text"):GetComponent(Engine.Text).text }, { nil, "Only" })
+    local label = rowOf(view, "0"):Find("Text"):GetComponent(Engine.Text)
+    assertEqual({ view:GetTreeItem("1"), label.text }, { nil, "Only" })
 end)
 
 test("a layer's selection forgets a row that new data removed", function()
@@ -185,7 +192,7 @@ test("a tree scrolls to a row, to its top or to its bottom, without a scroll rec
 end)
 
 test("a tree survives listeners that refill or end it from inside its events", function()
-    local view, heard = makeTree()
+    local view = makeTree()
     local refills = 0
     view.onItemSelected = function(_, value, old)
         if value == old then return end
@@ -217,6 +224,8 @@ test("a tree draws its open rows one below the other", function()
     click(rowOf(view, "1"))
     wait(0.6)
     assert(view:GetTreeItem("1_0").isSelected, "the first leaf is chosen too")
-    screen.assertShows({ { 100, 280, Engine.Color(0.8, 0.8, 1) }, { 100, 200, Engine.Color(1, 0.9, 0.7) },
-        { 190, 200, Engine.Color(0, 0, 0) }, { 100, 130, Engine.Color(0.8, 0.8, 1) }, { 100, 100, Engine.Color(0, 0, 0) } })
+    local blue, sand, black = Engine.Color(0.8, 0.8, 1), Engine.Color(1, 0.9, 0.7), Engine.Color(0, 0, 0)
+    -- Second-level rows are narrower; below the last row is nothing.
+    screen.assertShows({ { 100, 280, blue }, { 100, 200, sand }, { 190, 200, black }, { 100, 130, blue },
+        { 100, 100, black } })
 end)

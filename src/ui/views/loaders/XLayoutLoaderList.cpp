@@ -79,8 +79,9 @@ void XLayoutLoaderList::PlaceGrid() {
         const auto& rect = items[i]->GetTransform();
         if (!rect) continue;
         const Vector2 size(rect->GetRect().width, rect->GetRect().height);
+        const int line = static_cast<int>(i) / perLine;
         const auto a = static_cast<float>(static_cast<int>(i) % perLine);
-        const auto b = static_cast<float>(static_cast<int>(i) / perLine);
+        const auto b = static_cast<float>(line);
         const Vector2 position =
             m_GridConstraint == GridConstraint::RowCount
                 ? Vector2(a * (size.x + m_Spacing.x), -b * (size.y + m_Spacing.y))
