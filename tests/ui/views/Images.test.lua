@@ -1,4 +1,5 @@
-local Vector2 = Engine.Vector2
+local Vector2, Color = Engine.Vector2, Engine.Color
+local screen = require "drawing.screen"
 
 local frameShader = [[
 @shader X_Shader/G_GUI/FrameAnimation
@@ -44,6 +45,35 @@ test("the sequences of a group play through one material", function()
     local nameless = makeSequence("")
     step()
     assert(nameless.material ~= first.material and nameless.material ~= other.material)
+end)
+
+test("the shipped frame animation steps through the cells of its sheet", function()
+    screen.start(100, 100)
+    local shader = assert(io.open(testFolder .. "/../../sample/assets/ui_shaders/FrameAnimation.shader")):read("a")
+    -- Two by two cells: red, green above blue, white.
+    local sheet = Engine.Texture2D(4, 4)
+    for i = 0, 15 do
+        local x, y = i % 4, i // 4
+        local top, left = y >= 2, x < 2
+        sheet:SetPixel(x, y, top and (left and Color.red or Color.green) or (left and Color.blue or Color.white))
+    end
+    Test.Game.Install({ ["Default-Texture.shader"] = shader:gsub("X_Shader/G_GUI/FrameAnimation", "Default/Texture"),
+        ["frame.shader"] = shader, ["sheet.png"] = sheet:EncodePng() })
+    local loader = XShader.InitShaders()
+    waitUntil(function() return not loader.isPending end, 0)
+    local node = makeBox(makeCanvas(), "Fire", 0, 0, 100, 100, XGUI.XImageSequence)
+    local sequence = node:GetComponent(XGUI.XImageSequence)
+    sequence.groupName, sequence.autoSetNativeSize, sequence.spriteAssetName = "fire", false, "sheet.png"
+    waitUntil(function() return sequence.sprite end)
+    sequence:SetSeqData(2, 2, 2)
+    local seen = {}
+    for _ = 1, 4 do
+        step()
+        local picture = screen.capture()
+        seen[#seen + 1] = picture:GetPixel(50, 50)
+        wait(0.5 - 1 / 30)
+    end
+    assertEqual(seen, { Color.red, Color.green, Color.blue, Color.white })
 end)
 
 test("a polygon image is hit only inside its outline", function()
