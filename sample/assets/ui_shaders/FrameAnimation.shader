@@ -7,7 +7,7 @@
 @pass canvas
 @fragment
 vec4 Fragment() {
-    // Cells run left to right, then top to bottom, from the moment in _STime.
+    // Cells run left to right, then top to bottom; _STime is the reading of uTime at the first.
     float columns = max(_XCount, 1.0);
     float rows = max(_YCount, 1.0);
     float cell = mod(floor(max(uTime - _STime, 0.0) * _Speed), columns * rows);
