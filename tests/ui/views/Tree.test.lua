@@ -229,3 +229,39 @@ test("a tree draws its open rows one below the other", function()
     screen.assertShows({ { 100, 280, blue }, { 100, 200, sand }, { 190, 200, black }, { 100, 130, blue },
         { 100, 100, black } })
 end)
+
+test("a scrolled tree gives rows that leave the view back to their pool", function()
+    local node = instantiate(([[{"rect": {"sizeDelta": [200, 300]},
+        "components": [{"type": "Image"}, {"type": "XListTreeView", "templates": [{"template": "./First"}],
+            "m_scrollRect": ".", "m_viewPort": "./ViewPort", "m_content": "./ViewPort/Content"},
+            {"type": "XScrollRect", "content": "./ViewPort/Content", "viewport": "./ViewPort", "horizontal": false}],
+        "children": [%s, {"name": "ViewPort", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            "components": [{"type": "RectMask"}], "children": [{"name": "Content",
+                "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1]}}]}]}]]):format(
+        rowTemplate("First", 200, 40, "[0.8, 0.8, 1, 1]")), makeCanvas().transform)
+    local view = node:GetComponent(XGUI.XListTreeView)
+    local shown, circled = {}, 0
+    view.onShowItem = function(key) shown[key] = true end
+    view.onCircleItem = function() circled = circled + 1 end
+    local list = {}
+    for i = 1, 50 do list[i] = ('{"title": "Row %d"}'):format(i) end
+    view:SetData('{"list": [' .. table.concat(list, ", ") .. "]}")
+    step(3)
+    local content = node.transform:Find("ViewPort/Content")
+    local function attached()
+        local count = 0
+        for _, child in ipairs(content:GetChildren()) do
+            if child.sceneNode.activeSelf then count = count + 1 end
+        end
+        return count
+    end
+    assertEqual({ attached(), shown["7"], shown["8"], content.sizeDelta.y }, { 8, true, nil, 2000 })
+
+    node:GetComponent(XGUI.XScrollRect).inertia = false
+    drag(node, Vector2(0, 400))
+    step(3)
+    local top = math.floor(content.anchoredPosition.y / 40)
+    assert(shown[tostring(top + 7)] and not shown[tostring(top + 9)] and not rowOf(view, "0"), "rows follow the scroll")
+    -- A row that touches the edge still counts as in view.
+    assert(circled >= top - 1 and attached() <= 9, "at most a screenful of rows is attached")
+end)

@@ -115,6 +115,7 @@ void TreeItem::PlayShowEffect(engine::Transform& parent, bool effect, const engi
         if (layer == 1 || moving || !sceneNode) return;
         // Deeper rows fade in as they open.
         auto* group = &sceneNode->GetOrAddComponent<engine::CanvasGroup>();
+        engine::Tweens::Kill(group);
         group->SetAlpha(0);
         engine::Tweens::To(
             group, [group] { return group->GetAlpha(); },
