@@ -223,6 +223,8 @@ bool XListTreeView::DataPass() {
     for (const auto& [key, item] : n_totalItem) {
         if (!n_totalKeys.contains(key)) stale.push_back(key);
     }
+    // In order of key, so that rows go back to their pools the same way each run.
+    std::ranges::sort(stale);
     for (const std::string& key : stale) {
         const Item item = n_totalItem.at(key);
         item->SetSelected(false);
