@@ -111,7 +111,9 @@ end)
 
 test("a viewport can take its views from the built-in resources", function()
     os.execute(("mkdir -p %q"):format(appFolder .. "/resources/views"))
-    assert(io.open(appFolder .. "/resources/views/help.preset", "w")):write([[{"rect": {"sizeDelta": [50, 50]}}]]):close()
+    local file = assert(io.open(appFolder .. "/resources/views/help.preset", "w"))
+    file:write([[{"rect": {"sizeDelta": [50, 50]}}]])
+    file:close()
     local viewport, heard = makeViewport([[, "m_FadeTween": false, "m_LoadType": "Resources"]])
     viewport.activeView = "views/help"
     waitUntil(function() return #heard == 1 end)
