@@ -2633,6 +2633,15 @@ XFileUtility = {}
 
 XGUI = {}
 
+---@class XGUI.FlexItemRenderer: XGUI.XListView.ListItemRenderer
+---@field contentSizeFitter Engine.ContentSizeFitter?
+---@field SetPos fun(self: XGUI.FlexItemRenderer, offset: Engine.Vector2, index: integer)
+---@overload fun(): XGUI.FlexItemRenderer?
+XGUI.FlexItemRenderer = {}
+
+---@class XGUI.IrregularItemRenderer: XGUI.FlexItemRenderer
+XGUI.IrregularItemRenderer = {}
+
 ---Stored fields: template gap
 ---@class XGUI.ListTreeObj
 ---@field template Engine.SceneNode?
@@ -2769,6 +2778,72 @@ XGUI.XButtonTime = {}
 ---@field LayoutCoroutine fun(self: XGUI.XCircleLayout): Engine.Routine?
 XGUI.XCircleLayout = {}
 
+---Stored fields: enabled m_ScrollRect m_Target m_Mrhpa m_Multiple m_OffsetX square_Ratio
+---@class XGUI.XDepthSize: Engine.Component
+---@field xScrollRect XGUI.XScrollRect?
+---@field target Engine.Transform?
+---@field mrhpa number
+---@field multiple number
+---@field offsetX number
+---@field squareRatio number
+---@field SetSize fun(self: XGUI.XDepthSize)
+---@field ChangeSize fun(self: XGUI.XDepthSize, normalizedPosition: Engine.Vector2)
+XGUI.XDepthSize = {}
+
+---Stored fields: enabled m_Objects m_ScrollRect m_DataCount m_Template m_Template_ParentName
+---@class XGUI.XDepthView: XGUI.XView
+---@field m_ScrollRect XGUI.XScrollRect?
+---@field xScrollRect XGUI.XScrollRect?
+---@field content Engine.Transform? # read-only
+---@field dataCount integer
+---@field templateParentName string
+---@field templateParents (Engine.Transform?)[] # read-only
+---@field listItems table<integer, XGUI.XListView.ListItemRenderer?> # read-only
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field ForceRefresh fun(self: XGUI.XDepthView)
+---@field ScrollToIndex fun(self: XGUI.XDepthView, index: integer, smoothTime: number)
+---@field ClearAll fun(self: XGUI.XDepthView)
+XGUI.XDepthView = {}
+
+---Stored fields: enabled m_Objects m_Template totalCount rowSpace scrollRect
+---@class XGUI.XFlexView: XGUI.XView
+---@field m_Template Engine.SceneNode?
+---@field totalCount integer
+---@field rowSpace number
+---@field scrollRect XGUI.XScrollRect?
+---@field onCreateRenderer Callback|fun(arg1: XGUI.FlexItemRenderer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field onRefreshRendererLua Callback|fun(arg1: integer, arg2: integer)|nil
+---@field onCompleteLua Callback|fun()|nil
+---@field Init fun(self: XGUI.XFlexView)
+---@field ForceRefresh fun(self: XGUI.XFlexView)
+---@field CalcRect fun(self: XGUI.XFlexView)
+---@field ClearAll fun(self: XGUI.XFlexView)
+XGUI.XFlexView = {}
+
+---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount m_TotalRow m_IsReverse m_IsRune m_IsShowName m_itemSize m_Size m_DelayTime m_FastDelayTime m_FastCount m_RecycleDeActive m_RenderHigt m_ScrollView
+---@class XGUI.XGiftView: XGUI.XView
+---@field templateAsset string
+---@field dataCount integer
+---@field totalRow integer
+---@field isReverse boolean
+---@field isRune boolean
+---@field isShowName boolean
+---@field IsAnimationEnd boolean
+---@field onUpdateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onRecycleRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field Start fun(self: XGUI.XGiftView)
+---@field OnDestroy fun(self: XGUI.XGiftView)
+---@field PlayGiftAnim fun(self: XGUI.XGiftView)
+---@field LoadTemplateAsset fun(self: XGUI.XGiftView)
+---@field ClearAll fun(self: XGUI.XGiftView)
+XGUI.XGiftView = {}
+
 ---Stored fields: enabled m_HotName m_TargetImage m_TargetText
 ---@class XGUI.XHotSpot: Engine.Component
 ---@field hotName string
@@ -2843,6 +2918,30 @@ XGUI.XImagePolygon = {}
 ---@field SetSeqData fun(self: XGUI.XImageSequence, xcount: integer, ycount: integer, speed: integer)
 ---@field InitMaterial fun(self: XGUI.XImageSequence)
 XGUI.XImageSequence = {}
+
+---Stored fields: enabled m_Objects m_Template m_totalCount presetIndexs xSpace ySpace m_ListLayout scrollRect
+---@class XGUI.XIrregularView: XGUI.XView
+---@field m_Template (Engine.SceneNode?)[]
+---@field scrollRect XGUI.XScrollRect?
+---@field totalCount integer
+---@field onCreateRenderer Callback|fun(arg1: XGUI.IrregularItemRenderer, arg2: integer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field onCompleteLua Callback|fun()|nil
+---@field Init fun(self: XGUI.XIrregularView)
+---@field ForceRefresh fun(self: XGUI.XIrregularView)
+---@field CalcRect fun(self: XGUI.XIrregularView)
+---@field SetFormat fun(self: XGUI.XIrregularView, format: string?)
+---@field ClearAll fun(self: XGUI.XIrregularView)
+XGUI.XIrregularView = {}
+
+---@enum XGUI.XIrregularView.ListLayout
+XGUI.XIrregularView.ListLayout = {
+    Horizontal = 0,
+    Vertical = 1,
+    Grid = 2,
+    Custom = 3,
+}
 
 ---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount isNextFrameCreate
 ---@class XGUI.XLayoutLoader: XGUI.XLoader
@@ -2942,7 +3041,7 @@ XGUI.XListTreeView.Layout = {
 ---@field GetItemRenderer fun(self: XGUI.XListView, index: integer): XGUI.XListView.ListItemRenderer?
 ---@field GetItemByInstanceId fun(self: XGUI.XListView, instanceID: integer): XGUI.XListView.ListItemRenderer?
 ---@field GetItemPositionByIndex fun(self: XGUI.XListView, index: integer): Engine.Vector2
----@field ScrollToIndex fun(self: XGUI.XListView, index: integer, smoothTime?: number, center?: boolean)
+---@field ScrollToIndex fun(self: XGUI.XListView, index: integer, smoothTime: number, center: boolean)
 ---@field LoadTemplateAsset fun(self: XGUI.XListView)
 ---@field ForceRefresh fun(self: XGUI.XListView)
 ---@field ClearAll fun(self: XGUI.XListView)
@@ -2978,6 +3077,34 @@ XGUI.XListView.ListLayout = {
     Grid = 2,
     Custom = 3,
 }
+
+---Stored fields: enabled isInertia m_Crossvalue
+---@class XGUI.XListViewCenter: Engine.Component
+---@field isInertia boolean
+---@field m_Crossvalue number
+---@field OnCenterCallBack Callback|fun(arg1: integer)|nil
+---@field ScrollToIndex fun(self: XGUI.XListViewCenter, index: integer, smoothTime: number)
+---@field Getm_ToIndex fun(self: XGUI.XListViewCenter): integer
+---@field OnBeginDrag fun(self: XGUI.XListViewCenter, eventData: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XGUI.XListViewCenter, eventData: Engine.PointerEvent)
+XGUI.XListViewCenter = {}
+
+---Stored fields: enabled m_Objects m_EffectNameList isPrestrain
+---@class XGUI.XListViewEffect: XGUI.XView
+---@field m_EffectNameList (string)[]
+---@field isPrestrain boolean
+---@field PlayAnim fun(self: XGUI.XListViewEffect, EffectName: string, idxTable: table?, lifeStep: number, timeStep: number)
+---@field StopAnim fun(self: XGUI.XListViewEffect)
+XGUI.XListViewEffect = {}
+
+---@class XGUI.XListViewEffect.EffectItem
+---@field go Engine.SceneNode? # read-only
+---@field trans Engine.Transform? # read-only
+---@field TimeLife number # read-only
+---@field Recycle fun(self: XGUI.XListViewEffect.EffectItem)
+---@field StopAnim fun(self: XGUI.XListViewEffect.EffectItem)
+---@field Destroy fun(self: XGUI.XListViewEffect.EffectItem)
+XGUI.XListViewEffect.EffectItem = {}
 
 ---Stored fields: enabled m_Objects m_Template m_TemplateAsset
 ---@class XGUI.XLoader: XGUI.XView
@@ -3199,6 +3326,27 @@ XLayoutLoaderList.ListLayout = {
     Horizontal = 0,
     Vertical = 1,
     Grid = 2,
+}
+
+---Stored fields: enabled scrollType smoothTime isCenter endVelocity showDataCount
+---@class XListViewAutoSub: Engine.Component
+---@field scrollType XListViewAutoSub.ScrollType
+---@field smoothTime number
+---@field isCenter boolean
+---@field endVelocity number
+---@field showDataCount number
+---@field onFinishCallBack Callback|fun(arg1: integer)|nil
+---@field FinishCallBack fun(self: XListViewAutoSub, index: integer)
+---@field ScrollToIndex fun(self: XListViewAutoSub, index: integer)
+---@field Getm_ToIndex fun(self: XListViewAutoSub): integer
+---@field OnBeginDrag fun(self: XListViewAutoSub, eventData: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XListViewAutoSub, eventData: Engine.PointerEvent)
+XListViewAutoSub = {}
+
+---@enum XListViewAutoSub.ScrollType
+XListViewAutoSub.ScrollType = {
+    horizontal = 0,
+    vertical = 1,
 }
 
 ---@class XLogger

@@ -17,7 +17,15 @@
 #include "ui/views/images/XImageNode.h"
 #include "ui/views/images/XImagePolygon.h"
 #include "ui/views/images/XImageSequence.h"
+#include "ui/views/lists/XDepthSize.h"
+#include "ui/views/lists/XDepthView.h"
+#include "ui/views/lists/XFlexView.h"
+#include "ui/views/lists/XGiftView.h"
+#include "ui/views/lists/XIrregularView.h"
 #include "ui/views/lists/XListView.h"
+#include "ui/views/lists/XListViewAutoSub.h"
+#include "ui/views/lists/XListViewCenter.h"
+#include "ui/views/lists/XListViewEffect.h"
 #include "ui/views/loaders/XCircleLayout.h"
 #include "ui/views/loaders/XLayoutLoader.h"
 #include "ui/views/loaders/XLayoutLoaderList.h"
@@ -143,6 +151,28 @@ void RegisterLists(TypeRegistry& types) {
     types.AddEnum<Custom>("XGUI.XListView.CustomLayout",
                           {{"Horizontal", Custom::Horizontal}, {"Vertical", Custom::Vertical}});
     types.Add<XTreeView, XListView>("XGUI.XTreeView");
+    types.Add<XListViewCenter, Component>("XGUI.XListViewCenter");
+    types.Add<XListViewAutoSub, Component>("XListViewAutoSub");
+    types.AddEnum<XListViewAutoSub::ScrollType>(
+        "XListViewAutoSub.ScrollType", {{"horizontal", XListViewAutoSub::ScrollType::horizontal},
+                                        {"vertical", XListViewAutoSub::ScrollType::vertical}});
+    types.Add<XGiftView, XView>("XGUI.XGiftView");
+    types.Add<XDepthView, XView>("XGUI.XDepthView");
+    types.Add<XDepthSize, Component>("XGUI.XDepthSize");
+    types.Add<XListViewEffect, XView>("XGUI.XListViewEffect");
+    types.Add<EffectItem>("XGUI.XListViewEffect.EffectItem");
+}
+
+void RegisterVariableLists(TypeRegistry& types) {
+    using Layout = XIrregularView::ListLayout;
+    types.Add<FlexItemRenderer, ListItemRenderer>("XGUI.FlexItemRenderer");
+    types.Add<IrregularItemRenderer, FlexItemRenderer>("XGUI.IrregularItemRenderer");
+    types.Add<XFlexView, XView>("XGUI.XFlexView");
+    types.Add<XIrregularView, XView>("XGUI.XIrregularView");
+    types.AddEnum<Layout>("XGUI.XIrregularView.ListLayout", {{"Horizontal", Layout::Horizontal},
+                                                             {"Vertical", Layout::Vertical},
+                                                             {"Grid", Layout::Grid},
+                                                             {"Custom", Layout::Custom}});
 }
 
 }  // namespace
@@ -158,6 +188,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterCarousels(types);
     RegisterTree(types);
     RegisterLists(types);
+    RegisterVariableLists(types);
 }
 
 }  // namespace xgame

@@ -42,6 +42,11 @@ public:
         return items;
     }
 
+    template <class Visit>
+    void ForEach(Visit visit) const {
+        for (std::size_t i = m_Head; i < m_Items.size(); ++i) visit(m_Items[i]);
+    }
+
     /// Removes one item wherever it waits; whether it was there.
     bool Remove(const Handle& item) {
         for (std::size_t i = m_Head; i < m_Items.size(); ++i) {

@@ -56,7 +56,7 @@ void XListView::Describe(engine::TypeBuilder<XListView>& type) {
         .Method<&L::GetItemRenderer>("GetItemRenderer(index)")
         .Method<&L::GetItemByInstanceId>("GetItemByInstanceId(instanceID)")
         .Method<&L::GetItemPositionByIndex>("GetItemPositionByIndex(index)")
-        .Method<&L::ScrollToIndex>("ScrollToIndex(index, smoothTime, center)", 0.1f, false)
+        .Method<&L::ScrollToIndex>("ScrollToIndex(index, smoothTime, center)")
         .Method<&L::LoadTemplateAsset>("LoadTemplateAsset")
         .Method<&L::ForceRefresh>("ForceRefresh")
         .Method<&L::ClearAll>("ClearAll");
@@ -129,6 +129,8 @@ void XListView::Initialize() {
     if (xScrollRect) {
         m_Viewport = &xScrollRect->GetViewRect();
         m_Content = xScrollRect->content;
+        // Scripts may run the start step again; the list still listens once.
+        xScrollRect->onValueChanged.Remove(this, &XListView::OnScrollValueChanged);
         xScrollRect->onValueChanged.Add(this, &XListView::OnScrollValueChanged);
     } else {
         m_Viewport = &GetTransform();

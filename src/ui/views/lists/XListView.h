@@ -71,6 +71,8 @@ public:
     engine::Vector2 GetVelocity() const;
     void SetVelocity(engine::Vector2 velocity);
     const Items& GetListItems() const { return m_ListItems; }
+    /// Whether any row has had an item yet.
+    bool HasShownItems() const { return m_HasShownItems; }
     engine::Vector2 GetScrollOffset() const { return m_ScrollOffset; }
     const engine::Ref<engine::Transform>& GetContent() const { return m_Content; }
     const engine::Ref<engine::Transform>& GetViewRect() const { return m_Viewport; }
@@ -159,6 +161,7 @@ private:
     engine::Vector3 m_ContentSize;
     engine::Vector2 m_ScrollOffset;
     Items m_ListItems;
+    bool m_HasShownItems = false;
     ListItemPool<ListItemRenderer> m_RecyclePool;
     Items m_WaitCreateList;
     /// Rows to recycle, gathered before any event fires.

@@ -62,6 +62,7 @@ engine::Transform& XListView::GetCreateItemParent(int index) const {
 void XListView::OnItemRendererCreate(Vector2 offset,
                                      const std::shared_ptr<ListItemRenderer>& item) {
     m_ListItems.insert_or_assign(item->GetIndex(), item);
+    m_HasShownItems = true;
     engine::Transform& transform = *item->GetTransform();
     if (m_ListLayout != ListLayout::Custom) {
         const Vector2 topLeft(0, 1);

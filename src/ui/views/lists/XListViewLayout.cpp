@@ -42,9 +42,11 @@ std::pair<int, int> XListView::GetGridLineCount() const {
 
 Vector2 XListView::GetGridOffset(int index) const {
     const int lineAxis = GridLineAxis();
+    const int line = index / GridCount();
+    const int cell = index % GridCount();
     Vector2 offset;
-    offset[lineAxis] = static_cast<float>(index / GridCount()) * Pitch()[lineAxis];
-    offset[1 - lineAxis] = static_cast<float>(index % GridCount()) * Pitch()[1 - lineAxis];
+    offset[lineAxis] = static_cast<float>(line) * Pitch()[lineAxis];
+    offset[1 - lineAxis] = static_cast<float>(cell) * Pitch()[1 - lineAxis];
     return offset;
 }
 

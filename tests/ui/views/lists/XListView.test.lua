@@ -1,5 +1,4 @@
 local Vector2 = Engine.Vector2
-local ListLayout, GridConstraint = XGUI.XListView.ListLayout, XGUI.XListView.GridConstraint
 
 --- A list 200 by 200 whose item template is 200 by 40; `fields` add to the list's own.
 local function makeList(fields, itemSize)
@@ -183,6 +182,12 @@ test("grids place rows by their constraint, and a scroll to a row moves along it
     assertEqual(columns.content.sizeDelta, Vector2(130, 130))
     assertEqual(columns:GetItemRenderer(4).transform.anchoredPosition, Vector2(0, -90))
     assertEqual(columns:GetItemRenderer(3).transform.anchoredPosition, Vector2(70, -45))
+    local rows = makeList([[, "m_ListLayout": 2, "m_GridConstraint": 1, "m_GridConstraintCount": 2,
+        "m_DataCount": 5, "m_Spacing": [10, 5] ]], { 60, 40 })
+    step()
+    assertEqual(rows.content.sizeDelta, Vector2(200, 85))
+    assertEqual(rows:GetItemRenderer(4).transform.anchoredPosition, Vector2(140, 0))
+    assertEqual(rows:GetItemRenderer(3).transform.anchoredPosition, Vector2(70, -45))
 
     local cases = {
         { "", 3, Vector2(0, 120) },
@@ -244,4 +249,30 @@ test("a template loaded by name is given back when the list ends", function()
     node:Destroy()
     step()
     assertEqual({ destroyed, Test.Game.CountReferences("row.preset") }, { 1, 0 })
+end)
+
+test("stored settings keep items, deactivate recycled ones, and prefer a placed template", function()
+    local cached = makeList([[, "m_DataCount": 100, "m_IsCacheItem": true]])
+    step()
+    cached.content.anchoredPosition = Vector2(0, 400)
+    step()
+    assertEqual(#rowsShown(cached), 12)
+    cached.dataCount = 3
+    step()
+    assertEqual(#rowsShown(cached), 12)
+
+    local hidden = makeList([[, "m_DataCount": 100, "m_RecycleDeActive": true]])
+    step()
+    local first = hidden:GetItemRenderer(0)
+    hidden.content.anchoredPosition = Vector2(0, 400)
+    step()
+    assertEqual({ first.sceneNode.activeSelf, first.index, countObjects(hidden) }, { true, 10, 6 })
+    hidden.dataCount = 0
+    step()
+    assertEqual({ first.sceneNode.activeSelf, first.transform.localPosition.x }, { false, 0 })
+
+    expectLog("同时含有m_Template和m_TemplateAsset请检查你的模板件 row.preset")
+    local both = makeList([[, "m_DataCount": 3, "m_TemplateAsset": "row.preset"]])
+    step()
+    assertEqual({ rowsShown(both), both.template.activeSelf, both.templateAsset }, { { 0, 1, 2 }, true, "" })
 end)
