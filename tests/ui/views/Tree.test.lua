@@ -185,7 +185,7 @@ test("a tree scrolls to a row, to its top or to its bottom, without a scroll rec
     assertEqual(content.anchoredPosition, Vector2(0, 15 * 42 - 150))
     view:ScrollToBottom(0)
     step(2)
-    assertEqual(content.anchoredPosition, Vector2(0, 540))
+    assertEqual({ content.anchoredPosition, rowOf(view, "19") ~= nil, rowOf(view, "0") }, { Vector2(0, 540), true })
     view:ScrollToTop(0)
     step(2)
     assertEqual(content.anchoredPosition, Vector2(0, 0))

@@ -109,6 +109,8 @@ private:
     void ParkRow(TreeItem& item);
     void OnScroll(engine::Vector2 position);
     void UpdateViewRect();
+    /// Without a scroll rect, the view moves its content itself.
+    void MoveContent(engine::Vector2 position);
     void RunRequests();
 
     int LayerOf(const TreeItem& item) const;

@@ -131,6 +131,13 @@ void XListTreeView::UpdateViewRect() {
     s_viewRect = {0, 0, size.x, -size.y};
 }
 
+void XListTreeView::MoveContent(Vector2 position) {
+    if (!m_content) return;
+    m_content->SetAnchoredPosition(position);
+    // No scroll rect reports the move, so the rows in view are looked at anew here.
+    invalidView = true;
+}
+
 void XListTreeView::RunRequests() {
     const float w = s_viewRect.width;
     const float h = -s_viewRect.height;
@@ -140,21 +147,21 @@ void XListTreeView::RunRequests() {
             const Vector2 target(item->fPosition.x, -(item->fPosition.y + h * 0.5f));
             if (m_scrollRect) {
                 m_scrollRect->ScrollToPosition(target, kScrollToSeconds);
-            } else if (m_content) {
-                m_content->SetAnchoredPosition(target);
+            } else {
+                MoveContent(target);
             }
         }
     } else if (invaild_scrollTop) {
         if (m_scrollRect) {
             m_scrollRect->ScrollToTop(smoothTime);
-        } else if (m_content) {
-            m_content->SetAnchoredPosition({0, 0});
+        } else {
+            MoveContent({0, 0});
         }
     } else if (invaild_scrollBotton) {
         if (m_scrollRect) {
             m_scrollRect->ScrollToBottom(smoothTime);
-        } else if (m_content) {
-            m_content->SetAnchoredPosition({total_size.x - w, total_size.y - h});
+        } else {
+            MoveContent({total_size.x - w, total_size.y - h});
         }
     }
     invaild_scrollToItm.clear();
