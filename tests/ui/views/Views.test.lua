@@ -90,3 +90,18 @@ test("an image holds one reference to the sprite that it shows", function()
     image.onComplete, image.imageUrl = nil, path
     waitUntil(function() return image.sprite end)
 end)
+
+test("a red dot that is renamed or ends leaves the others of its name in place", function()
+    local function makeDot()
+        return instantiate([[{"components": [{"type": "XImage"},
+            {"type": "XHotSpot", "m_HotName": "mail", "m_TargetImage": "."}]}]]):GetComponent(XHotSpot)
+    end
+    local first, second, third = makeDot(), makeDot(), makeDot()
+    first.hotName = "other"
+    third.sceneNode:Destroy()
+    step()
+    XHotSpot.SetHotSpotActive("mail/new", true)
+    assertEqual({ first.targetImage.visible, second.targetImage.visible }, { false, true })
+    XHotSpot.SetHotSpotActive("mail/new", false)
+    assertEqual(second.targetImage.visible, false)
+end)
