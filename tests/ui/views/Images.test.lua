@@ -49,7 +49,7 @@ end)
 
 test("the shipped frame animation steps through the cells of its sheet", function()
     screen.start(100, 100)
-    local shader = assert(io.open(testFolder .. "/../../sample/assets/ui_shaders/FrameAnimation.shader")):read("a")
+    local shader = assert(io.open(testFolder .. "/../../sample/assets/shaders/FrameAnimation.shader")):read("a")
     -- Two by two cells: red, green above blue, white.
     local sheet = Engine.Texture2D(4, 4)
     for i = 0, 15 do
