@@ -49,6 +49,20 @@ test("a scroll rect glides within bounds, with its arrows and slider, until drag
     scroll:ScrollToTop(1)
     drag(scroll, Vector2(0, 40))
     assertRestsAt(scroll.content.anchoredPosition.y)
+
+    -- Scripts that forward drags from elsewhere reach the same handlers.
+    local heard, event = {}, Engine.PointerEvent()
+    scroll.onBeginDrag = function() heard[#heard + 1] = "begin" end
+    scroll.onEndDrag = function() heard[#heard + 1] = "end" end
+    scroll:ScrollToBottom(1)
+    step(5)
+    local y = scroll.content.anchoredPosition.y
+    assert(y > 0 and y < 400, y)
+    scroll:OnBeginDrag(event)
+    scroll:OnDrag(event)
+    scroll:OnEndDrag(event)
+    assertEqual(heard, { "begin", "end" })
+    assertRestsAt(y)
 end)
 
 test("red dots follow their leaves", function()
