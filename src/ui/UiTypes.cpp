@@ -70,6 +70,7 @@
 #include "ui/widgets/effects/XMirrorImage.h"
 #include "ui/widgets/effects/XPageTurn.h"
 #include "ui/widgets/effects/XPointMagic.h"
+#include "ui/widgets/effects/XScreenTouchEffect.h"
 #include "ui/widgets/effects/XSimpleTween.h"
 #include "ui/widgets/images/XImageFrameAnimator.h"
 #include "ui/widgets/images/XNoDrawingView.h"
@@ -138,6 +139,7 @@ void RegisterShaderEffects(TypeRegistry& types) {
         {{"MoveX", TweenType::MoveX}, {"MoveY", TweenType::MoveY}, {"Fade", TweenType::Fade}});
     types.Add<XPageTurn, Component>("XGUI.XPageTurn");
     types.Add<XPointMagic, Component>("XGUI.XPointMagic");
+    types.Add<XScreenTouchEffect, Component>("XGUI.XScreenTouchEffect");
 }
 
 void RegisterImageExtras(TypeRegistry& types) {

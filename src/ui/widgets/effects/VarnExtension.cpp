@@ -15,6 +15,7 @@
 #include "engine/world/Transform.h"
 #include "ui/text/XText.h"
 #include "ui/views/buttons/XButton.h"
+#include "ui/views/images/XImageSequence.h"
 #include "ui/widgets/effects/EffectShaders.h"
 
 namespace {
@@ -127,6 +128,7 @@ void VarnExtension::SetGray(Graphic& graphic, bool isGary, float saturation) {
 
 void VarnExtension::SetGray(engine::Selectable& selectable, bool isGary, bool isInCludeText) {
     for (Graphic* graphic : selectable.GetNode().GetComponentsInChildren<Graphic>(true)) {
+        if (dynamic_cast<xgame::XGUI::XImageSequence*>(graphic)) continue;
         const bool isText = dynamic_cast<engine::Text*>(graphic) != nullptr;
         if (!isText || isInCludeText) SetGray(*graphic, isGary, 0);
     }
