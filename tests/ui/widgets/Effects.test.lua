@@ -191,3 +191,68 @@ test("a frame animator steps through its frames forwards, backwards and round", 
     animator:Play()
     step(30)
 end)
+
+local sparklePreset = [[{"rect": {"sizeDelta": [20, 20]}, "components": [{"type": "XImageSequence"}]}]]
+
+local function makeTouchEffect(preset)
+    -- Without the interface camera a sparkle takes the screen point as its local position.
+    allowLog("XCamera::guiCamera() is null")
+    Test.Game.Install({ ["spark.preset"] = preset or sparklePreset })
+    local canvas = makeCanvas()
+    effects.canvas = canvas
+    effects.image("Backdrop", -100, 0, 200, 200)
+    effects.image("TouchLayer [4500-6000]", 100, 0, 100, 100)
+    local node = instantiate([[{"name": "Touches", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
+        "components": [{"type": "XScreenTouchEffect", "presetName": "spark.preset"}]}]], canvas.transform)
+    local touches = node:GetComponent(XGUI.XScreenTouchEffect)
+    waitUntil(function() return Test.Game.CountReferences("spark.preset") == 1 end)
+    return touches, node.transform
+end
+
+local function sparkles(parent)
+    local shown, total = 0, parent.childCount
+    for i = 0, total - 1 do
+        if parent:GetChild(i).sceneNode.activeSelf then shown = shown + 1 end
+    end
+    return shown, total
+end
+
+test("a tap on the interface sparkles there, once per interval, from a pool of copies", function()
+    local touches, parent = makeTouchEffect()
+    local spot = screenPointOf(effects.canvas.transform:Find("Backdrop")) - Engine.Vector2(50, 0)
+    click(spot)
+    assertEqual({ sparkles(parent) }, { 1, 1 })
+    local sparkle = parent:GetChild(0)
+    local sequence = sparkle:GetComponent(XGUI.XImageSequence)
+    assertEqual({ sequence.raycastTarget, sequence.groupName }, { false, "ScreenEff-" .. sequence:GetInstanceID() })
+    assertEqual(touches:GetCurrentSelect().name, "Backdrop")
+    click(spot)
+    assertEqual({ sparkles(parent) }, { 1, 1 })
+
+    -- Nothing comes of a tap on the tutorial's layer, or beside the interface.
+    wait(0.2)
+    click(screenPointOf(effects.canvas.transform:Find("TouchLayer [4500-6000]")))
+    click(Engine.Vector2(5, 5))
+    assertEqual({ sparkles(parent) }, { 1, 1 })
+
+    wait(0.8)
+    assertEqual({ sparkles(parent) }, { 0, 1 })
+    -- A click takes two frames: a tap about every 0.15 s.
+    for _ = 1, 20 do
+        click(spot)
+        wait(0.12)
+    end
+    local shown, total = sparkles(parent)
+    assert(total >= 5 and total <= 7 and shown <= total, ("%d of %d copies"):format(shown, total))
+end)
+
+test("a touch effect without its template makes no sparkles, and gives the template back", function()
+    local touches, parent = makeTouchEffect()
+    touches.presetName = "absent.preset"
+    assertEqual(Test.Game.CountReferences("spark.preset"), 1)
+    touches.enabled = false
+    assertEqual(Test.Game.CountReferences("spark.preset"), 0)
+    touches.enabled = true
+    click(screenPointOf(effects.canvas.transform:Find("Backdrop")))
+    assertEqual(parent.childCount, 0)
+end)

@@ -40,10 +40,10 @@ void XScreenTouchEffect::Describe(engine::TypeBuilder<XScreenTouchEffect>& type)
     type.StoredField<&Self::effectLifeTime>("effectLifeTime")
         .StoredField<&Self::intervalTime>("intervalTime")
         .StoredField<&Self::presetName>("presetName")
-        .Function<&Self::GetCurrentSelect>("GetCurrentSelect");
+        .Method<&Self::GetCurrentSelect>("GetCurrentSelect");
 }
 
-engine::Ref<engine::SceneNode> XScreenTouchEffect::GetCurrentSelect() {
+engine::Ref<engine::SceneNode> XScreenTouchEffect::GetCurrentSelect() const {
     const auto hits = engine::EventSystem::RaycastAll(engine::Input::GetMousePosition());
     return hits.empty() ? nullptr : hits.front().node;
 }

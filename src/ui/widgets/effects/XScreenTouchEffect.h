@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ public:
     static void Describe(engine::TypeBuilder<XScreenTouchEffect>& type);
 
     /// The topmost interface node under the mouse, or null.
-    static engine::Ref<engine::SceneNode> GetCurrentSelect();
+    engine::Ref<engine::SceneNode> GetCurrentSelect() const;
 
     float effectLifeTime = 0.8f;
     /// Taps closer together than this make one sparkle.
@@ -36,7 +37,8 @@ private:
     /// Last in, first out.
     std::vector<engine::Ref<engine::SceneNode>> m_Pool;
     engine::Ref<engine::Transform> m_Transform;
-    double m_LastTime = 0;
+    /// Game time of the last sparkle.
+    double m_LastTime = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace xgame::XGUI
