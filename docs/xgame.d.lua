@@ -352,6 +352,12 @@ DevicesComponent.DevicesState = {
     PowerSave2 = 2,
 }
 
+---Stored fields: enabled activeObjects
+---@class DropDownHelper: Engine.Component
+---@field activeObjects (Engine.SceneNode?)[]
+---@field RefreshView fun(self: DropDownHelper, idx: integer)
+DropDownHelper = {}
+
 Engine = {}
 
 ---@enum Engine.Alignment
@@ -2582,6 +2588,24 @@ UpdateUtility = {}
 ---@field StopCompress fun(self: UploadPhoto)
 UploadPhoto = {}
 
+---@class VarnExtension
+---@field s_GrayMaterial Engine.Material? # static
+---@field AddClickEvent fun(button: Engine.Button, action: Callback|fun()|nil)
+---@field RemoveClickEvent fun(button: Engine.Button, action: Callback|fun()|nil)
+---@field ClearClickEvent fun(button: Engine.Button)
+---@field OnSelectEvent fun(button: XGUI.XButton, action: Callback|fun()|nil)
+---@field GetScreenPointCorner fun(rect: Engine.Transform, idx: integer): Engine.Vector3
+---@field GetLocalToScreenPoint fun(rect: Engine.Transform, localPoint: Engine.Vector3): Engine.Vector3
+---@field GetScreenToLocalPoint fun(rect: Engine.Transform, screenPoint: Engine.Vector3): Engine.Vector3
+---@field SetAnchorCenterSize fun(rect: Engine.Transform, x: number, y: number, width: number, height: number)
+---@field SetSize fun(rect: Engine.Transform, width: number, height: number)
+---@field SetGray fun(graphic: Engine.Graphic, isGary: boolean, saturation: number)
+---@field SetGray fun(selectable: Engine.Selectable, isGary: boolean, isInCludeText: boolean)
+---@field SetChildrenGray fun(rect: Engine.Transform, isGary: boolean, saturation: number)
+---@field IsMaskGray fun(graphic: Engine.Graphic, isGary: boolean): boolean
+---@field SetDim fun(graphic: Engine.Graphic, isGary: boolean)
+VarnExtension = {}
+
 ---@class VorelPHPData
 ---@field versionData string # static
 ---@field platform string # static
@@ -2791,6 +2815,10 @@ XAudioRepCycleGroup = {}
 ---@field mainCamera Engine.Camera? # static read-only
 ---@field guiCamera Engine.Camera? # static read-only
 XCamera = {}
+
+---Stored fields: enabled
+---@class XCloseButtonAdapt: Engine.Component
+XCloseButtonAdapt = {}
 
 ---Stored fields: isEditorModel m_CenterUrl m_CenterUrlTest m_CodeVer m_TestDownloadUrls m_VerifyAppUrl m_ChannelName m_startScreenImgs m_startLoadImgs m_IsDllUpdate m_ImageUrl m_InitDownloadTag m_DownloadSizeFactor m_DownloadAlertSize m_BackgroundDownload m_SDKPattern m_GetUrlByPHP m_usePAD
 ---@class XConfig
@@ -3153,6 +3181,23 @@ XGUI.XDepthSize = {}
 ---@field ClearAll fun(self: XGUI.XDepthView)
 XGUI.XDepthView = {}
 
+---Stored fields: enabled sprite DissolvEdgeColor EdgeColor DissolveFactor1 DissolveFactor2 m_Duration m_Saturation m_IsOn
+---@class XGUI.XDissovle: Engine.MeshEffect
+---@field pSprite Engine.Sprite?
+---@field pDissolvEdgeColor Engine.Color
+---@field pEdgeColor Engine.Color
+---@field pDissolveFactor1 number
+---@field pDissolveFactor2 number
+---@field isOn boolean
+---@field duration number
+---@field saturation number
+XGUI.XDissovle = {}
+
+---Stored fields: enabled interactable transition targetGraphic colors sprites value options captionText listTemplate
+---@class XGUI.XDropDown: Engine.Dropdown
+---@field ClearEvent fun(self: XGUI.XDropDown)
+XGUI.XDropDown = {}
+
 ---Stored fields: enabled m_Objects m_Template totalCount rowSpace scrollRect
 ---@class XGUI.XFlexView: XGUI.XView
 ---@field m_Template Engine.SceneNode?
@@ -3169,6 +3214,16 @@ XGUI.XDepthView = {}
 ---@field CalcRect fun(self: XGUI.XFlexView)
 ---@field ClearAll fun(self: XGUI.XFlexView)
 XGUI.XFlexView = {}
+
+---Stored fields: enabled image sprite color uvAdd degree speed
+---@class XGUI.XFlowLight: Engine.Component
+---@field image Engine.Image?
+---@field sprite Engine.Texture?
+---@field color Engine.Color
+---@field uvAdd number
+---@field degree number
+---@field speed number
+XGUI.XFlowLight = {}
 
 ---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount m_TotalRow m_IsReverse m_IsRune m_IsShowName m_itemSize m_Size m_DelayTime m_FastDelayTime m_FastCount m_RecycleDeActive m_RenderHigt m_ScrollView
 ---@class XGUI.XGiftView: XGUI.XView
@@ -3265,6 +3320,13 @@ XGUI.XImagePolygon = {}
 ---@field SetSeqData fun(self: XGUI.XImageSequence, xcount: integer, ycount: integer, speed: integer)
 ---@field InitMaterial fun(self: XGUI.XImageSequence)
 XGUI.XImageSequence = {}
+
+---Stored fields: enabled interactable transition targetGraphic colors sprites text textComponent placeholder contentType characterLimit multiLine readOnly selectionColor
+---@class XGUI.XInputField: Engine.InputField
+---@field OnPointerClickCallBack Callback|fun()|nil
+---@field OnPointerClick fun(self: XGUI.XInputField, event: Engine.PointerEvent)
+---@field ClearEvent fun(self: XGUI.XInputField)
+XGUI.XInputField = {}
 
 ---Stored fields: enabled m_Objects m_Template m_totalCount presetIndexs xSpace ySpace m_ListLayout scrollRect
 ---@class XGUI.XIrregularView: XGUI.XView
@@ -3471,6 +3533,59 @@ XGUI.XLoader = {}
 ---@field Destroy fun(self: XGUI.XLoader.LoaderItemRenderer)
 XGUI.XLoader.LoaderItemRenderer = {}
 
+---Stored fields: enabled color material raycastTarget maskable
+---@class XGUI.XNoDrawingView: Engine.Graphic
+---@field SetMaterialDirty fun(self: XGUI.XNoDrawingView)
+---@field SetVerticesDirty fun(self: XGUI.XNoDrawingView)
+XGUI.XNoDrawingView = {}
+
+---Stored fields: enabled interactable transition targetGraphic colors sprites m_longPressTime
+---@class XGUI.XNormalButton: Engine.Button
+---@field longPressTime number
+---@field longCalled boolean
+---@field onLongClickHandler Callback|fun()|nil
+---@field onPointerDown Callback|fun()|nil
+---@field onPointerUp Callback|fun()|nil
+---@field onPointerExit Callback|fun()|nil
+---@field OnPointerDown fun(self: XGUI.XNormalButton, event: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XGUI.XNormalButton, event: Engine.PointerEvent)
+---@field OnPointerExit fun(self: XGUI.XNormalButton, event: Engine.PointerEvent)
+---@field OnPointerClick fun(self: XGUI.XNormalButton, event: Engine.PointerEvent)
+---@field OnSubmit fun(self: XGUI.XNormalButton, event: Engine.PointerEvent)
+---@field OnLongClick fun(self: XGUI.XNormalButton)
+---@field ClearEvent fun(self: XGUI.XNormalButton)
+XGUI.XNormalButton = {}
+
+---Stored fields: enabled m_FoldTime m_warp m_FadeTime
+---@class XGUI.XPageTurn: Engine.Component
+---@field alphaColor Engine.Color
+---@field Angle number
+---@field Init fun(self: XGUI.XPageTurn)
+---@field DoRotate fun(self: XGUI.XPageTurn, callback: Callback|fun()|nil)
+---@field DoFade fun(self: XGUI.XPageTurn)
+XGUI.XPageTurn = {}
+
+---Stored fields: enabled bigduration norduration minayduration delayduration callduration maxVector3 norVector3 minVector3
+---@class XGUI.XPointMagic: Engine.Component
+---@field bigduration number
+---@field norduration number
+---@field minayduration number
+---@field delayduration number
+---@field callduration number
+---@field maxVector3 Engine.Vector3
+---@field norVector3 Engine.Vector3
+---@field minVector3 Engine.Vector3
+---@field PlayMagicAnim fun(self: XGUI.XPointMagic, callback: Callback|fun()|nil)
+XGUI.XPointMagic = {}
+
+---Stored fields: enabled effectLifeTime intervalTime presetName
+---@class XGUI.XScreenTouchEffect: Engine.Component
+---@field effectLifeTime number
+---@field intervalTime number
+---@field presetName string
+---@field GetCurrentSelect fun(self: XGUI.XScreenTouchEffect): Engine.SceneNode?
+XGUI.XScreenTouchEffect = {}
+
 ---Stored fields: enabled content viewport horizontal vertical movementType elasticity inertia decelerationRate scrollSensitivity m_UpArrow m_DownArrow m_LeftArrow m_RightArrow m_VerticalSlider checkScrollValid PostionOffes UpLimit DownLimit
 ---@class XGUI.XScrollRect: Engine.ScrollRect
 ---@field checkScrollValid boolean
@@ -3509,6 +3624,27 @@ XGUI.XScrollRollView = {}
 ---@field OnDrag Callback|fun()|nil
 ---@field onDestroy Callback|fun()|nil
 XGUI.XScrollRollView_Item = {}
+
+---Stored fields: enabled m_GroupName m_IncludeChild m_Graphic m_OffsetX m_OffsetY m_SpeedMove m_SpeedFade
+---@class XGUI.XSimpleTween: Engine.Component
+---@field material Engine.Material?
+---@field speedMove number
+---@field speedFade number
+---@field offsetX number
+---@field offsetY number
+---@field tweenType XGUI.XSimpleTween.TweenType
+---@field InitMaterial fun(self: XGUI.XSimpleTween)
+---@field UpdateTweenMaterial fun(self: XGUI.XSimpleTween)
+---@field CheckMaterial fun(self: XGUI.XSimpleTween)
+---@field GenNewMaterial fun(self: XGUI.XSimpleTween): Engine.Material?
+XGUI.XSimpleTween = {}
+
+---@enum XGUI.XSimpleTween.TweenType
+XGUI.XSimpleTween.TweenType = {
+    MoveX = 0,
+    MoveY = 1,
+    Fade = 2,
+}
 
 ---Stored fields: enabled interactable transition targetGraphic colors sprites value minValue maxValue direction fillRect handleRect wholeNumbers
 ---@class XGUI.XSlider: Engine.Slider
@@ -3572,9 +3708,32 @@ XGUI.XTabView = {}
 ---@field SetGray fun(self: XGUI.XText, res: boolean)
 XGUI.XText = {}
 
+---Stored fields: enabled color material raycastTarget maskable sprite imageType fillCenter fillMethod fillOrigin fillClockwise fillAmount m_SpriteAssetName m_ImageUrl m_ChangeClearOld m_SetNativeSize m_Visible m_WaitFrame m_IsCanSortingMask m_adjustOffset m_overrideSpriteSize m_column m_row
+---@class XGUI.XTiledImage: XGUI.XImage
+---@field AdjustOffset Engine.Vector2
+---@field OverrideSpriteSize Engine.Vector2
+---@field Column number
+---@field Row number
+---@field CalculateRect fun(self: XGUI.XTiledImage)
+XGUI.XTiledImage = {}
+
+---Stored fields: enabled interactable transition targetGraphic colors sprites isOn graphic group fadeDuration
+---@class XGUI.XToggle: Engine.Toggle
+---@field ClearEvent fun(self: XGUI.XToggle)
+XGUI.XToggle = {}
+
+---Stored fields: enabled m_XButton m_Normal m_NormalSelect m_NormalLabel m_ChildNormal m_ChildNormalSelect m_ChildLabel
+---@class XGUI.XTreeNode: Engine.Component
+---@field ChangeState fun(self: XGUI.XTreeNode, hasChild: boolean)
+XGUI.XTreeNode = {}
+
 ---Stored fields: enabled m_Objects m_ScrollRect m_GridConstraint m_GridConstraintCount m_ListLayout m_customLayout m_ControllChildSize m_CellSize m_DataCount m_WaitCreateCount m_IsCacheItem m_RecycleDeActive m_Spacing m_Template m_TemplateAsset m_IsBatch
 ---@class XGUI.XTreeView: XGUI.XListView
 XGUI.XTreeView = {}
+
+---Stored fields: enabled
+---@class XGUI.XVerifyImageGroup: Engine.Component
+XGUI.XVerifyImageGroup = {}
 
 ---Stored fields: enabled m_Objects
 ---@class XGUI.XView: Engine.Component
@@ -3634,6 +3793,24 @@ XGUI.XViewport.LoadType = {
 ---@field CanvasGroup Engine.CanvasGroup? # read-only
 XGUI.XViewport.ViewportInfo = {}
 
+---Stored fields: enabled m_IsOn m_Group
+---@class XGUI.XVoiceToggle: Engine.Component
+---@field isOn boolean
+---@field group XGUI.XVoiceToggleGroup?
+---@field OnValueChange Callback|fun()|nil
+---@field ChageValue fun(self: XGUI.XVoiceToggle)
+---@field SwitchOff fun(self: XGUI.XVoiceToggle)
+---@field SwitchOn fun(self: XGUI.XVoiceToggle)
+---@field OnDisable fun(self: XGUI.XVoiceToggle)
+XGUI.XVoiceToggle = {}
+
+---Stored fields: enabled
+---@class XGUI.XVoiceToggleGroup: Engine.Component
+---@field NotifyToggleOn fun(self: XGUI.XVoiceToggleGroup, toggle: XGUI.XVoiceToggle?)
+---@field AddToggle fun(self: XGUI.XVoiceToggleGroup, toggle: XGUI.XVoiceToggle?)
+---@field OnDisable fun(self: XGUI.XVoiceToggleGroup)
+XGUI.XVoiceToggleGroup = {}
+
 XGame = {}
 
 XGame.Utils = {}
@@ -3652,6 +3829,22 @@ XGame.Utils = {}
 ---@field AnalysisToArray fun(text: string?): ((string)[])[]
 ---@field AnalysisRtf fun(text: string?): ((string)[])[]
 XGame.Utils.StringUtils = {}
+
+---Stored fields: enabled FPS SpriteFrames IsPlaying Inversion Loop
+---@class XImageFrameAnimator: Engine.Component
+---@field FPS number
+---@field SpriteFrames (Engine.Sprite?)[]
+---@field IsPlaying boolean
+---@field Inversion boolean
+---@field Loop boolean
+---@field FrameCount integer # read-only
+---@field Play fun(self: XImageFrameAnimator)
+---@field PlayReverse fun(self: XImageFrameAnimator)
+---@field Pause fun(self: XImageFrameAnimator)
+---@field Resume fun(self: XImageFrameAnimator)
+---@field Stop fun(self: XImageFrameAnimator)
+---@field Rewind fun(self: XImageFrameAnimator)
+XImageFrameAnimator = {}
 
 ---Stored fields: m_EngineObjects
 ---@class XImageGroupStructure
@@ -3730,6 +3923,25 @@ XLogger.DebugLevel = {
     WARNING = 2,
     ERROR = 3,
     NOLOG = 4,
+}
+
+---Stored fields: enabled sprite maskRotateSpeed uvAdd
+---@class XMask: Engine.MeshEffect
+---@field sprite Engine.Sprite?
+---@field maskRotateSpeed number
+---@field p_UvAdd number
+XMask = {}
+
+---Stored fields: enabled m_MirrorDirection m_Offset
+---@class XMirrorImage: Engine.MeshEffect
+---@field m_MirrorDirection XMirrorImage.MirrorDirection
+---@field m_Offset number
+XMirrorImage = {}
+
+---@enum XMirrorImage.MirrorDirection
+XMirrorImage.MirrorDirection = {
+    Right = 0,
+    Left = 1,
 }
 
 ---@class XMobileUtility

@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <algorithm>
+
+#include <gmock/gmock.h>
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/graphics/Image.h"
@@ -66,10 +66,9 @@ TEST_F(MeshEffects, MirrorSqueezesOneHalfAndReflectsItAcrossTheMiddle) {
     };
     // A 100-wide image centred on 0 runs from x = -50; the gap is 10.
     const float x = -50;
-    for (const Case& each : {Case{XMirrorImage::MirrorDirection::Right, {x - 5, x + 45},
-                                  {x + 55, x + 105}},
-                             Case{XMirrorImage::MirrorDirection::Left, {x + 60, x + 110},
-                                  {x - 10, x + 40}}}) {
+    for (const Case& each :
+         {Case{XMirrorImage::MirrorDirection::Right, {x - 5, x + 45}, {x + 55, x + 105}},
+          Case{XMirrorImage::MirrorDirection::Left, {x + 60, x + 110}, {x - 10, x + 40}}}) {
         const auto image = AddImage({100, 40});
         auto& mirror = image->GetNode().AddComponent<XMirrorImage>();
         mirror.m_MirrorDirection = each.direction;
@@ -145,7 +144,7 @@ TEST_F(MeshEffects, MaskPutsTheMaskPictureOnTheSecondCoordinates) {
     auto& mask = image->GetNode().AddComponent<XMask>();
     const auto texture = engine::MakeAsset<engine::Texture2D>(64, 64);
     mask.sprite = engine::MakeAsset<engine::Sprite>(texture, engine::Rect(16, 0, 32, 64),
-                                                      Vector2(0.5f, 0.5f));
+                                                    Vector2(0.5f, 0.5f));
     image->SetVerticesDirty();
     auto vertices = Built(*image);
     EXPECT_EQ(vertices[0].uv2, Vector2(0.25f, 0));

@@ -4,7 +4,8 @@
 
 namespace xgame::XGUI {
 
-/// The engine's input field, which also reports clicks, and lets go of its listeners when destroyed.
+/// The engine's input field, which also reports clicks, and lets go of its listeners when
+/// destroyed.
 class XInputField : public engine::InputField {
 public:
     static void Describe(engine::TypeBuilder<XInputField>& type);

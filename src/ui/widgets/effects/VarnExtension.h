@@ -40,7 +40,8 @@ public:
                                     float height);
     static void SetSize(engine::Transform& rect, float width, float height);
 
-    /// The saturation belongs to the shared material, so the latest one shows on every gray graphic.
+    /// The saturation belongs to the shared material, so the latest one shows on every gray
+    /// graphic.
     static void SetGray(engine::Graphic& graphic, bool isGary, float saturation);
     /// Image sequences are left alone, and texts too unless `isInCludeText`.
     static void SetGray(engine::Selectable& selectable, bool isGary, bool isInCludeText);

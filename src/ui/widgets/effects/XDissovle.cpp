@@ -22,10 +22,8 @@ void XDissovle::Describe(engine::TypeBuilder<XDissovle>& type) {
         .Property<&XDissovle::DissolvEdgeColor, &XDissovle::SetDissolvEdgeColor>(
             "pDissolvEdgeColor")
         .Property<&XDissovle::EdgeColor, &XDissovle::SetEdgeColor>("pEdgeColor")
-        .Property<&XDissovle::DissolveFactor1, &XDissovle::SetDissolveFactor1>(
-            "pDissolveFactor1")
-        .Property<&XDissovle::DissolveFactor2, &XDissovle::SetDissolveFactor2>(
-            "pDissolveFactor2")
+        .Property<&XDissovle::DissolveFactor1, &XDissovle::SetDissolveFactor1>("pDissolveFactor1")
+        .Property<&XDissovle::DissolveFactor2, &XDissovle::SetDissolveFactor2>("pDissolveFactor2")
         .Property<&XDissovle::IsOn, &XDissovle::SetIsOn>("isOn")
         .Field<&XDissovle::m_Duration>("duration")
         .Field<&XDissovle::m_Saturation>("saturation");
@@ -89,8 +87,7 @@ void XDissovle::Apply() {
     const engine::Ref<engine::Material> material = m_Material;
     m_Tween = engine::Tweens::To(
         this, [] { return 0.f; },
-        [material](float power) { material->SetFloat("_DissolvePower", power); }, 1.f,
-        m_Duration);
+        [material](float power) { material->SetFloat("_DissolvePower", power); }, 1.f, m_Duration);
     m_Material->SetFloat("_Saturation", m_Saturation);
 }
 

@@ -23,8 +23,8 @@ void XMask::SetUvAdd(float value) {
 }
 
 void XMask::OnStart() {
-    m_Material = Shaders::MakeMaterial(maskRotateSpeed > 0 ? Shaders::kMaskRotate
-                                                           : Shaders::kMaskGray);
+    m_Material =
+        Shaders::MakeMaterial(maskRotateSpeed > 0 ? Shaders::kMaskRotate : Shaders::kMaskGray);
     if (!m_Material) return;
     if (sprite) m_Material->SetTexture("_MaskTex", sprite->GetTexture());
     if (maskRotateSpeed > 0) m_Material->SetFloat("_RotateSpeed", maskRotateSpeed);

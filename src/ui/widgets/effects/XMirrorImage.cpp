@@ -40,8 +40,7 @@ void XMirrorImage::ModifyMesh(engine::VertexBuilder& mesh) {
     const engine::Rect rect = m_TargetImage->GetRect();
     const float centre = rect.x + rect.width / 2;
     const bool isSliced = m_TargetImage->GetImageType() == engine::ImageType::Sliced;
-    if (isSliced && count == kSlicedVertexCount &&
-        m_MirrorDirection == MirrorDirection::Right) {
+    if (isSliced && count == kSlicedVertexCount && m_MirrorDirection == MirrorDirection::Right) {
         ShrinkSliced(mesh.GetVertices(), centre);
     } else {
         Shrink(mesh.GetVertices(), rect.x, rect.width);

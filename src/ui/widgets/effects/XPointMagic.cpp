@@ -31,8 +31,8 @@ void XPointMagic::PlayMagicAnim(const engine::Callback<void()>& callback) {
     engine::Tweens::MakeSequence(&transform)
         ->Append(*TransformTweens::Scale(transform, maxVector3, bigduration))
         ->Append(*TransformTweens::Scale(transform, norVector3, norduration))
-        ->Append(*TransformTweens::Scale(transform, minVector3, minayduration)
-                      ->SetDelay(delayduration))
+        ->Append(
+            *TransformTweens::Scale(transform, minVector3, minayduration)->SetDelay(delayduration))
         ->OnComplete({this, [this, callback] { Vanish(callback); }});
 }
 

@@ -49,7 +49,8 @@ engine::Ref<engine::SceneNode> XScreenTouchEffect::GetCurrentSelect() const {
 }
 
 void XScreenTouchEffect::OnDisable() {
-    if (rawSceneNode) AssetManagement::AssetUtility::DestroyAsset(std::exchange(rawSceneNode, nullptr));
+    if (rawSceneNode)
+        AssetManagement::AssetUtility::DestroyAsset(std::exchange(rawSceneNode, nullptr));
     // The parked copies stay below, inactive; the template is not loaded again.
     m_Pool.clear();
 }
@@ -64,7 +65,8 @@ void XScreenTouchEffect::OnFrame() {
 
 engine::Routine XScreenTouchEffect::LoadTemplate() {
     m_Transform = &GetTransform();
-    const auto loader = AssetManagement::AssetUtility::LoadAsset<engine::SceneNode>(presetName, false);
+    const auto loader =
+        AssetManagement::AssetUtility::LoadAsset<engine::SceneNode>(presetName, false);
     if (!loader) co_return;
     co_await loader;
     if (!loader->GetError().empty()) co_return;

@@ -54,7 +54,8 @@ void XSimpleTween::UpdateTweenMaterial() {
 
 void XSimpleTween::CheckMaterial() {
     if (m_GroupName.empty()) {
-        return engine::LogError("XSimpleTween on \"" + GetNode().GetName() + "\" has no group name");
+        return engine::LogError("XSimpleTween on \"" + GetNode().GetName() +
+                                "\" has no group name");
     }
     if (material) return;
     material = GenNewMaterial();
