@@ -248,11 +248,15 @@ end)
 
 test("a touch effect without its template makes no sparkles, and gives the template back", function()
     local touches, parent = makeTouchEffect()
+    click(screenPointOf(effects.canvas.transform:Find("Backdrop")))
+    assertEqual({ sparkles(parent) }, { 1, 1 })
     touches.presetName = "absent.preset"
     assertEqual(Test.Game.CountReferences("spark.preset"), 1)
     touches.enabled = false
-    assertEqual(Test.Game.CountReferences("spark.preset"), 0)
+    local shown = sparkles(parent)
+    assertEqual({ Test.Game.CountReferences("spark.preset"), shown }, { 0, 0 })
     touches.enabled = true
+    wait(1)
     click(screenPointOf(effects.canvas.transform:Find("Backdrop")))
-    assertEqual(parent.childCount, 0)
+    assertEqual({ sparkles(parent) }, { 0, 1 })
 end)

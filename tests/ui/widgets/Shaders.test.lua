@@ -1,6 +1,6 @@
 local effects, screen = require "ui.widgets.effects", require "drawing.screen"
 
-local Color, Vector2, Vector3 = Engine.Color, Engine.Vector2, Engine.Vector3
+local Color, Vector3 = Engine.Color, Engine.Vector3
 local blue, red, white = Color(0, 0, 1, 1), Color(1, 0, 0, 1), Color(1, 1, 1, 1)
 
 local function near(seen, wanted, tolerance)

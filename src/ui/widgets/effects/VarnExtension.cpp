@@ -122,8 +122,10 @@ void VarnExtension::SetGray(Graphic& graphic, bool isGary, float saturation) {
     if (dynamic_cast<engine::Text*>(&graphic)) return SetTextGray(graphic, isGary);
     if (IsMaskGray(graphic, isGary)) return;
     if (!isGary) return graphic.SetMaterial(nullptr);
-    graphic.SetMaterial(SharedMaterial(GrayMaterial(), xgame::EffectShaders::kGray));
-    graphic.GetMaterial()->SetFloat("_Saturation", saturation);
+    const Ref<Material>& gray = SharedMaterial(GrayMaterial(), xgame::EffectShaders::kGray);
+    graphic.SetMaterial(gray);
+    // Without the shader the graphic is left on the default material, which is not to be changed.
+    if (gray) gray->SetFloat("_Saturation", saturation);
 }
 
 void VarnExtension::SetGray(engine::Selectable& selectable, bool isGary, bool isInCludeText) {

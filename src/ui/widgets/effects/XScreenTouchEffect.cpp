@@ -51,7 +51,11 @@ engine::Ref<engine::SceneNode> XScreenTouchEffect::GetCurrentSelect() const {
 void XScreenTouchEffect::OnDisable() {
     if (rawSceneNode)
         AssetManagement::AssetUtility::DestroyAsset(std::exchange(rawSceneNode, nullptr));
-    // The parked copies stay below, inactive; the template is not loaded again.
+    // The copies stay below, inactive; the template is not loaded again. Those on show would
+    // otherwise stay, since their routines end here.
+    for (const auto& sparkle : std::exchange(m_Shown, {})) {
+        if (sparkle) sparkle->SetActive(false);
+    }
     m_Pool.clear();
 }
 
@@ -82,6 +86,7 @@ void XScreenTouchEffect::Play(engine::Vector2 screenPoint) {
         VarnExtension::GetScreenToLocalPoint(*m_Transform, {screenPoint.x, screenPoint.y, 0});
     sparkle->GetTransform().SetLocalPosition(local);
     sparkle->SetActive(true);
+    m_Shown.push_back(sparkle);
     StartRoutine(Park(sparkle));
 }
 
@@ -104,6 +109,7 @@ engine::Ref<engine::SceneNode> XScreenTouchEffect::Take() {
 
 engine::Routine XScreenTouchEffect::Park(engine::Ref<engine::SceneNode> sparkle) {
     co_await engine::Seconds(effectLifeTime);
+    std::erase(m_Shown, sparkle);
     if (!sparkle) co_return;
     sparkle->SetActive(false);
     m_Pool.push_back(std::move(sparkle));

@@ -36,6 +36,7 @@ private:
     engine::Ref<engine::SceneNode> rawSceneNode;
     /// Last in, first out.
     std::vector<engine::Ref<engine::SceneNode>> m_Pool;
+    std::vector<engine::Ref<engine::SceneNode>> m_Shown;
     engine::Ref<engine::Transform> m_Transform;
     /// Game time of the last sparkle.
     double m_LastTime = -std::numeric_limits<double>::infinity();
