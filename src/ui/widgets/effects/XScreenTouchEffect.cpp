@@ -49,10 +49,10 @@ engine::Ref<engine::SceneNode> XScreenTouchEffect::GetCurrentSelect() const {
 }
 
 void XScreenTouchEffect::OnDisable() {
+    StopAllRoutines();
     if (rawSceneNode)
         AssetManagement::AssetUtility::DestroyAsset(std::exchange(rawSceneNode, nullptr));
-    // The copies stay below, inactive; the template is not loaded again. Those on show would
-    // otherwise stay, since their routines end here.
+    // The copies stay below, inactive, and the template is not loaded again.
     for (const auto& sparkle : std::exchange(m_Shown, {})) {
         if (sparkle) sparkle->SetActive(false);
     }
