@@ -10,8 +10,10 @@
 #include "engine/world/SceneNode.h"
 #include "engine/world/Transform.h"
 #include "support/GameTest.h"
+#include "ui/widgets/effects/XCloseButtonAdapt.h"
 #include "ui/widgets/effects/XMask.h"
 #include "ui/widgets/effects/XMirrorImage.h"
+#include "ui/widgets/images/XNoDrawingView.h"
 #include "ui/widgets/images/XTiledImage.h"
 
 namespace xgame {
@@ -157,6 +159,24 @@ TEST_F(MeshEffects, MaskPutsTheMaskPictureOnTheSecondCoordinates) {
     vertices = Built(*image);
     EXPECT_EQ(vertices[0].uv2, Vector2(0, 0));
     EXPECT_EQ(vertices[2].uv2, Vector2(1, 1));
+}
+
+TEST_F(MeshEffects, NoDrawingViewDrawsNothingButIsHit) {
+    const auto node = engine::SceneNode::Create("Area", &canvas->GetTransform());
+    node->GetTransform().SetSizeDelta({100, 100});
+    auto& area = node->AddComponent<XGUI::XNoDrawingView>();
+    area.SetVerticesDirty();
+    EXPECT_EQ(Built(area).size(), 0u);
+    EXPECT_TRUE(area.Raycast({200, 150}));
+    EXPECT_FALSE(area.Raycast({20, 20}));
+}
+
+TEST_F(MeshEffects, CloseButtonKeepsItsSizeOnANarrowScreen) {
+    // The screen of 400 by 300 is narrower than the design's 16:9, so the interface is shrunk.
+    const auto node = engine::SceneNode::Create("Close", &canvas->GetTransform());
+    node->AddComponent<XCloseButtonAdapt>();
+    Step();
+    EXPECT_NEAR(node->GetTransform().GetLocalScale().x, 16.f / 9 / (4.f / 3), 1e-4);
 }
 
 }  // namespace

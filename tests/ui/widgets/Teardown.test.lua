@@ -51,10 +51,17 @@ local busyWidgets = {
             {"type": "XTreeNode", "m_XButton": "."}]}]], effects.canvas.transform)
     end,
     XMask = function()
-        local image = box("Masked")
-        image:AddComponent(XMask).maskRotateSpeed = 90
+        local node = box("Masked")
+        local mask = node:AddComponent(XMask)
+        mask.maskRotateSpeed = 90
         step()
-        return image, function() assertEqual(image.material, nil) end
+        local image = node:GetComponent(Engine.Image)
+        local material = image.material
+        assertEqual(material.shader.name, "X_Shader/G_GUI/MaskRotate")
+        return mask, function()
+            assert(EngineExtension.IsNull(material), "the mask's material goes with it")
+            assertEqual(image.material.shader.name, "Engine/Canvas")
+        end
     end,
     XMirrorImage = function()
         local image = box("Mirrored")
@@ -68,14 +75,23 @@ local busyWidgets = {
         step()
         dissolve.isOn = true
         wait(0.3)
-        return dissolve.sceneNode
+        local material = image:GetComponent(Engine.Image).material
+        return dissolve, function()
+            assert(EngineExtension.IsNull(material), "the dissolve's material goes with it")
+        end
     end,
     XFlowLight = function()
         local image = box("Lit")
         local light = image:AddComponent(XGUI.XFlowLight)
-        light.image = image:GetComponent(Engine.Image)
+        local lit = image:GetComponent(Engine.Image)
+        light.image = lit
         step()
-        return image
+        local material = lit.material
+        assertEqual(material.shader.name, "X_Shader/G_GUI/FlowLight")
+        return light, function()
+            assert(EngineExtension.IsNull(material), "the light's material goes with it")
+            assertEqual(lit.material.shader.name, "Engine/Canvas")
+        end
     end,
     XSimpleTween = function()
         return instantiate([[{"components": [{"type": "Image"},
@@ -144,10 +160,10 @@ test("each widget can be destroyed while it is busy", function()
         effects.canvas = makeCanvas()
         local target, check = busyWidgets[name]()
         if not EngineExtension.IsNull(target) then target:Destroy() end
-        step()
-        effects.canvas:Destroy()
         wait(2)
         if check then check() end
+        effects.canvas:Destroy()
+        step()
     end
 end)
 
