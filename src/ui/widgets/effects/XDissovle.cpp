@@ -36,41 +36,41 @@ void XDissovle::SetIsOn(bool isOn) {
 
 void XDissovle::SetSprite(const engine::Ref<engine::Sprite>& value) {
     sprite = value;
-    if (m_Material) m_Material->SetTexture("_DissolveTex", sprite ? sprite->GetTexture() : nullptr);
+    if (material) material->SetTexture("_DissolveTex", sprite ? sprite->GetTexture() : nullptr);
 }
 
 void XDissovle::SetDissolvEdgeColor(engine::Color value) {
     DissolvEdgeColor = value;
-    if (m_Material) m_Material->SetColor("_DissolvEdgeColor", value);
+    if (material) material->SetColor("_DissolvEdgeColor", value);
 }
 
 void XDissovle::SetEdgeColor(engine::Color value) {
     EdgeColor = value;
-    if (m_Material) m_Material->SetColor("_EdgeColor", value);
+    if (material) material->SetColor("_EdgeColor", value);
 }
 
 void XDissovle::SetDissolveFactor1(float value) {
     DissolveFactor1 = value;
-    if (m_Material) m_Material->SetFloat("_DissolveFactor1", value);
+    if (material) material->SetFloat("_DissolveFactor1", value);
 }
 
 void XDissovle::SetDissolveFactor2(float value) {
     DissolveFactor2 = value;
-    if (m_Material) m_Material->SetFloat("_DissolveFactor2", value);
+    if (material) material->SetFloat("_DissolveFactor2", value);
 }
 
 void XDissovle::OnStart() {
-    m_Material = EffectShaders::MakeMaterial(EffectShaders::kDissovle);
-    if (!m_Material) return;
+    material = EffectShaders::MakeMaterial(EffectShaders::kDissovle);
+    if (!material) return;
     if (sprite) WriteSettings();
     Apply();
 }
 
 void XDissovle::OnDestroy() {
-    if (m_Tween) m_Tween->Kill();
+    if (tween) tween->Kill();
     const auto graphic = GetGraphic();
-    if (graphic && graphic->GetMaterial() == m_Material) graphic->SetMaterial(nullptr);
-    engine::Destroy(m_Material);
+    if (graphic && graphic->GetMaterial() == material) graphic->SetMaterial(nullptr);
+    engine::Destroy(material);
 }
 
 void XDissovle::ModifyMesh(engine::VertexBuilder& mesh) {
@@ -78,17 +78,17 @@ void XDissovle::ModifyMesh(engine::VertexBuilder& mesh) {
 }
 
 void XDissovle::Apply() {
-    if (m_Tween) std::exchange(m_Tween, nullptr)->Kill();
+    if (tween) std::exchange(tween, nullptr)->Kill();
     const auto graphic = GetGraphic();
     // Until it has started, or without its shader, there is nothing to switch to.
-    if (!graphic || !m_Material) return;
-    graphic->SetMaterial(m_IsOn ? m_Material : nullptr);
+    if (!graphic || !material) return;
+    graphic->SetMaterial(m_IsOn ? material : nullptr);
     if (!m_IsOn) return;
-    const engine::Ref<engine::Material> material = m_Material;
-    m_Tween = engine::Tweens::To(
+    tween = engine::Tweens::To(
         this, [] { return 0.f; },
-        [material](float power) { material->SetFloat("_DissolvePower", power); }, 1.f, m_Duration);
-    m_Material->SetFloat("_Saturation", m_Saturation);
+        [dissolving = material](float power) { dissolving->SetFloat("_DissolvePower", power); },
+        1.f, m_Duration);
+    material->SetFloat("_Saturation", m_Saturation);
 }
 
 void XDissovle::WriteSettings() {

@@ -42,8 +42,8 @@ private:
     void Apply();
     void WriteSettings();
 
-    engine::Ref<engine::Material> m_Material;
-    engine::TweenPtr m_Tween;
+    engine::Ref<engine::Material> material;
+    engine::TweenPtr tween;
     bool m_IsOn = false;
 };
 
