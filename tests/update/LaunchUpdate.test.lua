@@ -230,6 +230,28 @@ test("a large launch download waits for the user's word, and an empty one asks n
     assertEqual({ Alert.instanceObject, launcher:GetComponent(AssetFileDownloadQueue) }, {})
 end)
 
+test("the size alert begins at the configured size, to the hundredth of a megabyte", function()
+    Game.Install('{"m_DownloadAlertSize": 0.1}')
+    Engine.Device.reachability = Engine.Reachability.CarrierData
+    local copy = storageFolder .. "/published.asset"
+    for build, case in ipairs({ { "atlaunch.asset", 0.09, false }, { "later.asset", 0.1, true } }) do
+        local name, megabytes, isAsked = case[1], case[2], case[3]
+        Game.Publish({ ["assets/town/town.txt"] = "build " .. build })
+        XFileUtility.WriteBytes(copy, Game.ReadPublished(name))
+        local bytes = math.floor(megabytes * 1048576 + 0.5)
+        Game.ServeList(('{"p_AllFiles": [{"path": "%s", "md5": "%s", "size": %d, "options": 16}]}')
+            :format(name, XFileUtility.FileMd5(copy), bytes))
+        local run = launch()
+        if isAsked then
+            local expected = UpdateConst.GetLanguage(10011):gsub("{0}", XUtility.FormatBytes(bytes))
+            assertEqual(waitForAlert(), expected, name)
+            click(Alert.sureBtn)
+        end
+        finish(run)
+        assert(Game.IsSaved(name), name)
+    end
+end)
+
 test("a stale private copy of a shipped file gives way to the shipped one", function()
     Game.Install("{}")
     Game.WriteSaved(kScripts, "stale scripts")
