@@ -72,6 +72,14 @@ test("a first install fetches the launch files and leaves the rest to the backgr
     assert(not Game.IsSaved("version.txt"), "the shipped records still hold")
 end)
 
+test("a progress listener that raises is logged, and the update goes on", function()
+    Game.Install("{}")
+    local run = launch()
+    run.update.onDownloadVerFileProgress = function() error("the bar is gone") end
+    expectLog("the bar is gone")
+    finish(run)
+end)
+
 test("a changed build fetches its list, its manifest and its changed launch files", function()
     Game.Install("{}")
     finish(launch())
