@@ -177,10 +177,10 @@ test("a tree row takes the parent look or the child look", function()
              "m_ChildLabel": "./ChildLabel"}],
         "children": [{"name": "Normal", "components": [{"type": "XImage"}]},
             {"name": "NormalSelect", "components": [{"type": "XImage"}]},
-            {"name": "NormalLabel", "components": [{"type": "Text", "text": "parent"}]},
+            {"name": "NormalLabel", "components": [{"type": "XText", "text": "parent"}]},
             {"name": "Child", "components": [{"type": "XImage"}]},
             {"name": "ChildSelect", "components": [{"type": "XImage"}]},
-            {"name": "ChildLabel", "components": [{"type": "Text", "text": "child"}]}]}]],
+            {"name": "ChildLabel", "components": [{"type": "XText", "text": "child"}]}]}]],
         makeCanvas().transform)
     local node, button = row:GetComponent(XGUI.XTreeNode), row:GetComponent(XGUI.XButton)
     local function part(name, class) return row.transform:Find(name):GetComponent(class or XGUI.XImage) end
@@ -193,6 +193,6 @@ test("a tree row takes the parent look or the child look", function()
     node:ChangeState(true)
     assertEqual(looks(), { true, true, false, false })
     assertEqual(button.labelText, part("NormalLabel", Engine.Text))
-    button.label = "Chapter 1"
-    assertEqual({ part("NormalLabel", Engine.Text).text, part("ChildLabel", Engine.Text).text }, { "Chapter 1", "" })
+    button.label = "第一章"
+    assertEqual({ part("NormalLabel", Engine.Text).text, part("ChildLabel", Engine.Text).text }, { "第一章", "" })
 end)

@@ -1,7 +1,7 @@
 #include "ui/widgets/controls/XTreeNode.h"
 
-#include "engine/canvas/text/Text.h"
 #include "engine/script/TypeBuilder.h"
+#include "ui/text/XText.h"
 #include "ui/views/XImage.h"
 #include "ui/views/buttons/XButton.h"
 
@@ -12,7 +12,7 @@ void SetVisible(const engine::Ref<XImage>& image, bool visible) {
     if (image) image->SetVisible(visible);
 }
 
-void ClearText(const engine::Ref<engine::Text>& label) {
+void ClearText(const engine::Ref<XText>& label) {
     if (label) label->SetText("");
 }
 
@@ -45,7 +45,10 @@ void XTreeNode::ChangeState(bool hasChild) {
     }
     ClearText(hasChild ? m_ChildLabel : m_NormalLabel);
     // The row's button shows its caption in whichever label the look uses.
-    if (m_ChildLabel) m_XButton->labelText = hasChild ? m_NormalLabel : m_ChildLabel;
+    if (m_ChildLabel) {
+        m_XButton->labelText =
+            hasChild ? m_NormalLabel.As<engine::Text>() : m_ChildLabel.As<engine::Text>();
+    }
 }
 
 }  // namespace xgame::XGUI

@@ -2,14 +2,11 @@
 
 #include "engine/world/Component.h"
 
-namespace engine {
-class Text;
-}
-
 namespace xgame::XGUI {
 
 class XButton;
 class XImage;
+class XText;
 
 /// Gives the button of a tree row the look of a parent row or of a child row.
 class XTreeNode : public engine::Component {
@@ -25,10 +22,10 @@ private:
     engine::Ref<XButton> m_XButton;
     engine::Ref<XImage> m_Normal;
     engine::Ref<XImage> m_NormalSelect;
-    engine::Ref<engine::Text> m_NormalLabel;
+    engine::Ref<XText> m_NormalLabel;
     engine::Ref<XImage> m_ChildNormal;
     engine::Ref<XImage> m_ChildNormalSelect;
-    engine::Ref<engine::Text> m_ChildLabel;
+    engine::Ref<XText> m_ChildLabel;
 };
 
 }  // namespace xgame::XGUI
