@@ -23,6 +23,13 @@ test("the gray look shares one material, whose latest saturation shows on all", 
     assertEqual({ masked.material, mask:GetFloat("_Saturation") }, { mask, 0 })
     VarnExtension.SetGray(masked, false, 0.5)
     assertEqual({ masked.material, mask:GetFloat("_Saturation") }, { mask, 1 })
+
+    -- A gray graphic that gets a mask stays gray.
+    VarnExtension.SetGray(second, true, 0.8)
+    second.sceneNode:AddComponent(XMask)
+    step()
+    assertEqual({ second.material.shader.name, second.material:GetFloat("_Saturation") },
+        { "X_Shader/G_GUI/MaskGray", 0 })
 end)
 
 test("graying a control reaches its texts only when asked", function()
