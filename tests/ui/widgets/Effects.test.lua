@@ -267,3 +267,19 @@ test("a touch effect without its template makes no sparkles, and gives the templ
     click(screenPointOf(effects.canvas.transform:Find("Backdrop")))
     assertEqual({ sparkles(parent) }, { 0, 1 })
 end)
+
+test("on a phone the first two fingers that touch down in a frame each sparkle", function()
+    local _, parent = makeTouchEffect()
+    Engine.Device.platform = Engine.Platform.Android
+    local spot = screenPointOf(effects.canvas.transform:Find("Backdrop"))
+    Engine.Input.InjectMouseMove(spot)
+    for finger = 0, 2 do
+        Engine.Input.InjectTouch(finger, Engine.TouchPhase.Began, spot + Engine.Vector2(10 * finger, 0))
+    end
+    step()
+    for finger = 0, 2 do Engine.Input.InjectTouch(finger, Engine.TouchPhase.Ended, spot) end
+    step()
+    local shown = sparkles(parent)
+    assertEqual(shown, 2)
+    assertNear(parent:GetChild(1).localPosition.x - parent:GetChild(0).localPosition.x, 10)
+end)
