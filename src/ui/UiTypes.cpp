@@ -25,6 +25,16 @@
 #include "ui/views/lists/XListViewAutoSub.h"
 #include "ui/views/lists/XListViewCenter.h"
 #include "ui/views/lists/XListViewEffect.h"
+#include "ui/widgets/tweens/AnimLoop.h"
+#include "ui/widgets/tweens/AnimationActiveStart.h"
+#include "ui/widgets/tweens/GlideXExtension.h"
+#include "ui/widgets/tweens/XAlphaBreath.h"
+#include "ui/widgets/tweens/XAlphaFade.h"
+#include "ui/widgets/tweens/XAvatarAutoRote.h"
+#include "ui/widgets/tweens/XEffectTween.h"
+#include "ui/widgets/tweens/XScaleTween.h"
+#include "ui/widgets/tweens/XSimpleMove.h"
+#include "ui/widgets/tweens/XSizeDataTween.h"
 
 namespace xgame {
 
@@ -112,6 +122,35 @@ void RegisterListHelpers(TypeRegistry& types) {
     types.Add<EffectItem>("XGUI.XListViewEffect.EffectItem");
 }
 
+void RegisterTweens(TypeRegistry& types) {
+    using Effect = XEffectTween::EffectType;
+    using EffectEase = XEffectTween::EaseType;
+    using MoveEase = XSimpleMove::EaseType;
+    using LoopType = AnimLoop::AnimLoopType;
+    types.Add<XEffectTween, Component>("XGUI.XEffectTween");
+    types.AddEnum<Effect>(
+        "XGUI.XEffectTween.EffectType",
+        {{"rock", Effect::rock}, {"translate", Effect::translate}, {"shake", Effect::shake}});
+    types.AddEnum<EffectEase>("XGUI.XEffectTween.EaseType", {{"glideEase", EffectEase::glideEase},
+                                                             {"animCurve", EffectEase::animCurve}});
+    types.Add<XScaleTween, Component>("XGUI.XScaleTween");
+    types.Add<XSimpleMove, Component>("XGUI.XSimpleMove");
+    types.AddEnum<MoveEase>("XGUI.XSimpleMove.EaseType", {{"glideEase", MoveEase::glideEase},
+                                                          {"animCurve", MoveEase::animCurve}});
+    types.Add<XSizeDataTween, Component>("XGUI.XSizeDataTween");
+    types.Add<XAlphaFade, Component>("XGUI.XAlphaFade");
+    types.Add<XAlphaBreath, Component>("XAlphaBreath");
+    types.Add<AnimLoop, Component>("AnimLoop");
+    types.AddEnum<LoopType>("AnimLoop.AnimLoopType", {{"MoveX", LoopType::MoveX},
+                                                      {"MoveY", LoopType::MoveY},
+                                                      {"Fade", LoopType::Fade},
+                                                      {"RotateZ", LoopType::RotateZ},
+                                                      {"Scale", LoopType::Scale}});
+    types.Add<AnimationActiveStart, Component>("AnimationActiveStart");
+    types.Add<XAvatarAutoRote, Component>("XGUI.XAvatarAutoRote");
+    types.Add<GlideXExtension>("GlideXExtension");
+}
+
 }  // namespace
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
@@ -122,6 +161,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterStartup(types);
     RegisterLists(types);
     RegisterListHelpers(types);
+    RegisterTweens(types);
 }
 
 }  // namespace xgame
