@@ -28,10 +28,15 @@
 #include "ui/widgets/tweens/AnimLoop.h"
 #include "ui/widgets/tweens/AnimationActiveStart.h"
 #include "ui/widgets/tweens/GlideXExtension.h"
+#include "ui/widgets/tweens/SkillTopButtonHelper.h"
+#include "ui/widgets/tweens/UIBezierMove.h"
 #include "ui/widgets/tweens/XAlphaBreath.h"
 #include "ui/widgets/tweens/XAlphaFade.h"
+#include "ui/widgets/tweens/XAutoTween.h"
 #include "ui/widgets/tweens/XAvatarAutoRote.h"
+#include "ui/widgets/tweens/XDice.h"
 #include "ui/widgets/tweens/XEffectTween.h"
+#include "ui/widgets/tweens/XFlyTween.h"
 #include "ui/widgets/tweens/XScaleTween.h"
 #include "ui/widgets/tweens/XSimpleMove.h"
 #include "ui/widgets/tweens/XSizeDataTween.h"
@@ -151,6 +156,14 @@ void RegisterTweens(TypeRegistry& types) {
     types.Add<GlideXExtension>("GlideXExtension");
 }
 
+void RegisterGroupAnimations(TypeRegistry& types) {
+    types.Add<XFlyTween, Component>("XGUI.XFlyTween");
+    types.Add<XAutoTween, Component>("XGUI.XAutoTween");
+    types.Add<UIBezierMove, Component>("UIBezierMove");
+    types.Add<SkillTopButtonHelper, Component>("SkillTopButtonHelper");
+    types.Add<XDice, Component>("XGUI.XDice");
+}
+
 }  // namespace
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
@@ -162,6 +175,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterLists(types);
     RegisterListHelpers(types);
     RegisterTweens(types);
+    RegisterGroupAnimations(types);
 }
 
 }  // namespace xgame
