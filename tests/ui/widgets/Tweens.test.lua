@@ -15,9 +15,11 @@ end
 
 test("an effect tween rocks, slides and shakes its rectangle, and stops at the right place", function()
     local Effect = XGUI.XEffectTween.EffectType
+    local function angle(t) return t.localEulerAngles.z end
+    local function slid(t) return t.anchoredPosition.x end
     local cases = {
-        { Effect.rock, Vector3(0, 0, 10), Vector3(0, 0, 50), function(t) return t.localEulerAngles.z end, 30, 50 },
-        { Effect.translate, Vector3(10, 0, 0), Vector3(110, 0, 0), function(t) return t.anchoredPosition.x end, 60, 110 },
+        { Effect.rock, Vector3(0, 0, 10), Vector3(0, 0, 50), angle, 30, 50 },
+        { Effect.translate, Vector3(10, 0, 0), Vector3(110, 0, 0), slid, 60, 110 },
     }
     for _, case in ipairs(cases) do
         local effect = instantiate(([[{"rect": {}, "components": [{"type": "XEffectTween", "effectType": %d,
