@@ -117,6 +117,20 @@ test("a simple move slides to where its end marker is when it starts", function(
     assertEqual(done.count, 1)
 end)
 
+test("a move eased by its curve follows the curve over its duration", function()
+    local move = instantiate([[{"children": [{"name": "From", "rect": {}},
+        {"name": "To", "rect": {"anchoredPosition": [100, 0]}},
+        {"name": "Mover", "rect": {}, "components": [{"type": "XSimpleMove", "startPos": "../From", "endPos": "../To",
+         "m_easeType": "animCurve", "animCurve": [{"time": 0, "value": 0}, {"time": 2, "value": 0.2, "inTangent": 0.25,
+          "outTangent": 0.25}, {"time": 4, "value": 1}]}]}]}]], makeCanvas().transform)
+        .transform:Find("Mover"):GetComponent(XGUI.XSimpleMove)
+    move:Play()
+    wait(0.5)
+    assertNear(move.transform.anchoredPosition.x, 20, 1)
+    wait(0.6)
+    assertEqual(move.transform.anchoredPosition.x, 100)
+end)
+
 test("a size tween from a template plays on its own, after the tween's delay", function()
     local node = instantiate([[{"rect": {"sizeDelta": [10, 10]}, "components": [{"type": "XSizeDataTween",
         "startValue": [0, 40], "endValue": [200, 40], "delay": 0.5, "m_ease": "Linear"}]}]], makeCanvas().transform)

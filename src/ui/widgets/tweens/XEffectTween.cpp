@@ -28,7 +28,6 @@ void XEffectTween::Describe(engine::TypeBuilder<XEffectTween>& type) {
 }
 
 void XEffectTween::OnWake() {
-    if (m_AnimCurve.IsEmpty()) m_AnimCurve = DefaultEaseCurve();
     effectRect = &GetTransform();
 }
 

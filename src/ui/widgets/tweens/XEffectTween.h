@@ -4,6 +4,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
 #include "engine/world/Component.h"
+#include "ui/widgets/tweens/TweenEasing.h"
 
 namespace xgame::XGUI {
 
@@ -45,7 +46,7 @@ private:
     void DoPlay(const engine::Callback<void()>& callback);
     engine::TweenPtr StartEffect(engine::Transform& rect);
 
-    engine::Curve m_AnimCurve;
+    engine::Curve m_AnimCurve = DefaultEaseCurve();
 };
 
 }  // namespace xgame::XGUI

@@ -22,10 +22,6 @@ void XSimpleMove::Describe(engine::TypeBuilder<XSimpleMove>& type) {
         .Method<&XSimpleMove::Stop>("Stop");
 }
 
-void XSimpleMove::OnWake() {
-    if (m_AnimCurve.IsEmpty()) m_AnimCurve = DefaultEaseCurve();
-}
-
 void XSimpleMove::OnEnable() {
     if (playAutomatically) Play(nullptr);
 }

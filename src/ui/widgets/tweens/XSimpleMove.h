@@ -3,6 +3,7 @@
 #include "engine/math/Curve.h"
 #include "engine/tween/Tween.h"
 #include "engine/world/Component.h"
+#include "ui/widgets/tweens/TweenEasing.h"
 
 namespace xgame::XGUI {
 
@@ -27,7 +28,6 @@ public:
     bool playAutomatically = false;
 
 protected:
-    void OnWake() override;
     void OnEnable() override;
     void OnDisable() override { Stop(); }
     void OnDestroy() override;
@@ -36,7 +36,7 @@ private:
     engine::Routine MoveLater(float seconds, engine::Callback<void()> callback);
     void Move(const engine::Callback<void()>& callback);
 
-    engine::Curve m_AnimCurve;
+    engine::Curve m_AnimCurve = DefaultEaseCurve();
 };
 
 }  // namespace xgame::XGUI
