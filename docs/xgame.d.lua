@@ -10,6 +10,33 @@
 ---@field Remove fun(self: Callback, handler: function)
 ---@field Clear fun(self: Callback)
 
+---Stored fields: enabled m_AnimLoopType offset end_color time easeType automatic
+---@class AnimLoop: Engine.Component
+---@field m_AnimLoopType AnimLoop.AnimLoopType
+---@field offset number
+---@field end_color Engine.Color
+---@field time number
+---@field easeType Engine.Ease
+---@field automatic boolean
+---@field AnimGo Engine.Transform? # read-only
+---@field AnimImage Engine.Image? # read-only
+---@field onStart fun(self: AnimLoop)
+---@field onStop fun(self: AnimLoop)
+AnimLoop = {}
+
+---@enum AnimLoop.AnimLoopType
+AnimLoop.AnimLoopType = {
+    MoveX = 0,
+    MoveY = 1,
+    Fade = 2,
+    RotateZ = 3,
+    Scale = 4,
+}
+
+---Stored fields: enabled
+---@class AnimationActiveStart: Engine.Component
+AnimationActiveStart = {}
+
 ---Stored fields: enabled
 ---@class AssetFileDownloadQueue: Engine.Component
 ---@field SetFiles fun(self: AssetFileDownloadQueue, files: (XAssetsFiles.FileStruct?)[]): AssetFileDownloadQueue
@@ -2057,6 +2084,18 @@ ExternalPublicFunc = {}
 ---@field CacheSpriteRenderer Engine.SpriteRenderer? # read-only
 FXBehaviour = {}
 
+---@class GlideXExtension
+---@field GlideFloatText fun(tweenText: Engine.Text?, from: number, to: number, duration: number, action: Callback|fun()|nil)
+---@field GlideRotateX fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideRotateY fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideRotateZ fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideLocalRotateX fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideLocalRotateY fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideLocalRotateZ fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideSetActive fun(target: Engine.SceneNode, value: boolean, duration: number): Engine.Tween?
+---@field GlideKill fun(target: Engine.SceneNode?, complete?: boolean): integer
+GlideXExtension = {}
+
 ---Stored fields: enabled
 ---@class GopManager: Engine.Component
 ---@field Empty string # static read-only
@@ -2483,6 +2522,20 @@ SceneNodePool.SceneNodeInfo = {}
 ---@field GetDeviceIMEI fun(): string, string, string
 SdkPhpUtil = {}
 
+---Stored fields: enabled isTween tweenRect hidePos showPos arrowHideAngle arrowShowAngle m_Arrow m_ActiveObject
+---@class SkillTopButtonHelper: Engine.Component
+---@field isTween boolean
+---@field tweenRect Engine.Transform?
+---@field hidePos Engine.Vector2
+---@field showPos Engine.Vector2
+---@field arrowHideAngle Engine.Vector3
+---@field arrowShowAngle Engine.Vector3
+---@field m_Arrow Engine.Transform?
+---@field m_ActiveObject Engine.SceneNode?
+---@field OnClick fun(self: SkillTopButtonHelper)
+---@field Refresh fun(self: SkillTopButtonHelper)
+SkillTopButtonHelper = {}
+
 ---Stored fields: enabled
 ---@class SystemTipGUI: Engine.Component
 ---@field Instance SystemTipGUI # static read-only
@@ -2551,6 +2604,14 @@ Timer.TimerType = {
 ---@field Instance TimerManager # static read-only
 ---@field AllTimer table<integer, Timer?> # read-only
 TimerManager = {}
+
+---Stored fields: enabled
+---@class UIBezierMove: Engine.Component
+---@field Play fun(self: UIBezierMove, corners: (Engine.Vector2)[], totalTime: number, completeFun: Callback|fun()|nil)
+---@field Stop fun(self: UIBezierMove)
+---@field OnDisable fun(self: UIBezierMove)
+---@field OnDestroy fun(self: UIBezierMove)
+UIBezierMove = {}
 
 ---@class UpdateConst
 ---@field GetLanguage fun(id: integer): string
@@ -2712,6 +2773,14 @@ WindowsAPI = {}
 ---@field FindVersions fun(page: string): (string)[]
 ---@field ShowTipText fun(self: WindowsLauncher, text: string)
 WindowsLauncher = {}
+
+---Stored fields: enabled alphaTween speed interactable blocksRaycasts ignoreParentGroups
+---@class XAlphaBreath: Engine.Component
+---@field alphaTween Engine.Vector2
+---@field speed number
+---@field symbol number
+---@field coutAlpha number
+XAlphaBreath = {}
 
 ---Stored fields: m_AssetBundleNames m_AssetBundleInfos m_AssetRomKeySer m_AssetRomIndexSer
 ---@class XAssetManifest: Engine.Asset
@@ -3048,6 +3117,34 @@ XGUI.TreeItem = {}
 ---@field parent_item XGUI.TreeItem? # read-only
 XGUI.TreeItemInfo = {}
 
+---Stored fields: enabled m_ease playAutomatically alphaTween duration delay interactable blocksRaycasts ignoreParentGroups
+---@class XGUI.XAlphaFade: Engine.Component
+---@field m_ease Engine.Ease
+---@field playAutomatically boolean
+---@field alphaTween Engine.Vector2
+---@field duration number
+---@field delay number
+---@field ResetEx fun(self: XGUI.XAlphaFade)
+---@field Play fun(self: XGUI.XAlphaFade)
+XGUI.XAlphaFade = {}
+
+---Stored fields: enabled minPercentage maxPercentage duration delayduration callLerp
+---@class XGUI.XAutoTween: Engine.Component
+---@field minPercentage number
+---@field maxPercentage number
+---@field duration number
+---@field delayduration number
+---@field callLerp number
+---@field getTweenTrans fun(self: XGUI.XAutoTween)
+---@field PlayAutoAnim fun(self: XGUI.XAutoTween)
+---@field StopPlay fun(self: XGUI.XAutoTween)
+XGUI.XAutoTween = {}
+
+---Stored fields: enabled speed
+---@class XGUI.XAvatarAutoRote: Engine.Component
+---@field speed number
+XGUI.XAvatarAutoRote = {}
+
 ---Stored fields: enabled interactable transition targetGraphic colors sprites m_SelectedGraphic m_SelectedSceneNode m_NormalSceneNode m_IsSelected m_Group m_EnableSelect m_LabelText m_BtnImage m_HotSpot m_IsHasCD m_CDSecond toggleTransition
 ---@class XGUI.XButton: Engine.Button
 ---@field toggleTransition XGUI.XButton.ToggleTransition
@@ -3181,6 +3278,18 @@ XGUI.XDepthSize = {}
 ---@field ClearAll fun(self: XGUI.XDepthView)
 XGUI.XDepthView = {}
 
+---Stored fields: enabled isMoveing isStoping m_Speed obj
+---@class XGUI.XDice: Engine.Component
+---@field isMoveing boolean
+---@field isStoping boolean
+---@field endDir Engine.Vector3
+---@field targetDir Engine.Vector3
+---@field m_Speed Engine.Vector3
+---@field obj Engine.SceneNode?
+---@field RotateFast fun(self: XGUI.XDice, endDr: Engine.Vector3)
+---@field StartRotate fun(self: XGUI.XDice, endDr: Engine.Vector3, time: number, finishFun: Callback|fun()|nil)
+XGUI.XDice = {}
+
 ---Stored fields: enabled sprite DissolvEdgeColor EdgeColor DissolveFactor1 DissolveFactor2 m_Duration m_Saturation m_IsOn
 ---@class XGUI.XDissovle: Engine.MeshEffect
 ---@field pSprite Engine.Sprite?
@@ -3197,6 +3306,36 @@ XGUI.XDissovle = {}
 ---@class XGUI.XDropDown: Engine.Dropdown
 ---@field ClearEvent fun(self: XGUI.XDropDown)
 XGUI.XDropDown = {}
+
+---Stored fields: enabled effectType easeType animCurve ease duration delay loops loopType startVect endVect playAutomatically
+---@class XGUI.XEffectTween: Engine.Component
+---@field effectType XGUI.XEffectTween.EffectType
+---@field easeType XGUI.XEffectTween.EaseType
+---@field ease Engine.Ease
+---@field effectRect Engine.Transform?
+---@field duration number
+---@field delay number
+---@field loops integer
+---@field loopType Engine.LoopType
+---@field startVect Engine.Vector3
+---@field endVect Engine.Vector3
+---@field playAutomatically boolean
+---@field Play fun(self: XGUI.XEffectTween, callback: Callback|fun()|nil)
+---@field Stop fun(self: XGUI.XEffectTween)
+XGUI.XEffectTween = {}
+
+---@enum XGUI.XEffectTween.EaseType
+XGUI.XEffectTween.EaseType = {
+    glideEase = 1,
+    animCurve = 2,
+}
+
+---@enum XGUI.XEffectTween.EffectType
+XGUI.XEffectTween.EffectType = {
+    rock = 0,
+    translate = 1,
+    shake = 2,
+}
 
 ---Stored fields: enabled m_Objects m_Template totalCount rowSpace scrollRect
 ---@class XGUI.XFlexView: XGUI.XView
@@ -3224,6 +3363,12 @@ XGUI.XFlexView = {}
 ---@field degree number
 ---@field speed number
 XGUI.XFlowLight = {}
+
+---Stored fields: enabled point origin rotateduration rotateStartVecter rotateEndVecter moveduration delayinterval offsetList
+---@class XGUI.XFlyTween: Engine.Component
+---@field getTweenTrans fun(self: XGUI.XFlyTween)
+---@field PlayFlyAnim fun(self: XGUI.XFlyTween, callback: Callback|fun()|nil)
+XGUI.XFlyTween = {}
 
 ---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount m_TotalRow m_IsReverse m_IsRune m_IsShowName m_itemSize m_Size m_DelayTime m_FastDelayTime m_FastCount m_RecycleDeActive m_RenderHigt m_ScrollView
 ---@class XGUI.XGiftView: XGUI.XView
@@ -3578,6 +3723,23 @@ XGUI.XPageTurn = {}
 ---@field PlayMagicAnim fun(self: XGUI.XPointMagic, callback: Callback|fun()|nil)
 XGUI.XPointMagic = {}
 
+---Stored fields: enabled startValue endValue m_ease duration delay loops loopType playAutomatically
+---@class XGUI.XScaleTween: Engine.Component
+---@field startValue Engine.Vector3
+---@field endValue Engine.Vector3
+---@field m_ease Engine.Ease
+---@field duration number
+---@field delay number
+---@field loops integer
+---@field loopType Engine.LoopType
+---@field playAutomatically boolean
+---@field Play fun(self: XGUI.XScaleTween)
+---@field DoPlay fun(self: XGUI.XScaleTween)
+---@field ResetEx fun(self: XGUI.XScaleTween)
+---@field Stop fun(self: XGUI.XScaleTween)
+---@field SetPivot fun(self: XGUI.XScaleTween, fx: number, fy: number)
+XGUI.XScaleTween = {}
+
 ---Stored fields: enabled effectLifeTime intervalTime presetName
 ---@class XGUI.XScreenTouchEffect: Engine.Component
 ---@field effectLifeTime number
@@ -3625,6 +3787,26 @@ XGUI.XScrollRollView = {}
 ---@field onDestroy Callback|fun()|nil
 XGUI.XScrollRollView_Item = {}
 
+---Stored fields: enabled animCurve m_easeType m_ease startPos endPos duration delay playAutomatically
+---@class XGUI.XSimpleMove: Engine.Component
+---@field m_easeType XGUI.XSimpleMove.EaseType
+---@field m_ease Engine.Ease
+---@field startPos Engine.Transform?
+---@field endPos Engine.Transform?
+---@field duration number
+---@field delay number
+---@field playAutomatically boolean
+---@field Play fun(self: XGUI.XSimpleMove, callback: Callback|fun()|nil)
+---@field ResetEx fun(self: XGUI.XSimpleMove)
+---@field Stop fun(self: XGUI.XSimpleMove)
+XGUI.XSimpleMove = {}
+
+---@enum XGUI.XSimpleMove.EaseType
+XGUI.XSimpleMove.EaseType = {
+    glideEase = 1,
+    animCurve = 2,
+}
+
 ---Stored fields: enabled m_GroupName m_IncludeChild m_Graphic m_OffsetX m_OffsetY m_SpeedMove m_SpeedFade
 ---@class XGUI.XSimpleTween: Engine.Component
 ---@field material Engine.Material?
@@ -3645,6 +3827,19 @@ XGUI.XSimpleTween.TweenType = {
     MoveY = 1,
     Fade = 2,
 }
+
+---Stored fields: enabled m_ease startValue endValue duration playAutomatically delay
+---@class XGUI.XSizeDataTween: Engine.Component
+---@field m_ease Engine.Ease
+---@field startValue Engine.Vector2
+---@field endValue Engine.Vector2
+---@field duration number
+---@field playAutomatically boolean
+---@field delay number
+---@field Play fun(self: XGUI.XSizeDataTween)
+---@field ResetEx fun(self: XGUI.XSizeDataTween)
+---@field Stop fun(self: XGUI.XSizeDataTween)
+XGUI.XSizeDataTween = {}
 
 ---Stored fields: enabled interactable transition targetGraphic colors sprites value minValue maxValue direction fillRect handleRect wholeNumbers
 ---@class XGUI.XSlider: Engine.Slider
@@ -3812,6 +4007,16 @@ XGUI.XVoiceToggle = {}
 XGUI.XVoiceToggleGroup = {}
 
 XGame = {}
+
+XGame.Fight = {}
+
+XGame.Fight.Util = {}
+
+---@class XGame.Fight.Util.BezierUtil2D
+---@field Bezier fun(t: number, p: (Engine.Vector2)[]): Engine.Vector3
+---@field Bezier2D fun(curTime: number, totalTime: number, p: (Engine.Vector2)[]): Engine.Vector2
+---@field Bezier2D fun(p: (Engine.Vector2)[], totalNum: number, corners: (Engine.Vector2)[]?): (Engine.Vector2)[]
+XGame.Fight.Util.BezierUtil2D = {}
 
 XGame.Utils = {}
 

@@ -76,6 +76,21 @@
 #include "ui/widgets/images/XNoDrawingView.h"
 #include "ui/widgets/images/XTiledImage.h"
 #include "ui/widgets/images/XVerifyImageGroup.h"
+#include "ui/widgets/tweens/AnimLoop.h"
+#include "ui/widgets/tweens/AnimationActiveStart.h"
+#include "ui/widgets/tweens/GlideXExtension.h"
+#include "ui/widgets/tweens/SkillTopButtonHelper.h"
+#include "ui/widgets/tweens/UIBezierMove.h"
+#include "ui/widgets/tweens/XAlphaBreath.h"
+#include "ui/widgets/tweens/XAlphaFade.h"
+#include "ui/widgets/tweens/XAutoTween.h"
+#include "ui/widgets/tweens/XAvatarAutoRote.h"
+#include "ui/widgets/tweens/XDice.h"
+#include "ui/widgets/tweens/XEffectTween.h"
+#include "ui/widgets/tweens/XFlyTween.h"
+#include "ui/widgets/tweens/XScaleTween.h"
+#include "ui/widgets/tweens/XSimpleMove.h"
+#include "ui/widgets/tweens/XSizeDataTween.h"
 
 namespace xgame {
 
@@ -301,6 +316,43 @@ void RegisterTree(TypeRegistry& types) {
                                           {"Vertical", XListTreeView::Layout::Vertical}});
 }
 
+void RegisterTweens(TypeRegistry& types) {
+    using Effect = XEffectTween::EffectType;
+    using EffectEase = XEffectTween::EaseType;
+    using MoveEase = XSimpleMove::EaseType;
+    using LoopType = AnimLoop::AnimLoopType;
+    types.Add<XEffectTween, Component>("XGUI.XEffectTween");
+    types.AddEnum<Effect>(
+        "XGUI.XEffectTween.EffectType",
+        {{"rock", Effect::rock}, {"translate", Effect::translate}, {"shake", Effect::shake}});
+    types.AddEnum<EffectEase>("XGUI.XEffectTween.EaseType", {{"glideEase", EffectEase::glideEase},
+                                                             {"animCurve", EffectEase::animCurve}});
+    types.Add<XScaleTween, Component>("XGUI.XScaleTween");
+    types.Add<XSimpleMove, Component>("XGUI.XSimpleMove");
+    types.AddEnum<MoveEase>("XGUI.XSimpleMove.EaseType", {{"glideEase", MoveEase::glideEase},
+                                                          {"animCurve", MoveEase::animCurve}});
+    types.Add<XSizeDataTween, Component>("XGUI.XSizeDataTween");
+    types.Add<XAlphaFade, Component>("XGUI.XAlphaFade");
+    types.Add<XAlphaBreath, Component>("XAlphaBreath");
+    types.Add<AnimLoop, Component>("AnimLoop");
+    types.AddEnum<LoopType>("AnimLoop.AnimLoopType", {{"MoveX", LoopType::MoveX},
+                                                      {"MoveY", LoopType::MoveY},
+                                                      {"Fade", LoopType::Fade},
+                                                      {"RotateZ", LoopType::RotateZ},
+                                                      {"Scale", LoopType::Scale}});
+    types.Add<AnimationActiveStart, Component>("AnimationActiveStart");
+    types.Add<XAvatarAutoRote, Component>("XGUI.XAvatarAutoRote");
+    types.Add<GlideXExtension>("GlideXExtension");
+}
+
+void RegisterGroupAnimations(TypeRegistry& types) {
+    types.Add<XFlyTween, Component>("XGUI.XFlyTween");
+    types.Add<XAutoTween, Component>("XGUI.XAutoTween");
+    types.Add<UIBezierMove, Component>("UIBezierMove");
+    types.Add<SkillTopButtonHelper, Component>("SkillTopButtonHelper");
+    types.Add<XDice, Component>("XGUI.XDice");
+}
+
 }  // namespace
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
@@ -323,6 +375,8 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterEffects(types);
     RegisterImageExtras(types);
     RegisterShaderEffects(types);
+    RegisterTweens(types);
+    RegisterGroupAnimations(types);
 }
 
 }  // namespace xgame

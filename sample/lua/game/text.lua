@@ -23,6 +23,7 @@ local captions = {
         logout = "退出登录",
         version = "版本 %s",
         soundPage = "声音",
+        tweensPage = "动效",
     },
     en = {
         login = "Log in",
@@ -43,6 +44,7 @@ local captions = {
         logout = "Log out",
         version = "Version %s",
         soundPage = "Sound",
+        tweensPage = "Motion",
     },
 }
 

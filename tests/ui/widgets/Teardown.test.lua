@@ -1,14 +1,22 @@
 -- Every widget, destroyed while it is busy: in the middle of its animation, its load or its callback.
+-- A component goes alone, and then again with its node; nothing that it started may call back or
+-- touch its objects afterwards.
 local effects = require "ui.widgets.effects"
 
-local Vector2 = Engine.Vector2
+local Vector2, Vector3 = Engine.Vector2, Engine.Vector3
+
+local current  -- The case under test.
+
+local function never()
+    error(("%s called back after it was destroyed"):format(current))
+end
 
 local function box(name, class)
     return makeBox(effects.canvas, name, 0, 0, 60, 40, class)
 end
 
---- Each entry starts something on a new widget and returns the node to destroy, and optionally what
---- must hold afterwards.
+--- Each entry starts something on a new widget under `canvas` and returns what to destroy, a
+--- component or a node, and optionally what must hold afterwards.
 local busyWidgets = {
     XNormalButton = function()
         local button = box("Button"):AddComponent(XGUI.XNormalButton)
@@ -60,7 +68,7 @@ local busyWidgets = {
         assertEqual(material.shader.name, "X_Shader/G_GUI/MaskRotate")
         return mask, function()
             assert(EngineExtension.IsNull(material), "the mask's material goes with it")
-            assertEqual(image.material.shader.name, "Engine/Canvas")
+            if not EngineExtension.IsNull(image) then assertEqual(image.material.shader.name, "Engine/Canvas") end
         end
     end,
     XMirrorImage = function()
@@ -90,7 +98,7 @@ local busyWidgets = {
         assertEqual(material.shader.name, "X_Shader/G_GUI/FlowLight")
         return light, function()
             assert(EngineExtension.IsNull(material), "the light's material goes with it")
-            assertEqual(lit.material.shader.name, "Engine/Canvas")
+            if not EngineExtension.IsNull(lit) then assertEqual(lit.material.shader.name, "Engine/Canvas") end
         end
     end,
     XSimpleTween = function()
@@ -149,7 +157,108 @@ local busyWidgets = {
         click(area)
         return area
     end,
+    XEffectTween = function(canvas)
+        local effect = makeBox(canvas, "Effect", 0, 0, 50, 50):AddComponent(XGUI.XEffectTween)
+        effect.effectType, effect.endVect = XGUI.XEffectTween.EffectType.shake, Vector3(20, 20, 0)
+        effect:Play(never)
+        effect.delay = 0.1
+        effect:Play(never)
+        return effect
+    end,
+    XScaleTween = function(canvas)
+        local scale = makeBox(canvas, "Scale", 0, 0, 50, 50):AddComponent(XGUI.XScaleTween)
+        scale.delay = 0.1
+        scale:Play()
+        return scale
+    end,
+    XSimpleMove = function(canvas)
+        local move = makeBox(canvas, "Move", 0, 0, 50, 50):AddComponent(XGUI.XSimpleMove)
+        move.startPos, move.endPos = makeBox(canvas, "From", 0, 0, 1, 1).transform, canvas.transform
+        move:Play(never)
+        move.delay = 0.1
+        move:Play(never)
+        return move
+    end,
+    XSizeDataTween = function(canvas)
+        return makeBox(canvas, "Size", 0, 0, 50, 50):AddComponent(XGUI.XSizeDataTween)
+    end,
+    XAlphaFade = function(canvas)
+        local fade = makeBox(canvas, "Fade", 0, 0, 50, 50):AddComponent(XGUI.XAlphaFade)
+        fade.alphaTween, fade.delay = Vector2(1, 0), 0.1
+        fade:Play()
+        return fade
+    end,
+    XAlphaBreath = function(canvas)
+        return makeBox(canvas, "Breath", 0, 0, 50, 50):AddComponent(XAlphaBreath)
+    end,
+    AnimLoop = function(canvas)
+        local loop = makeBox(canvas, "Loop", 0, 0, 50, 50):AddComponent(AnimLoop)
+        loop:onStart()
+        return loop
+    end,
+    AnimationActiveStart = function(canvas)
+        return makeBox(canvas, "Restart", 0, 0, 50, 50):AddComponent(AnimationActiveStart)
+    end,
+    XAvatarAutoRote = function(canvas)
+        return Engine.SceneNode("Avatar", canvas.transform):AddComponent(XGUI.XAvatarAutoRote)
+    end,
+    XFlyTween = function(canvas)
+        local node = instantiate([[{"name": "Flock", "components": [{"type": "XFlyTween", "point": "./A",
+            "origin": "./B"}], "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}]}]], canvas.transform)
+        local fly = node:GetComponent(XGUI.XFlyTween)
+        fly:PlayFlyAnim(never)
+        return fly
+    end,
+    XAutoTween = function(canvas)
+        local node = Engine.SceneNode("Wave", canvas.transform)
+        for i = 1, 3 do Engine.SceneNode("Dot" .. i, node.transform) end
+        local wave = node:AddComponent(XGUI.XAutoTween)
+        wave.duration, wave.delayduration = 0.02, 0.02
+        wave:PlayAutoAnim()
+        return wave
+    end,
+    UIBezierMove = function(canvas)
+        local mover = makeBox(canvas, "Mover", 0, 0, 10, 10):AddComponent(UIBezierMove)
+        mover:Play({ Vector2(0, 0), Vector2(50, 50) }, 0.5, never)
+        return mover
+    end,
+    SkillTopButtonHelper = function(canvas)
+        local node = makeBox(canvas, "Fold", 0, 0, 60, 40)
+        node:AddComponent(Engine.Button)
+        local helper = node:AddComponent(SkillTopButtonHelper)
+        helper.isTween, helper.tweenRect, helper.m_Arrow = true, node.transform, node.transform
+        helper.hidePos = Vector2(0, -100)
+        helper:OnClick()
+        return helper
+    end,
+    XDice = function(canvas)
+        local node = Engine.SceneNode("Board", canvas.transform)
+        local dice = node:AddComponent(XGUI.XDice)
+        dice.obj = Engine.SceneNode("Dice", node.transform)
+        dice:StartRotate(Vector3(0, 90, 0), 0.3, never)
+        return dice
+    end,
 }
+
+local function destroyWhileBusy(name, whole)
+    current = name .. (whole and " with its node" or "")
+    effects.canvas = makeCanvas()
+    local target, check = busyWidgets[name](effects.canvas)
+    step(2)
+    local isComponent = not EngineExtension.IsNull(target) and target.sceneNode ~= nil
+    if isComponent and whole then
+        target.sceneNode:Destroy()
+    elseif not EngineExtension.IsNull(target) then
+        target:Destroy()
+    end
+    step()
+    assert(EngineExtension.IsNull(target), current)
+    wait(2)
+    if check then check() end
+    effects.canvas:Destroy()
+    step()
+    return isComponent
+end
 
 test("each widget can be destroyed while it is busy", function()
     effects.install({ ["spark.preset"] = [[{"components": [{"type": "XImageSequence"}]}]] })
@@ -157,13 +266,7 @@ test("each widget can be destroyed while it is busy", function()
     for name in pairs(busyWidgets) do names[#names + 1] = name end
     table.sort(names)
     for _, name in ipairs(names) do
-        effects.canvas = makeCanvas()
-        local target, check = busyWidgets[name]()
-        if not EngineExtension.IsNull(target) then target:Destroy() end
-        wait(2)
-        if check then check() end
-        effects.canvas:Destroy()
-        step()
+        if destroyWhileBusy(name, false) then destroyWhileBusy(name, true) end
     end
 end)
 
