@@ -100,6 +100,7 @@ test("a red dot that is renamed or ends leaves the others of its name in place",
     first.hotName = "other"
     third.sceneNode:Destroy()
     step()
+    assertEqual(XHotSpot.GetNodeByHotName("mail").target, second)
     XHotSpot.SetHotSpotActive("mail/new", true)
     assertEqual({ first.targetImage.visible, second.targetImage.visible }, { false, true })
     XHotSpot.SetHotSpotActive("mail/new", false)
