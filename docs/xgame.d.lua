@@ -3415,6 +3415,7 @@ XGUI.XHotSpot = {}
 ---@field depth integer # read-only
 ---@field parent XGUI.XHotSpot.HotSpotNode? # read-only
 ---@field childs (XGUI.XHotSpot.HotSpotNode?)[] # read-only
+---@field target XGUI.XHotSpot? # read-only
 ---@field targets (XGUI.XHotSpot?)[] # read-only
 ---@field SetActive fun(self: XGUI.XHotSpot.HotSpotNode, active: boolean)
 ---@field GetActiveChildCount fun(self: XGUI.XHotSpot.HotSpotNode): integer
