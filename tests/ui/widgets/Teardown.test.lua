@@ -199,6 +199,11 @@ local busyWidgets = {
     AnimationActiveStart = function(canvas)
         return makeBox(canvas, "Restart", 0, 0, 50, 50):AddComponent(AnimationActiveStart)
     end,
+    GlideXExtension = function(canvas)
+        local text = makeBox(canvas, "Count", 0, 0, 100, 30, Engine.Text):GetComponent(Engine.Text)
+        GlideXExtension.GlideFloatText(text, 0, 100, 0.5, never)
+        return text
+    end,
     XAvatarAutoRote = function(canvas)
         return Engine.SceneNode("Avatar", canvas.transform):AddComponent(XGUI.XAvatarAutoRote)
     end,
