@@ -236,3 +236,35 @@ test("group animations with no time and no children end at once, without harm", 
     assertNear(dice.obj.transform.localEulerAngles, Vector3(0, 90, 0))
 end)
 
+
+test("a widget may be destroyed by its own callback", function()
+    local canvas = makeCanvas()
+    local flock = instantiate([[{"name": "Flock", "components": [{"type": "XFlyTween", "point": "./A",
+        "origin": "./B"}], "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}]}]], canvas.transform)
+    local calls = 0
+    local function ending(node)
+        return function()
+            calls = calls + 1
+            node:Destroy()
+        end
+    end
+    flock:GetComponent(XGUI.XFlyTween):PlayFlyAnim(ending(flock))
+    local mover = makeBox(canvas, "Mover", 0, 0, 10, 10):AddComponent(UIBezierMove)
+    mover:Play(ARCH, 0.2, ending(mover.sceneNode))
+    local board = Engine.SceneNode("Board", canvas.transform)
+    local dice = board:AddComponent(XGUI.XDice)
+    dice.obj = Engine.SceneNode("Dice", board.transform)
+    dice:StartRotate(Vector3(0, 90, 0), 0.2, ending(board))
+    local effect = makeBox(canvas, "Effect", 0, 0, 50, 50):AddComponent(XGUI.XEffectTween)
+    effect.duration = 0.2
+    effect:Play(ending(effect.sceneNode))
+    local from = makeBox(canvas, "From", 0, 0, 1, 1)
+    local move = makeBox(canvas, "Move", 0, 0, 50, 50):AddComponent(XGUI.XSimpleMove)
+    move.startPos, move.endPos, move.duration = from.transform, canvas.transform, 0.2
+    move:Play(ending(move.sceneNode))
+    local text = makeBox(canvas, "Count", 0, 0, 100, 30, Engine.Text)
+    GlideXExtension.GlideFloatText(text:GetComponent(Engine.Text), 0, 5, 0.2, ending(text))
+    wait(1)
+    -- The first of the three fliers to land takes the others with it.
+    assertEqual(calls, 6)
+end)
