@@ -11,10 +11,11 @@ local function readFile(path)
     return file:read("a")
 end
 
---- Installs a game with the shaders and the extra files, and waits for the registry.
-function effects.install(files)
+--- Installs a game with the shaders (all of them, or those named) and the extra files, and waits
+--- for the registry.
+function effects.install(files, shaderNames)
     files = files or {}
-    for _, name in ipairs(shaders) do
+    for _, name in ipairs(shaderNames or shaders) do
         files[name .. ".shader"] = readFile(testFolder .. "/../../sample/assets/shaders/" .. name .. ".shader")
     end
     Test.Game.Install(files)
