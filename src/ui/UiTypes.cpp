@@ -16,6 +16,16 @@
 #include "ui/views/buttons/XButtonRandomMusic.h"
 #include "ui/views/buttons/XButtonScaleTween.h"
 #include "ui/views/buttons/XButtonTime.h"
+#include "ui/widgets/input/XClickComponent.h"
+#include "ui/widgets/input/XDoubleClick.h"
+#include "ui/widgets/input/XGuideMask.h"
+#include "ui/widgets/input/XGuidePass.h"
+#include "ui/widgets/input/XJoystick.h"
+#include "ui/widgets/input/XPassEvent.h"
+#include "ui/widgets/input/XPreventClick.h"
+#include "ui/widgets/input/XTouchClick.h"
+#include "ui/widgets/input/XTouchDrag.h"
+#include "ui/widgets/input/XTouchRotTarget.h"
 
 namespace xgame {
 
@@ -48,6 +58,29 @@ void RegisterButtons(TypeRegistry& types) {
     types.Add<XButtonScaleTween, Component>("XGUI.XButtonScaleTween");
 }
 
+void RegisterPointerInput(TypeRegistry& types) {
+    types.Add<XPassEvent, Component>("XPassEvent");
+    types.Add<XPreventClick, Component>("XPreventClick");
+    types.Add<XGuidePass, Component>("XGuidePass");
+    types.Add<XGuideMask, Component>("XGuideMask");
+    types.Add<XClickComponent, Component>("XGUI.XClickComponent");
+    types.Add<XDoubleClick, Component>("XGUI.XDoubleClick");
+    using Axes = XJoystick::AxisOption;
+    types.Add<XJoystick, Component>("XGUI.XJoystick");
+    types.AddEnum<Axes>("XGUI.XJoystick.AxisOption", {{"Both", Axes::Both},
+                                                      {"OnlyHorizontal", Axes::OnlyHorizontal},
+                                                      {"OnlyVertical", Axes::OnlyVertical}});
+    types.Add<XTouchClick, Component>("XGUI.XTouchClick");
+    using Direction = XTouchDrag::DragDir;
+    types.Add<XTouchDrag, Component>("XGUI.XTouchDrag");
+    types.AddEnum<Direction>("XGUI.XTouchDrag.DragDir", {{"None", Direction::None},
+                                                         {"Up", Direction::Up},
+                                                         {"Down", Direction::Down},
+                                                         {"Left", Direction::Left},
+                                                         {"Right", Direction::Right}});
+    types.Add<XTouchRotTarget, Component>("XGUI.XTouchRotTarget");
+}
+
 void RegisterStartup(TypeRegistry& types) {
     using ButtonOpt = DefaultAlertGUI::ButtonOpt;
     types.Add<DefaultLoaderGUI, Component>("DefaultLoaderGUI");
@@ -69,6 +102,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterViews(types);
     RegisterButtons(types);
     RegisterStartup(types);
+    RegisterPointerInput(types);
 }
 
 }  // namespace xgame
