@@ -26,6 +26,9 @@
 #include "ui/widgets/input/XTouchClick.h"
 #include "ui/widgets/input/XTouchDrag.h"
 #include "ui/widgets/input/XTouchRotTarget.h"
+#include "ui/widgets/services/ViewLoader.h"
+#include "ui/widgets/services/XDeviveSignal.h"
+#include "ui/widgets/services/XVideoHelper.h"
 
 namespace xgame {
 
@@ -81,6 +84,12 @@ void RegisterPointerInput(TypeRegistry& types) {
     types.Add<XTouchRotTarget, Component>("XGUI.XTouchRotTarget");
 }
 
+void RegisterServices(TypeRegistry& types) {
+    types.Add<ViewLoader, Component>("ViewLoader");
+    types.Add<XVideoHelper, Component>("XGUI.XVideoHelper");
+    types.Add<XDeviveSignal, Component>("XGUI.XDeviveSignal");
+}
+
 void RegisterStartup(TypeRegistry& types) {
     using ButtonOpt = DefaultAlertGUI::ButtonOpt;
     types.Add<DefaultLoaderGUI, Component>("DefaultLoaderGUI");
@@ -103,6 +112,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterButtons(types);
     RegisterStartup(types);
     RegisterPointerInput(types);
+    RegisterServices(types);
 }
 
 }  // namespace xgame
