@@ -2,6 +2,8 @@
 
 #include "audio/AudioTypes.h"
 #include "engine/script/TypeRegistry.h"
+#include "engine/video/VideoTypes.h"
+#include "net/NetTypes.h"
 #include "ui/startup/CameraNotFog.h"
 #include "ui/startup/DefaultAlertGUI.h"
 #include "ui/startup/DefaultLoaderGUI.h"
@@ -107,6 +109,8 @@ void RegisterStartup(TypeRegistry& types) {
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterAudioTypes(types);
+    RegisterNetTypes(types);
+    engine::RegisterVideoTypes(types);
     if (!types.BeginModule("ui")) return;
     RegisterViews(types);
     RegisterButtons(types);

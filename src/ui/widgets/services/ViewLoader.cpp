@@ -2,11 +2,11 @@
 
 #include "assets/AssetUtility.h"
 #include "core/XLogger.h"
+#include "core/lua/HostLuaInterface.h"
 #include "core/lua/LuaEnvironment.h"
 #include "engine/base/Immortal.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
-#include "engine/world/World.h"
 #include "engine/world/WorldMarshal.h"
 
 namespace xgame {
@@ -20,7 +20,7 @@ using AssetManagement::AssetUtility;
 struct Factory {
     ViewLoader::LuaFuncAction create;
     engine::LuaVm* environment = nullptr;
-    bool isDroppedAtShutdown = false;
+    bool isDroppedWithLua = false;
 };
 
 }  // namespace
@@ -132,15 +132,12 @@ const ViewLoader::LuaFuncAction& ViewLoader::ViewFactory() {
     Factory& factory = engine::Immortal<Factory>();
     engine::LuaVm* environment = LuaEnvironment::LuaEnv();
     if (factory.create && factory.environment == environment) return factory.create;
-    factory = {.isDroppedAtShutdown = factory.isDroppedAtShutdown};
+    factory = {.isDroppedWithLua = factory.isDroppedWithLua};
     if (!environment) return factory.create;
     factory.create = environment->Globals().Get<LuaFuncAction>("G_FUNC_CREATE_VIEW");
     factory.environment = environment;
-    if (!std::exchange(factory.isDroppedAtShutdown, true)) {
-        // Lua closes in the same phase, after this: the factory must not outlive it.
-        engine::World::On(engine::World::Phase::Shutdown).Add([] {
-            engine::Immortal<Factory>().create = nullptr;
-        });
+    if (!std::exchange(factory.isDroppedWithLua, true)) {
+        HostLuaInterface::OnUnbind().Add([] { engine::Immortal<Factory>().create = nullptr; });
     }
     return factory.create;
 }
