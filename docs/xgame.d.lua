@@ -1225,6 +1225,13 @@ Engine.PointerButton = {
 ---@overload fun(): Engine.PointerEvent?
 Engine.PointerEvent = {}
 
+---Stored fields: enabled points offset
+---@class Engine.PolygonCollider2D: Engine.Component
+---@field points (Engine.Vector2)[]
+---@field offset Engine.Vector2
+---@field OverlapPoint fun(self: Engine.PolygonCollider2D, point: Engine.Vector2): boolean
+Engine.PolygonCollider2D = {}
+
 ---Stored fields: x y z w
 ---@class Engine.Quaternion
 ---@field x number
@@ -2066,6 +2073,20 @@ FXBehaviour = {}
 ---@field allPool table<string, SceneNodePool?> # read-only
 GopManager = {}
 
+---Stored fields: enabled m_Direction _topColor _bottomColor
+---@class GradientEffect: Engine.MeshEffect
+---@field m_Direction GradientEffect.Direction
+---@field topColor Engine.Color
+---@field bottomColor Engine.Color
+---@field SetGray fun(self: GradientEffect, res: boolean)
+GradientEffect = {}
+
+---@enum GradientEffect.Direction
+GradientEffect.Direction = {
+    Horizontal = 0,
+    Vertical = 1,
+}
+
 ---@class HostLuaInterface
 ---@field GetLanguage fun(id: integer): string
 ---@field InitAllInterface fun(globals: table?)
@@ -2480,6 +2501,11 @@ TcpSocket = {}
 ---@field TemperatureBroadcast fun(self: TemperatureManager, text: string)
 TemperatureManager = {}
 
+---Stored fields: enabled _textSpacing
+---@class TextSpacing: Engine.MeshEffect
+---@field _textSpacing number
+TextSpacing = {}
+
 ---Stored fields: enabled m_webView m_Content
 ---@class ThisWebView: Engine.Component
 ---@field m_webView Engine.SceneNode?
@@ -2812,6 +2838,188 @@ XFileUtility = {}
 
 XGUI = {}
 
+XGUI.EmojiText = {}
+
+---@class XGUI.EmojiText.HrefInfo
+---@field Id string
+---@field StartIndex integer
+---@field EndIndex integer
+---@field ColorStr string
+---@field Name string
+---@field Boxes (Engine.Rect)[]
+---@overload fun(): XGUI.EmojiText.HrefInfo
+XGUI.EmojiText.HrefInfo = {}
+
+---Stored fields: Id IsStatic TexSource ListSpriteGroup maxUVX
+---@class XGUI.EmojiText.SpriteAsset: Engine.Asset
+---@field Id integer
+---@field IsStatic boolean
+---@field TexSource Engine.Texture?
+---@field ListSpriteGroup (XGUI.EmojiText.SpriteInforGroup)[]
+---@field maxUVX number
+---@overload fun(): XGUI.EmojiText.SpriteAsset?
+XGUI.EmojiText.SpriteAsset = {}
+
+---Stored fields: enabled color material raycastTarget maskable m_TemplateAsset id size width m_spriteAsset _cellAmount _speed
+---@class XGUI.EmojiText.SpriteGraphic: Engine.Graphic
+XGUI.EmojiText.SpriteGraphic = {}
+
+---Stored fields: Id Name Pivot Rect Sprite Tag Uv
+---@class XGUI.EmojiText.SpriteInfor
+---@field Id integer
+---@field Name string
+---@field Pivot Engine.Vector2
+---@field Rect Engine.Rect
+---@field Sprite Engine.Sprite?
+---@field Tag string
+---@field Uv (Engine.Vector2)[]
+---@overload fun(): XGUI.EmojiText.SpriteInfor
+XGUI.EmojiText.SpriteInfor = {}
+
+---Stored fields: Tag ListSpriteInfor Width Size
+---@class XGUI.EmojiText.SpriteInforGroup
+---@field Tag string
+---@field ListSpriteInfor (XGUI.EmojiText.SpriteInfor)[]
+---@field Width number
+---@field Size number
+---@overload fun(): XGUI.EmojiText.SpriteInforGroup
+XGUI.EmojiText.SpriteInforGroup = {}
+
+---@class XGUI.EmojiText.SpriteTagInfo
+---@field Index integer
+---@field Id integer
+---@field Tag string
+---@field Size Engine.Vector2
+---@field Pos (Engine.Vector3)[]
+---@field UVs (Engine.Vector2)[]
+---@overload fun(): XGUI.EmojiText.SpriteTagInfo
+XGUI.EmojiText.SpriteTagInfo = {}
+
+---@class XGUI.EmojiText.XInlineData
+---@field Size number
+---@field Width number
+---@overload fun(): XGUI.EmojiText.XInlineData
+XGUI.EmojiText.XInlineData = {}
+
+---Stored fields: enabled _spriteGraphics
+---@class XGUI.EmojiText.XInlineManager: Engine.Component
+---@field inlineDataDic table<integer, XGUI.EmojiText.XInlineData>
+---@field IndexSpriteInfo table<integer, table<string, XGUI.EmojiText.SpriteInforGroup>> # read-only
+---@field NoRenderText table<integer, (XGUI.EmojiText.XInlineText?)[]> # read-only
+---@field UpdateTextInfo fun(self: XGUI.EmojiText.XInlineManager, text: XGUI.EmojiText.XInlineText, id: integer, tags: (XGUI.EmojiText.SpriteTagInfo)[]?)
+---@field ClearAll fun(self: XGUI.EmojiText.XInlineManager)
+---@field OnDestroy fun(self: XGUI.EmojiText.XInlineManager)
+XGUI.EmojiText.XInlineManager = {}
+
+---Stored fields: enabled color material raycastTarget maskable text font fontSize lineSpacing richText alignment alignByGeometry horizontalOverflow verticalOverflow _text _isPassEvent
+---@class XGUI.EmojiText.XInlineText: Engine.Text
+---@field hrefClickBoxScale number
+---@field OnHrefClick Callback|fun(arg1: string, arg2: string)|nil
+---@field RebuidText fun(self: XGUI.EmojiText.XInlineText)
+---@field OnPointerClick fun(self: XGUI.EmojiText.XInlineText, eventData: Engine.PointerEvent)
+---@field OnPointerDown fun(self: XGUI.EmojiText.XInlineText, eventData: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XGUI.EmojiText.XInlineText, eventData: Engine.PointerEvent)
+XGUI.EmojiText.XInlineText = {}
+
+---@class XGUI.FlexItemRenderer: XGUI.XListView.ListItemRenderer
+---@field contentSizeFitter Engine.ContentSizeFitter?
+---@field SetPos fun(self: XGUI.FlexItemRenderer, offset: Engine.Vector2, index: integer)
+---@overload fun(): XGUI.FlexItemRenderer?
+XGUI.FlexItemRenderer = {}
+
+---@class XGUI.IrregularItemRenderer: XGUI.FlexItemRenderer
+XGUI.IrregularItemRenderer = {}
+
+---Stored fields: enabled alignType verticalSpace maxLineWidth font defaultLabSize defaultLabColor raycastTarget m_Text
+---@class XGUI.LRichText: Engine.Component
+---@field alignType XGUI.RichAlignType
+---@field verticalSpace integer
+---@field maxLineWidth integer
+---@field font Engine.Font?
+---@field defaultLabSize integer
+---@field defaultLabColor string
+---@field raycastTarget boolean
+---@field onClickHandler Callback|fun(arg1: string)|nil
+---@field realLineHeight integer
+---@field realLineWidth integer
+---@field text string
+---@field rectTransform Engine.Transform # read-only
+---@field parseRichDefaultString fun(self: XGUI.LRichText, content: string, handler: Callback|fun(arg1: string, arg2: table<string, string>)|nil)
+---@field parseRichElemString fun(content: string, handler: Callback|fun(arg1: string, arg2: table<string, string>)|nil)
+---@field insertElement fun(self: XGUI.LRichText, txt: string, color: Engine.Color, fontSize: integer, isUnderLine: boolean, isOutLine: boolean, outLineColor: Engine.Color, isGradient: boolean, topColor: Engine.Color, bottomColor: Engine.Color, data: string)
+---@field insertElement fun(self: XGUI.LRichText, path: string, fp: number, data: string, customWidth: number, customHeight: number)
+---@field insertElement fun(self: XGUI.LRichText, path: string, data: string, customWidth: number, customHeight: number)
+---@field insertElement fun(self: XGUI.LRichText, newline: integer)
+---@field StringToColor fun(s: string): Engine.Color
+---@field reloadData fun(self: XGUI.LRichText)
+---@field removeAllElements fun(self: XGUI.LRichText)
+---@field OnPointerClick fun(self: XGUI.LRichText, event: Engine.PointerEvent)
+XGUI.LRichText = {}
+
+---Stored fields: template gap
+---@class XGUI.ListTreeObj
+---@field template Engine.SceneNode?
+---@field gap Engine.Vector2
+---@field size Engine.Vector2 # read-only
+---@field transform Engine.Transform? # read-only
+XGUI.ListTreeObj = {}
+
+---@enum XGUI.RichAlignType
+XGUI.RichAlignType = {
+    DESIGN_CENTER = 0,
+    LEFT_TOP = 1,
+}
+
+---@enum XGUI.RichType
+XGUI.RichType = {
+    TEXT = 0,
+    IMAGE = 1,
+    ANIM = 2,
+    NEWLINE = 3,
+}
+
+---@class XGUI.TreeItem
+---@field info XGUI.TreeItemInfo?
+---@field isSelected boolean
+---@field enableSelect boolean
+---@field with number # read-only
+---@field height number # read-only
+---@field oldSelected boolean
+---@field isOpen boolean
+---@field selectIndex (integer)[]
+---@field visible boolean
+---@field needFresh boolean
+---@field fPosition Engine.Vector2
+---@field transfrom Engine.Transform?
+---@field sceneNode Engine.SceneNode?
+---@field defaultSize Engine.Vector2
+---@field gap Engine.Vector2
+---@field button XGUI.XButton?
+---@field onClick Callback|fun(arg1: XGUI.TreeItem?)|nil
+---@field Show fun(self: XGUI.TreeItem, sceneNode: Engine.SceneNode, parent: Engine.Transform, effect: boolean, viewRect: Engine.Rect, moving: boolean)
+---@field Hide fun(self: XGUI.TreeItem)
+---@field Refresh fun(self: XGUI.TreeItem)
+---@field PlayShowEffect fun(self: XGUI.TreeItem, parent: Engine.Transform, effect: boolean, viewRect: Engine.Rect, moving: boolean)
+---@field ApplyPos fun(self: XGUI.TreeItem)
+---@field ApplyGlidePos fun(self: XGUI.TreeItem)
+---@field GetLastFirstInfo fun(self: XGUI.TreeItem): XGUI.TreeItemInfo?
+XGUI.TreeItem = {}
+
+---Stored fields: title multiple layerSele notclickCancel list
+---@class XGUI.TreeItemInfo
+---@field title string
+---@field multiple boolean
+---@field layerSele boolean
+---@field notclickCancel boolean
+---@field list (XGUI.TreeItemInfo?)[]
+---@field key string # read-only
+---@field index integer # read-only
+---@field count integer # read-only
+---@field layer integer # read-only
+---@field parent XGUI.TreeItemInfo? # read-only
+---@field parent_item XGUI.TreeItem? # read-only
+XGUI.TreeItemInfo = {}
+
 ---Stored fields: enabled interactable transition targetGraphic colors sprites m_SelectedGraphic m_SelectedSceneNode m_NormalSceneNode m_IsSelected m_Group m_EnableSelect m_LabelText m_BtnImage m_HotSpot m_IsHasCD m_CDSecond toggleTransition
 ---@class XGUI.XButton: Engine.Button
 ---@field toggleTransition XGUI.XButton.ToggleTransition
@@ -2890,6 +3098,99 @@ XGUI.XButtonScaleTween = {}
 ---@field ClearTimer fun(self: XGUI.XButtonTime)
 XGUI.XButtonTime = {}
 
+---Stored fields: enabled m_Objects m_limitNum m_fontName m_upHide m_lowerHide m_ScorllToTop
+---@class XGUI.XChatComponent: XGUI.XView
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XChatComponent.XChatNode)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRemoveRendererLua Callback|fun(arg1: integer)|nil
+---@field scrollRect XGUI.XScrollRect? # read-only
+---@field InsertItem fun(self: XGUI.XChatComponent, templateIndex: integer, insertIndex: integer): boolean
+---@field CalculatePos fun(self: XGUI.XChatComponent, isScroll: boolean, insertIndex: integer)
+---@field CheckInsertOrder fun(self: XGUI.XChatComponent, templateIndex: integer)
+---@field ClearAll fun(self: XGUI.XChatComponent)
+XGUI.XChatComponent = {}
+
+---@class XGUI.XChatComponent.XChatNode: XGUI.XListView.ListItemRenderer
+---@field templateIndex integer # read-only
+---@field rectTransform Engine.Transform? # read-only
+---@field hreftext XGUI.EmojiText.XInlineText? # read-only
+XGUI.XChatComponent.XChatNode = {}
+
+---Stored fields: enabled
+---@class XGUI.XCircleLayout: Engine.Component
+---@field rectTransform Engine.Transform # read-only
+---@field RefreshLayout fun(self: XGUI.XCircleLayout)
+---@field CaclRadius fun(self: XGUI.XCircleLayout, count: integer)
+---@field LayoutCoroutine fun(self: XGUI.XCircleLayout): Engine.Routine?
+XGUI.XCircleLayout = {}
+
+---Stored fields: enabled m_ScrollRect m_Target m_Mrhpa m_Multiple m_OffsetX square_Ratio
+---@class XGUI.XDepthSize: Engine.Component
+---@field xScrollRect XGUI.XScrollRect?
+---@field target Engine.Transform?
+---@field mrhpa number
+---@field multiple number
+---@field offsetX number
+---@field squareRatio number
+---@field SetSize fun(self: XGUI.XDepthSize)
+---@field ChangeSize fun(self: XGUI.XDepthSize, normalizedPosition: Engine.Vector2)
+XGUI.XDepthSize = {}
+
+---Stored fields: enabled m_Objects m_ScrollRect m_DataCount m_Template m_Template_ParentName
+---@class XGUI.XDepthView: XGUI.XView
+---@field m_ScrollRect XGUI.XScrollRect?
+---@field xScrollRect XGUI.XScrollRect?
+---@field content Engine.Transform? # read-only
+---@field dataCount integer
+---@field templateParentName string
+---@field templateParents (Engine.Transform?)[] # read-only
+---@field listItems table<integer, XGUI.XListView.ListItemRenderer?> # read-only
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field ForceRefresh fun(self: XGUI.XDepthView)
+---@field ScrollToIndex fun(self: XGUI.XDepthView, index: integer, smoothTime: number)
+---@field ClearAll fun(self: XGUI.XDepthView)
+XGUI.XDepthView = {}
+
+---Stored fields: enabled m_Objects m_Template totalCount rowSpace scrollRect
+---@class XGUI.XFlexView: XGUI.XView
+---@field m_Template Engine.SceneNode?
+---@field totalCount integer
+---@field rowSpace number
+---@field scrollRect XGUI.XScrollRect?
+---@field onCreateRenderer Callback|fun(arg1: XGUI.FlexItemRenderer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field onRefreshRendererLua Callback|fun(arg1: integer, arg2: integer)|nil
+---@field onCompleteLua Callback|fun()|nil
+---@field Init fun(self: XGUI.XFlexView)
+---@field ForceRefresh fun(self: XGUI.XFlexView)
+---@field CalcRect fun(self: XGUI.XFlexView)
+---@field ClearAll fun(self: XGUI.XFlexView)
+XGUI.XFlexView = {}
+
+---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount m_TotalRow m_IsReverse m_IsRune m_IsShowName m_itemSize m_Size m_DelayTime m_FastDelayTime m_FastCount m_RecycleDeActive m_RenderHigt m_ScrollView
+---@class XGUI.XGiftView: XGUI.XView
+---@field templateAsset string
+---@field dataCount integer
+---@field totalRow integer
+---@field isReverse boolean
+---@field isRune boolean
+---@field isShowName boolean
+---@field IsAnimationEnd boolean
+---@field onUpdateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onRecycleRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field Start fun(self: XGUI.XGiftView)
+---@field OnDestroy fun(self: XGUI.XGiftView)
+---@field PlayGiftAnim fun(self: XGUI.XGiftView)
+---@field LoadTemplateAsset fun(self: XGUI.XGiftView)
+---@field ClearAll fun(self: XGUI.XGiftView)
+XGUI.XGiftView = {}
+
 ---Stored fields: enabled m_HotName m_TargetImage m_TargetText
 ---@class XGUI.XHotSpot: Engine.Component
 ---@field hotName string
@@ -2932,6 +3233,244 @@ XGUI.XHotSpot.HotSpotNode = {}
 ---@field ClearSprite fun(self: XGUI.XImage)
 XGUI.XImage = {}
 
+---Stored fields: enabled color material raycastTarget maskable sprite imageType fillCenter fillMethod fillOrigin fillClockwise fillAmount async
+---@class XGUI.XImageFile: Engine.Image
+---@field async boolean
+---@field visible boolean
+---@field LoadStreamingPath fun(self: XGUI.XImageFile, path: string)
+---@field LoadPersistentPath fun(self: XGUI.XImageFile, path: string)
+XGUI.XImageFile = {}
+
+---Stored fields: enabled m_nameSuffix m_Objects
+---@class XGUI.XImageGroup: Engine.Component
+---@field nameSuffix string
+---@field RegisterGroup fun(self: XGUI.XImageGroup, node: XGUI.XImageNode)
+XGUI.XImageGroup = {}
+
+---Stored fields: enabled imageGroup imageName image
+---@class XGUI.XImageNode: Engine.Component
+---@field imageGroup XGUI.XImageGroup?
+---@field imageName string
+---@field image XGUI.XImage?
+XGUI.XImageNode = {}
+
+---Stored fields: enabled color material raycastTarget maskable sprite imageType fillCenter fillMethod fillOrigin fillClockwise fillAmount m_SpriteAssetName m_ImageUrl m_ChangeClearOld m_SetNativeSize m_Visible m_WaitFrame m_IsCanSortingMask
+---@class XGUI.XImagePolygon: XGUI.XImage
+XGUI.XImagePolygon = {}
+
+---Stored fields: enabled color material raycastTarget maskable sprite imageType fillCenter fillMethod fillOrigin fillClockwise fillAmount m_SpriteAssetName m_ImageUrl m_ChangeClearOld m_SetNativeSize m_Visible m_WaitFrame m_IsCanSortingMask m_GroupName m_XCount m_YCount m_Speed m_IsFirstFramePlay
+---@class XGUI.XImageSequence: XGUI.XImage
+---@field groupName string
+---@field isFirstFramePlay boolean
+---@field SetSeqData fun(self: XGUI.XImageSequence, xcount: integer, ycount: integer, speed: integer)
+---@field InitMaterial fun(self: XGUI.XImageSequence)
+XGUI.XImageSequence = {}
+
+---Stored fields: enabled m_Objects m_Template m_totalCount presetIndexs xSpace ySpace m_ListLayout scrollRect
+---@class XGUI.XIrregularView: XGUI.XView
+---@field m_Template (Engine.SceneNode?)[]
+---@field scrollRect XGUI.XScrollRect?
+---@field totalCount integer
+---@field onCreateRenderer Callback|fun(arg1: XGUI.IrregularItemRenderer, arg2: integer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field onCompleteLua Callback|fun()|nil
+---@field Init fun(self: XGUI.XIrregularView)
+---@field ForceRefresh fun(self: XGUI.XIrregularView)
+---@field CalcRect fun(self: XGUI.XIrregularView)
+---@field SetFormat fun(self: XGUI.XIrregularView, format: string?)
+---@field ClearAll fun(self: XGUI.XIrregularView)
+XGUI.XIrregularView = {}
+
+---@enum XGUI.XIrregularView.ListLayout
+XGUI.XIrregularView.ListLayout = {
+    Horizontal = 0,
+    Vertical = 1,
+    Grid = 2,
+    Custom = 3,
+}
+
+---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount isNextFrameCreate
+---@class XGUI.XLayoutLoader: XGUI.XLoader
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XLayoutLoader.LayoutItemRenderer?)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onCompleteLua Callback|fun()|nil
+---@field UpdateContentSize Callback|fun(arg1: number, arg2: number)|nil
+---@field dataCount integer
+---@field Update fun(self: XGUI.XLayoutLoader)
+---@field Recycle fun(self: XGUI.XLayoutLoader)
+XGUI.XLayoutLoader = {}
+
+---@class XGUI.XLayoutLoader.LayoutItemRenderer
+---@field index integer # read-only
+---@field instanceID integer # read-only
+---@field sceneNode Engine.SceneNode? # read-only
+---@field transform Engine.Transform? # read-only
+---@field SetData fun(self: XGUI.XLayoutLoader.LayoutItemRenderer, index: integer, sceneNode: Engine.SceneNode)
+---@field Active fun(self: XGUI.XLayoutLoader.LayoutItemRenderer)
+---@field Recycle fun(self: XGUI.XLayoutLoader.LayoutItemRenderer)
+---@field Destroy fun(self: XGUI.XLayoutLoader.LayoutItemRenderer)
+XGUI.XLayoutLoader.LayoutItemRenderer = {}
+
+---Stored fields: enabled padding childAlignment spacing childControlWidth childControlHeight childForceExpandWidth childForceExpandHeight m_Template m_count
+---@class XGUI.XListHorizontalLayoutGroup: Engine.HorizontalLayoutGroup
+---@field onLuaEnableItem Callback|fun(arg1: integer)|nil
+---@field onLuaDisableItem Callback|fun(arg1: integer)|nil
+---@field Count fun(self: XGUI.XListHorizontalLayoutGroup, num: integer)
+---@field GetCount fun(self: XGUI.XListHorizontalLayoutGroup): integer
+---@field GetObjByIndx fun(self: XGUI.XListHorizontalLayoutGroup, index: integer): Engine.SceneNode?
+XGUI.XListHorizontalLayoutGroup = {}
+
+---@class XGUI.XListHorizontalLayoutGroup.LHItemData
+---@field sceneNode Engine.SceneNode?
+---@field index integer
+XGUI.XListHorizontalLayoutGroup.LHItemData = {}
+
+---Stored fields: enabled m_Objects templates m_scrollRect m_content m_viewPort layout m_top m_botton m_right m_left m_autoSelFirst m_scrollToSelect
+---@class XGUI.XListTreeView: XGUI.XView
+---@field templates (XGUI.ListTreeObj)[]
+---@field m_scrollRect XGUI.XScrollRect?
+---@field m_content Engine.Transform?
+---@field m_viewPort Engine.Transform?
+---@field layout XGUI.XListTreeView.Layout
+---@field m_top number
+---@field m_botton number
+---@field m_right number
+---@field m_left number
+---@field m_autoSelFirst boolean
+---@field m_scrollToSelect boolean
+---@field onItemClick Callback|fun(arg1: integer)|nil
+---@field onItemSelected Callback|fun(arg1: integer, arg2: boolean, arg3: boolean)|nil
+---@field onItemPlayTween Callback|fun()|nil
+---@field onShowItem Callback|fun(arg1: string)|nil
+---@field onCircleItem Callback|fun(arg1: integer)|nil
+---@field SetData fun(self: XGUI.XListTreeView, listJson: string?)
+---@field GetTreeItem fun(self: XGUI.XListTreeView, key: string): XGUI.TreeItem?
+---@field SetSeleIndex fun(self: XGUI.XListTreeView, key: string?)
+---@field CancelSelected fun(self: XGUI.XListTreeView)
+---@field LayerNotClick fun(self: XGUI.XListTreeView, layer: integer, sele: boolean)
+---@field ForceCountLayer fun(self: XGUI.XListTreeView)
+---@field OnScrollToItem fun(self: XGUI.XListTreeView, key: string?)
+---@field ScrollToTop fun(self: XGUI.XListTreeView, smothTime: number)
+---@field ScrollToBottom fun(self: XGUI.XListTreeView, smothTime: number)
+---@field ClearItems fun(self: XGUI.XListTreeView)
+---@field Start fun(self: XGUI.XListTreeView)
+XGUI.XListTreeView = {}
+
+---@enum XGUI.XListTreeView.Layout
+XGUI.XListTreeView.Layout = {
+    Horizontal = 0,
+    Vertical = 1,
+}
+
+---Stored fields: enabled m_Objects m_ScrollRect m_GridConstraint m_GridConstraintCount m_ListLayout m_customLayout m_ControllChildSize m_CellSize m_DataCount m_WaitCreateCount m_IsCacheItem m_RecycleDeActive m_Spacing m_Template m_TemplateAsset m_IsBatch
+---@class XGUI.XListView: XGUI.XView
+---@field xScrollRect XGUI.XScrollRect?
+---@field template Engine.SceneNode?
+---@field templateAsset string
+---@field layout XGUI.XListView.ListLayout
+---@field horizontalSpacing number
+---@field verticalSpacing number
+---@field dataCount integer
+---@field velocity Engine.Vector2
+---@field GloablFrameCreateCount integer # static
+---@field listItems table<integer, XGUI.XListView.ListItemRenderer?> # read-only
+---@field scrollOffset Engine.Vector2 # read-only
+---@field content Engine.Transform? # read-only
+---@field viewRect Engine.Transform? # read-only
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onUpdateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRecycleRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field onUpdatePost Callback|fun(arg1: integer)|nil
+---@field Update fun(self: XGUI.XListView)
+---@field GetItemRenderer fun(self: XGUI.XListView, index: integer): XGUI.XListView.ListItemRenderer?
+---@field GetItemByInstanceId fun(self: XGUI.XListView, instanceID: integer): XGUI.XListView.ListItemRenderer?
+---@field GetItemPositionByIndex fun(self: XGUI.XListView, index: integer): Engine.Vector2
+---@field ScrollToIndex fun(self: XGUI.XListView, index: integer, smoothTime: number, center: boolean)
+---@field LoadTemplateAsset fun(self: XGUI.XListView)
+---@field ForceRefresh fun(self: XGUI.XListView)
+---@field ClearAll fun(self: XGUI.XListView)
+XGUI.XListView = {}
+
+---@enum XGUI.XListView.CustomLayout
+XGUI.XListView.CustomLayout = {
+    Horizontal = 0,
+    Vertical = 1,
+}
+
+---@enum XGUI.XListView.GridConstraint
+XGUI.XListView.GridConstraint = {
+    ColumnCount = 0,
+    RowCount = 1,
+}
+
+---@class XGUI.XListView.ListItemRenderer
+---@field index integer # read-only
+---@field instanceID integer # read-only
+---@field sceneNode Engine.SceneNode? # read-only
+---@field transform Engine.Transform? # read-only
+---@field offset Engine.Vector2
+---@field SetData fun(self: XGUI.XListView.ListItemRenderer, index: integer, sceneNode: Engine.SceneNode?)
+---@field Destroy fun(self: XGUI.XListView.ListItemRenderer)
+---@overload fun(): XGUI.XListView.ListItemRenderer?
+XGUI.XListView.ListItemRenderer = {}
+
+---@enum XGUI.XListView.ListLayout
+XGUI.XListView.ListLayout = {
+    Horizontal = 0,
+    Vertical = 1,
+    Grid = 2,
+    Custom = 3,
+}
+
+---Stored fields: enabled isInertia m_Crossvalue
+---@class XGUI.XListViewCenter: Engine.Component
+---@field isInertia boolean
+---@field m_Crossvalue number
+---@field OnCenterCallBack Callback|fun(arg1: integer)|nil
+---@field ScrollToIndex fun(self: XGUI.XListViewCenter, index: integer, smoothTime: number)
+---@field Getm_ToIndex fun(self: XGUI.XListViewCenter): integer
+---@field OnBeginDrag fun(self: XGUI.XListViewCenter, eventData: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XGUI.XListViewCenter, eventData: Engine.PointerEvent)
+XGUI.XListViewCenter = {}
+
+---Stored fields: enabled m_Objects m_EffectNameList isPrestrain
+---@class XGUI.XListViewEffect: XGUI.XView
+---@field m_EffectNameList (string)[]
+---@field isPrestrain boolean
+---@field PlayAnim fun(self: XGUI.XListViewEffect, EffectName: string, idxTable: table?, lifeStep: number, timeStep: number)
+---@field StopAnim fun(self: XGUI.XListViewEffect)
+XGUI.XListViewEffect = {}
+
+---@class XGUI.XListViewEffect.EffectItem
+---@field go Engine.SceneNode? # read-only
+---@field trans Engine.Transform? # read-only
+---@field TimeLife number # read-only
+---@field Recycle fun(self: XGUI.XListViewEffect.EffectItem)
+---@field StopAnim fun(self: XGUI.XListViewEffect.EffectItem)
+---@field Destroy fun(self: XGUI.XListViewEffect.EffectItem)
+XGUI.XListViewEffect.EffectItem = {}
+
+---Stored fields: enabled m_Objects m_Template m_TemplateAsset
+---@class XGUI.XLoader: XGUI.XView
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XLoader.LoaderItemRenderer?)|nil
+---@field onUpdateRendererLua Callback|fun()|nil
+---@field render XGUI.XLoader.LoaderItemRenderer?
+---@field templateAsset string
+---@field StartLoad fun(self: XGUI.XLoader)
+---@field ForceRefresh fun(self: XGUI.XLoader)
+XGUI.XLoader = {}
+
+---@class XGUI.XLoader.LoaderItemRenderer
+---@field instanceID integer # read-only
+---@field sceneNode Engine.SceneNode? # read-only
+---@field transform Engine.Transform? # read-only
+---@field SetData fun(self: XGUI.XLoader.LoaderItemRenderer, sceneNode: Engine.SceneNode)
+---@field Destroy fun(self: XGUI.XLoader.LoaderItemRenderer)
+XGUI.XLoader.LoaderItemRenderer = {}
+
 ---Stored fields: enabled content viewport horizontal vertical movementType elasticity inertia decelerationRate scrollSensitivity m_UpArrow m_DownArrow m_LeftArrow m_RightArrow m_VerticalSlider checkScrollValid PostionOffes UpLimit DownLimit
 ---@class XGUI.XScrollRect: Engine.ScrollRect
 ---@field checkScrollValid boolean
@@ -2946,6 +3485,30 @@ XGUI.XImage = {}
 ---@field ScrollToTop fun(self: XGUI.XScrollRect, smoothTime: number)
 ---@field ScrollToBottom fun(self: XGUI.XScrollRect, smoothTime: number)
 XGUI.XScrollRect = {}
+
+---Stored fields: enabled m_Objects PositionCurve ScaleCurve ApaCurve preset m_AnimaSpeed MaxScale m_Spacing m_StartValue dataCount
+---@class XGUI.XScrollRollView: XGUI.XView
+---@field Items (XGUI.XScrollRollView_Item?)[] # read-only
+---@field CreatEvent Callback|fun(arg1: XGUI.XScrollRollView_Item?)|nil
+---@field SelectEvent Callback|fun(arg1: XGUI.XScrollRollView_Item?)|nil
+---@field ForceRefresh fun(self: XGUI.XScrollRollView)
+---@field ScrollToIndex fun(self: XGUI.XScrollRollView, index: integer, speed: number)
+---@field Check fun(self: XGUI.XScrollRollView, _v: number)
+---@field GetApa fun(self: XGUI.XScrollRollView, v: number): number
+---@field GetPosition fun(self: XGUI.XScrollRollView, v: number): number
+---@field GetScale fun(self: XGUI.XScrollRollView, v: number): number
+XGUI.XScrollRollView = {}
+
+---Stored fields: enabled
+---@class XGUI.XScrollRollView_Item: Engine.Component
+---@field TimeValue number
+---@field Index integer
+---@field ScaleValue number # read-only
+---@field UpdataRender Callback|fun()|nil
+---@field OnClick Callback|fun()|nil
+---@field OnDrag Callback|fun()|nil
+---@field onDestroy Callback|fun()|nil
+XGUI.XScrollRollView_Item = {}
 
 ---Stored fields: enabled interactable transition targetGraphic colors sprites value minValue maxValue direction fillRect handleRect wholeNumbers
 ---@class XGUI.XSlider: Engine.Slider
@@ -2969,6 +3532,50 @@ XGUI.XSortingOrder = {}
 ---@field GetRootCanvas fun(self: XGUI.XSpriteMaskOrder): Engine.Canvas?
 XGUI.XSpriteMaskOrder = {}
 
+---Stored fields: enabled m_Objects m_templateItem m_listViewRect
+---@class XGUI.XTabListView: XGUI.XView
+---@field originPosList (Engine.Vector2)[] # read-only
+---@field listViewPosList (Engine.Vector2)[] # read-only
+---@field animPosList (Engine.Vector2)[] # read-only
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XTabListView.XTabItemRenderer?)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRefresh Callback|fun()|nil
+---@field totalCount integer
+---@field ForceRefresh fun(self: XGUI.XTabListView)
+---@field OpenExpanded fun(self: XGUI.XTabListView, index: integer)
+---@field CloseExpanded fun(self: XGUI.XTabListView)
+---@field DoKillAnim fun(self: XGUI.XTabListView)
+XGUI.XTabListView = {}
+
+---@class XGUI.XTabListView.XTabItemRenderer
+---@field index integer # read-only
+---@field instanceID integer # read-only
+---@field sceneNode Engine.SceneNode? # read-only
+---@field transform Engine.Transform? # read-only
+---@field SetData fun(self: XGUI.XTabListView.XTabItemRenderer, index: integer, sceneNode: Engine.SceneNode)
+---@field MoveAnim fun(self: XGUI.XTabListView.XTabItemRenderer, targetPos: Engine.Vector2, callback: Callback|fun()|nil)
+---@field DoKillAnim fun(self: XGUI.XTabListView.XTabItemRenderer)
+---@field Destroy fun(self: XGUI.XTabListView.XTabItemRenderer)
+XGUI.XTabListView.XTabItemRenderer = {}
+
+---Stored fields: enabled m_Objects
+---@class XGUI.XTabView: XGUI.XView
+XGUI.XTabView = {}
+
+---Stored fields: enabled color material raycastTarget maskable text font fontSize lineSpacing richText alignment alignByGeometry horizontalOverflow verticalOverflow isStatic languageId defaultColor m_IsCanSortingMask
+---@class XGUI.XText: Engine.Text
+---@field isStatic boolean
+---@field languageId integer
+---@field defaultColor Engine.Color
+---@field OutLine Engine.Outline? # read-only
+---@field GradientEffect GradientEffect? # read-only
+---@field SetGray fun(self: XGUI.XText, res: boolean)
+XGUI.XText = {}
+
+---Stored fields: enabled m_Objects m_ScrollRect m_GridConstraint m_GridConstraintCount m_ListLayout m_customLayout m_ControllChildSize m_CellSize m_DataCount m_WaitCreateCount m_IsCacheItem m_RecycleDeActive m_Spacing m_Template m_TemplateAsset m_IsBatch
+---@class XGUI.XTreeView: XGUI.XListView
+XGUI.XTreeView = {}
+
 ---Stored fields: enabled m_Objects
 ---@class XGUI.XView: Engine.Component
 ---@field objects EngineObjectStructure # read-only
@@ -2979,6 +3586,53 @@ XGUI.XSpriteMaskOrder = {}
 ---@field Start fun(self: XGUI.XView)
 ---@field OnDestroy fun(self: XGUI.XView)
 XGUI.XView = {}
+
+---Stored fields: enabled
+---@class XGUI.XViewPanels: Engine.Component
+---@field onPanelInit Callback|fun(arg1: string, arg2: Engine.SceneNode?)|nil
+---@field AddPanel fun(self: XGUI.XViewPanels, name: string, assetName: string, parent: Engine.Transform?): boolean
+---@field EnabledDisablePanel fun(self: XGUI.XViewPanels, isEnabled: boolean)
+---@field Clear fun(self: XGUI.XViewPanels)
+XGUI.XViewPanels = {}
+
+---@class XGUI.XViewPanels.PanelInfo
+---@field panelName string # read-only
+---@field assetName string # read-only
+---@field sceneNode Engine.SceneNode? # read-only
+---@field parentTransform Engine.Transform? # read-only
+XGUI.XViewPanels.PanelInfo = {}
+
+---Stored fields: enabled m_LoadType m_FadeTween m_WaitComplete m_TweenTime m_ActiveType
+---@class XGUI.XViewport: Engine.Component
+---@field onChange Callback|fun(arg1: string, arg2: Engine.SceneNode?)|nil
+---@field loading boolean # read-only
+---@field lastView string # read-only
+---@field fadeTween boolean
+---@field waitComplete boolean
+---@field TweenTime number
+---@field activeType XGUI.XViewport.ActiveType
+---@field activeView string
+---@field GetViewInfo fun(self: XGUI.XViewport, name: string?): XGUI.XViewport.ViewportInfo?
+XGUI.XViewport = {}
+
+---@enum XGUI.XViewport.ActiveType
+XGUI.XViewport.ActiveType = {
+    Active = 0,
+    Layer = 1,
+}
+
+---@enum XGUI.XViewport.LoadType
+XGUI.XViewport.LoadType = {
+    AssetManagement = 0,
+    Resources = 1,
+}
+
+---@class XGUI.XViewport.ViewportInfo
+---@field AssetName string # read-only
+---@field SceneNode Engine.SceneNode? # read-only
+---@field RectTransform Engine.Transform? # read-only
+---@field CanvasGroup Engine.CanvasGroup? # read-only
+XGUI.XViewport.ViewportInfo = {}
 
 XGame = {}
 
@@ -2998,6 +3652,59 @@ XGame.Utils = {}
 ---@field AnalysisToArray fun(text: string?): ((string)[])[]
 ---@field AnalysisRtf fun(text: string?): ((string)[])[]
 XGame.Utils.StringUtils = {}
+
+---Stored fields: m_EngineObjects
+---@class XImageGroupStructure
+---@field engineObjects (XImageGroupStructure.EngineObject)[]
+XImageGroupStructure = {}
+
+---Stored fields: m_Name m_Target m_Node
+---@class XImageGroupStructure.EngineObject
+---@field name string # read-only
+---@field target Engine.Object?
+---@field node XGUI.XImageNode? # read-only
+XImageGroupStructure.EngineObject = {}
+
+---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount isNextFrameCreate m_Spacing m_GridConstraint m_GridConstraintCount m_ListLayout m_ChildScale
+---@class XLayoutLoaderList: XGUI.XLayoutLoader
+---@field Spacing Engine.Vector2
+---@field horizontalSpacing number
+---@field verticalSpacing number
+XLayoutLoaderList = {}
+
+---@enum XLayoutLoaderList.GridConstraint
+XLayoutLoaderList.GridConstraint = {
+    ColumnCount = 0,
+    RowCount = 1,
+}
+
+---@enum XLayoutLoaderList.ListLayout
+XLayoutLoaderList.ListLayout = {
+    Horizontal = 0,
+    Vertical = 1,
+    Grid = 2,
+}
+
+---Stored fields: enabled scrollType smoothTime isCenter endVelocity showDataCount
+---@class XListViewAutoSub: Engine.Component
+---@field scrollType XListViewAutoSub.ScrollType
+---@field smoothTime number
+---@field isCenter boolean
+---@field endVelocity number
+---@field showDataCount number
+---@field onFinishCallBack Callback|fun(arg1: integer)|nil
+---@field FinishCallBack fun(self: XListViewAutoSub, index: integer)
+---@field ScrollToIndex fun(self: XListViewAutoSub, index: integer)
+---@field Getm_ToIndex fun(self: XListViewAutoSub): integer
+---@field OnBeginDrag fun(self: XListViewAutoSub, eventData: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XListViewAutoSub, eventData: Engine.PointerEvent)
+XListViewAutoSub = {}
+
+---@enum XListViewAutoSub.ScrollType
+XListViewAutoSub.ScrollType = {
+    horizontal = 0,
+    vertical = 1,
+}
 
 ---@class XLogger
 ---@field DEBUG fun(message: any)

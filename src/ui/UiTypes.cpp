@@ -1,6 +1,7 @@
 #include "ui/UiTypes.h"
 
 #include "audio/AudioTypes.h"
+#include "engine/canvas/effects/MeshEffect.h"
 #include "engine/script/TypeRegistry.h"
 #include "engine/video/VideoTypes.h"
 #include "net/NetTypes.h"
@@ -8,6 +9,13 @@
 #include "ui/startup/DefaultAlertGUI.h"
 #include "ui/startup/DefaultLoaderGUI.h"
 #include "ui/startup/SystemTipGUI.h"
+#include "ui/text/GradientEffect.h"
+#include "ui/text/LRichText.h"
+#include "ui/text/TextSpacing.h"
+#include "ui/text/XText.h"
+#include "ui/text/emoji/SpriteGraphic.h"
+#include "ui/text/emoji/XInlineManager.h"
+#include "ui/text/emoji/XInlineText.h"
 #include "ui/views/XHotSpot.h"
 #include "ui/views/XImage.h"
 #include "ui/views/XScrollRect.h"
@@ -18,6 +26,36 @@
 #include "ui/views/buttons/XButtonRandomMusic.h"
 #include "ui/views/buttons/XButtonScaleTween.h"
 #include "ui/views/buttons/XButtonTime.h"
+#include "ui/views/images/XImageFile.h"
+#include "ui/views/images/XImageGroup.h"
+#include "ui/views/images/XImageNode.h"
+#include "ui/views/images/XImagePolygon.h"
+#include "ui/views/images/XImageSequence.h"
+#include "ui/views/lists/XChatComponent.h"
+#include "ui/views/lists/XDepthSize.h"
+#include "ui/views/lists/XDepthView.h"
+#include "ui/views/lists/XFlexView.h"
+#include "ui/views/lists/XGiftView.h"
+#include "ui/views/lists/XIrregularView.h"
+#include "ui/views/lists/XListView.h"
+#include "ui/views/lists/XListViewAutoSub.h"
+#include "ui/views/lists/XListViewCenter.h"
+#include "ui/views/lists/XListViewEffect.h"
+#include "ui/views/loaders/XCircleLayout.h"
+#include "ui/views/loaders/XLayoutLoader.h"
+#include "ui/views/loaders/XLayoutLoaderList.h"
+#include "ui/views/loaders/XListHorizontalLayoutGroup.h"
+#include "ui/views/loaders/XLoader.h"
+#include "ui/views/panels/XViewPanels.h"
+#include "ui/views/panels/XViewport.h"
+#include "ui/views/roll/XScrollRollView.h"
+#include "ui/views/roll/XScrollRollView_Item.h"
+#include "ui/views/tabs/XTabListView.h"
+#include "ui/views/tabs/XTabView.h"
+#include "ui/views/tree/ListTreeObj.h"
+#include "ui/views/tree/TreeItem.h"
+#include "ui/views/tree/TreeItemInfo.h"
+#include "ui/views/tree/XListTreeView.h"
 #include "ui/widgets/input/XClickComponent.h"
 #include "ui/widgets/input/XDoubleClick.h"
 #include "ui/widgets/input/XGuideMask.h"
@@ -105,6 +143,145 @@ void RegisterStartup(TypeRegistry& types) {
     types.Add<CameraNotFog, Component>("CameraNotFog");
 }
 
+void RegisterLists(TypeRegistry& types) {
+    using Layout = XListView::ListLayout;
+    using Constraint = XListView::GridConstraint;
+    using Custom = XListView::CustomLayout;
+    using IrregularLayout = XIrregularView::ListLayout;
+    types.Add<ListItemRenderer>("XGUI.XListView.ListItemRenderer");
+    types.Add<XListView, XView>("XGUI.XListView");
+    types.AddEnum<Layout>("XGUI.XListView.ListLayout", {{"Horizontal", Layout::Horizontal},
+                                                        {"Vertical", Layout::Vertical},
+                                                        {"Grid", Layout::Grid},
+                                                        {"Custom", Layout::Custom}});
+    types.AddEnum<Constraint>(
+        "XGUI.XListView.GridConstraint",
+        {{"ColumnCount", Constraint::ColumnCount}, {"RowCount", Constraint::RowCount}});
+    types.AddEnum<Custom>("XGUI.XListView.CustomLayout",
+                          {{"Horizontal", Custom::Horizontal}, {"Vertical", Custom::Vertical}});
+    types.Add<XTreeView, XListView>("XGUI.XTreeView");
+    types.Add<FlexItemRenderer, ListItemRenderer>("XGUI.FlexItemRenderer");
+    types.Add<IrregularItemRenderer, FlexItemRenderer>("XGUI.IrregularItemRenderer");
+    types.Add<XFlexView, XView>("XGUI.XFlexView");
+    types.Add<XIrregularView, XView>("XGUI.XIrregularView");
+    types.AddEnum<IrregularLayout>("XGUI.XIrregularView.ListLayout",
+                                   {{"Horizontal", IrregularLayout::Horizontal},
+                                    {"Vertical", IrregularLayout::Vertical},
+                                    {"Grid", IrregularLayout::Grid},
+                                    {"Custom", IrregularLayout::Custom}});
+    types.Add<XGiftView, XView>("XGUI.XGiftView");
+    types.Add<XDepthView, XView>("XGUI.XDepthView");
+    types.Add<XDepthSize, Component>("XGUI.XDepthSize");
+}
+
+void RegisterListHelpers(TypeRegistry& types) {
+    using ScrollType = XListViewAutoSub::ScrollType;
+    types.Add<XListViewCenter, Component>("XGUI.XListViewCenter");
+    types.Add<XListViewAutoSub, Component>("XListViewAutoSub");
+    types.AddEnum<ScrollType>(
+        "XListViewAutoSub.ScrollType",
+        {{"horizontal", ScrollType::horizontal}, {"vertical", ScrollType::vertical}});
+    types.Add<XListViewEffect, XView>("XGUI.XListViewEffect");
+    types.Add<EffectItem>("XGUI.XListViewEffect.EffectItem");
+}
+
+void RegisterText(TypeRegistry& types) {
+    types.Add<XText, engine::Text>("XGUI.XText");
+    types.Add<GradientEffect, engine::MeshEffect>("GradientEffect");
+    types.AddEnum<GradientEffect::Direction>("GradientEffect.Direction",
+                                             {{"Horizontal", GradientEffect::Direction::Horizontal},
+                                              {"Vertical", GradientEffect::Direction::Vertical}});
+    types.Add<TextSpacing, engine::MeshEffect>("TextSpacing");
+    types.AddEnum<RichType>("XGUI.RichType", {{"TEXT", RichType::TEXT},
+                                              {"IMAGE", RichType::IMAGE},
+                                              {"ANIM", RichType::ANIM},
+                                              {"NEWLINE", RichType::NEWLINE}});
+    types.AddEnum<RichAlignType>(
+        "XGUI.RichAlignType",
+        {{"DESIGN_CENTER", RichAlignType::DESIGN_CENTER}, {"LEFT_TOP", RichAlignType::LEFT_TOP}});
+    types.Add<LRichText, Component>("XGUI.LRichText");
+}
+
+void RegisterEmoji(TypeRegistry& types) {
+    using namespace EmojiText;
+    types.Add<SpriteInfor>("XGUI.EmojiText.SpriteInfor");
+    types.Add<SpriteInforGroup>("XGUI.EmojiText.SpriteInforGroup");
+    types.Add<SpriteAsset, engine::Asset>("XGUI.EmojiText.SpriteAsset");
+    types.Add<SpriteTagInfo>("XGUI.EmojiText.SpriteTagInfo");
+    types.Add<HrefInfo>("XGUI.EmojiText.HrefInfo");
+    types.Add<XInlineData>("XGUI.EmojiText.XInlineData");
+    types.Add<SpriteGraphic, engine::Graphic>("XGUI.EmojiText.SpriteGraphic");
+    types.Add<XInlineManager, Component>("XGUI.EmojiText.XInlineManager");
+    types.Add<XInlineText, engine::Text>("XGUI.EmojiText.XInlineText");
+}
+
+void RegisterChat(TypeRegistry& types) {
+    types.Add<XChatNode, ListItemRenderer>("XGUI.XChatComponent.XChatNode");
+    types.Add<XChatComponent, XView>("XGUI.XChatComponent");
+}
+
+void RegisterImages(TypeRegistry& types) {
+    types.Add<XImagePolygon, XImage>("XGUI.XImagePolygon");
+    types.Add<XImageSequence, XImage>("XGUI.XImageSequence");
+    types.Add<XImageFile, engine::Image>("XGUI.XImageFile");
+    types.Add<XImageGroupStructure>("XImageGroupStructure");
+    types.Add<XImageGroupStructure::EngineObject>("XImageGroupStructure.EngineObject");
+    types.Add<XImageGroup, Component>("XGUI.XImageGroup");
+    types.Add<XImageNode, Component>("XGUI.XImageNode");
+}
+
+void RegisterLoaders(TypeRegistry& types) {
+    using List = XLayoutLoaderList;
+    types.Add<XLoader, XView>("XGUI.XLoader");
+    types.Add<XLoader::LoaderItemRenderer>("XGUI.XLoader.LoaderItemRenderer");
+    types.Add<XLayoutLoader, XLoader>("XGUI.XLayoutLoader");
+    types.Add<XLayoutLoader::LayoutItemRenderer>("XGUI.XLayoutLoader.LayoutItemRenderer");
+    types.Add<List, XLayoutLoader>("XLayoutLoaderList");
+    types.AddEnum<List::GridConstraint>("XLayoutLoaderList.GridConstraint",
+                                        {{"ColumnCount", List::GridConstraint::ColumnCount},
+                                         {"RowCount", List::GridConstraint::RowCount}});
+    types.AddEnum<List::ListLayout>("XLayoutLoaderList.ListLayout",
+                                    {{"Horizontal", List::ListLayout::Horizontal},
+                                     {"Vertical", List::ListLayout::Vertical},
+                                     {"Grid", List::ListLayout::Grid}});
+    types.Add<XListHorizontalLayoutGroup, engine::HorizontalLayoutGroup>(
+        "XGUI.XListHorizontalLayoutGroup");
+    types.Add<XListHorizontalLayoutGroup::LHItemData>("XGUI.XListHorizontalLayoutGroup.LHItemData");
+    types.Add<XCircleLayout, Component>("XGUI.XCircleLayout");
+}
+
+void RegisterPanels(TypeRegistry& types) {
+    using Viewport = XViewport;
+    types.Add<XViewPanels, Component>("XGUI.XViewPanels");
+    types.Add<XViewPanels::PanelInfo>("XGUI.XViewPanels.PanelInfo");
+    types.Add<Viewport, Component>("XGUI.XViewport");
+    types.Add<Viewport::ViewportInfo>("XGUI.XViewport.ViewportInfo");
+    types.AddEnum<Viewport::LoadType>("XGUI.XViewport.LoadType",
+                                      {{"AssetManagement", Viewport::LoadType::AssetManagement},
+                                       {"Resources", Viewport::LoadType::Resources}});
+    types.AddEnum<Viewport::ActiveType>(
+        "XGUI.XViewport.ActiveType",
+        {{"Active", Viewport::ActiveType::Active}, {"Layer", Viewport::ActiveType::Layer}});
+}
+
+void RegisterCarousels(TypeRegistry& types) {
+    types.Add<XScrollRollView, XView>("XGUI.XScrollRollView");
+    types.Add<XScrollRollView_Item, Component>("XGUI.XScrollRollView_Item");
+    types.Add<XTabListView, XView>("XGUI.XTabListView");
+    types.Add<XTabListView::XTabItemRenderer>("XGUI.XTabListView.XTabItemRenderer");
+    types.Add<XTabView, XView>("XGUI.XTabView");
+}
+
+void RegisterTree(TypeRegistry& types) {
+    types.Add<TreeItemInfo>("XGUI.TreeItemInfo");
+    types.Add<TreeItem>("XGUI.TreeItem");
+    types.Add<ListTreeObj>("XGUI.ListTreeObj");
+    types.Add<XListTreeView, XView>("XGUI.XListTreeView");
+    types.AddEnum<XListTreeView::Layout>("XGUI.XListTreeView.Layout",
+                                         {{"Horizontal", XListTreeView::Layout::Horizontal},
+                                          {"Vertical", XListTreeView::Layout::Vertical}});
+}
+
 }  // namespace
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
@@ -115,6 +292,16 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterViews(types);
     RegisterButtons(types);
     RegisterStartup(types);
+    RegisterLists(types);
+    RegisterListHelpers(types);
+    RegisterText(types);
+    RegisterEmoji(types);
+    RegisterChat(types);
+    RegisterImages(types);
+    RegisterLoaders(types);
+    RegisterPanels(types);
+    RegisterCarousels(types);
+    RegisterTree(types);
     RegisterPointerInput(types);
     RegisterServices(types);
 }

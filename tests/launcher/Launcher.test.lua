@@ -223,3 +223,18 @@ test("in SDK mode gives the host five seconds to answer before it asks for the a
     waitUntil(function() return game:CountRequests("/client/get_version") == 1 end)
     assert(game:Requests()[1]:find("channelId=6001", 1, true), game:Requests()[1])
 end)
+
+test("stops every tween when it is destroyed", function()
+    local game = Test.LaunchedGame()
+    game:Install()
+    local launcher = game:Start()
+    waitUntil(reachedMain)
+    local lamp = Engine.SceneNode("Lamp")
+    local tween = Engine.Tweens.LocalMoveX(lamp.transform, 5, 2)
+    launcher.sceneNode:Destroy()
+    step()
+    assertEqual(tween.isActive, false)
+    local x = lamp.transform.localPosition.x
+    wait(2)
+    assertEqual(lamp.transform.localPosition.x, x)
+end)

@@ -209,7 +209,7 @@ test("a launch file that fails pauses the download until the user or the network
 end)
 
 test("a large launch download waits for the user's word, and an empty one asks nothing", function()
-    screen.start(640, 360)
+    screen.start(1280, 720)
     Game.Install('{"m_DownloadAlertSize": 0, "m_DownloadSizeFactor": 1000}')
     Engine.Device.reachability = Engine.Reachability.CarrierData
     DefaultLoaderGUI.Open()
@@ -227,7 +227,7 @@ test("a large launch download waits for the user's word, and an empty one asks n
     assert(Game.IsSaved("atlaunch.asset"))
 
     finish(launch())
-    assertEqual(Alert.instanceObject, nil)
+    assertEqual({ Alert.instanceObject, launcher:GetComponent(AssetFileDownloadQueue) }, {})
 end)
 
 test("a stale private copy of a shipped file gives way to the shipped one", function()
@@ -317,4 +317,13 @@ test("a log that has reached its limit is begun anew", function()
         assertEqual(log:sub(1, 1) == "x", case[2], case[1])
         assert(log:find("\n\n%[[%d-]+ [%d:]+ %d+ 〈%d+〉%] Launch Start %.%.\n"), log:sub(-200))
     end
+end)
+
+test("the new list is in place before the version record that vouches for it", function()
+    Game.Install("{}")
+    expectLog("LaunchUpdate::OnUpdateComplete")
+    Game.WriteSaved("version.txt/in the way", "")
+    Game.Publish({ ["assets/town/town.txt"] = "a rebuilt town" })
+    finish(launch())
+    assertEqual(Game.ReadSaved("files"), Game.ReadPublished("files"))
 end)

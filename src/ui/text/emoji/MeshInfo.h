@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace xgame::XGUI::EmojiText {
+
+/// Quads of emoji, four corners each, in the space of the layer that draws them.
+struct MeshInfo {
+    void Clear() {
+        Vertices.clear();
+        UVs.clear();
+    }
+    /// Exactly, to the bit, so that a layer is rebuilt only when something moved.
+    bool Equals(const MeshInfo& other) const;
+
+    std::vector<engine::Vector3> Vertices;
+    std::vector<engine::Vector2> UVs;
+};
+
+}  // namespace xgame::XGUI::EmojiText

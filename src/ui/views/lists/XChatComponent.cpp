@@ -1,0 +1,313 @@
+#include "ui/views/lists/XChatComponent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/AssetUtility.h"
+#include "core/XLogger.h"
+#include "core/helpers/UIAdpat.h"
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
+#include "engine/script/TypeBuilder.h"
+#include "engine/world/SceneNode.h"
+#include "engine/world/Transform.h"
+#include "engine/world/WorldMarshal.h"
+#include "ui/views/XScrollRect.h"
+
+namespace xgame::XGUI {
+
+using AssetManagement::AssetCache;
+using AssetManagement::AssetUtility;
+
+namespace {
+
+constexpr const char* kChildTemplate = "cell_tpl";
+/// Shown, but never placed.
+constexpr int kUnplaced = -1;
+
+}  // namespace
+
+void XChatComponent::Describe(engine::TypeBuilder<XChatComponent>& type) {
+    using Self = XChatComponent;
+    type.Stored<&Self::m_limitNum>("m_limitNum")
+        .Stored<&Self::m_fontName>("m_fontName")
+        .Stored<&Self::m_upHide>("m_upHide")
+        .Stored<&Self::m_lowerHide>("m_lowerHide")
+        .Stored<&Self::m_ScorllToTop>("m_ScorllToTop")
+        .Field<&Self::onCreateRenderer>("onCreateRenderer")
+        .Field<&Self::onRecycleRendererLua>("onRecycleRendererLua")
+        .Field<&Self::onUpdateRendererLua>("onUpdateRendererLua")
+        .Field<&Self::onRemoveRendererLua>("onRemoveRendererLua")
+        .Property<&Self::GetScrollRect>("scrollRect")
+        .Method<&Self::InsertItem>("InsertItem(templateIndex, insertIndex)")
+        .Method<&Self::CalculatePos>("CalculatePos(isScroll, insertIndex)")
+        .Method<&Self::CheckInsertOrder>("CheckInsertOrder(templateIndex)")
+        .Method<&Self::ClearAll>("ClearAll");
+}
+
+XScrollRect* XChatComponent::GetScrollRect() {
+    if (!m_scrollRect) m_scrollRect = GetNode().GetComponent<XScrollRect>();
+    return m_scrollRect ? &*m_scrollRect : nullptr;
+}
+
+void XChatComponent::OnStart() {
+    XView::OnStart();
+    if (XScrollRect* scroll = GetScrollRect()) {
+        scroll->onValueChanged.Add(this, [this](engine::Vector2) { Visualise(); });
+    }
+}
+
+engine::Ref<engine::SceneNode> XChatComponent::FindTemplate(int templateIndex) {
+    if (const auto found = m_templateObjDic.find(templateIndex); found != m_templateObjDic.end()) {
+        return found->second;
+    }
+    const XScrollRect* scroll = GetScrollRect();
+    if (!m_fontName.empty() || !scroll || !scroll->content) return nullptr;
+    engine::Transform* child =
+        scroll->content->Find(kChildTemplate + std::to_string(templateIndex));
+    if (!child) return nullptr;
+    return m_templateObjDic[templateIndex] = &child->GetNode();
+}
+
+bool XChatComponent::InsertItem(int templateIndex, int insertIndex) {
+    const XScrollRect* scroll = GetScrollRect();
+    if (!scroll || !scroll->content) return false;
+    const engine::Ref<engine::SceneNode> templateNode = FindTemplate(templateIndex);
+    if (!templateNode || !m_Loading.empty()) {
+        m_insertOrder.push_back({templateIndex, insertIndex});
+        if (!templateNode && !m_Loading.contains(templateIndex)) LoadTemplate(templateIndex);
+        return false;
+    }
+    Node node = m_RecyclePool[templateIndex].Take();
+    if (!node) {
+        const engine::Ref<engine::SceneNode> made = templateNode->Clone(&*scroll->content);
+        made->GetTransform().SetAsFirstSibling();
+        node = std::make_shared<XChatNode>();
+        node->SetData(templateIndex, made, templateNode);
+        onCreateRenderer(*node);
+    }
+    ShowMessage(node, insertIndex);
+    return true;
+}
+
+void XChatComponent::ShowMessage(const Node& node, int insertIndex) {
+    if (const auto record = m_chatRecycleList.find(insertIndex);
+        record != m_chatRecycleList.end()) {
+        node->Active(insertIndex, record->second.pos.y, record->second.size);
+    } else {
+        checkPushFront();
+        m_chatRecycleList[insertIndex] = {.templateIndex = node->GetTemplateIndex(),
+                                          .insertIndex = insertIndex};
+        node->Active(insertIndex, 0, {});
+    }
+    m_ListItems.push_back(node);
+    onUpdateRendererLua(node->GetInstanceID());
+    CalculatePos(isScroll, insertIndex);
+}
+
+void XChatComponent::CalculatePos(bool scroll, int insertIndex) {
+    if (insertIndex == kUnplaced) return;
+    const auto record = m_chatRecycleList.find(insertIndex);
+    if (record != m_chatRecycleList.end() && record->second.isCalculatePos) return;
+    isScroll = scroll;
+    XScrollRect* scrollRect = GetScrollRect();
+    if (m_ListItems.empty() || !m_Loading.empty() || !scrollRect || !scrollRect->content) return;
+    const auto follow = [&] {
+        if (!isScroll) return;
+        m_ScorllToTop ? scrollRect->ScrollToTop(0) : scrollRect->ScrollToBottom(0);
+    };
+    follow();
+    Visualise();
+
+    const Node current = FindShown(insertIndex);
+    if (!current || !current->GetTransform()) return;
+    // The message before may have given its object back; its record still knows where it is.
+    engine::Vector3 previousPosition;
+    engine::Vector2 previousSize;
+    const auto previous = m_chatRecycleList.find(insertIndex - 1);
+    if (previous != m_chatRecycleList.end() && previous->second.isCalculatePos) {
+        previousPosition = previous->second.pos;
+        previousSize = previous->second.size;
+    } else if (const Node shown = FindShown(insertIndex - 1); shown && shown->GetTransform()) {
+        previousPosition = shown->GetTransform()->GetLocalPosition();
+        previousSize = shown->GetTransform()->GetSizeDelta();
+    }
+    current->CalculatePos(previousPosition, previousSize);
+
+    contentSizeY += current->GetTransform()->GetSizeDelta().y;
+    engine::Transform& content = *scrollRect->content;
+    content.SetSizeDelta(
+        {content.GetSizeDelta().x, std::max(contentSizeY, GetTransform().GetRect().height)});
+    for (const Node& node : m_ListItems) {
+        const auto shown = m_chatRecycleList.find(node->GetIndex());
+        if (shown == m_chatRecycleList.end() || !node->GetTransform()) continue;
+        shown->second.pos = node->GetTransform()->GetLocalPosition();
+        shown->second.size = node->GetTransform()->GetSizeDelta();
+        shown->second.isCalculatePos = true;
+    }
+    follow();
+    Visualise();
+}
+
+XChatComponent::Node XChatComponent::FindShown(int insertIndex) const {
+    const auto found =
+        std::find_if(m_ListItems.rbegin(), m_ListItems.rend(),
+                     [&](const Node& node) { return node->GetIndex() == insertIndex; });
+    return found != m_ListItems.rend() ? *found : nullptr;
+}
+
+void XChatComponent::Visualise() {
+    XScrollRect* scroll = GetScrollRect();
+    if (!scroll || !scroll->content) return;
+    const float height = scroll->GetViewRect().GetRect().height;
+    const float scale = UIAdpat::GetAdpTargetScale();
+    const float bandTop = static_cast<float>(m_lowerHide) * scale;
+    const float bandBottom = -height - static_cast<float>(m_upHide) * scale;
+
+    std::set<int> shown;
+    std::vector<Node> leaving;
+    for (const Node& node : m_ListItems) {
+        const auto record = m_chatRecycleList.find(node->GetIndex());
+        if (record == m_chatRecycleList.end() || !record->second.isCalculatePos) continue;
+        if (IsInBand(record->second, bandTop, bandBottom)) {
+            shown.insert(node->GetIndex());
+        } else {
+            leaving.push_back(node);
+        }
+    }
+    for (const Node& node : leaving) Pool(node);
+
+    // Listeners may change the history, so each record is looked up again.
+    std::vector<int> indices;
+    for (const auto& [index, record] : m_chatRecycleList) indices.push_back(index);
+    for (const int index : indices) {
+        const auto record = m_chatRecycleList.find(index);
+        if (record == m_chatRecycleList.end() || !record->second.isCalculatePos) continue;
+        if (shown.contains(index) || !IsInBand(record->second, bandTop, bandBottom)) continue;
+        InsertItem(record->second.templateIndex, index);
+    }
+}
+
+bool XChatComponent::IsInBand(const XChatRecycleData& record, float bandTop, float bandBottom) {
+    XScrollRect& scroll = *GetScrollRect();
+    const engine::Vector3 world = scroll.content->TransformPoint(record.pos);
+    const float y = scroll.GetViewRect().InverseTransformPoint(world).y;
+    return y >= bandBottom && y <= bandTop;
+}
+
+void XChatComponent::Pool(const Node& node) {
+    std::erase(m_ListItems, node);
+    m_RecyclePool[node->GetTemplateIndex()].Push(node);
+    node->Recycle();
+}
+
+void XChatComponent::checkPushFront() {
+    if (m_limitNum <= 0 || std::ssize(m_chatRecycleList) < m_limitNum) return;
+    contentSizeY = 0;
+    const int oldest = m_chatRecycleList.begin()->first;
+    m_chatRecycleList.erase(m_chatRecycleList.begin());
+    onRemoveRendererLua(oldest);
+    if (const Node node = FindShown(oldest)) Pool(node);
+
+    const XChatRecycleData* previous = nullptr;
+    const int last = oldest + static_cast<int>(m_chatRecycleList.size());
+    for (int index = oldest + 1; index <= last; ++index) {
+        const auto found = m_chatRecycleList.find(index);
+        if (found == m_chatRecycleList.end()) continue;
+        XChatRecycleData& record = found->second;
+        record.pos = {record.pos.x, previous ? previous->pos.y - previous->size.y : 0, 1};
+        previous = &record;
+        for (const Node& node : std::vector(m_ListItems)) {
+            if (node->GetIndex() != index) continue;
+            node->Active(index, std::nearbyint(record.pos.y), record.size);
+            node->MarkTextDirty();
+        }
+        contentSizeY += record.size.y;
+    }
+}
+
+void XChatComponent::LoadTemplate(int templateIndex) {
+    // Templates of a child's name cannot be loaded.
+    if (m_fontName.empty()) {
+        return XLogger::WARNING_Format("XChatComponent has no template {0}{1}", kChildTemplate,
+                                       templateIndex);
+    }
+    m_Loading.insert(templateIndex);
+    StartRoutine(Load(templateIndex));
+}
+
+engine::Routine XChatComponent::Load(int templateIndex) {
+    const std::string assetName = engine::Format("{0}{1}.preset", m_fontName, templateIndex);
+    const auto loader = AssetUtility::LoadAsset<engine::SceneNode>(assetName, false);
+    engine::Ref<engine::SceneNode> loaded;
+    if (loader) {
+        co_await loader;
+        if (loader->GetError().empty()) {
+            loaded = loader->GetRawObject<engine::SceneNode>();
+        } else {
+            engine::LogInfo(loader->GetError());
+        }
+    }
+    m_Loading.erase(templateIndex);
+    if (loaded) {
+        m_templateObjDic[templateIndex] = loaded;
+    } else {
+        // What waited for a template that will not come is dropped; a later insertion tries again.
+        std::erase_if(m_insertOrder, [&](const XChatInsertData& waiting) {
+            return waiting.templateIndex == templateIndex;
+        });
+    }
+    CheckInsertOrder(templateIndex);
+}
+
+void XChatComponent::CheckInsertOrder(int) {
+    if (!m_Loading.empty()) return;
+    // Insertions that must wait again stay for the next replay instead of being tried for ever.
+    for (const XChatInsertData& waiting : std::exchange(m_insertOrder, {})) {
+        InsertItem(waiting.templateIndex, waiting.insertIndex);
+    }
+}
+
+void XChatComponent::ClearAll() {
+    StopAllRoutines();
+    m_Loading.clear();
+    std::vector<Node> placed;
+    for (const Node& node : m_ListItems) {
+        const auto record = m_chatRecycleList.find(node->GetIndex());
+        if (record != m_chatRecycleList.end() && record->second.isCalculatePos)
+            placed.push_back(node);
+    }
+    for (const Node& node : placed) Pool(node);
+    m_ListItems.clear();
+    m_chatRecycleList.clear();
+    contentSizeY = 0;
+}
+
+void XChatComponent::ClearEvent() {
+    XView::ClearEvent();
+    onCreateRenderer.Clear();
+    onRecycleRendererLua.Clear();
+    onUpdateRendererLua.Clear();
+    onRemoveRendererLua.Clear();
+}
+
+void XChatComponent::OnDestroy() {
+    engine::Guarded([this] { ClearEvent(); });
+    StopAllRoutines();
+    m_Loading.clear();
+    for (auto& [templateIndex, pool] : m_RecyclePool) {
+        for (const Node& node : pool.TakeAll()) node->Destroy();
+    }
+    m_RecyclePool.clear();
+    for (const Node& node : std::exchange(m_ListItems, {})) node->Destroy();
+    m_insertOrder.clear();
+    for (const auto& [templateIndex, templateNode] : std::exchange(m_templateObjDic, {})) {
+        if (templateNode && AssetCache::ContainsRawObject(*templateNode)) {
+            AssetUtility::DestroyAsset(templateNode);
+        }
+    }
+    m_chatRecycleList.clear();
+    XView::OnDestroy();
+}
+
+}  // namespace xgame::XGUI
