@@ -69,6 +69,11 @@
 #include "ui/widgets/services/ViewLoader.h"
 #include "ui/widgets/services/XDeviveSignal.h"
 #include "ui/widgets/services/XVideoHelper.h"
+#include "ui/widgets/swipe/XScroRectAid.h"
+#include "ui/widgets/swipe/XSlideDirection.h"
+#include "ui/widgets/swipe/XSlideRotate.h"
+#include "ui/widgets/swipe/XSlipTurn.h"
+#include "ui/widgets/swipe/XSlipTurnCell.h"
 
 namespace xgame {
 
@@ -122,6 +127,14 @@ void RegisterPointerInput(TypeRegistry& types) {
                                                          {"Left", Direction::Left},
                                                          {"Right", Direction::Right}});
     types.Add<XTouchRotTarget, Component>("XGUI.XTouchRotTarget");
+}
+
+void RegisterSwipeCarousels(TypeRegistry& types) {
+    types.Add<XScroRectAid, Component>("XScroRectAid");
+    types.Add<XSlideDirection, Component>("XSlideDirection");
+    types.Add<XSlideRotate, Component>("XSlideRotate");
+    types.Add<XSlipTurn, Component>("XSlipTurn");
+    types.Add<XSlipTurnCell, Component>("XSlipTurnCell");
 }
 
 void RegisterServices(TypeRegistry& types) {
@@ -304,6 +317,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterTree(types);
     RegisterPointerInput(types);
     RegisterServices(types);
+    RegisterSwipeCarousels(types);
 }
 
 }  // namespace xgame
