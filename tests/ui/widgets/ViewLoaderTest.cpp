@@ -117,6 +117,20 @@ TEST_F(ViewLoaderTest, LetsGoOfTheFactoryBeforeLuaCloses) {
     Step(5);
 }
 
+TEST_F(ViewLoaderTest, CanBeDestroyedWhileItsTemplateLoadsOrItsViewRefreshes) {
+    for (int frames : {0, 1, 2, 3}) {
+        ViewLoader& loader = Watch(false);
+        Step(frames);
+        engine::Destroy(engine::Ref<engine::SceneNode>(&loader.GetNode()));
+        Step(5);
+    }
+    // Every view that was made has been disposed of, once.
+    EXPECT_TRUE(
+        Game<bool>("(function() for _, v in ipairs(views) do if v.disposed ~= 1 then "
+                   "return false end end return true end)()"));
+    EXPECT_EQ(ScriptedGame::CountReferences("GUI_CommonLoad_View.preset"), 0);
+}
+
 TEST_F(ViewLoaderTest, ComplainsOfAMissingTargetOrDispose) {
     log.Expect("ViewLoader::Start loader is null");
     log.Expect("ViewLoader::OnDestroy dispose is null");
