@@ -72,4 +72,12 @@ TEST_F(SamplePages, PlaysMusicKeepsVolumesAndSendsAVoice) {
     RunLua(Lua().Run("return require 'sound'", "sound").As<engine::LuaFunction>());
 }
 
+TEST_F(SamplePages, MovesAHeroWithTheStick) {
+    RunLua(Lua().Run("return require 'joystick'", "joystick").As<engine::LuaFunction>());
+}
+
+TEST_F(SamplePages, GuidesAPressThroughTheHoleInTheMask) {
+    RunLua(Lua().Run("return require 'guide'", "guide").As<engine::LuaFunction>());
+}
+
 }  // namespace

@@ -2,4 +2,6 @@
 --- game.ui.shell) and the caption of its button in game.text.
 return {
     { page = "sound", caption = "soundPage" },
+    { page = "joystick", caption = "joystickPage" },
+    { page = "guide", caption = "guidePage" },
 }

@@ -23,6 +23,9 @@ local captions = {
         logout = "退出登录",
         version = "版本 %s",
         soundPage = "声音",
+        joystickPage = "摇杆",
+        guidePage = "新手引导",
+        carouselPage = "轮播",
     },
     en = {
         login = "Log in",
@@ -43,6 +46,9 @@ local captions = {
         logout = "Log out",
         version = "Version %s",
         soundPage = "Sound",
+        joystickPage = "Stick",
+        guidePage = "Tutorial",
+        carouselPage = "Carousel",
     },
 }
 
