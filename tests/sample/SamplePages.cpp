@@ -80,4 +80,8 @@ TEST_F(SamplePages, GuidesAPressThroughTheHoleInTheMask) {
     RunLua(Lua().Run("return require 'guide'", "guide").As<engine::LuaFunction>());
 }
 
+TEST_F(SamplePages, TurnsTheCardsAndPlaysTheFilm) {
+    RunLua(Lua().Run("return require 'carousel'", "carousel").As<engine::LuaFunction>());
+}
+
 }  // namespace

@@ -4,4 +4,5 @@ return {
     { page = "sound", caption = "soundPage" },
     { page = "joystick", caption = "joystickPage" },
     { page = "guide", caption = "guidePage" },
+    { page = "carousel", caption = "carouselPage" },
 }
