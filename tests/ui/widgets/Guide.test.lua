@@ -30,7 +30,7 @@ test("the guide passes a click to the first live control beneath, or as many as 
         { kinds = { "button", "toggle", "button" }, count = 2, heard = { "button1", "toggle2" } },
         { kinds = { "button", "button" }, count = 0, heard = {} },
     }) do
-        local guide, controls, heard = makeGuide(case.kinds)
+        local guide, _, heard = makeGuide(case.kinds)
         guide.passCount = case.count
         click(guide)
         assertEqual(heard, case.heard)
@@ -52,7 +52,7 @@ end)
 
 test("a press beneath shows, and the guide's targets last from the press to the click", function()
     local guide, controls, heard = makeGuide({ "button", "button" })
-    local tween = controls[1].sceneNode:AddComponent(XGUI.XButtonScaleTween)
+    controls[1].sceneNode:AddComponent(XGUI.XButtonScaleTween)
     pull(guide, Vector2(0, 0), 1)
     wait(0.2)
     assertNear(controls[1].transform.localScale.x, 0.9)

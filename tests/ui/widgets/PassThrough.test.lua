@@ -51,7 +51,7 @@ test("a blocked node is looked through, or stops the click", function()
 end)
 
 test("markers keep the layer quiet, and touch clicks keep their own counsel", function()
-    local pass, buttons, heard = makeScene({ isPreventClick = true })
+    local _, buttons, heard = makeScene({ isPreventClick = true })
     buttons[1].sceneNode:AddComponent(XPreventClick)
     local touched = buttons[2].sceneNode:AddComponent(XGUI.XTouchClick)
     touched.onClick = function() heard[#heard + 1] = "touched" end
@@ -62,7 +62,7 @@ end)
 
 test("a press beneath shows on a scale tween, and drags reach scroll rects with isAll", function()
     local pass, buttons = makeScene({ isAll = true })
-    local tween = buttons[1].sceneNode:AddComponent(XGUI.XButtonScaleTween)
+    buttons[1].sceneNode:AddComponent(XGUI.XButtonScaleTween)
     pull(buttons[1], Vector2(0, 0), 1)
     wait(0.2)
     assertNear(buttons[1].transform.localScale.x, 0.9)
@@ -79,7 +79,7 @@ test("a press beneath shows on a scale tween, and drags reach scroll rects with 
 end)
 
 test("a layer beneath another passes the click on once, not to itself for ever", function()
-    local upper, buttons, heard, canvas = makeScene()
+    local _, buttons, heard, canvas = makeScene()
     local lower = makeBox(canvas, "Lower", 0, 0, 400, 300)
     lower:GetComponent(Engine.Image).color = Engine.Color(0, 0, 0, 0.01)
     lower.transform:SetSiblingIndex(2)

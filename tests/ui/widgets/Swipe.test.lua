@@ -135,7 +135,7 @@ test("within its bounds the wheel turns forwards to a clicked cell", function()
     end
     -- Dragged up at its right side, it turns by twice the pointer's angle, then snaps.
     local reports = {}
-    wheel.onEndTurn = function(index, direction) reports[#reports + 1] = direction end
+    wheel.onEndTurn = function(_, direction) reports[#reports + 1] = direction end
     turnTo(wheel, 0)
     step()
     pull(screenPointOf(wheel) + Vector2(100, 0), Vector2(0, 60))
@@ -162,7 +162,8 @@ test("the middle item of a list grows, and comes to the front", function()
             {"type": "XScroRectAid", "Target": "Icon", "mulriple": 1.2, "IsOverlay": true}],
         "children": [{"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1]},
             "children": [{"name": "Item", "rect": {"sizeDelta": [100, 100]},
-                "children": [{"name": "Icon", "rect": {"sizeDelta": [80, 80]}, "components": [{"type": "Image"}]}]}]}]}]],
+                "children": [{"name": "Icon", "rect": {"sizeDelta": [80, 80]},
+                    "components": [{"type": "Image"}]}]}]}]}]],
         makeCanvas().transform):GetComponent(XGUI.XListView)
     step(2)
     local function iconScale(row)

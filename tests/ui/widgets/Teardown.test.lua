@@ -11,9 +11,9 @@ test("each widget can be destroyed while it is busy", function()
     for name in pairs(busyWidgets) do names[#names + 1] = name end
     table.sort(names)
     for _, name in ipairs(names) do
-        _G.busyWidgetName = name
         local canvas = makeCanvas()
-        local target, check = busyWidgets[name](canvas)
+        local function never() error(name .. " called back after it was destroyed") end
+        local target, check = busyWidgets[name](canvas, never)
         if not EngineExtension.IsNull(target) then target:Destroy() end
         step()
         if not EngineExtension.IsNull(canvas) then canvas:Destroy() end

@@ -9,7 +9,7 @@ end
 test("a touch click counts only within its distance", function()
     local touch = Engine.SceneNode("Touch"):AddComponent(XGUI.XTouchClick)
     local clicks = 0
-    touch.onClick = function(data) clicks = clicks + 1 end
+    touch.onClick = function() clicks = clicks + 1 end
     for _, case in ipairs({ { -1, 500, 1 }, { 10, 10, 1 }, { 10, 10.5, 0 }, { 0, 0, 1 } }) do
         local limit, moved, expected = table.unpack(case)
         clicks, touch.distance = 0, limit

@@ -9,7 +9,8 @@ local SPEED = 360
 
 local captions = {
     zh = { title = "摇 杆", back = "返回", hint = "拖动左下角的摇杆移动角色，双击摇杆让它回到中央" },
-    en = { title = "STICK", back = "Back", hint = "Drag the stick at the bottom left to move; double-tap it to go home" },
+    en = { title = "STICK", back = "Back",
+           hint = "Drag the stick at the bottom left to move; double-tap it to go home" },
 }
 
 function Joystick:Open()

@@ -1,17 +1,14 @@
--- The pointer-input, swipe and service widgets, each made busy under `canvas`. Each entry returns
--- the node to destroy and, optionally, what must hold once it has gone.
+-- The pointer-input, swipe and service widgets, each made busy under `canvas`; `never` is a
+-- callback that must not be called. Each entry returns the node to destroy and, optionally, what
+-- must hold once it has gone.
 local Vector2 = Engine.Vector2
-
-local function never()
-    error(("%s called back after it was destroyed"):format(busyWidgetName))
-end
 
 local function box(canvas, name, width, height)
     return makeBox(canvas, name, 0, 0, width or 100, height or 100)
 end
 
 return {
-    ["XGUI.XJoystick, held"] = function(canvas)
+    ["XGUI.XJoystick, held"] = function(canvas, never)
         local stick = instantiate([[{"rect": {"sizeDelta": [200, 200]}, "components": [{"type": "Image"},
             {"type": "XJoystick", "fadeUp": 2}], "children": [{"name": "Background", "rect": {"sizeDelta": [100, 100]},
             "components": [{"type": "Image"}], "children": [{"name": "Pivot", "rect": {}}]}]}]], canvas.transform)
@@ -41,7 +38,7 @@ return {
         step()
         return mask.sceneNode
     end,
-    ["XGUI.XDoubleClick, counting"] = function(canvas)
+    ["XGUI.XDoubleClick, counting"] = function(canvas, never)
         local double = box(canvas, "Double"):AddComponent(XGUI.XDoubleClick)
         double.onClickCount = never
         click(double)
@@ -58,7 +55,7 @@ return {
         click(Vector2(1, 1))
         return node
     end,
-    ["XGUI.XTouchDrag, mid-drag"] = function(canvas)
+    ["XGUI.XTouchDrag, mid-drag"] = function(canvas, never)
         local node = box(canvas, "Pad")
         local drag = node:AddComponent(XGUI.XTouchDrag)
         drag.onDrag = function() node:Destroy() end
@@ -78,7 +75,7 @@ return {
         drag(turner, Vector2(-40, 0))
         return turner.sceneNode
     end,
-    ["XGUI.XVideoHelper, loading"] = function(canvas)
+    ["XGUI.XVideoHelper, loading"] = function(canvas, never)
         local node = box(canvas, "Video")
         local helper = node:AddComponent(XGUI.XVideoHelper)
         helper.videoPlayer = node:AddComponent(Engine.VideoPlayer)
@@ -87,7 +84,7 @@ return {
         step()
         return node, function() assertEqual(Test.Game.CountReferences("a.mp4"), 0) end
     end,
-    ["XGUI.XVideoHelper, playing"] = function(canvas)
+    ["XGUI.XVideoHelper, playing"] = function(canvas, never)
         local node = makeBox(canvas, "Video", 0, 0, 64, 32, Engine.RawImage)
         local helper = node:AddComponent(XGUI.XVideoHelper)
         helper.videoPlayer, helper.rawImage = node:AddComponent(Engine.VideoPlayer), node:GetComponent(Engine.RawImage)
@@ -100,7 +97,7 @@ return {
         step(5)
         return node, function() assertEqual(Test.Game.CountReferences("a.mp4"), 0) end
     end,
-    ["XGUI.XDeviveSignal, pinging"] = function(canvas)
+    ["XGUI.XDeviveSignal, pinging"] = function(canvas, never)
         NetworkManager.Instance:ConnectLogin("127.0.0.1", 9)
         Engine.Device.ping = 500
         local signal = Engine.SceneNode("Signal", canvas.transform):AddComponent(XGUI.XDeviveSignal)
@@ -109,7 +106,7 @@ return {
         step()
         return signal.sceneNode
     end,
-    ["XSlideRotate, turning"] = function(canvas)
+    ["XSlideRotate, turning"] = function(canvas, never)
         local ring = box(canvas, "Ring", 300, 300):AddComponent(XSlideRotate)
         for angle = 0, 270, 90 do
             ring:AddCell(box(ring.sceneNode, "Cell", 10, 10).transform)
@@ -120,7 +117,7 @@ return {
         wait(0.3)
         return ring.sceneNode
     end,
-    ["XSlipTurn, snapping"] = function(canvas)
+    ["XSlipTurn, snapping"] = function(canvas, never)
         local wheel = box(canvas, "Wheel", 300, 300):AddComponent(XSlipTurn)
         wheel._turn = box(wheel.sceneNode, "Turn", 300, 300).transform
         wheel._turn.localEulerAngles = Engine.Vector3(0, 0, 100)
@@ -142,7 +139,8 @@ return {
             {"type": "XScrollRect", "content": "./Content", "viewport": "."},
             {"type": "XListView", "m_Template": "./Content/Item", "m_ListLayout": 0, "m_DataCount": 5},
             {"type": "XScroRectAid", "Target": "Icon", "mulriple": 1.5, "IsBuffer": true, "IsOverlay": true}],
-            "children": [{"name": "Content", "rect": {}, "children": [{"name": "Item", "rect": {"sizeDelta": [100, 100]},
+            "children": [{"name": "Content", "rect": {},
+            "children": [{"name": "Item", "rect": {"sizeDelta": [100, 100]},
             "children": [{"name": "Icon", "rect": {}}]}]}]}]], canvas.transform)
         list:GetComponent(XScroRectAid).onEndDragHandler = function() list:Destroy() end
         drag(list, Vector2(-60, 0))
