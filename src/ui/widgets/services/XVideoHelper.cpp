@@ -100,6 +100,8 @@ void XVideoHelper::Url(const std::string& url, engine::Callback<void()> errorFun
     videoErrored = std::move(errorFun);
     try {
         if (!videoPlayer) throw std::runtime_error("XVideoHelper has no video player");
+        // One connection, however often an address is given.
+        videoPlayer->onError.Remove(this, &XVideoHelper::OnVideoError);
         videoPlayer->onError.Add(this, &XVideoHelper::OnVideoError);
         videoPlayer->SetUrl(url);
     } catch (const std::exception& error) {
