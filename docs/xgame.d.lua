@@ -10,6 +10,33 @@
 ---@field Remove fun(self: Callback, handler: function)
 ---@field Clear fun(self: Callback)
 
+---Stored fields: enabled m_AnimLoopType offset end_color time easeType automatic
+---@class AnimLoop: Engine.Component
+---@field m_AnimLoopType AnimLoop.AnimLoopType
+---@field offset number
+---@field end_color Engine.Color
+---@field time number
+---@field easeType Engine.Ease
+---@field automatic boolean
+---@field AnimGo Engine.Transform? # read-only
+---@field AnimImage Engine.Image? # read-only
+---@field onStart fun(self: AnimLoop)
+---@field onStop fun(self: AnimLoop)
+AnimLoop = {}
+
+---@enum AnimLoop.AnimLoopType
+AnimLoop.AnimLoopType = {
+    MoveX = 0,
+    MoveY = 1,
+    Fade = 2,
+    RotateZ = 3,
+    Scale = 4,
+}
+
+---Stored fields: enabled
+---@class AnimationActiveStart: Engine.Component
+AnimationActiveStart = {}
+
 ---Stored fields: enabled
 ---@class AssetFileDownloadQueue: Engine.Component
 ---@field SetFiles fun(self: AssetFileDownloadQueue, files: (XAssetsFiles.FileStruct?)[]): AssetFileDownloadQueue
@@ -351,6 +378,12 @@ DevicesComponent.DevicesState = {
     PowerSave1 = 1,
     PowerSave2 = 2,
 }
+
+---Stored fields: enabled activeObjects
+---@class DropDownHelper: Engine.Component
+---@field activeObjects (Engine.SceneNode?)[]
+---@field RefreshView fun(self: DropDownHelper, idx: integer)
+DropDownHelper = {}
 
 Engine = {}
 
@@ -2051,6 +2084,18 @@ ExternalPublicFunc = {}
 ---@field CacheSpriteRenderer Engine.SpriteRenderer? # read-only
 FXBehaviour = {}
 
+---@class GlideXExtension
+---@field GlideFloatText fun(tweenText: Engine.Text?, from: number, to: number, duration: number, action: Callback|fun()|nil)
+---@field GlideRotateX fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideRotateY fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideRotateZ fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideLocalRotateX fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideLocalRotateY fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideLocalRotateZ fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideSetActive fun(target: Engine.SceneNode, value: boolean, duration: number): Engine.Tween?
+---@field GlideKill fun(target: Engine.SceneNode?, complete?: boolean): integer
+GlideXExtension = {}
+
 ---Stored fields: enabled
 ---@class GopManager: Engine.Component
 ---@field Empty string # static read-only
@@ -2477,6 +2522,20 @@ SceneNodePool.SceneNodeInfo = {}
 ---@field GetDeviceIMEI fun(): string, string, string
 SdkPhpUtil = {}
 
+---Stored fields: enabled isTween tweenRect hidePos showPos arrowHideAngle arrowShowAngle m_Arrow m_ActiveObject
+---@class SkillTopButtonHelper: Engine.Component
+---@field isTween boolean
+---@field tweenRect Engine.Transform?
+---@field hidePos Engine.Vector2
+---@field showPos Engine.Vector2
+---@field arrowHideAngle Engine.Vector3
+---@field arrowShowAngle Engine.Vector3
+---@field m_Arrow Engine.Transform?
+---@field m_ActiveObject Engine.SceneNode?
+---@field OnClick fun(self: SkillTopButtonHelper)
+---@field Refresh fun(self: SkillTopButtonHelper)
+SkillTopButtonHelper = {}
+
 ---Stored fields: enabled
 ---@class SystemTipGUI: Engine.Component
 ---@field Instance SystemTipGUI # static read-only
@@ -2546,6 +2605,14 @@ Timer.TimerType = {
 ---@field AllTimer table<integer, Timer?> # read-only
 TimerManager = {}
 
+---Stored fields: enabled
+---@class UIBezierMove: Engine.Component
+---@field Play fun(self: UIBezierMove, corners: (Engine.Vector2)[], totalTime: number, completeFun: Callback|fun()|nil)
+---@field Stop fun(self: UIBezierMove)
+---@field OnDisable fun(self: UIBezierMove)
+---@field OnDestroy fun(self: UIBezierMove)
+UIBezierMove = {}
+
 ---@class UpdateConst
 ---@field GetLanguage fun(id: integer): string
 ---@field updateLanguage table<integer, string> # static
@@ -2581,6 +2648,24 @@ UpdateUtility = {}
 ---@field CompressTexture fun(self: UploadPhoto, texture: Engine.Texture2D, limitI: integer)
 ---@field StopCompress fun(self: UploadPhoto)
 UploadPhoto = {}
+
+---@class VarnExtension
+---@field s_GrayMaterial Engine.Material? # static
+---@field AddClickEvent fun(button: Engine.Button, action: Callback|fun()|nil)
+---@field RemoveClickEvent fun(button: Engine.Button, action: Callback|fun()|nil)
+---@field ClearClickEvent fun(button: Engine.Button)
+---@field OnSelectEvent fun(button: XGUI.XButton, action: Callback|fun()|nil)
+---@field GetScreenPointCorner fun(rect: Engine.Transform, idx: integer): Engine.Vector3
+---@field GetLocalToScreenPoint fun(rect: Engine.Transform, localPoint: Engine.Vector3): Engine.Vector3
+---@field GetScreenToLocalPoint fun(rect: Engine.Transform, screenPoint: Engine.Vector3): Engine.Vector3
+---@field SetAnchorCenterSize fun(rect: Engine.Transform, x: number, y: number, width: number, height: number)
+---@field SetSize fun(rect: Engine.Transform, width: number, height: number)
+---@field SetGray fun(graphic: Engine.Graphic, isGary: boolean, saturation: number)
+---@field SetGray fun(selectable: Engine.Selectable, isGary: boolean, isInCludeText: boolean)
+---@field SetChildrenGray fun(rect: Engine.Transform, isGary: boolean, saturation: number)
+---@field IsMaskGray fun(graphic: Engine.Graphic, isGary: boolean): boolean
+---@field SetDim fun(graphic: Engine.Graphic, isGary: boolean)
+VarnExtension = {}
 
 ---Stored fields: enabled loadpreset luaViewName rawLoadSceneNode instanceLoadSceneNode checkDownload targetViewName
 ---@class ViewLoader: Engine.Component
@@ -2701,6 +2786,14 @@ WindowsAPI = {}
 ---@field ShowTipText fun(self: WindowsLauncher, text: string)
 WindowsLauncher = {}
 
+---Stored fields: enabled alphaTween speed interactable blocksRaycasts ignoreParentGroups
+---@class XAlphaBreath: Engine.Component
+---@field alphaTween Engine.Vector2
+---@field speed number
+---@field symbol number
+---@field coutAlpha number
+XAlphaBreath = {}
+
 ---Stored fields: m_AssetBundleNames m_AssetBundleInfos m_AssetRomKeySer m_AssetRomIndexSer
 ---@class XAssetManifest: Engine.Asset
 XAssetManifest = {}
@@ -2803,6 +2896,10 @@ XAudioRepCycleGroup = {}
 ---@field mainCamera Engine.Camera? # static read-only
 ---@field guiCamera Engine.Camera? # static read-only
 XCamera = {}
+
+---Stored fields: enabled
+---@class XCloseButtonAdapt: Engine.Component
+XCloseButtonAdapt = {}
 
 ---Stored fields: isEditorModel m_CenterUrl m_CenterUrlTest m_CodeVer m_TestDownloadUrls m_VerifyAppUrl m_ChannelName m_startScreenImgs m_startLoadImgs m_IsDllUpdate m_ImageUrl m_InitDownloadTag m_DownloadSizeFactor m_DownloadAlertSize m_BackgroundDownload m_SDKPattern m_GetUrlByPHP m_usePAD
 ---@class XConfig
@@ -3032,6 +3129,34 @@ XGUI.TreeItem = {}
 ---@field parent_item XGUI.TreeItem? # read-only
 XGUI.TreeItemInfo = {}
 
+---Stored fields: enabled m_ease playAutomatically alphaTween duration delay interactable blocksRaycasts ignoreParentGroups
+---@class XGUI.XAlphaFade: Engine.Component
+---@field m_ease Engine.Ease
+---@field playAutomatically boolean
+---@field alphaTween Engine.Vector2
+---@field duration number
+---@field delay number
+---@field ResetEx fun(self: XGUI.XAlphaFade)
+---@field Play fun(self: XGUI.XAlphaFade)
+XGUI.XAlphaFade = {}
+
+---Stored fields: enabled minPercentage maxPercentage duration delayduration callLerp
+---@class XGUI.XAutoTween: Engine.Component
+---@field minPercentage number
+---@field maxPercentage number
+---@field duration number
+---@field delayduration number
+---@field callLerp number
+---@field getTweenTrans fun(self: XGUI.XAutoTween)
+---@field PlayAutoAnim fun(self: XGUI.XAutoTween)
+---@field StopPlay fun(self: XGUI.XAutoTween)
+XGUI.XAutoTween = {}
+
+---Stored fields: enabled speed
+---@class XGUI.XAvatarAutoRote: Engine.Component
+---@field speed number
+XGUI.XAvatarAutoRote = {}
+
 ---Stored fields: enabled interactable transition targetGraphic colors sprites m_SelectedGraphic m_SelectedSceneNode m_NormalSceneNode m_IsSelected m_Group m_EnableSelect m_LabelText m_BtnImage m_HotSpot m_IsHasCD m_CDSecond toggleTransition
 ---@class XGUI.XButton: Engine.Button
 ---@field toggleTransition XGUI.XButton.ToggleTransition
@@ -3180,11 +3305,70 @@ XGUI.XDepthView = {}
 ---@field CleanPing fun(self: XGUI.XDeviveSignal)
 XGUI.XDeviveSignal = {}
 
+---Stored fields: enabled isMoveing isStoping m_Speed obj
+---@class XGUI.XDice: Engine.Component
+---@field isMoveing boolean
+---@field isStoping boolean
+---@field endDir Engine.Vector3
+---@field targetDir Engine.Vector3
+---@field m_Speed Engine.Vector3
+---@field obj Engine.SceneNode?
+---@field RotateFast fun(self: XGUI.XDice, endDr: Engine.Vector3)
+---@field StartRotate fun(self: XGUI.XDice, endDr: Engine.Vector3, time: number, finishFun: Callback|fun()|nil)
+XGUI.XDice = {}
+
+---Stored fields: enabled sprite DissolvEdgeColor EdgeColor DissolveFactor1 DissolveFactor2 m_Duration m_Saturation m_IsOn
+---@class XGUI.XDissovle: Engine.MeshEffect
+---@field pSprite Engine.Sprite?
+---@field pDissolvEdgeColor Engine.Color
+---@field pEdgeColor Engine.Color
+---@field pDissolveFactor1 number
+---@field pDissolveFactor2 number
+---@field isOn boolean
+---@field duration number
+---@field saturation number
+XGUI.XDissovle = {}
+
 ---Stored fields: enabled
 ---@class XGUI.XDoubleClick: Engine.Component
 ---@field onClickCount Callback|fun(arg1: integer)|nil
 ---@field OnPointerClick fun(self: XGUI.XDoubleClick, event: Engine.PointerEvent)
 XGUI.XDoubleClick = {}
+
+---Stored fields: enabled interactable transition targetGraphic colors sprites value options captionText listTemplate
+---@class XGUI.XDropDown: Engine.Dropdown
+---@field ClearEvent fun(self: XGUI.XDropDown)
+XGUI.XDropDown = {}
+
+---Stored fields: enabled effectType easeType animCurve ease duration delay loops loopType startVect endVect playAutomatically
+---@class XGUI.XEffectTween: Engine.Component
+---@field effectType XGUI.XEffectTween.EffectType
+---@field easeType XGUI.XEffectTween.EaseType
+---@field ease Engine.Ease
+---@field effectRect Engine.Transform?
+---@field duration number
+---@field delay number
+---@field loops integer
+---@field loopType Engine.LoopType
+---@field startVect Engine.Vector3
+---@field endVect Engine.Vector3
+---@field playAutomatically boolean
+---@field Play fun(self: XGUI.XEffectTween, callback: Callback|fun()|nil)
+---@field Stop fun(self: XGUI.XEffectTween)
+XGUI.XEffectTween = {}
+
+---@enum XGUI.XEffectTween.EaseType
+XGUI.XEffectTween.EaseType = {
+    glideEase = 1,
+    animCurve = 2,
+}
+
+---@enum XGUI.XEffectTween.EffectType
+XGUI.XEffectTween.EffectType = {
+    rock = 0,
+    translate = 1,
+    shake = 2,
+}
 
 ---Stored fields: enabled m_Objects m_Template totalCount rowSpace scrollRect
 ---@class XGUI.XFlexView: XGUI.XView
@@ -3202,6 +3386,22 @@ XGUI.XDoubleClick = {}
 ---@field CalcRect fun(self: XGUI.XFlexView)
 ---@field ClearAll fun(self: XGUI.XFlexView)
 XGUI.XFlexView = {}
+
+---Stored fields: enabled image sprite color uvAdd degree speed
+---@class XGUI.XFlowLight: Engine.Component
+---@field image Engine.Image?
+---@field sprite Engine.Texture?
+---@field color Engine.Color
+---@field uvAdd number
+---@field degree number
+---@field speed number
+XGUI.XFlowLight = {}
+
+---Stored fields: enabled point origin rotateduration rotateStartVecter rotateEndVecter moveduration delayinterval offsetList
+---@class XGUI.XFlyTween: Engine.Component
+---@field getTweenTrans fun(self: XGUI.XFlyTween)
+---@field PlayFlyAnim fun(self: XGUI.XFlyTween, callback: Callback|fun()|nil)
+XGUI.XFlyTween = {}
 
 ---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount m_TotalRow m_IsReverse m_IsRune m_IsShowName m_itemSize m_Size m_DelayTime m_FastDelayTime m_FastCount m_RecycleDeActive m_RenderHigt m_ScrollView
 ---@class XGUI.XGiftView: XGUI.XView
@@ -3248,6 +3448,7 @@ XGUI.XHotSpot = {}
 ---@field depth integer # read-only
 ---@field parent XGUI.XHotSpot.HotSpotNode? # read-only
 ---@field childs (XGUI.XHotSpot.HotSpotNode?)[] # read-only
+---@field target XGUI.XHotSpot? # read-only
 ---@field targets (XGUI.XHotSpot?)[] # read-only
 ---@field SetActive fun(self: XGUI.XHotSpot.HotSpotNode, active: boolean)
 ---@field GetActiveChildCount fun(self: XGUI.XHotSpot.HotSpotNode): integer
@@ -3298,6 +3499,13 @@ XGUI.XImagePolygon = {}
 ---@field SetSeqData fun(self: XGUI.XImageSequence, xcount: integer, ycount: integer, speed: integer)
 ---@field InitMaterial fun(self: XGUI.XImageSequence)
 XGUI.XImageSequence = {}
+
+---Stored fields: enabled interactable transition targetGraphic colors sprites text textComponent placeholder contentType characterLimit multiLine readOnly selectionColor
+---@class XGUI.XInputField: Engine.InputField
+---@field OnPointerClickCallBack Callback|fun()|nil
+---@field OnPointerClick fun(self: XGUI.XInputField, event: Engine.PointerEvent)
+---@field ClearEvent fun(self: XGUI.XInputField)
+XGUI.XInputField = {}
 
 ---Stored fields: enabled m_Objects m_Template m_totalCount presetIndexs xSpace ySpace m_ListLayout scrollRect
 ---@class XGUI.XIrregularView: XGUI.XView
@@ -3528,6 +3736,76 @@ XGUI.XLoader = {}
 ---@field Destroy fun(self: XGUI.XLoader.LoaderItemRenderer)
 XGUI.XLoader.LoaderItemRenderer = {}
 
+---Stored fields: enabled color material raycastTarget maskable
+---@class XGUI.XNoDrawingView: Engine.Graphic
+---@field SetMaterialDirty fun(self: XGUI.XNoDrawingView)
+---@field SetVerticesDirty fun(self: XGUI.XNoDrawingView)
+XGUI.XNoDrawingView = {}
+
+---Stored fields: enabled interactable transition targetGraphic colors sprites m_longPressTime
+---@class XGUI.XNormalButton: Engine.Button
+---@field longPressTime number
+---@field longCalled boolean
+---@field onLongClickHandler Callback|fun()|nil
+---@field onPointerDown Callback|fun()|nil
+---@field onPointerUp Callback|fun()|nil
+---@field onPointerExit Callback|fun()|nil
+---@field OnPointerDown fun(self: XGUI.XNormalButton, event: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XGUI.XNormalButton, event: Engine.PointerEvent)
+---@field OnPointerExit fun(self: XGUI.XNormalButton, event: Engine.PointerEvent)
+---@field OnPointerClick fun(self: XGUI.XNormalButton, event: Engine.PointerEvent)
+---@field OnSubmit fun(self: XGUI.XNormalButton, event: Engine.PointerEvent)
+---@field OnLongClick fun(self: XGUI.XNormalButton)
+---@field ClearEvent fun(self: XGUI.XNormalButton)
+XGUI.XNormalButton = {}
+
+---Stored fields: enabled m_FoldTime m_warp m_FadeTime
+---@class XGUI.XPageTurn: Engine.Component
+---@field alphaColor Engine.Color
+---@field Angle number
+---@field Init fun(self: XGUI.XPageTurn)
+---@field DoRotate fun(self: XGUI.XPageTurn, callback: Callback|fun()|nil)
+---@field DoFade fun(self: XGUI.XPageTurn)
+XGUI.XPageTurn = {}
+
+---Stored fields: enabled bigduration norduration minayduration delayduration callduration maxVector3 norVector3 minVector3
+---@class XGUI.XPointMagic: Engine.Component
+---@field bigduration number
+---@field norduration number
+---@field minayduration number
+---@field delayduration number
+---@field callduration number
+---@field maxVector3 Engine.Vector3
+---@field norVector3 Engine.Vector3
+---@field minVector3 Engine.Vector3
+---@field PlayMagicAnim fun(self: XGUI.XPointMagic, callback: Callback|fun()|nil)
+XGUI.XPointMagic = {}
+
+---Stored fields: enabled startValue endValue m_ease duration delay loops loopType playAutomatically
+---@class XGUI.XScaleTween: Engine.Component
+---@field startValue Engine.Vector3
+---@field endValue Engine.Vector3
+---@field m_ease Engine.Ease
+---@field duration number
+---@field delay number
+---@field loops integer
+---@field loopType Engine.LoopType
+---@field playAutomatically boolean
+---@field Play fun(self: XGUI.XScaleTween)
+---@field DoPlay fun(self: XGUI.XScaleTween)
+---@field ResetEx fun(self: XGUI.XScaleTween)
+---@field Stop fun(self: XGUI.XScaleTween)
+---@field SetPivot fun(self: XGUI.XScaleTween, fx: number, fy: number)
+XGUI.XScaleTween = {}
+
+---Stored fields: enabled effectLifeTime intervalTime presetName
+---@class XGUI.XScreenTouchEffect: Engine.Component
+---@field effectLifeTime number
+---@field intervalTime number
+---@field presetName string
+---@field GetCurrentSelect fun(self: XGUI.XScreenTouchEffect): Engine.SceneNode?
+XGUI.XScreenTouchEffect = {}
+
 ---Stored fields: enabled content viewport horizontal vertical movementType elasticity inertia decelerationRate scrollSensitivity m_UpArrow m_DownArrow m_LeftArrow m_RightArrow m_VerticalSlider checkScrollValid PostionOffes UpLimit DownLimit
 ---@class XGUI.XScrollRect: Engine.ScrollRect
 ---@field checkScrollValid boolean
@@ -3566,6 +3844,60 @@ XGUI.XScrollRollView = {}
 ---@field OnDrag Callback|fun()|nil
 ---@field onDestroy Callback|fun()|nil
 XGUI.XScrollRollView_Item = {}
+
+---Stored fields: enabled animCurve m_easeType m_ease startPos endPos duration delay playAutomatically
+---@class XGUI.XSimpleMove: Engine.Component
+---@field m_easeType XGUI.XSimpleMove.EaseType
+---@field m_ease Engine.Ease
+---@field startPos Engine.Transform?
+---@field endPos Engine.Transform?
+---@field duration number
+---@field delay number
+---@field playAutomatically boolean
+---@field Play fun(self: XGUI.XSimpleMove, callback: Callback|fun()|nil)
+---@field ResetEx fun(self: XGUI.XSimpleMove)
+---@field Stop fun(self: XGUI.XSimpleMove)
+XGUI.XSimpleMove = {}
+
+---@enum XGUI.XSimpleMove.EaseType
+XGUI.XSimpleMove.EaseType = {
+    glideEase = 1,
+    animCurve = 2,
+}
+
+---Stored fields: enabled m_GroupName m_IncludeChild m_Graphic m_OffsetX m_OffsetY m_SpeedMove m_SpeedFade
+---@class XGUI.XSimpleTween: Engine.Component
+---@field material Engine.Material?
+---@field speedMove number
+---@field speedFade number
+---@field offsetX number
+---@field offsetY number
+---@field tweenType XGUI.XSimpleTween.TweenType
+---@field InitMaterial fun(self: XGUI.XSimpleTween)
+---@field UpdateTweenMaterial fun(self: XGUI.XSimpleTween)
+---@field CheckMaterial fun(self: XGUI.XSimpleTween)
+---@field GenNewMaterial fun(self: XGUI.XSimpleTween): Engine.Material?
+XGUI.XSimpleTween = {}
+
+---@enum XGUI.XSimpleTween.TweenType
+XGUI.XSimpleTween.TweenType = {
+    MoveX = 0,
+    MoveY = 1,
+    Fade = 2,
+}
+
+---Stored fields: enabled m_ease startValue endValue duration playAutomatically delay
+---@class XGUI.XSizeDataTween: Engine.Component
+---@field m_ease Engine.Ease
+---@field startValue Engine.Vector2
+---@field endValue Engine.Vector2
+---@field duration number
+---@field playAutomatically boolean
+---@field delay number
+---@field Play fun(self: XGUI.XSizeDataTween)
+---@field ResetEx fun(self: XGUI.XSizeDataTween)
+---@field Stop fun(self: XGUI.XSizeDataTween)
+XGUI.XSizeDataTween = {}
 
 ---Stored fields: enabled interactable transition targetGraphic colors sprites value minValue maxValue direction fillRect handleRect wholeNumbers
 ---@class XGUI.XSlider: Engine.Slider
@@ -3629,6 +3961,20 @@ XGUI.XTabView = {}
 ---@field SetGray fun(self: XGUI.XText, res: boolean)
 XGUI.XText = {}
 
+---Stored fields: enabled color material raycastTarget maskable sprite imageType fillCenter fillMethod fillOrigin fillClockwise fillAmount m_SpriteAssetName m_ImageUrl m_ChangeClearOld m_SetNativeSize m_Visible m_WaitFrame m_IsCanSortingMask m_adjustOffset m_overrideSpriteSize m_column m_row
+---@class XGUI.XTiledImage: XGUI.XImage
+---@field AdjustOffset Engine.Vector2
+---@field OverrideSpriteSize Engine.Vector2
+---@field Column number
+---@field Row number
+---@field CalculateRect fun(self: XGUI.XTiledImage)
+XGUI.XTiledImage = {}
+
+---Stored fields: enabled interactable transition targetGraphic colors sprites isOn graphic group fadeDuration
+---@class XGUI.XToggle: Engine.Toggle
+---@field ClearEvent fun(self: XGUI.XToggle)
+XGUI.XToggle = {}
+
 ---Stored fields: enabled distance
 ---@class XGUI.XTouchClick: Engine.Component
 ---@field onClick Callback|fun(arg1: Engine.PointerEvent)|nil
@@ -3663,9 +4009,18 @@ XGUI.XTouchDrag.DragDir = {
 ---@field OnDrag fun(self: XGUI.XTouchRotTarget, event: Engine.PointerEvent)
 XGUI.XTouchRotTarget = {}
 
+---Stored fields: enabled m_XButton m_Normal m_NormalSelect m_NormalLabel m_ChildNormal m_ChildNormalSelect m_ChildLabel
+---@class XGUI.XTreeNode: Engine.Component
+---@field ChangeState fun(self: XGUI.XTreeNode, hasChild: boolean)
+XGUI.XTreeNode = {}
+
 ---Stored fields: enabled m_Objects m_ScrollRect m_GridConstraint m_GridConstraintCount m_ListLayout m_customLayout m_ControllChildSize m_CellSize m_DataCount m_WaitCreateCount m_IsCacheItem m_RecycleDeActive m_Spacing m_Template m_TemplateAsset m_IsBatch
 ---@class XGUI.XTreeView: XGUI.XListView
 XGUI.XTreeView = {}
+
+---Stored fields: enabled
+---@class XGUI.XVerifyImageGroup: Engine.Component
+XGUI.XVerifyImageGroup = {}
 
 ---Stored fields: enabled videoPlayer rawImage assetName
 ---@class XGUI.XVideoHelper: Engine.Component
@@ -3742,7 +4097,35 @@ XGUI.XViewport.LoadType = {
 ---@field CanvasGroup Engine.CanvasGroup? # read-only
 XGUI.XViewport.ViewportInfo = {}
 
+---Stored fields: enabled m_IsOn m_Group
+---@class XGUI.XVoiceToggle: Engine.Component
+---@field isOn boolean
+---@field group XGUI.XVoiceToggleGroup?
+---@field OnValueChange Callback|fun()|nil
+---@field ChageValue fun(self: XGUI.XVoiceToggle)
+---@field SwitchOff fun(self: XGUI.XVoiceToggle)
+---@field SwitchOn fun(self: XGUI.XVoiceToggle)
+---@field OnDisable fun(self: XGUI.XVoiceToggle)
+XGUI.XVoiceToggle = {}
+
+---Stored fields: enabled
+---@class XGUI.XVoiceToggleGroup: Engine.Component
+---@field NotifyToggleOn fun(self: XGUI.XVoiceToggleGroup, toggle: XGUI.XVoiceToggle?)
+---@field AddToggle fun(self: XGUI.XVoiceToggleGroup, toggle: XGUI.XVoiceToggle?)
+---@field OnDisable fun(self: XGUI.XVoiceToggleGroup)
+XGUI.XVoiceToggleGroup = {}
+
 XGame = {}
+
+XGame.Fight = {}
+
+XGame.Fight.Util = {}
+
+---@class XGame.Fight.Util.BezierUtil2D
+---@field Bezier fun(t: number, p: (Engine.Vector2)[]): Engine.Vector3
+---@field Bezier2D fun(curTime: number, totalTime: number, p: (Engine.Vector2)[]): Engine.Vector2
+---@field Bezier2D fun(p: (Engine.Vector2)[], totalNum: number, corners: (Engine.Vector2)[]?): (Engine.Vector2)[]
+XGame.Fight.Util.BezierUtil2D = {}
 
 XGame.Utils = {}
 
@@ -3776,6 +4159,22 @@ XGuideMask = {}
 ---@field OnPointerDown fun(self: XGuidePass, event: Engine.PointerEvent)
 ---@field OnPointerUp fun(self: XGuidePass, event: Engine.PointerEvent)
 XGuidePass = {}
+
+---Stored fields: enabled FPS SpriteFrames IsPlaying Inversion Loop
+---@class XImageFrameAnimator: Engine.Component
+---@field FPS number
+---@field SpriteFrames (Engine.Sprite?)[]
+---@field IsPlaying boolean
+---@field Inversion boolean
+---@field Loop boolean
+---@field FrameCount integer # read-only
+---@field Play fun(self: XImageFrameAnimator)
+---@field PlayReverse fun(self: XImageFrameAnimator)
+---@field Pause fun(self: XImageFrameAnimator)
+---@field Resume fun(self: XImageFrameAnimator)
+---@field Stop fun(self: XImageFrameAnimator)
+---@field Rewind fun(self: XImageFrameAnimator)
+XImageFrameAnimator = {}
 
 ---Stored fields: m_EngineObjects
 ---@class XImageGroupStructure
@@ -3854,6 +4253,25 @@ XLogger.DebugLevel = {
     WARNING = 2,
     ERROR = 3,
     NOLOG = 4,
+}
+
+---Stored fields: enabled sprite maskRotateSpeed uvAdd
+---@class XMask: Engine.MeshEffect
+---@field sprite Engine.Sprite?
+---@field maskRotateSpeed number
+---@field p_UvAdd number
+XMask = {}
+
+---Stored fields: enabled m_MirrorDirection m_Offset
+---@class XMirrorImage: Engine.MeshEffect
+---@field m_MirrorDirection XMirrorImage.MirrorDirection
+---@field m_Offset number
+XMirrorImage = {}
+
+---@enum XMirrorImage.MirrorDirection
+XMirrorImage.MirrorDirection = {
+    Right = 0,
+    Left = 1,
 }
 
 ---@class XMobileUtility

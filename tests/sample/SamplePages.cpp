@@ -84,4 +84,8 @@ TEST_F(SamplePages, TurnsTheCardsAndPlaysTheFilm) {
     RunLua(Lua().Run("return require 'carousel'", "carousel").As<engine::LuaFunction>());
 }
 
+TEST_F(SamplePages, PlaysEveryTweenAndFoldsThePanel) {
+    RunLua(Lua().Run("return require 'tweens'", "tweens").As<engine::LuaFunction>());
+}
+
 }  // namespace

@@ -5,4 +5,5 @@ return {
     { page = "joystick", caption = "joystickPage" },
     { page = "guide", caption = "guidePage" },
     { page = "carousel", caption = "carouselPage" },
+    { page = "tweens", caption = "tweensPage" },
 }

@@ -26,6 +26,7 @@ local captions = {
         joystickPage = "摇杆",
         guidePage = "新手引导",
         carouselPage = "轮播",
+        tweensPage = "动效",
     },
     en = {
         login = "Log in",
@@ -49,6 +50,7 @@ local captions = {
         joystickPage = "Stick",
         guidePage = "Tutorial",
         carouselPage = "Carousel",
+        tweensPage = "Motion",
     },
 }
 

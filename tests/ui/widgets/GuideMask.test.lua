@@ -1,4 +1,4 @@
-local screen, shaders = require "drawing.screen", require "widgets.shaders"
+local screen, effects = require "drawing.screen", require "ui.widgets.effects"
 local Color, Vector4 = Engine.Color, Engine.Vector4
 
 local white, black = Color(1, 1, 1, 1), Color(0, 0, 0, 1)
@@ -14,7 +14,7 @@ end
 
 test("the overlay leaves a round or square hole where the guide points", function()
     screen.start(400, 300)
-    shaders.install({ "GuideMask.shader" })
+    effects.install()
     local mask = makeOverlay()
     -- Given before the start, in the units of a screen twice as wide.
     mask:SetMaterial(1, 800, Vector4(200, 300, 80, 0))

@@ -12,37 +12,45 @@ return {
         local stick = instantiate([[{"rect": {"sizeDelta": [200, 200]}, "components": [{"type": "Image"},
             {"type": "XJoystick", "fadeUp": 2}], "children": [{"name": "Background", "rect": {"sizeDelta": [100, 100]},
             "components": [{"type": "Image"}], "children": [{"name": "Pivot", "rect": {}}]}]}]], canvas.transform)
-        stick:GetComponent(XGUI.XJoystick).onDoubleCall = never
+        local joystick = stick:GetComponent(XGUI.XJoystick)
+        joystick.onDoubleCall = never
         pull(stick, Vector2(30, 0))
-        return stick, function() assert(not Engine.Input.HasAxis("Horizontal")) end
+        return joystick, function() assert(not Engine.Input.HasAxis("Horizontal")) end
     end,
     ["XPassEvent, with a click on its way"] = function(canvas)
-        box(canvas, "Button"):AddComponent(XGUI.XButton)
-        local layer = box(canvas, "Layer", 300, 300):AddComponent(XPassEvent)
-        layer.onClick = function() canvas:Destroy() end
+        local button = box(canvas, "Button")
+        button:AddComponent(XGUI.XButton)
+        local layer = box(canvas, "Layer", 300, 300)
+        layer:AddComponent(XPassEvent).onClick = function()
+            layer:Destroy()
+            button:Destroy()
+        end
         click(layer)
-        return canvas
+        return layer
     end,
     ["XGuidePass, nested"] = function(canvas)
         local node = box(canvas, "Button")
-        node:AddComponent(XGUI.XButton).onClick = function() canvas:Destroy() end
+        local overlay = box(canvas, "Overlay", 300, 300)
+        node:AddComponent(XGUI.XButton).onClick = function()
+            overlay:Destroy()
+            node:Destroy()
+        end
         node:AddComponent(XGuidePass)
-        local overlay = box(canvas, "Overlay", 300, 300):AddComponent(XGuidePass)
-        overlay.passCount = 2
+        overlay:AddComponent(XGuidePass).passCount = 2
         click(overlay)
-        return canvas
+        return overlay
     end,
     XGuideMask = function(canvas)
         local mask = box(canvas, "Mask"):AddComponent(XGuideMask)
         mask:SetMaterial(1, 100, Engine.Vector4(1, 2, 3, 4))
         step()
-        return mask.sceneNode
+        return mask
     end,
     ["XGUI.XDoubleClick, counting"] = function(canvas, never)
         local double = box(canvas, "Double"):AddComponent(XGUI.XDoubleClick)
         double.onClickCount = never
         click(double)
-        return double.sceneNode
+        return double
     end,
     ["XGUI.XClickComponent, closing itself"] = function(canvas)
         local node = box(canvas, "Popup")
@@ -73,16 +81,15 @@ return {
         local turner = box(canvas, "Pad"):AddComponent(XGUI.XTouchRotTarget)
         turner.target = Engine.SceneNode("Model", canvas.transform).transform
         drag(turner, Vector2(-40, 0))
-        return turner.sceneNode
+        return turner
     end,
-    ["XGUI.XVideoHelper, loading"] = function(canvas, never)
+    ["XGUI.XVideoHelper, loading"] = function(canvas)
         local node = box(canvas, "Video")
         local helper = node:AddComponent(XGUI.XVideoHelper)
         helper.videoPlayer = node:AddComponent(Engine.VideoPlayer)
-        helper.onComplete = never
         helper.assetName = "a.mp4"
         step()
-        return node, function() assertEqual(Test.Game.CountReferences("a.mp4"), 0) end
+        return helper, function() assertEqual(Test.Game.CountReferences("a.mp4"), 0) end
     end,
     ["XGUI.XVideoHelper, playing"] = function(canvas, never)
         local node = makeBox(canvas, "Video", 0, 0, 64, 32, Engine.RawImage)
@@ -95,7 +102,7 @@ return {
         helper.videoCompleted = never
         helper:Play()
         step(5)
-        return node, function() assertEqual(Test.Game.CountReferences("a.mp4"), 0) end
+        return helper, function() assertEqual(Test.Game.CountReferences("a.mp4"), 0) end
     end,
     ["XGUI.XDeviveSignal, pinging"] = function(canvas, never)
         NetworkManager.Instance:ConnectLogin("127.0.0.1", 9)
@@ -104,7 +111,7 @@ return {
         signal:CreatePing(never)
         signal:StartPing()
         step()
-        return signal.sceneNode
+        return signal
     end,
     ["XSlideRotate, turning"] = function(canvas, never)
         local ring = box(canvas, "Ring", 300, 300):AddComponent(XSlideRotate)
@@ -115,7 +122,7 @@ return {
         ring.onEndDragHandler = never
         ring:RightTurnEx()
         wait(0.3)
-        return ring.sceneNode
+        return ring
     end,
     ["XSlipTurn, snapping"] = function(canvas, never)
         local wheel = box(canvas, "Wheel", 300, 300):AddComponent(XSlipTurn)
@@ -125,14 +132,14 @@ return {
         wheel.onMiddleIndex = never
         wheel:onClicks()
         step(3)
-        return wheel.sceneNode
+        return wheel
     end,
     XSlipTurnCell = function(canvas)
         local cell = box(canvas, "Cell", 10, 10):AddComponent(XSlipTurnCell)
         cell._Turn = box(canvas, "Turn").transform
         cell._Turn.sceneNode:Destroy()
         step(2)
-        return cell.sceneNode
+        return cell
     end,
     ["XScroRectAid, in a list"] = function(canvas)
         local list = instantiate([[{"rect": {"sizeDelta": [300, 100]}, "components": [{"type": "Image"},
@@ -142,8 +149,9 @@ return {
             "children": [{"name": "Content", "rect": {},
             "children": [{"name": "Item", "rect": {"sizeDelta": [100, 100]},
             "children": [{"name": "Icon", "rect": {}}]}]}]}]], canvas.transform)
-        list:GetComponent(XScroRectAid).onEndDragHandler = function() list:Destroy() end
+        local aid = list:GetComponent(XScroRectAid)
+        aid.onEndDragHandler = function() list:Destroy() end
         drag(list, Vector2(-60, 0))
-        return canvas
+        return list
     end,
 }
