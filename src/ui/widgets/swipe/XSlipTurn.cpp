@@ -7,9 +7,9 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/device/Input.h"
 #include "engine/script/TypeBuilder.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/Transform.h"
+#include "ui/widgets/tweens/GlideXExtension.h"
 
 namespace xgame {
 namespace {
@@ -162,10 +162,9 @@ void XSlipTurn::btnTween(int k) {
 void XSlipTurn::TweenTo(float angle, float seconds) {
     if (m_Turning) m_Turning->Kill();
     m_Turning = nullptr;
-    if (!_turn) return;
-    engine::Vector3 angles = _turn->GetEulerAngles();
-    angles.z = angle;
-    m_Turning = engine::TransformTweens::Rotate(*_turn, angles, seconds);
+    if (_turn) {
+        m_Turning = GlideXExtension::GlideRotateZ(*_turn, angle, seconds, engine::RotateMode::Fast);
+    }
 }
 
 void XSlipTurn::OnDestroy() {
