@@ -154,17 +154,22 @@ test("within its bounds the wheel turns forwards to a clicked cell", function()
     assertNear(cell.transform.localPosition, Vector3(-100, 0.16, 0), 0.01)
 end)
 
-test("the middle item of a list grows, and comes to the front", function()
-    local list = instantiate([[{"name": "List", "rect": {"sizeDelta": [300, 100], "pivot": [0, 0.5]},
+-- Ten items 100 wide in a list 300 wide, whose middle one is row 1.
+local function makeAidedList(aid)
+    return instantiate(([[{"name": "List", "rect": {"sizeDelta": [300, 100], "pivot": [0, 0.5]},
         "components": [{"type": "Image"}, {"type": "RectMask"},
             {"type": "XScrollRect", "content": "./Content", "viewport": ".", "inertia": false},
             {"type": "XListView", "m_Template": "./Content/Item", "m_ListLayout": 0, "m_DataCount": 10},
-            {"type": "XScroRectAid", "Target": "Icon", "mulriple": 1.2, "IsOverlay": true}],
+            {"type": "XScroRectAid", "Target": "Icon", "mulriple": 1.2 %s}],
         "children": [{"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1]},
             "children": [{"name": "Item", "rect": {"sizeDelta": [100, 100]},
                 "children": [{"name": "Icon", "rect": {"sizeDelta": [80, 80]},
-                    "components": [{"type": "Image"}]}]}]}]}]],
-        makeCanvas().transform):GetComponent(XGUI.XListView)
+                    "components": [{"type": "Image"}]}]}]}]}]]):format(aid), makeCanvas().transform)
+        :GetComponent(XGUI.XListView)
+end
+
+test("the middle item of a list grows, and comes to the front", function()
+    local list = makeAidedList([[, "IsOverlay": true]])
     step(2)
     local function iconScale(row)
         return list:GetItemRenderer(row).transform:Find("Icon").localScale.x
@@ -175,4 +180,15 @@ test("the middle item of a list grows, and comes to the front", function()
     assertNear(iconScale(0), 1, 0.01)
     local content = list.content
     assertEqual(content:GetChild(content.childCount - 1), list:GetItemRenderer(1).transform)
+end)
+
+test("with a fall-off the items beside the middle shrink by their distance", function()
+    local list = makeAidedList([[, "IsBuffer": true]])
+    step(60)
+    local function iconScale(row)
+        return list:GetItemRenderer(row).transform:Find("Icon").localScale.x
+    end
+    -- Row 0 is 100 from the middle of a view whose half is 150.
+    assertNear(iconScale(0), 1.2 - 100 * 0.2 / 150 - 0.1, 0.01)
+    assertNear(iconScale(1), 1.2, 0.01)
 end)

@@ -83,4 +83,12 @@ test("a click outside the pop-up and its companions closes it", function()
     assertEqual({ closed, #closer.ingoreList }, { 0, 1 })
     click(outside)
     assertEqual(closed, 1)
+    -- On a phone, a finger closes it as it lands.
+    Engine.Device.platform = Engine.Platform.Android
+    Engine.Input.InjectTouch(0, Engine.TouchPhase.Began, screenPointOf(outside))
+    step()
+    assertEqual(closed, 2)
+    Engine.Input.InjectTouch(0, Engine.TouchPhase.Ended, screenPointOf(outside))
+    step()
+    assertEqual(closed, 2)
 end)
