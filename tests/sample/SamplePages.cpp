@@ -84,6 +84,10 @@ TEST_F(SamplePages, TurnsTheCardsAndPlaysTheFilm) {
     RunLua(Lua().Run("return require 'carousel'", "carousel").As<engine::LuaFunction>());
 }
 
+TEST_F(SamplePages, TurnsTheWheelByPressAndByDrag) {
+    RunLua(Lua().Run("return require 'wheel'", "wheel").As<engine::LuaFunction>());
+}
+
 TEST_F(SamplePages, PlaysEveryTweenAndFoldsThePanel) {
     RunLua(Lua().Run("return require 'tweens'", "tweens").As<engine::LuaFunction>());
 }

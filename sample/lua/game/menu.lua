@@ -5,5 +5,6 @@ return {
     { page = "joystick", caption = "joystickPage" },
     { page = "guide", caption = "guidePage" },
     { page = "carousel", caption = "carouselPage" },
+    { page = "wheel", caption = "wheelPage" },
     { page = "tweens", caption = "tweensPage" },
 }

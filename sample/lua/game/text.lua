@@ -26,6 +26,7 @@ local captions = {
         joystickPage = "摇杆",
         guidePage = "新手引导",
         carouselPage = "轮播",
+        wheelPage = "转盘",
         tweensPage = "动效",
     },
     en = {
@@ -50,6 +51,7 @@ local captions = {
         joystickPage = "Stick",
         guidePage = "Tutorial",
         carouselPage = "Carousel",
+        wheelPage = "Wheel",
         tweensPage = "Motion",
     },
 }
