@@ -275,6 +275,10 @@ local busyWidgets = {
     end,
 }
 
+for name, start in pairs(require "ui.widgets.busy.input") do
+    busyWidgets[name] = function(canvas) return start(canvas, never) end
+end
+
 local function destroyWhileBusy(name, whole)
     current = name .. (whole and " with its node" or "")
     effects.canvas = makeCanvas()
@@ -296,7 +300,9 @@ local function destroyWhileBusy(name, whole)
 end
 
 test("each widget can be destroyed while it is busy", function()
-    effects.install({ ["spark.preset"] = [[{"components": [{"type": "XImageSequence"}]}]] })
+    allowLog("127.0.0.1")
+    effects.install({ ["spark.preset"] = [[{"components": [{"type": "XImageSequence"}]}]],
+        ["a.mp4"] = Test.Widgets.TinyVideo(storageFolder .. "/a.mp4") })
     local names = {}
     for name in pairs(busyWidgets) do names[#names + 1] = name end
     table.sort(names)
@@ -312,4 +318,20 @@ test("teardown of the controls may run twice", function()
         control:ClearEvent()
         control:ClearEvent()
     end
+end)
+
+test("teardown of the services and carousels may run twice", function()
+    for _, class in ipairs({ XGUI.XVideoHelper, XGUI.XDeviveSignal, ViewLoader, XSlideRotate, XGUI.XJoystick }) do
+        local node = Engine.SceneNode("Twice")
+        node:AddComponent(class)
+        node:Destroy()
+        node:SetActive(false)
+    end
+    step()
+    local helper = Engine.SceneNode("Video"):AddComponent(XGUI.XVideoHelper)
+    helper:Release()
+    helper:Release()
+    local signal = Engine.SceneNode("Signal"):AddComponent(XGUI.XDeviveSignal)
+    signal:CleanPing()
+    signal:CleanPing()
 end)

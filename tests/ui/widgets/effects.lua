@@ -4,7 +4,7 @@ local effects = {}
 local Color = Engine.Color
 
 local shaders = { "Default-Texture", "Gray", "MaskGray", "MaskRotate", "GaussianBlur", "Dissovle", "FlowLight",
-    "SimpleTween", "PageTurn" }
+    "SimpleTween", "PageTurn", "GuideMask" }
 
 local function readFile(path)
     local file <close> = assert(io.open(path, "rb"))
