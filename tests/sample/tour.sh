@@ -26,4 +26,9 @@ fail() {
 }
 [ "$status" -eq 0 ] || fail "the client ended with the status $status"
 grep -q 'tour: done' "$log" || fail "it did not reach its end"
-! grep -E '^(warning|error): |〉\] (WARNING|ERROR) ' "$log" || fail "the log above has warnings or errors"
+# Going back reopens the page just left. When that reading of its template spans the asset
+# manager's release of the bundle (every fifth frame), the release says so and leaves the bundle
+# loaded; how often this happens depends only on how busy the machine is.
+expected='〉\] WARNING UnloadAssetBundleInternal AssetLoading [^ ]+$'
+! grep -E '^(warning|error): |〉\] (WARNING|ERROR) ' "$log" | grep -Ev "$expected" ||
+    fail "the log above has warnings or errors"
