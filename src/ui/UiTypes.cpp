@@ -54,6 +54,10 @@
 #include "ui/views/tree/TreeItem.h"
 #include "ui/views/tree/TreeItemInfo.h"
 #include "ui/views/tree/XListTreeView.h"
+#include "ui/widgets/toasts/AlertRenderer.h"
+#include "ui/widgets/toasts/XAlert.h"
+#include "ui/widgets/toasts/XMagicalAlert.h"
+#include "ui/widgets/toasts/XSideAlert.h"
 
 namespace xgame {
 
@@ -238,6 +242,13 @@ void RegisterTree(TypeRegistry& types) {
                                           {"Vertical", XListTreeView::Layout::Vertical}});
 }
 
+void RegisterToasts(TypeRegistry& types) {
+    types.Add<XAlert, XView>("XGUI.XAlert");
+    types.Add<AlertRenderer>("XGUI.XAlert.AlertRenderer");
+    types.Add<XMagicalAlert, XAlert>("XGUI.XMagicalAlert");
+    types.Add<XSideAlert, XAlert>("XGUI.XSideAlert");
+}
+
 }  // namespace
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
@@ -256,6 +267,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterPanels(types);
     RegisterCarousels(types);
     RegisterTree(types);
+    RegisterToasts(types);
 }
 
 }  // namespace xgame
