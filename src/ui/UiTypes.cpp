@@ -54,6 +54,10 @@
 #include "ui/views/tree/TreeItem.h"
 #include "ui/views/tree/TreeItemInfo.h"
 #include "ui/views/tree/XListTreeView.h"
+#include "ui/widgets/progress/XProgress.h"
+#include "ui/widgets/progress/XProgressEffect.h"
+#include "ui/widgets/progress/XProgressImage.h"
+#include "ui/widgets/progress/XProgressSize.h"
 #include "ui/widgets/toasts/AlertRenderer.h"
 #include "ui/widgets/toasts/XAlert.h"
 #include "ui/widgets/toasts/XMagicalAlert.h"
@@ -249,6 +253,29 @@ void RegisterToasts(TypeRegistry& types) {
     types.Add<XSideAlert, XAlert>("XGUI.XSideAlert");
 }
 
+void RegisterProgressBars(TypeRegistry& types) {
+    types.AddEnum<Direction>("XGUI.Direction", {{"HORIZONTAL", Direction::HORIZONTAL},
+                                                {"VERTICAL", Direction::VERTICAL}});
+    types.AddEnum<ProgressLabStyle>("XGUI.ProgressLabStyle", {{"Normal", ProgressLabStyle::Normal},
+                                                              {"Value", ProgressLabStyle::Value}});
+    types.Add<XProgress, Component>("XGUI.XProgress");
+    types.Add<XProgressEffect, XProgress>("XGUI.XProgressEffect");
+    types.Add<XProgressImage, XImage>("XGUI.XProgressImage");
+    using Size = XProgressSize;
+    types.Add<Size, Component>("XGUI.XProgressSize");
+    types.AddEnum<Size::PlayType>("XGUI.XProgressSize.PlayType",
+                                  {{"NONE", Size::PlayType::NONE},
+                                   {"WAIT_PRE_FINISH", Size::PlayType::WAIT_PRE_FINISH},
+                                   {"COVER", Size::PlayType::COVER},
+                                   {"OVERFLOW", Size::PlayType::OVERFLOW}});
+    types.AddEnum<Size::Direction>(
+        "XGUI.XProgressSize.Direction",
+        {{"HORIZONTAL", Size::Direction::HORIZONTAL}, {"VERTICAL", Size::Direction::VERTICAL}});
+    types.AddEnum<Size::LabeStyle>(
+        "XGUI.XProgressSize.LabeStyle",
+        {{"Normal", Size::LabeStyle::Normal}, {"Value", Size::LabeStyle::Value}});
+}
+
 }  // namespace
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
@@ -268,6 +295,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterCarousels(types);
     RegisterTree(types);
     RegisterToasts(types);
+    RegisterProgressBars(types);
 }
 
 }  // namespace xgame
