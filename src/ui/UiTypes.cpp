@@ -54,6 +54,9 @@
 #include "ui/views/tree/TreeItem.h"
 #include "ui/views/tree/TreeItemInfo.h"
 #include "ui/views/tree/XListTreeView.h"
+#include "ui/widgets/floating/XCstomAlert.h"
+#include "ui/widgets/floating/XFightPromote.h"
+#include "ui/widgets/floating/XFloatTexts.h"
 #include "ui/widgets/progress/XProgress.h"
 #include "ui/widgets/progress/XProgressEffect.h"
 #include "ui/widgets/progress/XProgressImage.h"
@@ -276,6 +279,17 @@ void RegisterProgressBars(TypeRegistry& types) {
         {{"Normal", Size::LabeStyle::Normal}, {"Value", Size::LabeStyle::Value}});
 }
 
+void RegisterFloatingTexts(TypeRegistry& types) {
+    types.Add<XCstomAlert, Component>("XGUI.XCstomAlert");
+    types.Add<XCstomAlert::CellClass>("XGUI.XCstomAlert.CellClass");
+    types.Add<XFloatTexts, Component>("XGUI.XFloatTexts");
+    types.Add<XFloatTexts::FloatData>("XGUI.XFloatTexts.FloatData");
+    types.AddEnum<XFloatTexts::FloatDir>(
+        "XGUI.XFloatTexts.FloatDir",
+        {{"UP", XFloatTexts::FloatDir::UP}, {"DOWN", XFloatTexts::FloatDir::DOWN}});
+    types.Add<XFightPromote, Component>("XGUI.XFightPromote");
+}
+
 }  // namespace
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
@@ -296,6 +310,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterTree(types);
     RegisterToasts(types);
     RegisterProgressBars(types);
+    RegisterFloatingTexts(types);
 }
 
 }  // namespace xgame

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/canvas/containers/CanvasGroup.h"
 #include "engine/script/LuaVm.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
@@ -10,6 +9,7 @@
 #include "engine/world/Time.h"
 #include "ui/text/XText.h"
 #include "ui/views/XImage.h"
+#include "ui/widgets/GroupFade.h"
 
 namespace xgame::XGUI {
 namespace {
@@ -96,8 +96,8 @@ void XAlert::checkShow() {
     if (!item) return;
     PlaceAtStart(*item, 1, {1, 1, 1});
     if (item->m_canvasGroup) {
-        Fade(*item->m_canvasGroup, 1, m_FadeTime);
-        Fade(*item->m_canvasGroup, 0, m_FadeTime)
+        FadeGroup(*item->m_canvasGroup, 1, m_FadeTime);
+        FadeGroup(*item->m_canvasGroup, 0, m_FadeTime)
             ->SetDelay(m_DelayTime)
             ->OnComplete(RecycleLater(item));
     }
@@ -236,12 +236,6 @@ void XAlert::Recycle(const RendererPtr& item) {
     } else {
         item->m_Transform->SetLocalPosition(kParkedPosition);
     }
-}
-
-engine::TweenPtr XAlert::Fade(engine::CanvasGroup& group, float alpha, float seconds) {
-    return engine::Tweens::To(
-        &group, [&group] { return group.GetAlpha(); },
-        [&group](float value) { group.SetAlpha(value); }, alpha, seconds);
 }
 
 void XAlert::KillTweens(const AlertRenderer& item) {

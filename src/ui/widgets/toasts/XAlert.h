@@ -71,8 +71,6 @@ protected:
     engine::Vector3 SlotPosition(int slot) const;
     engine::Callback<void()> RecycleLater(const RendererPtr& item);
 
-    /// A fade of the item's canvas group, which is the tween's target.
-    static engine::TweenPtr Fade(engine::CanvasGroup& group, float alpha, float seconds);
     static void KillTweens(const AlertRenderer& item);
 
     RendererPtr tempRender;

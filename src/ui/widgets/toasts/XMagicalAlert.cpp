@@ -1,11 +1,11 @@
 #include "ui/widgets/toasts/XMagicalAlert.h"
 
-#include "engine/canvas/containers/CanvasGroup.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/Transform.h"
 #include "ui/text/XText.h"
+#include "ui/widgets/GroupFade.h"
 
 namespace xgame::XGUI {
 namespace {
@@ -33,8 +33,8 @@ void XMagicalAlert::checkShow() {
     if (!item) return;
     PlaceAtStart(*item, 1, kPopScale);
     if (item->m_canvasGroup) {
-        Fade(*item->m_canvasGroup, 1, GetFadeTime());
-        Fade(*item->m_canvasGroup, 0, GetFadeTime())
+        FadeGroup(*item->m_canvasGroup, 1, GetFadeTime());
+        FadeGroup(*item->m_canvasGroup, 0, GetFadeTime())
             ->SetDelay(GetDelayTime())
             ->OnComplete(RecycleLater(item));
     }

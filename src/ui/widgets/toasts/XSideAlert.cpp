@@ -1,12 +1,12 @@
 #include "ui/widgets/toasts/XSideAlert.h"
 
-#include "engine/canvas/containers/CanvasGroup.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/Transform.h"
 #include "ui/text/GradientEffect.h"
 #include "ui/text/XText.h"
+#include "ui/widgets/GroupFade.h"
 
 namespace xgame::XGUI {
 namespace {
@@ -55,9 +55,9 @@ void XSideAlert::checkShow() {
 
 void XSideAlert::PlayFade(engine::CanvasGroup& group) {
     sequence = engine::Tweens::MakeSequence(&group);
-    sequence->Append(*Fade(group, 1, kFadeInSeconds));
+    sequence->Append(*FadeGroup(group, 1, kFadeInSeconds));
     sequence->AppendInterval(kShownSeconds);
-    sequence->Append(*Fade(group, 0, kFadeOutSeconds));
+    sequence->Append(*FadeGroup(group, 0, kFadeOutSeconds));
 }
 
 void XSideAlert::PlayBounce(const RendererPtr& item) {
