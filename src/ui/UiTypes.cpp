@@ -57,6 +57,13 @@
 #include "ui/widgets/floating/XCstomAlert.h"
 #include "ui/widgets/floating/XFightPromote.h"
 #include "ui/widgets/floating/XFloatTexts.h"
+#include "ui/widgets/gauges/RectTransformArrays.h"
+#include "ui/widgets/gauges/SectorProgressBar.h"
+#include "ui/widgets/gauges/SliderHelper.h"
+#include "ui/widgets/gauges/TimeLineHelper.h"
+#include "ui/widgets/gauges/XCircleEffect.h"
+#include "ui/widgets/gauges/XCircleFillAmount.h"
+#include "ui/widgets/gauges/XStarsGroup.h"
 #include "ui/widgets/progress/XProgress.h"
 #include "ui/widgets/progress/XProgressEffect.h"
 #include "ui/widgets/progress/XProgressImage.h"
@@ -290,6 +297,16 @@ void RegisterFloatingTexts(TypeRegistry& types) {
     types.Add<XFightPromote, Component>("XGUI.XFightPromote");
 }
 
+void RegisterGauges(TypeRegistry& types) {
+    types.Add<SectorProgressBar, Component>("SectorProgressBar");
+    types.Add<XCircleEffect, Component>("XGUI.XCircleEffect");
+    types.Add<XCircleFillAmount, Component>("XGUI.XCircleFillAmount");
+    types.Add<SliderHelper, Component>("SliderHelper");
+    types.Add<TimeLineHelper, Component>("TimeLineHelper");
+    types.Add<RectTransformArrays>("XGUI.RectTransformArrays");
+    types.Add<XStarsGroup, Component>("XGUI.XStarsGroup");
+}
+
 }  // namespace
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
@@ -311,6 +328,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterToasts(types);
     RegisterProgressBars(types);
     RegisterFloatingTexts(types);
+    RegisterGauges(types);
 }
 
 }  // namespace xgame
