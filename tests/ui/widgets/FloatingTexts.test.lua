@@ -78,7 +78,8 @@ test("a custom alert's cells rise, grow and fade, and are parked when the fade e
     local alert, content = makeCustomAlert([[, "m_ScaleTime": 2, "m_MoveSpace": 40]])
     alert:Show("one")
     local cell = content:GetChild(1)
-    assertEqual({ cell.localScale, cell.sceneNode:GetComponent(Engine.CanvasGroup).alpha }, { Vector3(0.5, 0.5, 0.5), 1 })
+    assertEqual({ cell.localScale, cell.sceneNode:GetComponent(Engine.CanvasGroup).alpha },
+        { Vector3(0.5, 0.5, 0.5), 1 })
     wait(0.5)
     assertNear(cell.anchoredPosition.y, 20, 1.5)
     assertNear(cell.localScale.x, 0.625, 0.02)

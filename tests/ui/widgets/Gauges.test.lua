@@ -90,7 +90,8 @@ test("a star group lays out each count from its own layout and reuses its stars"
         "components": [{"type": "XStarsGroup", "template": "./Star", "emptyBg": "./Empty", "m_StarNum": 3,
             "points": [{"Array": ["./A"]}, {"Array": ["./A", "./C"]}, {"Array": ["./A", "./B", "./C"]}]}],
         "children": [{"name": "Star"}, {"name": "Empty"},
-            {"name": "A", "rect": {"anchoredPosition": [-100, 0]}}, {"name": "B", "rect": {"anchoredPosition": [0, 10]}},
+            {"name": "A", "rect": {"anchoredPosition": [-100, 0]}},
+            {"name": "B", "rect": {"anchoredPosition": [0, 10]}},
             {"name": "C", "rotation": [0, 0, 30], "rect": {"anchoredPosition": [100, 0]}}]}]], makeCanvas().transform)
     local group = node:GetComponent(XGUI.XStarsGroup)
     local function stars()

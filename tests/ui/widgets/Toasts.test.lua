@@ -102,7 +102,7 @@ end)
 
 test("an item code asks the scripts for its icon and frame", function()
     local asked = {}
-    function ItemCodeToImage(code)
+    _G.ItemCodeToImage = function(code)
         asked[#asked + 1] = code
         return { icon = "Icon" .. code, backBoder = "Frame" .. code }
     end
@@ -122,7 +122,8 @@ test("an item code asks the scripts for its icon and frame", function()
     wait(2.1)
     alert:ShowAlert("plain", false, 0)
     assertEqual({ toast.sceneNode:GetComponent(XGUI.XText) == nil, alert.transform.childCount }, { true, 2 })
-    assertEqual({ frame.activeSelf, icon.activeSelf, background.spriteAssetName, asked }, { false, false, "labelBg.png", { 7 } })
+    assertEqual({ frame.activeSelf, icon.activeSelf, background.spriteAssetName, asked },
+        { false, false, "labelBg.png", { 7 } })
 end)
 
 test("stopping drops the waiting messages and the close event", function()
