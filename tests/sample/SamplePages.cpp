@@ -72,4 +72,8 @@ TEST_F(SamplePages, PlaysMusicKeepsVolumesAndSendsAVoice) {
     RunLua(Lua().Run("return require 'sound'", "sound").As<engine::LuaFunction>());
 }
 
+TEST_F(SamplePages, ShowsToastsFloatingTextsBarsAndGauges) {
+    RunLua(Lua().Run("return require 'toasts'", "toasts").As<engine::LuaFunction>());
+}
+
 }  // namespace

@@ -23,6 +23,7 @@ local captions = {
         logout = "退出登录",
         version = "版本 %s",
         soundPage = "声音",
+        toastsPage = "提示",
     },
     en = {
         login = "Log in",
@@ -43,6 +44,7 @@ local captions = {
         logout = "Log out",
         version = "Version %s",
         soundPage = "Sound",
+        toastsPage = "Toasts",
     },
 }
 
