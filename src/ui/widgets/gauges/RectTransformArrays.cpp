@@ -1,5 +1,7 @@
 #include "ui/widgets/gauges/RectTransformArrays.h"
 
+#include <stdexcept>
+
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/Transform.h"
 
@@ -12,6 +14,11 @@ void RectTransformArrays::Describe(engine::TypeBuilder<RectTransformArrays>& typ
         .Property<&RectTransformArrays::Length>("Length")
         .Method<[](const RectTransformArrays& self, int index) { return self[index]; }>(
             "Get(index)");
+}
+
+RectTransformArrays::RectTransformArrays(int length) {
+    if (length > kMaxLength) throw std::length_error("a layout has at most 65536 places");
+    Array.resize(length > 0 ? static_cast<size_t>(length) : 0);
 }
 
 engine::Transform* RectTransformArrays::operator[](int index) const {

@@ -15,9 +15,13 @@ namespace xgame::XGUI {
 struct RectTransformArrays {
     static void Describe(engine::TypeBuilder<RectTransformArrays>& type);
 
+    /// More places than any row of marks could show.
+    static constexpr int kMaxLength = 1 << 16;
+
     /// One empty place.
     RectTransformArrays() : Array(1) {}
-    explicit RectTransformArrays(int length) : Array(length > 0 ? length : 0) {}
+    /// Empty places; throws for more than `kMaxLength`.
+    explicit RectTransformArrays(int length);
 
     int Length() const { return static_cast<int>(Array.size()); }
     /// Null out of range.
