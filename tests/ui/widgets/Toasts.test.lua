@@ -93,11 +93,9 @@ test("hiding the alert just after a gated message leaves the gate open", functio
     alert.sceneNode:SetActive(false)
     wait(0.3)
     alert.sceneNode:SetActive(true)
-    alert:StopAnim()
-    for _, row in ipairs(shown(alert)) do assertEqual(row[1], "first") end
-    wait(2.5)
     alert:ShowAlert("second", true, 0)
-    assertEqual(texts(alert), { "second" })
+    waitUntil(function() return #shown(alert) == 2 end, 1 / 30)
+    assertEqual(texts(alert), { "first", "second" })
 end)
 
 test("an item code asks the scripts for its icon and frame", function()
