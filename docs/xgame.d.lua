@@ -10,6 +10,33 @@
 ---@field Remove fun(self: Callback, handler: function)
 ---@field Clear fun(self: Callback)
 
+---Stored fields: enabled m_AnimLoopType offset end_color time easeType automatic
+---@class AnimLoop: Engine.Component
+---@field m_AnimLoopType AnimLoop.AnimLoopType
+---@field offset number
+---@field end_color Engine.Color
+---@field time number
+---@field easeType Engine.Ease
+---@field automatic boolean
+---@field AnimGo Engine.Transform? # read-only
+---@field AnimImage Engine.Image? # read-only
+---@field onStart fun(self: AnimLoop)
+---@field onStop fun(self: AnimLoop)
+AnimLoop = {}
+
+---@enum AnimLoop.AnimLoopType
+AnimLoop.AnimLoopType = {
+    MoveX = 0,
+    MoveY = 1,
+    Fade = 2,
+    RotateZ = 3,
+    Scale = 4,
+}
+
+---Stored fields: enabled
+---@class AnimationActiveStart: Engine.Component
+AnimationActiveStart = {}
+
 ---Stored fields: enabled
 ---@class AssetFileDownloadQueue: Engine.Component
 ---@field SetFiles fun(self: AssetFileDownloadQueue, files: (XAssetsFiles.FileStruct?)[]): AssetFileDownloadQueue
@@ -351,6 +378,12 @@ DevicesComponent.DevicesState = {
     PowerSave1 = 1,
     PowerSave2 = 2,
 }
+
+---Stored fields: enabled activeObjects
+---@class DropDownHelper: Engine.Component
+---@field activeObjects (Engine.SceneNode?)[]
+---@field RefreshView fun(self: DropDownHelper, idx: integer)
+DropDownHelper = {}
 
 Engine = {}
 
@@ -2051,6 +2084,18 @@ ExternalPublicFunc = {}
 ---@field CacheSpriteRenderer Engine.SpriteRenderer? # read-only
 FXBehaviour = {}
 
+---@class GlideXExtension
+---@field GlideFloatText fun(tweenText: Engine.Text?, from: number, to: number, duration: number, action: Callback|fun()|nil)
+---@field GlideRotateX fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideRotateY fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideRotateZ fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideLocalRotateX fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideLocalRotateY fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideLocalRotateZ fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideSetActive fun(target: Engine.SceneNode, value: boolean, duration: number): Engine.Tween?
+---@field GlideKill fun(target: Engine.SceneNode?, complete?: boolean): integer
+GlideXExtension = {}
+
 ---Stored fields: enabled
 ---@class GopManager: Engine.Component
 ---@field Empty string # static read-only
@@ -2488,6 +2533,20 @@ SdkPhpUtil = {}
 ---@field meshFilter Engine.MeshRenderer?
 SectorProgressBar = {}
 
+---Stored fields: enabled isTween tweenRect hidePos showPos arrowHideAngle arrowShowAngle m_Arrow m_ActiveObject
+---@class SkillTopButtonHelper: Engine.Component
+---@field isTween boolean
+---@field tweenRect Engine.Transform?
+---@field hidePos Engine.Vector2
+---@field showPos Engine.Vector2
+---@field arrowHideAngle Engine.Vector3
+---@field arrowShowAngle Engine.Vector3
+---@field m_Arrow Engine.Transform?
+---@field m_ActiveObject Engine.SceneNode?
+---@field OnClick fun(self: SkillTopButtonHelper)
+---@field Refresh fun(self: SkillTopButtonHelper)
+SkillTopButtonHelper = {}
+
 ---Stored fields: enabled targetText targetText2
 ---@class SliderHelper: Engine.Component
 ---@field targetText Engine.Text?
@@ -2570,6 +2629,14 @@ Timer.TimerType = {
 ---@field AllTimer table<integer, Timer?> # read-only
 TimerManager = {}
 
+---Stored fields: enabled
+---@class UIBezierMove: Engine.Component
+---@field Play fun(self: UIBezierMove, corners: (Engine.Vector2)[], totalTime: number, completeFun: Callback|fun()|nil)
+---@field Stop fun(self: UIBezierMove)
+---@field OnDisable fun(self: UIBezierMove)
+---@field OnDestroy fun(self: UIBezierMove)
+UIBezierMove = {}
+
 ---@class UpdateConst
 ---@field GetLanguage fun(id: integer): string
 ---@field updateLanguage table<integer, string> # static
@@ -2605,6 +2672,36 @@ UpdateUtility = {}
 ---@field CompressTexture fun(self: UploadPhoto, texture: Engine.Texture2D, limitI: integer)
 ---@field StopCompress fun(self: UploadPhoto)
 UploadPhoto = {}
+
+---@class VarnExtension
+---@field s_GrayMaterial Engine.Material? # static
+---@field AddClickEvent fun(button: Engine.Button, action: Callback|fun()|nil)
+---@field RemoveClickEvent fun(button: Engine.Button, action: Callback|fun()|nil)
+---@field ClearClickEvent fun(button: Engine.Button)
+---@field OnSelectEvent fun(button: XGUI.XButton, action: Callback|fun()|nil)
+---@field GetScreenPointCorner fun(rect: Engine.Transform, idx: integer): Engine.Vector3
+---@field GetLocalToScreenPoint fun(rect: Engine.Transform, localPoint: Engine.Vector3): Engine.Vector3
+---@field GetScreenToLocalPoint fun(rect: Engine.Transform, screenPoint: Engine.Vector3): Engine.Vector3
+---@field SetAnchorCenterSize fun(rect: Engine.Transform, x: number, y: number, width: number, height: number)
+---@field SetSize fun(rect: Engine.Transform, width: number, height: number)
+---@field SetGray fun(graphic: Engine.Graphic, isGary: boolean, saturation: number)
+---@field SetGray fun(selectable: Engine.Selectable, isGary: boolean, isInCludeText: boolean)
+---@field SetChildrenGray fun(rect: Engine.Transform, isGary: boolean, saturation: number)
+---@field IsMaskGray fun(graphic: Engine.Graphic, isGary: boolean): boolean
+---@field SetDim fun(graphic: Engine.Graphic, isGary: boolean)
+VarnExtension = {}
+
+---Stored fields: enabled loadpreset luaViewName rawLoadSceneNode instanceLoadSceneNode checkDownload targetViewName
+---@class ViewLoader: Engine.Component
+---@field loadpreset string
+---@field luaViewName string
+---@field rawLoadSceneNode Engine.SceneNode?
+---@field instanceLoadSceneNode Engine.SceneNode?
+---@field checkDownload boolean
+---@field targetViewName string
+---@field loader AssetManagement.AssetInternalLoader?
+---@field ReStart fun(self: ViewLoader)
+ViewLoader = {}
 
 ---@class VorelPHPData
 ---@field versionData string # static
@@ -2713,6 +2810,14 @@ WindowsAPI = {}
 ---@field ShowTipText fun(self: WindowsLauncher, text: string)
 WindowsLauncher = {}
 
+---Stored fields: enabled alphaTween speed interactable blocksRaycasts ignoreParentGroups
+---@class XAlphaBreath: Engine.Component
+---@field alphaTween Engine.Vector2
+---@field speed number
+---@field symbol number
+---@field coutAlpha number
+XAlphaBreath = {}
+
 ---Stored fields: m_AssetBundleNames m_AssetBundleInfos m_AssetRomKeySer m_AssetRomIndexSer
 ---@class XAssetManifest: Engine.Asset
 XAssetManifest = {}
@@ -2815,6 +2920,10 @@ XAudioRepCycleGroup = {}
 ---@field mainCamera Engine.Camera? # static read-only
 ---@field guiCamera Engine.Camera? # static read-only
 XCamera = {}
+
+---Stored fields: enabled
+---@class XCloseButtonAdapt: Engine.Component
+XCloseButtonAdapt = {}
 
 ---Stored fields: isEditorModel m_CenterUrl m_CenterUrlTest m_CodeVer m_TestDownloadUrls m_VerifyAppUrl m_ChannelName m_startScreenImgs m_startLoadImgs m_IsDllUpdate m_ImageUrl m_InitDownloadTag m_DownloadSizeFactor m_DownloadAlertSize m_BackgroundDownload m_SDKPattern m_GetUrlByPHP m_usePAD
 ---@class XConfig
@@ -3091,6 +3200,34 @@ XGUI.XAlert = {}
 ---@field Destroy fun(self: XGUI.XAlert.AlertRenderer)
 XGUI.XAlert.AlertRenderer = {}
 
+---Stored fields: enabled m_ease playAutomatically alphaTween duration delay interactable blocksRaycasts ignoreParentGroups
+---@class XGUI.XAlphaFade: Engine.Component
+---@field m_ease Engine.Ease
+---@field playAutomatically boolean
+---@field alphaTween Engine.Vector2
+---@field duration number
+---@field delay number
+---@field ResetEx fun(self: XGUI.XAlphaFade)
+---@field Play fun(self: XGUI.XAlphaFade)
+XGUI.XAlphaFade = {}
+
+---Stored fields: enabled minPercentage maxPercentage duration delayduration callLerp
+---@class XGUI.XAutoTween: Engine.Component
+---@field minPercentage number
+---@field maxPercentage number
+---@field duration number
+---@field delayduration number
+---@field callLerp number
+---@field getTweenTrans fun(self: XGUI.XAutoTween)
+---@field PlayAutoAnim fun(self: XGUI.XAutoTween)
+---@field StopPlay fun(self: XGUI.XAutoTween)
+XGUI.XAutoTween = {}
+
+---Stored fields: enabled speed
+---@class XGUI.XAvatarAutoRote: Engine.Component
+---@field speed number
+XGUI.XAvatarAutoRote = {}
+
 ---Stored fields: enabled interactable transition targetGraphic colors sprites m_SelectedGraphic m_SelectedSceneNode m_NormalSceneNode m_IsSelected m_Group m_EnableSelect m_LabelText m_BtnImage m_HotSpot m_IsHasCD m_CDSecond toggleTransition
 ---@class XGUI.XButton: Engine.Button
 ---@field toggleTransition XGUI.XButton.ToggleTransition
@@ -3213,6 +3350,14 @@ XGUI.XCircleFillAmount = {}
 ---@field LayoutCoroutine fun(self: XGUI.XCircleLayout): Engine.Routine?
 XGUI.XCircleLayout = {}
 
+---Stored fields: enabled IsEnable
+---@class XGUI.XClickComponent: Engine.Component
+---@field IsEnable boolean
+---@field closeFunc Callback|fun()|nil
+---@field ingoreList (Engine.SceneNode?)[] # read-only
+---@field AddIngoreList fun(self: XGUI.XClickComponent, node: Engine.SceneNode)
+XGUI.XClickComponent = {}
+
 ---Stored fields: enabled m_Content m_Cell m_Time m_MoveEase m_MoveSpace m_ScaleEase m_ScaleTime m_StartScale m_EndScale m_AlphaEase m_StartAlpha m_EndAlpha
 ---@class XGUI.XCstomAlert: Engine.Component
 ---@field Show fun(self: XGUI.XCstomAlert, str: string)
@@ -3254,6 +3399,78 @@ XGUI.XDepthSize = {}
 ---@field ScrollToIndex fun(self: XGUI.XDepthView, index: integer, smoothTime: number)
 ---@field ClearAll fun(self: XGUI.XDepthView)
 XGUI.XDepthView = {}
+
+---Stored fields: enabled
+---@class XGUI.XDeviveSignal: Engine.Component
+---@field CreatePing fun(self: XGUI.XDeviveSignal, callback: Callback|fun(arg1: integer)|nil)
+---@field StartPing fun(self: XGUI.XDeviveSignal)
+---@field CleanPing fun(self: XGUI.XDeviveSignal)
+XGUI.XDeviveSignal = {}
+
+---Stored fields: enabled isMoveing isStoping m_Speed obj
+---@class XGUI.XDice: Engine.Component
+---@field isMoveing boolean
+---@field isStoping boolean
+---@field endDir Engine.Vector3
+---@field targetDir Engine.Vector3
+---@field m_Speed Engine.Vector3
+---@field obj Engine.SceneNode?
+---@field RotateFast fun(self: XGUI.XDice, endDr: Engine.Vector3)
+---@field StartRotate fun(self: XGUI.XDice, endDr: Engine.Vector3, time: number, finishFun: Callback|fun()|nil)
+XGUI.XDice = {}
+
+---Stored fields: enabled sprite DissolvEdgeColor EdgeColor DissolveFactor1 DissolveFactor2 m_Duration m_Saturation m_IsOn
+---@class XGUI.XDissovle: Engine.MeshEffect
+---@field pSprite Engine.Sprite?
+---@field pDissolvEdgeColor Engine.Color
+---@field pEdgeColor Engine.Color
+---@field pDissolveFactor1 number
+---@field pDissolveFactor2 number
+---@field isOn boolean
+---@field duration number
+---@field saturation number
+XGUI.XDissovle = {}
+
+---Stored fields: enabled
+---@class XGUI.XDoubleClick: Engine.Component
+---@field onClickCount Callback|fun(arg1: integer)|nil
+---@field OnPointerClick fun(self: XGUI.XDoubleClick, event: Engine.PointerEvent)
+XGUI.XDoubleClick = {}
+
+---Stored fields: enabled interactable transition targetGraphic colors sprites value options captionText listTemplate
+---@class XGUI.XDropDown: Engine.Dropdown
+---@field ClearEvent fun(self: XGUI.XDropDown)
+XGUI.XDropDown = {}
+
+---Stored fields: enabled effectType easeType animCurve ease duration delay loops loopType startVect endVect playAutomatically
+---@class XGUI.XEffectTween: Engine.Component
+---@field effectType XGUI.XEffectTween.EffectType
+---@field easeType XGUI.XEffectTween.EaseType
+---@field ease Engine.Ease
+---@field effectRect Engine.Transform?
+---@field duration number
+---@field delay number
+---@field loops integer
+---@field loopType Engine.LoopType
+---@field startVect Engine.Vector3
+---@field endVect Engine.Vector3
+---@field playAutomatically boolean
+---@field Play fun(self: XGUI.XEffectTween, callback: Callback|fun()|nil)
+---@field Stop fun(self: XGUI.XEffectTween)
+XGUI.XEffectTween = {}
+
+---@enum XGUI.XEffectTween.EaseType
+XGUI.XEffectTween.EaseType = {
+    glideEase = 1,
+    animCurve = 2,
+}
+
+---@enum XGUI.XEffectTween.EffectType
+XGUI.XEffectTween.EffectType = {
+    rock = 0,
+    translate = 1,
+    shake = 2,
+}
 
 ---Stored fields: enabled rootTrans rootGroup tweenText point startTans baoGuang border m_FadeInTime m_FadeInDelayTime m_TextTime m_FadeOutTime m_FadeOutDelayTime m_moveTime
 ---@class XGUI.XFightPromote: Engine.Component
@@ -3302,6 +3519,22 @@ XGUI.XFloatTexts.FloatDir = {
     DOWN = 1,
 }
 
+---Stored fields: enabled image sprite color uvAdd degree speed
+---@class XGUI.XFlowLight: Engine.Component
+---@field image Engine.Image?
+---@field sprite Engine.Texture?
+---@field color Engine.Color
+---@field uvAdd number
+---@field degree number
+---@field speed number
+XGUI.XFlowLight = {}
+
+---Stored fields: enabled point origin rotateduration rotateStartVecter rotateEndVecter moveduration delayinterval offsetList
+---@class XGUI.XFlyTween: Engine.Component
+---@field getTweenTrans fun(self: XGUI.XFlyTween)
+---@field PlayFlyAnim fun(self: XGUI.XFlyTween, callback: Callback|fun()|nil)
+XGUI.XFlyTween = {}
+
 ---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount m_TotalRow m_IsReverse m_IsRune m_IsShowName m_itemSize m_Size m_DelayTime m_FastDelayTime m_FastCount m_RecycleDeActive m_RenderHigt m_ScrollView
 ---@class XGUI.XGiftView: XGUI.XView
 ---@field templateAsset string
@@ -3347,6 +3580,7 @@ XGUI.XHotSpot = {}
 ---@field depth integer # read-only
 ---@field parent XGUI.XHotSpot.HotSpotNode? # read-only
 ---@field childs (XGUI.XHotSpot.HotSpotNode?)[] # read-only
+---@field target XGUI.XHotSpot? # read-only
 ---@field targets (XGUI.XHotSpot?)[] # read-only
 ---@field SetActive fun(self: XGUI.XHotSpot.HotSpotNode, active: boolean)
 ---@field GetActiveChildCount fun(self: XGUI.XHotSpot.HotSpotNode): integer
@@ -3398,6 +3632,13 @@ XGUI.XImagePolygon = {}
 ---@field InitMaterial fun(self: XGUI.XImageSequence)
 XGUI.XImageSequence = {}
 
+---Stored fields: enabled interactable transition targetGraphic colors sprites text textComponent placeholder contentType characterLimit multiLine readOnly selectionColor
+---@class XGUI.XInputField: Engine.InputField
+---@field OnPointerClickCallBack Callback|fun()|nil
+---@field OnPointerClick fun(self: XGUI.XInputField, event: Engine.PointerEvent)
+---@field ClearEvent fun(self: XGUI.XInputField)
+XGUI.XInputField = {}
+
 ---Stored fields: enabled m_Objects m_Template m_totalCount presetIndexs xSpace ySpace m_ListLayout scrollRect
 ---@class XGUI.XIrregularView: XGUI.XView
 ---@field m_Template (Engine.SceneNode?)[]
@@ -3420,6 +3661,30 @@ XGUI.XIrregularView.ListLayout = {
     Vertical = 1,
     Grid = 2,
     Custom = 3,
+}
+
+---Stored fields: enabled followDownPos MovementRange isNormalized axesToUse horizontalAxisName verticalAxisName fadeUp
+---@class XGUI.XJoystick: Engine.Component
+---@field followDownPos boolean
+---@field MovementRange integer
+---@field isNormalized boolean
+---@field axesToUse XGUI.XJoystick.AxisOption
+---@field horizontalAxisName string
+---@field verticalAxisName string
+---@field fadeUp number
+---@field onSingleCall Callback|fun()|nil
+---@field onDoubleCall Callback|fun()|nil
+---@field isDown boolean # read-only
+---@field OnPointerDown fun(self: XGUI.XJoystick, event: Engine.PointerEvent)
+---@field OnDrag fun(self: XGUI.XJoystick, event: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XGUI.XJoystick, event: Engine.PointerEvent)
+XGUI.XJoystick = {}
+
+---@enum XGUI.XJoystick.AxisOption
+XGUI.XJoystick.AxisOption = {
+    Both = 0,
+    OnlyHorizontal = 1,
+    OnlyVertical = 2,
 }
 
 ---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount isNextFrameCreate
@@ -3608,6 +3873,51 @@ XGUI.XLoader.LoaderItemRenderer = {}
 ---@field ShowAlert fun(self: XGUI.XMagicalAlert, context: string)
 XGUI.XMagicalAlert = {}
 
+---Stored fields: enabled color material raycastTarget maskable
+---@class XGUI.XNoDrawingView: Engine.Graphic
+---@field SetMaterialDirty fun(self: XGUI.XNoDrawingView)
+---@field SetVerticesDirty fun(self: XGUI.XNoDrawingView)
+XGUI.XNoDrawingView = {}
+
+---Stored fields: enabled interactable transition targetGraphic colors sprites m_longPressTime
+---@class XGUI.XNormalButton: Engine.Button
+---@field longPressTime number
+---@field longCalled boolean
+---@field onLongClickHandler Callback|fun()|nil
+---@field onPointerDown Callback|fun()|nil
+---@field onPointerUp Callback|fun()|nil
+---@field onPointerExit Callback|fun()|nil
+---@field OnPointerDown fun(self: XGUI.XNormalButton, event: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XGUI.XNormalButton, event: Engine.PointerEvent)
+---@field OnPointerExit fun(self: XGUI.XNormalButton, event: Engine.PointerEvent)
+---@field OnPointerClick fun(self: XGUI.XNormalButton, event: Engine.PointerEvent)
+---@field OnSubmit fun(self: XGUI.XNormalButton, event: Engine.PointerEvent)
+---@field OnLongClick fun(self: XGUI.XNormalButton)
+---@field ClearEvent fun(self: XGUI.XNormalButton)
+XGUI.XNormalButton = {}
+
+---Stored fields: enabled m_FoldTime m_warp m_FadeTime
+---@class XGUI.XPageTurn: Engine.Component
+---@field alphaColor Engine.Color
+---@field Angle number
+---@field Init fun(self: XGUI.XPageTurn)
+---@field DoRotate fun(self: XGUI.XPageTurn, callback: Callback|fun()|nil)
+---@field DoFade fun(self: XGUI.XPageTurn)
+XGUI.XPageTurn = {}
+
+---Stored fields: enabled bigduration norduration minayduration delayduration callduration maxVector3 norVector3 minVector3
+---@class XGUI.XPointMagic: Engine.Component
+---@field bigduration number
+---@field norduration number
+---@field minayduration number
+---@field delayduration number
+---@field callduration number
+---@field maxVector3 Engine.Vector3
+---@field norVector3 Engine.Vector3
+---@field minVector3 Engine.Vector3
+---@field PlayMagicAnim fun(self: XGUI.XPointMagic, callback: Callback|fun()|nil)
+XGUI.XPointMagic = {}
+
 ---Stored fields: enabled maxValue minValue viewValue _value label processImg EaseType style direction m_MaskRect
 ---@class XGUI.XProgress: Engine.Component
 ---@field maxValue number
@@ -3678,6 +3988,31 @@ XGUI.XProgressSize.PlayType = {
     OVERFLOW = 3,
 }
 
+---Stored fields: enabled startValue endValue m_ease duration delay loops loopType playAutomatically
+---@class XGUI.XScaleTween: Engine.Component
+---@field startValue Engine.Vector3
+---@field endValue Engine.Vector3
+---@field m_ease Engine.Ease
+---@field duration number
+---@field delay number
+---@field loops integer
+---@field loopType Engine.LoopType
+---@field playAutomatically boolean
+---@field Play fun(self: XGUI.XScaleTween)
+---@field DoPlay fun(self: XGUI.XScaleTween)
+---@field ResetEx fun(self: XGUI.XScaleTween)
+---@field Stop fun(self: XGUI.XScaleTween)
+---@field SetPivot fun(self: XGUI.XScaleTween, fx: number, fy: number)
+XGUI.XScaleTween = {}
+
+---Stored fields: enabled effectLifeTime intervalTime presetName
+---@class XGUI.XScreenTouchEffect: Engine.Component
+---@field effectLifeTime number
+---@field intervalTime number
+---@field presetName string
+---@field GetCurrentSelect fun(self: XGUI.XScreenTouchEffect): Engine.SceneNode?
+XGUI.XScreenTouchEffect = {}
+
 ---Stored fields: enabled content viewport horizontal vertical movementType elasticity inertia decelerationRate scrollSensitivity m_UpArrow m_DownArrow m_LeftArrow m_RightArrow m_VerticalSlider checkScrollValid PostionOffes UpLimit DownLimit
 ---@class XGUI.XScrollRect: Engine.ScrollRect
 ---@field checkScrollValid boolean
@@ -3721,6 +4056,60 @@ XGUI.XScrollRollView_Item = {}
 ---@class XGUI.XSideAlert: XGUI.XAlert
 ---@field ShowAlert fun(self: XGUI.XSideAlert, context: string, topColor: Engine.Color, bottomColor: Engine.Color, outLineColor: Engine.Color, shadowColor: Engine.Color)
 XGUI.XSideAlert = {}
+
+---Stored fields: enabled animCurve m_easeType m_ease startPos endPos duration delay playAutomatically
+---@class XGUI.XSimpleMove: Engine.Component
+---@field m_easeType XGUI.XSimpleMove.EaseType
+---@field m_ease Engine.Ease
+---@field startPos Engine.Transform?
+---@field endPos Engine.Transform?
+---@field duration number
+---@field delay number
+---@field playAutomatically boolean
+---@field Play fun(self: XGUI.XSimpleMove, callback: Callback|fun()|nil)
+---@field ResetEx fun(self: XGUI.XSimpleMove)
+---@field Stop fun(self: XGUI.XSimpleMove)
+XGUI.XSimpleMove = {}
+
+---@enum XGUI.XSimpleMove.EaseType
+XGUI.XSimpleMove.EaseType = {
+    glideEase = 1,
+    animCurve = 2,
+}
+
+---Stored fields: enabled m_GroupName m_IncludeChild m_Graphic m_OffsetX m_OffsetY m_SpeedMove m_SpeedFade
+---@class XGUI.XSimpleTween: Engine.Component
+---@field material Engine.Material?
+---@field speedMove number
+---@field speedFade number
+---@field offsetX number
+---@field offsetY number
+---@field tweenType XGUI.XSimpleTween.TweenType
+---@field InitMaterial fun(self: XGUI.XSimpleTween)
+---@field UpdateTweenMaterial fun(self: XGUI.XSimpleTween)
+---@field CheckMaterial fun(self: XGUI.XSimpleTween)
+---@field GenNewMaterial fun(self: XGUI.XSimpleTween): Engine.Material?
+XGUI.XSimpleTween = {}
+
+---@enum XGUI.XSimpleTween.TweenType
+XGUI.XSimpleTween.TweenType = {
+    MoveX = 0,
+    MoveY = 1,
+    Fade = 2,
+}
+
+---Stored fields: enabled m_ease startValue endValue duration playAutomatically delay
+---@class XGUI.XSizeDataTween: Engine.Component
+---@field m_ease Engine.Ease
+---@field startValue Engine.Vector2
+---@field endValue Engine.Vector2
+---@field duration number
+---@field playAutomatically boolean
+---@field delay number
+---@field Play fun(self: XGUI.XSizeDataTween)
+---@field ResetEx fun(self: XGUI.XSizeDataTween)
+---@field Stop fun(self: XGUI.XSizeDataTween)
+XGUI.XSizeDataTween = {}
 
 ---Stored fields: enabled interactable transition targetGraphic colors sprites value minValue maxValue direction fillRect handleRect wholeNumbers
 ---@class XGUI.XSlider: Engine.Slider
@@ -3789,9 +4178,83 @@ XGUI.XTabView = {}
 ---@field SetGray fun(self: XGUI.XText, res: boolean)
 XGUI.XText = {}
 
+---Stored fields: enabled color material raycastTarget maskable sprite imageType fillCenter fillMethod fillOrigin fillClockwise fillAmount m_SpriteAssetName m_ImageUrl m_ChangeClearOld m_SetNativeSize m_Visible m_WaitFrame m_IsCanSortingMask m_adjustOffset m_overrideSpriteSize m_column m_row
+---@class XGUI.XTiledImage: XGUI.XImage
+---@field AdjustOffset Engine.Vector2
+---@field OverrideSpriteSize Engine.Vector2
+---@field Column number
+---@field Row number
+---@field CalculateRect fun(self: XGUI.XTiledImage)
+XGUI.XTiledImage = {}
+
+---Stored fields: enabled interactable transition targetGraphic colors sprites isOn graphic group fadeDuration
+---@class XGUI.XToggle: Engine.Toggle
+---@field ClearEvent fun(self: XGUI.XToggle)
+XGUI.XToggle = {}
+
+---Stored fields: enabled distance
+---@class XGUI.XTouchClick: Engine.Component
+---@field onClick Callback|fun(arg1: Engine.PointerEvent)|nil
+---@field distance number
+---@field OnPointerClick fun(self: XGUI.XTouchClick, event: Engine.PointerEvent)
+XGUI.XTouchClick = {}
+
+---Stored fields: enabled
+---@class XGUI.XTouchDrag: Engine.Component
+---@field onDrag Callback|fun(arg1: Engine.PointerEvent)|nil
+---@field onEndDrag Callback|fun(arg1: integer)|nil
+---@field OnBeginDrag fun(self: XGUI.XTouchDrag, event: Engine.PointerEvent)
+---@field OnDrag fun(self: XGUI.XTouchDrag, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XGUI.XTouchDrag, event: Engine.PointerEvent)
+XGUI.XTouchDrag = {}
+
+---@enum XGUI.XTouchDrag.DragDir
+XGUI.XTouchDrag.DragDir = {
+    None = 0,
+    Up = 1,
+    Down = 2,
+    Left = 3,
+    Right = 4,
+}
+
+---Stored fields: enabled target speed time ease
+---@class XGUI.XTouchRotTarget: Engine.Component
+---@field target Engine.Transform?
+---@field speed number
+---@field time number
+---@field ease Engine.Ease
+---@field OnDrag fun(self: XGUI.XTouchRotTarget, event: Engine.PointerEvent)
+XGUI.XTouchRotTarget = {}
+
+---Stored fields: enabled m_XButton m_Normal m_NormalSelect m_NormalLabel m_ChildNormal m_ChildNormalSelect m_ChildLabel
+---@class XGUI.XTreeNode: Engine.Component
+---@field ChangeState fun(self: XGUI.XTreeNode, hasChild: boolean)
+XGUI.XTreeNode = {}
+
 ---Stored fields: enabled m_Objects m_ScrollRect m_GridConstraint m_GridConstraintCount m_ListLayout m_customLayout m_ControllChildSize m_CellSize m_DataCount m_WaitCreateCount m_IsCacheItem m_RecycleDeActive m_Spacing m_Template m_TemplateAsset m_IsBatch
 ---@class XGUI.XTreeView: XGUI.XListView
 XGUI.XTreeView = {}
+
+---Stored fields: enabled
+---@class XGUI.XVerifyImageGroup: Engine.Component
+XGUI.XVerifyImageGroup = {}
+
+---Stored fields: enabled videoPlayer rawImage assetName
+---@class XGUI.XVideoHelper: Engine.Component
+---@field videoPlayer Engine.VideoPlayer?
+---@field rawImage Engine.RawImage?
+---@field assetName string
+---@field videoCompleted Callback|fun()|nil
+---@field videoPrepared Callback|fun()|nil
+---@field onComplete Callback|fun()|nil
+---@field assetLoader AssetManagement.AssetInternalLoader? # read-only
+---@field Url fun(self: XGUI.XVideoHelper, url: string, errorFun: Callback|fun()|nil)
+---@field LoadAsset fun(self: XGUI.XVideoHelper, name: string)
+---@field Play fun(self: XGUI.XVideoHelper)
+---@field Pause fun(self: XGUI.XVideoHelper)
+---@field Stop fun(self: XGUI.XVideoHelper)
+---@field Release fun(self: XGUI.XVideoHelper)
+XGUI.XVideoHelper = {}
 
 ---Stored fields: enabled m_Objects
 ---@class XGUI.XView: Engine.Component
@@ -3851,7 +4314,35 @@ XGUI.XViewport.LoadType = {
 ---@field CanvasGroup Engine.CanvasGroup? # read-only
 XGUI.XViewport.ViewportInfo = {}
 
+---Stored fields: enabled m_IsOn m_Group
+---@class XGUI.XVoiceToggle: Engine.Component
+---@field isOn boolean
+---@field group XGUI.XVoiceToggleGroup?
+---@field OnValueChange Callback|fun()|nil
+---@field ChageValue fun(self: XGUI.XVoiceToggle)
+---@field SwitchOff fun(self: XGUI.XVoiceToggle)
+---@field SwitchOn fun(self: XGUI.XVoiceToggle)
+---@field OnDisable fun(self: XGUI.XVoiceToggle)
+XGUI.XVoiceToggle = {}
+
+---Stored fields: enabled
+---@class XGUI.XVoiceToggleGroup: Engine.Component
+---@field NotifyToggleOn fun(self: XGUI.XVoiceToggleGroup, toggle: XGUI.XVoiceToggle?)
+---@field AddToggle fun(self: XGUI.XVoiceToggleGroup, toggle: XGUI.XVoiceToggle?)
+---@field OnDisable fun(self: XGUI.XVoiceToggleGroup)
+XGUI.XVoiceToggleGroup = {}
+
 XGame = {}
+
+XGame.Fight = {}
+
+XGame.Fight.Util = {}
+
+---@class XGame.Fight.Util.BezierUtil2D
+---@field Bezier fun(t: number, p: (Engine.Vector2)[]): Engine.Vector3
+---@field Bezier2D fun(curTime: number, totalTime: number, p: (Engine.Vector2)[]): Engine.Vector2
+---@field Bezier2D fun(p: (Engine.Vector2)[], totalNum: number, corners: (Engine.Vector2)[]?): (Engine.Vector2)[]
+XGame.Fight.Util.BezierUtil2D = {}
 
 XGame.Utils = {}
 
@@ -3869,6 +4360,38 @@ XGame.Utils = {}
 ---@field AnalysisToArray fun(text: string?): ((string)[])[]
 ---@field AnalysisRtf fun(text: string?): ((string)[])[]
 XGame.Utils.StringUtils = {}
+
+---Stored fields: enabled
+---@class XGuideMask: Engine.Component
+---@field SetMaterial fun(self: XGuideMask, _maskType: integer, _screenWidth: number, _vector4: Engine.Vector4)
+---@field SetMat fun(self: XGuideMask)
+XGuideMask = {}
+
+---Stored fields: enabled m_blockInstanceID m_debug passCount
+---@class XGuidePass: Engine.Component
+---@field passCount integer
+---@field SetBlockInstanceID fun(self: XGuidePass, InstanceID: integer)
+---@field GetHitObjet fun(self: XGuidePass, event: Engine.PointerEvent): (Engine.SceneNode?)[]
+---@field OnPointerClick fun(self: XGuidePass, event: Engine.PointerEvent)
+---@field OnPointerDown fun(self: XGuidePass, event: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XGuidePass, event: Engine.PointerEvent)
+XGuidePass = {}
+
+---Stored fields: enabled FPS SpriteFrames IsPlaying Inversion Loop
+---@class XImageFrameAnimator: Engine.Component
+---@field FPS number
+---@field SpriteFrames (Engine.Sprite?)[]
+---@field IsPlaying boolean
+---@field Inversion boolean
+---@field Loop boolean
+---@field FrameCount integer # read-only
+---@field Play fun(self: XImageFrameAnimator)
+---@field PlayReverse fun(self: XImageFrameAnimator)
+---@field Pause fun(self: XImageFrameAnimator)
+---@field Resume fun(self: XImageFrameAnimator)
+---@field Stop fun(self: XImageFrameAnimator)
+---@field Rewind fun(self: XImageFrameAnimator)
+XImageFrameAnimator = {}
 
 ---Stored fields: m_EngineObjects
 ---@class XImageGroupStructure
@@ -3949,6 +4472,25 @@ XLogger.DebugLevel = {
     NOLOG = 4,
 }
 
+---Stored fields: enabled sprite maskRotateSpeed uvAdd
+---@class XMask: Engine.MeshEffect
+---@field sprite Engine.Sprite?
+---@field maskRotateSpeed number
+---@field p_UvAdd number
+XMask = {}
+
+---Stored fields: enabled m_MirrorDirection m_Offset
+---@class XMirrorImage: Engine.MeshEffect
+---@field m_MirrorDirection XMirrorImage.MirrorDirection
+---@field m_Offset number
+XMirrorImage = {}
+
+---@enum XMirrorImage.MirrorDirection
+XMirrorImage.MirrorDirection = {
+    Right = 0,
+    Left = 1,
+}
+
 ---@class XMobileUtility
 ---@field CopyClipboard fun(value: string)
 ---@field SetApplicationBrightness fun(Brightness: number)
@@ -3961,12 +4503,115 @@ XLogger.DebugLevel = {
 ---@field GetBuildSdkVersion fun(): integer
 XMobileUtility = {}
 
+---Stored fields: enabled m_blockInstanceID m_debug isAll isAdpat isPreventClick isPenetrate
+---@class XPassEvent: Engine.Component
+---@field isAll boolean
+---@field isAdpat boolean
+---@field isPreventClick boolean
+---@field isPenetrate boolean
+---@field isDraging boolean # read-only
+---@field onClick Callback|fun()|nil
+---@field penetrate boolean
+---@field SetBlockInstanceID fun(self: XPassEvent, InstanceID: integer)
+---@field GetHitObjet fun(self: XPassEvent, event: Engine.PointerEvent): Engine.SceneNode?
+---@field OnPointerClick fun(self: XPassEvent, event: Engine.PointerEvent)
+---@field OnPointerDown fun(self: XPassEvent, event: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XPassEvent, event: Engine.PointerEvent)
+---@field OnBeginDrag fun(self: XPassEvent, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XPassEvent, event: Engine.PointerEvent)
+---@field OnDrag fun(self: XPassEvent, event: Engine.PointerEvent)
+XPassEvent = {}
+
+---Stored fields: enabled
+---@class XPreventClick: Engine.Component
+XPreventClick = {}
+
+---Stored fields: enabled Target IsOverlay IsBuffer mulriple
+---@class XScroRectAid: Engine.Component
+---@field Target string
+---@field IsOverlay boolean
+---@field IsBuffer boolean
+---@field mulriple number
+---@field onBeginDragHandler Callback|fun()|nil
+---@field onEndDragHandler Callback|fun()|nil
+---@field SetSiblingRight fun(self: XScroRectAid, idx: integer, key: integer)
+---@field SetSiblingLeft fun(self: XScroRectAid, idx: integer, key: integer)
+---@field OnBeginDrag fun(self: XScroRectAid, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XScroRectAid, event: Engine.PointerEvent)
+XScroRectAid = {}
+
 ---@class XShader
 ---@field SHADER_NAME_GREY string # static read-only
 ---@field isInitSuccessful boolean # static
 ---@field InitShaders fun(): AssetManagement.AssetInternalLoader?
 ---@field GetShader fun(name: string?): Engine.Shader?
 XShader = {}
+
+---Stored fields: enabled move_offset
+---@class XSlideDirection: Engine.Component
+---@field move_offset number
+---@field onBeginDragHandler Callback|fun()|nil
+---@field onEndDragHandler Callback|fun()|nil
+---@field onDragDirectionHandler Callback|fun(arg1: boolean)|nil
+---@field OnBeginDrag fun(self: XSlideDirection, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XSlideDirection, event: Engine.PointerEvent)
+XSlideDirection = {}
+
+---Stored fields: enabled centerPoint horizontalValue verticalValue rotateSpeed count anglesList cellList
+---@class XSlideRotate: Engine.Component
+---@field centerPoint Engine.Vector2
+---@field horizontalValue number
+---@field verticalValue number
+---@field rotateSpeed number
+---@field count integer
+---@field anglesList (number)[]
+---@field cellList (Engine.Transform?)[]
+---@field rotateAngles number
+---@field onBeginDragHandler Callback|fun()|nil
+---@field onEndDragHandler Callback|fun()|nil
+---@field onBeginTurnHandler Callback|fun(arg1: integer)|nil
+---@field AddAngles fun(self: XSlideRotate, angle: number)
+---@field AddCell fun(self: XSlideRotate, cell: Engine.Transform?)
+---@field LeftTurn fun(self: XSlideRotate, isSlide: boolean)
+---@field RightTurn fun(self: XSlideRotate, isSlide: boolean)
+---@field RightTurnEx fun(self: XSlideRotate)
+---@field RunTar fun(self: XSlideRotate)
+---@field OnBeginDrag fun(self: XSlideRotate, event: Engine.PointerEvent)
+---@field OnDrag fun(self: XSlideRotate, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XSlideRotate, event: Engine.PointerEvent)
+XSlideRotate = {}
+
+---Stored fields: enabled _turn UpValue maxValue cell1 cell2 cell3 cell4 cell5 cell6 cell7 cell8
+---@class XSlipTurn: Engine.Component
+---@field _turn Engine.Transform?
+---@field UpValue integer
+---@field maxValue integer
+---@field pointIndex integer # read-only
+---@field onEndTurn Callback|fun(arg1: integer, arg2: integer)|nil
+---@field onMiddleIndex Callback|fun(arg1: integer)|nil
+---@field GetIndex fun(self: XSlipTurn): integer
+---@field onClicks fun(self: XSlipTurn)
+---@field btnTween fun(self: XSlipTurn, k: integer)
+---@field OnBeginDrag fun(self: XSlipTurn, event: Engine.PointerEvent)
+---@field OnDrag fun(self: XSlipTurn, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XSlipTurn, event: Engine.PointerEvent)
+---@field cell1 Engine.Transform?
+---@field cell2 Engine.Transform?
+---@field cell3 Engine.Transform?
+---@field cell4 Engine.Transform?
+---@field cell5 Engine.Transform?
+---@field cell6 Engine.Transform?
+---@field cell7 Engine.Transform?
+---@field cell8 Engine.Transform?
+XSlipTurn = {}
+
+---Stored fields: enabled radius initAngles _CenterPos _Turn
+---@class XSlipTurnCell: Engine.Component
+---@field radius number
+---@field initAngles number
+---@field _CenterPos Engine.Vector3
+---@field _Turn Engine.Transform?
+XSlipTurnCell = {}
 
 ---@class XStringUtility
 ---@field StartsWithEx fun(a: string, b: string): boolean

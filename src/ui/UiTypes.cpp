@@ -3,6 +3,8 @@
 #include "audio/AudioTypes.h"
 #include "engine/canvas/effects/MeshEffect.h"
 #include "engine/script/TypeRegistry.h"
+#include "engine/video/VideoTypes.h"
+#include "net/NetTypes.h"
 #include "ui/startup/CameraNotFog.h"
 #include "ui/startup/DefaultAlertGUI.h"
 #include "ui/startup/DefaultLoaderGUI.h"
@@ -54,6 +56,24 @@
 #include "ui/views/tree/TreeItem.h"
 #include "ui/views/tree/TreeItemInfo.h"
 #include "ui/views/tree/XListTreeView.h"
+#include "ui/widgets/controls/DropDownHelper.h"
+#include "ui/widgets/controls/XDropDown.h"
+#include "ui/widgets/controls/XInputField.h"
+#include "ui/widgets/controls/XNormalButton.h"
+#include "ui/widgets/controls/XToggle.h"
+#include "ui/widgets/controls/XTreeNode.h"
+#include "ui/widgets/controls/XVoiceToggle.h"
+#include "ui/widgets/controls/XVoiceToggleGroup.h"
+#include "ui/widgets/effects/VarnExtension.h"
+#include "ui/widgets/effects/XCloseButtonAdapt.h"
+#include "ui/widgets/effects/XDissovle.h"
+#include "ui/widgets/effects/XFlowLight.h"
+#include "ui/widgets/effects/XMask.h"
+#include "ui/widgets/effects/XMirrorImage.h"
+#include "ui/widgets/effects/XPageTurn.h"
+#include "ui/widgets/effects/XPointMagic.h"
+#include "ui/widgets/effects/XScreenTouchEffect.h"
+#include "ui/widgets/effects/XSimpleTween.h"
 #include "ui/widgets/floating/XCstomAlert.h"
 #include "ui/widgets/floating/XFightPromote.h"
 #include "ui/widgets/floating/XFloatTexts.h"
@@ -64,14 +84,51 @@
 #include "ui/widgets/gauges/XCircleEffect.h"
 #include "ui/widgets/gauges/XCircleFillAmount.h"
 #include "ui/widgets/gauges/XStarsGroup.h"
+#include "ui/widgets/images/XImageFrameAnimator.h"
+#include "ui/widgets/images/XNoDrawingView.h"
+#include "ui/widgets/images/XTiledImage.h"
+#include "ui/widgets/images/XVerifyImageGroup.h"
+#include "ui/widgets/input/XClickComponent.h"
+#include "ui/widgets/input/XDoubleClick.h"
+#include "ui/widgets/input/XGuideMask.h"
+#include "ui/widgets/input/XGuidePass.h"
+#include "ui/widgets/input/XJoystick.h"
+#include "ui/widgets/input/XPassEvent.h"
+#include "ui/widgets/input/XPreventClick.h"
+#include "ui/widgets/input/XTouchClick.h"
+#include "ui/widgets/input/XTouchDrag.h"
+#include "ui/widgets/input/XTouchRotTarget.h"
 #include "ui/widgets/progress/XProgress.h"
 #include "ui/widgets/progress/XProgressEffect.h"
 #include "ui/widgets/progress/XProgressImage.h"
 #include "ui/widgets/progress/XProgressSize.h"
+#include "ui/widgets/services/ViewLoader.h"
+#include "ui/widgets/services/XDeviveSignal.h"
+#include "ui/widgets/services/XVideoHelper.h"
+#include "ui/widgets/swipe/XScroRectAid.h"
+#include "ui/widgets/swipe/XSlideDirection.h"
+#include "ui/widgets/swipe/XSlideRotate.h"
+#include "ui/widgets/swipe/XSlipTurn.h"
+#include "ui/widgets/swipe/XSlipTurnCell.h"
 #include "ui/widgets/toasts/AlertRenderer.h"
 #include "ui/widgets/toasts/XAlert.h"
 #include "ui/widgets/toasts/XMagicalAlert.h"
 #include "ui/widgets/toasts/XSideAlert.h"
+#include "ui/widgets/tweens/AnimLoop.h"
+#include "ui/widgets/tweens/AnimationActiveStart.h"
+#include "ui/widgets/tweens/GlideXExtension.h"
+#include "ui/widgets/tweens/SkillTopButtonHelper.h"
+#include "ui/widgets/tweens/UIBezierMove.h"
+#include "ui/widgets/tweens/XAlphaBreath.h"
+#include "ui/widgets/tweens/XAlphaFade.h"
+#include "ui/widgets/tweens/XAutoTween.h"
+#include "ui/widgets/tweens/XAvatarAutoRote.h"
+#include "ui/widgets/tweens/XDice.h"
+#include "ui/widgets/tweens/XEffectTween.h"
+#include "ui/widgets/tweens/XFlyTween.h"
+#include "ui/widgets/tweens/XScaleTween.h"
+#include "ui/widgets/tweens/XSimpleMove.h"
+#include "ui/widgets/tweens/XSizeDataTween.h"
 
 namespace xgame {
 
@@ -102,6 +159,84 @@ void RegisterButtons(TypeRegistry& types) {
     types.Add<XButtonMusic, Component>("XGUI.XButtonMusic");
     types.Add<XButtonRandomMusic, Component>("XGUI.XButtonRandomMusic");
     types.Add<XButtonScaleTween, Component>("XGUI.XButtonScaleTween");
+}
+
+void RegisterControls(TypeRegistry& types) {
+    types.Add<XNormalButton, engine::Button>("XGUI.XNormalButton");
+    types.Add<XToggle, engine::Toggle>("XGUI.XToggle");
+    types.Add<XDropDown, engine::Dropdown>("XGUI.XDropDown");
+    types.Add<XInputField, engine::InputField>("XGUI.XInputField");
+    types.Add<XVoiceToggle, Component>("XGUI.XVoiceToggle");
+    types.Add<XVoiceToggleGroup, Component>("XGUI.XVoiceToggleGroup");
+    types.Add<XTreeNode, Component>("XGUI.XTreeNode");
+    types.Add<DropDownHelper, Component>("DropDownHelper");
+}
+
+void RegisterEffects(TypeRegistry& types) {
+    using Direction = XMirrorImage::MirrorDirection;
+    types.Add<VarnExtension>("VarnExtension");
+    types.Add<XCloseButtonAdapt, Component>("XCloseButtonAdapt");
+    types.Add<XMask, engine::MeshEffect>("XMask");
+    types.Add<XMirrorImage, engine::MeshEffect>("XMirrorImage");
+    types.AddEnum<Direction>("XMirrorImage.MirrorDirection",
+                             {{"Right", Direction::Right}, {"Left", Direction::Left}});
+    types.Add<XDissovle, engine::MeshEffect>("XGUI.XDissovle");
+    types.Add<XFlowLight, Component>("XGUI.XFlowLight");
+}
+
+void RegisterShaderEffects(TypeRegistry& types) {
+    using TweenType = XSimpleTween::TweenType;
+    types.Add<XSimpleTween, Component>("XGUI.XSimpleTween");
+    types.AddEnum<TweenType>(
+        "XGUI.XSimpleTween.TweenType",
+        {{"MoveX", TweenType::MoveX}, {"MoveY", TweenType::MoveY}, {"Fade", TweenType::Fade}});
+    types.Add<XPageTurn, Component>("XGUI.XPageTurn");
+    types.Add<XPointMagic, Component>("XGUI.XPointMagic");
+    types.Add<XScreenTouchEffect, Component>("XGUI.XScreenTouchEffect");
+}
+
+void RegisterImageExtras(TypeRegistry& types) {
+    types.Add<XTiledImage, XImage>("XGUI.XTiledImage");
+    types.Add<XImageFrameAnimator, Component>("XImageFrameAnimator");
+    types.Add<XVerifyImageGroup, Component>("XGUI.XVerifyImageGroup");
+    types.Add<XNoDrawingView, engine::Graphic>("XGUI.XNoDrawingView");
+}
+
+void RegisterPointerInput(TypeRegistry& types) {
+    types.Add<XPassEvent, Component>("XPassEvent");
+    types.Add<XPreventClick, Component>("XPreventClick");
+    types.Add<XGuidePass, Component>("XGuidePass");
+    types.Add<XGuideMask, Component>("XGuideMask");
+    types.Add<XClickComponent, Component>("XGUI.XClickComponent");
+    types.Add<XDoubleClick, Component>("XGUI.XDoubleClick");
+    using Axes = XJoystick::AxisOption;
+    types.Add<XJoystick, Component>("XGUI.XJoystick");
+    types.AddEnum<Axes>("XGUI.XJoystick.AxisOption", {{"Both", Axes::Both},
+                                                      {"OnlyHorizontal", Axes::OnlyHorizontal},
+                                                      {"OnlyVertical", Axes::OnlyVertical}});
+    types.Add<XTouchClick, Component>("XGUI.XTouchClick");
+    using Direction = XTouchDrag::DragDir;
+    types.Add<XTouchDrag, Component>("XGUI.XTouchDrag");
+    types.AddEnum<Direction>("XGUI.XTouchDrag.DragDir", {{"None", Direction::None},
+                                                         {"Up", Direction::Up},
+                                                         {"Down", Direction::Down},
+                                                         {"Left", Direction::Left},
+                                                         {"Right", Direction::Right}});
+    types.Add<XTouchRotTarget, Component>("XGUI.XTouchRotTarget");
+}
+
+void RegisterSwipeCarousels(TypeRegistry& types) {
+    types.Add<XScroRectAid, Component>("XScroRectAid");
+    types.Add<XSlideDirection, Component>("XSlideDirection");
+    types.Add<XSlideRotate, Component>("XSlideRotate");
+    types.Add<XSlipTurn, Component>("XSlipTurn");
+    types.Add<XSlipTurnCell, Component>("XSlipTurnCell");
+}
+
+void RegisterServices(TypeRegistry& types) {
+    types.Add<ViewLoader, Component>("ViewLoader");
+    types.Add<XVideoHelper, Component>("XGUI.XVideoHelper");
+    types.Add<XDeviveSignal, Component>("XGUI.XDeviveSignal");
 }
 
 void RegisterStartup(TypeRegistry& types) {
@@ -256,6 +391,43 @@ void RegisterTree(TypeRegistry& types) {
                                           {"Vertical", XListTreeView::Layout::Vertical}});
 }
 
+void RegisterTweens(TypeRegistry& types) {
+    using Effect = XEffectTween::EffectType;
+    using EffectEase = XEffectTween::EaseType;
+    using MoveEase = XSimpleMove::EaseType;
+    using LoopType = AnimLoop::AnimLoopType;
+    types.Add<XEffectTween, Component>("XGUI.XEffectTween");
+    types.AddEnum<Effect>(
+        "XGUI.XEffectTween.EffectType",
+        {{"rock", Effect::rock}, {"translate", Effect::translate}, {"shake", Effect::shake}});
+    types.AddEnum<EffectEase>("XGUI.XEffectTween.EaseType", {{"glideEase", EffectEase::glideEase},
+                                                             {"animCurve", EffectEase::animCurve}});
+    types.Add<XScaleTween, Component>("XGUI.XScaleTween");
+    types.Add<XSimpleMove, Component>("XGUI.XSimpleMove");
+    types.AddEnum<MoveEase>("XGUI.XSimpleMove.EaseType", {{"glideEase", MoveEase::glideEase},
+                                                          {"animCurve", MoveEase::animCurve}});
+    types.Add<XSizeDataTween, Component>("XGUI.XSizeDataTween");
+    types.Add<XAlphaFade, Component>("XGUI.XAlphaFade");
+    types.Add<XAlphaBreath, Component>("XAlphaBreath");
+    types.Add<AnimLoop, Component>("AnimLoop");
+    types.AddEnum<LoopType>("AnimLoop.AnimLoopType", {{"MoveX", LoopType::MoveX},
+                                                      {"MoveY", LoopType::MoveY},
+                                                      {"Fade", LoopType::Fade},
+                                                      {"RotateZ", LoopType::RotateZ},
+                                                      {"Scale", LoopType::Scale}});
+    types.Add<AnimationActiveStart, Component>("AnimationActiveStart");
+    types.Add<XAvatarAutoRote, Component>("XGUI.XAvatarAutoRote");
+    types.Add<GlideXExtension>("GlideXExtension");
+}
+
+void RegisterGroupAnimations(TypeRegistry& types) {
+    types.Add<XFlyTween, Component>("XGUI.XFlyTween");
+    types.Add<XAutoTween, Component>("XGUI.XAutoTween");
+    types.Add<UIBezierMove, Component>("UIBezierMove");
+    types.Add<SkillTopButtonHelper, Component>("SkillTopButtonHelper");
+    types.Add<XDice, Component>("XGUI.XDice");
+}
+
 void RegisterToasts(TypeRegistry& types) {
     types.Add<XAlert, XView>("XGUI.XAlert");
     types.Add<AlertRenderer>("XGUI.XAlert.AlertRenderer");
@@ -311,6 +483,8 @@ void RegisterGauges(TypeRegistry& types) {
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterAudioTypes(types);
+    RegisterNetTypes(types);
+    engine::RegisterVideoTypes(types);
     if (!types.BeginModule("ui")) return;
     RegisterViews(types);
     RegisterButtons(types);
@@ -325,6 +499,15 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterPanels(types);
     RegisterCarousels(types);
     RegisterTree(types);
+    RegisterControls(types);
+    RegisterEffects(types);
+    RegisterImageExtras(types);
+    RegisterShaderEffects(types);
+    RegisterTweens(types);
+    RegisterGroupAnimations(types);
+    RegisterPointerInput(types);
+    RegisterServices(types);
+    RegisterSwipeCarousels(types);
     RegisterToasts(types);
     RegisterProgressBars(types);
     RegisterFloatingTexts(types);

@@ -2,5 +2,10 @@
 --- game.ui.shell) and the caption of its button in game.text.
 return {
     { page = "sound", caption = "soundPage" },
+    { page = "joystick", caption = "joystickPage" },
+    { page = "guide", caption = "guidePage" },
+    { page = "carousel", caption = "carouselPage" },
+    { page = "wheel", caption = "wheelPage" },
+    { page = "tweens", caption = "tweensPage" },
     { page = "toasts", caption = "toastsPage" },
 }

@@ -23,6 +23,11 @@ local captions = {
         logout = "退出登录",
         version = "版本 %s",
         soundPage = "声音",
+        joystickPage = "摇杆",
+        guidePage = "新手引导",
+        carouselPage = "轮播",
+        wheelPage = "转盘",
+        tweensPage = "动效",
         toastsPage = "提示",
     },
     en = {
@@ -44,6 +49,11 @@ local captions = {
         logout = "Log out",
         version = "Version %s",
         soundPage = "Sound",
+        joystickPage = "Stick",
+        guidePage = "Tutorial",
+        carouselPage = "Carousel",
+        wheelPage = "Wheel",
+        tweensPage = "Motion",
         toastsPage = "Toasts",
     },
 }

@@ -143,3 +143,16 @@ test("a roll carousel survives listeners that refresh or end it", function()
     step(60)
     assert(EngineExtension.IsNull(node))
 end)
+
+test("a roll carousel without spacing makes no copies, and takes drags and requests calmly", function()
+    for _, spacing in ipairs({ 0, -0.2 }) do
+        local node, roll = makeRoll(([[, "m_Spacing": %s]]):format(spacing))
+        node:SetActive(true)
+        drag(node, Vector2(-60, 0))
+        click(node)
+        roll:ScrollToIndex(3, 0)
+        roll:ForceRefresh()
+        step(5)
+        assertEqual(#roll.Items, 0)
+    end
+end)

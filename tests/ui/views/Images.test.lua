@@ -100,6 +100,8 @@ test("a file image shows nothing until its picture has come", function()
     waitUntil(function() return image.sprite end)
     assertEqual({ image.visible, image.sprite.rect.width }, { true, 4 })
 
+    -- The newest load wins, even over one that is still on its way.
+    image:LoadPersistentPath("small.png")
     image.async = false
     image:LoadPersistentPath("large.png")
     assertEqual(image.sprite.rect.width, 6)

@@ -107,6 +107,15 @@ test("a grid list places its copies in rows, and reports the room they take", fu
     assertEqual(content:Find("ItemClone_1").anchoredPosition, Vector2(120, 0))
 end)
 
+test("a grid list that asks for no copies to a line lays one to each", function()
+    Test.Game.Install({ ["item.preset"] = itemPreset })
+    local list = makeLoader("XLayoutLoaderList", [=[, "m_ListLayout": "Grid", "m_GridConstraintCount": 0]=])
+    list:StartLoad()
+    list.dataCount = 2
+    waitUntil(function() return list.transform:Find("Content/ItemClone_1") end)
+    assertEqual(list.transform:Find("Content/ItemClone_1").anchoredPosition, Vector2(0, -50))
+end)
+
 test("a horizontal group keeps the requested number of copies, parking the rest", function()
     local row = instantiate([[{"rect": {"sizeDelta": [200, 20]},
         "components": [{"type": "XListHorizontalLayoutGroup", "m_Template": "./Cell"}],

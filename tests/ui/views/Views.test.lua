@@ -103,6 +103,19 @@ test("an image holds one reference to the sprite that it shows", function()
     assert(io.open(path, "wb")):write(picture):close()
     image.onComplete, image.imageUrl = nil, path
     waitUntil(function() return image.sprite end)
+
+    -- A picture past the download limit is dropped. The image would have read it whole by the
+    -- time that two probes have read it one after the other.
+    local huge, shown = storageFolder .. "/huge.png", image.sprite
+    assert(io.open(huge, "wb")):write(picture, string.rep("\0", 17 << 20)):close()
+    image.imageUrl = huge
+    for _ = 1, 2 do
+        local probe = Engine.WebRequest.Get(huge)
+        probe:Send()
+        probe:Wait()
+    end
+    step(3)
+    assert(image.sprite == shown)
 end)
 
 test("a red dot that is renamed or ends leaves the others of its name in place", function()
@@ -114,6 +127,7 @@ test("a red dot that is renamed or ends leaves the others of its name in place",
     first.hotName = "other"
     third.sceneNode:Destroy()
     step()
+    assertEqual(XHotSpot.GetNodeByHotName("mail").target, second)
     XHotSpot.SetHotSpotActive("mail/new", true)
     assertEqual({ first.targetImage.visible, second.targetImage.visible }, { false, true })
     XHotSpot.SetHotSpotActive("mail/new", false)

@@ -45,6 +45,8 @@ void XImageFile::PopulateMesh(engine::VertexBuilder& mesh) {
 }
 
 void XImageFile::Load(const std::string& path, bool isStreaming) {
+    // A load still on its way would otherwise replace the newer picture when it comes.
+    StopAllRoutines();
     if (async) {
         StartRoutine(LoadAsyncCoroutine(path));
     } else {
