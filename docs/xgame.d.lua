@@ -2522,6 +2522,17 @@ SceneNodePool.SceneNodeInfo = {}
 ---@field GetDeviceIMEI fun(): string, string, string
 SdkPhpUtil = {}
 
+---Stored fields: enabled radius startAngleDegree angleDegree segments angleDegreePrecision radiusPrecision
+---@class SectorProgressBar: Engine.Component
+---@field radius number
+---@field startAngleDegree number
+---@field angleDegree number
+---@field segments integer
+---@field angleDegreePrecision integer
+---@field radiusPrecision integer
+---@field meshFilter Engine.MeshRenderer?
+SectorProgressBar = {}
+
 ---Stored fields: enabled isTween tweenRect hidePos showPos arrowHideAngle arrowShowAngle m_Arrow m_ActiveObject
 ---@class SkillTopButtonHelper: Engine.Component
 ---@field isTween boolean
@@ -2535,6 +2546,12 @@ SdkPhpUtil = {}
 ---@field OnClick fun(self: SkillTopButtonHelper)
 ---@field Refresh fun(self: SkillTopButtonHelper)
 SkillTopButtonHelper = {}
+
+---Stored fields: enabled targetText targetText2
+---@class SliderHelper: Engine.Component
+---@field targetText Engine.Text?
+---@field targetText2 Engine.Text?
+SliderHelper = {}
 
 ---Stored fields: enabled
 ---@class SystemTipGUI: Engine.Component
@@ -2575,6 +2592,13 @@ TextSpacing = {}
 ---@field LoadWebView fun(self: ThisWebView, url: string)
 ---@field CloseWebView fun(self: ThisWebView)
 ThisWebView = {}
+
+---Stored fields: enabled target text slider
+---@class TimeLineHelper: Engine.Component
+---@field target Engine.Transform?
+---@field text Engine.Text?
+---@field slider Engine.Slider?
+TimeLineHelper = {}
 
 ---@class Timer
 ---@field tid integer # read-only
@@ -2947,6 +2971,12 @@ XFileUtility = {}
 
 XGUI = {}
 
+---@enum XGUI.Direction
+XGUI.Direction = {
+    HORIZONTAL = 0,
+    VERTICAL = 1,
+}
+
 XGUI.EmojiText = {}
 
 ---@class XGUI.EmojiText.HrefInfo
@@ -3073,6 +3103,20 @@ XGUI.LRichText = {}
 ---@field transform Engine.Transform? # read-only
 XGUI.ListTreeObj = {}
 
+---@enum XGUI.ProgressLabStyle
+XGUI.ProgressLabStyle = {
+    Normal = 0,
+    Value = 1,
+}
+
+---Stored fields: Array
+---@class XGUI.RectTransformArrays
+---@field Length integer # read-only
+---@field Get fun(self: XGUI.RectTransformArrays, index: integer): Engine.Transform?
+---@overload fun(): XGUI.RectTransformArrays
+---@overload fun(length: integer): XGUI.RectTransformArrays
+XGUI.RectTransformArrays = {}
+
 ---@enum XGUI.RichAlignType
 XGUI.RichAlignType = {
     DESIGN_CENTER = 0,
@@ -3128,6 +3172,33 @@ XGUI.TreeItem = {}
 ---@field parent XGUI.TreeItemInfo? # read-only
 ---@field parent_item XGUI.TreeItem? # read-only
 XGUI.TreeItemInfo = {}
+
+---Stored fields: enabled m_Objects m_Template m_StopPos m_ExitPos m_StartPos m_OffsetPos m_Space m_FastSpeed m_SlowSpeed m_VisibleNum
+---@class XGUI.XAlert: XGUI.XView
+---@field onCloseFunLua Callback|fun()|nil
+---@field DelayTime number
+---@field Space number
+---@field VisibleNum integer
+---@field ShowAlert fun(self: XGUI.XAlert, context: string, checkClick: boolean, itemCode: integer, labelBgName?: string)
+---@field StopAnim fun(self: XGUI.XAlert)
+XGUI.XAlert = {}
+
+---@class XGUI.XAlert.AlertRenderer
+---@field instanceID integer # read-only
+---@field sceneNode Engine.SceneNode? # read-only
+---@field transform Engine.Transform? # read-only
+---@field labelBg XGUI.XImage? # read-only
+---@field canvasGroup Engine.CanvasGroup?
+---@field label XGUI.XText?
+---@field offset Engine.Vector2
+---@field effectColor GradientEffect?
+---@field outLine Engine.Outline?
+---@field shadow Engine.Shadow?
+---@field BackBoder XGUI.XImage?
+---@field Icon XGUI.XImage?
+---@field SetData fun(self: XGUI.XAlert.AlertRenderer, sceneNode: Engine.SceneNode)
+---@field Destroy fun(self: XGUI.XAlert.AlertRenderer)
+XGUI.XAlert.AlertRenderer = {}
 
 ---Stored fields: enabled m_ease playAutomatically alphaTween duration delay interactable blocksRaycasts ignoreParentGroups
 ---@class XGUI.XAlphaFade: Engine.Component
@@ -3254,6 +3325,23 @@ XGUI.XChatComponent = {}
 ---@field hreftext XGUI.EmojiText.XInlineText? # read-only
 XGUI.XChatComponent.XChatNode = {}
 
+---Stored fields: enabled isClockwise
+---@class XGUI.XCircleEffect: Engine.Component
+---@field isClockwise boolean
+---@field w number # read-only
+---@field x number # read-only
+---@field y number # read-only
+---@field OnFillAmountChange fun(self: XGUI.XCircleEffect, center: Engine.Transform?, fillAmount: number, r: number)
+XGUI.XCircleEffect = {}
+
+---Stored fields: enabled image effect m_radius m_fillAmount
+---@class XGUI.XCircleFillAmount: Engine.Component
+---@field image Engine.Image?
+---@field effect XGUI.XCircleEffect?
+---@field radius number
+---@field fillAmount number
+XGUI.XCircleFillAmount = {}
+
 ---Stored fields: enabled
 ---@class XGUI.XCircleLayout: Engine.Component
 ---@field rectTransform Engine.Transform # read-only
@@ -3269,6 +3357,20 @@ XGUI.XCircleLayout = {}
 ---@field ingoreList (Engine.SceneNode?)[] # read-only
 ---@field AddIngoreList fun(self: XGUI.XClickComponent, node: Engine.SceneNode)
 XGUI.XClickComponent = {}
+
+---Stored fields: enabled m_Content m_Cell m_Time m_MoveEase m_MoveSpace m_ScaleEase m_ScaleTime m_StartScale m_EndScale m_AlphaEase m_StartAlpha m_EndAlpha
+---@class XGUI.XCstomAlert: Engine.Component
+---@field Show fun(self: XGUI.XCstomAlert, str: string)
+---@field isClear fun(self: XGUI.XCstomAlert)
+XGUI.XCstomAlert = {}
+
+---@class XGUI.XCstomAlert.CellClass
+---@field sceneNode Engine.SceneNode?
+---@field rectTransform Engine.Transform?
+---@field xText XGUI.XText?
+---@field instanceID integer
+---@field canvasGroup Engine.CanvasGroup?
+XGUI.XCstomAlert.CellClass = {}
 
 ---Stored fields: enabled m_ScrollRect m_Target m_Mrhpa m_Multiple m_OffsetX square_Ratio
 ---@class XGUI.XDepthSize: Engine.Component
@@ -3370,6 +3472,11 @@ XGUI.XEffectTween.EffectType = {
     shake = 2,
 }
 
+---Stored fields: enabled rootTrans rootGroup tweenText point startTans baoGuang border m_FadeInTime m_FadeInDelayTime m_TextTime m_FadeOutTime m_FadeOutDelayTime m_moveTime
+---@class XGUI.XFightPromote: Engine.Component
+---@field PromoteAnim fun(self: XGUI.XFightPromote, to: integer, action: Callback|fun()|nil)
+XGUI.XFightPromote = {}
+
 ---Stored fields: enabled m_Objects m_Template totalCount rowSpace scrollRect
 ---@class XGUI.XFlexView: XGUI.XView
 ---@field m_Template Engine.SceneNode?
@@ -3386,6 +3493,31 @@ XGUI.XEffectTween.EffectType = {
 ---@field CalcRect fun(self: XGUI.XFlexView)
 ---@field ClearAll fun(self: XGUI.XFlexView)
 XGUI.XFlexView = {}
+
+---Stored fields: enabled showEditor template direction interval speed fadeSpeed fadeDelay
+---@class XGUI.XFloatTexts: Engine.Component
+---@field interval number
+---@field speed number
+---@field fadeSpeed number
+---@field fadeDelay number
+---@field Show fun(self: XGUI.XFloatTexts, str: string?)
+---@field Clear fun(self: XGUI.XFloatTexts)
+XGUI.XFloatTexts = {}
+
+---@class XGUI.XFloatTexts.FloatData
+---@field text Engine.Text?
+---@field rect Engine.Transform?
+---@field position Engine.Vector2
+---@field alpha number
+---@field canvsgroup Engine.CanvasGroup?
+---@field birthTime number
+XGUI.XFloatTexts.FloatData = {}
+
+---@enum XGUI.XFloatTexts.FloatDir
+XGUI.XFloatTexts.FloatDir = {
+    UP = 0,
+    DOWN = 1,
+}
 
 ---Stored fields: enabled image sprite color uvAdd degree speed
 ---@class XGUI.XFlowLight: Engine.Component
@@ -3736,6 +3868,11 @@ XGUI.XLoader = {}
 ---@field Destroy fun(self: XGUI.XLoader.LoaderItemRenderer)
 XGUI.XLoader.LoaderItemRenderer = {}
 
+---Stored fields: enabled m_Objects m_Template m_StopPos m_ExitPos m_StartPos m_OffsetPos m_Space m_FastSpeed m_SlowSpeed m_VisibleNum
+---@class XGUI.XMagicalAlert: XGUI.XAlert
+---@field ShowAlert fun(self: XGUI.XMagicalAlert, context: string)
+XGUI.XMagicalAlert = {}
+
 ---Stored fields: enabled color material raycastTarget maskable
 ---@class XGUI.XNoDrawingView: Engine.Graphic
 ---@field SetMaterialDirty fun(self: XGUI.XNoDrawingView)
@@ -3780,6 +3917,76 @@ XGUI.XPageTurn = {}
 ---@field minVector3 Engine.Vector3
 ---@field PlayMagicAnim fun(self: XGUI.XPointMagic, callback: Callback|fun()|nil)
 XGUI.XPointMagic = {}
+
+---Stored fields: enabled maxValue minValue viewValue _value label processImg EaseType style direction m_MaskRect
+---@class XGUI.XProgress: Engine.Component
+---@field maxValue number
+---@field minValue number
+---@field _value number
+---@field label Engine.Text?
+---@field processImg Engine.Image?
+---@field EaseType Engine.Ease
+---@field style XGUI.ProgressLabStyle
+---@field direction XGUI.Direction
+---@field onProgress Callback|fun()|nil
+---@field onProgressEnd Callback|fun()|nil
+---@field StopAnim fun(self: XGUI.XProgress)
+---@field setValue fun(self: XGUI.XProgress, value: number)
+---@field getValue fun(self: XGUI.XProgress): number
+---@field getPercentage fun(self: XGUI.XProgress): number
+---@field startProgress fun(self: XGUI.XProgress, value: number, step: number)
+---@field runProgress2 fun(self: XGUI.XProgress, value: number, duration: number)
+---@field runProgress fun(self: XGUI.XProgress, value: number, duration: number)
+XGUI.XProgress = {}
+
+---Stored fields: enabled maxValue minValue viewValue _value label processImg EaseType style direction m_MaskRect content effect
+---@class XGUI.XProgressEffect: XGUI.XProgress
+---@field content Engine.Transform?
+---@field effect Engine.Transform?
+---@field setValue fun(self: XGUI.XProgressEffect, value: number)
+XGUI.XProgressEffect = {}
+
+---Stored fields: enabled color material raycastTarget maskable sprite imageType fillCenter fillMethod fillOrigin fillClockwise fillAmount m_SpriteAssetName m_ImageUrl m_ChangeClearOld m_SetNativeSize m_Visible m_WaitFrame m_IsCanSortingMask
+---@class XGUI.XProgressImage: XGUI.XImage
+XGUI.XProgressImage = {}
+
+---Stored fields: enabled progress_img bg_img label interval isShowMax m_playType m_easeType driction labeStyle m_duration m_maxValue m_value
+---@class XGUI.XProgressSize: Engine.Component
+---@field progress_img Engine.Image?
+---@field bg_img Engine.Image?
+---@field label Engine.Text?
+---@field interval integer
+---@field isShowMax boolean
+---@field onProgress Callback|fun()|nil
+---@field onProgressEnd Callback|fun()|nil
+---@field onProgressDone Callback|fun()|nil
+---@field InitUI fun(self: XGUI.XProgressSize)
+---@field InitValue fun(self: XGUI.XProgressSize, tarVal: number, maxVal: number, duration?: number)
+---@field SetText fun(self: XGUI.XProgressSize, str: string)
+---@field SetValue fun(self: XGUI.XProgressSize, tarVal: number, maxVal: number, duration?: number, isAction?: boolean)
+---@field CleanWait fun(self: XGUI.XProgressSize)
+---@field StopAnim fun(self: XGUI.XProgressSize)
+XGUI.XProgressSize = {}
+
+---@enum XGUI.XProgressSize.Direction
+XGUI.XProgressSize.Direction = {
+    HORIZONTAL = 0,
+    VERTICAL = 1,
+}
+
+---@enum XGUI.XProgressSize.LabeStyle
+XGUI.XProgressSize.LabeStyle = {
+    Normal = 0,
+    Value = 1,
+}
+
+---@enum XGUI.XProgressSize.PlayType
+XGUI.XProgressSize.PlayType = {
+    NONE = 0,
+    WAIT_PRE_FINISH = 1,
+    COVER = 2,
+    OVERFLOW = 3,
+}
 
 ---Stored fields: enabled startValue endValue m_ease duration delay loops loopType playAutomatically
 ---@class XGUI.XScaleTween: Engine.Component
@@ -3844,6 +4051,11 @@ XGUI.XScrollRollView = {}
 ---@field OnDrag Callback|fun()|nil
 ---@field onDestroy Callback|fun()|nil
 XGUI.XScrollRollView_Item = {}
+
+---Stored fields: enabled m_Objects m_Template m_StopPos m_ExitPos m_StartPos m_OffsetPos m_Space m_FastSpeed m_SlowSpeed m_VisibleNum
+---@class XGUI.XSideAlert: XGUI.XAlert
+---@field ShowAlert fun(self: XGUI.XSideAlert, context: string, topColor: Engine.Color, bottomColor: Engine.Color, outLineColor: Engine.Color, shadowColor: Engine.Color)
+XGUI.XSideAlert = {}
 
 ---Stored fields: enabled animCurve m_easeType m_ease startPos endPos duration delay playAutomatically
 ---@class XGUI.XSimpleMove: Engine.Component
@@ -3920,6 +4132,11 @@ XGUI.XSortingOrder = {}
 ---@field UpdateSortingOrder fun(self: XGUI.XSpriteMaskOrder)
 ---@field GetRootCanvas fun(self: XGUI.XSpriteMaskOrder): Engine.Canvas?
 XGUI.XSpriteMaskOrder = {}
+
+---Stored fields: enabled template emptyBg points m_StarNum
+---@class XGUI.XStarsGroup: Engine.Component
+---@field starNum integer
+XGUI.XStarsGroup = {}
 
 ---Stored fields: enabled m_Objects m_templateItem m_listViewRect
 ---@class XGUI.XTabListView: XGUI.XView

@@ -74,6 +74,16 @@
 #include "ui/widgets/effects/XPointMagic.h"
 #include "ui/widgets/effects/XScreenTouchEffect.h"
 #include "ui/widgets/effects/XSimpleTween.h"
+#include "ui/widgets/floating/XCstomAlert.h"
+#include "ui/widgets/floating/XFightPromote.h"
+#include "ui/widgets/floating/XFloatTexts.h"
+#include "ui/widgets/gauges/RectTransformArrays.h"
+#include "ui/widgets/gauges/SectorProgressBar.h"
+#include "ui/widgets/gauges/SliderHelper.h"
+#include "ui/widgets/gauges/TimeLineHelper.h"
+#include "ui/widgets/gauges/XCircleEffect.h"
+#include "ui/widgets/gauges/XCircleFillAmount.h"
+#include "ui/widgets/gauges/XStarsGroup.h"
 #include "ui/widgets/images/XImageFrameAnimator.h"
 #include "ui/widgets/images/XNoDrawingView.h"
 #include "ui/widgets/images/XTiledImage.h"
@@ -88,6 +98,10 @@
 #include "ui/widgets/input/XTouchClick.h"
 #include "ui/widgets/input/XTouchDrag.h"
 #include "ui/widgets/input/XTouchRotTarget.h"
+#include "ui/widgets/progress/XProgress.h"
+#include "ui/widgets/progress/XProgressEffect.h"
+#include "ui/widgets/progress/XProgressImage.h"
+#include "ui/widgets/progress/XProgressSize.h"
 #include "ui/widgets/services/ViewLoader.h"
 #include "ui/widgets/services/XDeviveSignal.h"
 #include "ui/widgets/services/XVideoHelper.h"
@@ -96,6 +110,10 @@
 #include "ui/widgets/swipe/XSlideRotate.h"
 #include "ui/widgets/swipe/XSlipTurn.h"
 #include "ui/widgets/swipe/XSlipTurnCell.h"
+#include "ui/widgets/toasts/AlertRenderer.h"
+#include "ui/widgets/toasts/XAlert.h"
+#include "ui/widgets/toasts/XMagicalAlert.h"
+#include "ui/widgets/toasts/XSideAlert.h"
 #include "ui/widgets/tweens/AnimLoop.h"
 #include "ui/widgets/tweens/AnimationActiveStart.h"
 #include "ui/widgets/tweens/GlideXExtension.h"
@@ -410,6 +428,57 @@ void RegisterGroupAnimations(TypeRegistry& types) {
     types.Add<XDice, Component>("XGUI.XDice");
 }
 
+void RegisterToasts(TypeRegistry& types) {
+    types.Add<XAlert, XView>("XGUI.XAlert");
+    types.Add<AlertRenderer>("XGUI.XAlert.AlertRenderer");
+    types.Add<XMagicalAlert, XAlert>("XGUI.XMagicalAlert");
+    types.Add<XSideAlert, XAlert>("XGUI.XSideAlert");
+}
+
+void RegisterProgressBars(TypeRegistry& types) {
+    types.AddEnum<Direction>("XGUI.Direction", {{"HORIZONTAL", Direction::HORIZONTAL},
+                                                {"VERTICAL", Direction::VERTICAL}});
+    types.AddEnum<ProgressLabStyle>("XGUI.ProgressLabStyle", {{"Normal", ProgressLabStyle::Normal},
+                                                              {"Value", ProgressLabStyle::Value}});
+    types.Add<XProgress, Component>("XGUI.XProgress");
+    types.Add<XProgressEffect, XProgress>("XGUI.XProgressEffect");
+    types.Add<XProgressImage, XImage>("XGUI.XProgressImage");
+    using Size = XProgressSize;
+    types.Add<Size, Component>("XGUI.XProgressSize");
+    types.AddEnum<Size::PlayType>("XGUI.XProgressSize.PlayType",
+                                  {{"NONE", Size::PlayType::NONE},
+                                   {"WAIT_PRE_FINISH", Size::PlayType::WAIT_PRE_FINISH},
+                                   {"COVER", Size::PlayType::COVER},
+                                   {"OVERFLOW", Size::PlayType::OVERFLOW}});
+    types.AddEnum<Size::Direction>(
+        "XGUI.XProgressSize.Direction",
+        {{"HORIZONTAL", Size::Direction::HORIZONTAL}, {"VERTICAL", Size::Direction::VERTICAL}});
+    types.AddEnum<Size::LabeStyle>(
+        "XGUI.XProgressSize.LabeStyle",
+        {{"Normal", Size::LabeStyle::Normal}, {"Value", Size::LabeStyle::Value}});
+}
+
+void RegisterFloatingTexts(TypeRegistry& types) {
+    types.Add<XCstomAlert, Component>("XGUI.XCstomAlert");
+    types.Add<XCstomAlert::CellClass>("XGUI.XCstomAlert.CellClass");
+    types.Add<XFloatTexts, Component>("XGUI.XFloatTexts");
+    types.Add<XFloatTexts::FloatData>("XGUI.XFloatTexts.FloatData");
+    types.AddEnum<XFloatTexts::FloatDir>(
+        "XGUI.XFloatTexts.FloatDir",
+        {{"UP", XFloatTexts::FloatDir::UP}, {"DOWN", XFloatTexts::FloatDir::DOWN}});
+    types.Add<XFightPromote, Component>("XGUI.XFightPromote");
+}
+
+void RegisterGauges(TypeRegistry& types) {
+    types.Add<SectorProgressBar, Component>("SectorProgressBar");
+    types.Add<XCircleEffect, Component>("XGUI.XCircleEffect");
+    types.Add<XCircleFillAmount, Component>("XGUI.XCircleFillAmount");
+    types.Add<SliderHelper, Component>("SliderHelper");
+    types.Add<TimeLineHelper, Component>("TimeLineHelper");
+    types.Add<RectTransformArrays>("XGUI.RectTransformArrays");
+    types.Add<XStarsGroup, Component>("XGUI.XStarsGroup");
+}
+
 }  // namespace
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
@@ -439,6 +508,10 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterPointerInput(types);
     RegisterServices(types);
     RegisterSwipeCarousels(types);
+    RegisterToasts(types);
+    RegisterProgressBars(types);
+    RegisterFloatingTexts(types);
+    RegisterGauges(types);
 }
 
 }  // namespace xgame

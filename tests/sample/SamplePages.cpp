@@ -92,4 +92,8 @@ TEST_F(SamplePages, PlaysEveryTweenAndFoldsThePanel) {
     RunLua(Lua().Run("return require 'tweens'", "tweens").As<engine::LuaFunction>());
 }
 
+TEST_F(SamplePages, ShowsToastsFloatingTextsBarsAndGauges) {
+    RunLua(Lua().Run("return require 'toasts'", "toasts").As<engine::LuaFunction>());
+}
+
 }  // namespace

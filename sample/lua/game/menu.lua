@@ -7,4 +7,5 @@ return {
     { page = "carousel", caption = "carouselPage" },
     { page = "wheel", caption = "wheelPage" },
     { page = "tweens", caption = "tweensPage" },
+    { page = "toasts", caption = "toastsPage" },
 }

@@ -28,6 +28,7 @@ local captions = {
         carouselPage = "轮播",
         wheelPage = "转盘",
         tweensPage = "动效",
+        toastsPage = "提示",
     },
     en = {
         login = "Log in",
@@ -53,6 +54,7 @@ local captions = {
         carouselPage = "Carousel",
         wheelPage = "Wheel",
         tweensPage = "Motion",
+        toastsPage = "Toasts",
     },
 }
 

@@ -280,8 +280,10 @@ local busyWidgets = {
     end,
 }
 
-for name, start in pairs(require "ui.widgets.busy.input") do
-    busyWidgets[name] = function(canvas) return start(canvas, never) end
+for _, module in ipairs({ "ui.widgets.busy.input", "ui.widgets.busy.toasts" }) do
+    for name, start in pairs(require(module)) do
+        busyWidgets[name] = function(canvas) return start(canvas, never) end
+    end
 end
 
 local function destroyWhileBusy(name, whole)
@@ -339,4 +341,17 @@ test("teardown of the services and carousels may run twice", function()
     local signal = Engine.SceneNode("Signal"):AddComponent(XGUI.XDeviveSignal)
     signal:CleanPing()
     signal:CleanPing()
+end)
+
+test("teardown of the toasts may run twice, from a script and then with the node", function()
+    local node = instantiate([[{"components": [{"type": "XAlert", "m_Template": "./Toast"}],
+        "children": [{"name": "Toast", "active": false, "components": [{"type": "CanvasGroup"}]}]}]])
+    local alert = node:GetComponent(XGUI.XAlert)
+    alert.onCloseFunLua:Add(never)
+    alert:ShowAlert("one", false, 0)
+    alert:OnDestroy()
+    alert:OnDestroy()
+    alert:ShowAlert("two", false, 0)
+    node:Destroy()
+    wait(3)
 end)

@@ -1,0 +1,90 @@
+#include "ui/widgets/gauges/SectorProgressBar.h"
+
+#include <cmath>
+
+#include "engine/base/Numbers.h"
+#include "engine/render/components/MeshRenderer.h"
+#include "engine/script/TypeBuilder.h"
+#include "engine/world/SceneNode.h"
+
+namespace xgame {
+namespace {
+
+constexpr float kDegreesToRadians = 0.017453292f;
+
+}  // namespace
+
+void SectorProgressBar::Describe(engine::TypeBuilder<SectorProgressBar>& type) {
+    type.StoredField<&SectorProgressBar::radius>("radius")
+        .StoredField<&SectorProgressBar::startAngleDegree>("startAngleDegree")
+        .StoredField<&SectorProgressBar::angleDegree>("angleDegree")
+        .StoredField<&SectorProgressBar::segments>("segments")
+        .StoredField<&SectorProgressBar::angleDegreePrecision>("angleDegreePrecision")
+        .StoredField<&SectorProgressBar::radiusPrecision>("radiusPrecision")
+        .Field<&SectorProgressBar::meshFilter>("meshFilter");
+}
+
+void SectorProgressBar::OnWake() {
+    meshFilter = GetNode().GetComponent<engine::MeshRenderer>();
+}
+
+void SectorProgressBar::OnFrame() {
+    const engine::Ref<engine::Mesh> mesh = creator.CreateMesh(*this);
+    if (meshFilter) meshFilter->mesh = mesh;
+}
+
+void SectorProgressBar::OnDestroy() {
+    creator.Release();
+}
+
+bool SectorProgressBar::SectorMeshCreator::IsCached(const SectorProgressBar& shape) const {
+    const auto changed = [](float difference) {
+        return engine::SaturateCast<int>(difference) != 0;
+    };
+    return cacheMesh && shape.segments == segments &&
+           !changed(shape.startAngleDegree - startAngleDegree) &&
+           !changed(static_cast<float>(shape.angleDegreePrecision) *
+                    (shape.angleDegree - angleDegree)) &&
+           !changed(static_cast<float>(shape.radiusPrecision) * (shape.radius - radius));
+}
+
+engine::Ref<engine::Mesh> SectorProgressBar::SectorMeshCreator::CreateMesh(
+    const SectorProgressBar& shape) {
+    if (IsCached(shape)) return cacheMesh;
+    Release();
+    radius = shape.radius;
+    startAngleDegree = shape.startAngleDegree;
+    angleDegree = shape.angleDegree;
+    segments = shape.segments;
+    cacheMesh = Build(radius, startAngleDegree, angleDegree, segments);
+    return cacheMesh;
+}
+
+void SectorProgressBar::SectorMeshCreator::Release() {
+    if (cacheMesh) engine::Destroy(std::exchange(cacheMesh, nullptr));
+}
+
+engine::Ref<engine::Mesh> SectorProgressBar::Build(float radius, float startAngleDegree,
+                                                   float angleDegree, int segments) {
+    const int count = segments > 0 ? segments : 1;
+    std::vector<engine::Vector3> positions{{0, 0, 0}};
+    std::vector<engine::Vector2> uvs{{0.5f, 0.5f}};
+    const float sweep = angleDegree * kDegreesToRadians;
+    const float step = sweep / static_cast<float>(count);
+    // From the far edge back to the start angle.
+    float angle = startAngleDegree * kDegreesToRadians + sweep;
+    for (int i = 0; i <= count; ++i, angle -= step) {
+        const float c = std::cos(angle);
+        const float s = std::sin(angle);
+        positions.push_back({c * radius, 0, s * radius});
+        uvs.push_back({c * 0.5f + 0.5f, s * 0.5f + 0.5f});
+    }
+    std::vector<int> triangles;
+    for (int j = 0; j < count; ++j) triangles.insert(triangles.end(), {0, j + 1, j + 2});
+    auto mesh = engine::MakeAsset<engine::Mesh>();
+    mesh->SetTriangles(positions, triangles);
+    mesh->SetUvs(uvs);
+    return mesh;
+}
+
+}  // namespace xgame

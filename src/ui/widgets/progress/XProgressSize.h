@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/tween/Tween.h"
+#include "engine/world/Component.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace xgame::XGUI {
+
+/// A bar that resizes its fill, with a rule for values that arrive during a run and a label
+/// in a format of the caller's choosing. A run to a lower value wraps round, as on a level-up.
+class XProgressSize : public engine::Component {
+public:
+    enum class PlayType { NONE, WAIT_PRE_FINISH, COVER, OVERFLOW };
+    enum class Direction { HORIZONTAL, VERTICAL };
+    enum class LabeStyle { Normal, Value };
+
+    /// One waiting run: x the value, y the maximum, z the duration.
+    struct ProgressRenderer {
+        ProgressRenderer(engine::Vector3 Ver, bool action) : waitVer(Ver), isAction(action) {}
+        engine::Vector3 waitVer;
+        /// Fires `onProgressEnd` when this run ends and another follows.
+        bool isAction;
+    };
+
+    static void Describe(engine::TypeBuilder<XProgressSize>& type);
+
+    /// Once; a bar without `progress_img` is left unprepared.
+    void InitUI();
+    /// Shows a value at once; `duration` is not used.
+    void InitValue(float tarVal, float maxVal, float duration);
+    /// {0} is the value and {1} the maximum.
+    void SetText(const std::string& str);
+    /// A maximum of 0 stands for the value itself, or 1.
+    void SetValue(float tarVal, float maxVal, float duration, bool isAction);
+    void CleanWait() { waitList.clear(); }
+    void StopAnim();
+
+    engine::Ref<engine::Image> progress_img;
+    engine::Ref<engine::Image> bg_img;
+    engine::Ref<engine::Text> label;
+    int interval = 0;
+    bool isShowMax = true;
+    engine::Callback<void()> onProgress;
+    engine::Callback<void()> onProgressEnd;
+    engine::Callback<void()> onProgressDone;
+
+protected:
+    void OnWake() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+private:
+    void Draw();
+    void NextRun();
+    void FinishRun(bool isAction);
+    void ShowAtOnce(float value, float maxVal);
+
+    PlayType m_playType = PlayType::WAIT_PRE_FINISH;
+    engine::Ease m_easeType = engine::Ease::InExpo;
+    Direction driction = Direction::HORIZONTAL;
+    LabeStyle labeStyle = LabeStyle::Value;
+    float m_curVal = 0;
+    float m_duration = 0;
+    std::string labStr;
+    float m_maxValue = 100;
+    float m_value = 0;
+    std::vector<ProgressRenderer> waitList;  ///< Oldest first.
+    engine::Vector2 osizeDelta;
+    engine::Ref<engine::Transform> imgRect;
+    engine::Ref<engine::Transform> content;
+    engine::TweenPtr m_Tween;
+    bool validDraw = false;
+    bool isProRun = false;
+};
+
+}  // namespace xgame::XGUI

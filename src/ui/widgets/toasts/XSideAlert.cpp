@@ -1,0 +1,86 @@
+#include "ui/widgets/toasts/XSideAlert.h"
+
+#include "engine/script/TypeBuilder.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/world/Transform.h"
+#include "ui/text/GradientEffect.h"
+#include "ui/text/XText.h"
+#include "ui/widgets/GroupFade.h"
+
+namespace xgame::XGUI {
+namespace {
+
+constexpr float kFadeInSeconds = 0.2f;
+constexpr float kShownSeconds = 0.6f;
+constexpr float kFadeOutSeconds = 0.5f;
+
+struct Bounce {
+    float scale;
+    float seconds;
+};
+constexpr Bounce kBounces[] = {{2, 0.1f}, {1.1f, 0.3f}, {1.3f, 0.22f}, {1, 0.6f}};
+
+}  // namespace
+
+void XSideAlert::Describe(engine::TypeBuilder<XSideAlert>& type) {
+    type.Method<&XSideAlert::ShowAlert>(
+        "ShowAlert(context, topColor, bottomColor, outLineColor, shadowColor)");
+}
+
+void XSideAlert::ShowAlert(const std::string& context, engine::Color topColor,
+                           engine::Color bottomColor, engine::Color /*outLineColor*/,
+                           engine::Color /*shadowColor*/) {
+    m_MsgQueue.push_back({context, topColor, bottomColor});
+    checkShow();
+}
+
+void XSideAlert::checkShow() {
+    if (m_MsgQueue.empty() || IsAnimLocked()) return;
+    const RendererPtr item = TakeItem();
+    if (!item) return;
+    KillTweens(*item);
+    PlaceAtStart(*item, 0, engine::Vector3::One());
+    if (item->m_canvasGroup) PlayFade(*item->m_canvasGroup);
+    PlayBounce(item);
+    BeginShowing();
+    const XSideAlertItem message = std::move(m_MsgQueue.front());
+    m_MsgQueue.pop_front();
+    if (item->m_label) item->m_label->SetText(message.context);
+    if (item->m_effectColor) {
+        item->m_effectColor->SetTopColor(message.topColor);
+        item->m_effectColor->SetBottomColor(message.bottomColor);
+    }
+}
+
+void XSideAlert::PlayFade(engine::CanvasGroup& group) {
+    sequence = engine::Tweens::MakeSequence(&group);
+    sequence->Append(*FadeGroup(group, 1, kFadeInSeconds));
+    sequence->AppendInterval(kShownSeconds);
+    sequence->Append(*FadeGroup(group, 0, kFadeOutSeconds));
+}
+
+void XSideAlert::PlayBounce(const RendererPtr& item) {
+    engine::Transform& transform = *item->m_Transform;
+    sequence2 = engine::Tweens::MakeSequence(&transform);
+    for (const Bounce& bounce : kBounces) {
+        sequence2->Append(*engine::TransformTweens::Scale(
+            transform, engine::Vector3::One() * bounce.scale, bounce.seconds));
+    }
+    sequence2->OnComplete(RecycleLater(item));
+}
+
+void XSideAlert::Recycle(const RendererPtr& item) {
+    KillTweens(*item);
+    XAlert::Recycle(item);
+}
+
+void XSideAlert::OnDestroy() {
+    if (sequence) sequence->Kill();
+    if (sequence2) sequence2->Kill();
+    if (tempRender) KillTweens(*tempRender);
+    m_MsgQueue.clear();
+    XAlert::OnDestroy();
+}
+
+}  // namespace xgame::XGUI
