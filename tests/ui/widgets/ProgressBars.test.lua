@@ -55,6 +55,16 @@ test("tweened runs count in whole numbers and wait their turn", function()
     bar:runProgress2(50, 0.5)
     wait(0.6)
     assertEqual({ bar:getValue(), ended }, { 50, 5 })
+    -- A run queued by the end of another waits behind the runs already waiting, and is not lost.
+    local arrived = {}
+    bar.onProgressEnd = function()
+        arrived[#arrived + 1] = bar:getValue()
+        if #arrived == 1 then bar:runProgress2(80, 0.5) end
+    end
+    bar:runProgress2(60, 0.5)
+    bar:runProgress2(70, 0.5)
+    wait(1.7)
+    assertEqual(arrived, { 60, 70, 80 })
     -- A bar whose minimum is not below its maximum does not run.
     local empty = makeProgress("XProgress", [[, "maxValue": 0]])
     empty.onProgressEnd = error
@@ -76,6 +86,14 @@ test("stepping adds once a frame until it reaches the target's fraction", functi
     bar:startProgress(150, -1)
     step(5)
     assertEqual({ progressed, ended }, { 9, 1 })
+    -- A bar without a range is at any target at once.
+    local flat = makeProgress("XProgress", [[, "maxValue": 0]])
+    local flatEnded = 0
+    flat.onProgress = error
+    flat.onProgressEnd = function() flatEnded = flatEnded + 1 end
+    flat:startProgress(10, 1)
+    step(3)
+    assertEqual(flatEnded, 1)
 end)
 
 test("an effect bar slides its marker along the filled length", function()

@@ -80,7 +80,15 @@ void XProgress::runProgress(float value, float duration) {
 
 void XProgress::FinishRun() {
     m_Tween = nullptr;
-    onProgressEnd();
+    // A run that the listener queues from here takes its turn behind those already waiting.
+    m_IsFinishing = true;
+    {
+        const struct Reset {
+            bool& flag;
+            ~Reset() { flag = false; }
+        } reset{m_IsFinishing};
+        onProgressEnd();
+    }
     if (waitList.size() < 2) return waitList.clear();
     const float value = waitList[0];
     const float duration = waitList[1];
@@ -91,7 +99,7 @@ void XProgress::FinishRun() {
 void XProgress::runProgress2(float value, float duration) {
     // Waiting only while a run is under way: a target that the whole-number steps cannot meet
     // would otherwise hold back every later run.
-    if (m_Tween && m_Tween->IsActive()) {
+    if (m_IsFinishing || (m_Tween && m_Tween->IsActive())) {
         waitList.insert(waitList.end(), {value, duration});
         return;
     }
@@ -100,7 +108,8 @@ void XProgress::runProgress2(float value, float duration) {
 
 void XProgress::startProgress(float value, float step) {
     if (HasNoRange(value)) return;
-    _arrivePercentage = (value - minValue) / (maxValue - minValue);
+    // A bar without a range is always at its target, as its fraction is always 0.
+    _arrivePercentage = maxValue == minValue ? 0 : (value - minValue) / (maxValue - minValue);
     _startProgressStep = step;
     _isStartProgress = true;
 }

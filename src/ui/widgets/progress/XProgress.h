@@ -64,6 +64,7 @@ private:
     engine::Ref<engine::Transform> m_MaskRect;
     std::vector<float> waitList;  ///< Pairs of value and duration, oldest first.
     float tarValue = -1;          ///< -1 before the first run.
+    bool m_IsFinishing = false;   ///< `onProgressEnd` of a run is being fired.
 };
 
 }  // namespace xgame::XGUI

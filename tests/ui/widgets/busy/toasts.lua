@@ -104,6 +104,52 @@ return {
         component.angleDegree = 200
         return component
     end,
+    ["XGUI.XProgressImage, drawing a sliced bar"] = function(canvas)
+        local texture = Engine.Texture2D(30, 4)
+        local image = makeBox(canvas, "Bar", 0, 0, 100, 10, XGUI.XProgressImage):GetComponent(XGUI.XProgressImage)
+        image.sprite = Engine.Sprite(texture, Engine.Rect(0, 0, 30, 4), Engine.Vector2(0.5, 0.5), 100,
+            Engine.Vector4(10, 0, 10, 0))
+        image.imageType, image.fillAmount = Engine.ImageType.Sliced, 0.5
+        return image
+    end,
+    ["XGUI.XCircleFillAmount, with its marker placed"] = function(canvas)
+        local node = instantiate([[{"rect": {"sizeDelta": [100, 100]},
+            "components": [{"type": "Image"}, {"type": "XCircleFillAmount", "image": ".", "effect": "./Marker",
+                "m_radius": 40, "m_fillAmount": 0.25}],
+            "children": [{"name": "Marker", "components": [{"type": "XCircleEffect"}]}]}]], canvas.transform)
+        local component = node:GetComponent(XGUI.XCircleFillAmount)
+        component.fillAmount = 0.5
+        return component
+    end,
+    ["XGUI.XCircleEffect, turning with its fill"] = function(canvas)
+        local marker = Engine.SceneNode("Marker", canvas.transform):AddComponent(XGUI.XCircleEffect)
+        marker:OnFillAmountChange(nil, 0.75, 20)
+        return marker
+    end,
+    ["SliderHelper, listening to its slider"] = function(canvas)
+        local node = instantiate([[{"components": [{"type": "Slider", "maxValue": 4},
+            {"type": "SliderHelper", "targetText": "./Value"}],
+            "children": [{"name": "Value", "components": [{"type": "Text"}]}]}]], canvas.transform)
+        local slider = node:GetComponent(Engine.Slider)
+        local value = node.transform:Find("Value").sceneNode:GetComponent(Engine.Text)
+        step()
+        slider.value = 1
+        -- Once the helper has gone, its slider moves without it.
+        return node:GetComponent(SliderHelper), function()
+            if EngineExtension.IsNull(slider) then return end
+            slider.value = 3
+            assertEqual(value.text, "1.00")
+        end
+    end,
+    ["TimeLineHelper, dragged"] = function(canvas)
+        local node = instantiate([[{"rect": {"sizeDelta": [200, 20], "pivot": [0, 0.5]},
+            "components": [{"type": "Image"}, {"type": "TimeLineHelper", "target": "./Marker", "text": "./Label"}],
+            "children": [{"name": "Marker"}, {"name": "Label", "components": [{"type": "Text"}]}]}]],
+            canvas.transform)
+        local left = screenPointOf(node) - Engine.Vector2(100, 0)
+        drag(left + Engine.Vector2(20, 0), Engine.Vector2(60, 0), 1)
+        return node:GetComponent(TimeLineHelper)
+    end,
     ["XGUI.XStarsGroup, showing its stars"] = function(canvas)
         local node = instantiate([[{"components": [{"type": "XStarsGroup", "template": "./Star",
             "points": [{"Array": ["./Star"]}]}], "children": [{"name": "Star"}]}]], canvas.transform)
