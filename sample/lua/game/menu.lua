@@ -2,4 +2,5 @@
 --- game.ui.shell) and the caption of its button in game.text.
 return {
     { page = "sound", caption = "soundPage" },
+    { page = "bag", caption = "bagPage" },
 }

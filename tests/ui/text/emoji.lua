@@ -33,7 +33,7 @@ function emoji.install()
         ["emoji.png"] = makeAtlas(),
         ["emoji.asset"] = atlas,
         ["Default-Texture.shader"] = readFile(testFolder .. "/../assets/game/assets/shaders/Default-Texture.shader"),
-        ["Emoji.shader"] = readFile(testFolder .. "/../../sample/assets/ui_shaders/Emoji.shader"),
+        ["Emoji.shader"] = readFile(testFolder .. "/../../sample/assets/shaders/Emoji.shader"),
     })
     local loader = XShader.InitShaders()
     waitUntil(function() return loader:IsDone() end)

@@ -1,0 +1,41 @@
+-- What the player does on each page of the menu, by the page's name, once it shows; the page
+-- module's instance comes with its bindings.
+local items = require("game.items")
+local player = require("tour.player")
+local text = require("game.text")
+
+local step, waitUntil, click, drag, assertEqual, look =
+    player.step, player.waitUntil, player.click, player.drag, player.assertEqual, player.look
+local Vector2 = Engine.Vector2
+
+local pages = {}
+
+local function count(map)
+    local found = 0
+    for _ in pairs(map) do found = found + 1 end
+    return found
+end
+
+function pages.bag(bag)
+    local grid = bag.grid
+    waitUntil(function() return count(grid.listItems) > 0 end)
+    step(3)
+    assert(count(grid.listItems) <= 7 * 7, "only the slots in view have objects")
+    click(grid:GetItemRenderer(9).sceneNode)
+    assertEqual(bag.detailName.text, items.name(bag.stacks[10]))
+    look("bag")
+    -- A flick glides on and settles, with still no more objects than a screenful.
+    drag(grid, Vector2(0, 900), 4)
+    waitUntil(function() return grid.velocity.y < 1 end)
+    local top = grid.content.anchoredPosition.y
+    assert(top > 900, "the flick carried the grid on to " .. top)
+    assert(count(grid.listItems) <= 7 * 7)
+    look("bag-flicked")
+    click(bag.endButton)
+    waitUntil(function() return grid:GetItemRenderer(9999) ~= nil end)
+    step(20)
+    look("bag-end")
+    assertEqual(bag.summary.text, text.get("bagSummary", 10000))
+end
+
+return pages
