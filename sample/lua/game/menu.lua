@@ -3,4 +3,5 @@
 return {
     { page = "sound", caption = "soundPage" },
     { page = "bag", caption = "bagPage" },
+    { page = "tabs", caption = "eventsPage" },
 }

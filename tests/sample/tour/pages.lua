@@ -38,4 +38,23 @@ function pages.bag(bag)
     assertEqual(bag.summary.text, text.get("bagSummary", 10000))
 end
 
+function pages.tabs(events)
+    local function dotOf(tab) return tab.hotSpot end
+    local mail = events.mailTab
+    assertEqual({ dotOf(mail).targetText.text, dotOf(events.signinTab).targetText.text }, { "4", "3" })
+    click(mail)
+    assert(mail.isSelected and not events.signinTab.isSelected, "a tab takes the group's selection")
+    assertEqual(#events.shown, 4)
+    click(events.shown[2].claim)
+    assertEqual({ dotOf(mail).targetText.text, events.shown[2].claim.sceneNode.activeSelf }, { "3", false })
+    step(20)
+    look("tabs-mail")
+    click(events.claimAllButton)
+    assert(not dotOf(mail).hotActive and not XGUI.XHotSpot.IsShowing("events/mail"))
+    click(events.friendsTab)
+    assertEqual(events.heading.text, text.get("eventsPending", text.get("tabFriends"), 2))
+    step(20)
+    look("tabs-friends")
+end
+
 return pages
