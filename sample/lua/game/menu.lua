@@ -4,4 +4,5 @@ return {
     { page = "sound", caption = "soundPage" },
     { page = "bag", caption = "bagPage" },
     { page = "tabs", caption = "eventsPage" },
+    { page = "rewards", caption = "rewardsPage" },
 }

@@ -71,6 +71,10 @@ local captions = {
         friendAsks = "%s 请求加你为好友",
         deedFoes = "击败 %d 个敌人",
         deedLevel = "角色达到 %d 级",
+        rewardsPage = "宝箱",
+        rewardsTitle = "宝 箱",
+        rewardsHeading = "恭喜获得 %d 件奖励",
+        rewardsAgain = "再开一次",
     },
     en = {
         login = "Log in",
@@ -139,6 +143,10 @@ local captions = {
         friendAsks = "%s asks to be your friend",
         deedFoes = "Defeat %d foes",
         deedLevel = "Reach level %d",
+        rewardsPage = "Chest",
+        rewardsTitle = "CHEST",
+        rewardsHeading = "You found %d rewards",
+        rewardsAgain = "Open another",
     },
 }
 

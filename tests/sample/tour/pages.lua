@@ -57,4 +57,18 @@ function pages.tabs(events)
     look("tabs-friends")
 end
 
+function pages.rewards(rewards)
+    local gifts = rewards.gifts
+    waitUntil(function() return gifts.IsAnimationEnd end)
+    step(20)
+    assertEqual(rewards.heading.text, text.get("rewardsHeading", 13))
+    look("rewards")
+    click(rewards.openButton)
+    assertEqual(rewards.heading.text, text.get("rewardsHeading", 7))
+    waitUntil(function() return gifts.IsAnimationEnd end)
+    step(20)
+    assertEqual(count(rewards.live), 7)
+    look("rewards-again")
+end
+
 return pages
