@@ -5,4 +5,5 @@ return {
     { page = "bag", caption = "bagPage" },
     { page = "tabs", caption = "eventsPage" },
     { page = "rewards", caption = "rewardsPage" },
+    { page = "chat", caption = "chatPage" },
 }

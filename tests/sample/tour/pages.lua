@@ -71,4 +71,32 @@ function pages.rewards(rewards)
     look("rewards-again")
 end
 
+function pages.chat(chat)
+    local layer = chat.chat.sceneNode:GetComponent(XGUI.EmojiText.XInlineManager)
+    waitUntil(function() return layer.IndexSpriteInfo[1] end)
+    step(5)
+    -- The name of the last player to speak is a link after the channel's tag.
+    local last
+    for _, bubble in pairs(chat.bubbles) do
+        if bubble.node.index == 7 and bubble.node.sceneNode.activeSelf then last = bubble end
+    end
+    local name = last.name
+    local tagWidth = Engine.TextGenerator.GetPreferredWidth(text.get("chatWorld") .. " ", name:GetSettings())
+    local rect = name.transform.rect
+    click(name, Vector2(rect.x + tagWidth + 12, rect.center.y))
+    assertEqual(chat.cardTitle.text, "李逍遥")
+    step(20)
+    look("chat")
+
+    click(chat.emojiBar.transform:Find("love"))
+    assertEqual(chat.messageField.text, "&love#1&")
+    chat.messageField.text = "<size=90>big</size> " .. chat.messageField.text
+    click(chat.sendButton)
+    local sent = chat.messages[#chat.messages]
+    assertEqual({ sent.mine, sent.says, chat.messageField.text }, { true, "＜size=90＞big＜/size＞ &love#1&", "" })
+    waitUntil(function() return #chat.messages >= 10 end)
+    step(20)
+    look("chat-later")
+end
+
 return pages

@@ -19,18 +19,20 @@ function player.waitUntil(condition)
     end
 end
 
-local function screenPointOf(component)
+--- Where a point of a component's own space, by default the middle of its rectangle, is on screen.
+local function screenPointOf(component, point)
     Engine.Canvas.ForceUpdate()
     local transform = component.transform
-    local center = transform.rect.center
+    point = point or transform.rect.center
     local camera = transform.sceneNode:GetComponentInParent(Engine.Canvas).eventCamera
-    local world = transform:TransformPoint(Engine.Vector3(center.x, center.y, 0))
+    local world = transform:TransformPoint(Engine.Vector3(point.x, point.y, 0))
     return Engine.ScreenSpace.FromWorldPoint(world, camera)
 end
 
---- Presses and releases the mouse on the middle of a component's rectangle.
-function player.click(component)
-    Engine.Input.InjectClick(screenPointOf(component))
+--- Presses and releases the mouse on a component: on the middle of its rectangle, or on `point`
+--- of its own space.
+function player.click(component, point)
+    Engine.Input.InjectClick(screenPointOf(component, point))
     player.step(2)
 end
 
