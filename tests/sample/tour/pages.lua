@@ -2,6 +2,7 @@
 -- module's instance comes with its bindings.
 local items = require("game.items")
 local player = require("tour.player")
+local shell = require("game.ui.shell")
 local text = require("game.text")
 
 local step, waitUntil, click, drag, assertEqual, look =
@@ -14,6 +15,28 @@ local function count(map)
     local found = 0
     for _ in pairs(map) do found = found + 1 end
     return found
+end
+
+--- Waits for the pictures that the page is still loading: a player may leave sooner, but then the
+--- asset service warns that it let go of a bundle in use.
+function pages.settle(page)
+    waitUntil(function()
+        for _, image in ipairs(page.node:GetComponentsInChildren(XGUI.XImage)) do
+            if image.spriteAssetName ~= "" and not image.sprite then return false end
+        end
+        return true
+    end)
+end
+
+--- Shows the page in English for a moment, as the login page's button would, and checks a caption.
+local function lookInEnglish(name, caption, expected)
+    text.toggleLanguage()
+    shell.relabel()
+    step(3)
+    assertEqual(caption.text, expected)
+    look(name .. "-english")
+    text.toggleLanguage()
+    shell.relabel()
 end
 
 function pages.bag(bag)
@@ -35,6 +58,7 @@ function pages.bag(bag)
     waitUntil(function() return grid:GetItemRenderer(9999) ~= nil end)
     step(20)
     look("bag-end")
+    lookInEnglish("bag", bag.title, "BAG")
     assertEqual(bag.summary.text, text.get("bagSummary", 10000))
 end
 
@@ -55,6 +79,7 @@ function pages.tabs(events)
     assertEqual(events.heading.text, text.get("eventsPending", text.get("tabFriends"), 2))
     step(20)
     look("tabs-friends")
+    lookInEnglish("tabs", events.heading, "Friends · 2 waiting")
 end
 
 function pages.rewards(rewards)
@@ -69,6 +94,7 @@ function pages.rewards(rewards)
     step(20)
     assertEqual(count(rewards.live), 7)
     look("rewards-again")
+    lookInEnglish("rewards", rewards.heading, "You found 7 rewards")
 end
 
 function pages.chat(chat)
@@ -97,6 +123,7 @@ function pages.chat(chat)
     waitUntil(function() return #chat.messages >= 10 end)
     step(20)
     look("chat-later")
+    lookInEnglish("chat", chat.title, "WORLD CHAT")
 end
 
 return pages

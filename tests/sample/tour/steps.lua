@@ -40,6 +40,7 @@ return function()
         click(home.entries[index].button)
         local page = awaitPage(entry.page)
         if pages[entry.page] then pages[entry.page](page) end
+        pages.settle(page)
         shell.back()
         home = awaitPage("home")
     end

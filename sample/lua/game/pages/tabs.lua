@@ -63,7 +63,8 @@ end
 
 function Tabs:Open()
     raiseNotices()
-    self.shown = {}
+    -- Row objects, and those that show the chosen tab's notices.
+    self.rowObjects, self.shown = {}, {}
     self.backButton.onClick:Add(function() shell.back() end)
     for _, tab in ipairs(TABS) do
         self[tab.button].onSelect:Add(function() self:Show(tab) end)
@@ -81,37 +82,42 @@ function Tabs:Relabel()
     self:ShowState()
 end
 
---- Replaces the rows by those of `tab`.
+--- Shows the rows of `tab`. Row objects are kept and reused from tab to tab: dropping one would
+--- drop the icon that it may still be loading.
 function Tabs:Show(tab)
-    for _, row in ipairs(self.shown) do
-        row.node:SetActive(false)
-        row.node:Destroy()
-    end
-    self.tab, self.shown = tab, {}
+    self.tab = tab
     for _, other in ipairs(TABS) do
         local caption = self[other.button].transform:Find("Text"):GetComponent(Engine.Text)
         caption.color = other == tab and CHOSEN_CAPTION or CAPTION
     end
-    for index, notice in ipairs(tab.notices) do
-        local node = self.row:Clone(self.rows.transform)
-        node:SetActive(true)
-        local transform = node.transform
-        local row = {
-            node = node,
-            notice = notice,
-            leaf = leafOf(tab, index),
-            slot = items.slotOf(transform:Find("Icon").sceneNode),
-            title = transform:Find("Title"):GetComponent(Engine.Text),
-            detail = transform:Find("Detail"):GetComponent(Engine.Text),
-            claim = transform:Find("Claim"):GetComponent(XGUI.XButton),
-            done = transform:Find("Done"):GetComponent(Engine.Text),
-        }
-        transform:Find("Claim/Dot"):GetComponent(XHotSpot).hotName = row.leaf
-        row.claim.onClick:Add(function() self:Claim(row) end)
-        items.show(row.slot, notice.reward)
-        self.shown[index] = row
+    for index = #self.rowObjects + 1, #tab.notices do self.rowObjects[index] = self:MakeRow() end
+    self.shown = {}
+    for index, row in ipairs(self.rowObjects) do
+        local notice = tab.notices[index]
+        row.node:SetActive(notice ~= nil)
+        if notice then
+            row.notice, row.leaf = notice, leafOf(tab, index)
+            items.show(row.slot, notice.reward)
+            self.shown[index] = row
+        end
     end
     self:ShowState()
+end
+
+function Tabs:MakeRow()
+    local node = self.row:Clone(self.rows.transform)
+    local transform = node.transform
+    local row = {
+        node = node,
+        slot = items.slotOf(transform:Find("Icon").sceneNode),
+        title = transform:Find("Title"):GetComponent(Engine.Text),
+        detail = transform:Find("Detail"):GetComponent(Engine.Text),
+        claim = transform:Find("Claim"):GetComponent(XGUI.XButton),
+        done = transform:Find("Done"):GetComponent(Engine.Text),
+        dot = transform:Find("Claim/Dot"):GetComponent(XHotSpot),
+    }
+    row.claim.onClick:Add(function() self:Claim(row) end)
+    return row
 end
 
 function Tabs:Claim(row)
@@ -140,6 +146,8 @@ function Tabs:ShowState()
         row.done.text = text.get("done")
         row.claim.sceneNode:SetActive(isPending)
         row.done.sceneNode:SetActive(not isPending)
+        -- A dot forgets its name whenever it is hidden.
+        if isPending then row.dot.hotName = row.leaf end
     end
 end
 
