@@ -10,6 +10,33 @@
 ---@field Remove fun(self: Callback, handler: function)
 ---@field Clear fun(self: Callback)
 
+---Stored fields: enabled m_AnimLoopType offset end_color time easeType automatic
+---@class AnimLoop: Engine.Component
+---@field m_AnimLoopType AnimLoop.AnimLoopType
+---@field offset number
+---@field end_color Engine.Color
+---@field time number
+---@field easeType Engine.Ease
+---@field automatic boolean
+---@field AnimGo Engine.Transform? # read-only
+---@field AnimImage Engine.Image? # read-only
+---@field onStart fun(self: AnimLoop)
+---@field onStop fun(self: AnimLoop)
+AnimLoop = {}
+
+---@enum AnimLoop.AnimLoopType
+AnimLoop.AnimLoopType = {
+    MoveX = 0,
+    MoveY = 1,
+    Fade = 2,
+    RotateZ = 3,
+    Scale = 4,
+}
+
+---Stored fields: enabled
+---@class AnimationActiveStart: Engine.Component
+AnimationActiveStart = {}
+
 ---Stored fields: enabled
 ---@class AssetFileDownloadQueue: Engine.Component
 ---@field SetFiles fun(self: AssetFileDownloadQueue, files: (XAssetsFiles.FileStruct?)[]): AssetFileDownloadQueue
@@ -351,6 +378,12 @@ DevicesComponent.DevicesState = {
     PowerSave1 = 1,
     PowerSave2 = 2,
 }
+
+---Stored fields: enabled activeObjects
+---@class DropDownHelper: Engine.Component
+---@field activeObjects (Engine.SceneNode?)[]
+---@field RefreshView fun(self: DropDownHelper, idx: integer)
+DropDownHelper = {}
 
 Engine = {}
 
@@ -1225,6 +1258,13 @@ Engine.PointerButton = {
 ---@overload fun(): Engine.PointerEvent?
 Engine.PointerEvent = {}
 
+---Stored fields: enabled points offset
+---@class Engine.PolygonCollider2D: Engine.Component
+---@field points (Engine.Vector2)[]
+---@field offset Engine.Vector2
+---@field OverlapPoint fun(self: Engine.PolygonCollider2D, point: Engine.Vector2): boolean
+Engine.PolygonCollider2D = {}
+
 ---Stored fields: x y z w
 ---@class Engine.Quaternion
 ---@field x number
@@ -2044,6 +2084,18 @@ ExternalPublicFunc = {}
 ---@field CacheSpriteRenderer Engine.SpriteRenderer? # read-only
 FXBehaviour = {}
 
+---@class GlideXExtension
+---@field GlideFloatText fun(tweenText: Engine.Text?, from: number, to: number, duration: number, action: Callback|fun()|nil)
+---@field GlideRotateX fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideRotateY fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideRotateZ fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideLocalRotateX fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideLocalRotateY fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideLocalRotateZ fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideSetActive fun(target: Engine.SceneNode, value: boolean, duration: number): Engine.Tween?
+---@field GlideKill fun(target: Engine.SceneNode?, complete?: boolean): integer
+GlideXExtension = {}
+
 ---Stored fields: enabled
 ---@class GopManager: Engine.Component
 ---@field Empty string # static read-only
@@ -2470,6 +2522,20 @@ SceneNodePool.SceneNodeInfo = {}
 ---@field GetDeviceIMEI fun(): string, string, string
 SdkPhpUtil = {}
 
+---Stored fields: enabled isTween tweenRect hidePos showPos arrowHideAngle arrowShowAngle m_Arrow m_ActiveObject
+---@class SkillTopButtonHelper: Engine.Component
+---@field isTween boolean
+---@field tweenRect Engine.Transform?
+---@field hidePos Engine.Vector2
+---@field showPos Engine.Vector2
+---@field arrowHideAngle Engine.Vector3
+---@field arrowShowAngle Engine.Vector3
+---@field m_Arrow Engine.Transform?
+---@field m_ActiveObject Engine.SceneNode?
+---@field OnClick fun(self: SkillTopButtonHelper)
+---@field Refresh fun(self: SkillTopButtonHelper)
+SkillTopButtonHelper = {}
+
 ---Stored fields: enabled
 ---@class SystemTipGUI: Engine.Component
 ---@field Instance SystemTipGUI # static read-only
@@ -2539,6 +2605,14 @@ Timer.TimerType = {
 ---@field AllTimer table<integer, Timer?> # read-only
 TimerManager = {}
 
+---Stored fields: enabled
+---@class UIBezierMove: Engine.Component
+---@field Play fun(self: UIBezierMove, corners: (Engine.Vector2)[], totalTime: number, completeFun: Callback|fun()|nil)
+---@field Stop fun(self: UIBezierMove)
+---@field OnDisable fun(self: UIBezierMove)
+---@field OnDestroy fun(self: UIBezierMove)
+UIBezierMove = {}
+
 ---@class UpdateConst
 ---@field GetLanguage fun(id: integer): string
 ---@field updateLanguage table<integer, string> # static
@@ -2574,6 +2648,24 @@ UpdateUtility = {}
 ---@field CompressTexture fun(self: UploadPhoto, texture: Engine.Texture2D, limitI: integer)
 ---@field StopCompress fun(self: UploadPhoto)
 UploadPhoto = {}
+
+---@class VarnExtension
+---@field s_GrayMaterial Engine.Material? # static
+---@field AddClickEvent fun(button: Engine.Button, action: Callback|fun()|nil)
+---@field RemoveClickEvent fun(button: Engine.Button, action: Callback|fun()|nil)
+---@field ClearClickEvent fun(button: Engine.Button)
+---@field OnSelectEvent fun(button: XGUI.XButton, action: Callback|fun()|nil)
+---@field GetScreenPointCorner fun(rect: Engine.Transform, idx: integer): Engine.Vector3
+---@field GetLocalToScreenPoint fun(rect: Engine.Transform, localPoint: Engine.Vector3): Engine.Vector3
+---@field GetScreenToLocalPoint fun(rect: Engine.Transform, screenPoint: Engine.Vector3): Engine.Vector3
+---@field SetAnchorCenterSize fun(rect: Engine.Transform, x: number, y: number, width: number, height: number)
+---@field SetSize fun(rect: Engine.Transform, width: number, height: number)
+---@field SetGray fun(graphic: Engine.Graphic, isGary: boolean, saturation: number)
+---@field SetGray fun(selectable: Engine.Selectable, isGary: boolean, isInCludeText: boolean)
+---@field SetChildrenGray fun(rect: Engine.Transform, isGary: boolean, saturation: number)
+---@field IsMaskGray fun(graphic: Engine.Graphic, isGary: boolean): boolean
+---@field SetDim fun(graphic: Engine.Graphic, isGary: boolean)
+VarnExtension = {}
 
 ---@class VorelPHPData
 ---@field versionData string # static
@@ -2682,6 +2774,14 @@ WindowsAPI = {}
 ---@field ShowTipText fun(self: WindowsLauncher, text: string)
 WindowsLauncher = {}
 
+---Stored fields: enabled alphaTween speed interactable blocksRaycasts ignoreParentGroups
+---@class XAlphaBreath: Engine.Component
+---@field alphaTween Engine.Vector2
+---@field speed number
+---@field symbol number
+---@field coutAlpha number
+XAlphaBreath = {}
+
 ---Stored fields: m_AssetBundleNames m_AssetBundleInfos m_AssetRomKeySer m_AssetRomIndexSer
 ---@class XAssetManifest: Engine.Asset
 XAssetManifest = {}
@@ -2784,6 +2884,10 @@ XAudioRepCycleGroup = {}
 ---@field mainCamera Engine.Camera? # static read-only
 ---@field guiCamera Engine.Camera? # static read-only
 XCamera = {}
+
+---Stored fields: enabled
+---@class XCloseButtonAdapt: Engine.Component
+XCloseButtonAdapt = {}
 
 ---Stored fields: isEditorModel m_CenterUrl m_CenterUrlTest m_CodeVer m_TestDownloadUrls m_VerifyAppUrl m_ChannelName m_startScreenImgs m_startLoadImgs m_IsDllUpdate m_ImageUrl m_InitDownloadTag m_DownloadSizeFactor m_DownloadAlertSize m_BackgroundDownload m_SDKPattern m_GetUrlByPHP m_usePAD
 ---@class XConfig
@@ -2949,6 +3053,14 @@ XGUI.IrregularItemRenderer = {}
 ---@field OnPointerClick fun(self: XGUI.LRichText, event: Engine.PointerEvent)
 XGUI.LRichText = {}
 
+---Stored fields: template gap
+---@class XGUI.ListTreeObj
+---@field template Engine.SceneNode?
+---@field gap Engine.Vector2
+---@field size Engine.Vector2 # read-only
+---@field transform Engine.Transform? # read-only
+XGUI.ListTreeObj = {}
+
 ---@enum XGUI.RichAlignType
 XGUI.RichAlignType = {
     DESIGN_CENTER = 0,
@@ -2962,6 +3074,76 @@ XGUI.RichType = {
     ANIM = 2,
     NEWLINE = 3,
 }
+
+---@class XGUI.TreeItem
+---@field info XGUI.TreeItemInfo?
+---@field isSelected boolean
+---@field enableSelect boolean
+---@field with number # read-only
+---@field height number # read-only
+---@field oldSelected boolean
+---@field isOpen boolean
+---@field selectIndex (integer)[]
+---@field visible boolean
+---@field needFresh boolean
+---@field fPosition Engine.Vector2
+---@field transfrom Engine.Transform?
+---@field sceneNode Engine.SceneNode?
+---@field defaultSize Engine.Vector2
+---@field gap Engine.Vector2
+---@field button XGUI.XButton?
+---@field onClick Callback|fun(arg1: XGUI.TreeItem?)|nil
+---@field Show fun(self: XGUI.TreeItem, sceneNode: Engine.SceneNode, parent: Engine.Transform, effect: boolean, viewRect: Engine.Rect, moving: boolean)
+---@field Hide fun(self: XGUI.TreeItem)
+---@field Refresh fun(self: XGUI.TreeItem)
+---@field PlayShowEffect fun(self: XGUI.TreeItem, parent: Engine.Transform, effect: boolean, viewRect: Engine.Rect, moving: boolean)
+---@field ApplyPos fun(self: XGUI.TreeItem)
+---@field ApplyGlidePos fun(self: XGUI.TreeItem)
+---@field GetLastFirstInfo fun(self: XGUI.TreeItem): XGUI.TreeItemInfo?
+XGUI.TreeItem = {}
+
+---Stored fields: title multiple layerSele notclickCancel list
+---@class XGUI.TreeItemInfo
+---@field title string
+---@field multiple boolean
+---@field layerSele boolean
+---@field notclickCancel boolean
+---@field list (XGUI.TreeItemInfo?)[]
+---@field key string # read-only
+---@field index integer # read-only
+---@field count integer # read-only
+---@field layer integer # read-only
+---@field parent XGUI.TreeItemInfo? # read-only
+---@field parent_item XGUI.TreeItem? # read-only
+XGUI.TreeItemInfo = {}
+
+---Stored fields: enabled m_ease playAutomatically alphaTween duration delay interactable blocksRaycasts ignoreParentGroups
+---@class XGUI.XAlphaFade: Engine.Component
+---@field m_ease Engine.Ease
+---@field playAutomatically boolean
+---@field alphaTween Engine.Vector2
+---@field duration number
+---@field delay number
+---@field ResetEx fun(self: XGUI.XAlphaFade)
+---@field Play fun(self: XGUI.XAlphaFade)
+XGUI.XAlphaFade = {}
+
+---Stored fields: enabled minPercentage maxPercentage duration delayduration callLerp
+---@class XGUI.XAutoTween: Engine.Component
+---@field minPercentage number
+---@field maxPercentage number
+---@field duration number
+---@field delayduration number
+---@field callLerp number
+---@field getTweenTrans fun(self: XGUI.XAutoTween)
+---@field PlayAutoAnim fun(self: XGUI.XAutoTween)
+---@field StopPlay fun(self: XGUI.XAutoTween)
+XGUI.XAutoTween = {}
+
+---Stored fields: enabled speed
+---@class XGUI.XAvatarAutoRote: Engine.Component
+---@field speed number
+XGUI.XAvatarAutoRote = {}
 
 ---Stored fields: enabled interactable transition targetGraphic colors sprites m_SelectedGraphic m_SelectedSceneNode m_NormalSceneNode m_IsSelected m_Group m_EnableSelect m_LabelText m_BtnImage m_HotSpot m_IsHasCD m_CDSecond toggleTransition
 ---@class XGUI.XButton: Engine.Button
@@ -3060,6 +3242,14 @@ XGUI.XChatComponent = {}
 ---@field hreftext XGUI.EmojiText.XInlineText? # read-only
 XGUI.XChatComponent.XChatNode = {}
 
+---Stored fields: enabled
+---@class XGUI.XCircleLayout: Engine.Component
+---@field rectTransform Engine.Transform # read-only
+---@field RefreshLayout fun(self: XGUI.XCircleLayout)
+---@field CaclRadius fun(self: XGUI.XCircleLayout, count: integer)
+---@field LayoutCoroutine fun(self: XGUI.XCircleLayout): Engine.Routine?
+XGUI.XCircleLayout = {}
+
 ---Stored fields: enabled m_ScrollRect m_Target m_Mrhpa m_Multiple m_OffsetX square_Ratio
 ---@class XGUI.XDepthSize: Engine.Component
 ---@field xScrollRect XGUI.XScrollRect?
@@ -3088,6 +3278,65 @@ XGUI.XDepthSize = {}
 ---@field ClearAll fun(self: XGUI.XDepthView)
 XGUI.XDepthView = {}
 
+---Stored fields: enabled isMoveing isStoping m_Speed obj
+---@class XGUI.XDice: Engine.Component
+---@field isMoveing boolean
+---@field isStoping boolean
+---@field endDir Engine.Vector3
+---@field targetDir Engine.Vector3
+---@field m_Speed Engine.Vector3
+---@field obj Engine.SceneNode?
+---@field RotateFast fun(self: XGUI.XDice, endDr: Engine.Vector3)
+---@field StartRotate fun(self: XGUI.XDice, endDr: Engine.Vector3, time: number, finishFun: Callback|fun()|nil)
+XGUI.XDice = {}
+
+---Stored fields: enabled sprite DissolvEdgeColor EdgeColor DissolveFactor1 DissolveFactor2 m_Duration m_Saturation m_IsOn
+---@class XGUI.XDissovle: Engine.MeshEffect
+---@field pSprite Engine.Sprite?
+---@field pDissolvEdgeColor Engine.Color
+---@field pEdgeColor Engine.Color
+---@field pDissolveFactor1 number
+---@field pDissolveFactor2 number
+---@field isOn boolean
+---@field duration number
+---@field saturation number
+XGUI.XDissovle = {}
+
+---Stored fields: enabled interactable transition targetGraphic colors sprites value options captionText listTemplate
+---@class XGUI.XDropDown: Engine.Dropdown
+---@field ClearEvent fun(self: XGUI.XDropDown)
+XGUI.XDropDown = {}
+
+---Stored fields: enabled effectType easeType animCurve ease duration delay loops loopType startVect endVect playAutomatically
+---@class XGUI.XEffectTween: Engine.Component
+---@field effectType XGUI.XEffectTween.EffectType
+---@field easeType XGUI.XEffectTween.EaseType
+---@field ease Engine.Ease
+---@field effectRect Engine.Transform?
+---@field duration number
+---@field delay number
+---@field loops integer
+---@field loopType Engine.LoopType
+---@field startVect Engine.Vector3
+---@field endVect Engine.Vector3
+---@field playAutomatically boolean
+---@field Play fun(self: XGUI.XEffectTween, callback: Callback|fun()|nil)
+---@field Stop fun(self: XGUI.XEffectTween)
+XGUI.XEffectTween = {}
+
+---@enum XGUI.XEffectTween.EaseType
+XGUI.XEffectTween.EaseType = {
+    glideEase = 1,
+    animCurve = 2,
+}
+
+---@enum XGUI.XEffectTween.EffectType
+XGUI.XEffectTween.EffectType = {
+    rock = 0,
+    translate = 1,
+    shake = 2,
+}
+
 ---Stored fields: enabled m_Objects m_Template totalCount rowSpace scrollRect
 ---@class XGUI.XFlexView: XGUI.XView
 ---@field m_Template Engine.SceneNode?
@@ -3104,6 +3353,22 @@ XGUI.XDepthView = {}
 ---@field CalcRect fun(self: XGUI.XFlexView)
 ---@field ClearAll fun(self: XGUI.XFlexView)
 XGUI.XFlexView = {}
+
+---Stored fields: enabled image sprite color uvAdd degree speed
+---@class XGUI.XFlowLight: Engine.Component
+---@field image Engine.Image?
+---@field sprite Engine.Texture?
+---@field color Engine.Color
+---@field uvAdd number
+---@field degree number
+---@field speed number
+XGUI.XFlowLight = {}
+
+---Stored fields: enabled point origin rotateduration rotateStartVecter rotateEndVecter moveduration delayinterval offsetList
+---@class XGUI.XFlyTween: Engine.Component
+---@field getTweenTrans fun(self: XGUI.XFlyTween)
+---@field PlayFlyAnim fun(self: XGUI.XFlyTween, callback: Callback|fun()|nil)
+XGUI.XFlyTween = {}
 
 ---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount m_TotalRow m_IsReverse m_IsRune m_IsShowName m_itemSize m_Size m_DelayTime m_FastDelayTime m_FastCount m_RecycleDeActive m_RenderHigt m_ScrollView
 ---@class XGUI.XGiftView: XGUI.XView
@@ -3150,6 +3415,7 @@ XGUI.XHotSpot = {}
 ---@field depth integer # read-only
 ---@field parent XGUI.XHotSpot.HotSpotNode? # read-only
 ---@field childs (XGUI.XHotSpot.HotSpotNode?)[] # read-only
+---@field target XGUI.XHotSpot? # read-only
 ---@field targets (XGUI.XHotSpot?)[] # read-only
 ---@field SetActive fun(self: XGUI.XHotSpot.HotSpotNode, active: boolean)
 ---@field GetActiveChildCount fun(self: XGUI.XHotSpot.HotSpotNode): integer
@@ -3167,6 +3433,46 @@ XGUI.XHotSpot.HotSpotNode = {}
 ---@field onComplete Callback|fun()|nil
 ---@field ClearSprite fun(self: XGUI.XImage)
 XGUI.XImage = {}
+
+---Stored fields: enabled color material raycastTarget maskable sprite imageType fillCenter fillMethod fillOrigin fillClockwise fillAmount async
+---@class XGUI.XImageFile: Engine.Image
+---@field async boolean
+---@field visible boolean
+---@field LoadStreamingPath fun(self: XGUI.XImageFile, path: string)
+---@field LoadPersistentPath fun(self: XGUI.XImageFile, path: string)
+XGUI.XImageFile = {}
+
+---Stored fields: enabled m_nameSuffix m_Objects
+---@class XGUI.XImageGroup: Engine.Component
+---@field nameSuffix string
+---@field RegisterGroup fun(self: XGUI.XImageGroup, node: XGUI.XImageNode)
+XGUI.XImageGroup = {}
+
+---Stored fields: enabled imageGroup imageName image
+---@class XGUI.XImageNode: Engine.Component
+---@field imageGroup XGUI.XImageGroup?
+---@field imageName string
+---@field image XGUI.XImage?
+XGUI.XImageNode = {}
+
+---Stored fields: enabled color material raycastTarget maskable sprite imageType fillCenter fillMethod fillOrigin fillClockwise fillAmount m_SpriteAssetName m_ImageUrl m_ChangeClearOld m_SetNativeSize m_Visible m_WaitFrame m_IsCanSortingMask
+---@class XGUI.XImagePolygon: XGUI.XImage
+XGUI.XImagePolygon = {}
+
+---Stored fields: enabled color material raycastTarget maskable sprite imageType fillCenter fillMethod fillOrigin fillClockwise fillAmount m_SpriteAssetName m_ImageUrl m_ChangeClearOld m_SetNativeSize m_Visible m_WaitFrame m_IsCanSortingMask m_GroupName m_XCount m_YCount m_Speed m_IsFirstFramePlay
+---@class XGUI.XImageSequence: XGUI.XImage
+---@field groupName string
+---@field isFirstFramePlay boolean
+---@field SetSeqData fun(self: XGUI.XImageSequence, xcount: integer, ycount: integer, speed: integer)
+---@field InitMaterial fun(self: XGUI.XImageSequence)
+XGUI.XImageSequence = {}
+
+---Stored fields: enabled interactable transition targetGraphic colors sprites text textComponent placeholder contentType characterLimit multiLine readOnly selectionColor
+---@class XGUI.XInputField: Engine.InputField
+---@field OnPointerClickCallBack Callback|fun()|nil
+---@field OnPointerClick fun(self: XGUI.XInputField, event: Engine.PointerEvent)
+---@field ClearEvent fun(self: XGUI.XInputField)
+XGUI.XInputField = {}
 
 ---Stored fields: enabled m_Objects m_Template m_totalCount presetIndexs xSpace ySpace m_ListLayout scrollRect
 ---@class XGUI.XIrregularView: XGUI.XView
@@ -3190,6 +3496,79 @@ XGUI.XIrregularView.ListLayout = {
     Vertical = 1,
     Grid = 2,
     Custom = 3,
+}
+
+---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount isNextFrameCreate
+---@class XGUI.XLayoutLoader: XGUI.XLoader
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XLayoutLoader.LayoutItemRenderer?)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onCompleteLua Callback|fun()|nil
+---@field UpdateContentSize Callback|fun(arg1: number, arg2: number)|nil
+---@field dataCount integer
+---@field Update fun(self: XGUI.XLayoutLoader)
+---@field Recycle fun(self: XGUI.XLayoutLoader)
+XGUI.XLayoutLoader = {}
+
+---@class XGUI.XLayoutLoader.LayoutItemRenderer
+---@field index integer # read-only
+---@field instanceID integer # read-only
+---@field sceneNode Engine.SceneNode? # read-only
+---@field transform Engine.Transform? # read-only
+---@field SetData fun(self: XGUI.XLayoutLoader.LayoutItemRenderer, index: integer, sceneNode: Engine.SceneNode)
+---@field Active fun(self: XGUI.XLayoutLoader.LayoutItemRenderer)
+---@field Recycle fun(self: XGUI.XLayoutLoader.LayoutItemRenderer)
+---@field Destroy fun(self: XGUI.XLayoutLoader.LayoutItemRenderer)
+XGUI.XLayoutLoader.LayoutItemRenderer = {}
+
+---Stored fields: enabled padding childAlignment spacing childControlWidth childControlHeight childForceExpandWidth childForceExpandHeight m_Template m_count
+---@class XGUI.XListHorizontalLayoutGroup: Engine.HorizontalLayoutGroup
+---@field onLuaEnableItem Callback|fun(arg1: integer)|nil
+---@field onLuaDisableItem Callback|fun(arg1: integer)|nil
+---@field Count fun(self: XGUI.XListHorizontalLayoutGroup, num: integer)
+---@field GetCount fun(self: XGUI.XListHorizontalLayoutGroup): integer
+---@field GetObjByIndx fun(self: XGUI.XListHorizontalLayoutGroup, index: integer): Engine.SceneNode?
+XGUI.XListHorizontalLayoutGroup = {}
+
+---@class XGUI.XListHorizontalLayoutGroup.LHItemData
+---@field sceneNode Engine.SceneNode?
+---@field index integer
+XGUI.XListHorizontalLayoutGroup.LHItemData = {}
+
+---Stored fields: enabled m_Objects templates m_scrollRect m_content m_viewPort layout m_top m_botton m_right m_left m_autoSelFirst m_scrollToSelect
+---@class XGUI.XListTreeView: XGUI.XView
+---@field templates (XGUI.ListTreeObj)[]
+---@field m_scrollRect XGUI.XScrollRect?
+---@field m_content Engine.Transform?
+---@field m_viewPort Engine.Transform?
+---@field layout XGUI.XListTreeView.Layout
+---@field m_top number
+---@field m_botton number
+---@field m_right number
+---@field m_left number
+---@field m_autoSelFirst boolean
+---@field m_scrollToSelect boolean
+---@field onItemClick Callback|fun(arg1: integer)|nil
+---@field onItemSelected Callback|fun(arg1: integer, arg2: boolean, arg3: boolean)|nil
+---@field onItemPlayTween Callback|fun()|nil
+---@field onShowItem Callback|fun(arg1: string)|nil
+---@field onCircleItem Callback|fun(arg1: integer)|nil
+---@field SetData fun(self: XGUI.XListTreeView, listJson: string?)
+---@field GetTreeItem fun(self: XGUI.XListTreeView, key: string): XGUI.TreeItem?
+---@field SetSeleIndex fun(self: XGUI.XListTreeView, key: string?)
+---@field CancelSelected fun(self: XGUI.XListTreeView)
+---@field LayerNotClick fun(self: XGUI.XListTreeView, layer: integer, sele: boolean)
+---@field ForceCountLayer fun(self: XGUI.XListTreeView)
+---@field OnScrollToItem fun(self: XGUI.XListTreeView, key: string?)
+---@field ScrollToTop fun(self: XGUI.XListTreeView, smothTime: number)
+---@field ScrollToBottom fun(self: XGUI.XListTreeView, smothTime: number)
+---@field ClearItems fun(self: XGUI.XListTreeView)
+---@field Start fun(self: XGUI.XListTreeView)
+XGUI.XListTreeView = {}
+
+---@enum XGUI.XListTreeView.Layout
+XGUI.XListTreeView.Layout = {
+    Horizontal = 0,
+    Vertical = 1,
 }
 
 ---Stored fields: enabled m_Objects m_ScrollRect m_GridConstraint m_GridConstraintCount m_ListLayout m_customLayout m_ControllChildSize m_CellSize m_DataCount m_WaitCreateCount m_IsCacheItem m_RecycleDeActive m_Spacing m_Template m_TemplateAsset m_IsBatch
@@ -3282,6 +3661,94 @@ XGUI.XListViewEffect = {}
 ---@field Destroy fun(self: XGUI.XListViewEffect.EffectItem)
 XGUI.XListViewEffect.EffectItem = {}
 
+---Stored fields: enabled m_Objects m_Template m_TemplateAsset
+---@class XGUI.XLoader: XGUI.XView
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XLoader.LoaderItemRenderer?)|nil
+---@field onUpdateRendererLua Callback|fun()|nil
+---@field render XGUI.XLoader.LoaderItemRenderer?
+---@field templateAsset string
+---@field StartLoad fun(self: XGUI.XLoader)
+---@field ForceRefresh fun(self: XGUI.XLoader)
+XGUI.XLoader = {}
+
+---@class XGUI.XLoader.LoaderItemRenderer
+---@field instanceID integer # read-only
+---@field sceneNode Engine.SceneNode? # read-only
+---@field transform Engine.Transform? # read-only
+---@field SetData fun(self: XGUI.XLoader.LoaderItemRenderer, sceneNode: Engine.SceneNode)
+---@field Destroy fun(self: XGUI.XLoader.LoaderItemRenderer)
+XGUI.XLoader.LoaderItemRenderer = {}
+
+---Stored fields: enabled color material raycastTarget maskable
+---@class XGUI.XNoDrawingView: Engine.Graphic
+---@field SetMaterialDirty fun(self: XGUI.XNoDrawingView)
+---@field SetVerticesDirty fun(self: XGUI.XNoDrawingView)
+XGUI.XNoDrawingView = {}
+
+---Stored fields: enabled interactable transition targetGraphic colors sprites m_longPressTime
+---@class XGUI.XNormalButton: Engine.Button
+---@field longPressTime number
+---@field longCalled boolean
+---@field onLongClickHandler Callback|fun()|nil
+---@field onPointerDown Callback|fun()|nil
+---@field onPointerUp Callback|fun()|nil
+---@field onPointerExit Callback|fun()|nil
+---@field OnPointerDown fun(self: XGUI.XNormalButton, event: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XGUI.XNormalButton, event: Engine.PointerEvent)
+---@field OnPointerExit fun(self: XGUI.XNormalButton, event: Engine.PointerEvent)
+---@field OnPointerClick fun(self: XGUI.XNormalButton, event: Engine.PointerEvent)
+---@field OnSubmit fun(self: XGUI.XNormalButton, event: Engine.PointerEvent)
+---@field OnLongClick fun(self: XGUI.XNormalButton)
+---@field ClearEvent fun(self: XGUI.XNormalButton)
+XGUI.XNormalButton = {}
+
+---Stored fields: enabled m_FoldTime m_warp m_FadeTime
+---@class XGUI.XPageTurn: Engine.Component
+---@field alphaColor Engine.Color
+---@field Angle number
+---@field Init fun(self: XGUI.XPageTurn)
+---@field DoRotate fun(self: XGUI.XPageTurn, callback: Callback|fun()|nil)
+---@field DoFade fun(self: XGUI.XPageTurn)
+XGUI.XPageTurn = {}
+
+---Stored fields: enabled bigduration norduration minayduration delayduration callduration maxVector3 norVector3 minVector3
+---@class XGUI.XPointMagic: Engine.Component
+---@field bigduration number
+---@field norduration number
+---@field minayduration number
+---@field delayduration number
+---@field callduration number
+---@field maxVector3 Engine.Vector3
+---@field norVector3 Engine.Vector3
+---@field minVector3 Engine.Vector3
+---@field PlayMagicAnim fun(self: XGUI.XPointMagic, callback: Callback|fun()|nil)
+XGUI.XPointMagic = {}
+
+---Stored fields: enabled startValue endValue m_ease duration delay loops loopType playAutomatically
+---@class XGUI.XScaleTween: Engine.Component
+---@field startValue Engine.Vector3
+---@field endValue Engine.Vector3
+---@field m_ease Engine.Ease
+---@field duration number
+---@field delay number
+---@field loops integer
+---@field loopType Engine.LoopType
+---@field playAutomatically boolean
+---@field Play fun(self: XGUI.XScaleTween)
+---@field DoPlay fun(self: XGUI.XScaleTween)
+---@field ResetEx fun(self: XGUI.XScaleTween)
+---@field Stop fun(self: XGUI.XScaleTween)
+---@field SetPivot fun(self: XGUI.XScaleTween, fx: number, fy: number)
+XGUI.XScaleTween = {}
+
+---Stored fields: enabled effectLifeTime intervalTime presetName
+---@class XGUI.XScreenTouchEffect: Engine.Component
+---@field effectLifeTime number
+---@field intervalTime number
+---@field presetName string
+---@field GetCurrentSelect fun(self: XGUI.XScreenTouchEffect): Engine.SceneNode?
+XGUI.XScreenTouchEffect = {}
+
 ---Stored fields: enabled content viewport horizontal vertical movementType elasticity inertia decelerationRate scrollSensitivity m_UpArrow m_DownArrow m_LeftArrow m_RightArrow m_VerticalSlider checkScrollValid PostionOffes UpLimit DownLimit
 ---@class XGUI.XScrollRect: Engine.ScrollRect
 ---@field checkScrollValid boolean
@@ -3296,6 +3763,84 @@ XGUI.XListViewEffect.EffectItem = {}
 ---@field ScrollToTop fun(self: XGUI.XScrollRect, smoothTime: number)
 ---@field ScrollToBottom fun(self: XGUI.XScrollRect, smoothTime: number)
 XGUI.XScrollRect = {}
+
+---Stored fields: enabled m_Objects PositionCurve ScaleCurve ApaCurve preset m_AnimaSpeed MaxScale m_Spacing m_StartValue dataCount
+---@class XGUI.XScrollRollView: XGUI.XView
+---@field Items (XGUI.XScrollRollView_Item?)[] # read-only
+---@field CreatEvent Callback|fun(arg1: XGUI.XScrollRollView_Item?)|nil
+---@field SelectEvent Callback|fun(arg1: XGUI.XScrollRollView_Item?)|nil
+---@field ForceRefresh fun(self: XGUI.XScrollRollView)
+---@field ScrollToIndex fun(self: XGUI.XScrollRollView, index: integer, speed: number)
+---@field Check fun(self: XGUI.XScrollRollView, _v: number)
+---@field GetApa fun(self: XGUI.XScrollRollView, v: number): number
+---@field GetPosition fun(self: XGUI.XScrollRollView, v: number): number
+---@field GetScale fun(self: XGUI.XScrollRollView, v: number): number
+XGUI.XScrollRollView = {}
+
+---Stored fields: enabled
+---@class XGUI.XScrollRollView_Item: Engine.Component
+---@field TimeValue number
+---@field Index integer
+---@field ScaleValue number # read-only
+---@field UpdataRender Callback|fun()|nil
+---@field OnClick Callback|fun()|nil
+---@field OnDrag Callback|fun()|nil
+---@field onDestroy Callback|fun()|nil
+XGUI.XScrollRollView_Item = {}
+
+---Stored fields: enabled animCurve m_easeType m_ease startPos endPos duration delay playAutomatically
+---@class XGUI.XSimpleMove: Engine.Component
+---@field m_easeType XGUI.XSimpleMove.EaseType
+---@field m_ease Engine.Ease
+---@field startPos Engine.Transform?
+---@field endPos Engine.Transform?
+---@field duration number
+---@field delay number
+---@field playAutomatically boolean
+---@field Play fun(self: XGUI.XSimpleMove, callback: Callback|fun()|nil)
+---@field ResetEx fun(self: XGUI.XSimpleMove)
+---@field Stop fun(self: XGUI.XSimpleMove)
+XGUI.XSimpleMove = {}
+
+---@enum XGUI.XSimpleMove.EaseType
+XGUI.XSimpleMove.EaseType = {
+    glideEase = 1,
+    animCurve = 2,
+}
+
+---Stored fields: enabled m_GroupName m_IncludeChild m_Graphic m_OffsetX m_OffsetY m_SpeedMove m_SpeedFade
+---@class XGUI.XSimpleTween: Engine.Component
+---@field material Engine.Material?
+---@field speedMove number
+---@field speedFade number
+---@field offsetX number
+---@field offsetY number
+---@field tweenType XGUI.XSimpleTween.TweenType
+---@field InitMaterial fun(self: XGUI.XSimpleTween)
+---@field UpdateTweenMaterial fun(self: XGUI.XSimpleTween)
+---@field CheckMaterial fun(self: XGUI.XSimpleTween)
+---@field GenNewMaterial fun(self: XGUI.XSimpleTween): Engine.Material?
+XGUI.XSimpleTween = {}
+
+---@enum XGUI.XSimpleTween.TweenType
+XGUI.XSimpleTween.TweenType = {
+    MoveX = 0,
+    MoveY = 1,
+    Fade = 2,
+}
+
+---Stored fields: enabled m_ease startValue endValue duration playAutomatically delay
+---@class XGUI.XSizeDataTween: Engine.Component
+---@field m_ease Engine.Ease
+---@field startValue Engine.Vector2
+---@field endValue Engine.Vector2
+---@field duration number
+---@field playAutomatically boolean
+---@field delay number
+---@field Play fun(self: XGUI.XSizeDataTween)
+---@field ResetEx fun(self: XGUI.XSizeDataTween)
+---@field Stop fun(self: XGUI.XSizeDataTween)
+XGUI.XSizeDataTween = {}
 
 ---Stored fields: enabled interactable transition targetGraphic colors sprites value minValue maxValue direction fillRect handleRect wholeNumbers
 ---@class XGUI.XSlider: Engine.Slider
@@ -3319,6 +3864,36 @@ XGUI.XSortingOrder = {}
 ---@field GetRootCanvas fun(self: XGUI.XSpriteMaskOrder): Engine.Canvas?
 XGUI.XSpriteMaskOrder = {}
 
+---Stored fields: enabled m_Objects m_templateItem m_listViewRect
+---@class XGUI.XTabListView: XGUI.XView
+---@field originPosList (Engine.Vector2)[] # read-only
+---@field listViewPosList (Engine.Vector2)[] # read-only
+---@field animPosList (Engine.Vector2)[] # read-only
+---@field onCreateRenderer Callback|fun(arg1: XGUI.XTabListView.XTabItemRenderer?)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onRefresh Callback|fun()|nil
+---@field totalCount integer
+---@field ForceRefresh fun(self: XGUI.XTabListView)
+---@field OpenExpanded fun(self: XGUI.XTabListView, index: integer)
+---@field CloseExpanded fun(self: XGUI.XTabListView)
+---@field DoKillAnim fun(self: XGUI.XTabListView)
+XGUI.XTabListView = {}
+
+---@class XGUI.XTabListView.XTabItemRenderer
+---@field index integer # read-only
+---@field instanceID integer # read-only
+---@field sceneNode Engine.SceneNode? # read-only
+---@field transform Engine.Transform? # read-only
+---@field SetData fun(self: XGUI.XTabListView.XTabItemRenderer, index: integer, sceneNode: Engine.SceneNode)
+---@field MoveAnim fun(self: XGUI.XTabListView.XTabItemRenderer, targetPos: Engine.Vector2, callback: Callback|fun()|nil)
+---@field DoKillAnim fun(self: XGUI.XTabListView.XTabItemRenderer)
+---@field Destroy fun(self: XGUI.XTabListView.XTabItemRenderer)
+XGUI.XTabListView.XTabItemRenderer = {}
+
+---Stored fields: enabled m_Objects
+---@class XGUI.XTabView: XGUI.XView
+XGUI.XTabView = {}
+
 ---Stored fields: enabled color material raycastTarget maskable text font fontSize lineSpacing richText alignment alignByGeometry horizontalOverflow verticalOverflow isStatic languageId defaultColor m_IsCanSortingMask
 ---@class XGUI.XText: Engine.Text
 ---@field isStatic boolean
@@ -3329,9 +3904,32 @@ XGUI.XSpriteMaskOrder = {}
 ---@field SetGray fun(self: XGUI.XText, res: boolean)
 XGUI.XText = {}
 
+---Stored fields: enabled color material raycastTarget maskable sprite imageType fillCenter fillMethod fillOrigin fillClockwise fillAmount m_SpriteAssetName m_ImageUrl m_ChangeClearOld m_SetNativeSize m_Visible m_WaitFrame m_IsCanSortingMask m_adjustOffset m_overrideSpriteSize m_column m_row
+---@class XGUI.XTiledImage: XGUI.XImage
+---@field AdjustOffset Engine.Vector2
+---@field OverrideSpriteSize Engine.Vector2
+---@field Column number
+---@field Row number
+---@field CalculateRect fun(self: XGUI.XTiledImage)
+XGUI.XTiledImage = {}
+
+---Stored fields: enabled interactable transition targetGraphic colors sprites isOn graphic group fadeDuration
+---@class XGUI.XToggle: Engine.Toggle
+---@field ClearEvent fun(self: XGUI.XToggle)
+XGUI.XToggle = {}
+
+---Stored fields: enabled m_XButton m_Normal m_NormalSelect m_NormalLabel m_ChildNormal m_ChildNormalSelect m_ChildLabel
+---@class XGUI.XTreeNode: Engine.Component
+---@field ChangeState fun(self: XGUI.XTreeNode, hasChild: boolean)
+XGUI.XTreeNode = {}
+
 ---Stored fields: enabled m_Objects m_ScrollRect m_GridConstraint m_GridConstraintCount m_ListLayout m_customLayout m_ControllChildSize m_CellSize m_DataCount m_WaitCreateCount m_IsCacheItem m_RecycleDeActive m_Spacing m_Template m_TemplateAsset m_IsBatch
 ---@class XGUI.XTreeView: XGUI.XListView
 XGUI.XTreeView = {}
+
+---Stored fields: enabled
+---@class XGUI.XVerifyImageGroup: Engine.Component
+XGUI.XVerifyImageGroup = {}
 
 ---Stored fields: enabled m_Objects
 ---@class XGUI.XView: Engine.Component
@@ -3344,7 +3942,82 @@ XGUI.XTreeView = {}
 ---@field OnDestroy fun(self: XGUI.XView)
 XGUI.XView = {}
 
+---Stored fields: enabled
+---@class XGUI.XViewPanels: Engine.Component
+---@field onPanelInit Callback|fun(arg1: string, arg2: Engine.SceneNode?)|nil
+---@field AddPanel fun(self: XGUI.XViewPanels, name: string, assetName: string, parent: Engine.Transform?): boolean
+---@field EnabledDisablePanel fun(self: XGUI.XViewPanels, isEnabled: boolean)
+---@field Clear fun(self: XGUI.XViewPanels)
+XGUI.XViewPanels = {}
+
+---@class XGUI.XViewPanels.PanelInfo
+---@field panelName string # read-only
+---@field assetName string # read-only
+---@field sceneNode Engine.SceneNode? # read-only
+---@field parentTransform Engine.Transform? # read-only
+XGUI.XViewPanels.PanelInfo = {}
+
+---Stored fields: enabled m_LoadType m_FadeTween m_WaitComplete m_TweenTime m_ActiveType
+---@class XGUI.XViewport: Engine.Component
+---@field onChange Callback|fun(arg1: string, arg2: Engine.SceneNode?)|nil
+---@field loading boolean # read-only
+---@field lastView string # read-only
+---@field fadeTween boolean
+---@field waitComplete boolean
+---@field TweenTime number
+---@field activeType XGUI.XViewport.ActiveType
+---@field activeView string
+---@field GetViewInfo fun(self: XGUI.XViewport, name: string?): XGUI.XViewport.ViewportInfo?
+XGUI.XViewport = {}
+
+---@enum XGUI.XViewport.ActiveType
+XGUI.XViewport.ActiveType = {
+    Active = 0,
+    Layer = 1,
+}
+
+---@enum XGUI.XViewport.LoadType
+XGUI.XViewport.LoadType = {
+    AssetManagement = 0,
+    Resources = 1,
+}
+
+---@class XGUI.XViewport.ViewportInfo
+---@field AssetName string # read-only
+---@field SceneNode Engine.SceneNode? # read-only
+---@field RectTransform Engine.Transform? # read-only
+---@field CanvasGroup Engine.CanvasGroup? # read-only
+XGUI.XViewport.ViewportInfo = {}
+
+---Stored fields: enabled m_IsOn m_Group
+---@class XGUI.XVoiceToggle: Engine.Component
+---@field isOn boolean
+---@field group XGUI.XVoiceToggleGroup?
+---@field OnValueChange Callback|fun()|nil
+---@field ChageValue fun(self: XGUI.XVoiceToggle)
+---@field SwitchOff fun(self: XGUI.XVoiceToggle)
+---@field SwitchOn fun(self: XGUI.XVoiceToggle)
+---@field OnDisable fun(self: XGUI.XVoiceToggle)
+XGUI.XVoiceToggle = {}
+
+---Stored fields: enabled
+---@class XGUI.XVoiceToggleGroup: Engine.Component
+---@field NotifyToggleOn fun(self: XGUI.XVoiceToggleGroup, toggle: XGUI.XVoiceToggle?)
+---@field AddToggle fun(self: XGUI.XVoiceToggleGroup, toggle: XGUI.XVoiceToggle?)
+---@field OnDisable fun(self: XGUI.XVoiceToggleGroup)
+XGUI.XVoiceToggleGroup = {}
+
 XGame = {}
+
+XGame.Fight = {}
+
+XGame.Fight.Util = {}
+
+---@class XGame.Fight.Util.BezierUtil2D
+---@field Bezier fun(t: number, p: (Engine.Vector2)[]): Engine.Vector3
+---@field Bezier2D fun(curTime: number, totalTime: number, p: (Engine.Vector2)[]): Engine.Vector2
+---@field Bezier2D fun(p: (Engine.Vector2)[], totalNum: number, corners: (Engine.Vector2)[]?): (Engine.Vector2)[]
+XGame.Fight.Util.BezierUtil2D = {}
 
 XGame.Utils = {}
 
@@ -3362,6 +4035,54 @@ XGame.Utils = {}
 ---@field AnalysisToArray fun(text: string?): ((string)[])[]
 ---@field AnalysisRtf fun(text: string?): ((string)[])[]
 XGame.Utils.StringUtils = {}
+
+---Stored fields: enabled FPS SpriteFrames IsPlaying Inversion Loop
+---@class XImageFrameAnimator: Engine.Component
+---@field FPS number
+---@field SpriteFrames (Engine.Sprite?)[]
+---@field IsPlaying boolean
+---@field Inversion boolean
+---@field Loop boolean
+---@field FrameCount integer # read-only
+---@field Play fun(self: XImageFrameAnimator)
+---@field PlayReverse fun(self: XImageFrameAnimator)
+---@field Pause fun(self: XImageFrameAnimator)
+---@field Resume fun(self: XImageFrameAnimator)
+---@field Stop fun(self: XImageFrameAnimator)
+---@field Rewind fun(self: XImageFrameAnimator)
+XImageFrameAnimator = {}
+
+---Stored fields: m_EngineObjects
+---@class XImageGroupStructure
+---@field engineObjects (XImageGroupStructure.EngineObject)[]
+XImageGroupStructure = {}
+
+---Stored fields: m_Name m_Target m_Node
+---@class XImageGroupStructure.EngineObject
+---@field name string # read-only
+---@field target Engine.Object?
+---@field node XGUI.XImageNode? # read-only
+XImageGroupStructure.EngineObject = {}
+
+---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount isNextFrameCreate m_Spacing m_GridConstraint m_GridConstraintCount m_ListLayout m_ChildScale
+---@class XLayoutLoaderList: XGUI.XLayoutLoader
+---@field Spacing Engine.Vector2
+---@field horizontalSpacing number
+---@field verticalSpacing number
+XLayoutLoaderList = {}
+
+---@enum XLayoutLoaderList.GridConstraint
+XLayoutLoaderList.GridConstraint = {
+    ColumnCount = 0,
+    RowCount = 1,
+}
+
+---@enum XLayoutLoaderList.ListLayout
+XLayoutLoaderList.ListLayout = {
+    Horizontal = 0,
+    Vertical = 1,
+    Grid = 2,
+}
 
 ---Stored fields: enabled scrollType smoothTime isCenter endVelocity showDataCount
 ---@class XListViewAutoSub: Engine.Component
@@ -3408,6 +4129,25 @@ XLogger.DebugLevel = {
     WARNING = 2,
     ERROR = 3,
     NOLOG = 4,
+}
+
+---Stored fields: enabled sprite maskRotateSpeed uvAdd
+---@class XMask: Engine.MeshEffect
+---@field sprite Engine.Sprite?
+---@field maskRotateSpeed number
+---@field p_UvAdd number
+XMask = {}
+
+---Stored fields: enabled m_MirrorDirection m_Offset
+---@class XMirrorImage: Engine.MeshEffect
+---@field m_MirrorDirection XMirrorImage.MirrorDirection
+---@field m_Offset number
+XMirrorImage = {}
+
+---@enum XMirrorImage.MirrorDirection
+XMirrorImage.MirrorDirection = {
+    Right = 0,
+    Left = 1,
 }
 
 ---@class XMobileUtility

@@ -7,6 +7,7 @@
 #include "core/config/VorelPHPData.h"
 #include "core/config/XConfig.h"
 #include "core/config/XDefine.h"
+#include "core/helpers/BezierUtil2D.h"
 #include "core/helpers/InputAuxiliary.h"
 #include "core/helpers/StringUtils.h"
 #include "core/helpers/XStringUtility.h"
@@ -71,6 +72,10 @@ void RegisterHelpers(TypeRegistry& types) {
     types.Add<XUtility>("XUtility");
 }
 
+void RegisterCurves(TypeRegistry& types) {
+    types.Add<XGame::Fight::Util::BezierUtil2D>("XGame.Fight.Util.BezierUtil2D");
+}
+
 void RegisterLuaHost(TypeRegistry& types) {
     types.Add<HostLuaInterface>("HostLuaInterface");
     types.Add<LuaEnvironment, Component>("LuaEnvironment");
@@ -99,6 +104,7 @@ void RegisterCoreTypes(TypeRegistry& types) {
     RegisterConfiguration(types);
     RegisterTimers(types);
     RegisterHelpers(types);
+    RegisterCurves(types);
     RegisterLuaHost(types);
     RegisterNodeHelpers(types);
 }

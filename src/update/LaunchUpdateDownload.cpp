@@ -127,7 +127,8 @@ engine::Routine LaunchUpdate::ConfirmDownloadSize(std::int64_t bytes) {
     engine::LogInfo(Format("downSize:  {0}", megabytes));
     const auto config = XConfig::GetDefaultConfig();
     const float alertSize = config ? config->GetDownloadAlertSize() : 20.0f;
-    if (megabytes < alertSize) co_return;
+    // The setting is single precision, so a size that equals it must be too.
+    if (static_cast<float>(megabytes) < alertSize) co_return;
     const int content = XUtility::IsNetworkWifi() ? 10010 : 10011;
     co_await DefaultAlertGUI::Open("", Format(Lang(content), XUtility::FormatBytes(size)),
                                    Lang(11206), "", Button::Sure)

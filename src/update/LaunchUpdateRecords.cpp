@@ -188,7 +188,7 @@ engine::Routine LaunchUpdate::CheckRemoteVersion() {
     request->Send();
     while (!request->IsDone()) {
         const float progress = request->GetProgress();
-        onDownloadVerFileProgress(progress);
+        onDownloadVerFileProgress.CallEachGuarded(progress);
         SetProgress(ProgressType::Checkup, 0.1f + 0.1f * progress, UpdateConst::GetLanguage(11002));
         co_await engine::NextFrame();
     }

@@ -72,4 +72,8 @@ TEST_F(SamplePages, PlaysMusicKeepsVolumesAndSendsAVoice) {
     RunLua(Lua().Run("return require 'sound'", "sound").As<engine::LuaFunction>());
 }
 
+TEST_F(SamplePages, PlaysEveryTweenAndFoldsThePanel) {
+    RunLua(Lua().Run("return require 'tweens'", "tweens").As<engine::LuaFunction>());
+}
+
 }  // namespace

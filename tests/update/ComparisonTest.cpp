@@ -1,3 +1,8 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include "assets/records/XAssetsFiles.h"
 #include "core/config/AssetDefine.h"
 #include "engine/base/Files.h"
@@ -139,6 +144,30 @@ TEST_F(Comparison, ADestroyedComparisonStopsAtTheFileInHand) {
     EXPECT_GT(left, 0u);
     StepFor(0.1f);
     EXPECT_EQ(engine::ListFiles(Folder() + "stale").size(), left);
+}
+
+/// Whether the file could be made one that not even its owner can delete, or made deletable again.
+bool SetImmutable(const std::string& path, bool isImmutable) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    int flags = 0;
+    bool isDone = ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    isDone = isDone && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+    close(file);
+    return isDone;
+}
+
+TEST_F(Comparison, AFileThatCannotBeExaminedIsFetchedAndTheRestGoOn) {
+    const auto stuck = MakeFile("stuck.asset", NONE, -1, kFresh);
+    const auto next = MakeFile("next.asset", NONE, -1, kFresh);
+    const std::string path = Folder() + stuck->path;
+    engine::WriteFile(path, kStale);
+    if (!SetImmutable(path, true)) GTEST_SKIP() << "this file system keeps no immutable files";
+    log.Expect("LaunchUpdate::CollectNeedDownloadFiles. stuck.asset error=");
+    const auto result = Compare({.newest = ListOf({stuck, next})});
+    SetImmutable(path, false);
+    EXPECT_EQ(result.background, (XAssetsFiles::Files{stuck, next}));
 }
 
 }  // namespace

@@ -72,6 +72,14 @@ test("a first install fetches the launch files and leaves the rest to the backgr
     assert(not Game.IsSaved("version.txt"), "the shipped records still hold")
 end)
 
+test("a progress listener that raises is logged, and the update goes on", function()
+    Game.Install("{}")
+    local run = launch()
+    run.update.onDownloadVerFileProgress = function() error("the bar is gone") end
+    expectLog("the bar is gone")
+    finish(run)
+end)
+
 test("a changed build fetches its list, its manifest and its changed launch files", function()
     Game.Install("{}")
     finish(launch())
@@ -228,6 +236,28 @@ test("a large launch download waits for the user's word, and an empty one asks n
 
     finish(launch())
     assertEqual({ Alert.instanceObject, launcher:GetComponent(AssetFileDownloadQueue) }, {})
+end)
+
+test("the size alert begins at the configured size, to the hundredth of a megabyte", function()
+    Game.Install('{"m_DownloadAlertSize": 0.1}')
+    Engine.Device.reachability = Engine.Reachability.CarrierData
+    local copy = storageFolder .. "/published.asset"
+    for build, case in ipairs({ { "atlaunch.asset", 0.09, false }, { "later.asset", 0.1, true } }) do
+        local name, megabytes, isAsked = case[1], case[2], case[3]
+        Game.Publish({ ["assets/town/town.txt"] = "build " .. build })
+        XFileUtility.WriteBytes(copy, Game.ReadPublished(name))
+        local bytes = math.floor(megabytes * 1048576 + 0.5)
+        Game.ServeList(('{"p_AllFiles": [{"path": "%s", "md5": "%s", "size": %d, "options": 16}]}')
+            :format(name, XFileUtility.FileMd5(copy), bytes))
+        local run = launch()
+        if isAsked then
+            local expected = UpdateConst.GetLanguage(10011):gsub("{0}", XUtility.FormatBytes(bytes))
+            assertEqual(waitForAlert(), expected, name)
+            click(Alert.sureBtn)
+        end
+        finish(run)
+        assert(Game.IsSaved(name), name)
+    end
 end)
 
 test("a stale private copy of a shipped file gives way to the shipped one", function()

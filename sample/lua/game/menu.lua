@@ -6,4 +6,5 @@ return {
     { page = "tabs", caption = "eventsPage" },
     { page = "rewards", caption = "rewardsPage" },
     { page = "chat", caption = "chatPage" },
+    { page = "tweens", caption = "tweensPage" },
 }

@@ -88,6 +88,7 @@ local captions = {
         chatPlace = "地点 %s\n\n点击前往，自动寻路。",
         chatItem = "物品 %s\n\n来自聊天中的展示。",
         chatLink = "%s",
+        tweensPage = "动效",
     },
     en = {
         login = "Log in",
@@ -173,6 +174,7 @@ local captions = {
         chatPlace = "Place %s\n\nTap to walk there.",
         chatItem = "Item %s\n\nShown in the chat.",
         chatLink = "%s",
+        tweensPage = "Motion",
     },
 }
 

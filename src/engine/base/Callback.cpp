@@ -31,6 +31,10 @@ void CallbackBase::AppendAll(const CallbackBase& other) {
     Replace(std::move(handlers));
 }
 
+void CallbackBase::RemoveEach(const CallbackBase& other) {
+    for (const auto& handler : other.LiveHandlers()) RemoveByKey(handler->owner, handler->key);
+}
+
 void CallbackBase::Append(HandlerBase* handler, const Owner& owner, Key key) {
     std::shared_ptr<HandlerBase> added(handler);
     added->owner = owner;

@@ -39,6 +39,8 @@ public:
     void RemoveByKey(const Owner& owner, Key key);
     /// Appends the handlers of a callback of the same signature.
     void AppendAll(const CallbackBase& other);
+    /// Removes, for each handler of `other`, the latest one with its owner and key.
+    void RemoveEach(const CallbackBase& other);
 
 protected:
     struct HandlerBase {

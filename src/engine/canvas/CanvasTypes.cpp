@@ -11,6 +11,7 @@
 #include "engine/canvas/effects/Outline.h"
 #include "engine/canvas/font/Font.h"
 #include "engine/canvas/font/FontImporter.h"
+#include "engine/canvas/geometry/PolygonCollider2D.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/layout/ContentSizeFitter.h"
@@ -56,6 +57,7 @@ void RegisterGraphics(TypeRegistry& types) {
     types.Add<MeshEffect, Component>("Engine.MeshEffect");
     types.Add<Shadow, MeshEffect>("Engine.Shadow");
     types.Add<Outline, Shadow>("Engine.Outline");
+    types.Add<PolygonCollider2D, Component>("Engine.PolygonCollider2D");
 }
 
 void RegisterText(TypeRegistry& types) {

@@ -16,6 +16,7 @@ void HotSpotNode::Describe(engine::TypeBuilder<HotSpotNode>& type) {
         .Property<&HotSpotNode::m_Depth>("depth")
         .Property<[](HotSpotNode& self) { return self.m_Parent.lock(); }>("parent")
         .Property<[](HotSpotNode& self) { return self.m_Childs; }>("childs")
+        .Property<&HotSpotNode::GetTarget>("target")
         .Property<[](HotSpotNode& self) { return self.m_Targets; }>("targets")
         .Method<&HotSpotNode::SetActive>("SetActive(active)")
         .Method<&HotSpotNode::GetActiveChildCount>("GetActiveChildCount")
@@ -41,6 +42,10 @@ void HotSpotNode::SetActiveInternal(bool active) {
     if (const auto parent = m_Parent.lock()) {
         parent->SetActiveInternal(parent->GetActiveChildCount() > 0);
     }
+}
+
+engine::Ref<XHotSpot> HotSpotNode::GetTarget() const {
+    return m_Targets.size() == 1 ? m_Targets.front() : nullptr;
 }
 
 int HotSpotNode::GetActiveChildCount() const {

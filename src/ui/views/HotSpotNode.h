@@ -23,6 +23,8 @@ public:
     /// The whole path.
     const std::string& GetNodeName() const { return m_NodeName; }
     bool IsActive() const { return m_Active; }
+    /// The component that shows it while it is the only one; `targets` holds them all.
+    engine::Ref<XHotSpot> GetTarget() const;
     /// Only for a leaf. Its components and those of all its ancestors are told.
     void SetActive(bool active);
     int GetActiveChildCount() const;

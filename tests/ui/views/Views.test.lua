@@ -49,6 +49,20 @@ test("a scroll rect glides within bounds, with its arrows and slider, until drag
     scroll:ScrollToTop(1)
     drag(scroll, Vector2(0, 40))
     assertRestsAt(scroll.content.anchoredPosition.y)
+
+    -- Scripts that forward drags from elsewhere reach the same handlers.
+    local heard, event = {}, Engine.PointerEvent()
+    scroll.onBeginDrag = function() heard[#heard + 1] = "begin" end
+    scroll.onEndDrag = function() heard[#heard + 1] = "end" end
+    scroll:ScrollToBottom(1)
+    step(5)
+    local y = scroll.content.anchoredPosition.y
+    assert(y > 0 and y < 400, y)
+    scroll:OnBeginDrag(event)
+    scroll:OnDrag(event)
+    scroll:OnEndDrag(event)
+    assertEqual(heard, { "begin", "end" })
+    assertRestsAt(y)
 end)
 
 test("red dots follow their leaves", function()
@@ -89,4 +103,33 @@ test("an image holds one reference to the sprite that it shows", function()
     assert(io.open(path, "wb")):write(picture):close()
     image.onComplete, image.imageUrl = nil, path
     waitUntil(function() return image.sprite end)
+
+    -- A picture past the download limit is dropped. The image would have read it whole by the
+    -- time that two probes have read it one after the other.
+    local huge, shown = storageFolder .. "/huge.png", image.sprite
+    assert(io.open(huge, "wb")):write(picture, string.rep("\0", 17 << 20)):close()
+    image.imageUrl = huge
+    for _ = 1, 2 do
+        local probe = Engine.WebRequest.Get(huge)
+        probe:Send()
+        probe:Wait()
+    end
+    step(3)
+    assert(image.sprite == shown)
+end)
+
+test("a red dot that is renamed or ends leaves the others of its name in place", function()
+    local function makeDot()
+        return instantiate([[{"components": [{"type": "XImage"},
+            {"type": "XHotSpot", "m_HotName": "mail", "m_TargetImage": "."}]}]]):GetComponent(XHotSpot)
+    end
+    local first, second, third = makeDot(), makeDot(), makeDot()
+    first.hotName = "other"
+    third.sceneNode:Destroy()
+    step()
+    assertEqual(XHotSpot.GetNodeByHotName("mail").target, second)
+    XHotSpot.SetHotSpotActive("mail/new", true)
+    assertEqual({ first.targetImage.visible, second.targetImage.visible }, { false, true })
+    XHotSpot.SetHotSpotActive("mail/new", false)
+    assertEqual(second.targetImage.visible, false)
 end)

@@ -86,7 +86,8 @@ void XIrregularView::SetFormat(const std::optional<std::string>& format) {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const auto number = engine::ParseInt<int>(parts[i]);
         if (!number) throw std::invalid_argument("not a template number: " + std::string(parts[i]));
-        presetIndexs[i] = *number - 1;
+        // Numbers count from 1; one below that names no template.
+        presetIndexs[i] = std::max(*number, 0) - 1;
     }
 }
 

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/canvas/events/Handlers.h"
+#include "engine/math/Curve.h"
+#include "ui/views/XView.h"
+
+namespace xgame::XGUI {
+
+class XScrollRollView_Item;
+
+/// An endless horizontal carousel. A few copies of one template stand on curves that map their
+/// time values to place, scale and opacity; those that leave one side come back on the other
+/// with the next index of a ring of `dataCount`. Every slide ends with an item centred at 0.5.
+class XScrollRollView : public XView,
+                        public engine::BeginDragHandler,
+                        public engine::DragHandler,
+                        public engine::EndDragHandler,
+                        public engine::PointerClickHandler {
+public:
+    using Item = engine::Ref<XScrollRollView_Item>;
+
+    static void Describe(engine::TypeBuilder<XScrollRollView>& type);
+
+    /// Gives the items the indices that follow the first's, and renders them all this frame.
+    void ForceRefresh();
+    /// Slides the item of that data index to the centre; a speed of 0 takes the usual one.
+    void ScrollToIndex(int index, float speed);
+    /// Moves the items that a step of `v` has carried off one end of the ring to the other end.
+    void Check(float v);
+
+    float GetApa(float v) const { return ApaCurve.Evaluate(v); }
+    float GetPosition(float v) const { return PositionCurve.Evaluate(v) * Width; }
+    float GetScale(float v) const { return ScaleCurve.Evaluate(v) * MaxScale; }
+    const std::vector<Item>& GetItems() const { return m_Items; }
+
+    void ClearEvent() override;
+    void OnBeginDrag(engine::PointerEvent& event) override;
+    void OnDrag(engine::PointerEvent& event) override;
+    void OnEndDrag(engine::PointerEvent& event) override;
+    void OnPointerClick(engine::PointerEvent& event) override;
+
+    /// Once for each copy, as it is made.
+    engine::Callback<void(const Item&)> CreatEvent;
+    /// With the centred item, when a slide ends.
+    engine::Callback<void(const Item&)> SelectEvent;
+
+    engine::Curve PositionCurve;
+    engine::Curve ScaleCurve;
+    engine::Curve ApaCurve;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void OnFrame() override;
+    void OnLateFrame() override;
+    void Init();
+    void AnimToEnd(float distance);
+    /// Moves every item, taking the last one near the centre as the current one.
+    void MoveAll(float value);
+    void SortByScale();
+    int Next(int index) const;
+    int Previous(int index) const;
+
+    engine::Ref<engine::SceneNode> preset;
+    float m_AnimaSpeed = 0.5f;
+    float scrollSpeed = 0;
+    float MaxScale = 1;
+    float m_Spacing = 0.2f;
+    float m_StartValue = 0.1f;
+    float VMax = 1;
+    int dataCount = 0;
+
+    std::vector<Item> m_Items;
+    float Width = 0;
+    engine::Vector2 start_point;
+    /// Pointer travel since the drag began; zero outside a drag.
+    engine::Vector2 add_vect;
+    bool playerAnima = false;
+    int lastIndex = 0;
+    int firstIndex = 0;
+    bool recalculate = false;
+    float AddV = 0;
+    float Vk = 1;
+    float Vtotal = 0;
+    Item Current;
+    bool m_IsInit = false;
+};
+
+}  // namespace xgame::XGUI

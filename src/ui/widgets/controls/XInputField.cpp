@@ -1,0 +1,31 @@
+#include "ui/widgets/controls/XInputField.h"
+
+#include "engine/script/TypeBuilder.h"
+
+namespace xgame::XGUI {
+
+void XInputField::Describe(engine::TypeBuilder<XInputField>& type) {
+    type.Field<&XInputField::OnPointerClickCallBack>("OnPointerClickCallBack")
+        .Method<&XInputField::OnPointerClick>("OnPointerClick(event)")
+        .Method<&XInputField::ClearEvent>("ClearEvent");
+}
+
+void XInputField::OnPointerClick(engine::PointerEvent& event) {
+    InputField::OnPointerClick(event);
+    OnPointerClickCallBack();
+}
+
+void XInputField::ClearEvent() {
+    onValueChanged.Clear();
+    onEndEdit.Clear();
+    OnPointerClickCallBack.Clear();
+}
+
+void XInputField::OnDestroy() {
+    OnPointerClickCallBack.Clear();
+    onValidateInput.Clear();
+    InputField::OnDestroy();
+    ClearEvent();
+}
+
+}  // namespace xgame::XGUI

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/world/Component.h"
+
+namespace xgame::XGUI {
+
+class XVoiceToggleGroup;
+
+/// A radio-style toggle that can also be switched off, so that its group may have none on.
+class XVoiceToggle : public engine::Component {
+public:
+    static void Describe(engine::TypeBuilder<XVoiceToggle>& type);
+
+    bool IsOn() const { return m_IsOn; }
+    const engine::Ref<XVoiceToggleGroup>& GetGroup() const { return m_Group; }
+    /// Switches this one over and the rest of the group off. Scripts and templates call it.
+    void ChageValue();
+    // Both report, even when the value stays.
+    void SwitchOn() { Switch(true); }
+    void SwitchOff() { Switch(false); }
+
+    using OnValueChangeEvent = engine::Callback<void()>;
+    OnValueChangeEvent OnValueChange;
+    bool m_IsOn = false;
+    engine::Ref<XVoiceToggleGroup> m_Group;
+
+    void OnEnable() override;
+    void OnDisable() override { OnValueChange.Clear(); }
+
+private:
+    void Switch(bool isOn);
+};
+
+}  // namespace xgame::XGUI

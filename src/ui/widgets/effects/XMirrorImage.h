@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/canvas/effects/MeshEffect.h"
+
+namespace engine {
+class Image;
+struct Vertex;
+}  // namespace engine
+
+/// Draws one half of an image and its mirror image beside it, so that a symmetric picture needs
+/// only half a sprite.
+class XMirrorImage : public engine::MeshEffect {
+public:
+    enum class MirrorDirection { Right, Left };
+
+    static void Describe(engine::TypeBuilder<XMirrorImage>& type);
+
+    void ModifyMesh(engine::VertexBuilder& mesh) override;
+
+    /// Which half is the mirrored copy.
+    MirrorDirection m_MirrorDirection = MirrorDirection::Right;
+    /// The gap between the halves.
+    float m_Offset = 0;
+
+private:
+    void Shrink(std::span<engine::Vertex> vertices, float x, float width) const;
+
+    engine::Ref<engine::Image> m_TargetImage;
+};

@@ -1,0 +1,68 @@
+#include "ui/widgets/tweens/XAlphaFade.h"
+
+#include "engine/canvas/containers/CanvasGroup.h"
+#include "engine/script/TypeBuilder.h"
+#include "engine/tween/Tweens.h"
+#include "engine/world/SceneNode.h"
+#include "ui/widgets/tweens/CanvasGroupFlags.h"
+
+namespace xgame::XGUI {
+
+void XAlphaFade::Describe(engine::TypeBuilder<XAlphaFade>& type) {
+    type.StoredField<&XAlphaFade::m_ease>("m_ease")
+        .StoredField<&XAlphaFade::playAutomatically>("playAutomatically")
+        .StoredField<&XAlphaFade::alphaTween>("alphaTween")
+        .StoredField<&XAlphaFade::duration>("duration")
+        .StoredField<&XAlphaFade::delay>("delay")
+        .Stored<&XAlphaFade::m_Interactable>("interactable")
+        .Stored<&XAlphaFade::m_BlocksRaycasts>("blocksRaycasts")
+        .Stored<&XAlphaFade::m_IgnoreParentGroups>("ignoreParentGroups")
+        .Method<&XAlphaFade::ResetEx>("ResetEx")
+        .Method<&XAlphaFade::Play>("Play");
+}
+
+void XAlphaFade::OnWake() {
+    m_canvasgroup =
+        &TakeCanvasGroup(*this, {m_Interactable, m_BlocksRaycasts, m_IgnoreParentGroups});
+}
+
+void XAlphaFade::OnEnable() {
+    if (playAutomatically) Play();
+}
+
+void XAlphaFade::OnDisable() {
+    CancelCalls();
+    if (m_canvasgroup) engine::Tweens::Kill(m_canvasgroup);
+}
+
+void XAlphaFade::OnDestroy() {
+    if (m_canvasgroup) engine::Tweens::Kill(m_canvasgroup);
+}
+
+void XAlphaFade::Play() {
+    if (!m_canvasgroup) return;
+    ResetEx();
+    if (delay > 0) {
+        CallAfter(delay, {this, &XAlphaFade::Playy});
+    } else {
+        Playy();
+    }
+}
+
+void XAlphaFade::ResetEx() {
+    if (!m_canvasgroup) return;
+    CancelCalls();
+    m_canvasgroup->SetAlpha(alphaTween.x);
+    engine::Tweens::Kill(m_canvasgroup);
+}
+
+void XAlphaFade::Playy() {
+    if (!m_canvasgroup) return;
+    engine::CanvasGroup& group = *m_canvasgroup;
+    engine::Tweens::To(
+        &group, [&group] { return group.GetAlpha(); },
+        [&group](float alpha) { group.SetAlpha(alpha); }, alphaTween.y, duration)
+        ->SetEase(m_ease);
+}
+
+}  // namespace xgame::XGUI

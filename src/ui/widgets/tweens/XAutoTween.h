@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/tween/Tween.h"
+#include "engine/world/Component.h"
+
+namespace xgame::XGUI {
+
+/// Pulses its children one after another, and repeats the wave after a pause in real time.
+class XAutoTween : public engine::Component {
+public:
+    static void Describe(engine::TypeBuilder<XAutoTween>& type);
+
+    /// Gathers the direct children, in order, and works out the pause between waves.
+    void getTweenTrans();
+    void PlayAutoAnim();
+    void StopPlay();
+
+    float minPercentage = 0.5f;
+    float maxPercentage = 0.65f;
+    float duration = 0.24f;
+    float delayduration = 0.22f;
+    /// Seconds per child added to the pause.
+    float callLerp = 0;
+
+protected:
+    void OnDestroy() override { StopPlay(); }
+
+private:
+    void RepeatLater();
+
+    float m_CallDuration = 0;
+    engine::TweenPtr m_CallTween;
+    std::vector<engine::Ref<engine::Transform>> m_TweenTranss;
+    bool m_IsGathered = false;
+};
+
+}  // namespace xgame::XGUI
