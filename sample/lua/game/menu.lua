@@ -6,5 +6,6 @@ return {
     { page = "tabs", caption = "eventsPage" },
     { page = "rewards", caption = "rewardsPage" },
     { page = "chat", caption = "chatPage" },
+    { page = "carousel", caption = "carouselPage" },
     { page = "tweens", caption = "tweensPage" },
 }

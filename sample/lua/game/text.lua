@@ -88,6 +88,10 @@ local captions = {
         chatPlace = "地点 %s\n\n点击前往，自动寻路。",
         chatItem = "物品 %s\n\n来自聊天中的展示。",
         chatLink = "%s",
+        carouselPage = "珍宝阁",
+        carouselTitle = "珍 宝 阁",
+        carouselPrice = "%d 钻石",
+        carouselInfo = "%s · %d 件 · %d 钻石\n第 %d / %d 件珍宝，拖动或点按卡片挑选",
         tweensPage = "动效",
     },
     en = {
@@ -174,6 +178,10 @@ local captions = {
         chatPlace = "Place %s\n\nTap to walk there.",
         chatItem = "Item %s\n\nShown in the chat.",
         chatLink = "%s",
+        carouselPage = "Treasures",
+        carouselTitle = "TREASURE HOUSE",
+        carouselPrice = "%d gems",
+        carouselInfo = "%s · %d of them · %d gems\nTreasure %d of %d; drag or tap a card to choose",
         tweensPage = "Motion",
     },
 }

@@ -126,4 +126,21 @@ function pages.chat(chat)
     lookInEnglish("chat", chat.title, "WORLD CHAT")
 end
 
+function pages.carousel(treasures)
+    local roll = treasures.roll
+    local first = treasures.centred
+    step(20)
+    look("carousel")
+    local shown = treasures.itemName.text
+    click(treasures.nextButton)
+    waitUntil(function() return treasures.centred == first + 1 end)
+    assert(treasures.itemName.text ~= shown, "the next treasure is described")
+    -- A drag to the left brings later goods to the middle, and the ring wraps round.
+    drag(roll, Vector2(-600, 0), 8)
+    waitUntil(function() return treasures.centred ~= first + 1 end)
+    step(30)
+    look("carousel-dragged")
+    lookInEnglish("carousel", treasures.title, "TREASURE HOUSE")
+end
+
 return pages
