@@ -7,5 +7,6 @@ return {
     { page = "rewards", caption = "rewardsPage" },
     { page = "chat", caption = "chatPage" },
     { page = "carousel", caption = "carouselPage" },
+    { page = "quests", caption = "questsPage" },
     { page = "tweens", caption = "tweensPage" },
 }

@@ -143,4 +143,25 @@ function pages.carousel(treasures)
     lookInEnglish("carousel", treasures.title, "TREASURE HOUSE")
 end
 
+function pages.quests(log)
+    local tree = log.tree
+    waitUntil(function()
+        local herbs = tree:GetTreeItem("0_2")
+        return herbs and herbs.isSelected and herbs.sceneNode
+    end)
+    step(5)
+    assertEqual(log.questName.text, text.get("questHerbs"))
+    look("quests")
+    -- Tapping the second chapter opens it; tapping a quest in it shows that quest.
+    click(tree:GetTreeItem("1").sceneNode)
+    waitUntil(function() return tree:GetTreeItem("1_1").sceneNode end)
+    step(2)
+    click(tree:GetTreeItem("1_1").sceneNode)
+    assertEqual(log.questName.text, text.get("questSword"))
+    step(10)
+    look("quests-second")
+    lookInEnglish("quests", log.questName, "Recover the Jade Sword")
+    assert(tree:GetTreeItem("1").isOpen, "the open chapter stays open in the other language")
+end
+
 return pages
