@@ -59,7 +59,7 @@ function Carousel:MakeCard(item)
 end
 
 --- A card shows whichever of the goods its place on the ring holds now.
-function Carousel:ShowCard(card)
+function Carousel.ShowCard(_, card)
     local goods = GOODS[card.item.Index % #GOODS + 1]
     local shown = goods[1]
     card.slot.frame.color = items.rarities[shown.rarity]

@@ -16,7 +16,7 @@ local LINE_WIDTH, BUBBLE_PADDING = 480, Vector2(28, 20)
 --- Where a bubble starts below the top of its message, with a name line above it or without; and
 --- the gap below it.
 local BUBBLE_TOP, MINE_TOP, GAP = 34, 12, 10
-local ARRIVAL_SECONDS = 2.5
+local ARRIVAL_SECONDS = 2
 --- The emoji atlas that the chat's layers draw.
 local EMOJI_ATLAS = 1
 
