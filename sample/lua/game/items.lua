@@ -1,5 +1,6 @@
 --- The sample's items: what each kind is called and looks like, and how rare a stack is. Pages that
---- show items (the bag, the rewards) share it, so that a potion looks the same everywhere.
+--- show items (the bag, the events, the chest, the treasure house, the quest log) share it, so that a
+--- potion looks the same everywhere.
 local text = require("game.text")
 
 local items = {}

@@ -6,7 +6,7 @@ return {
     { page = "tabs", caption = "eventsPage" },
     { page = "rewards", caption = "rewardsPage" },
     { page = "chat", caption = "chatPage" },
-    { page = "carousel", caption = "carouselPage" },
+    { page = "treasures", caption = "treasuresPage" },
     { page = "quests", caption = "questsPage" },
     { page = "tweens", caption = "tweensPage" },
 }

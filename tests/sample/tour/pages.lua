@@ -126,11 +126,11 @@ function pages.chat(chat)
     lookInEnglish("chat", chat.title, "WORLD CHAT")
 end
 
-function pages.carousel(treasures)
+function pages.treasures(treasures)
     local roll = treasures.roll
     local first = treasures.centred
     step(20)
-    look("carousel")
+    look("treasures")
     local shown = treasures.itemName.text
     click(treasures.nextButton)
     waitUntil(function() return treasures.centred == first + 1 end)
@@ -139,8 +139,8 @@ function pages.carousel(treasures)
     drag(roll, Vector2(-600, 0), 8)
     waitUntil(function() return treasures.centred ~= first + 1 end)
     step(30)
-    look("carousel-dragged")
-    lookInEnglish("carousel", treasures.title, "TREASURE HOUSE")
+    look("treasures-dragged")
+    lookInEnglish("treasures", treasures.title, "TREASURE HOUSE")
 end
 
 function pages.quests(log)

@@ -82,8 +82,7 @@ function Tabs:Relabel()
     self:ShowState()
 end
 
---- Shows the rows of `tab`. Row objects are kept and reused from tab to tab: dropping one would
---- drop the icon that it may still be loading.
+--- Shows the rows of `tab`. Row objects are made once and reused from tab to tab.
 function Tabs:Show(tab)
     self.tab = tab
     for _, other in ipairs(TABS) do

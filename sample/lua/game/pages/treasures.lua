@@ -4,7 +4,7 @@ local items = require("game.items")
 local shell = require("game.ui.shell")
 local text = require("game.text")
 
-local Carousel = {}
+local Treasures = {}
 
 local stack = items.stack
 --- The goods on the ring, with their prices in gems; the carousel's data count matches.
@@ -16,7 +16,7 @@ local GOODS = {
 }
 local SLIDE_SPEED = 0
 
-function Carousel:Open()
+function Treasures:Open()
     -- The cards by their carousel item, and the data index of the card in the middle.
     self.cards, self.centred = {}, 0
     self.backButton.onClick:Add(function() shell.back() end)
@@ -35,8 +35,8 @@ function Carousel:Open()
     self:Relabel()
 end
 
-function Carousel:Relabel()
-    self.title.text = text.get("carouselTitle")
+function Treasures:Relabel()
+    self.title.text = text.get("treasuresTitle")
     self.backButton.label = text.get("back")
     self.previousButton.label = "◀"
     self.nextButton.label = "▶"
@@ -44,7 +44,7 @@ function Carousel:Relabel()
     self:ShowDetail()
 end
 
-function Carousel:MakeCard(item)
+function Treasures:MakeCard(item)
     local transform = item.transform
     local card = {
         item = item,
@@ -59,25 +59,25 @@ function Carousel:MakeCard(item)
 end
 
 --- A card shows whichever of the goods its place on the ring holds now.
-function Carousel.ShowCard(_, card)
+function Treasures.ShowCard(_, card)
     local goods = GOODS[card.item.Index % #GOODS + 1]
     local shown = goods[1]
     card.slot.frame.color = items.rarities[shown.rarity]
     card.slot.icon.spriteAssetName = items.sprite(shown)
     card.name.text = items.name(shown)
-    card.price.text = text.get("carouselPrice", goods[2])
+    card.price.text = text.get("treasuresPrice", goods[2])
 end
 
-function Carousel:Step(by)
+function Treasures:Step(by)
     self.roll:ScrollToIndex((self.centred + by) % #GOODS, SLIDE_SPEED)
 end
 
-function Carousel:ShowDetail()
+function Treasures:ShowDetail()
     local goods = GOODS[self.centred % #GOODS + 1]
     self.itemName.text = items.name(goods[1])
     self.itemName.color = items.rarities[goods[1].rarity]
-    self.itemInfo.text = text.get("carouselInfo", text.get("rarity" .. goods[1].rarity), goods[1].count, goods[2],
+    self.itemInfo.text = text.get("treasuresInfo", text.get("rarity" .. goods[1].rarity), goods[1].count, goods[2],
         self.centred + 1, #GOODS)
 end
 
-return Carousel
+return Treasures
