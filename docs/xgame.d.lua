@@ -2667,6 +2667,18 @@ UploadPhoto = {}
 ---@field SetDim fun(graphic: Engine.Graphic, isGary: boolean)
 VarnExtension = {}
 
+---Stored fields: enabled loadpreset luaViewName rawLoadSceneNode instanceLoadSceneNode checkDownload targetViewName
+---@class ViewLoader: Engine.Component
+---@field loadpreset string
+---@field luaViewName string
+---@field rawLoadSceneNode Engine.SceneNode?
+---@field instanceLoadSceneNode Engine.SceneNode?
+---@field checkDownload boolean
+---@field targetViewName string
+---@field loader AssetManagement.AssetInternalLoader?
+---@field ReStart fun(self: ViewLoader)
+ViewLoader = {}
+
 ---@class VorelPHPData
 ---@field versionData string # static
 ---@field platform string # static
@@ -3250,6 +3262,14 @@ XGUI.XChatComponent.XChatNode = {}
 ---@field LayoutCoroutine fun(self: XGUI.XCircleLayout): Engine.Routine?
 XGUI.XCircleLayout = {}
 
+---Stored fields: enabled IsEnable
+---@class XGUI.XClickComponent: Engine.Component
+---@field IsEnable boolean
+---@field closeFunc Callback|fun()|nil
+---@field ingoreList (Engine.SceneNode?)[] # read-only
+---@field AddIngoreList fun(self: XGUI.XClickComponent, node: Engine.SceneNode)
+XGUI.XClickComponent = {}
+
 ---Stored fields: enabled m_ScrollRect m_Target m_Mrhpa m_Multiple m_OffsetX square_Ratio
 ---@class XGUI.XDepthSize: Engine.Component
 ---@field xScrollRect XGUI.XScrollRect?
@@ -3278,6 +3298,13 @@ XGUI.XDepthSize = {}
 ---@field ClearAll fun(self: XGUI.XDepthView)
 XGUI.XDepthView = {}
 
+---Stored fields: enabled
+---@class XGUI.XDeviveSignal: Engine.Component
+---@field CreatePing fun(self: XGUI.XDeviveSignal, callback: Callback|fun(arg1: integer)|nil)
+---@field StartPing fun(self: XGUI.XDeviveSignal)
+---@field CleanPing fun(self: XGUI.XDeviveSignal)
+XGUI.XDeviveSignal = {}
+
 ---Stored fields: enabled isMoveing isStoping m_Speed obj
 ---@class XGUI.XDice: Engine.Component
 ---@field isMoveing boolean
@@ -3301,6 +3328,12 @@ XGUI.XDice = {}
 ---@field duration number
 ---@field saturation number
 XGUI.XDissovle = {}
+
+---Stored fields: enabled
+---@class XGUI.XDoubleClick: Engine.Component
+---@field onClickCount Callback|fun(arg1: integer)|nil
+---@field OnPointerClick fun(self: XGUI.XDoubleClick, event: Engine.PointerEvent)
+XGUI.XDoubleClick = {}
 
 ---Stored fields: enabled interactable transition targetGraphic colors sprites value options captionText listTemplate
 ---@class XGUI.XDropDown: Engine.Dropdown
@@ -3496,6 +3529,30 @@ XGUI.XIrregularView.ListLayout = {
     Vertical = 1,
     Grid = 2,
     Custom = 3,
+}
+
+---Stored fields: enabled followDownPos MovementRange isNormalized axesToUse horizontalAxisName verticalAxisName fadeUp
+---@class XGUI.XJoystick: Engine.Component
+---@field followDownPos boolean
+---@field MovementRange integer
+---@field isNormalized boolean
+---@field axesToUse XGUI.XJoystick.AxisOption
+---@field horizontalAxisName string
+---@field verticalAxisName string
+---@field fadeUp number
+---@field onSingleCall Callback|fun()|nil
+---@field onDoubleCall Callback|fun()|nil
+---@field isDown boolean # read-only
+---@field OnPointerDown fun(self: XGUI.XJoystick, event: Engine.PointerEvent)
+---@field OnDrag fun(self: XGUI.XJoystick, event: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XGUI.XJoystick, event: Engine.PointerEvent)
+XGUI.XJoystick = {}
+
+---@enum XGUI.XJoystick.AxisOption
+XGUI.XJoystick.AxisOption = {
+    Both = 0,
+    OnlyHorizontal = 1,
+    OnlyVertical = 2,
 }
 
 ---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount isNextFrameCreate
@@ -3918,6 +3975,40 @@ XGUI.XTiledImage = {}
 ---@field ClearEvent fun(self: XGUI.XToggle)
 XGUI.XToggle = {}
 
+---Stored fields: enabled distance
+---@class XGUI.XTouchClick: Engine.Component
+---@field onClick Callback|fun(arg1: Engine.PointerEvent)|nil
+---@field distance number
+---@field OnPointerClick fun(self: XGUI.XTouchClick, event: Engine.PointerEvent)
+XGUI.XTouchClick = {}
+
+---Stored fields: enabled
+---@class XGUI.XTouchDrag: Engine.Component
+---@field onDrag Callback|fun(arg1: Engine.PointerEvent)|nil
+---@field onEndDrag Callback|fun(arg1: integer)|nil
+---@field OnBeginDrag fun(self: XGUI.XTouchDrag, event: Engine.PointerEvent)
+---@field OnDrag fun(self: XGUI.XTouchDrag, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XGUI.XTouchDrag, event: Engine.PointerEvent)
+XGUI.XTouchDrag = {}
+
+---@enum XGUI.XTouchDrag.DragDir
+XGUI.XTouchDrag.DragDir = {
+    None = 0,
+    Up = 1,
+    Down = 2,
+    Left = 3,
+    Right = 4,
+}
+
+---Stored fields: enabled target speed time ease
+---@class XGUI.XTouchRotTarget: Engine.Component
+---@field target Engine.Transform?
+---@field speed number
+---@field time number
+---@field ease Engine.Ease
+---@field OnDrag fun(self: XGUI.XTouchRotTarget, event: Engine.PointerEvent)
+XGUI.XTouchRotTarget = {}
+
 ---Stored fields: enabled m_XButton m_Normal m_NormalSelect m_NormalLabel m_ChildNormal m_ChildNormalSelect m_ChildLabel
 ---@class XGUI.XTreeNode: Engine.Component
 ---@field ChangeState fun(self: XGUI.XTreeNode, hasChild: boolean)
@@ -3930,6 +4021,23 @@ XGUI.XTreeView = {}
 ---Stored fields: enabled
 ---@class XGUI.XVerifyImageGroup: Engine.Component
 XGUI.XVerifyImageGroup = {}
+
+---Stored fields: enabled videoPlayer rawImage assetName
+---@class XGUI.XVideoHelper: Engine.Component
+---@field videoPlayer Engine.VideoPlayer?
+---@field rawImage Engine.RawImage?
+---@field assetName string
+---@field videoCompleted Callback|fun()|nil
+---@field videoPrepared Callback|fun()|nil
+---@field onComplete Callback|fun()|nil
+---@field assetLoader AssetManagement.AssetInternalLoader? # read-only
+---@field Url fun(self: XGUI.XVideoHelper, url: string, errorFun: Callback|fun()|nil)
+---@field LoadAsset fun(self: XGUI.XVideoHelper, name: string)
+---@field Play fun(self: XGUI.XVideoHelper)
+---@field Pause fun(self: XGUI.XVideoHelper)
+---@field Stop fun(self: XGUI.XVideoHelper)
+---@field Release fun(self: XGUI.XVideoHelper)
+XGUI.XVideoHelper = {}
 
 ---Stored fields: enabled m_Objects
 ---@class XGUI.XView: Engine.Component
@@ -4035,6 +4143,22 @@ XGame.Utils = {}
 ---@field AnalysisToArray fun(text: string?): ((string)[])[]
 ---@field AnalysisRtf fun(text: string?): ((string)[])[]
 XGame.Utils.StringUtils = {}
+
+---Stored fields: enabled
+---@class XGuideMask: Engine.Component
+---@field SetMaterial fun(self: XGuideMask, _maskType: integer, _screenWidth: number, _vector4: Engine.Vector4)
+---@field SetMat fun(self: XGuideMask)
+XGuideMask = {}
+
+---Stored fields: enabled m_blockInstanceID m_debug passCount
+---@class XGuidePass: Engine.Component
+---@field passCount integer
+---@field SetBlockInstanceID fun(self: XGuidePass, InstanceID: integer)
+---@field GetHitObjet fun(self: XGuidePass, event: Engine.PointerEvent): (Engine.SceneNode?)[]
+---@field OnPointerClick fun(self: XGuidePass, event: Engine.PointerEvent)
+---@field OnPointerDown fun(self: XGuidePass, event: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XGuidePass, event: Engine.PointerEvent)
+XGuidePass = {}
 
 ---Stored fields: enabled FPS SpriteFrames IsPlaying Inversion Loop
 ---@class XImageFrameAnimator: Engine.Component
@@ -4162,12 +4286,115 @@ XMirrorImage.MirrorDirection = {
 ---@field GetBuildSdkVersion fun(): integer
 XMobileUtility = {}
 
+---Stored fields: enabled m_blockInstanceID m_debug isAll isAdpat isPreventClick isPenetrate
+---@class XPassEvent: Engine.Component
+---@field isAll boolean
+---@field isAdpat boolean
+---@field isPreventClick boolean
+---@field isPenetrate boolean
+---@field isDraging boolean # read-only
+---@field onClick Callback|fun()|nil
+---@field penetrate boolean
+---@field SetBlockInstanceID fun(self: XPassEvent, InstanceID: integer)
+---@field GetHitObjet fun(self: XPassEvent, event: Engine.PointerEvent): Engine.SceneNode?
+---@field OnPointerClick fun(self: XPassEvent, event: Engine.PointerEvent)
+---@field OnPointerDown fun(self: XPassEvent, event: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XPassEvent, event: Engine.PointerEvent)
+---@field OnBeginDrag fun(self: XPassEvent, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XPassEvent, event: Engine.PointerEvent)
+---@field OnDrag fun(self: XPassEvent, event: Engine.PointerEvent)
+XPassEvent = {}
+
+---Stored fields: enabled
+---@class XPreventClick: Engine.Component
+XPreventClick = {}
+
+---Stored fields: enabled Target IsOverlay IsBuffer mulriple
+---@class XScroRectAid: Engine.Component
+---@field Target string
+---@field IsOverlay boolean
+---@field IsBuffer boolean
+---@field mulriple number
+---@field onBeginDragHandler Callback|fun()|nil
+---@field onEndDragHandler Callback|fun()|nil
+---@field SetSiblingRight fun(self: XScroRectAid, idx: integer, key: integer)
+---@field SetSiblingLeft fun(self: XScroRectAid, idx: integer, key: integer)
+---@field OnBeginDrag fun(self: XScroRectAid, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XScroRectAid, event: Engine.PointerEvent)
+XScroRectAid = {}
+
 ---@class XShader
 ---@field SHADER_NAME_GREY string # static read-only
 ---@field isInitSuccessful boolean # static
 ---@field InitShaders fun(): AssetManagement.AssetInternalLoader?
 ---@field GetShader fun(name: string?): Engine.Shader?
 XShader = {}
+
+---Stored fields: enabled move_offset
+---@class XSlideDirection: Engine.Component
+---@field move_offset number
+---@field onBeginDragHandler Callback|fun()|nil
+---@field onEndDragHandler Callback|fun()|nil
+---@field onDragDirectionHandler Callback|fun(arg1: boolean)|nil
+---@field OnBeginDrag fun(self: XSlideDirection, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XSlideDirection, event: Engine.PointerEvent)
+XSlideDirection = {}
+
+---Stored fields: enabled centerPoint horizontalValue verticalValue rotateSpeed count anglesList cellList
+---@class XSlideRotate: Engine.Component
+---@field centerPoint Engine.Vector2
+---@field horizontalValue number
+---@field verticalValue number
+---@field rotateSpeed number
+---@field count integer
+---@field anglesList (number)[]
+---@field cellList (Engine.Transform?)[]
+---@field rotateAngles number
+---@field onBeginDragHandler Callback|fun()|nil
+---@field onEndDragHandler Callback|fun()|nil
+---@field onBeginTurnHandler Callback|fun(arg1: integer)|nil
+---@field AddAngles fun(self: XSlideRotate, angle: number)
+---@field AddCell fun(self: XSlideRotate, cell: Engine.Transform?)
+---@field LeftTurn fun(self: XSlideRotate, isSlide: boolean)
+---@field RightTurn fun(self: XSlideRotate, isSlide: boolean)
+---@field RightTurnEx fun(self: XSlideRotate)
+---@field RunTar fun(self: XSlideRotate)
+---@field OnBeginDrag fun(self: XSlideRotate, event: Engine.PointerEvent)
+---@field OnDrag fun(self: XSlideRotate, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XSlideRotate, event: Engine.PointerEvent)
+XSlideRotate = {}
+
+---Stored fields: enabled _turn UpValue maxValue cell1 cell2 cell3 cell4 cell5 cell6 cell7 cell8
+---@class XSlipTurn: Engine.Component
+---@field _turn Engine.Transform?
+---@field UpValue integer
+---@field maxValue integer
+---@field pointIndex integer # read-only
+---@field onEndTurn Callback|fun(arg1: integer, arg2: integer)|nil
+---@field onMiddleIndex Callback|fun(arg1: integer)|nil
+---@field GetIndex fun(self: XSlipTurn): integer
+---@field onClicks fun(self: XSlipTurn)
+---@field btnTween fun(self: XSlipTurn, k: integer)
+---@field OnBeginDrag fun(self: XSlipTurn, event: Engine.PointerEvent)
+---@field OnDrag fun(self: XSlipTurn, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XSlipTurn, event: Engine.PointerEvent)
+---@field cell1 Engine.Transform?
+---@field cell2 Engine.Transform?
+---@field cell3 Engine.Transform?
+---@field cell4 Engine.Transform?
+---@field cell5 Engine.Transform?
+---@field cell6 Engine.Transform?
+---@field cell7 Engine.Transform?
+---@field cell8 Engine.Transform?
+XSlipTurn = {}
+
+---Stored fields: enabled radius initAngles _CenterPos _Turn
+---@class XSlipTurnCell: Engine.Component
+---@field radius number
+---@field initAngles number
+---@field _CenterPos Engine.Vector3
+---@field _Turn Engine.Transform?
+XSlipTurnCell = {}
 
 ---@class XStringUtility
 ---@field StartsWithEx fun(a: string, b: string): boolean

@@ -3,6 +3,8 @@
 #include "audio/AudioTypes.h"
 #include "engine/canvas/effects/MeshEffect.h"
 #include "engine/script/TypeRegistry.h"
+#include "engine/video/VideoTypes.h"
+#include "net/NetTypes.h"
 #include "ui/startup/CameraNotFog.h"
 #include "ui/startup/DefaultAlertGUI.h"
 #include "ui/startup/DefaultLoaderGUI.h"
@@ -76,6 +78,24 @@
 #include "ui/widgets/images/XNoDrawingView.h"
 #include "ui/widgets/images/XTiledImage.h"
 #include "ui/widgets/images/XVerifyImageGroup.h"
+#include "ui/widgets/input/XClickComponent.h"
+#include "ui/widgets/input/XDoubleClick.h"
+#include "ui/widgets/input/XGuideMask.h"
+#include "ui/widgets/input/XGuidePass.h"
+#include "ui/widgets/input/XJoystick.h"
+#include "ui/widgets/input/XPassEvent.h"
+#include "ui/widgets/input/XPreventClick.h"
+#include "ui/widgets/input/XTouchClick.h"
+#include "ui/widgets/input/XTouchDrag.h"
+#include "ui/widgets/input/XTouchRotTarget.h"
+#include "ui/widgets/services/ViewLoader.h"
+#include "ui/widgets/services/XDeviveSignal.h"
+#include "ui/widgets/services/XVideoHelper.h"
+#include "ui/widgets/swipe/XScroRectAid.h"
+#include "ui/widgets/swipe/XSlideDirection.h"
+#include "ui/widgets/swipe/XSlideRotate.h"
+#include "ui/widgets/swipe/XSlipTurn.h"
+#include "ui/widgets/swipe/XSlipTurnCell.h"
 #include "ui/widgets/tweens/AnimLoop.h"
 #include "ui/widgets/tweens/AnimationActiveStart.h"
 #include "ui/widgets/tweens/GlideXExtension.h"
@@ -162,6 +182,43 @@ void RegisterImageExtras(TypeRegistry& types) {
     types.Add<XImageFrameAnimator, Component>("XImageFrameAnimator");
     types.Add<XVerifyImageGroup, Component>("XGUI.XVerifyImageGroup");
     types.Add<XNoDrawingView, engine::Graphic>("XGUI.XNoDrawingView");
+}
+
+void RegisterPointerInput(TypeRegistry& types) {
+    types.Add<XPassEvent, Component>("XPassEvent");
+    types.Add<XPreventClick, Component>("XPreventClick");
+    types.Add<XGuidePass, Component>("XGuidePass");
+    types.Add<XGuideMask, Component>("XGuideMask");
+    types.Add<XClickComponent, Component>("XGUI.XClickComponent");
+    types.Add<XDoubleClick, Component>("XGUI.XDoubleClick");
+    using Axes = XJoystick::AxisOption;
+    types.Add<XJoystick, Component>("XGUI.XJoystick");
+    types.AddEnum<Axes>("XGUI.XJoystick.AxisOption", {{"Both", Axes::Both},
+                                                      {"OnlyHorizontal", Axes::OnlyHorizontal},
+                                                      {"OnlyVertical", Axes::OnlyVertical}});
+    types.Add<XTouchClick, Component>("XGUI.XTouchClick");
+    using Direction = XTouchDrag::DragDir;
+    types.Add<XTouchDrag, Component>("XGUI.XTouchDrag");
+    types.AddEnum<Direction>("XGUI.XTouchDrag.DragDir", {{"None", Direction::None},
+                                                         {"Up", Direction::Up},
+                                                         {"Down", Direction::Down},
+                                                         {"Left", Direction::Left},
+                                                         {"Right", Direction::Right}});
+    types.Add<XTouchRotTarget, Component>("XGUI.XTouchRotTarget");
+}
+
+void RegisterSwipeCarousels(TypeRegistry& types) {
+    types.Add<XScroRectAid, Component>("XScroRectAid");
+    types.Add<XSlideDirection, Component>("XSlideDirection");
+    types.Add<XSlideRotate, Component>("XSlideRotate");
+    types.Add<XSlipTurn, Component>("XSlipTurn");
+    types.Add<XSlipTurnCell, Component>("XSlipTurnCell");
+}
+
+void RegisterServices(TypeRegistry& types) {
+    types.Add<ViewLoader, Component>("ViewLoader");
+    types.Add<XVideoHelper, Component>("XGUI.XVideoHelper");
+    types.Add<XDeviveSignal, Component>("XGUI.XDeviveSignal");
 }
 
 void RegisterStartup(TypeRegistry& types) {
@@ -357,6 +414,8 @@ void RegisterGroupAnimations(TypeRegistry& types) {
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterAudioTypes(types);
+    RegisterNetTypes(types);
+    engine::RegisterVideoTypes(types);
     if (!types.BeginModule("ui")) return;
     RegisterViews(types);
     RegisterButtons(types);
@@ -377,6 +436,9 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     RegisterShaderEffects(types);
     RegisterTweens(types);
     RegisterGroupAnimations(types);
+    RegisterPointerInput(types);
+    RegisterServices(types);
+    RegisterSwipeCarousels(types);
 }
 
 }  // namespace xgame

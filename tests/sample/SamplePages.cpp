@@ -72,6 +72,22 @@ TEST_F(SamplePages, PlaysMusicKeepsVolumesAndSendsAVoice) {
     RunLua(Lua().Run("return require 'sound'", "sound").As<engine::LuaFunction>());
 }
 
+TEST_F(SamplePages, MovesAHeroWithTheStick) {
+    RunLua(Lua().Run("return require 'joystick'", "joystick").As<engine::LuaFunction>());
+}
+
+TEST_F(SamplePages, GuidesAPressThroughTheHoleInTheMask) {
+    RunLua(Lua().Run("return require 'guide'", "guide").As<engine::LuaFunction>());
+}
+
+TEST_F(SamplePages, TurnsTheCardsAndPlaysTheFilm) {
+    RunLua(Lua().Run("return require 'carousel'", "carousel").As<engine::LuaFunction>());
+}
+
+TEST_F(SamplePages, TurnsTheWheelByPressAndByDrag) {
+    RunLua(Lua().Run("return require 'wheel'", "wheel").As<engine::LuaFunction>());
+}
+
 TEST_F(SamplePages, PlaysEveryTweenAndFoldsThePanel) {
     RunLua(Lua().Run("return require 'tweens'", "tweens").As<engine::LuaFunction>());
 }

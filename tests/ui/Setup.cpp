@@ -6,6 +6,7 @@
 #include "installing/ScriptedGame.h"
 #include "startup/SampleScreens.h"
 #include "ui/UiTypes.h"
+#include "widgets/WidgetFixtures.h"
 
 namespace test {
 
@@ -14,6 +15,7 @@ void SetUpFolder(engine::TypeRegistry& types) {
     RegisterDrawingTypes(types);
     types.Add<ScriptedGame>("Test.Game");
     types.Add<SampleScreens>("Test.SampleScreens");
+    types.Add<WidgetFixtures>("Test.Widgets");
     ListenInEveryTest();
 }
 

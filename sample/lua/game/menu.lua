@@ -8,5 +8,9 @@ return {
     { page = "chat", caption = "chatPage" },
     { page = "treasures", caption = "treasuresPage" },
     { page = "quests", caption = "questsPage" },
+    { page = "joystick", caption = "joystickPage" },
+    { page = "guide", caption = "guidePage" },
+    { page = "carousel", caption = "carouselPage" },
+    { page = "wheel", caption = "wheelPage" },
     { page = "tweens", caption = "tweensPage" },
 }

@@ -110,6 +110,10 @@ local captions = {
         quest_open = "可接取",
         quest_locked = "未解锁",
         questAbout = "所属：%s\n状态：%s\n\n完成后可获得：",
+        joystickPage = "摇杆",
+        guidePage = "新手引导",
+        carouselPage = "轮播",
+        wheelPage = "转盘",
         tweensPage = "动效",
     },
     en = {
@@ -218,6 +222,10 @@ local captions = {
         quest_open = "Open",
         quest_locked = "Locked",
         questAbout = "In: %s\nState: %s\n\nIt gives:",
+        joystickPage = "Stick",
+        guidePage = "Tutorial",
+        carouselPage = "Carousel",
+        wheelPage = "Wheel",
         tweensPage = "Motion",
     },
 }

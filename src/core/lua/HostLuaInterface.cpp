@@ -10,6 +10,10 @@ struct Bindings {
     HostLuaInterface::Language language;
 };
 
+struct Unbinding {
+    engine::Callback<void()> handlers;
+};
+
 }  // namespace
 
 void HostLuaInterface::Describe(engine::TypeBuilder<HostLuaInterface>& type) {
@@ -28,6 +32,11 @@ void HostLuaInterface::InitAllInterface(const engine::LuaTable& globals) {
 
 void HostLuaInterface::UnAllInterface() {
     engine::Immortal<Bindings>() = {};
+    engine::Immortal<Unbinding>().handlers();
+}
+
+engine::Callback<void()>& HostLuaInterface::OnUnbind() {
+    return engine::Immortal<Unbinding>().handlers;
 }
 
 }  // namespace xgame

@@ -23,7 +23,11 @@ public:
 
     /// Binds the functions that the environment's table of globals holds now.
     static void InitAllInterface(const engine::LuaTable& globals);
+    /// Also fires `OnUnbind`, before Lua closes.
     static void UnAllInterface();
+
+    /// Where higher layers that bind Lua functions of their own let go of them.
+    static engine::Callback<void()>& OnUnbind();
 };
 
 }  // namespace xgame

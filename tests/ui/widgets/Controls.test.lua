@@ -50,6 +50,29 @@ test("without a long-press handler every left click counts, and other buttons no
     assertEqual(clicks.n, 2)
 end)
 
+test("a submit clicks and shows the pressed look for the fade time", function()
+    local button = makeButton()
+    local clicks = count(button.onClick)
+    local image, colors = button.sceneNode:GetComponent(Engine.Image), button.colors
+    Engine.EventSystem.selected = button.sceneNode
+    wait(0.5)
+    local function darkestAfterReturn()
+        pressKey(Engine.KeyCode.Return)
+        local darkest = image.tint.r
+        for _ = 1, 30 do
+            step()
+            darkest = math.min(darkest, image.tint.r)
+        end
+        return darkest
+    end
+    assertNear(darkestAfterReturn(), colors.pressed.r, 0.02)
+    assertEqual(clicks.n, 1)
+    assertNear(image.tint.r, colors.selected.r, 0.01)
+    button.interactable = false
+    wait(0.5)
+    assertEqual({ darkestAfterReturn(), clicks.n }, { image.tint.r, 1 })
+end)
+
 test("clearing a normal button drops all its listeners", function()
     local button = makeButton()
     button.onLongClickHandler = error

@@ -141,6 +141,19 @@ test("simple tweens of one group share a material and its speeds", function()
     assertEqual(lonely.material, nil)
 end)
 
+test("without its shader a simple tween leaves the graphics as they were", function()
+    effects.install({}, { "Default-Texture", "Gray" })
+    local node = instantiate([[{"components": [{"type": "Image"}, {"type": "XSimpleTween", "m_GroupName": "Stars"}],
+        "children": [{"name": "Child", "components": [{"type": "Image"}]}]}]], makeCanvas().transform)
+    local images = { node:GetComponent(Engine.Image), node.transform:Find("Child"):GetComponent(Engine.Image) }
+    VarnExtension.SetGray(images[1], true, 0.5)
+    step()
+    local tween = node:GetComponent(XGUI.XSimpleTween)
+    tween.speedMove = 2
+    assertEqual({ tween.material, images[1].material.shader.name, images[2].material.shader.name },
+        { nil, "X_Shader/G_GUI/Gray", "Engine/Canvas" })
+end)
+
 test("a point pops in, holds, pops out and then calls back on real time", function()
     local node = effects.image("Point", 0, 0, 40, 40).sceneNode
     node:SetActive(false)

@@ -117,6 +117,14 @@ test("stopping a Bezier move puts it at the end and calls back once", function()
     mover:Play({}, 0.2, call)
     wait(0.3)
     assertEqual({ mover.transform.anchoredPosition, done.count }, { Vector2(7, 7), 4 })
+
+    -- Scripts may run the teardown steps themselves, as often as they like.
+    mover:Play(ARCH, 0.2, call)
+    mover:OnDisable()
+    mover:OnDestroy()
+    mover:OnDestroy()
+    wait(0.3)
+    assertEqual({ mover.transform.anchoredPosition, done.count }, { Vector2(200, 0), 4 })
 end)
 
 test("a Bezier move that plays again from its callback keeps the new callback", function()
@@ -164,6 +172,24 @@ test("a sliding fold button moves its panel and turns its arrow in a tenth of a 
     assertEqual(panel.transform.anchoredPosition, Vector2(0, 0))
 end)
 
+test("a fold button that goes mid-slide stops its slide and leaves the panel's own tweens", function()
+    local button, panel = makePanel("true")
+    local pulse = panel:AddComponent(XGUI.XScaleTween)
+    pulse.duration = 1
+    pulse:Play()
+    local helper = button:GetComponent(SkillTopButtonHelper)
+    helper:OnClick()
+    step()
+    helper:Destroy()
+    step()
+    local left = panel.transform.anchoredPosition
+    assert(left.y < 0 and left.y > -100, "caught mid-slide")
+    local scale = panel.transform.localScale.x
+    wait(0.2)
+    assertEqual(panel.transform.anchoredPosition, left)
+    assert(panel.transform.localScale.x ~= scale, "the panel's own tween goes on")
+end)
+
 test("a dice spins, and settles after its time in real seconds", function()
     local node = instantiate([[{"name": "Board", "components": [{"type": "XDice", "obj": "./Dice"}],
         "children": [{"name": "Dice"}]}]])
@@ -182,4 +208,63 @@ test("a dice spins, and settles after its time in real seconds", function()
     assertNear(cube.localEulerAngles, Vector3(90, 0, 0))
     dice:RotateFast(Vector3(0, 0, 270))
     assertNear(cube.localEulerAngles, Vector3(0, 0, 270))
+end)
+
+test("group animations with no time and no children end at once, without harm", function()
+    local canvas = makeCanvas()
+    local flock = instantiate([[{"name": "Flock", "components": [{"type": "XFlyTween", "point": "./A",
+        "origin": "./B", "moveduration": 0, "delayinterval": 0, "rotateduration": 0}],
+        "children": [{"name": "A"}, {"name": "B"}]}]], canvas.transform)
+    local landed, land = counter()
+    flock:GetComponent(XGUI.XFlyTween):PlayFlyAnim(land)
+
+    local wave = Engine.SceneNode("Wave", canvas.transform):AddComponent(XGUI.XAutoTween)
+    wave:PlayAutoAnim()
+    for i = 1, 3 do Engine.SceneNode("Dot" .. i, wave.transform) end
+    wave.duration, wave.delayduration = 0, 0
+    wave:getTweenTrans()
+    wave:PlayAutoAnim()
+
+    local board = Engine.SceneNode("Board", canvas.transform)
+    local dice = board:AddComponent(XGUI.XDice)
+    dice.obj = Engine.SceneNode("Dice", board.transform)
+    local settled, settle = counter()
+    dice:StartRotate(Vector3(0, 90, 0), 0, settle)
+    step(3)
+    assertEqual({ landed.count, settled.count }, { 2, 1 })
+    assertEqual(wave.transform:GetChild(0).localScale, Vector3(0.5, 0.5, 0.5))
+    assertNear(dice.obj.transform.localEulerAngles, Vector3(0, 90, 0))
+end)
+
+
+test("a widget may be destroyed by its own callback", function()
+    local canvas = makeCanvas()
+    local flock = instantiate([[{"name": "Flock", "components": [{"type": "XFlyTween", "point": "./A",
+        "origin": "./B"}], "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}]}]], canvas.transform)
+    local calls = 0
+    local function ending(node)
+        return function()
+            calls = calls + 1
+            node:Destroy()
+        end
+    end
+    flock:GetComponent(XGUI.XFlyTween):PlayFlyAnim(ending(flock))
+    local mover = makeBox(canvas, "Mover", 0, 0, 10, 10):AddComponent(UIBezierMove)
+    mover:Play(ARCH, 0.2, ending(mover.sceneNode))
+    local board = Engine.SceneNode("Board", canvas.transform)
+    local dice = board:AddComponent(XGUI.XDice)
+    dice.obj = Engine.SceneNode("Dice", board.transform)
+    dice:StartRotate(Vector3(0, 90, 0), 0.2, ending(board))
+    local effect = makeBox(canvas, "Effect", 0, 0, 50, 50):AddComponent(XGUI.XEffectTween)
+    effect.duration = 0.2
+    effect:Play(ending(effect.sceneNode))
+    local from = makeBox(canvas, "From", 0, 0, 1, 1)
+    local move = makeBox(canvas, "Move", 0, 0, 50, 50):AddComponent(XGUI.XSimpleMove)
+    move.startPos, move.endPos, move.duration = from.transform, canvas.transform, 0.2
+    move:Play(ending(move.sceneNode))
+    local text = makeBox(canvas, "Count", 0, 0, 100, 30, Engine.Text)
+    GlideXExtension.GlideFloatText(text:GetComponent(Engine.Text), 0, 5, 0.2, ending(text))
+    wait(1)
+    -- The first of the three fliers to land takes the others with it.
+    assertEqual(calls, 6)
 end)

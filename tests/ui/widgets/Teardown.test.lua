@@ -54,6 +54,30 @@ local busyWidgets = {
         first:ChageValue()
         return row
     end,
+    XVoiceToggleGroup = function()
+        local row = Engine.SceneNode("Row", effects.canvas.transform)
+        local first = Engine.SceneNode("First", row.transform):AddComponent(XGUI.XVoiceToggle)
+        local second = Engine.SceneNode("Second", row.transform):AddComponent(XGUI.XVoiceToggle)
+        local group = row:GetComponent(XGUI.XVoiceToggleGroup)
+        first.OnValueChange = function() group:Destroy() end
+        first:ChageValue()
+        return group, function()
+            if not EngineExtension.IsNull(second) then second:ChageValue() end
+        end
+    end,
+    DropDownHelper = function()
+        local dropdown = box("Dropdown"):AddComponent(Engine.Dropdown)
+        dropdown.options = { "a", "b" }
+        local pages = { box("First"), box("Second") }
+        local helper = dropdown.sceneNode:AddComponent(DropDownHelper)
+        helper.activeObjects = pages
+        helper:RefreshView(0)
+        return helper, function()
+            if EngineExtension.IsNull(dropdown) then return end
+            dropdown.value = 1
+            assertEqual({ pages[1].activeSelf, pages[2].activeSelf }, { true, false })
+        end
+    end,
     XTreeNode = function()
         return instantiate([[{"components": [{"type": "Image"}, {"type": "XButton"},
             {"type": "XTreeNode", "m_XButton": "."}]}]], effects.canvas.transform)
@@ -70,6 +94,11 @@ local busyWidgets = {
             assert(EngineExtension.IsNull(material), "the mask's material goes with it")
             if not EngineExtension.IsNull(image) then assertEqual(image.material.shader.name, "Engine/Canvas") end
         end
+    end,
+    XCloseButtonAdapt = function()
+        local close = box("Close"):AddComponent(XCloseButtonAdapt)
+        step()
+        return close
     end,
     XMirrorImage = function()
         local image = box("Mirrored")
@@ -152,6 +181,12 @@ local busyWidgets = {
         wait(0.5)
         return image
     end,
+    XVerifyImageGroup = function()
+        local group = box("Reviewed")
+        box("Picture").transform:SetParent(group.transform)
+        group:AddComponent(XGUI.XVerifyImageGroup)
+        return group
+    end,
     XNoDrawingView = function()
         local area = box("Area", XGUI.XNoDrawingView)
         click(area)
@@ -199,6 +234,11 @@ local busyWidgets = {
     AnimationActiveStart = function(canvas)
         return makeBox(canvas, "Restart", 0, 0, 50, 50):AddComponent(AnimationActiveStart)
     end,
+    GlideXExtension = function(canvas)
+        local text = makeBox(canvas, "Count", 0, 0, 100, 30, Engine.Text):GetComponent(Engine.Text)
+        GlideXExtension.GlideFloatText(text, 0, 100, 0.5, never)
+        return text
+    end,
     XAvatarAutoRote = function(canvas)
         return Engine.SceneNode("Avatar", canvas.transform):AddComponent(XGUI.XAvatarAutoRote)
     end,
@@ -240,6 +280,10 @@ local busyWidgets = {
     end,
 }
 
+for name, start in pairs(require "ui.widgets.busy.input") do
+    busyWidgets[name] = function(canvas) return start(canvas, never) end
+end
+
 local function destroyWhileBusy(name, whole)
     current = name .. (whole and " with its node" or "")
     effects.canvas = makeCanvas()
@@ -261,7 +305,9 @@ local function destroyWhileBusy(name, whole)
 end
 
 test("each widget can be destroyed while it is busy", function()
-    effects.install({ ["spark.preset"] = [[{"components": [{"type": "XImageSequence"}]}]] })
+    allowLog("127.0.0.1")
+    effects.install({ ["spark.preset"] = [[{"components": [{"type": "XImageSequence"}]}]],
+        ["a.mp4"] = Test.Widgets.TinyVideo(storageFolder .. "/a.mp4") })
     local names = {}
     for name in pairs(busyWidgets) do names[#names + 1] = name end
     table.sort(names)
@@ -277,4 +323,20 @@ test("teardown of the controls may run twice", function()
         control:ClearEvent()
         control:ClearEvent()
     end
+end)
+
+test("teardown of the services and carousels may run twice", function()
+    for _, class in ipairs({ XGUI.XVideoHelper, XGUI.XDeviveSignal, ViewLoader, XSlideRotate, XGUI.XJoystick }) do
+        local node = Engine.SceneNode("Twice")
+        node:AddComponent(class)
+        node:Destroy()
+        node:SetActive(false)
+    end
+    step()
+    local helper = Engine.SceneNode("Video"):AddComponent(XGUI.XVideoHelper)
+    helper:Release()
+    helper:Release()
+    local signal = Engine.SceneNode("Signal"):AddComponent(XGUI.XDeviveSignal)
+    signal:CleanPing()
+    signal:CleanPing()
 end)

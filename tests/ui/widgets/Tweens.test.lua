@@ -253,6 +253,31 @@ test("a new count on a text replaces the one under way", function()
     assertEqual({ text.text, first.count }, { "5", 0 })
 end)
 
+test("tweens of no time end at once, also when they loop for ever", function()
+    local Effect = XGUI.XEffectTween.EffectType
+    local rock = makeOn(XGUI.XEffectTween, { endVect = Vector3(0, 0, 40), duration = 0, loops = -1 })
+    local shake = makeOn(XGUI.XEffectTween, { effectType = Effect.shake, endVect = Vector3(5, 5, 0),
+        duration = 0 })
+    local scale = makeOn(XGUI.XScaleTween, { duration = 0, loops = -1 })
+    local loop = makeOn(AnimLoop, { automatic = false, time = 0 })
+    local fade = makeOn(XGUI.XAlphaFade, { alphaTween = Vector2(1, 0), duration = 0 })
+    local text = makeBox(makeCanvas(), "Count", 0, 0, 100, 30, Engine.Text):GetComponent(Engine.Text)
+    local breath = makeOn(XAlphaBreath, { speed = 0 })
+    rock:Play()
+    shake:Play()
+    scale:Play()
+    loop:onStart()
+    fade:Play()
+    GlideXExtension.GlideFloatText(text, 0, 5, 0)
+    step(3)
+    assertEqual({ shake.transform.anchoredPosition, text.text, breath.coutAlpha }, { Vector2(0, 0), "5", 1 })
+    assertEqual(fade.sceneNode:GetComponent(Engine.CanvasGroup).alpha, 0)
+    for _, v in ipairs({ rock.transform.localEulerAngles.z, scale.transform.localScale.x,
+        loop.transform.localPosition.x }) do
+        assert(v == v, "a number")
+    end
+end)
+
 test("single-axis rotations leave the other angles alone", function()
     local parent = Engine.SceneNode("Parent")
     parent.transform.localEulerAngles = Vector3(0, 0, 45)

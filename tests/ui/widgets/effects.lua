@@ -4,17 +4,18 @@ local effects = {}
 local Color = Engine.Color
 
 local shaders = { "Default-Texture", "Gray", "MaskGray", "MaskRotate", "GaussianBlur", "Dissovle", "FlowLight",
-    "SimpleTween", "PageTurn" }
+    "SimpleTween", "PageTurn", "GuideMask" }
 
 local function readFile(path)
     local file <close> = assert(io.open(path, "rb"))
     return file:read("a")
 end
 
---- Installs a game with the shaders and the extra files, and waits for the registry.
-function effects.install(files)
+--- Installs a game with the shaders (all of them, or those named) and the extra files, and waits
+--- for the registry.
+function effects.install(files, shaderNames)
     files = files or {}
-    for _, name in ipairs(shaders) do
+    for _, name in ipairs(shaderNames or shaders) do
         files[name .. ".shader"] = readFile(testFolder .. "/../../sample/assets/shaders/" .. name .. ".shader")
     end
     Test.Game.Install(files)

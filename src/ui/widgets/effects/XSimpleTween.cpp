@@ -59,6 +59,8 @@ void XSimpleTween::CheckMaterial() {
     }
     if (material) return;
     material = GenNewMaterial();
+    // Without the shader the graphics keep what they have, a gray look for one.
+    if (!material) return;
     m_Graphic = GetNode().GetComponent<engine::Graphic>();
     if (m_Graphic) m_Graphic->SetMaterial(material);
     if (!m_IncludeChild) return;

@@ -1,5 +1,7 @@
 #include "ui/widgets/tweens/SkillTopButtonHelper.h"
 
+#include <utility>
+
 #include "engine/canvas/controls/Button.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
@@ -29,8 +31,12 @@ void SkillTopButtonHelper::OnStart() {
 }
 
 void SkillTopButtonHelper::OnDestroy() {
-    if (tweenRect) engine::Tweens::Kill(tweenRect);
-    if (m_Arrow) engine::Tweens::Kill(m_Arrow);
+    KillOwnTweens();
+}
+
+void SkillTopButtonHelper::KillOwnTweens() {
+    if (m_Slide) std::exchange(m_Slide, nullptr)->Kill();
+    if (m_Turn) std::exchange(m_Turn, nullptr)->Kill();
 }
 
 void SkillTopButtonHelper::OnClick() {
@@ -44,12 +50,14 @@ void SkillTopButtonHelper::Refresh() {
         if (m_Arrow) m_Arrow->SetLocalEulerAngles({0, 0, m_Hide ? kFoldedArrowAngle : 0});
         return;
     }
+    KillOwnTweens();
     if (tweenRect) {
-        TransformTweens::AnchoredMove(*tweenRect, m_Hide ? hidePos : showPos, kSlideSeconds);
+        m_Slide =
+            TransformTweens::AnchoredMove(*tweenRect, m_Hide ? hidePos : showPos, kSlideSeconds);
     }
     if (m_Arrow) {
-        TransformTweens::LocalRotate(*m_Arrow, m_Hide ? arrowHideAngle : arrowShowAngle,
-                                     kSlideSeconds);
+        m_Turn = TransformTweens::LocalRotate(*m_Arrow, m_Hide ? arrowHideAngle : arrowShowAngle,
+                                              kSlideSeconds);
     }
 }
 

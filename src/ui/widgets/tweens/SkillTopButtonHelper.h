@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/tween/Tween.h"
 #include "engine/world/Component.h"
 
 namespace engine {
@@ -37,8 +38,13 @@ private:
     static constexpr float kSlideSeconds = 0.1f;
     static constexpr float kFoldedArrowAngle = 90;
 
+    void KillOwnTweens();
+
     bool m_Hide = false;
     engine::Ref<engine::Button> m_Button;
+    // Only these are ours to kill: the panel and the arrow may have tweens of their own.
+    engine::TweenPtr m_Slide;
+    engine::TweenPtr m_Turn;
 };
 
 }  // namespace xgame

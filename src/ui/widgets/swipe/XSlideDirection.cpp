@@ -1,0 +1,39 @@
+#include "ui/widgets/swipe/XSlideDirection.h"
+
+#include "engine/device/Input.h"
+#include "engine/script/TypeBuilder.h"
+
+namespace xgame {
+
+void XSlideDirection::Describe(engine::TypeBuilder<XSlideDirection>& type) {
+    type.StoredField<&XSlideDirection::move_offset>("move_offset")
+        .Field<&XSlideDirection::onBeginDragHandler>("onBeginDragHandler")
+        .Field<&XSlideDirection::onEndDragHandler>("onEndDragHandler")
+        .Field<&XSlideDirection::onDragDirectionHandler>("onDragDirectionHandler")
+        .Method<&XSlideDirection::OnBeginDrag>("OnBeginDrag(event)")
+        .Method<&XSlideDirection::OnEndDrag>("OnEndDrag(event)");
+}
+
+void XSlideDirection::OnBeginDrag(engine::PointerEvent&) {
+    _input = engine::Input::GetMousePosition().x;
+    onBeginDragHandler();
+}
+
+void XSlideDirection::OnEndDrag(engine::PointerEvent&) {
+    onEndDragHandler();
+    if (!onDragDirectionHandler) return;
+    const float x = engine::Input::GetMousePosition().x;
+    if (x > _input + move_offset) {
+        onDragDirectionHandler(false);
+    } else if (x < _input + move_offset) {
+        onDragDirectionHandler(true);
+    }
+}
+
+void XSlideDirection::OnDestroy() {
+    onBeginDragHandler.Clear();
+    onEndDragHandler.Clear();
+    onDragDirectionHandler.Clear();
+}
+
+}  // namespace xgame

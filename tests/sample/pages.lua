@@ -1,0 +1,25 @@
+-- Opens a page of the sample's home screen, as a player would.
+local menu = require("game.menu")
+local shell = require("game.ui.shell")
+local visit = require("visit")
+
+local pages = {}
+
+--- Starts the sample, logs in and opens the page `name`.
+function pages.open(name)
+    visit.start()
+    local home = visit.logIn()
+    for index, entry in ipairs(menu) do
+        if entry.page == name then click(home.entries[index].button) end
+    end
+    return visit.awaitPage(name)
+end
+
+--- Goes back home from the page shown, and logs out.
+function pages.leave()
+    shell.back()
+    click(visit.awaitPage("home").logoutButton)
+    visit.awaitPage("login")
+end
+
+return pages
