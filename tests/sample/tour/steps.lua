@@ -43,9 +43,6 @@ return function()
         pages.settle(page)
         shell.back()
         home = awaitPage("home")
-        -- The asset service lets go of a closed page's bundles within five frames; a page that
-        -- loads from one of them sooner makes it warn that the bundle is still loading.
-        step(5)
     end
     click(home.logoutButton)
     awaitPage("login")
