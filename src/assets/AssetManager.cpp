@@ -135,7 +135,8 @@ void AssetManager::OnFrame() {
 
 void AssetManager::UpdateUnloading() {
     for (auto held = m_XAssetBundleMap.begin(); held != m_XAssetBundleMap.end();) {
-        const bool isInUse = held->second->RawReferenceCount > 0;
+        // A bundle that is reading an asset for someone is in use until the asset arrives.
+        const bool isInUse = held->second->RawReferenceCount > 0 || held->second->IsAssetLoading;
         if (!isInUse) AssetBundleManager::Instance().UnloadAssetBundle(held->first);
         held = isInUse ? std::next(held) : m_XAssetBundleMap.erase(held);
     }

@@ -14,7 +14,7 @@ cp -r "$root/sample/." "$game"
 mkdir -p "$game/lua/tour"
 mv "$game/lua/game/main.lua" "$game/lua/tour/sample.lua"
 cp "$here/tour/main.lua" "$game/lua/game/main.lua"
-cp "$here/tour/player.lua" "$here/tour/steps.lua" "$game/lua/tour/"
+cp "$here/tour/player.lua" "$here/tour/steps.lua" "$here/tour/pages.lua" "$game/lua/tour/"
 
 status=0
 timeout 60 "$root/scripts/play" "$game" --headless --size 1280x720 \

@@ -2,6 +2,12 @@
 --- game.ui.shell) and the caption of its button in game.text.
 return {
     { page = "sound", caption = "soundPage" },
+    { page = "bag", caption = "bagPage" },
+    { page = "tabs", caption = "eventsPage" },
+    { page = "rewards", caption = "rewardsPage" },
+    { page = "chat", caption = "chatPage" },
+    { page = "treasures", caption = "treasuresPage" },
+    { page = "quests", caption = "questsPage" },
     { page = "joystick", caption = "joystickPage" },
     { page = "guide", caption = "guidePage" },
     { page = "carousel", caption = "carouselPage" },

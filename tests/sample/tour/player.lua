@@ -19,14 +19,36 @@ function player.waitUntil(condition)
     end
 end
 
---- Presses and releases the mouse on the middle of a component's rectangle.
-function player.click(component)
+--- Where a point of a component's own space, by default the middle of its rectangle, is on screen.
+local function screenPointOf(component, point)
     Engine.Canvas.ForceUpdate()
     local transform = component.transform
-    local center = transform.rect.center
+    point = point or transform.rect.center
     local camera = transform.sceneNode:GetComponentInParent(Engine.Canvas).eventCamera
-    local world = transform:TransformPoint(Engine.Vector3(center.x, center.y, 0))
-    Engine.Input.InjectClick(Engine.ScreenSpace.FromWorldPoint(world, camera))
+    local world = transform:TransformPoint(Engine.Vector3(point.x, point.y, 0))
+    return Engine.ScreenSpace.FromWorldPoint(world, camera)
+end
+
+--- Presses and releases the mouse on a component: on the middle of its rectangle, or on `point`
+--- of its own space.
+function player.click(component, point)
+    Engine.Input.InjectClick(screenPointOf(component, point))
+    player.step(2)
+end
+
+--- Presses the mouse on the middle of a component, moves it by `offset` over `frames` frames, and
+--- lets go: a flick, when the frames are few.
+function player.drag(component, offset, frames)
+    local start = screenPointOf(component)
+    frames = frames or 5
+    Engine.Input.InjectMouseMove(start)
+    Engine.Input.InjectMouseButton(0, true)
+    player.step()
+    for frame = 1, frames do
+        Engine.Input.InjectMouseMove(start + offset * (frame / frames))
+        player.step()
+    end
+    Engine.Input.InjectMouseButton(0, false)
     player.step(2)
 end
 

@@ -1,5 +1,6 @@
 -- Logs in, visits every page of the home screen, and logs out.
 local menu = require("game.menu")
+local pages = require("tour.pages")
 local player = require("tour.player")
 local shell = require("game.ui.shell")
 
@@ -37,7 +38,9 @@ return function()
     look("home")
     for index, entry in ipairs(menu) do
         click(home.entries[index].button)
-        awaitPage(entry.page)
+        local page = awaitPage(entry.page)
+        if pages[entry.page] then pages[entry.page](page) end
+        pages.settle(page)
         shell.back()
         home = awaitPage("home")
     end

@@ -1,0 +1,167 @@
+-- What the player does on each page of the menu, by the page's name, once it shows; the page
+-- module's instance comes with its bindings.
+local items = require("game.items")
+local player = require("tour.player")
+local shell = require("game.ui.shell")
+local text = require("game.text")
+
+local step, waitUntil, click, drag, assertEqual, look =
+    player.step, player.waitUntil, player.click, player.drag, player.assertEqual, player.look
+local Vector2 = Engine.Vector2
+
+local pages = {}
+
+local function count(map)
+    local found = 0
+    for _ in pairs(map) do found = found + 1 end
+    return found
+end
+
+--- Waits for the pictures that the page is still loading: a player may leave sooner, but then the
+--- asset service warns that it let go of a bundle in use.
+function pages.settle(page)
+    waitUntil(function()
+        for _, image in ipairs(page.node:GetComponentsInChildren(XGUI.XImage)) do
+            if image.spriteAssetName ~= "" and not image.sprite then return false end
+        end
+        return true
+    end)
+end
+
+--- Shows the page in English for a moment, as the login page's button would, and checks a caption.
+local function lookInEnglish(name, caption, expected)
+    text.toggleLanguage()
+    shell.relabel()
+    step(3)
+    assertEqual(caption.text, expected)
+    look(name .. "-english")
+    text.toggleLanguage()
+    shell.relabel()
+end
+
+function pages.bag(bag)
+    local grid = bag.grid
+    waitUntil(function() return count(grid.listItems) > 0 end)
+    step(3)
+    assert(count(grid.listItems) <= 7 * 7, "only the slots in view have objects")
+    click(grid:GetItemRenderer(9).sceneNode)
+    assertEqual(bag.detailName.text, items.name(bag.stacks[10]))
+    look("bag")
+    -- A flick glides on and settles, with still no more objects than a screenful.
+    drag(grid, Vector2(0, 900), 4)
+    waitUntil(function() return grid.velocity.y < 200 end)
+    local top = grid.content.anchoredPosition.y
+    assert(top > 900, "the flick carried the grid on to " .. top)
+    assert(count(grid.listItems) <= 7 * 7)
+    look("bag-flicked")
+    click(bag.endButton)
+    waitUntil(function() return grid:GetItemRenderer(9999) ~= nil end)
+    step(5)
+    look("bag-end")
+    lookInEnglish("bag", bag.title, "BAG")
+    assertEqual(bag.summary.text, text.get("bagSummary", 10000))
+end
+
+function pages.tabs(events)
+    local function dotOf(tab) return tab.hotSpot end
+    local mail = events.mailTab
+    assertEqual({ dotOf(mail).targetText.text, dotOf(events.signinTab).targetText.text }, { "4", "3" })
+    click(mail)
+    assert(mail.isSelected and not events.signinTab.isSelected, "a tab takes the group's selection")
+    assertEqual(#events.shown, 4)
+    click(events.shown[2].claim)
+    assertEqual({ dotOf(mail).targetText.text, events.shown[2].claim.sceneNode.activeSelf }, { "3", false })
+    step(20)
+    look("tabs-mail")
+    click(events.claimAllButton)
+    assert(not dotOf(mail).hotActive and not XGUI.XHotSpot.IsShowing("events/mail"))
+    click(events.friendsTab)
+    assertEqual(events.heading.text, text.get("eventsPending", text.get("tabFriends"), 2))
+    step(20)
+    look("tabs-friends")
+    lookInEnglish("tabs", events.heading, "Friends · 2 waiting")
+end
+
+function pages.rewards(rewards)
+    local gifts = rewards.gifts
+    waitUntil(function() return gifts.IsAnimationEnd end)
+    step(8)
+    assertEqual(rewards.heading.text, text.get("rewardsHeading", 13))
+    look("rewards")
+    click(rewards.openButton)
+    assertEqual(rewards.heading.text, text.get("rewardsHeading", 7))
+    waitUntil(function() return gifts.IsAnimationEnd end)
+    step(8)
+    assertEqual(count(rewards.live), 7)
+    look("rewards-again")
+    lookInEnglish("rewards", rewards.heading, "You found 7 rewards")
+end
+
+function pages.chat(chat)
+    local layer = chat.chat.sceneNode:GetComponent(XGUI.EmojiText.XInlineManager)
+    waitUntil(function() return layer.IndexSpriteInfo[1] end)
+    step(5)
+    -- The name of the last player to speak is a link after the channel's tag.
+    local last
+    for _, bubble in pairs(chat.bubbles) do
+        if bubble.node.index == 7 and bubble.node.sceneNode.activeSelf then last = bubble end
+    end
+    local name = last.name
+    local tagWidth = Engine.TextGenerator.GetPreferredWidth(text.get("chatWorld") .. " ", name:GetSettings())
+    local rect = name.transform.rect
+    click(name, Vector2(rect.x + tagWidth + 12, rect.center.y))
+    assertEqual(chat.cardTitle.text, "李逍遥")
+    step(20)
+    look("chat")
+
+    click(chat.emojiBar.transform:Find("love"))
+    assertEqual(chat.messageField.text, "&love#1&")
+    chat.messageField.text = "<size=90>big</size> " .. chat.messageField.text
+    click(chat.sendButton)
+    local sent = chat.messages[#chat.messages]
+    assertEqual({ sent.mine, sent.says, chat.messageField.text }, { true, "＜size=90＞big＜/size＞ &love#1&", "" })
+    waitUntil(function() return #chat.messages >= 9 end)
+    step(20)
+    look("chat-later")
+    lookInEnglish("chat", chat.title, "WORLD CHAT")
+end
+
+function pages.treasures(treasures)
+    local roll = treasures.roll
+    local first = treasures.centred
+    step(20)
+    look("treasures")
+    local shown = treasures.itemName.text
+    click(treasures.nextButton)
+    waitUntil(function() return treasures.centred == first + 1 end)
+    assert(treasures.itemName.text ~= shown, "the next treasure is described")
+    -- A drag to the left brings later goods to the middle, and the ring wraps round.
+    drag(roll, Vector2(-600, 0), 8)
+    waitUntil(function() return treasures.centred ~= first + 1 end)
+    step(30)
+    look("treasures-dragged")
+    lookInEnglish("treasures", treasures.title, "TREASURE HOUSE")
+end
+
+function pages.quests(log)
+    local tree = log.tree
+    waitUntil(function()
+        local herbs = tree:GetTreeItem("0_2")
+        return herbs and herbs.isSelected and herbs.sceneNode
+    end)
+    step(5)
+    assertEqual(log.questName.text, text.get("questHerbs"))
+    look("quests")
+    -- Tapping the second chapter opens it; tapping a quest in it shows that quest.
+    click(tree:GetTreeItem("1").sceneNode)
+    waitUntil(function() return tree:GetTreeItem("1_1").sceneNode end)
+    step(2)
+    click(tree:GetTreeItem("1_1").sceneNode)
+    assertEqual(log.questName.text, text.get("questSword"))
+    step(10)
+    look("quests-second")
+    lookInEnglish("quests", log.questName, "Recover the Jade Sword")
+    assert(tree:GetTreeItem("1").isOpen, "the open chapter stays open in the other language")
+end
+
+return pages
