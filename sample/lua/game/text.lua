@@ -243,10 +243,19 @@ function text.toggleLanguage()
     LocalCacheUtility.SaveString(SETTING, text.language() == "zh" and "en" or "zh")
 end
 
+local function lookUp(byLanguage, key, ...)
+    local caption = byLanguage[text.language()][key] or error("no caption " .. key)
+    return select("#", ...) > 0 and caption:format(...) or caption
+end
+
 --- The caption `key` in the current language, formatted with the remaining arguments.
 function text.get(key, ...)
-    local caption = captions[text.language()][key] or error("no caption " .. key)
-    return select("#", ...) > 0 and caption:format(...) or caption
+    return lookUp(captions, key, ...)
+end
+
+--- A lookup like `text.get` over a page's own captions, given as `{ zh = {...}, en = {...} }`.
+function text.captions(byLanguage)
+    return function(key, ...) return lookUp(byLanguage, key, ...) end
 end
 
 return text

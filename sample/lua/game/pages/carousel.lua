@@ -24,10 +24,7 @@ local captions = {
            hero = "Heroes", medal = "Medals", front = "In front: %s", swipe = "Swipe the cards sideways" },
 }
 
-local function caption(key, ...)
-    local found = captions[text.language()][key]
-    return select("#", ...) > 0 and found:format(...) or found
-end
+local caption = text.captions(captions)
 
 function Carousel:Open()
     self.backButton.onClick:Add(shell.back)

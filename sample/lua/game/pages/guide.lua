@@ -23,9 +23,7 @@ local captions = {
     },
 }
 
-local function caption(key)
-    return captions[text.language()][key]
-end
+local caption = text.captions(captions)
 
 function Guide:Open()
     self.backButton.onClick:Add(shell.back)

@@ -67,10 +67,7 @@ local captions = {
     },
 }
 
-local function caption(key, ...)
-    local found = captions[text.language()][key] or error("no caption " .. key)
-    return select("#", ...) > 0 and found:format(...) or found
-end
+local caption = text.captions(captions)
 
 --- Sliders run over the amplitude, which the ear follows better than decibels.
 local function toDecibels(fraction)

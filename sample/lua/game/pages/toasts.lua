@@ -50,10 +50,7 @@ local captions = {
     },
 }
 
-local function caption(key, ...)
-    local found = captions[text.language()][key] or error("no caption " .. key)
-    return select("#", ...) > 0 and found:format(...) or found
-end
+local caption = text.captions(captions)
 
 --- The game's art for an item code, which an alert reads when it wakes.
 function _G.ItemCodeToImage(_)

@@ -58,9 +58,7 @@ local captions = {
     },
 }
 
-local function caption(key)
-    return captions[text.language()][key] or error("no caption " .. key)
-end
+local caption = text.captions(captions)
 
 function Tweens:Open()
     self.backButton.onClick:Add(function() shell.back() end)
