@@ -46,10 +46,11 @@ bool XButtonScaleTween::Responds() const {
 }
 
 void XButtonScaleTween::Release(const engine::Callback<void()>& notice) {
-    if (!m_IsDown || !Responds()) return;
+    if (!m_IsDown) return;
     m_IsDown = false;
+    // A button that its own click has switched off still comes back to its size.
     ScaleTo(1);
-    notice();
+    if (Responds()) notice();
 }
 
 void XButtonScaleTween::ScaleTo(float share) {
