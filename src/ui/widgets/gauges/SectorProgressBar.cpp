@@ -1,5 +1,6 @@
 #include "ui/widgets/gauges/SectorProgressBar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Numbers.h"
@@ -11,6 +12,8 @@ namespace xgame {
 namespace {
 
 constexpr float kDegreesToRadians = 0.017453292f;
+/// More would only eat memory: a fan of this many slices is already smooth at any size.
+constexpr int kMaxSegments = 4096;
 
 }  // namespace
 
@@ -66,7 +69,7 @@ void SectorProgressBar::SectorMeshCreator::Release() {
 
 engine::Ref<engine::Mesh> SectorProgressBar::Build(float radius, float startAngleDegree,
                                                    float angleDegree, int segments) {
-    const int count = segments > 0 ? segments : 1;
+    const int count = std::clamp(segments, 1, kMaxSegments);
     std::vector<engine::Vector3> positions{{0, 0, 0}};
     std::vector<engine::Vector2> uvs{{0.5f, 0.5f}};
     const float sweep = angleDegree * kDegreesToRadians;

@@ -140,7 +140,7 @@ void XSlipTurn::onClicks() {
 void XSlipTurn::btnTween(int k) {
     const int index = GetIndex();
     onMiddleIndex(k);
-    const int distance = std::abs(index + 1 - k);
+    const long long distance = std::llabs(static_cast<long long>(index) + 1 - k);
     float turn = 0;
     float seconds = 0.25f;
     if ((distance == 0 || distance == 1 || distance == 7) && UpValue != 1) {
