@@ -1,5 +1,6 @@
 #include <chrono>
 #include <filesystem>
+#include <ranges>
 #include <thread>
 
 #include <fcntl.h>
@@ -84,9 +85,10 @@ struct Client {
     Clock::duration update{};
 };
 
-class Killed : public test::GameTest {
+/// A game whose app ships build 1 while its server publishes build 2, played by the real client.
+class Launches : public test::GameTest {
 protected:
-    Killed() {
+    Launches() {
         const fs::path sample = fs::path(test::Folder()) / "../../sample/assets";
         fs::copy(fs::path(test::Folder()) / "game", source.Path(), fs::copy_options::recursive);
         for (const char* screen : {"load_background", "gui_default_alert"}) {
@@ -155,7 +157,7 @@ protected:
     Client client;
 };
 
-TEST_F(Killed, AtAnyPointOfAnUpdateTheNextLaunchHasTheServersLaunchFiles) {
+TEST_F(Launches, KilledAtAnyPointOfAnUpdateTheNextHasTheServersLaunchFiles) {
     const TempFolder timed;
     ASSERT_EQ(client.Run(timed.Path()), 0) << client.output;
     const auto whole = client.update;
@@ -176,6 +178,29 @@ TEST_F(Killed, AtAnyPointOfAnUpdateTheNextLaunchHasTheServersLaunchFiles) {
         if (status == 0) break;  // It got to the end before the kill.
     }
     EXPECT_GT(interrupted, kKillPoints / 2);
+}
+
+TEST_F(Launches, FetchOnlyWhatChangedAndFollowTheServerBack) {
+    const TempFolder storage;
+    ASSERT_EQ(client.Run(storage.Path()), 0) << client.output;
+    EXPECT_THAT(client.output, testing::HasSubstr("main of build 2"));
+    EXPECT_EQ(server.CountRequests("/files"), 1);
+
+    const std::size_t asked = server.Requests().size();
+    ASSERT_EQ(client.Run(storage.Path()), 0) << client.output;
+    EXPECT_THAT(client.output, testing::HasSubstr("main of build 2"));
+    std::vector<std::string> paths;
+    for (const auto& request : server.Requests() | std::views::drop(asked)) {
+        paths.push_back(request.path);
+    }
+    EXPECT_THAT(paths, testing::ElementsAre("/version.txt"));
+
+    // The server goes back to the build that the app ships.
+    fs::remove_all(published / "content");
+    fs::copy(shipped / "content", published / "content", fs::copy_options::recursive);
+    ASSERT_EQ(client.Run(storage.Path()), 0) << client.output;
+    EXPECT_THAT(client.output, testing::HasSubstr("main of build 1"));
+    ExpectLaunchFilesOfTheServer(storage.Path());
 }
 
 }  // namespace
