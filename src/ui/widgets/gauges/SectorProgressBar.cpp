@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Numbers.h"
+#include "engine/math/Scalar.h"
 #include "engine/render/components/MeshRenderer.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
@@ -11,7 +12,6 @@
 namespace xgame {
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453292f;
 /// More would only eat memory: a fan of this many slices is already smooth at any size.
 constexpr int kMaxSegments = 4096;
 
@@ -72,10 +72,10 @@ engine::Ref<engine::Mesh> SectorProgressBar::Build(float radius, float startAngl
     const int count = std::clamp(segments, 1, kMaxSegments);
     std::vector<engine::Vector3> positions{{0, 0, 0}};
     std::vector<engine::Vector2> uvs{{0.5f, 0.5f}};
-    const float sweep = angleDegree * kDegreesToRadians;
+    const float sweep = angleDegree * engine::kDegToRad;
     const float step = sweep / static_cast<float>(count);
     // From the far edge back to the start angle.
-    float angle = startAngleDegree * kDegreesToRadians + sweep;
+    float angle = startAngleDegree * engine::kDegToRad + sweep;
     for (int i = 0; i <= count; ++i, angle -= step) {
         const float c = std::cos(angle);
         const float s = std::sin(angle);

@@ -2,15 +2,14 @@
 
 #include <cmath>
 
+#include "engine/math/Scalar.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/Transform.h"
 
 namespace xgame::XGUI {
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453292f;
-constexpr float kRadiansToDegrees = 57.29578f;
-constexpr float kQuarterTurn = 1.5707964f;
+constexpr float kQuarterTurn = engine::kPi / 2;
 
 }  // namespace
 
@@ -23,14 +22,14 @@ void XCircleEffect::Describe(engine::TypeBuilder<XCircleEffect>& type) {
 }
 
 void XCircleEffect::OnFillAmountChange(engine::Transform* /*center*/, float fillAmount, float r) {
-    const float theta = fillAmount * 360 * kDegreesToRadians - kQuarterTurn;
+    const float theta = fillAmount * 360 * engine::kDegToRad - kQuarterTurn;
     w = -theta;
     x = std::cos(theta) * r;
     y = std::sin(-theta) * r;
     if (isClockwise) x = -x;
     engine::Transform& marker = GetTransform();
     marker.SetLocalPosition({x, y, marker.GetLocalPosition().z});
-    marker.SetLocalEulerAngles({0, 0, std::atan2(-x, y) * kRadiansToDegrees});
+    marker.SetLocalEulerAngles({0, 0, std::atan2(-x, y) * engine::kRadToDeg});
 }
 
 }  // namespace xgame::XGUI
