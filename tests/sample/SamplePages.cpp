@@ -92,6 +92,10 @@ TEST_F(SamplePages, PlaysEveryTweenAndFoldsThePanel) {
     RunLua(Lua().Run("return require 'tweens'", "tweens").As<engine::LuaFunction>());
 }
 
+TEST_F(SamplePages, KeepsEveryControlWholeAndOnTheScreen) {
+    RunLua(Lua().Run("return require 'layout'", "layout").As<engine::LuaFunction>());
+}
+
 TEST_F(SamplePages, ShowsToastsFloatingTextsBarsAndGauges) {
     RunLua(Lua().Run("return require 'toasts'", "toasts").As<engine::LuaFunction>());
 }

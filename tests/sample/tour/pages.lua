@@ -5,8 +5,8 @@ local player = require("tour.player")
 local shell = require("game.ui.shell")
 local text = require("game.text")
 
-local step, waitUntil, click, drag, assertEqual, look =
-    player.step, player.waitUntil, player.click, player.drag, player.assertEqual, player.look
+local step, waitUntil, click, drag, assertEqual =
+    player.step, player.waitUntil, player.click, player.drag, player.assertEqual
 local Vector2 = Engine.Vector2
 
 local pages = {}
@@ -17,16 +17,34 @@ local function count(map)
     return found
 end
 
---- Waits for the pictures that the page is still loading: a player may leave sooner, but then the
---- asset service warns that it let go of a bundle in use.
+--- Waits for the pictures, emoji and films that the page is still loading: a player may leave sooner, but
+--- then the asset service warns that it let go of a bundle in use.
 function pages.settle(page)
     waitUntil(function()
         for _, image in ipairs(page.node:GetComponentsInChildren(XGUI.XImage)) do
             if image.spriteAssetName ~= "" and not image.sprite then return false end
         end
+        for _, layer in ipairs(page.node:GetComponentsInChildren(XGUI.EmojiText.XInlineManager)) do
+            if count(layer.IndexSpriteInfo) == 0 then return false end
+            for _, waiting in pairs(layer.NoRenderText) do
+                if #waiting > 0 then return false end
+            end
+        end
+        for _, film in ipairs(page.node:GetComponentsInChildren(XGUI.XVideoHelper)) do
+            if film.assetName ~= "" and not (film.videoPlayer and film.videoPlayer.isPrepared) then return false end
+        end
         return true
     end)
 end
+
+--- Takes a screenshot of the page shown once its pictures are in, as a player would see it.
+function pages.look(name)
+    pages.settle(shell.current())
+    -- What has just arrived is laid out and drawn in the frames after.
+    step(2)
+    player.look(name)
+end
+local look = pages.look
 
 --- Shows the page in English for a moment, as the login page's button would, and checks a caption.
 local function lookInEnglish(name, caption, expected)
@@ -162,6 +180,32 @@ function pages.quests(log)
     look("quests-second")
     lookInEnglish("quests", log.questName, "Recover the Jade Sword")
     assert(tree:GetTreeItem("1").isOpen, "the open chapter stays open in the other language")
+end
+
+--- The page of tweens opens with a fade and a title that drops in: a player sees it once they end.
+function pages.tweens(page)
+    local panel = page.node.transform:Find("Panel"):GetComponent(Engine.CanvasGroup)
+    waitUntil(function() return panel.alpha == 1 and page.title.transform.anchoredPosition.y == 0 end)
+    step(10)
+    look("tweens-open")
+    lookInEnglish("tweens", page.title, "MOTION")
+end
+
+--- The toasts page in the other language: its captions must fit beside the bars.
+function pages.toasts(page)
+    lookInEnglish("toasts", page.title, "TOASTS AND GAUGES")
+end
+
+function pages.wheel(page)
+    click(page.wheel.transform:Find("Cell2"))
+    waitUntil(function() return page.wheel._turn.localEulerAngles.z > 314 end)
+    step(10)
+    look("wheel-turned")
+end
+
+function pages.carousel(page)
+    look("carousel-film")
+    lookInEnglish("carousel", page.title, "CAROUSEL")
 end
 
 return pages

@@ -5,7 +5,7 @@ local player = require("tour.player")
 local shell = require("game.ui.shell")
 
 local step, waitUntil, click, assertEqual, look =
-    player.step, player.waitUntil, player.click, player.assertEqual, player.look
+    player.step, player.waitUntil, player.click, player.assertEqual, pages.look
 
 local function awaitPage(name)
     waitUntil(function()
@@ -13,7 +13,7 @@ local function awaitPage(name)
         return page and page.name == name
     end)
     step(2)
-    look(name)
+    pages.look(name)
     return shell.current()
 end
 

@@ -50,6 +50,8 @@ function Bag:MakeSlot(item)
     local node = item.sceneNode
     local slot = items.slotOf(node)
     slot.selected = node.transform:Find("Selected").sceneNode
+    -- The gold frame replaces the rarity's, beneath the icon and the count.
+    slot.selected.transform:SetAsFirstSibling()
     node:GetComponent(XGUI.XButton).onClick:Add(function() self:Select(item.index + 1) end)
     self.slots[item.instanceID] = slot
 end

@@ -7,10 +7,10 @@ local Carousel = {}
 
 --- The cards, front first; each shows a picture and a caption.
 local CARDS = {
-    { icon = "coin.png", caption = "coin" },
-    { icon = "gem.png", caption = "gem" },
+    { icon = "card_coin.png", caption = "coin" },
+    { icon = "card_gem.png", caption = "gem" },
     { icon = "avatar.png", caption = "hero" },
-    { icon = "ring.png", caption = "medal" },
+    { icon = "card_medal.png", caption = "medal" },
 }
 --- How much smaller the card at the back is than the one in front.
 local DEPTH_SHRINK = 0.35

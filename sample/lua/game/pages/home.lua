@@ -27,7 +27,6 @@ function Home:Open(player)
         button.onClick:Add(function() shell.open(entry.page, player) end)
         self.entries[#self.entries + 1] = { button = button, caption = entry.caption }
     end
-    self.logoutButton.transform:SetAsLastSibling()
     self.logoutButton.onClick:Add(function()
         world.leave()
         shell.open("login")

@@ -1,5 +1,6 @@
 --- A chest's rewards, revealed one after another: each pops in, and the grid scrolls down to it.
 --- Opening the chest again rolls a new set, and a set that leaves its last line short centres it.
+local fit = require("game.ui.fit")
 local items = require("game.items")
 local shell = require("game.ui.shell")
 local text = require("game.text")
@@ -66,7 +67,7 @@ end
 function Rewards:ShowGift(item)
     local card, stack = self.cards[item.instanceID], self.set[item.index + 1]
     items.show(card.slot, stack)
-    card.name.text = items.name(stack)
+    fit(card.name, items.name(stack))
     card.name.color = items.rarities[stack.rarity]
     if self.popped[item.index] then return end
     self.popped[item.index] = true

@@ -28,6 +28,12 @@ local captions = {
         side = "连击 ×%d",
         crit = "暴击 %d",
         noStars = "点这里加星",
+        valueCaption = "数值",
+        lengthCaption = "长度",
+        fillCaption = "填充",
+        timeCaption = "时间线",
+        ringCaption = "圆环",
+        starsCaption = "星级",
     },
     en = {
         title = "TOASTS AND GAUGES",
@@ -47,6 +53,12 @@ local captions = {
         side = "Combo ×%d",
         crit = "Critical %d",
         noStars = "Tap for stars",
+        valueCaption = "Value",
+        lengthCaption = "Length",
+        fillCaption = "Fill",
+        timeCaption = "Timeline",
+        ringCaption = "Ring",
+        starsCaption = "Stars",
     },
 }
 
@@ -58,6 +70,8 @@ function _G.ItemCodeToImage(_)
 end
 
 local BUTTONS = { "Toast", "ItemToast", "Pop", "Side", "Float", "Custom", "Power" }
+--- The captions beside the bars and under the gauges, by their binding.
+local GAUGES = { "valueCaption", "lengthCaption", "fillCaption", "timeCaption", "ringCaption", "starsCaption" }
 
 function Toasts:Open()
     self.count = 0
@@ -114,6 +128,7 @@ function Toasts:Relabel()
     self.toastsLabel.text = caption("toasts")
     self.barsLabel.text = caption("bars")
     self.emptyLabel.text = caption("noStars")
+    for _, name in ipairs(GAUGES) do self[name].text = caption(name) end
 end
 
 function Toasts:Close()
