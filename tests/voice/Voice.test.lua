@@ -92,6 +92,20 @@ test("error pages and oversized replies are no voices, and 404 is only logged", 
     assert(not io.open(storageFolder .. "/download.mp3"))
 end)
 
+test("a recording's 16-bit samples are truncated toward zero", function()
+    local _, voice = logIn()
+    local values = { 0.5, -0.5, 1, -1, 0.25 }
+    local data = ("<f"):rep(#values):pack(table.unpack(values)):rep(2000)
+    local format = ("<I4I2I2I4I4I2I2"):pack(16, 3, 1, 8000, 32000, 4, 32)
+    local file = "RIFF" .. ("<I4"):pack(36 + #data) .. "WAVEfmt " .. format .. "data" .. ("<I4"):pack(#data) .. data
+    assert(io.open(Engine.Device.microphone, "wb")):write(file):close()
+    assert(record(voice, 0.5))
+    local saved = assert(io.open(storageFolder .. "/recording.wav", "rb")):read("a")
+    local first = { ("<" .. ("i2"):rep(#values)):unpack(saved, 45) }
+    table.remove(first) -- where the next value would begin
+    assertEqual(first, { 16383, -16383, 32767, -32767, 8191 })
+end)
+
 test("tables are escaped and signed as the service expects", function()
     local service, _, events = logIn()
     local query = Test.Voice.Query({ b = "x y=%3D\t中", a = "1.5-2_3", c = "*" })
