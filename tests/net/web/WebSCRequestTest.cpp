@@ -91,10 +91,40 @@ TEST_F(WebSCRequestTest, DecodesEachKindOfReplyItsOwnWay) {
     RunLua(R"(assertEqual(ask("GetPaytest", "http://" .. host), "a b!")
         assertEqual(ask("GetImageByurl", host), "a+b%21")
         assertEqual(ask("PostImage", {}, ""), "a+b%21"))");
-    log.Allow("");
-    RunLua("assertEqual(ask('NGet', {}, 'a', 'b'), '')");
-    Reply({.body = engine::ZlibCompress(std::string(WebReply::kMaxInflatedSize + 1, 'x'))});
-    RunLua("assertEqual(#ask('NGet', {}, 'a', 'b'), 0)");
+}
+
+/// The same text as gzip would pack it: zlib's deflate data in another frame.
+std::string Gzip(const std::string& text) {
+    const std::string zlib = engine::ZlibCompress(text);
+    const auto little = [](uint32_t value) {
+        std::string bytes;
+        for (int i = 0; i < 4; ++i, value >>= 8) bytes += static_cast<char>(value);
+        return bytes;
+    };
+    return std::string("\x1F\x8B\x08\0\0\0\0\0\0\x03", 10) + zlib.substr(2, zlib.size() - 6) +
+           little(engine::Crc32(text)) + little(static_cast<uint32_t>(text.size()));
+}
+
+TEST_F(WebSCRequestTest, ReportsRepliesThatCannotBeInflated) {
+    const std::string packed = engine::ZlibCompress(std::string(100, 'a') + "b");
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"code": 1000})", "damaged"},
+        {Gzip("ok"), "damaged"},
+        {engine::ZlibCompress(std::string(WebReply::kMaxInflatedSize + 1, 'x')), "more than"},
+        {"", "ends early"},
+        {packed.substr(0, packed.size() - 3), "ends early"},
+    };
+    int failures = 0;
+    for (const auto& [body, reason] : cases) {
+        Reply({.body = body});
+        log.Expect(reason);
+        RunLua(
+            "assertEqual(ask('LGet', { t = 'hush' }, 'a', 'b'), "
+            "{ WebSCRequest.ErrorType.Request, 200 })");
+        EXPECT_EQ(log.Count("the reply to " + server.Url("/centre") + "/a/b cannot be read: "),
+                  ++failures);
+    }
+    EXPECT_EQ(log.Count("hush"), 0);
 }
 
 TEST_F(WebSCRequestTest, ReportsFailuresAndTimeOuts) {
