@@ -23,9 +23,13 @@ test("a tone is recorded, uploaded, downloaded and played with its pitch and len
     waitUntil(function() return events[1] end)
     assertEqual({ events[1].content, service:GetLastParameter("playerName") }, { "This is Voice", "a&b=中 #+%41" })
     assertNear(events[1].second, 2.5)
+    local signatures = { service:GetLastParameter("sign") }
 
     voice:DownVoice(events[1].fid, events[1].second)
     waitUntil(function() return countLog("sec = 3") == 1 end)
+    signatures[2] = service:GetLastParameter("sign")
+    assertEqual({ countLog(signatures[1]), countLog(signatures[2]), countLog("voiceId\""), countLog("sign=***") },
+        { 0, 0, 0, 2 })
     assertNear(RuntimeVoiceManager.instance.sceneNode:GetComponent(Engine.AudioSource).clip.length, 2.5, 0.01)
     local heard = listen(0.5)
     assertNear(heard.pitch, 440, 5)
