@@ -53,6 +53,12 @@ void ReadFieldsPastMistakes(void* instance, const TypeInfo& type, const Json& js
 void ReadFields(void* instance, const TypeInfo& type, const Json& json,
                 const ReadOptions& options) {
     if (json.IsArray() && type.kind == TypeInfo::Kind::Value && options.strict) {
+        // A value written by hand lists all its fields: a short one is a slip, not a default.
+        const std::size_t count = json.AsArray().size();
+        if (count != type.stored.size()) {
+            throw std::runtime_error(std::to_string(type.stored.size()) +
+                                     " values are expected, not " + std::to_string(count));
+        }
         detail::ReadElements(json, type.stored.size(), [&](std::size_t index, const Json& value) {
             ReadField(instance, type.stored[index], value, options);
         });
