@@ -113,8 +113,8 @@ TEST_F(PackTest, NamesEveryMistakeAndWritesNothing) {
              "assets/splash/splash.preset:1: from: there is no asset \"sword.preset\"",
              "app/resources/bad.preset:1: size: a node has no such key",
              "lua/game/broken.lua:1: unexpected symbol near '='",
-             "assets/heroes/shapes.preset:2: Icon: rect: sizeDelta: 2 values are expected, not 3",
-             "assets/heroes/shapes.preset:3: Icon: Image: color: 4 values are expected, not 2",
+             "assets/heroes/shapes.preset:2: Icon: rect: sizeDelta: expected 2 values, got 3",
+             "assets/heroes/shapes.preset:3: Icon: Image: color: expected 4 values, got 2",
              "assets/heroes/shapes.preset:5: Tint: RawImage: uvRect[2]: expected a number",
          }) {
         EXPECT_THROWS(Pack(game.Path(), out.Path()), line);
