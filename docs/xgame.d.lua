@@ -401,6 +401,7 @@ CheckSwitchScreen = {}
 ---@field btnResult DefaultAlertGUI.ButtonOpt # [read-only]
 DefaultAlertGUI = {}
 
+---As an argument, the bits choose the buttons shown; as a result, it names the one pressed.
 ---@enum DefaultAlertGUI.ButtonOpt
 DefaultAlertGUI.ButtonOpt = {
     None = 0,
@@ -1658,6 +1659,7 @@ Engine.ScriptedHost.Message = {}
 ---@field OnScroll fun(self: Engine.ScrollRect, event: Engine.PointerEvent)
 Engine.ScrollRect = {}
 
+---What happens at the content's edges.
 ---@enum Engine.ScrollRect.Movement
 Engine.ScrollRect.Movement = {
     Unrestricted = 0,
@@ -2394,6 +2396,7 @@ InputAuxiliary = {}
 ---@field s_LogFileSize integer # A log that has grown to this is begun anew. [static read-only]
 LaunchUpdate = {}
 
+---Their names are what the user is shown.
 ---@enum LaunchUpdate.HotUpdateErrorCode
 LaunchUpdate.HotUpdateErrorCode = {
     None = 0,
@@ -2731,6 +2734,7 @@ PlugManager = {}
 ---@field Clear fun(self: PresetLoader) # Drops the pending load and gives the instance back.
 PresetLoader = {}
 
+---Each but `None` stands for the layer of the same name.
 ---@enum PresetLoader.Layer
 PresetLoader.Layer = {
     None = 0,
@@ -2877,6 +2881,7 @@ TimeLineHelper = {}
 ---@field OnTick fun(self: Timer)
 Timer = {}
 
+---Counted in real seconds, or in frames.
 ---@enum Timer.TimerType
 Timer.TimerType = {
     NORM = 0,
@@ -4111,7 +4116,6 @@ XGUI.XListHorizontalLayoutGroup.LHItemData = {}
 ---@field Start fun(self: XGUI.XListTreeView) # The start step, which scripts may run again to rebuild missing parts.
 XGUI.XListTreeView = {}
 
----Rebuilds layouts. A layout is a node with a `LayoutController`, together with the nodes below it as far as each has one too. Only active and enabled components take part.
 ---@enum XGUI.XListTreeView.Layout
 XGUI.XListTreeView.Layout = {
     Horizontal = 0,
@@ -4150,12 +4154,14 @@ XGUI.XListTreeView.Layout = {
 ---@field ClearAll fun(self: XGUI.XListView) # Destroys every item object, firing nothing; rows come back at the next layout.
 XGUI.XListView = {}
 
+---The axis along which a custom layout scrolls to an index.
 ---@enum XGUI.XListView.CustomLayout
 XGUI.XListView.CustomLayout = {
     Horizontal = 0,
     Vertical = 1,
 }
 
+---What the grid's count counts.
 ---@enum XGUI.XListView.GridConstraint
 XGUI.XListView.GridConstraint = {
     ColumnCount = 0,
@@ -4603,6 +4609,7 @@ XGUI.XTouchClick = {}
 ---@field OnEndDrag fun(self: XGUI.XTouchDrag, event: Engine.PointerEvent)
 XGUI.XTouchDrag = {}
 
+---Scripts know these numbers; the sideways two are never reported.
 ---@enum XGUI.XTouchDrag.DragDir
 XGUI.XTouchDrag.DragDir = {
     None = 0,
@@ -4812,7 +4819,7 @@ XImageGroupStructure = {}
 ---Stored fields: m_Name m_Target m_Node
 ---@class XImageGroupStructure.EngineObject
 ---@field name string # [read-only]
----@field target Engine.Object? # What was placed when the binding was edited; only `component` is published.
+---@field target Engine.Object?
 ---@field node XGUI.XImageNode? # The node of the target's image, which is looked up once; null for other targets. [read-only]
 XImageGroupStructure.EngineObject = {}
 

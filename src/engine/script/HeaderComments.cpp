@@ -66,17 +66,36 @@ HeaderComments HeaderComments::Read(const std::string& folder) {
 }
 
 void HeaderComments::Scan(std::string_view header) {
+    static const Regex s_Namespace(R"(^namespace ([\w:]+) \{)");
     static const Regex s_Class(R"(^(\s*)(?:class|struct)\s+(?:\[\[\w+\]\]\s+)?(\w+)[^;]*$)");
     const std::vector<std::string> lines = SplitLines(header);
+    std::vector<std::string> namespaces;
+    // The classes around the current one, with their indents.
+    std::vector<std::pair<size_t, std::string>> scopes;
     for (size_t start = 0; start < lines.size(); ++start) {
+        const std::string& line = lines[start];
+        if (const auto opened = s_Namespace.Find(line)) {
+            if (!Contains(line, "}")) namespaces.emplace_back(opened->groups[1]);
+            scopes.clear();
+        } else if ((line == "}" || line.starts_with("}  // namespace")) && !namespaces.empty()) {
+            namespaces.pop_back();
+            scopes.clear();
+        }
         const auto found = s_Class.Find(lines[start]);
         if (!found) continue;
-        const std::string name(found->groups[2]);
+        const size_t classIndent = found->groups[1].size();
+        while (!scopes.empty() && scopes.back().first >= classIndent) scopes.pop_back();
+        std::vector<std::string> path = namespaces;
+        for (const auto& scope : scopes) path.push_back(scope.second);
+        path.emplace_back(found->groups[2]);
+        scopes.emplace_back(classIndent, found->groups[2]);
+
+        const std::string name = Join(path, "::");
         const std::string closing = std::string(found->groups[1]) + "};";
-        const size_t indent = found->groups[1].size() + kMemberIndent;
         Keep(name, CommentAbove(lines, start));
         for (size_t i = start + 1; i < lines.size() && lines[i] != closing; ++i) {
-            if (IndentOf(lines[i]) != indent || Trimmed(lines[i]).starts_with("//")) continue;
+            if (IndentOf(lines[i]) != classIndent + kMemberIndent) continue;
+            if (Trimmed(lines[i]).starts_with("//")) continue;
             const std::string member = DeclaredName(lines[i]);
             if (member.empty()) continue;
             const size_t trailing = lines[i].find(kTrailingDoc);
@@ -94,14 +113,10 @@ void HeaderComments::Keep(const std::string& key, std::string comment) {
 }
 
 std::string HeaderComments::Find(std::string_view source) const {
-    const bool isMember = source.starts_with('&');
-    if (isMember) source.remove_prefix(1);
+    if (source.starts_with('&')) source.remove_prefix(1);
     // A lambda, an instance of a template, or something in an anonymous namespace.
     if (Contains(source, "<") || Contains(source, "(")) return {};
-    const std::vector<std::string> parts = Split(source, "::");
-    if (isMember && parts.size() < 2) return {};
-    const std::string key = isMember ? parts[parts.size() - 2] + "::" + parts.back() : parts.back();
-    const auto comment = m_Comments.find(key);
+    const auto comment = m_Comments.find(source);
     return comment == m_Comments.end() ? std::string() : comment->second;
 }
 

@@ -24,7 +24,7 @@ private:
     /// The first comment found under a name wins.
     void Keep(const std::string& key, std::string comment);
 
-    /// By class name without namespaces; a member's key is "Class::member".
+    /// By the class's whole name, "engine::WebRequest"; a member's is "engine::WebRequest::Send".
     std::map<std::string, std::string, std::less<>> m_Comments;
 };
 

@@ -6,8 +6,17 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kHeader = R"(
+namespace engine {
+class Component;
+}
+namespace other { class Blinker; }
+
 namespace game {
 class Blinker;
+namespace detail {
+/// Not this one.
+struct Blinker {};
+}  // namespace detail
 
 /// Hides and shows a target at a steady rate.
 ///
@@ -43,6 +52,7 @@ TEST(HeaderComments, TakeTheFirstParagraphOfWhatIsDeclaredDirectlyInTheClass) {
         {"&game::Blinker::speed", ""},
         {"&game::Blinker::Blink", ""},
         {"&game::Blinker::Step::Blink", "Inner."},
+        {"&other::Blinker::Play", ""},
         {"&game::(anonymous namespace)::Play", ""},
         {"&game::Wrap<&game::Blinker::Play>", ""},
     };

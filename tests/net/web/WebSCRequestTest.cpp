@@ -3,6 +3,7 @@
 #include "engine/base/Compression.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "net/web/Secrets.h"
 #include "net/web/WebReply.h"
 #include "support/GameTest.h"
 #include "tools/serve/HttpServer.h"
@@ -148,6 +149,17 @@ TEST_F(WebSCRequestTest, KeepsLoginAddressesOutOfTheLog) {
         Sent("'" + name + "', { t = 'hush' }, 'login', 'c'");
     }
     EXPECT_EQ(log.Count("hush"), 0);
+}
+
+TEST(SecretsTest, HidesSignaturesAndTokensInAnyEncoding) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://h/a/b?x=1&sign=0af3&y=2", "http://h/a/b?x=1&sign=***&y=2"},
+        {"/order/p/t/%E4%B8%AD%20x/sign/0af3", "/order/p/t/***/sign/***"},
+        {"ck=a%3Db&T=\\u0073&token=x#top", "ck=***&T=***&token=***#top"},
+        {"voiceId=7&99=ff00", "voiceId=7&99=***"},
+        {"/cart/item?time=3&at=4", "/cart/item?time=3&at=4"},
+    };
+    for (const auto& [address, shown] : cases) EXPECT_EQ(HideSecrets(address), shown);
 }
 
 TEST(WebReplyTest, Unescapes) {
