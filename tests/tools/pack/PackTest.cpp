@@ -99,7 +99,8 @@ TEST_F(PackTest, NamesEveryMistakeAndWritesNothing) {
             {"name": "Icon", "rect": {"sizeDelta": [1, 2, 3]},
              "components": [{"type": "Image", "color": [1, 0]}]},
             {"name": "Tint", "components": [{"type": "RawImage",
-                                             "color": [1, 0, 0], "uvRect": [0, 0, "1", 1]}]}]})"},
+                                             "color": [1, 0, 0], "uvRect": [0, 0, "1", 1]}]},
+            {"name": "Bar", "rect": {"anchorMin": 0.5}}]})"},
     });
     for (const char* line : {
              "default.xcfg: ",
@@ -116,6 +117,8 @@ TEST_F(PackTest, NamesEveryMistakeAndWritesNothing) {
              "assets/heroes/shapes.preset:2: Icon: rect: sizeDelta: expected 2 values, got 3",
              "assets/heroes/shapes.preset:3: Icon: Image: color: expected 4 values, got 2",
              "assets/heroes/shapes.preset:5: Tint: RawImage: uvRect[2]: expected a number",
+             "assets/heroes/shapes.preset:6: Bar: rect: anchorMin: expected a list of 2 numbers, "
+             "got 0.5",
          }) {
         EXPECT_THROWS(Pack(game.Path(), out.Path()), line);
     }
