@@ -1,6 +1,7 @@
 #include "net/web/WebSCRequest.h"
 
 #include <functional>
+#include <optional>
 
 #include "core/XLogger.h"
 #include "core/config/ServiceSettings.h"
@@ -48,15 +49,9 @@ std::string AsImage(const WebRequest& request) {
     return request.GetData();
 }
 
-/// What a request is called in the log: its address without secrets.
-struct Exchange {
-    std::shared_ptr<WebRequest> request;
-    std::string name;
-};
-
-engine::Routine Run(Exchange exchange, Decoder decode, ResponseAction response,
-                    ErrorAction errAction, int timeout) {
-    const std::shared_ptr<WebRequest>& request = exchange.request;
+/// `name` is what the log calls the request: its address without secrets.
+engine::Routine Run(std::shared_ptr<WebRequest> request, std::string name, Decoder decode,
+                    ResponseAction response, ErrorAction errAction, int timeout) {
     using enum WebSCRequest::ErrorType;
     const double deadline = engine::Time::RealNow() + timeout / kMillisecondsPerSecond;
     request->Send();
@@ -71,21 +66,24 @@ engine::Routine Run(Exchange exchange, Decoder decode, ResponseAction response,
 
     if (!request->GetError().empty()) co_return errAction(Request, request);
     if (!response) co_return;
-    std::string data;
+    std::optional<std::string> data;
     try {
         data = decode(*request);
     } catch (const std::exception& error) {
-        engine::LogError(engine::Format("WebSCRequest: the reply to {0} cannot be read: {1}",
-                                        exchange.name, error.what()));
-        co_return errAction(Request, request);
+        engine::LogError(engine::Format("WebSCRequest: the reply to {0} cannot be read: {1}", name,
+                                        error.what()));
     }
-    response(data);
+    if (data) {
+        response(*data);
+    } else {
+        errAction(Request, request);
+    }
 }
 
 void Start(std::shared_ptr<WebRequest> request, std::string name, const Decoder& decode,
            const ResponseAction& response, const ErrorAction& errAction, int timeout) {
     TimerManager::AddCoroutine(
-        Run({std::move(request), std::move(name)}, decode, response, errAction, timeout));
+        Run(std::move(request), std::move(name), decode, response, errAction, timeout));
 }
 
 void Start(std::shared_ptr<WebRequest> request, const Decoder& decode,
