@@ -110,11 +110,11 @@ struct Generic {
 void WriteMember(std::string& out, const TypeInfo& type, const Member& member,
                  const std::string& comment, std::vector<Generic>& generics) {
     if (member.IsProperty()) {
-        const std::string notes =
-            std::string(member.isStatic ? "static" : "") +
-            (member.set ? "" : std::string(member.isStatic ? " " : "") + "read-only");
+        std::vector<std::string> notes;
+        if (member.isStatic) notes.emplace_back("static");
+        if (!member.set) notes.emplace_back("read-only");
         out += "---@field " + member.name + " " + member.value->name();
-        out += Description(comment, notes) + "\n";
+        out += Description(comment, Join(notes, " ")) + "\n";
     }
     for (const Overload& overload : member.overloads) {
         if (!member.name.starts_with("__")) {

@@ -17,11 +17,12 @@ using namespace engine;
 
 constexpr std::string_view kSeparator = ": ";
 
-/// "Hero", "Image" and "m_Items[2].size" give "Hero", "Image", "m_Items" and "size".
+/// "Hero/Sword", "Image" and "m_Items[2].size" give "Hero", "Sword", "Image", "m_Items" and "size":
+/// node names, component types and field names.
 std::vector<std::string> KeysOf(std::span<const std::string> places) {
     std::vector<std::string> keys;
     for (const std::string& place : places) {
-        for (std::string& key : Split(place, '.')) {
+        for (std::string& key : Split(Replace(place, "/", "."), '.')) {
             key.resize(std::min(key.size(), key.find('[')));
             if (!key.empty()) keys.push_back(std::move(key));
         }

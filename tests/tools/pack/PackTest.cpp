@@ -100,7 +100,8 @@ TEST_F(PackTest, NamesEveryMistakeAndWritesNothing) {
              "components": [{"type": "Image", "color": [1, 0]}]},
             {"name": "Tint", "components": [{"type": "RawImage",
                                              "color": [1, 0, 0], "uvRect": [0, 0, "1", 1]}]},
-            {"name": "Bar", "rect": {"anchorMin": 0.5}}]})"},
+            {"name": "Bar", "rect": {"anchorMin": 0.5}, "children": [
+                {"name": "Fill", "components": [{"type": "Image", "color": [1]}]}]}]})"},
     });
     for (const char* line : {
              "default.xcfg: ",
@@ -119,6 +120,7 @@ TEST_F(PackTest, NamesEveryMistakeAndWritesNothing) {
              "assets/heroes/shapes.preset:5: Tint: RawImage: uvRect[2]: expected a number",
              "assets/heroes/shapes.preset:6: Bar: rect: anchorMin: expected a list of 2 numbers, "
              "got 0.5",
+             "assets/heroes/shapes.preset:7: Bar/Fill: Image: color: expected 4 values, got 1",
          }) {
         EXPECT_THROWS(Pack(game.Path(), out.Path()), line);
     }
