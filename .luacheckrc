@@ -2,14 +2,13 @@ std = "lua54"
 max_line_length = 120
 exclude_files = { "build/", "docs/xgame.d.lua" }
 
--- The classes and namespaces are those of the API reference.
-globals = {}
+-- The classes and namespaces of the API reference, and what a game defines for the framework; and
+-- the prelude's functions, which every game gets.
+globals, read_globals = {}, {}
 for line in io.lines("docs/xgame.d.lua") do
-    globals[#globals + 1] = line:match("^([%w_]+) = {")
+    globals[#globals + 1] = line:match("^([%w_]+) = {") or line:match("^([%w_]+) = nil")
+    read_globals[#read_globals + 1] = line:match("^function ([%w_]+)%(")
 end
-
--- What the Lua host's prelude gives every game.
-read_globals = { "print_info", "print_err", "print_war", "reportException", "class" }
 
 files["tests/"] = {
     globals = { "Test" },

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     xgame::RegisterAllTypes(engine::TypeRegistry::Get());
-    return engine::Guarded([&] { xgame::pack::Pack(game, out); }) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const auto pack = [&] { std::cout << xgame::pack::Pack(game, out) << "\n"; };
+    return engine::Guarded(pack) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

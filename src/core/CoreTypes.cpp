@@ -79,6 +79,7 @@ void RegisterCurves(TypeRegistry& types) {
 void RegisterLuaHost(TypeRegistry& types) {
     types.Add<HostLuaInterface>("HostLuaInterface");
     types.Add<LuaEnvironment, Component>("LuaEnvironment");
+    types.DeclareGlobals(std::string(LuaEnvironment::DescribePrelude()));
     types.Add<LuaCoroutine, Component>("LuaCoroutine");
 }
 

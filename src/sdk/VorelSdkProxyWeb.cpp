@@ -116,13 +116,9 @@ engine::Routine VorelSdkProxy::NextTimeLogin(Login login) {
 }
 
 void VorelSdkProxy::FinishLogin(const Login& login, const std::string& reply) {
-    std::string shown = reply;  // The service may echo the credentials.
-    for (const Text& secret : {login.token, login.ck}) {
-        shown = engine::Replace(shown, secret.value_or(""), "***");
-    }
-    PringLog("php return value！>>> ", shown);
-
+    // Only the code: the reply may carry the credentials, or new ones, in any encoding.
     const int code = WebReply::CodeOf(WebReply::Parse(reply));
+    PringLog("php return value！>>> ", engine::Format("code {0}, {1} bytes", code, reply.size()));
     if (code != WebReply::kSuccess) {
         PringLog("登录请求PHP返回结果失败！", engine::ToText(code));
         return;
@@ -180,12 +176,13 @@ void VorelSdkProxy::ReqPay(const std::string& jsonStr, const std::string& produc
 }
 
 void VorelSdkProxy::FinishOrder(Json payment, const std::string& reply) {
-    engine::LogInfo("充值返回==" + reply);
+    // Only the code: an order's reply is the user's business.
     const Json json = WebReply::Parse(reply);
+    const int code = WebReply::CodeOf(json);
+    engine::LogInfo(engine::Format("充值返回==code {0}, {1} bytes", code, reply.size()));
     const Json data = FieldOf(json, "data");
     const Json orderId = FieldOf(data, "order_id");
-    if (WebReply::CodeOf(json) != WebReply::kSuccess || TextOf(orderId).empty()) {
-        engine::LogInfo(TextOf(data));
+    if (code != WebReply::kSuccess || TextOf(orderId).empty()) {
         RecPayResult(kOrderFailed);
         return;
     }

@@ -6,6 +6,7 @@
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
 #include "engine/web/WebRequest.h"
+#include "net/web/Secrets.h"
 
 namespace xgame {
 namespace {
@@ -17,7 +18,6 @@ using engine::WebRequest;
 
 constexpr char kContentType[] = "application/octet-stream";
 constexpr int kNotFound = 404;
-constexpr size_t kMaxLoggedText = 1024;
 
 struct CurrentDownload {
     std::weak_ptr<WebRequest> request;
@@ -27,11 +27,12 @@ std::string UrlOf(const std::string& script, const std::string& query) {
     return ServiceSettings::Get().voiceUrl + "/sy_voice/" + script + "?" + query;
 }
 
+/// The service's replies go to the log only as their sizes, its addresses without signatures.
 bool LogIfFailed(const WebRequest& request) {
     if (request.IsTransportError()) {
         LogInfo("error" + request.GetError());
     } else if (request.GetStatus() == kNotFound) {
-        LogInfo("error 404 :\n" + request.GetText());
+        LogInfo(Format("error 404 :\n{0} bytes", request.GetData().size()));
     } else {
         return false;
     }
@@ -39,13 +40,13 @@ bool LogIfFailed(const WebRequest& request) {
 }
 
 engine::Routine Upload(std::string url, VoicePhpManager::OnReply call, std::string bytes) {
-    LogInfo("PostVoice:" + url);
+    LogInfo("PostVoice:" + HideSecrets(url));
     const auto request = WebRequest::Post(url, std::move(bytes), kContentType);
     request->SetSizeLimit(VoicePhpManager::kMaxReplySize);
     co_await request->Send();
     if (LogIfFailed(*request) || !call) co_return;
     const std::string text = request->GetText();
-    LogInfo("PostVoice response text \n " + text);
+    LogInfo(Format("PostVoice response text \n {0} bytes", text.size()));
     if (!text.empty()) call(text);
 }
 
@@ -56,14 +57,13 @@ std::optional<std::string> VoiceOf(const WebRequest& request) {
     if (request.GetError().empty() && size > 0) return request.GetData();
     LogError(Format("DownVoice isDone : {0}", isDone));
     LogError(Format("DownVoice data : {0}", size));
-    LogError("DownVoice text : " + request.GetText().substr(0, kMaxLoggedText));
     return std::nullopt;
 }
 
 engine::Routine Download(std::string url, VoicePhpManager::OnData call) {
     auto& current = engine::Immortal<CurrentDownload>().request;
     if (const auto previous = current.lock()) previous->Abort();
-    LogInfo(url);
+    LogInfo(HideSecrets(url));
     const auto request = WebRequest::Get(url);
     request->SetHeader("Content-Type", kContentType);
     request->SetSizeLimit(VoicePhpManager::kMaxReplySize);

@@ -52,7 +52,7 @@ test("reports each accepted login with the credentials that were checked", funct
     assertEqual(mode.targets, { "/login/shop?ck=hush2&identifier=u1&os_code=2&passport=ann&platform=vesk01"
         .. "&sitecode=s&t=hush1&sign=02a87300cf716acc5bf5b31ed2d26e65" })
 
-    mode:Reply("/login/", '{"code": "1000", "t": "hush4"}')
+    mode:Reply("/login/", '{"code": "1000", "t": "hu\\u0073h4", "token": "hush6"}')
     send("RecLoginMsg", "passport=bob&t=hush4")
     await(logins, 2)
     mode:Reply("/login/", '{"code": 1001}')
@@ -60,7 +60,7 @@ test("reports each accepted login with the credentials that were checked", funct
     waitUntil(function() return countLog("返回结果失败！ 1001") == 1 end, 0)
     send("RecLoginMsg", "failure")
     assertEqual(logins, { { "ann", "hush1" }, { "bob", "hush4" }, { "failure", "failure" } })
-    assertEqual(countLog("hush"), 0)
+    assertEqual({ countLog("hush"), countLog("u0073") }, { 0, 0 })
 end)
 
 test("retries a login, behind an alert while there is no network", function()
@@ -104,7 +104,7 @@ test("reports every failed order", function()
         await(results, index)
         assertEqual(results[index], { "5" })
     end
-    assertEqual(host.calls, {})
+    assertEqual({ host.calls, countLog("order_id"), countLog("html") }, { {}, 0, 0 })
 end)
 
 test("asks to exit once a second while the back key is held in SDK mode", function()

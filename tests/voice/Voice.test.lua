@@ -23,9 +23,13 @@ test("a tone is recorded, uploaded, downloaded and played with its pitch and len
     waitUntil(function() return events[1] end)
     assertEqual({ events[1].content, service:GetLastParameter("playerName") }, { "This is Voice", "a&b=中 #+%41" })
     assertNear(events[1].second, 2.5)
+    local signatures = { service:GetLastParameter("sign") }
 
     voice:DownVoice(events[1].fid, events[1].second)
     waitUntil(function() return countLog("sec = 3") == 1 end)
+    signatures[2] = service:GetLastParameter("sign")
+    assertEqual({ countLog(signatures[1]), countLog(signatures[2]), countLog("voiceId\""), countLog("sign=***") },
+        { 0, 0, 0, 2 })
     assertNear(RuntimeVoiceManager.instance.sceneNode:GetComponent(Engine.AudioSource).clip.length, 2.5, 0.01)
     local heard = listen(0.5)
     assertNear(heard.pitch, 440, 5)
@@ -90,6 +94,20 @@ test("error pages and oversized replies are no voices, and 404 is only logged", 
     voice:DownVoice("1", 1)
     assertEqual(events, { "102", "102", "102", "102", "101" })
     assert(not io.open(storageFolder .. "/download.mp3"))
+end)
+
+test("a recording's 16-bit samples are truncated toward zero", function()
+    local _, voice = logIn()
+    local values = { 0.5, -0.5, 1, -1, 0.25 }
+    local data = ("<f"):rep(#values):pack(table.unpack(values)):rep(2000)
+    local format = ("<I4I2I2I4I4I2I2"):pack(16, 3, 1, 8000, 32000, 4, 32)
+    local file = "RIFF" .. ("<I4"):pack(36 + #data) .. "WAVEfmt " .. format .. "data" .. ("<I4"):pack(#data) .. data
+    assert(io.open(Engine.Device.microphone, "wb")):write(file):close()
+    assert(record(voice, 0.5))
+    local saved = assert(io.open(storageFolder .. "/recording.wav", "rb")):read("a")
+    local first = { ("<" .. ("i2"):rep(#values)):unpack(saved, 45) }
+    table.remove(first) -- where the next value would begin
+    assertEqual(first, { 16383, -16383, 32767, -32767, 8191 })
 end)
 
 test("tables are escaped and signed as the service expects", function()

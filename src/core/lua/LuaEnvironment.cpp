@@ -41,6 +41,37 @@ function class(base, className)
 end
 )lua";
 
+constexpr std::string_view kPreludeAnnotations = R"lua(---Logs "[Lua]: " and the text at INFO.
+---@param text any
+function print_info(text) end
+
+---Logs "[Lua]: " and the text at ERROR.
+---@param text any
+function print_err(text) end
+
+---Logs "[Lua]: " and the text at WARNING.
+---@param text any
+function print_war(text) end
+
+---Hands a script's error to the logger's exception report.
+---@param name string
+---@param message string
+---@param stackTrace string
+function reportException(name, message, stackTrace) end
+
+---Makes a class table: calling it makes an object and calls its `ctor` with the arguments. A base
+---table's members are copied into the class once, here; a text in its place names a class
+---without base.
+---@param base table|string
+---@param className? string
+---@return table
+function class(base, className) end
+
+---The game defines it: the text of a numeric id, for the framework's own fixed texts.
+---@type (fun(id: integer): string)?
+get_static = nil
+)lua";
+
 constexpr std::string_view kMain = " local launcher = require 'game.main' launcher.main()";
 constexpr std::string_view kEditorMain =
     " local launcher = require 'game.main' launcher.main_editor()";
@@ -60,6 +91,10 @@ bool IsEditorModel() {
 }
 
 }  // namespace
+
+std::string_view LuaEnvironment::DescribePrelude() {
+    return kPreludeAnnotations;
+}
 
 void LuaEnvironment::Describe(engine::TypeBuilder<LuaEnvironment>& type) {
     type.Property<&LuaEnvironment::Instance>("Instance").Function<&LuaEnvironment::GC>("GC");

@@ -18,6 +18,10 @@ public:
     /// belong to the asset service.
     static inline engine::Callback<engine::LuaVm::ModuleLoader()> s_CreateLoader;
 
+    /// The prelude's globals, and those that the framework asks of the game, as editor
+    /// annotations.
+    static std::string_view DescribePrelude();
+
     /// Null until the component is added.
     static LuaEnvironment* Instance();
     /// Null before the component begins, and after it has closed Lua.

@@ -1,7 +1,11 @@
 #include "engine/script/LuaReference.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
+#include "engine/base/Text.h"
+#include "engine/script/HeaderComments.h"
 #include "engine/script/TypeRegistry.h"
 #include "engine/script/bridge/Bridge.h"
 
@@ -14,12 +18,16 @@ constexpr std::string_view kPreamble = R"(---@meta
 ---A class table, such as XGUI.XButton.
 ---@alias Type table
 
----Assign a function to replace the handlers, or nil to clear them.
+---Assign a function to replace the handlers, or nil to clear them. Calling it calls each handler.
 ---@class Callback
+---@overload fun(...: any)
 ---@field Add fun(self: Callback, handler: function)
 ---@field Remove fun(self: Callback, handler: function)
 ---@field Clear fun(self: Callback)
 )";
+
+constexpr std::string_view kTypeParameter = "Type";
+constexpr std::string_view kGeneric = "T";
 
 std::string DescribeFunction(const TypeInfo& type, const Member& member, const Overload& overload) {
     std::string inputs = lua::DescribeInputs(member, overload);
@@ -31,17 +39,91 @@ std::string DescribeFunction(const TypeInfo& type, const Member& member, const O
     return "fun" + inputs + (results.empty() ? "" : ": " + results);
 }
 
-void WriteMember(std::string& out, const TypeInfo& type, const Member& member) {
+/// " # " and the member's description, and its notes in brackets; or nothing.
+std::string Description(std::string_view comment, std::string_view notes) {
+    if (comment.empty() && notes.empty()) return "";
+    std::string text = " # " + std::string(comment);
+    if (!notes.empty()) text += (comment.empty() ? "" : " ") + ("[" + std::string(notes) + "]");
+    return text;
+}
+
+/// "a: X, b?: Y" as its parts, split at the commas outside brackets.
+std::vector<std::string> SplitInputs(std::string_view inputs) {
+    std::vector<std::string> parts;
+    int depth = 0;
+    std::string part;
+    for (const char c : inputs) {
+        depth += (c == '(' || c == '<' || c == '[' || c == '{') -
+                 (c == ')' || c == '>' || c == ']' || c == '}');
+        if (c == ',' && depth == 0) {
+            parts.push_back(std::move(part));
+            part.clear();
+        } else if (c != ' ' || !part.empty()) {
+            part += c;
+        }
+    }
+    if (!part.empty()) parts.push_back(std::move(part));
+    return parts;
+}
+
+/// The result of a method whose object's class is its argument, such as `GetComponent`, in terms
+/// of that class; empty for other methods.
+std::string GenericResult(const Member& member, const Overload& overload) {
+    if (member.overloads.size() != 1 || !overload.result) return "";
+    const auto isType = [](const Parameter& parameter) {
+        return parameter.isInput && parameter.name() == kTypeParameter;
+    };
+    if (std::ranges::count_if(overload.parameters, isType) != 1) return "";
+    const std::string result = overload.result();
+    if (result.starts_with("(") && result.ends_with("?)[]")) return std::string(kGeneric) + "[]";
+    if (result.find_first_of("()[]|<, ") != std::string::npos) return "";
+    return std::string(kGeneric) + (result.ends_with('?') ? "?" : "");
+}
+
+/// As a function with a type parameter, which an editor can follow from the argument.
+void WriteGeneric(std::string& out, const TypeInfo& type, const Member& member,
+                  const Overload& overload, const std::string& result, const std::string& comment) {
+    if (!comment.empty()) out += "---" + comment + "\n";
+    out += "---@generic " + std::string(kGeneric) + "\n";
+    std::string inputs = lua::DescribeInputs(member, overload);
+    std::vector<std::string> names;
+    for (std::string& input : SplitInputs(std::string_view(inputs).substr(1, inputs.size() - 2))) {
+        const size_t colon = input.find(':');
+        std::string name = input.substr(0, colon);
+        std::string kind = input.substr(colon + 2);
+        if (kind == kTypeParameter) kind = kGeneric;
+        const bool isOptional = name.ends_with('?');
+        if (isOptional) name.pop_back();
+        out += "---@param " + name + (isOptional ? "? " : " ") + kind + "\n";
+        names.push_back(name);
+    }
+    out += "---@return " + result + "\n";
+    out += "function " + type.name + (member.isStatic ? "." : ":") + member.name + "(" +
+           Join(names, ", ") + ") end\n";
+}
+
+struct Generic {
+    const Member* member;
+    std::string result;
+};
+
+void WriteMember(std::string& out, const TypeInfo& type, const Member& member,
+                 const std::string& comment, std::vector<Generic>& generics) {
     if (member.IsProperty()) {
-        const std::string notes =
-            std::string(member.isStatic ? " static" : "") + (member.set ? "" : " read-only");
+        std::vector<std::string> notes;
+        if (member.isStatic) notes.emplace_back("static");
+        if (!member.set) notes.emplace_back("read-only");
         out += "---@field " + member.name + " " + member.value->name();
-        out += (notes.empty() ? "" : " #" + notes) + "\n";
+        out += Description(comment, Join(notes, " ")) + "\n";
     }
     for (const Overload& overload : member.overloads) {
         if (!member.name.starts_with("__")) {
-            out +=
-                "---@field " + member.name + " " + DescribeFunction(type, member, overload) + "\n";
+            if (std::string result = GenericResult(member, overload); !result.empty()) {
+                generics.push_back({&member, std::move(result)});
+                continue;
+            }
+            out += "---@field " + member.name + " " + DescribeFunction(type, member, overload) +
+                   Description(comment, "") + "\n";
         } else if (member.name != "__eq" && member.name != "__tostring") {
             const bool isBinary = overload.parameters.size() == 2;
             out += "---@operator " + member.name.substr(2);
@@ -51,21 +133,34 @@ void WriteMember(std::string& out, const TypeInfo& type, const Member& member) {
     }
 }
 
-void WriteClass(std::string& out, const TypeInfo& type) {
+void WriteClass(std::string& out, const TypeInfo& type, const HeaderComments& comments) {
+    if (const std::string comment = comments.Find(type.source); !comment.empty()) {
+        out += "---" + comment + "\n";
+    }
     if (!type.stored.empty()) {
         out += "---Stored fields:";
         for (const StoredField& field : type.stored) out += " " + field.name;
         out += "\n";
     }
     out += "---@class " + type.name + (type.Base() ? ": " + type.Base()->name : "") + "\n";
-    for (const Member& member : type.members) WriteMember(out, type, member);
+    std::vector<Generic> generics;
+    for (const Member& member : type.members) {
+        WriteMember(out, type, member, comments.Find(member.source), generics);
+    }
     for (const Overload& overload : type.constructor.overloads) {
         out += "---@overload " + DescribeFunction(type, type.constructor, overload) + "\n";
     }
     out += type.name + " = {}\n";
+    for (const auto& [member, result] : generics) {
+        WriteGeneric(out, type, *member, member->overloads.front(), result,
+                     comments.Find(member->source));
+    }
 }
 
-void WriteEnum(std::string& out, const TypeInfo& type) {
+void WriteEnum(std::string& out, const TypeInfo& type, const HeaderComments& comments) {
+    if (const std::string comment = comments.Find(type.source); !comment.empty()) {
+        out += "---" + comment + "\n";
+    }
     out += "---@enum " + type.name + "\n" + type.name + " = {\n";
     for (const auto& [name, value] : type.enumerators) {
         out += "    " + name + " = " + std::to_string(value) + ",\n";
@@ -75,7 +170,7 @@ void WriteEnum(std::string& out, const TypeInfo& type) {
 
 }  // namespace
 
-std::string WriteLuaReference() {
+std::string WriteLuaReference(const HeaderComments& comments) {
     // In order of name, so that a scope comes before what is in it. A namespace has no type.
     std::map<std::string, const TypeInfo*> scopes;
     for (const TypeInfo* type : TypeRegistry::Get().All()) {
@@ -87,12 +182,14 @@ std::string WriteLuaReference() {
     }
 
     std::string out(kPreamble);
+    for (const std::string& globals : TypeRegistry::Get().GetGlobals()) out += "\n" + globals;
     for (const auto& [name, type] : scopes) {
         out += "\n";
         if (!type) {
             out += name + " = {}\n";
         } else {
-            type->kind == TypeInfo::Kind::Enum ? WriteEnum(out, *type) : WriteClass(out, *type);
+            type->kind == TypeInfo::Kind::Enum ? WriteEnum(out, *type, comments)
+                                               : WriteClass(out, *type, comments);
         }
     }
     return out;

@@ -4,7 +4,10 @@
 
 namespace engine {
 
-/// The Lua API of all registered types, as annotations for the Lua language server.
-std::string WriteLuaReference();
+class HeaderComments;
+
+/// The Lua API of all registered types, as annotations for the Lua language server, with the
+/// header comment of each class and member as its description.
+std::string WriteLuaReference(const HeaderComments& comments);
 
 }  // namespace engine

@@ -128,7 +128,13 @@ void DescribeQuaternion(TypeBuilder<Quaternion>& type) {
 
 /// "#RRGGBB", "#RRGGBBAA" or a name. Three numbers are an opaque colour.
 bool ReadColor(Color& color, const Json& json) {
-    if (json.IsArray()) color.a = 1;
+    constexpr size_t kOpaque = 3;
+    if (json.IsArray() && json.AsArray().size() == kOpaque) {
+        Json::Array values = json.AsArray();
+        values.emplace_back(1);
+        Store<Color>::Read(color, Json(std::move(values)), {.strict = true});
+        return true;
+    }
     if (!json.IsText()) return false;
     const std::optional<Color> parsed = Color::Parse(json.AsText());
     if (!parsed) throw std::runtime_error(json.Dump() + " is not a colour");

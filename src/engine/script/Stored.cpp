@@ -50,13 +50,30 @@ void ReadFieldsPastMistakes(void* instance, const TypeInfo& type, const Json& js
     }
 }
 
+/// A vector, colour or rectangle: written by hand, it lists all its numbers, and a short one is a
+/// slip rather than a default.
+bool IsNumbers(const TypeInfo& type) {
+    return !type.stored.empty() && std::ranges::all_of(type.stored, [](const StoredField& field) {
+        return field.type == &kStoredType<float> || field.type == &kStoredType<int>;
+    });
+}
+
 void ReadFields(void* instance, const TypeInfo& type, const Json& json,
                 const ReadOptions& options) {
     if (json.IsArray() && type.kind == TypeInfo::Kind::Value && options.strict) {
+        const std::size_t count = json.AsArray().size();
+        if (IsNumbers(type) && count != type.stored.size()) {
+            throw std::runtime_error("expected " + std::to_string(type.stored.size()) +
+                                     " values, got " + std::to_string(count));
+        }
         detail::ReadElements(json, type.stored.size(), [&](std::size_t index, const Json& value) {
             ReadField(instance, type.stored[index], value, options);
         });
         return;
+    }
+    if (options.strict && IsNumbers(type) && !json.IsObject()) {
+        throw std::runtime_error("expected a list of " + std::to_string(type.stored.size()) +
+                                 " numbers, got " + json.Dump());
     }
     if (options.onMistake) return ReadFieldsPastMistakes(instance, type, json, options);
     detail::ReadMembers(json, [&](const std::string& key, const Json& value) {

@@ -34,7 +34,8 @@ void CountInputs(Overload& overload, int defaultCount) {
 
 Overload& TypeBuilderBase::AddOverload(Role role, std::string_view declaration, Thunk call,
                                        std::span<const Parameter> parameters,
-                                       std::string (*result)(), int defaultCount) {
+                                       std::string (*result)(), int defaultCount,
+                                       std::string_view source) {
     const std::string_view name =
         role == Role::Constructor ? "" : declaration.substr(0, declaration.find('('));
     Member& member =
@@ -45,15 +46,17 @@ Overload& TypeBuilderBase::AddOverload(Role role, std::string_view declaration, 
         .result = result,
         .parameterNames = ParameterNames(declaration.substr(name.size())),
     });
+    if (member.source.empty()) member.source = source;
     CountInputs(overload, defaultCount);
     if (overload.requiredCount < 0) throw std::logic_error(member.fullName + ": too many defaults");
     return overload;
 }
 
 void TypeBuilderBase::AddProperty(std::string_view name, bool isStatic, const Parameter& value,
-                                  Thunk get, Thunk set) {
+                                  Thunk get, Thunk set, std::string_view source) {
     Member& member = FindOrAdd(name, isStatic);
     if (!member.overloads.empty()) throw std::logic_error(member.fullName + " is described twice");
+    member.source = source;
     member.value = &value;
     member.get = get;
     member.set = set;

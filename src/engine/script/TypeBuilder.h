@@ -5,6 +5,7 @@
 #include "engine/base/Asset.h"
 #include "engine/script/Accessor.h"
 #include "engine/script/Describable.h"
+#include "engine/script/SourceName.h"
 #include "engine/script/Stored.h"
 
 namespace engine {
@@ -19,9 +20,9 @@ protected:
 
     Overload& AddOverload(Role role, std::string_view declaration, Thunk call,
                           std::span<const Parameter> parameters, std::string (*result)(),
-                          int defaultCount);
+                          int defaultCount, std::string_view source);
     void AddProperty(std::string_view name, bool isStatic, const Parameter& value, Thunk get,
-                     Thunk set);
+                     Thunk set, std::string_view source);
     void AddStored(std::string_view name, void* (*locate)(void*), const StoredType& type);
     void AddMessage(std::string_view name, void (*receive)(Object&, const std::string&));
 
@@ -70,7 +71,7 @@ public:
     template <auto F>
     TypeBuilder& Field(std::string_view name) {
         using Access = detail::Accessor<T, F>;
-        return AddProperty<Access>(name, Access::template Get<true>, Access::Assign);
+        return AddProperty<Access, F>(name, Access::template Get<true>, Access::Assign);
     }
 
     /// A getter, field or constant, static or not, that scripts only read.
@@ -80,7 +81,7 @@ public:
         if constexpr (Access::kIsEvent) {
             return Field<Get>(name);
         } else {
-            return AddProperty<Access>(name, Access::template Get<false>, nullptr);
+            return AddProperty<Access, Get>(name, Access::template Get<false>, nullptr);
         }
     }
 
@@ -88,7 +89,7 @@ public:
     template <auto Get, auto Set>
     TypeBuilder& Property(std::string_view name) {
         using Access = detail::Accessor<T, Get>;
-        return AddProperty<Access>(name, Access::template Get<false>, [](lua_State* lua) {
+        return AddProperty<Access, Get>(name, Access::template Get<false>, [](lua_State* lua) {
             return detail::Set<Set>(lua, static_cast<SignatureOf<Set>*>(nullptr));
         });
     }
@@ -156,9 +157,9 @@ private:
     template <auto F, class... Defaults>
     TypeBuilder& Add(Role role, std::string_view declaration, const Defaults&... defaults) {
         using Signature = SignatureOf<F>;
-        [[maybe_unused]] Overload& overload =
-            AddOverload(role, declaration, Signature::template Call<F>, Signature::kParameters,
-                        Signature::ResultName(), sizeof...(Defaults));
+        [[maybe_unused]] Overload& overload = AddOverload(
+            role, declaration, Signature::template Call<F>, Signature::kParameters,
+            Signature::ResultName(), sizeof...(Defaults), detail::MemberSourceName<F>());
         (AddDefault(overload, defaults), ...);
         return *this;
     }
@@ -168,10 +169,11 @@ private:
         overload.defaults.emplace_back([value](lua_State* lua) { Marshal<V>::Push(lua, value); });
     }
 
-    template <class Access>
+    template <class Access, auto F>
     TypeBuilder& AddProperty(std::string_view name, Thunk get, Thunk set) {
         const Parameter& value = detail::kParameter<typename Access::Value>;
-        TypeBuilderBase::AddProperty(name, Access::kIsStatic, value, get, set);
+        TypeBuilderBase::AddProperty(name, Access::kIsStatic, value, get, set,
+                                     detail::MemberSourceName<F>());
         return *this;
     }
 };

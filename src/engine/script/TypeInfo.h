@@ -54,6 +54,8 @@ struct Member {
     Thunk get = nullptr;
     Thunk set = nullptr;
     const Parameter* value = nullptr;
+    /// The C++ member that it binds first, as the compiler names it; see `MemberSourceName`.
+    std::string_view source;
 
     bool IsProperty() const { return get != nullptr; }
 };
@@ -80,6 +82,8 @@ struct TypeInfo {
     /// The name in Lua, such as "XGUI.XButton".
     std::string name;
     Kind kind = Kind::Value;
+    /// The C++ class, as the compiler names it; see `TypeSourceName`.
+    std::string_view source;
     /// Its bases from the root down, and then the type itself.
     std::vector<const TypeInfo*> lineage;
 

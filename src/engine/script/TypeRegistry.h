@@ -1,10 +1,12 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "engine/script/SourceName.h"
 #include "engine/script/TypeBuilder.h"
 
 namespace engine {
@@ -59,6 +61,11 @@ public:
     /// In the order of registration.
     const std::vector<const TypeInfo*>& All() const { return m_Types; }
 
+    /// Adds editor annotations of globals that are no class, such as those a prelude defines, to
+    /// the Lua reference.
+    void DeclareGlobals(std::string annotations) { m_Globals.push_back(std::move(annotations)); }
+    const std::vector<std::string>& GetGlobals() const { return m_Globals; }
+
 private:
     template <class T>
     static constexpr TypeInfo::Kind KindOf() {
@@ -81,6 +88,7 @@ private:
         }
 
         TypeInfo& type = NewType(name, kKind, base, typeid(T));
+        type.source = detail::TypeSourceName<T>();
         detail::s_TypeOf<T> = &type;
         if constexpr (kKind == TypeInfo::Kind::Object && requires { new T(); }) {
             type.create = []() -> Object* { return new T(); };
@@ -108,6 +116,7 @@ private:
 
     std::vector<const TypeInfo*> m_Types;
     std::vector<std::string> m_Modules;
+    std::vector<std::string> m_Globals;
 };
 
 }  // namespace engine

@@ -44,14 +44,23 @@ std::vector<float> AudioClip::GetData() const {
     return values;
 }
 
-void AudioClip::SetData(const std::vector<float>& values, int offset) {
+template <class Value, class Convert>
+void AudioClip::Overwrite(std::span<const Value> values, int offset, Convert convert) {
     if (offset < 0 || offset > GetSampleCount()) {
         throw std::out_of_range("the offset is outside the clip");
     }
     const auto first = m_Samples.values.begin() + std::ptrdiff_t{offset} * GetChannels();
     const auto count = std::min(std::ssize(values), m_Samples.values.end() - first);
-    std::transform(values.begin(), values.begin() + count, first, Samples::FromFloat);
+    std::transform(values.begin(), values.begin() + count, first, convert);
     m_Buffer = nullptr;
+}
+
+void AudioClip::SetData(const std::vector<float>& values, int offset) {
+    Overwrite(std::span(values), offset, Samples::FromFloat);
+}
+
+void AudioClip::SetSamples(std::span<const std::int16_t> values, int offset) {
+    Overwrite(values, offset, std::identity());
 }
 
 std::shared_ptr<const SoundBuffer> AudioClip::GetBuffer() {

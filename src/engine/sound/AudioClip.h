@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/base/Asset.h"
 #include "engine/script/Describable.h"
@@ -32,11 +33,16 @@ public:
     std::vector<float> GetData() const;
     /// What does not fit is left out. Whoever is playing the clip goes on with the old sound.
     void SetData(const std::vector<float>& values, int offset = 0);
+    /// The same with 16-bit values, as `GetSamples` holds them.
+    void SetSamples(std::span<const std::int16_t> values, int offset = 0);
 
     /// The device's copy, made when it is first played.
     std::shared_ptr<const SoundBuffer> GetBuffer();
 
 private:
+    template <class Value, class Convert>
+    void Overwrite(std::span<const Value> values, int offset, Convert convert);
+
     Samples m_Samples;
     std::shared_ptr<const SoundBuffer> m_Buffer;
 };

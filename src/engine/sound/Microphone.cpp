@@ -22,26 +22,26 @@ class Input {
 public:
     virtual ~Input() = default;
     /// What has been heard since the last call, up to `most` samples.
-    virtual std::vector<float> Take(int most) = 0;
+    virtual std::vector<std::int16_t> Take(int most) = 0;
 };
 
 /// A file, heard at its own pace, and silence after it.
 class FileInput final : public Input {
 public:
     FileInput(const std::string& path, int rate)
-        : m_Sound(Samples::Decode(ReadFile(path))), m_Rate(rate) {}
+        : m_Sound(Samples::Decode(ReadFile(path), Samples::FromFloatTowardZero)), m_Rate(rate) {}
 
-    std::vector<float> Take(int most) override {
+    std::vector<std::int16_t> Take(int most) override {
         const int heard = SaturateCast<int>((SoundDevice::Get().Now() - m_Start) * m_Rate);
-        std::vector<float> values(std::clamp(heard - m_Taken, 0, most));
-        for (float& value : values) value = At(std::int64_t{m_Taken++} * m_Sound.rate / m_Rate);
+        std::vector<std::int16_t> values(std::clamp(heard - m_Taken, 0, most));
+        for (auto& value : values) value = At(std::int64_t{m_Taken++} * m_Sound.rate / m_Rate);
         return values;
     }
 
 private:
-    float At(std::int64_t frame) const {
+    std::int16_t At(std::int64_t frame) const {
         if (frame >= m_Sound.FrameCount()) return 0;
-        return m_Sound.values[frame * m_Sound.channels] / Samples::kFullScale;
+        return m_Sound.values[frame * m_Sound.channels];
     }
 
     Samples m_Sound;
@@ -55,12 +55,14 @@ public:
     explicit SystemInput(ALCdevice* device) : m_Device(device) { alcCaptureStart(m_Device); }
     ~SystemInput() override { alcCaptureCloseDevice(m_Device); }
 
-    std::vector<float> Take(int most) override {
+    std::vector<std::int16_t> Take(int most) override {
         ALCint heard = 0;
         alcGetIntegerv(m_Device, ALC_CAPTURE_SAMPLES, 1, &heard);
         std::vector<float> values(std::clamp(heard, 0, most));
         alcCaptureSamples(m_Device, values.data(), static_cast<ALCsizei>(values.size()));
-        return values;
+        std::vector<std::int16_t> samples(values.size());
+        std::ranges::transform(values, samples.begin(), Samples::FromFloatTowardZero);
+        return samples;
     }
 
 private:
@@ -85,8 +87,8 @@ struct Recording {
     void CatchUp() {
         if (!clip) input = nullptr;
         if (!input) return;
-        const std::vector<float> values = input->Take(clip->GetSampleCount() - position);
-        clip->SetData(values, position);
+        const std::vector<std::int16_t> values = input->Take(clip->GetSampleCount() - position);
+        clip->SetSamples(values, position);
         position += static_cast<int>(values.size());
         if (position == clip->GetSampleCount()) input = nullptr;
     }

@@ -8,7 +8,8 @@
 namespace engine {
 
 /// Records mono sound into a clip: from the WAV file that the device's profile names, or else from
-/// the system's microphone. There is one recording at a time.
+/// the system's microphone. There is one recording at a time. What it hears is truncated toward
+/// zero to 16 bits, as voice files have always been written.
 class Microphone {
 public:
     static void Describe(TypeBuilder<Microphone>& type);

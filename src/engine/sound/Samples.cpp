@@ -68,7 +68,7 @@ Samples Samples::Silence(std::int64_t frames, int channels, int rate) {
     return {std::vector<std::int16_t>(frames * channels), channels, rate};
 }
 
-Samples Samples::Decode(std::string_view file) {
+Samples Samples::Decode(std::string_view file, std::int16_t (*convert)(float)) {
     MemoryFile memory{file};
     SF_INFO info{};
     const SoundFile sound = Open(memory, info);
@@ -79,7 +79,7 @@ Samples Samples::Decode(std::string_view file) {
     for (sf_count_t count; (count = sf_read_float(sound.get(), piece.data(), piece.size())) > 0;) {
         CheckLength(samples.FrameCount() + count / info.channels, info.channels);
         std::transform(piece.data(), piece.data() + count, std::back_inserter(samples.values),
-                       FromFloat);
+                       convert);
     }
     if (samples.values.empty()) throw std::runtime_error("the sound file holds no sound");
     samples.values.resize(samples.FrameCount() * samples.channels);
@@ -89,6 +89,10 @@ Samples Samples::Decode(std::string_view file) {
 
 std::int16_t Samples::FromFloat(float value) {
     return SaturateCast<std::int16_t>(Round(Clamp(value, -1.0f, 1.0f) * kFullScale));
+}
+
+std::int16_t Samples::FromFloatTowardZero(float value) {
+    return SaturateCast<std::int16_t>(Clamp(value, -1.0f, 1.0f) * kFullScale);
 }
 
 }  // namespace engine

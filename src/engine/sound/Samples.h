@@ -16,11 +16,13 @@ struct Samples {
     /// Throws for a shape that no sound may have.
     static Samples Silence(std::int64_t frames, int channels, int rate);
 
-    /// From a WAV, Ogg or MP3 file, on any thread. Throws for a damaged one.
-    static Samples Decode(std::string_view file);
-
-    /// Clips to the range from -1 to 1.
+    /// Clips to the range from -1 to 1, and rounds.
     static std::int16_t FromFloat(float value);
+    /// Clips to the range from -1 to 1, and truncates toward zero, as recordings are written.
+    static std::int16_t FromFloatTowardZero(float value);
+
+    /// From a WAV, Ogg or MP3 file, on any thread. Throws for a damaged one.
+    static Samples Decode(std::string_view file, std::int16_t (*convert)(float) = FromFloat);
 
     int FrameCount() const { return static_cast<int>(values.size()) / channels; }
     double Seconds() const { return static_cast<double>(FrameCount()) / rate; }

@@ -71,9 +71,7 @@ char16_t TakeEscape(std::u16string_view& rest) {
 }  // namespace
 
 std::string WebReply::Decompress(std::string_view body) {
-    std::string text;
-    engine::Guarded([&] { text = engine::ZlibDecompress(body, kMaxInflatedSize); });
-    return text;
+    return engine::ZlibDecompress(body, kMaxInflatedSize);
 }
 
 std::string WebReply::Decode(std::string_view text) {

@@ -16,7 +16,7 @@ public:
     static constexpr size_t kMaxInflatedSize = size_t{16} << 20;
     static constexpr int kSuccess = 1000;
 
-    /// Inflates a zlib stream. A damaged or oversized one is logged and gives the empty text.
+    /// Inflates a zlib stream. Throws for an empty, cut, damaged or oversized one.
     static std::string Decompress(std::string_view body);
 
     /// Decodes form data, and then backslash escapes: the services encode to match, although the

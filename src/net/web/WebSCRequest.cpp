@@ -1,17 +1,21 @@
 #include "net/web/WebSCRequest.h"
 
 #include <functional>
+#include <optional>
 
 #include "core/XLogger.h"
 #include "core/config/ServiceSettings.h"
 #include "core/config/XConfig.h"
 #include "core/timers/TimerManager.h"
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/base/Utf16.h"
 #include "engine/script/LuaValue.h"
 #include "engine/script/TypeRegistry.h"
 #include "engine/web/Url.h"
 #include "engine/web/WebRequest.h"
 #include "engine/world/Time.h"
+#include "net/web/Secrets.h"
 #include "net/web/WebReply.h"
 
 namespace xgame {
@@ -45,8 +49,9 @@ std::string AsImage(const WebRequest& request) {
     return request.GetData();
 }
 
-engine::Routine Exchange(std::shared_ptr<WebRequest> request, Decoder decode,
-                         ResponseAction response, ErrorAction errAction, int timeout) {
+/// `name` is what the log calls the request: its address without secrets.
+engine::Routine Run(std::shared_ptr<WebRequest> request, std::string name, Decoder decode,
+                    ResponseAction response, ErrorAction errAction, int timeout) {
     using enum WebSCRequest::ErrorType;
     const double deadline = engine::Time::RealNow() + timeout / kMillisecondsPerSecond;
     request->Send();
@@ -59,18 +64,32 @@ engine::Routine Exchange(std::shared_ptr<WebRequest> request, Decoder decode,
         co_await engine::NextFrame();
     }
 
-    std::string data;
-    if (!request->GetError().empty() ||
-        (response && !engine::Guarded([&] { data = decode(*request); }))) {
-        errAction(Request, request);
-    } else {
-        response(data);
+    if (!request->GetError().empty()) co_return errAction(Request, request);
+    if (!response) co_return;
+    std::optional<std::string> data;
+    try {
+        data = decode(*request);
+    } catch (const std::exception& error) {
+        engine::LogError(engine::Format("WebSCRequest: the reply to {0} cannot be read: {1}", name,
+                                        error.what()));
     }
+    if (data) {
+        response(*data);
+    } else {
+        errAction(Request, request);
+    }
+}
+
+void Start(std::shared_ptr<WebRequest> request, std::string name, const Decoder& decode,
+           const ResponseAction& response, const ErrorAction& errAction, int timeout) {
+    TimerManager::AddCoroutine(
+        Run(std::move(request), std::move(name), decode, response, errAction, timeout));
 }
 
 void Start(std::shared_ptr<WebRequest> request, const Decoder& decode,
            const ResponseAction& response, const ErrorAction& errAction, int timeout) {
-    TimerManager::AddCoroutine(Exchange(std::move(request), decode, response, errAction, timeout));
+    std::string name = HideSecrets(request->GetUrl());
+    Start(std::move(request), std::move(name), decode, response, errAction, timeout);
 }
 
 /// A login's address carries the user's token and check value.
@@ -86,14 +105,19 @@ std::string CentreBase(std::string_view portType, std::string_view portName) {
     return IsSecret(portType) && engine::IsLocalPath(base) ? "unset://centre" : base;
 }
 
+/// A centre request is named by its port; its parameters may hold the user's credentials.
+std::string CentreName(std::string_view portType, std::string_view portName) {
+    return engine::Format("{0}/{1}/{2}", CentreBase(portType, portName), portType, portName);
+}
+
 std::string PathAddress(WebParameters parameters, std::string_view portType,
                         std::string_view portName, const std::string& logLabel) {
     const std::string path = GenSCParameters(std::move(parameters), portType, portName,
                                              ServiceSettings::Get().centreSalt);
     std::string address = CentreBase(portType, portName) + path;
     if (!IsSecret(portType)) {
-        XLogger::DEBUG_Format(kAddressLine, path);
-        engine::LogInfo(logLabel + address);
+        XLogger::DEBUG_Format(kAddressLine, HideSecrets(path));
+        engine::LogInfo(logLabel + HideSecrets(address));
     }
     return address;
 }
@@ -101,7 +125,7 @@ std::string PathAddress(WebParameters parameters, std::string_view portType,
 std::string ImageAddress(const char* page, const LuaTable& table) {
     const std::string query =
         GenSignedQuery(ReadParameters(table), ServiceSettings::Get().imageSalt);
-    XLogger::DEBUG_Format(kAddressLine, query);
+    XLogger::DEBUG_Format(kAddressLine, HideSecrets(query));
     return XConfig::Require().GetImageUrl() + page + "?" + query;
 }
 
@@ -138,8 +162,9 @@ void WebSCRequest::NGet(WebParameters parameters, const std::string& portType,
     const std::string address =
         engine::Format("{0}/{1}/{2}?{3}", CentreBase(portType, portName), portType, portName,
                        GenSignedQuery(std::move(parameters), ServiceSettings::Get().centreSalt));
-    if (!IsSecret(portType)) XLogger::DEBUG_Format(kAddressLine, address);
-    Start(WebRequest::Get(address), AsCentreReply, response, errAction, timeout);
+    if (!IsSecret(portType)) XLogger::DEBUG_Format(kAddressLine, HideSecrets(address));
+    Start(WebRequest::Get(address), CentreName(portType, portName), AsCentreReply, response,
+          errAction, timeout);
 }
 
 void WebSCRequest::Get(WebParameters parameters, const std::string& portType,
@@ -147,7 +172,8 @@ void WebSCRequest::Get(WebParameters parameters, const std::string& portType,
                        int timeout) {
     const std::string address =
         PathAddress(std::move(parameters), portType, portName, "======充值order===");
-    Start(WebRequest::Get(address), AsCentreReply, response, errAction, timeout);
+    Start(WebRequest::Get(address), CentreName(portType, portName), AsCentreReply, response,
+          errAction, timeout);
 }
 
 void WebSCRequest::LGet(const LuaTable& table, const std::string& portType,
@@ -157,7 +183,7 @@ void WebSCRequest::LGet(const LuaTable& table, const std::string& portType,
         PathAddress(ReadParameters(table), portType, portName, "======测试请求order===");
     Start(sendImage ? WebRequest::Post(address, std::move(*sendImage), kImageType)
                     : WebRequest::Get(address),
-          AsCentreReply, response, errAction, timeout);
+          CentreName(portType, portName), AsCentreReply, response, errAction, timeout);
 }
 
 void WebSCRequest::GetImage(const LuaTable& table, ResponseImagAction response,
@@ -169,7 +195,7 @@ void WebSCRequest::GetImage(const LuaTable& table, ResponseImagAction response,
 void WebSCRequest::PostImage(const LuaTable& table, std::string byteArray, ResponseAction response,
                              ErrorAction errAction, int timeout) {
     const std::string address = ImageAddress("upImage.php", table);
-    engine::LogInfo("url:" + address);
+    engine::LogInfo("url:" + HideSecrets(address));
     Start(WebRequest::Post(address, std::move(byteArray), kImageType), AsPlainText, response,
           errAction, timeout);
 }
@@ -184,7 +210,7 @@ void WebSCRequest::SendChatMonitoringToGet(const std::string& urlStr, const LuaT
                                            int timeout) {
     const std::string address =
         urlStr + "?" + GenUrlParam(ReadParameters(table, {.isNested = true}));
-    XLogger::DEBUG_Format("WebSCRequest::GetChatCoroutine. {0}", address);
+    XLogger::DEBUG_Format("WebSCRequest::GetChatCoroutine. {0}", HideSecrets(address));
     Start(WebRequest::Get(address), AsEncodedText, response, errAction, timeout);
 }
 
@@ -192,7 +218,7 @@ void WebSCRequest::SendChatMonitoringToPost(const std::string& urlStr, const std
                                             ResponseAction response, ErrorAction errAction,
                                             int timeout) {
     const std::string address = urlStr + "?" + jsonStr;
-    XLogger::DEBUG_Format("WebSCRequest::PostChatCoroutine. {0}", address);
+    XLogger::DEBUG_Format("WebSCRequest::PostChatCoroutine. {0}", HideSecrets(address));
     Start(WebRequest::Post(address, jsonStr, "application/json"), AsEncodedText, response,
           errAction, timeout);
 }

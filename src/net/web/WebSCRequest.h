@@ -31,7 +31,7 @@ public:
     static void Describe(engine::TypeBuilder<WebSCRequest>& type);
 
     // To the centre service, signed: `NGet` in the query style, the others in the path style.
-    // A reply that cannot be inflated arrives as the empty text.
+    // A reply that cannot be inflated is an error of the kind `Request`, which the log explains.
 
     static void NGet(WebParameters parameters, const std::string& portType,
                      const std::string& portName, ResponseAction response, ErrorAction errAction,

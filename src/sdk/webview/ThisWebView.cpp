@@ -5,6 +5,7 @@
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/Transform.h"
+#include "net/web/Secrets.h"
 #include "sdk/webview/PagoraWebView.h"
 
 namespace xgame {
@@ -57,7 +58,7 @@ void ThisWebView::CreateView() {
 }
 
 void ThisWebView::LoadWebView(const std::string& url) {
-    LogInfo("Pagora开始加载连接：" + url);
+    LogInfo("Pagora开始加载连接：" + HideSecrets(url));
     PagoraWebView& view = GetThisPagora();
     view.Load(url);
     view.Show(kFadeSeconds);
@@ -84,7 +85,7 @@ void ThisWebView::OnMessageReceived(const std::string& path) {
 }
 
 void ThisWebView::OnPageFinished(int statusCode, const std::string& url) {
-    LogInfo(Format("Pagora网页加载成功:statusCode:{0},url{1}", statusCode, url));
+    LogInfo(Format("Pagora网页加载成功:statusCode:{0},url{1}", statusCode, HideSecrets(url)));
     onFinishedView();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/content/Archive.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/content/Resources.h"
+#include "tools/pack/ScriptCheck.h"
 
 namespace xgame::pack {
 namespace {
@@ -82,6 +83,10 @@ PackedBundle PackBundle(const BundlePlan& plan, const std::shared_ptr<SourceStor
     AssetLibrary library(sources);
     std::vector<Archive::Entry> entries;
     for (const SourceFile& file : plan.files) {
+        if (plan.holdsScripts && sources->Contains(file.name)) {
+            // Lua's complaint names the file and the line itself.
+            mistakes.At("", [&] { CompileScript(sources->Read(file.name), file.path); });
+        }
         mistakes.At(file.path, [&] {
             if (!sources->Contains(file.name)) return;
             entries.push_back({file.name, sources->Read(file.name)});

@@ -1,9 +1,13 @@
 #include "tools/pack/Pack.h"
 
+#include <stdexcept>
+
 #include "engine/base/Files.h"
+#include "engine/base/Format.h"
 #include "engine/base/Paths.h"
 #include "tools/pack/BuildRecords.h"
 #include "tools/pack/Bundler.h"
+#include "tools/pack/MistakeLines.h"
 #include "tools/pack/Output.h"
 
 namespace xgame::pack {
@@ -19,13 +23,31 @@ void AddBundle(Output& output, const PackedBundle& bundle) {
         output.AddToApp(JoinPath(Output::kBundleFolder, options.file), bundle.bytes);
 }
 
+std::string Summary(const GameInfo& info, const std::vector<PackedBundle>& bundles) {
+    constexpr double kBytesPerMegabyte = 1 << 20;
+    size_t scripts = 0, assets = 0, shipped = 0, bytes = 0;
+    for (const PackedBundle& bundle : bundles) {
+        (bundle.holdsScripts ? scripts : assets) += bundle.assetNames.size();
+        shipped += bundle.options.shipped || bundle.options.standalone;
+        bytes += bundle.bytes.size();
+    }
+    const auto count = [](size_t number, const char* what) {
+        return Format("{0} {1}{2}", number, what, number == 1 ? "" : "s");
+    };
+    return Format("Packed {0} {1}: {2} and {3} in {4} of {5:F1} MB, {6} shipped with the app",
+                  info.name, info.version, count(scripts, "script"), count(assets, "asset"),
+                  count(bundles.size(), "bundle"), static_cast<double>(bytes) / kBytesPerMegabyte,
+                  shipped);
+}
+
 }  // namespace
 
-void Pack(const std::string& gamePath, const std::string& out) {
+std::string Pack(const std::string& gamePath, const std::string& out) {
     Mistakes mistakes;
     const GameFolder game = GameFolder::Read(gamePath, mistakes);
     const std::vector<PackedBundle> bundles = PackBundles(game, mistakes);
-    mistakes.ThrowIfAny();
+    if (!mistakes.IsEmpty())
+        throw std::runtime_error(AddLineNumbers(mistakes.ToString(), gamePath));
 
     Output output;
     output.AddToApp(GameInfo::kFileName, game.info.ToJson().Dump(2));
@@ -35,6 +57,7 @@ void Pack(const std::string& gamePath, const std::string& out) {
     for (const PackedBundle& bundle : bundles) AddBundle(output, bundle);
     AddBuildRecords(output, bundles);
     output.WriteTo(out);
+    return Summary(game.info, bundles);
 }
 
 }  // namespace xgame::pack

@@ -51,7 +51,7 @@ test("names every mistake at once", function()
         "SceneNode: expected an object",
         'A: layer: there is no layer "Sky"',
         'A: from: there is no asset "gone.preset"',
-        "A/B: position: expected at most 3 values",
+        "A/B: position: expected 3 values, got 4",
         "A/B: children: expected an array",
         'A/B: components: there is no type "Lnk"',
         "A/B: components: Test.Recipe is no Component",

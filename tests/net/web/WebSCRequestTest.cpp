@@ -3,6 +3,7 @@
 #include "engine/base/Compression.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "net/web/Secrets.h"
 #include "net/web/WebReply.h"
 #include "support/GameTest.h"
 #include "tools/serve/HttpServer.h"
@@ -91,10 +92,40 @@ TEST_F(WebSCRequestTest, DecodesEachKindOfReplyItsOwnWay) {
     RunLua(R"(assertEqual(ask("GetPaytest", "http://" .. host), "a b!")
         assertEqual(ask("GetImageByurl", host), "a+b%21")
         assertEqual(ask("PostImage", {}, ""), "a+b%21"))");
-    log.Allow("");
-    RunLua("assertEqual(ask('NGet', {}, 'a', 'b'), '')");
-    Reply({.body = engine::ZlibCompress(std::string(WebReply::kMaxInflatedSize + 1, 'x'))});
-    RunLua("assertEqual(#ask('NGet', {}, 'a', 'b'), 0)");
+}
+
+/// The same text as gzip would pack it: zlib's deflate data in another frame.
+std::string Gzip(const std::string& text) {
+    const std::string zlib = engine::ZlibCompress(text);
+    const auto little = [](uint32_t value) {
+        std::string bytes;
+        for (int i = 0; i < 4; ++i, value >>= 8) bytes += static_cast<char>(value);
+        return bytes;
+    };
+    return std::string("\x1F\x8B\x08\0\0\0\0\0\0\x03", 10) + zlib.substr(2, zlib.size() - 6) +
+           little(engine::Crc32(text)) + little(static_cast<uint32_t>(text.size()));
+}
+
+TEST_F(WebSCRequestTest, ReportsRepliesThatCannotBeInflated) {
+    const std::string packed = engine::ZlibCompress(std::string(100, 'a') + "b");
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"code": 1000})", "damaged"},
+        {Gzip("ok"), "damaged"},
+        {engine::ZlibCompress(std::string(WebReply::kMaxInflatedSize + 1, 'x')), "more than"},
+        {"", "ends early"},
+        {packed.substr(0, packed.size() - 3), "ends early"},
+    };
+    int failures = 0;
+    for (const auto& [body, reason] : cases) {
+        Reply({.body = body});
+        log.Expect(reason);
+        RunLua(
+            "assertEqual(ask('LGet', { t = 'hush' }, 'a', 'b'), "
+            "{ WebSCRequest.ErrorType.Request, 200 })");
+        EXPECT_EQ(log.Count("the reply to " + server.Url("/centre") + "/a/b cannot be read: "),
+                  ++failures);
+    }
+    EXPECT_EQ(log.Count("hush"), 0);
 }
 
 TEST_F(WebSCRequestTest, ReportsFailuresAndTimeOuts) {
@@ -118,6 +149,17 @@ TEST_F(WebSCRequestTest, KeepsLoginAddressesOutOfTheLog) {
         Sent("'" + name + "', { t = 'hush' }, 'login', 'c'");
     }
     EXPECT_EQ(log.Count("hush"), 0);
+}
+
+TEST(SecretsTest, HidesSignaturesAndTokensInAnyEncoding) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://h/a/b?x=1&sign=0af3&y=2", "http://h/a/b?x=1&sign=***&y=2"},
+        {"/order/p/t/%E4%B8%AD%20x/sign/0af3", "/order/p/t/***/sign/***"},
+        {"ck=a%3Db&T=\\u0073&token=x#top", "ck=***&T=***&token=***#top"},
+        {"voiceId=7&99=ff00", "voiceId=7&99=***"},
+        {"/cart/item?time=3&at=4", "/cart/item?time=3&at=4"},
+    };
+    for (const auto& [address, shown] : cases) EXPECT_EQ(HideSecrets(address), shown);
 }
 
 TEST(WebReplyTest, Unescapes) {

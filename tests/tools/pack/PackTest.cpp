@@ -46,7 +46,10 @@ protected:
 };
 
 TEST_F(PackTest, WritesBundlesThatTheClientOpens) {
-    Pack(game.Path(), out.Path());
+    EXPECT_EQ(
+        Pack(game.Path(), out.Path()),
+        "Packed Sample 1.0.0: 1 script and 5 assets in 5 bundles of 0.0 MB, 4 shipped with the "
+        "app");
     EXPECT_TRUE(FileExists(out / "app/resources/tips.txt"));
     EXPECT_FALSE(FileExists(out / "app/A_AssetBundles/props.asset"));
     EXPECT_EQ(GameInfo::ReadFromApp(out / "app").name, "Sample");
@@ -91,18 +94,33 @@ TEST_F(PackTest, NamesEveryMistakeAndWritesNothing) {
         {"assets/props/notes.doc", ""},
         {"assets/splash/splash.preset", R"({"from": "sword.preset"})"},
         {"app/resources/bad.preset", R"({"size": 1})"},
+        {"lua/game/broken.lua", "local x = = 1"},
+        {"assets/heroes/shapes.preset", R"({"children": [
+            {"name": "Icon", "rect": {"sizeDelta": [1, 2, 3]},
+             "components": [{"type": "Image", "color": [1, 0]}]},
+            {"name": "Tint", "components": [{"type": "RawImage",
+                                             "color": [1, 0, 0], "uvRect": [0, 0, "1", 1]}]},
+            {"name": "Bar", "rect": {"anchorMin": 0.5}, "children": [
+                {"name": "Fill", "components": [{"type": "Image", "color": [1]}]}]}]})"},
     });
     for (const char* line : {
              "default.xcfg: ",
-             "game.json: nmae: a game has no such setting",
-             "game.json: layers: Sky: expected 0 to 31",
-             "game.json: bundles: gone: assets/ has no folder",
-             "game.json: bundles: props: tag: 300 is out of range",
-             "game.json: bundles: props: file: expected a plain relative path",
+             "game.json:1: nmae: a game has no such setting",
+             "game.json:1: layers: Sky: expected 0 to 31",
+             "game.json:1: bundles: gone: assets/ has no folder",
+             "game.json:2: bundles: props: tag: 300 is out of range",
+             "game.json:2: bundles: props: file: expected a plain relative path",
              "assets/props/hero.preset: assets/heroes/hero.preset has the same name",
              "assets/props/notes.doc: no kind of asset has this extension",
-             "assets/splash/splash.preset: from: there is no asset \"sword.preset\"",
-             "app/resources/bad.preset: size: a node has no such key",
+             "assets/splash/splash.preset:1: from: there is no asset \"sword.preset\"",
+             "app/resources/bad.preset:1: size: a node has no such key",
+             "lua/game/broken.lua:1: unexpected symbol near '='",
+             "assets/heroes/shapes.preset:2: Icon: rect: sizeDelta: expected 2 values, got 3",
+             "assets/heroes/shapes.preset:3: Icon: Image: color: expected 4 values, got 2",
+             "assets/heroes/shapes.preset:5: Tint: RawImage: uvRect[2]: expected a number",
+             "assets/heroes/shapes.preset:6: Bar: rect: anchorMin: expected a list of 2 numbers, "
+             "got 0.5",
+             "assets/heroes/shapes.preset:7: Bar/Fill: Image: color: expected 4 values, got 1",
          }) {
         EXPECT_THROWS(Pack(game.Path(), out.Path()), line);
     }
