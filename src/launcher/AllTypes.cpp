@@ -3,6 +3,7 @@
 #include "assets/AssetTypes.h"
 #include "audio/AudioTypes.h"
 #include "engine/animation/AnimationTypes.h"
+#include "engine/particles/ParticleTypes.h"
 #include "engine/script/TypeRegistry.h"
 #include "engine/sound/SoundTypes.h"
 #include "engine/video/VideoTypes.h"
@@ -21,6 +22,7 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
     engine::RegisterSoundTypes(types);
     engine::RegisterVideoTypes(types);
     engine::RegisterAnimationTypes(types);
+    engine::RegisterParticleTypes(types);
     RegisterAssetTypes(types);
     RegisterAudioTypes(types);
     RegisterSdkTypes(types);
