@@ -400,6 +400,102 @@ Engine.Alignment = {
     LowerRight = 8,
 }
 
+---Stored fields: enabled clip clips playAutomatically wrapMode
+---@class Engine.Animation: Engine.Component
+---@field playAutomatically boolean
+---@field wrapMode Engine.WrapMode
+---@field clip Engine.AnimationClip?
+---@field clipCount integer # read-only
+---@field isPlaying boolean # read-only
+---@field AddClip fun(self: Engine.Animation, clip: Engine.AnimationClip?, name: string)
+---@field RemoveClip fun(self: Engine.Animation, name: string)
+---@field GetState fun(self: Engine.Animation, name: string): Engine.AnimationState?
+---@field Play fun(self: Engine.Animation): boolean
+---@field Play fun(self: Engine.Animation, name: string): boolean
+---@field CrossFade fun(self: Engine.Animation, name: string, fadeLength?: number)
+---@field Stop fun(self: Engine.Animation)
+---@field Stop fun(self: Engine.Animation, name: string)
+---@field IsPlaying fun(self: Engine.Animation, name: string): boolean
+---@field Rebind fun(self: Engine.Animation)
+Engine.Animation = {}
+
+---@class Engine.AnimationClip: Engine.Asset
+---@field length number
+---@field wrapMode Engine.WrapMode
+---@field isLooping boolean # read-only
+---@field empty boolean # read-only
+---@field AddEvent fun(self: Engine.AnimationClip, time: number, functionName: string, text?: string)
+---@field ClearEvents fun(self: Engine.AnimationClip)
+---@overload fun(): Engine.AnimationClip?
+Engine.AnimationClip = {}
+
+---@class Engine.AnimationClipPair
+---@field originalClip Engine.AnimationClip?
+---@field overrideClip Engine.AnimationClip?
+---@overload fun(): Engine.AnimationClipPair
+---@overload fun(originalClip: Engine.AnimationClip?, overrideClip: Engine.AnimationClip?): Engine.AnimationClipPair
+Engine.AnimationClipPair = {}
+
+---@class Engine.AnimationState
+---@field name string # read-only
+---@field clip Engine.AnimationClip? # read-only
+---@field length number # read-only
+---@field time number
+---@field speed number
+---@field wrapMode Engine.WrapMode
+---@field normalizedTime number
+---@field enabled boolean # read-only
+---@field weight number # read-only
+Engine.AnimationState = {}
+
+---Stored fields: enabled controller speed cullingMode
+---@class Engine.Animator: Engine.Component
+---@field runtimeAnimatorController Engine.RuntimeAnimatorController?
+---@field speed number
+---@field cullingMode Engine.AnimatorCullingMode
+---@field currentStateName string # read-only
+---@field normalizedTime number # read-only
+---@field isInTransition boolean # read-only
+---@field nextStateName string # read-only
+---@field onStateEnter Callback|fun(arg1: string, arg2: string)|nil
+---@field onStateExit Callback|fun(arg1: string, arg2: string)|nil
+---@field Play fun(self: Engine.Animator, stateName: string, normalizedTime?: number)
+---@field CrossFade fun(self: Engine.Animator, stateName: string, duration: number)
+---@field IsInState fun(self: Engine.Animator, stateName: string): boolean
+---@field SetFloat fun(self: Engine.Animator, name: string, value: number)
+---@field GetFloat fun(self: Engine.Animator, name: string): number
+---@field SetInteger fun(self: Engine.Animator, name: string, value: integer)
+---@field GetInteger fun(self: Engine.Animator, name: string): integer
+---@field SetBool fun(self: Engine.Animator, name: string, value: boolean)
+---@field GetBool fun(self: Engine.Animator, name: string): boolean
+---@field SetTrigger fun(self: Engine.Animator, name: string)
+---@field ResetTrigger fun(self: Engine.Animator, name: string)
+---@field Rebind fun(self: Engine.Animator)
+Engine.Animator = {}
+
+---@class Engine.AnimatorController: Engine.RuntimeAnimatorController
+---@field HasState fun(self: Engine.AnimatorController, name: string): boolean
+---@field HasParameter fun(self: Engine.AnimatorController, name: string): boolean
+Engine.AnimatorController = {}
+
+---@enum Engine.AnimatorCullingMode
+Engine.AnimatorCullingMode = {
+    AlwaysAnimate = 0,
+    CullUpdateTransforms = 1,
+    CullCompletely = 2,
+}
+
+---@class Engine.AnimatorOverrideController: Engine.RuntimeAnimatorController
+---@field runtimeAnimatorController Engine.RuntimeAnimatorController?
+---@field overridesCount integer # read-only
+---@field GetOverrides fun(self: Engine.AnimatorOverrideController): (Engine.AnimationClipPair)[]
+---@field ApplyOverrides fun(self: Engine.AnimatorOverrideController, overrides: (Engine.AnimationClipPair)[])
+---@field Get fun(self: Engine.AnimatorOverrideController, originalName: string): Engine.AnimationClip?
+---@field Set fun(self: Engine.AnimatorOverrideController, originalName: string, clip: Engine.AnimationClip?)
+---@overload fun(): Engine.AnimatorOverrideController?
+---@overload fun(runtimeAnimatorController: Engine.RuntimeAnimatorController?): Engine.AnimatorOverrideController?
+Engine.AnimatorOverrideController = {}
+
 ---@class Engine.AppFolders
 ---@field shipped string # static read-only
 ---@field storage string # static read-only
@@ -1096,6 +1192,21 @@ Engine.LayoutElement = {}
 ---@field childAlignment Engine.Alignment
 Engine.LayoutGroup = {}
 
+---Stored fields: enabled materials sortingOrder maskInteraction positions useWorldSpace loop startWidth endWidth startColor endColor
+---@class Engine.LineRenderer: Engine.Renderer
+---@field useWorldSpace boolean
+---@field loop boolean
+---@field startWidth number
+---@field endWidth number
+---@field startColor Engine.Color
+---@field endColor Engine.Color
+---@field positionCount integer
+---@field GetPosition fun(self: Engine.LineRenderer, index: integer): Engine.Vector3
+---@field SetPosition fun(self: Engine.LineRenderer, index: integer, position: Engine.Vector3)
+---@field GetPositions fun(self: Engine.LineRenderer): (Engine.Vector3)[]
+---@field SetPositions fun(self: Engine.LineRenderer, positions: (Engine.Vector3)[])
+Engine.LineRenderer = {}
+
 ---Stored fields: enabled padding childAlignment spacing childControlWidth childControlHeight childForceExpandWidth childForceExpandHeight
 ---@class Engine.LinearLayoutGroup: Engine.LayoutGroup
 ---@field spacing number
@@ -1215,6 +1326,75 @@ Engine.Outline = {}
 ---@field bottom number
 ---@overload fun(left?: number, right?: number, top?: number, bottom?: number): Engine.Padding
 Engine.Padding = {}
+
+---Stored fields: time count
+---@class Engine.ParticleBurst
+---@field time number
+---@field count integer
+---@overload fun(): Engine.ParticleBurst
+---@overload fun(time: number, count: integer): Engine.ParticleBurst
+Engine.ParticleBurst = {}
+
+---Stored fields: min max
+---@class Engine.ParticleColors
+---@field min Engine.Color
+---@field max Engine.Color
+---@overload fun(): Engine.ParticleColors
+---@overload fun(min: Engine.Color, max: Engine.Color): Engine.ParticleColors
+Engine.ParticleColors = {}
+
+---Stored fields: min max
+---@class Engine.ParticleRange
+---@field min number
+---@field max number
+---@overload fun(): Engine.ParticleRange
+---@overload fun(min: number, max: number): Engine.ParticleRange
+Engine.ParticleRange = {}
+
+---@enum Engine.ParticleShape
+Engine.ParticleShape = {
+    Cone = 0,
+    Sphere = 1,
+    Box = 2,
+}
+
+---@enum Engine.ParticleSpace
+Engine.ParticleSpace = {
+    Local = 0,
+    World = 1,
+}
+
+---Stored fields: enabled materials sortingOrder maskInteraction maxParticles duration loop playOnAwake startLifetime startSpeed startSize startRotation rotationSpeed startColor colorOverLifetime sizeOverLifetime gravityModifier emissionRate bursts shape shapeAngle shapeRadius shapeBox simulationSpace
+---@class Engine.ParticleSystem: Engine.Renderer
+---@field duration number
+---@field loop boolean
+---@field playOnAwake boolean
+---@field startLifetime Engine.ParticleRange
+---@field startSpeed Engine.ParticleRange
+---@field startSize Engine.ParticleRange
+---@field startRotation Engine.ParticleRange
+---@field rotationSpeed Engine.ParticleRange
+---@field startColor Engine.ParticleColors
+---@field colorOverLifetime Engine.ParticleColors
+---@field sizeOverLifetime Engine.Curve
+---@field gravityModifier number
+---@field emissionRate number
+---@field bursts (Engine.ParticleBurst)[]
+---@field shape Engine.ParticleShape
+---@field shapeAngle number
+---@field shapeRadius number
+---@field shapeBox Engine.Vector3
+---@field simulationSpace Engine.ParticleSpace
+---@field maxParticles integer
+---@field isPlaying boolean # read-only
+---@field isEmitting boolean # read-only
+---@field particleCount integer # read-only
+---@field time number # read-only
+---@field Play fun(self: Engine.ParticleSystem)
+---@field Stop fun(self: Engine.ParticleSystem)
+---@field Clear fun(self: Engine.ParticleSystem)
+---@field Emit fun(self: Engine.ParticleSystem, count: integer)
+Engine.ParticleSystem = {}
 
 ---@class Engine.Ping: Engine.Waitable
 ---@field address string # read-only
@@ -1373,6 +1553,10 @@ Engine.RotateMode = {
 ---@class Engine.Routine: Engine.Waitable
 ---@field Stop fun(self: Engine.Routine)
 Engine.Routine = {}
+
+---@class Engine.RuntimeAnimatorController: Engine.Asset
+---@field animationClips (Engine.AnimationClip?)[] # read-only
+Engine.RuntimeAnimatorController = {}
 
 ---@enum Engine.ScaleMode
 Engine.ScaleMode = {
@@ -1761,6 +1945,19 @@ Engine.TouchPhase = {
     Canceled = 4,
 }
 
+---Stored fields: enabled materials sortingOrder maskInteraction time minVertexDistance emitting startWidth endWidth startColor endColor
+---@class Engine.TrailRenderer: Engine.Renderer
+---@field time number
+---@field minVertexDistance number
+---@field emitting boolean
+---@field startWidth number
+---@field endWidth number
+---@field startColor Engine.Color
+---@field endColor Engine.Color
+---@field positionCount integer # read-only
+---@field Clear fun(self: Engine.TrailRenderer)
+Engine.TrailRenderer = {}
+
 ---Stored fields: enabled localPosition localRotation localScale rect
 ---@class Engine.Transform: Engine.Component
 ---@field parent Engine.Transform?
@@ -1994,6 +2191,15 @@ Engine.Waitable = {}
 ---@field data string # read-only
 ---@field text string # read-only
 Engine.WebRequest = {}
+
+---@enum Engine.WrapMode
+Engine.WrapMode = {
+    Default = 0,
+    Once = 1,
+    Loop = 2,
+    PingPong = 3,
+    ClampForever = 4,
+}
 
 ---@class EngineExtension
 ---@field SetLayer fun(t: Engine.Transform, layer: integer, allChild: boolean)

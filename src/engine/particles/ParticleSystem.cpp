@@ -240,43 +240,38 @@ void ParticleSystem::Build() {
     const std::size_t count = m_Particles.size();
     const bool isLocal = simulationSpace == ParticleSpace::Local;
     const Matrix4& toWorld = GetTransform().GetLocalToWorld();
-    if (m_Vertices.size() < count * 4) {
+    const auto held = static_cast<std::size_t>(m_Mesh->GetVertexCount()) / 4;
+    if (held < count) {
         // Grows to the most it has held, and never allocates again for fewer.
-        const std::size_t capacity = std::max(count, m_Vertices.size() / 4 * 2);
-        m_Vertices.resize(capacity * 4);
+        const std::size_t capacity = std::max(count, held * 2);
         m_Indices.resize(capacity * 6);
         for (std::uint32_t i = 0; i < capacity; ++i) {
             const std::uint32_t v = i * 4;
-            std::copy_n(std::data({v, v + 1, v + 2, v + 2, v + 3, v}), 6, &m_Indices[i * 6]);
+            const std::uint32_t quad[] = {v, v + 1, v + 2, v + 2, v + 3, v};
+            std::copy(std::begin(quad), std::end(quad), m_Indices.begin() + i * 6);
         }
-        m_Mesh->SetGeometry(m_Vertices, m_Indices);
+        m_Mesh->SetGeometry(std::vector<Vertex>(capacity * 4), m_Indices);
     }
     Vector3 min(kInfinity, kInfinity, kInfinity);
     Vector3 max = -min;
     static constexpr Vector2 kCorners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    const std::span<Vertex> vertices = m_Mesh->EditVertices(0, count * 4);
     for (std::size_t i = 0; i < count; ++i) {
         const Particle& particle = m_Particles[i];
         const float life = particle.age / particle.lifetime;
         const float size =
             particle.size * (sizeOverLifetime.IsEmpty() ? 1 : sizeOverLifetime.Evaluate(life));
-        const Color color = Times(particle.color, Mix(colorOverLifetime, life));
+        const Color32 color(Times(particle.color, Mix(colorOverLifetime, life)));
         const Vector3 center =
             isLocal ? toWorld.TransformPoint(particle.position) : particle.position;
         const Vector3 reach(size, size, size);
         min = Vector3::Min(min, center - reach);
         max = Vector3::Max(max, center + reach);
+        const Vector2 shape(size, particle.rotation * kDegToRad);
         for (int corner = 0; corner < 4; ++corner) {
-            m_Vertices[i * 4 + corner] = {
-                .position = center,
-                .color = Color32(color),
-                .uv = kCorners[corner],
-                .uv2 = {size, particle.rotation * kDegToRad},
-            };
+            vertices[i * 4 + corner] = {
+                .position = center, .color = color, .uv = kCorners[corner], .uv2 = shape};
         }
-    }
-    if (count > 0) {
-        auto edited = m_Mesh->EditVertices(0, count * 4);
-        std::copy_n(m_Vertices.begin(), count * 4, edited.begin());
     }
     m_Drawn = static_cast<int>(count);
     m_WorldBounds = count > 0 ? Bounds::FromMinMax(min, max) : Bounds(toWorld.GetPosition(), {});

@@ -135,7 +135,6 @@ private:
     bool m_IsEmitting = false;
 
     Ref<Mesh> m_Mesh;
-    std::vector<Vertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;
     int m_Drawn = 0;
     Bounds m_WorldBounds;
