@@ -334,11 +334,12 @@ void Animator::ResetTrigger(const std::string& name) {
 }
 
 const std::string& Animator::GetCurrentStateName() const {
-    return m_Current.state >= 0 ? m_Machine->GetStates()[m_Current.state].name : NoName();
+    return m_Current.state >= 0 && m_Machine ? m_Machine->GetStates()[m_Current.state].name
+                                             : NoName();
 }
 
 const std::string& Animator::GetNextStateName() const {
-    return m_Next.state >= 0 ? m_Machine->GetStates()[m_Next.state].name : NoName();
+    return m_Next.state >= 0 && m_Machine ? m_Machine->GetStates()[m_Next.state].name : NoName();
 }
 
 float Animator::GetNormalizedTime() const {

@@ -84,3 +84,18 @@ test("numbers that are not numbers emit nothing and break nothing", function()
     assertEqual(system.particleCount, 50)
     assertEqual(system.transform.position, Vector3.zero)
 end)
+
+test("a template sets every field, and a copy plays on its own", function()
+    local root = instantiate([[{"components": [{"type": "ParticleSystem", "maxParticles": 1000000000,
+        "duration": 2, "loop": false, "startLifetime": {"min": 1, "max": 2}, "startColor": {"min": "red"},
+        "bursts": [{"time": 0, "count": 3}], "shape": "Box", "shapeBox": [1, 2, 3], "emissionRate": 0,
+        "simulationSpace": "World", "sizeOverLifetime": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]}]}]])
+    local system = root:GetComponent(Engine.ParticleSystem)
+    assertEqual({ system.maxParticles, system.duration, system.shape, system.simulationSpace },
+        { 100000, 2, Engine.ParticleShape.Box, Engine.ParticleSpace.World })
+    assertEqual({ system.startLifetime.max, system.startColor.min, system.bursts[1].count }, { 2, Engine.Color.red, 3 })
+    assertEqual(system.particleCount, 3)
+    local copy = root:Clone():GetComponent(Engine.ParticleSystem)
+    copy:Clear()
+    assertEqual({ copy.particleCount, system.particleCount, copy.bursts[1].count }, { 0, 3, 3 })
+end)
