@@ -187,7 +187,9 @@ void ParticleSystem::Simulate(float delta) {
 void ParticleSystem::EmitOverTime(float from, float to, float delta) {
     int count = 0;
     for (const ParticleBurst& burst : bursts) {
-        if (burst.time > from && burst.time <= to) count += Clamp(burst.count, 0, kMaxBurstCount);
+        if (burst.time > from && burst.time <= to) {
+            count = std::min(count + Clamp(burst.count, 0, kMaxBurstCount), kMaxParticles);
+        }
     }
     m_Owed = std::min(m_Owed + Sane(emissionRate, 0) * delta, kMaxOwed);
     const float whole = std::floor(m_Owed);
