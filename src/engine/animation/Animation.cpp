@@ -4,12 +4,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/animation/AnimationClock.h"
 #include "engine/animation/ClipTime.h"
 #include "engine/base/Format.h"
 #include "engine/math/Scalar.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
-#include "engine/world/Time.h"
 
 namespace engine {
 namespace {
@@ -193,10 +193,13 @@ void Animation::Rebind() {
 }
 
 void Animation::OnEnable() {
+    AnimationClock::Join(
+        *this, [](Component& self, float delta) { static_cast<Animation&>(self).Animate(delta); });
     if (playAutomatically) PlayDefault();
 }
 
 void Animation::OnDisable() {
+    AnimationClock::Leave(*this);
     Stop();
 }
 
@@ -205,8 +208,7 @@ WrapMode Animation::WrapOf(const AnimationState& state) const {
     return own != WrapMode::Default ? own : wrapMode;
 }
 
-void Animation::OnFrame() {
-    const float delta = Time::Delta();
+void Animation::Animate(float delta) {
     // By index and with a handle, since the clips' events may add or remove clips.
     for (std::size_t i = 0; i < m_States.size(); ++i) {
         const std::shared_ptr<AnimationState> state = m_States[i];

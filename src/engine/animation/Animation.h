@@ -90,7 +90,7 @@ private:
     void OnAttach() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnFrame() override;
+    void Animate(float delta);
     void AfterRead();
 
     AnimationState* Find(const std::string& name) const;

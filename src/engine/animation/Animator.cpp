@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/AnimationClock.h"
 #include "engine/animation/ClipTime.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/math/Scalar.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
-#include "engine/world/Time.h"
 
 namespace engine {
 namespace {
@@ -90,9 +90,12 @@ const AnimatorController* Animator::GetMachine() const {
 
 void Animator::OnEnable() {
     Restart();
+    AnimationClock::Join(
+        *this, [](Component& self, float delta) { static_cast<Animator&>(self).Animate(delta); });
 }
 
 void Animator::OnDisable() {
+    AnimationClock::Leave(*this);
     Restart();
 }
 
@@ -152,12 +155,12 @@ float Animator::SampleTime(const Playing& playing) const {
     return WrapTime(playing.time, LengthOf(playing.state), WrapOf(playing.state));
 }
 
-void Animator::OnFrame() {
+void Animator::Animate(float delta) {
     if (GetMachine() != m_Machine.Get()) Restart();
     if (!m_Machine || m_Machine->GetStates().empty()) return;
     if (m_Controller->GetClipsVersion() != m_BoundClipsVersion) BindAgain();
     if (m_Current.state < 0 && !Begin(m_Machine->GetDefaultState(), 0, 0)) return;
-    if (Advance(Time::Delta() * m_Speed)) Pose();
+    if (Advance(delta * m_Speed)) Pose();
 }
 
 bool Animator::Advance(float delta) {

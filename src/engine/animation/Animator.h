@@ -79,7 +79,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnFrame() override;
+    void Animate(float delta);
 
     const AnimatorController* GetMachine() const;
     /// Starts again from nothing: no state, and parameters at their defaults.

@@ -28,7 +28,8 @@ test("particles rise in a column, fade over their lives and follow their node in
         simulationSpace = Engine.ParticleSpace.World })
     fountain.transform.eulerAngles = Vector3(-90, 0, 0)
     local fading = system(70, 30, Color.white, { startSize = Engine.ParticleRange(20, 20),
-        startLifetime = Engine.ParticleRange(2, 2), colorOverLifetime = Engine.ParticleColors(Color.white, Color.black) })
+        startLifetime = Engine.ParticleRange(2, 2),
+        colorOverLifetime = Engine.ParticleColors(Color.white, Color.black) })
     local follower = system(70, 75, Color.green, { startSize = Engine.ParticleRange(14, 14),
         startLifetime = Engine.ParticleRange(9, 9), startRotation = Engine.ParticleRange(45, 45) })
     fading:Emit(1)
