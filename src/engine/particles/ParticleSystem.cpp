@@ -258,12 +258,15 @@ void ParticleSystem::Build() {
     Vector3 max = -min;
     static constexpr Vector2 kCorners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     const std::span<Vertex> vertices = m_Mesh->EditVertices(0, count * 4);
+    const bool isTinted = !Same(colorOverLifetime.min, Color::White()) ||
+                          !Same(colorOverLifetime.max, Color::White());
+    const bool isSized = !sizeOverLifetime.IsEmpty();
     for (std::size_t i = 0; i < count; ++i) {
         const Particle& particle = m_Particles[i];
         const float life = particle.age / particle.lifetime;
-        const float size =
-            particle.size * (sizeOverLifetime.IsEmpty() ? 1 : sizeOverLifetime.Evaluate(life));
-        const Color32 color(Times(particle.color, Mix(colorOverLifetime, life)));
+        const float size = particle.size * (isSized ? sizeOverLifetime.Evaluate(life) : 1);
+        const Color32 color(isTinted ? Times(particle.color, Mix(colorOverLifetime, life))
+                                     : particle.color);
         const Vector3 center =
             isLocal ? toWorld.TransformPoint(particle.position) : particle.position;
         const Vector3 reach(size, size, size);
