@@ -63,3 +63,16 @@ test("activating it plays the default clip from the start again", function()
     animation.sceneNode:SetActive(true)
     assertEqual(animation.isPlaying, false)
 end)
+
+test("a template gives an animation its clips and an animator its controller", function()
+    openFiles(animated.files)
+    local root = instantiate([[{"components": [
+            {"type": "Animation", "clip": "up.anim", "clips": ["left.anim", "hit.anim"], "wrapMode": "Loop"},
+            {"type": "Animator", "controller": "hero.controller", "speed": 0.5}],
+        "children": [{"name": "Body", "children": [{"name": "Bone"}]}]}]])
+    local animation, animator = root:GetComponent(Engine.Animation), root:GetComponent(Engine.Animator)
+    assertEqual({ animation.clipCount, animation.clip.name, animation:IsPlaying("up") }, { 3, "up", true })
+    assertEqual({ animator.runtimeAnimatorController.name, animator.speed }, { "hero", 0.5 })
+    local copy = root:Clone():GetComponent(Engine.Animation)
+    assertEqual({ copy.clipCount, copy:IsPlaying("up"), copy:GetState("hit").wrapMode }, { 3, true, 0 })
+end)
