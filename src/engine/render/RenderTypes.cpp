@@ -6,6 +6,8 @@
 #include "engine/render/Fog.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageEffect.h"
+#include "engine/render/Light.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
@@ -15,6 +17,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/components/MeshRenderer.h"
 #include "engine/render/components/Renderer.h"
+#include "engine/render/components/SkinnedMeshRenderer.h"
 #include "engine/render/components/SpriteMask.h"
 #include "engine/render/components/SpriteRenderer.h"
 #include "engine/render/frame/FrameRenderer.h"
@@ -38,6 +41,9 @@ void RegisterEnums(TypeRegistry& types) {
     types.AddEnum<ClearMode>("Engine.ClearMode", {{"Color", ClearMode::Color},
                                                   {"Depth", ClearMode::Depth},
                                                   {"Nothing", ClearMode::Nothing}});
+    types.AddEnum<LightShadows>("Engine.LightShadows", {{"None", LightShadows::None},
+                                                        {"Hard", LightShadows::Hard},
+                                                        {"Soft", LightShadows::Soft}});
     types.AddEnum<MaskInteraction>("Engine.MaskInteraction",
                                    {{"None", MaskInteraction::None},
                                     {"VisibleInside", MaskInteraction::VisibleInside},
@@ -72,6 +78,9 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Renderer, Component>("Engine.Renderer");
     types.Add<MeshRenderer, Renderer>("Engine.MeshRenderer");
     types.Add<SpriteRenderer, Renderer>("Engine.SpriteRenderer");
+    types.Add<SkinnedMeshRenderer, Renderer>("Engine.SkinnedMeshRenderer");
+    types.Add<Light, Component>("Engine.Light");
+    types.Add<Lighting>("Engine.Lighting");
     types.Add<SpriteMask, Component>("Engine.SpriteMask");
     types.Add<Fog>("Engine.Fog");
     types.Add<Graphics>("Engine.Graphics");

@@ -31,6 +31,17 @@ vec4 Fragment() { return BaseColor(); }
 @fragment
 vec4 Fragment() { return vec4(Fogged((texture(_MainTex, vUv) * vColor * _Color).rgb), 1.0); }
 )"},
+    {BuiltInShaders::kLit, R"(
+@tag RenderType Opaque
+@property texture _MainTex
+@property color _Color
+@pass opaque
+@fragment
+vec4 Fragment() {
+    vec4 albedo = texture(_MainTex, vUv) * vColor * _Color;
+    return vec4(Fogged(Lit(albedo.rgb)), 1.0);
+}
+)"},
     {BuiltInShaders::kCopy, R"(
 @pass screen
 @fragment
