@@ -7,6 +7,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Paths.h"
 #include "engine/content/TemplateBuilder.h"
+#include "engine/model/ClipReader.h"
 #include "engine/model/ModelSpace.h"
 #include "engine/render/components/MeshRenderer.h"
 #include "engine/render/shader/ShaderVariant.h"
@@ -62,6 +63,18 @@ void ModelBuilder::Build() {
     for (std::size_t i = 0; i < m_Nodes.size(); ++i) {
         if (!m_Nodes[i]) continue;
         m_Mistakes.At(Format("nodes[{0}]", i), [&] { AddRenderer(*m_Nodes[i], m_Model.nodes[i]); });
+    }
+    AddClips(root->GetTransform());
+}
+
+void ModelBuilder::AddClips(const Transform& root) {
+    ClipReader clips(m_Accessors, m_Nodes, root);
+    for (std::size_t i = 0; i < m_Model.animations.size(); ++i) {
+        const tinygltf::Animation& animation = m_Model.animations[i];
+        m_Mistakes.At(Format("animations[{0}]", i), [&] {
+            const auto clip = clips.Read(animation);
+            m_Import.Add(clip, animation.name.empty() ? Format("Animation {0}", i) : animation.name);
+        });
     }
 }
 

@@ -29,6 +29,7 @@ public:
 
 private:
     std::vector<int> FindTopNodes() const;
+    void AddClips(const Transform& root);
     void MakeTree(const std::vector<int>& top, Transform& root);
     void Place(SceneNode& node, const tinygltf::Node& source);
     void AddRenderer(SceneNode& node, const tinygltf::Node& source);
