@@ -2,6 +2,7 @@
 
 #include "assets/AssetTypes.h"
 #include "audio/AudioTypes.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/script/TypeRegistry.h"
 #include "engine/sound/SoundTypes.h"
 #include "engine/video/VideoTypes.h"
@@ -19,6 +20,7 @@ namespace xgame {
 void RegisterAllTypes(engine::TypeRegistry& types) {
     engine::RegisterSoundTypes(types);
     engine::RegisterVideoTypes(types);
+    engine::RegisterAnimationTypes(types);
     RegisterAssetTypes(types);
     RegisterAudioTypes(types);
     RegisterSdkTypes(types);
