@@ -70,6 +70,10 @@ void MeshReader::ReadPrimitive(const tinygltf::Primitive& primitive, Streams& st
     }
     const std::size_t indexCount = streams.indices.size() - firstIndex;
     if (indexCount % 3 != 0) throw std::runtime_error("the indices are not whole triangles");
+    // The mirroring of ModelSpace turns the file's front faces around.
+    for (std::size_t i = firstIndex; i < streams.indices.size(); i += 3) {
+        std::swap(streams.indices[i + 1], streams.indices[i + 2]);
+    }
     streams.indexCounts.push_back(static_cast<int>(indexCount));
 }
 

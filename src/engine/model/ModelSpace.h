@@ -5,8 +5,8 @@
 
 namespace engine::ModelSpace {
 
-// A model's files are right-handed and ours left-handed: mirroring x maps one onto the other, and
-// turns counter-clockwise front faces into the clockwise ones that we draw.
+// A model's files are right-handed and ours left-handed: mirroring x maps one onto the other. The
+// mirror also turns faces around, so triangles change their winding with it.
 
 constexpr Vector3 FromFile(Vector3 v) {
     return {-v.x, v.y, v.z};

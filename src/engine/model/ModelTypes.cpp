@@ -1,5 +1,6 @@
 #include "engine/model/ModelTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/content/TextAsset.h"
 #include "engine/model/ModelImporter.h"
 #include "engine/render/RenderTypes.h"
@@ -8,6 +9,7 @@
 namespace engine {
 
 void RegisterModelTypes(TypeRegistry& types) {
+    RegisterAnimationTypes(types);
     RegisterRenderTypes(types);
     if (!types.BeginModule("model")) return;
     RegisterImporter<ModelImporter>(".gltf");

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// Registers the render types and the importers of models.
+/// Registers the render and animation types, and the importers of models.
 void RegisterModelTypes(TypeRegistry& types);
 
 }  // namespace engine

@@ -22,7 +22,16 @@ void SkinnedMeshRenderer::Describe(TypeBuilder<SkinnedMeshRenderer>& type) {
 }
 
 Bounds SkinnedMeshRenderer::GetRootBounds() const {
-    return m_LocalBounds.value_or(m_Mesh ? m_Mesh->GetBounds() : Bounds());
+    if (m_LocalBounds || !m_Mesh) return m_LocalBounds.value_or(Bounds());
+    // The mesh's box as it stood around the root bone, with room for the limbs to reach out.
+    Bounds bounds = m_Mesh->GetBounds();
+    const auto root = std::ranges::find(m_Bones, m_RootBone);
+    const auto index = static_cast<std::size_t>(root - m_Bones.begin());
+    if (m_RootBone && root != m_Bones.end() && index < m_Mesh->GetBindPoses().size()) {
+        bounds = bounds.Transformed(m_Mesh->GetBindPoses()[index]);
+    }
+    const float reach = kReach * std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z});
+    return {bounds.center, Vector3::One() * (2 * reach)};
 }
 
 Bounds SkinnedMeshRenderer::GetLocalBounds() const {
