@@ -27,8 +27,10 @@ const T& At(const std::vector<T>& list, int index, std::string_view what) {
     return list[static_cast<std::size_t>(index)];
 }
 
+/// Also as floats, which hold less than the file's doubles.
 bool AllFinite(const std::vector<double>& values) {
-    return std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
+    return std::ranges::all_of(
+        values, [](double value) { return std::isfinite(static_cast<float>(value)); });
 }
 
 Vector3 ToVector3(const std::vector<double>& values) {
