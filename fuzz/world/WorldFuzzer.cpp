@@ -20,7 +20,8 @@ using namespace engine;
 
 /// Loads `name`, made of `bytes`, from a bundle of its own, and copies what it gives.
 void LoadFile(std::string_view name, std::string_view bytes) {
-    const Ref<Bundle> bundle = Bundle::OpenMemory("fuzz", Archive::Pack({{std::string(name), std::string(bytes)}}));
+    const Archive::Entry entry{std::string(name), std::string(bytes)};
+    const Ref<Bundle> bundle = Bundle::OpenMemory("fuzz", Archive::Pack({&entry, 1}));
     if (!bundle) return;
     if (const auto root = bundle->Load(name).As<SceneNode>()) Destroy(root->Clone());
     bundle->Unload(true);

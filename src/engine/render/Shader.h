@@ -16,6 +16,7 @@ inline constexpr std::string_view kCanvas = "Engine/Canvas";
 inline constexpr std::string_view kSprite = "Engine/Sprite";
 inline constexpr std::string_view kOpaque = "Engine/Opaque";
 inline constexpr std::string_view kLit = "Engine/Lit";
+inline constexpr std::string_view kWater = "Engine/Water";
 inline constexpr std::string_view kCopy = "Engine/Copy";
 inline constexpr std::string_view kError = "Engine/Error";
 }  // namespace BuiltInShaders

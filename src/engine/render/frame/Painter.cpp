@@ -28,6 +28,7 @@ struct PreludeIds {
     PropertyId lightDirection = "uLightDirection", lightColor = "uLightColor";
     PropertyId ambientColor = "uAmbientColor", bones = "uBones";
     PropertyId lightmap = "uLightmap", lightmapScaleOffset = "uLightmapScaleOffset";
+    PropertyId projector = "uProjector";
 };
 
 const Shader& ErrorShader() {
@@ -92,6 +93,7 @@ void Painter::Draw(const DrawList& list, Vector2 size) {
     BeginView(list.GetViewProjection(), camera ? camera->GetTransform().GetPosition() : Vector3(),
               size);
     std::optional<int> maskedOrder;
+    m_IsViewMirrored = list.IsViewMirrored();
     for (std::size_t i = 0; i < list.Size(); ++i) {
         DrawItem item = list[i];
         const Shader* shader = ChooseShader(item, camera);
@@ -113,6 +115,7 @@ void Painter::Cover(const Texture* source, const Material* material, int pass, V
     const auto quad = Kept([] { return Mesh::MakeGrid({-1, -1, 2, 2}, {0, 0, 1, 1}); });
     const DrawItem item{quad.Get(), quad->GetWholeRange(), material, source};
     BeginView({}, {}, size);
+    m_IsViewMirrored = false;
     DrawPasses(item, material ? OwnShader(item) : *Shader::FindBuiltIn(BuiltInShaders::kCopy),
                pass);
 }
@@ -155,6 +158,7 @@ void Painter::DrawPasses(const DrawItem& item, const Shader& shader, int onlyPas
     m_Prelude.Set(ids.tint, item.tint.ToVector());
     m_Prelude.Set(ids.clipRect, ClipEdges(item.clip));
     m_Prelude.Set(ids.cutoff, Vector4(item.alphaCutoff, 0, 0, 0));
+    if (item.projection) m_Prelude.Set(ids.projector, *item.projection);
     if (Ref<Texture> lightmap = Lighting::FindLightmap(item.lightmapIndex)) {
         m_Prelude.Set(ids.lightmap, std::move(lightmap));
         m_Prelude.Set(ids.lightmapScaleOffset, item.lightmapScaleOffset);
@@ -180,7 +184,7 @@ bool Painter::DrawPass(const DrawItem& item, const Shader& shader, const ShaderP
     }
     if (!item.stencil.IsOff()) state.stencil = item.stencil;
     if (!item.writesColor) state.channels = 0;
-    GlState::Apply(state, IsMirrored(item.matrix));
+    GlState::Apply(state, IsMirrored(item.matrix) != m_IsViewMirrored);
 
     item.mesh->Draw(item.range);
     ++counts.drawCalls;

@@ -47,6 +47,7 @@ private:
 
     /// The uniforms of the shaders' prelude.
     PropertyBlock m_Prelude;
+    bool m_IsViewMirrored = false;
     std::vector<PlainTexture> m_PlainTextures;
 };
 

@@ -88,6 +88,12 @@ uniform float uAlphaCutoff;
 uniform vec4 uFogColor;
 uniform vec2 uFogRange;
 out vec4 oColor;
+uniform mat4 uProjector;
+// Where a projector throws the fragment: x and y from 0 to 1 across its picture, z its depth.
+vec3 Projected() {
+    vec4 clip = uProjector * vec4(vWorldPosition, 1.0);
+    return clip.xyz / clip.w * 0.5 + 0.5;
+}
 #ifdef LIGHTMAP
 uniform sampler2D uLightmap;
 uniform vec4 uLightmapScaleOffset;
