@@ -12,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Projector.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SceneLighting.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -93,6 +94,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Projector, Component>("Engine.Projector");
     types.Add<Water, Component>("Engine.Water");
     types.Add<Lighting>("Engine.Lighting");
+    types.Add<SceneLighting, Component>("Engine.SceneLighting");
     types.Add<SpriteMask, Component>("Engine.SpriteMask");
     types.Add<Fog>("Engine.Fog");
     types.Add<Graphics>("Engine.Graphics");
