@@ -631,7 +631,8 @@ Engine.Button = {}
 ---@field GetAll fun(): (Engine.Camera?)[]
 ---@field aspect number
 ---@field pixelRect Engine.Rect # read-only
----@field viewMatrix Engine.Matrix4 # read-only
+---@field viewMatrix Engine.Matrix4
+---@field ResetViewMatrix fun(self: Engine.Camera)
 ---@field projectionMatrix Engine.Matrix4 # read-only
 ---@field replacementShader Engine.Shader? # read-only
 ---@field Render fun(self: Engine.Camera)
@@ -1192,7 +1193,28 @@ Engine.LayoutElement = {}
 ---@field childAlignment Engine.Alignment
 Engine.LayoutGroup = {}
 
----Stored fields: enabled materials sortingOrder maskInteraction positions useWorldSpace loop startWidth endWidth startColor endColor
+---Stored fields: enabled color intensity shadows shadowStrength
+---@class Engine.Light: Engine.Component
+---@field color Engine.Color
+---@field intensity number
+---@field shadows Engine.LightShadows
+---@field shadowStrength number
+---@field sun Engine.Light? # static read-only
+Engine.Light = {}
+
+---@enum Engine.LightShadows
+Engine.LightShadows = {
+    None = 0,
+    Hard = 1,
+    Soft = 2,
+}
+
+---@class Engine.Lighting
+---@field ambientColor Engine.Color # static
+---@field lightmaps (Engine.Texture?)[] # static
+Engine.Lighting = {}
+
+---Stored fields: enabled materials sortingOrder maskInteraction lightmapIndex lightmapScaleOffset positions useWorldSpace loop startWidth endWidth startColor endColor
 ---@class Engine.LineRenderer: Engine.Renderer
 ---@field useWorldSpace boolean
 ---@field loop boolean
@@ -1282,6 +1304,9 @@ Engine.Matrix4 = {}
 ---@field SetSecondUvs fun(self: Engine.Mesh, uvs: (Engine.Vector2)[])
 ---@field SetColors fun(self: Engine.Mesh, colors: (Engine.Color)[])
 ---@field SetNormals fun(self: Engine.Mesh, normals: (Engine.Vector3)[])
+---@field SetTangents fun(self: Engine.Mesh, tangents: (Engine.Vector4)[])
+---@field bindposes (Engine.Matrix4)[]
+---@field bonesUsed integer # read-only
 ---@field SetSubMeshes fun(self: Engine.Mesh, indexCounts: (integer)[])
 ---@field Clear fun(self: Engine.Mesh)
 ---@field vertexCount integer # read-only
@@ -1294,7 +1319,7 @@ Engine.Mesh = {}
 ---@field graphic Engine.Graphic? # read-only
 Engine.MeshEffect = {}
 
----Stored fields: enabled materials sortingOrder maskInteraction mesh
+---Stored fields: enabled materials sortingOrder maskInteraction lightmapIndex lightmapScaleOffset mesh
 ---@class Engine.MeshRenderer: Engine.Renderer
 ---@field mesh Engine.Mesh?
 Engine.MeshRenderer = {}
@@ -1364,7 +1389,7 @@ Engine.ParticleSpace = {
     World = 1,
 }
 
----Stored fields: enabled materials sortingOrder maskInteraction maxParticles duration loop playOnAwake startLifetime startSpeed startSize startRotation rotationSpeed startColor colorOverLifetime sizeOverLifetime gravityModifier emissionRate bursts shape shapeAngle shapeRadius shapeBox simulationSpace
+---Stored fields: enabled materials sortingOrder maskInteraction lightmapIndex lightmapScaleOffset maxParticles duration loop playOnAwake startLifetime startSpeed startSize startRotation rotationSpeed startColor colorOverLifetime sizeOverLifetime gravityModifier emissionRate bursts shape shapeAngle shapeRadius shapeBox simulationSpace
 ---@class Engine.ParticleSystem: Engine.Renderer
 ---@field duration number
 ---@field loop boolean
@@ -1445,6 +1470,18 @@ Engine.PointerEvent = {}
 ---@field OverlapPoint fun(self: Engine.PolygonCollider2D, point: Engine.Vector2): boolean
 Engine.PolygonCollider2D = {}
 
+---Stored fields: enabled orthographic orthographicSize fieldOfView aspectRatio nearClipPlane farClipPlane material ignoreLayers
+---@class Engine.Projector: Engine.Component
+---@field orthographic boolean
+---@field orthographicSize number
+---@field fieldOfView number
+---@field aspectRatio number
+---@field nearClipPlane number
+---@field farClipPlane number
+---@field material Engine.Material?
+---@field ignoreLayers integer
+Engine.Projector = {}
+
 ---Stored fields: x y z w
 ---@class Engine.Quaternion
 ---@field x number
@@ -1518,18 +1555,29 @@ Engine.RectMask = {}
 Engine.RectPlacement = {}
 
 ---@class Engine.RenderTexture: Engine.Texture
----@field GetTemporary fun(width: integer, height: integer, depthBits?: integer): Engine.RenderTexture?
+---@field GetTemporary fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderTextureFormat): Engine.RenderTexture?
+---@field format Engine.RenderTextureFormat # read-only
 ---@field ReleaseTemporary fun(texture: Engine.RenderTexture?)
 ---@field hasDepth boolean # read-only
 ---@field Release fun(self: Engine.RenderTexture)
 ---@field ReadPixels fun(self: Engine.RenderTexture): Engine.Texture2D?
----@overload fun(width: integer, height: integer, depthBits?: integer): Engine.RenderTexture?
+---@overload fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderTextureFormat): Engine.RenderTexture?
 Engine.RenderTexture = {}
 
----Stored fields: enabled materials sortingOrder maskInteraction
+---@enum Engine.RenderTextureFormat
+Engine.RenderTextureFormat = {
+    ARGB32 = 0,
+    ARGB4444 = 1,
+    RGB565 = 2,
+    ARGBHalf = 3,
+}
+
+---Stored fields: enabled materials sortingOrder maskInteraction lightmapIndex lightmapScaleOffset
 ---@class Engine.Renderer: Engine.Component
 ---@field sortingOrder integer
 ---@field maskInteraction Engine.MaskInteraction
+---@field lightmapIndex integer
+---@field lightmapScaleOffset Engine.Vector4
 ---@field sharedMaterials (Engine.Material?)[]
 ---@field sharedMaterial Engine.Material?
 ---@field materials (Engine.Material?)[]
@@ -1579,6 +1627,17 @@ Engine.Scene.LoadMode = {
     Single = 0,
     Additive = 1,
 }
+
+---Stored fields: enabled fog fogColor fogStartDistance fogEndDistance ambientColor lightmaps
+---@class Engine.SceneLighting: Engine.Component
+---@field fog boolean
+---@field fogColor Engine.Color
+---@field fogStartDistance number
+---@field fogEndDistance number
+---@field ambientColor Engine.Color
+---@field lightmaps (Engine.Texture?)[]
+---@field Apply fun(self: Engine.SceneLighting)
+Engine.SceneLighting = {}
 
 ---@class Engine.SceneNode: Engine.Object
 ---@field Find fun(path: string): Engine.SceneNode?
@@ -1728,6 +1787,8 @@ Engine.Sequence = {}
 ---@field SetGlobalTexture fun(name: string, value: Engine.Texture?)
 ---@field EnableKeyword fun(keyword: string)
 ---@field DisableKeyword fun(keyword: string)
+---@field IsKeywordEnabled fun(keyword: string): boolean
+---@field globalMaximumDetail integer # static
 ---@field GetTag fun(self: Engine.Shader, name: string): string
 ---@field renderQueue integer # read-only
 ---@field maximumDetail integer
@@ -1740,6 +1801,14 @@ Engine.Shader = {}
 ---@field effectDistance Engine.Vector2
 ---@field useGraphicAlpha boolean
 Engine.Shadow = {}
+
+---Stored fields: enabled materials sortingOrder maskInteraction lightmapIndex lightmapScaleOffset sharedMesh bones rootBone
+---@class Engine.SkinnedMeshRenderer: Engine.Renderer
+---@field sharedMesh Engine.Mesh?
+---@field bones (Engine.Transform?)[]
+---@field rootBone Engine.Transform?
+---@field localBounds Engine.Bounds
+Engine.SkinnedMeshRenderer = {}
 
 ---Stored fields: enabled interactable transition targetGraphic colors sprites value minValue maxValue direction fillRect handleRect wholeNumbers
 ---@class Engine.Slider: Engine.Selectable
@@ -1789,7 +1858,7 @@ Engine.Sprite = {}
 ---@field frontSortingOrder integer
 Engine.SpriteMask = {}
 
----Stored fields: enabled materials sortingOrder maskInteraction sprite color
+---Stored fields: enabled materials sortingOrder maskInteraction lightmapIndex lightmapScaleOffset sprite color
 ---@class Engine.SpriteRenderer: Engine.Renderer
 ---@field sprite Engine.Sprite?
 ---@field color Engine.Color
@@ -1945,7 +2014,7 @@ Engine.TouchPhase = {
     Canceled = 4,
 }
 
----Stored fields: enabled materials sortingOrder maskInteraction time minVertexDistance emitting startWidth endWidth startColor endColor
+---Stored fields: enabled materials sortingOrder maskInteraction lightmapIndex lightmapScaleOffset time minVertexDistance emitting startWidth endWidth startColor endColor
 ---@class Engine.TrailRenderer: Engine.Renderer
 ---@field time number
 ---@field minVertexDistance number
@@ -2167,6 +2236,21 @@ Engine.VideoPlayer = {}
 ---@class Engine.Waitable
 ---@field isPending boolean # read-only
 Engine.Waitable = {}
+
+---Stored fields: enabled waterMode reflectLayers refractLayers textureSize
+---@class Engine.Water: Engine.Component
+---@field waterMode Engine.WaterMode
+---@field reflectLayers integer
+---@field refractLayers integer
+---@field textureSize integer
+Engine.Water = {}
+
+---@enum Engine.WaterMode
+Engine.WaterMode = {
+    Simple = 0,
+    Reflective = 1,
+    Refractive = 2,
+}
 
 ---@class Engine.WebRequest: Engine.Waitable
 ---@field Get fun(address: string): Engine.WebRequest?

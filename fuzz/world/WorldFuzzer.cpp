@@ -39,6 +39,8 @@ struct Reader {
 // One line for each reader of the world's content.
 constexpr Reader kReaders[] = {
     {'m', ReadModel},
+    {'c', [](std::string_view bytes) { LoadFile("fuzz.controller", bytes); }},
+    {'a', [](std::string_view bytes) { LoadFile("fuzz.anim", bytes); }},
 };
 
 }  // namespace
