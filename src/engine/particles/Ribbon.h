@@ -1,0 +1,48 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/base/FunctionRef.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/frame/DrawItem.h"
+
+namespace engine {
+
+class DrawList;
+
+/// Each channel from one colour to the other, unclamped.
+constexpr Color MixColors(Color from, Color to, float t) {
+    return {LerpUnclamped(from.r, to.r, t), LerpUnclamped(from.g, to.g, t),
+            LerpUnclamped(from.b, to.b, t), LerpUnclamped(from.a, to.a, t)};
+}
+
+/// A strip through points in the world, as wide and of the colour that it is told at each
+/// fraction of its length, turned to the camera as it is drawn. Shared by lines and trails.
+/// Once it has held its most points it allocates no more.
+class Ribbon {
+public:
+    Ribbon();
+
+    /// `width` and `color` take the fraction of the length from the first point. Points that are
+    /// not finite are left out.
+    void Build(std::span<const Vector3> points, bool isLoop, FunctionRef<float(float)> width,
+               FunctionRef<Color(float)> color);
+    void Clear() { m_IndexCount = 0; }
+
+    Bounds GetBounds() const { return m_Bounds; }
+    /// Adds the strip, when there is one, with `material`.
+    void AddTo(DrawList& list, DrawItem item, const Material* material) const;
+
+private:
+    Ref<Mesh> m_Mesh;
+    std::vector<Vector3> m_Points;
+    std::vector<float> m_Distances;
+    std::vector<Vertex> m_Vertices;
+    std::vector<Vector3> m_Normals;
+    std::vector<std::uint32_t> m_Indices;
+    std::uint32_t m_IndexCount = 0;
+    Bounds m_Bounds;
+};
+
+}  // namespace engine

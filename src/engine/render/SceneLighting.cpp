@@ -1,0 +1,28 @@
+#include "engine/render/SceneLighting.h"
+
+#include "engine/render/Fog.h"
+#include "engine/render/Lighting.h"
+#include "engine/script/TypeBuilder.h"
+
+namespace engine {
+
+void SceneLighting::Describe(TypeBuilder<SceneLighting>& type) {
+    type.StoredField<&SceneLighting::fog>("fog")
+        .StoredField<&SceneLighting::fogColor>("fogColor")
+        .StoredField<&SceneLighting::fogStartDistance>("fogStartDistance")
+        .StoredField<&SceneLighting::fogEndDistance>("fogEndDistance")
+        .StoredField<&SceneLighting::ambientColor>("ambientColor")
+        .StoredField<&SceneLighting::lightmaps>("lightmaps")
+        .Method<&SceneLighting::Apply>("Apply");
+}
+
+void SceneLighting::Apply() const {
+    Fog::enabled = fog;
+    Fog::color = fogColor;
+    Fog::startDistance = fogStartDistance;
+    Fog::endDistance = fogEndDistance;
+    Lighting::ambientColor = ambientColor;
+    Lighting::SetLightmaps(lightmaps);
+}
+
+}  // namespace engine

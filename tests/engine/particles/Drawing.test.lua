@@ -1,0 +1,65 @@
+local screen = require "drawing.screen"
+local Color, Vector3 = Engine.Color, Engine.Vector3
+
+--- An orthographic camera for which a unit is a pixel, and the origin the bottom left corner.
+local function start()
+    screen.start(100, 100)
+    local camera = Engine.SceneNode("Camera"):AddComponent(Engine.Camera)
+    camera.orthographic, camera.orthographicSize = true, 50
+    camera.backgroundColor = Color.black
+    camera.transform.position = Vector3(50, 50, -10)
+end
+
+local function system(x, y, color, settings)
+    local node = Engine.SceneNode("Effect")
+    node.transform.position = Vector3(x, y, 0)
+    local particles = node:AddComponent(Engine.ParticleSystem)
+    particles.startColor = Engine.ParticleColors(color, color)
+    particles.startSpeed, particles.emissionRate = Engine.ParticleRange(0, 0), 0
+    for key, value in pairs(settings) do particles[key] = value end
+    return particles
+end
+
+test("particles rise in a column, fade over their lives and follow their node in local space", function()
+    start()
+    local fountain = system(20, 20, Color.red, {
+        emissionRate = 30, startSpeed = Engine.ParticleRange(60, 60), startSize = Engine.ParticleRange(8, 8),
+        startLifetime = Engine.ParticleRange(1, 1), shapeAngle = 0, shapeRadius = 0,
+        simulationSpace = Engine.ParticleSpace.World })
+    fountain.transform.eulerAngles = Vector3(-90, 0, 0)
+    local fading = system(70, 30, Color.white, { startSize = Engine.ParticleRange(20, 20),
+        startLifetime = Engine.ParticleRange(2, 2),
+        colorOverLifetime = Engine.ParticleColors(Color.white, Color.black) })
+    local follower = system(70, 75, Color.green, { startSize = Engine.ParticleRange(14, 14),
+        startLifetime = Engine.ParticleRange(9, 9), startRotation = Engine.ParticleRange(45, 45) })
+    fading:Emit(1)
+    follower:Emit(1)
+    step(30)
+    follower.transform.position = Vector3(50, 75, 0)
+    step()
+    screen.assertShows({
+        { 20, 30, Color.red }, { 20, 60, Color.red }, { 10, 40, Color.black }, { 30, 40, Color.black },
+        { 70, 30, Color(29 / 60, 29 / 60, 29 / 60) }, { 50, 75, Color.green }, { 70, 75, Color.black },
+    })
+end)
+
+test("a line joins its points and a trail follows its node", function()
+    start()
+    local line = Engine.SceneNode("Line"):AddComponent(Engine.LineRenderer)
+    line.positionCount, line.startWidth, line.endWidth = 3, 6, 2
+    line.startColor, line.endColor = Color.blue, Color(0, 1, 1)
+    line:SetPosition(0, Vector3(10, 10, 0))
+    line:SetPosition(1, Vector3(50, 10, 0))
+    line:SetPosition(2, Vector3(50, 50, 0))
+    local trail = Engine.SceneNode("Comet"):AddComponent(Engine.TrailRenderer)
+    trail.time, trail.startWidth, trail.endWidth = 10, 4, 4
+    trail.startColor, trail.endColor = Color.yellow, Color.yellow
+    for x = 60, 90, 2 do
+        trail.transform.position = Vector3(x, 80, 0)
+        step()
+    end
+    screen.assertShows({
+        { 30, 10, Color(0, 0.25, 1) }, { 30, 16, Color.black }, { 50, 30, Color(0, 0.75, 1) },
+        { 70, 80, Color.yellow }, { 88, 80, Color.yellow }, { 70, 86, Color.black }, { 55, 80, Color.black },
+    })
+end)
