@@ -1,5 +1,6 @@
 #include "assets/AssetManager.h"
 #include "assets/download/AssetFileThreadDownloader.h"
+#include "assets/records/RecordLimits.h"
 #include "core/XLogger.h"
 #include "core/config/AssetDefine.h"
 #include "core/config/UpdateConst.h"
@@ -88,7 +89,7 @@ bool LaunchUpdate::ReadPrivateVersion(const std::string& path) {
         XLogger::INFO_Format(
             "LaunchUpdate::CheckVersion() sdcard version decode error ! path={0} error={1} "
             "data={2}",
-            path, error.what(), data);
+            path, error.what(), RecordLimits::Excerpt(data));
         UpdateUtility::ShowTextTip(UpdateConst::GetLanguage(1020));
         return false;
     }
@@ -116,7 +117,7 @@ void LaunchUpdate::ReadBuildinVersion() {
         XLogger::INFO_Format(
             "LaunchUpdate::CheckVersion() buildin version decode error! path={0} error={1} "
             "data={2}",
-            path, failure.what(), data);
+            path, failure.what(), RecordLimits::Excerpt(data));
     }
 }
 
@@ -137,7 +138,7 @@ void LaunchUpdate::CheckLocalFileList() {
                 XLogger::DEBUG_Format(
                     "LaunchUpdate::CheckLocalFileList() sdcard assetFiles decode error ! path={0} "
                     "error={1} data={2}",
-                    path, error.what(), data);
+                    path, error.what(), RecordLimits::Excerpt(data));
             }
         }
     }
@@ -161,7 +162,7 @@ void LaunchUpdate::CheckLocalFileList() {
             XLogger::DEBUG_Format(
                 "LaunchUpdate::CheckLocalFileList() buildin version decode error! path={0} "
                 "error={1} data={2}",
-                shipped, error.what(), data);
+                shipped, error.what(), RecordLimits::Excerpt(data));
         }
     }
     if (LogEnabled) XLogger::DEBUG("LaunchUpdate::CheckLocalFileList. end");
@@ -218,7 +219,7 @@ engine::Routine LaunchUpdate::CheckRemoteVersion() {
             XLogger::INFO_Format(
                 "LaunchUpdate::CheckRemoteVersionCoroutine() remote version decode error! "
                 "path={0} error={1} data={2}",
-                url, error.what(), data);
+                url, error.what(), RecordLimits::Excerpt(data));
         }
     }
     XAssetsFiles::s_CurrentVersion = m_RemoteVersion;
@@ -282,7 +283,7 @@ engine::Routine LaunchUpdate::CheckRemoteAssetFiles() {
         Fail(Code::RemoteFileListDecodeError,
              Format("LaunchUpdate::CheckRemoteAssetFilesCoroutine() remote assetFiles decode "
                     "error! path={0} error={1} data={2}",
-                    downloader->GetWebUrl(), error.what(), data));
+                    downloader->GetWebUrl(), error.what(), RecordLimits::Excerpt(data)));
         XLogger::ERROR(m_ErrorStr);
     }
 }
