@@ -7,6 +7,7 @@
 #include "core/XLogger.h"
 #include "core/helpers/XUtility.h"
 #include "core/storage/MD5Utility.h"
+#include "core/storage/XFileUtility.h"
 #include "engine/base/Files.h"
 #include "engine/base/ThreadPool.h"
 #include "update/LaunchUpdate.h"
@@ -102,6 +103,7 @@ void UpdateComparison::Job::Examine(const std::shared_ptr<File>& file) {
     bool exists = false;
     const File* comparedWith = nullptr;
     try {
+        XFileUtility::RefuseLinks(path);
         exists = engine::FileExists(path);
         if (IsUpToDate(*file, path, exists, comparedWith)) return;
         if (exists && !file->Has(LUA)) engine::RemoveFile(path);

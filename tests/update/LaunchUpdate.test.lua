@@ -349,13 +349,14 @@ test("a log that has reached its limit is begun anew", function()
     end
 end)
 
-test("the new list is in place before the version record that vouches for it", function()
+test("a folder in the place of a record gives way to the new build's records", function()
     Game.Install("{}")
-    expectLog("LaunchUpdate::OnUpdateComplete")
     Game.WriteSaved("version.txt/in the way", "")
     Game.Publish({ ["assets/town/town.txt"] = "a rebuilt town" })
     finish(launch())
-    assertEqual(Game.ReadSaved("files"), Game.ReadPublished("files"))
+    for _, record in ipairs({ "files", "xassetmanifest", "version.txt" }) do
+        assertEqual(Game.ReadSaved(record), Game.ReadPublished(record), record)
+    end
 end)
 
 test("a server's texts beyond their bounds are refused before they are shown or logged", function()

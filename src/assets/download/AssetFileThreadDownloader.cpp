@@ -5,6 +5,7 @@
 #include "assets/download/XWebFileClient.h"
 #include "core/XLogger.h"
 #include "core/pools/Pool.h"
+#include "core/storage/XFileUtility.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/script/TypeBuilder.h"
@@ -52,6 +53,13 @@ void AssetFileThreadDownloader::InitResetWebRequest() {
     progress = 0;
     if (m_DownloadPath.empty()) {
         m_Error = "AssetFileThreadDownloader unsafe path:" + m_AssetPath;
+        m_State = State::Error;
+        return;
+    }
+    try {
+        XFileUtility::RefuseLinks(m_DownloadPath);
+    } catch (const std::exception& error) {
+        m_Error = "AssetFileThreadDownloader " + std::string(error.what());
         m_State = State::Error;
         return;
     }
