@@ -81,8 +81,9 @@ void LaunchUpdate::SetProgress(ProgressType, float value, const std::string& cap
 LaunchUpdate::LaunchUpdate()
     : m_Local(std::make_unique<LocalRecords>()),
       m_Remote(std::make_unique<RemoteRecords>(onDownloadVerFileProgress)),
-      m_Staging(std::make_unique<UpdateStaging>(
-          AssetDefine::GetPersistentDataPath() + kStagingFolder, AssetDefine::ExternalSDCardsPath())),
+      m_Staging(
+          std::make_unique<UpdateStaging>(AssetDefine::GetPersistentDataPath() + kStagingFolder,
+                                          AssetDefine::ExternalSDCardsPath())),
       m_Download(std::make_unique<LaunchDownload>(*this)) {}
 
 LaunchUpdate::~LaunchUpdate() = default;
@@ -148,10 +149,10 @@ engine::Routine LaunchUpdate::RunSteps() {
     ReadLocalVersion();
     SetProgress(ProgressType::Checkup, 0.1f, Lang(11001));
     const auto& local = m_Local->GetVersion();
-    WriteLaunchLog(Format("HotUpdateStep -> {0}  p_IsCheckUpdate = {1} ",
-                          engine::NameOf(Step::LocalVer), p_IsCheckUpdate) +
-                   (local ? Format("Ver = {0} ", UpdateUtility::GetVersionStrInfo(*local))
-                          : "Ver == null "));
+    WriteLaunchLog(
+        Format("HotUpdateStep -> {0}  p_IsCheckUpdate = {1} ", engine::NameOf(Step::LocalVer),
+               p_IsCheckUpdate) +
+        (local ? Format("Ver = {0} ", UpdateUtility::GetVersionStrInfo(*local)) : "Ver == null "));
     if (p_IsCheckUpdate) {
         co_await CheckServer();
     } else {
@@ -226,10 +227,11 @@ engine::Routine LaunchUpdate::CollectNeedDownloadFiles() {
     m_BackgroundNeedDownload.clear();
     const auto& privateFiles = m_Local->GetLocalFiles();
     m_Comparison = std::make_unique<UpdateComparison>(
-        UpdateComparison::Lists{.newest = GetValidFiles(),
-                                .reference = privateFiles ? privateFiles : m_Local->GetBuildinFiles(),
-                                .shipped = m_Local->GetBuildinFiles(),
-                                .launchTag = launchTag},
+        UpdateComparison::Lists{
+            .newest = GetValidFiles(),
+            .reference = privateFiles ? privateFiles : m_Local->GetBuildinFiles(),
+            .shipped = m_Local->GetBuildinFiles(),
+            .launchTag = launchTag},
         AssetDefine::ExternalSDCardsPath());
     while (!m_Comparison->IsDone()) {
         const float share = m_Comparison->GetProgress();
@@ -262,7 +264,8 @@ engine::Routine LaunchUpdate::Complete() {
     while (HasNewBuild()) {
         std::string error;
         try {
-            m_Staging->Commit(m_Remote->GetFilesBytes(), engine::ToJson(*m_Remote->GetVersion(), 4));
+            m_Staging->Commit(m_Remote->GetFilesBytes(),
+                              engine::ToJson(*m_Remote->GetVersion(), 4));
             break;
         } catch (const std::exception& failure) {
             error = failure.what();

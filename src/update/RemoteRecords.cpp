@@ -111,8 +111,8 @@ engine::Routine RemoteRecords::FetchFileList() {
     const std::string& md5 = m_Version->p_files_md5;
     const std::string savePath =
         AssetManagement::AssetManager::Options().GetAssetDownloadSavePath(kRemoteListTemp);
-    const auto downloader = AssetFileThreadDownloader::Get(LaunchUpdate::c_FileListFileName,
-                                                           savePath, md5, md5, 0, 0);
+    const auto downloader =
+        AssetFileThreadDownloader::Get(LaunchUpdate::c_FileListFileName, savePath, md5, md5, 0, 0);
     co_await ShowDownload(downloader, 0.3f);
     const std::string url = downloader->GetWebUrl();
     if (!downloader->GetError().empty()) {
@@ -154,8 +154,7 @@ engine::Routine RemoteRecords::FetchFileList() {
     }
 }
 
-std::string RemoteRecords::ReadDownloadedList(const std::string& savePath,
-                                              const std::string& url) {
+std::string RemoteRecords::ReadDownloadedList(const std::string& savePath, const std::string& url) {
     try {
         XFileUtility::RefuseLinks(savePath);
         if (!engine::FileExists(savePath)) return "";
@@ -174,8 +173,8 @@ std::string RemoteRecords::ReadDownloadedList(const std::string& savePath,
 engine::Routine RemoteRecords::FetchManifest(std::string savePath) {
     m_Failure.reset();
     const std::string& md5 = m_Version->p_manifest_md5;
-    const auto downloader = AssetFileThreadDownloader::Get(LaunchUpdate::c_ManifestFileName,
-                                                           savePath, md5, md5, 0, 0);
+    const auto downloader =
+        AssetFileThreadDownloader::Get(LaunchUpdate::c_ManifestFileName, savePath, md5, md5, 0, 0);
     co_await ShowDownload(downloader, 0.4f);
     if (downloader->GetError().empty()) {
         m_HasManifest = true;

@@ -64,7 +64,8 @@ void UpdateStaging::Commit(std::string_view fileList, std::string_view versionRe
 std::vector<std::string> UpdateStaging::StagedFiles() const {
     std::vector<std::string> files = engine::ListTree(m_Folder);
     std::erase_if(files, IsLeftOver);
-    std::ranges::sort(files, {}, [](const std::string& file) { return std::pair(RankOf(file), file); });
+    std::ranges::sort(files, {},
+                      [](const std::string& file) { return std::pair(RankOf(file), file); });
     return files;
 }
 

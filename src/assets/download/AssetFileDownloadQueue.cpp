@@ -134,8 +134,8 @@ void AssetFileDownloadQueue::FetchNextFile() {
                                : nullptr;
     m_CurrentDownloader =
         recovered ? std::dynamic_pointer_cast<AssetFileThreadDownloader>(recovered)
-                  : AssetBundleDownloader::GetAssetBundle(file.path, SavePathOf(file), file.md5, "", 0,
-                                                          file.priority, AssetLoader::kNoMark);
+                  : AssetBundleDownloader::GetAssetBundle(file.path, SavePathOf(file), file.md5, "",
+                                                          0, file.priority, AssetLoader::kNoMark);
     m_IsFileUnderWay = true;
     m_CurrentDownloader->onProgress.Add(this, &AssetFileDownloadQueue::OnLoaderProgress);
     m_CurrentDownloader->onComplete.Add(this, &AssetFileDownloadQueue::OnLoaderComplete);

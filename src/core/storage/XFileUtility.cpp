@@ -108,7 +108,7 @@ void XFileUtility::RefuseLinks(const std::string& path) {
     for (std::size_t end = root.size(); end != std::string::npos; ++end) {
         end = target.find('/', end);
         const std::string step = target.substr(0, end);
-        struct stat status {};
+        struct stat status{};
         if (lstat(step.c_str(), &status) != 0) return;  // Nothing further exists.
         if (S_ISLNK(status.st_mode)) {
             throw std::runtime_error("a link in private storage is refused: " + step);
