@@ -84,12 +84,12 @@ void AssetFileThreadDownloader::PrepareFolder() const {
 void AssetFileThreadDownloader::DoLoadingUpdate() {
     XWebFileClient& client = *m_XWebClient;
     client.Update();
-    progress = client.progress;
-    bytesReceived = client.bytesReceived;
-    secondByte = client.secondByte;
-    if (!client.isDone) return;
-    m_Error = client.error;
-    const State failure = client.isMD5Error ? State::ErrorMd5 : State::Error;
+    progress = client.GetProgress();
+    bytesReceived = client.GetBytesReceived();
+    secondByte = client.GetSecondByte();
+    if (!client.IsDone()) return;
+    m_Error = client.GetError();
+    const State failure = client.IsMd5Error() ? State::ErrorMd5 : State::Error;
     m_State = m_Error.empty() ? State::Done : failure;
 }
 
