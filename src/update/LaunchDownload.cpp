@@ -48,7 +48,7 @@ engine::Routine LaunchDownload::Run(XAssetsFiles::Files files, std::string saveF
     m_Queue = queue;
     queue.onBeginStep = {&m_Owner, [this] { OnBeginDownload(); }};
     queue.onEndStep = {&m_Owner, [this] { OnEndDownloadStep(); }};
-    queue.errorPause = true;
+    queue.SetErrorPause(true);
     queue.SetSaveFolder(std::move(saveFolder));
     queue.SetFiles(std::move(files));
     const std::int64_t total = queue.GetBytesTotal();

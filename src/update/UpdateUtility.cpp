@@ -117,6 +117,7 @@ bool UpdateUtility::InitDll() {
         return false;
     }
     try {
+        XFileUtility::RefuseLinks(path);
         const auto bundle = engine::Bundle::OpenFile(path);
         if (!bundle) throw std::runtime_error("damaged bundle " + path);
         for (const std::string& name : bundle->GetAssetNames()) {

@@ -43,7 +43,7 @@ void AssetFileDownloadQueue::Describe(engine::TypeBuilder<AssetFileDownloadQueue
         .Property<&Q::IsDone>("isDone")
         .Property<&Q::IsPause>("isPause")
         .Property<&Q::IsRuning>("isRuning")
-        .Field<&Q::errorPause>("errorPause")
+        .Property<&Q::IsErrorPause, &Q::SetErrorPause>("errorPause")
         .Field<&Q::onProgress>("onProgress")
         .Field<&Q::onComplete>("onComplete")
         .Field<&Q::onBeginStep>("onBeginStep")
@@ -152,7 +152,7 @@ void AssetFileDownloadQueue::OnLoaderComplete() {
     } else if (error.empty()) {
         --m_CurrentFileIdx;  // Someone else has aborted it, so it is asked for again.
         return;
-    } else if (m_Error += error + "\n"; errorPause) {
+    } else if (m_Error += error + "\n"; m_ErrorPause) {
         --m_CurrentFileIdx;
         engine::Guarded(onEndStep);
         return Pause();

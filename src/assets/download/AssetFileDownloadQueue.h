@@ -69,7 +69,9 @@ public:
     void SetSaveFolder(std::string folder) { m_SaveFolder = std::move(folder); }
 
     /// Pause at a failed file, which resuming then tries again, instead of going on.
-    bool errorPause = false;
+    bool IsErrorPause() const { return m_ErrorPause; }
+    void SetErrorPause(bool isPausing) { m_ErrorPause = isPausing; }
+
     engine::Callback<void()> onProgress;
     engine::Callback<void()> onComplete;
     engine::Callback<void()> onBeginStep;
@@ -95,6 +97,7 @@ private:
     void LeaveFile();
 
     std::string m_SaveFolder;
+    bool m_ErrorPause = false;
     std::shared_ptr<File> m_CurrentFS;
     std::shared_ptr<AssetManagement::AssetFileThreadDownloader> m_CurrentDownloader;
     int m_CurrentFileIdx = -1;

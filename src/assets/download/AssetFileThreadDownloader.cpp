@@ -13,7 +13,7 @@
 namespace xgame::AssetManagement {
 
 void AssetFileThreadDownloader::Describe(engine::TypeBuilder<AssetFileThreadDownloader>& type) {
-    type.Property<&AssetFileThreadDownloader::progress>("progress")
+    type.Property<&AssetFileThreadDownloader::GetProgress>("progress")
         .Property<&AssetFileThreadDownloader::GetDownloadPath>("DownloadPath")
         .Property<&AssetFileThreadDownloader::GetTempDownloadPath>("TempDownloadPath");
 }
@@ -50,7 +50,7 @@ void AssetFileThreadDownloader::Configure(const std::string& assetPath,
 
 void AssetFileThreadDownloader::InitResetWebRequest() {
     StopTransfer();
-    progress = 0;
+    m_Progress = 0;
     if (m_DownloadPath.empty()) {
         m_Error = "AssetFileThreadDownloader unsafe path:" + m_AssetPath;
         m_State = State::Error;
@@ -84,7 +84,7 @@ void AssetFileThreadDownloader::PrepareFolder() const {
 void AssetFileThreadDownloader::DoLoadingUpdate() {
     XWebFileClient& client = *m_XWebClient;
     client.Update();
-    progress = client.GetProgress();
+    m_Progress = client.GetProgress();
     bytesReceived = client.GetBytesReceived();
     secondByte = client.GetSecondByte();
     if (!client.IsDone()) return;
