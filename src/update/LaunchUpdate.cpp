@@ -45,7 +45,7 @@ void LaunchUpdate::Describe(engine::TypeBuilder<LaunchUpdate>& type) {
     type.StoredField<&L::p_IsCheckUpdate>("p_IsCheckUpdate")
         .Field<&L::onDownloadVerFileProgress>("onDownloadVerFileProgress")
         .Field<&L::onUpdateComplete>("onUpdateComplete")
-        .Property<&L::isFirstInstall>("isFirstInstall")
+        .Property<&L::IsFirstInstall>("isFirstInstall")
         .Property<&L::GetErrorCode>("errorCode")
         .Property<&L::GetErrorStr>("errorStr")
         .Property<&L::GetUpdateNeedDownload>("updateNeedDownload")
@@ -310,7 +310,7 @@ void LaunchUpdate::LaunchBackgroundDownloader() {
 
 void LaunchUpdate::ReadLocalVersion() {
     m_Local->CheckVersion(IsSdk());
-    isFirstInstall = isFirstInstall || m_Local->IsFirstInstall();
+    m_IsFirstInstall = m_IsFirstInstall || m_Local->IsFirstInstall();
     XAssetsFiles::s_CurrentVersion = m_Local->GetVersion();
     UpdateUtility::SetUIVersionInfo(m_Local->GetVersion().get(), nullptr);
 }
@@ -358,7 +358,7 @@ bool LaunchUpdate::Proceed(Step next) {
 
 void LaunchUpdate::EndSteps() {
     for (auto step = m_BegunSteps.rbegin(); step != m_BegunSteps.rend(); ++step) {
-        if (*step == Step::LocalVer && IsSdk() && isFirstInstall) {
+        if (*step == Step::LocalVer && IsSdk() && m_IsFirstInstall) {
             VorelSdkProxy::Instance().UploadUnzip(2);
         }
         if (LogEnabled) {

@@ -78,6 +78,8 @@ public:
         return m_BackgroundNeedDownload;
     }
     bool IsLaunchDllUpdate() const { return m_LaunchDllUpdate; }
+    /// No version record was in private storage.
+    bool IsFirstInstall() const { return m_IsFirstInstall; }
 
     /// Gates the progress lines of the logger, never "launch.log" or errors.
     static inline bool LogEnabled = true;
@@ -89,8 +91,6 @@ public:
     engine::Callback<void(float)> onDownloadVerFileProgress;
     /// Called once the content is current, unless the app restarts for a new code library.
     engine::Callback<void()> onUpdateComplete;
-    /// No version record was in private storage.
-    bool isFirstInstall = false;
 
 private:
     using Step = HotUpdateStepConst;
@@ -130,6 +130,7 @@ private:
     XAssetsFiles::Files m_UpdateNeedDownload;
     XAssetsFiles::Files m_BackgroundNeedDownload;
     bool m_LaunchDllUpdate = false;
+    bool m_IsFirstInstall = false;
     HotUpdateErrorCode m_ErrorCode = HotUpdateErrorCode::None;
     std::string m_ErrorStr;
     std::vector<Step> m_BegunSteps;
