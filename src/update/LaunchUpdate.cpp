@@ -231,7 +231,8 @@ engine::Routine LaunchUpdate::CollectNeedDownloadFiles() {
             .newest = GetValidFiles(),
             .reference = privateFiles ? privateFiles : m_Local->GetBuildinFiles(),
             .shipped = m_Local->GetBuildinFiles(),
-            .launchTag = launchTag},
+            .launchTag = launchTag,
+            .keepsLaunchCopies = HasNewBuild()},
         AssetDefine::ExternalSDCardsPath());
     while (!m_Comparison->IsDone()) {
         const float share = m_Comparison->GetProgress();

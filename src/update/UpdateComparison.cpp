@@ -37,6 +37,9 @@ struct UpdateComparison::Job {
                     const File*& comparedWith) const;
     void Examine(const std::shared_ptr<File>& file);
     void List(const std::shared_ptr<File>& file, bool exists, const File* comparedWith);
+    /// Its tag is the one needed at launch.
+    bool IsTagged(const File& file) const;
+    bool IsForLaunch(const File& file) const;
     void End();
     void WaitForEnd();
 
@@ -106,7 +109,8 @@ void UpdateComparison::Job::Examine(const std::shared_ptr<File>& file) {
         XFileUtility::RefuseLinks(path);
         exists = engine::FileExists(path);
         if (IsUpToDate(*file, path, exists, comparedWith)) return;
-        if (exists && !file->Has(LUA)) engine::RemoveFile(path);
+        const bool keepsCopy = file->Has(LUA) || (lists.keepsLaunchCopies && IsForLaunch(*file));
+        if (exists && !keepsCopy) engine::RemoveFile(path);
     } catch (const std::exception& error) {
         // It is fetched anew, which replaces whatever is there.
         XLogger::ERROR_Format("LaunchUpdate::CollectNeedDownloadFiles. {0} error={1}", file->path,
@@ -134,21 +138,26 @@ bool UpdateComparison::Job::IsUpToDate(const File& file, const std::string& path
 
 void UpdateComparison::Job::List(const std::shared_ptr<File>& file, bool exists,
                                  const File* comparedWith) {
-    const char* head = nullptr;
-    if (lists.launchTag != -1 && file->tag == lists.launchTag) {
-        head = "tagDownload                   -> ";
-    } else if (file->Has(LAUNCHDOWNLOAD)) {
-        head = "LaunchDownload                 -> ";
-    } else {
+    if (!IsForLaunch(*file)) {
         result.background.push_back(file);
         return;
     }
+    const char* head = IsTagged(*file) ? "tagDownload                   -> "
+                                       : "LaunchDownload                 -> ";
     result.launch.push_back(file);
     if (file->Has(DLL)) result.hasDll = true;
     LaunchUpdate::WriteLaunchLog(engine::Format(
         "{0}name={1}  size={2} tag={3} exist={4} isBuilding={5} smd5={6} lmd5={7}", head,
         file->path, XUtility::FormatBytes(int64_t{file->size}), int{file->tag}, exists,
         file->Has(BUILDING), file->md5, comparedWith ? comparedWith->md5 : "null"));
+}
+
+bool UpdateComparison::Job::IsTagged(const File& file) const {
+    return lists.launchTag != -1 && file.tag == lists.launchTag;
+}
+
+bool UpdateComparison::Job::IsForLaunch(const File& file) const {
+    return IsTagged(file) || file.Has(LAUNCHDOWNLOAD);
 }
 
 void UpdateComparison::Job::End() {

@@ -23,6 +23,9 @@ public:
         std::shared_ptr<const XAssetsFiles> shipped;
         /// Files of this tag are needed at launch; -1 for none.
         int launchTag = -1;
+        /// The launch files arrive beside the build in force and replace their stale copies only
+        /// when the new build takes effect, so those copies stay until then.
+        bool keepsLaunchCopies = false;
     };
 
     struct Result {

@@ -130,6 +130,22 @@ TEST_F(Comparison, WithoutALaunchTagOnlyFlaggedFilesAreFetchedAtLaunch) {
                           "tag=-1 exist=False isBuilding=False") != std::string::npos);
 }
 
+TEST_F(Comparison, AStagedBuildKeepsTheStaleCopiesOfItsLaunchFilesOnly) {
+    const auto atLaunch = MakeFile("launch.asset", LAUNCHDOWNLOAD, -1, kFresh);
+    const auto later = MakeFile("later.asset", NONE, -1, kFresh);
+    const auto old = ListOf({MakeFile(atLaunch->path, LAUNCHDOWNLOAD, -1, kStale),
+                             MakeFile(later->path, NONE, -1, kStale)});
+    for (const bool isStaged : {false, true}) {
+        engine::WriteFile(Folder() + atLaunch->path, kStale);
+        engine::WriteFile(Folder() + later->path, kStale);
+        const auto result = Compare(
+            {.newest = ListOf({atLaunch, later}), .reference = old, .keepsLaunchCopies = isStaged});
+        EXPECT_EQ(result.launch, XAssetsFiles::Files{atLaunch});
+        EXPECT_EQ(engine::FileExists(Folder() + atLaunch->path), isStaged);
+        EXPECT_FALSE(engine::FileExists(Folder() + later->path));
+    }
+}
+
 TEST_F(Comparison, ADestroyedComparisonStopsAtTheFileInHand) {
     constexpr int kFiles = 5000;
     std::vector<std::shared_ptr<File>> files;
