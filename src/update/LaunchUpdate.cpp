@@ -187,7 +187,7 @@ engine::Routine LaunchUpdate::CheckServer() {
         if (!Proceed(Step::DownloadManifest)) co_return;
 
         WriteLaunchLog(Format("HotUpdateStep -> {0}", engine::NameOf(Step::DownloadManifest)));
-        co_await m_Remote->FetchManifest(m_Staging->GetFolder() + c_ManifestFileName);
+        co_await m_Remote->FetchManifest(m_Staging->GetBuildFolder() + c_ManifestFileName);
         SetProgress(ProgressType::Checkup, 0.5f);
         if (!Proceed(Step::DownloaderHotUpdateAssets)) co_return;
     } else {
@@ -214,7 +214,8 @@ engine::Routine LaunchUpdate::DownloaderHotUpdateAssets() {
             fileCount);
     }
     // A new build's files wait beside it until all have arrived.
-    co_await m_Download->Run(m_UpdateNeedDownload, HasNewBuild() ? m_Staging->GetFolder() : "");
+    co_await m_Download->Run(m_UpdateNeedDownload,
+                             HasNewBuild() ? m_Staging->GetBuildFolder() : "");
     SetProgress(ProgressType::Downloading, 1.0f);
 }
 
@@ -232,7 +233,7 @@ engine::Routine LaunchUpdate::CollectNeedDownloadFiles() {
             .reference = privateFiles ? privateFiles : m_Local->GetBuildinFiles(),
             .shipped = m_Local->GetBuildinFiles(),
             .launchTag = launchTag,
-            .keepsLaunchCopies = HasNewBuild()},
+            .isStaged = HasNewBuild()},
         AssetDefine::ExternalSDCardsPath());
     while (!m_Comparison->IsDone()) {
         const float share = m_Comparison->GetProgress();
@@ -245,6 +246,19 @@ engine::Routine LaunchUpdate::CollectNeedDownloadFiles() {
     m_UpdateNeedDownload = std::move(result.launch);
     m_BackgroundNeedDownload = std::move(result.background);
     m_LaunchDllUpdate = m_LaunchDllUpdate || result.hasDll;
+    if (!result.stale.empty()) RemoveWhenInForce(result.stale);
+}
+
+void LaunchUpdate::RemoveWhenInForce(const std::vector<std::string>& paths) {
+    try {
+        m_Staging->RemoveInForce(paths);
+    } catch (const std::exception& error) {
+        // The new build may not find them, so they go at once.
+        XLogger::ERROR_Format("LaunchUpdate::CollectNeedDownloadFiles. {0}", error.what());
+        const std::string folder = AssetDefine::ExternalSDCardsPath();
+        for (const std::string& path : paths)
+            engine::Guarded([&] { engine::RemoveFile(folder + path); });
+    }
 }
 
 engine::Routine LaunchUpdate::ShowError() {

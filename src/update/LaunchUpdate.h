@@ -108,6 +108,8 @@ private:
     engine::Routine ShowError();
     engine::Routine Complete();
     void LaunchBackgroundDownloader();
+    /// Files of the build in force that are in a staged build's way.
+    void RemoveWhenInForce(const std::vector<std::string>& paths);
 
     void ReadLocalVersion();
     bool IsVerChange() const;

@@ -32,9 +32,11 @@ struct UpdateComparison::Job {
     };
 
     void Run();
-    /// Whether `file` is in place. Deletes a private copy that is in the way.
+    /// Whether `file` is in place. Removes a private copy that is in the way.
     bool IsUpToDate(const File& file, const std::string& path, bool exists,
-                    const File*& comparedWith) const;
+                    const File*& comparedWith);
+    /// At once, or, for a staged build, when it takes effect.
+    void Remove(const File& file, const std::string& path);
     void Examine(const std::shared_ptr<File>& file);
     void List(const std::shared_ptr<File>& file, bool exists, const File* comparedWith);
     /// Its tag is the one needed at launch.
@@ -109,8 +111,7 @@ void UpdateComparison::Job::Examine(const std::shared_ptr<File>& file) {
         XFileUtility::RefuseLinks(path);
         exists = engine::FileExists(path);
         if (IsUpToDate(*file, path, exists, comparedWith)) return;
-        const bool keepsCopy = file->Has(LUA) || (lists.keepsLaunchCopies && IsForLaunch(*file));
-        if (exists && !keepsCopy) engine::RemoveFile(path);
+        if (exists && !file->Has(LUA)) Remove(*file, path);
     } catch (const std::exception& error) {
         // It is fetched anew, which replaces whatever is there.
         XLogger::ERROR_Format("LaunchUpdate::CollectNeedDownloadFiles. {0} error={1}", file->path,
@@ -120,7 +121,7 @@ void UpdateComparison::Job::Examine(const std::shared_ptr<File>& file) {
 }
 
 bool UpdateComparison::Job::IsUpToDate(const File& file, const std::string& path, bool exists,
-                                       const File*& comparedWith) const {
+                                       const File*& comparedWith) {
     const File* reference = FindIn(lists.reference, file.path);
     comparedWith = reference;
     bool isCurrent = exists && reference && reference->md5 == file.md5;
@@ -132,8 +133,16 @@ bool UpdateComparison::Job::IsUpToDate(const File& file, const std::string& path
     comparedWith = shipped;
     if (isCurrent || !shipped || shipped->md5 != file.md5) return isCurrent;
     // The shipped copy will do, but loaders would take a stale private one first.
-    if (exists) engine::RemoveFile(path);
+    if (exists) Remove(file, path);
     return true;
+}
+
+void UpdateComparison::Job::Remove(const File& file, const std::string& path) {
+    if (lists.isStaged) {
+        result.stale.push_back(file.path);
+    } else {
+        engine::RemoveFile(path);
+    }
 }
 
 void UpdateComparison::Job::List(const std::shared_ptr<File>& file, bool exists,

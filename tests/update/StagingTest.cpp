@@ -14,7 +14,7 @@ using AssetManagement::AssetDefine;
 class Staging : public test::GameTest {
 protected:
     void Stage(const std::string& file, const std::string& bytes) const {
-        engine::WriteFile(staging.GetFolder() + file, bytes);
+        engine::WriteFile(staging.GetBuildFolder() + file, bytes);
     }
     std::string InForce(const std::string& file) const {
         const std::string path = bundles + file;
@@ -31,11 +31,14 @@ TEST_F(Staging, ALaunchFinishesAStagedBuildWithItsVersionRecordAndDiscardsOneWit
     Stage("00/a.asset", "new a");
     Stage("xassetmanifest", "new manifest");
     EXPECT_EQ(staging.Recover(), "StagedUpdate -> discarded an unfinished build");
-    EXPECT_FALSE(engine::FolderExists(staging.GetFolder()));
+    EXPECT_FALSE(engine::FolderExists(staging.GetBuildFolder()));
     EXPECT_EQ(InForce("00/a.asset"), "old a");
     EXPECT_EQ(InForce("xassetmanifest"), "");
 
     // Killed while it was put in force: some files have moved, the version record has not.
+    engine::WriteFile(bundles + "old.asset", "in the new build's way");
+    engine::WriteFile(bundles + "00/b.asset", "old b");
+    staging.RemoveInForce({"old.asset", "00/b.asset"});
     Stage("00/b.asset", "new b");
     Stage("00/c.asset.temp", "a download cut short");
     Stage("files", "new list");
@@ -45,6 +48,7 @@ TEST_F(Staging, ALaunchFinishesAStagedBuildWithItsVersionRecordAndDiscardsOneWit
     EXPECT_EQ(InForce("00/b.asset") + InForce("files") + InForce("version.txt"),
               "new bnew listnew version");
     EXPECT_FALSE(engine::FileExists(bundles + "00/c.asset.temp"));
+    EXPECT_FALSE(engine::FileExists(bundles + "old.asset"));
     EXPECT_EQ(staging.Recover(), "");
 }
 
