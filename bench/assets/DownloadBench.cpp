@@ -53,13 +53,13 @@ void VerifiedDownload(benchmark::State& state) {
     const auto download = [&] {
         xgame::XWebFileClient client;
         client.DownloadFileAsync(order.url, "", order.tempPath, order.savePath, order.md5, "");
-        while (!client.isDone) {
+        while (!client.IsDone()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             const Clock::time_point start = Clock::now();
             client.Update();
             longestPoll = std::max(longestPoll, Clock::now() - start);
         }
-        if (!RemoveFile(order.savePath)) state.SkipWithError(client.error.c_str());
+        if (!RemoveFile(order.savePath)) state.SkipWithError(client.GetError().c_str());
     };
     const double peakBefore = PeakMegabytes();
     bench::Compare(state, kLimit, download, [&] {

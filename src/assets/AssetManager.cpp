@@ -35,7 +35,7 @@ AssetManager& AssetManager::Instance() {
 
 void AssetManager::Initialize(std::shared_ptr<AssetLoaderOptions> options) {
     m_AssetLoaderOptions = std::move(options);
-    ReadCOnvert(ConvertStruct::kFileName);
+    ReadConvert(ConvertStruct::kFileName);
 }
 
 std::shared_ptr<AssetInternalLoader> AssetManager::LoadBundleAsset(const std::string& assetName,
@@ -81,7 +81,7 @@ std::string AssetManager::GetConvertPath(const std::string& path) const {
     return found != m_ConvertFiles.end() ? found->second.c_path : "";
 }
 
-void AssetManager::ReadCOnvert(const std::string& fileName) {
+void AssetManager::ReadConvert(const std::string& fileName) {
     std::string error;
     const std::string text =
         XFileUtility::ReadStreamingFile(AssetDefine::BuildinAssetPath() + fileName, error);

@@ -46,7 +46,7 @@ public:
 
     /// Where a bundle lies among the shipped files; empty when the table does not say.
     std::string GetConvertPath(const std::string& path) const;
-    void ReadCOnvert(const std::string& fileName);
+    void ReadConvert(const std::string& fileName);
 
     /// Once no load is pending, unloads the unused bundles and assets. It goes on even if the
     /// caller stops waiting; a request while it runs ends at once. `force` changes nothing.

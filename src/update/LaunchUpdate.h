@@ -3,18 +3,28 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "assets/records/XAssetsFiles.h"
 #include "engine/world/Component.h"
 
 namespace xgame {
 
-class AssetFileDownloadQueue;
+class LaunchDownload;
+class LocalRecords;
+class RemoteRecords;
 class UpdateComparison;
+class UpdateStaging;
 
 /// Brings the content in private storage up to the build on the content server before the game
 /// starts, and then calls the launcher back. Its progress goes to the loading screen, its failures
 /// to the alert box, whose button runs it again, and its story to "launch.log".
+///
+/// One routine reads from top to bottom: the records in force, the server's version, its new
+/// build's list and manifest, the files that the game needs at launch, and the new build put in
+/// force. Each helper does one of these jobs, and a fetch ends with its failure, which ends the
+/// run. A new build is staged apart until every file it needs has arrived, so that a run that
+/// dies leaves the build in force as it was.
 class LaunchUpdate : public engine::Component {
 public:
     enum class HotUpdateStepConst {
@@ -49,6 +59,8 @@ public:
     static std::string LogFilePath();
     /// Any thread may write to the log.
     static void WriteLaunchLog(std::string_view line);
+    /// Moves the loading bar; an empty caption keeps the one shown.
+    static void SetProgress(ProgressType type, float value, const std::string& caption = "");
 
     LaunchUpdate();
     ~LaunchUpdate() override;
@@ -58,6 +70,7 @@ public:
     /// The server's list, else the private one, else the shipped one.
     std::shared_ptr<XAssetsFiles> GetValidFiles() const;
 
+    /// The failure of the last run, while it is shown.
     HotUpdateErrorCode GetErrorCode() const { return m_ErrorCode; }
     const std::string& GetErrorStr() const { return m_ErrorStr; }
     const XAssetsFiles::Files& GetUpdateNeedDownload() const { return m_UpdateNeedDownload; }
@@ -65,6 +78,8 @@ public:
         return m_BackgroundNeedDownload;
     }
     bool IsLaunchDllUpdate() const { return m_LaunchDllUpdate; }
+    /// No version record was in private storage.
+    bool IsFirstInstall() const { return m_IsFirstInstall; }
 
     /// Gates the progress lines of the logger, never "launch.log" or errors.
     static inline bool LogEnabled = true;
@@ -76,8 +91,6 @@ public:
     engine::Callback<void(float)> onDownloadVerFileProgress;
     /// Called once the content is current, unless the app restarts for a new code library.
     engine::Callback<void()> onUpdateComplete;
-    /// No version record was in private storage.
-    bool isFirstInstall = false;
 
 private:
     using Step = HotUpdateStepConst;
@@ -87,60 +100,42 @@ private:
 
     engine::Routine StartUpHotUpdate();
     engine::Routine WaitForNetwork();
+    /// One run, which leaves `m_ErrorCode` set when it fails.
+    engine::Routine RunSteps();
+    engine::Routine CheckServer();
+    engine::Routine DownloaderHotUpdateAssets();
+    engine::Routine CollectNeedDownloadFiles();
     engine::Routine ShowError();
-    void OnUpdateComplete();
-    void SaveRemoteRecords();
+    engine::Routine Complete();
+    void LaunchBackgroundDownloader();
+    /// Files of the build in force that are in a staged build's way.
+    void RemoveWhenInForce(const std::vector<std::string>& paths);
 
-    /// False, after a line in the log, when the run has already failed.
-    bool BeginStep(Step step);
-    void EndStep(Step step) const;
-    /// An empty caption keeps the one shown.
-    void SetProgress(ProgressType type, float value, const std::string& caption = "") const;
-    void Fail(HotUpdateErrorCode code, std::string text = "");
+    void ReadLocalVersion();
+    bool IsVerChange() const;
+    /// Whether this run fetched a new build, which goes to the staging folder.
+    bool HasNewBuild() const;
+
+    void BeginStep(Step step);
+    /// Begins `next` unless the fetch before it failed; then writes the failure to the log.
+    bool Proceed(Step next);
+    /// The steps begun end in reverse.
+    void EndSteps();
     bool IsSdk() const;
 
-    // The steps, each of which runs the next.
-    engine::Routine LocalVerStep();
-    engine::Routine RemoteVerStep();
-    engine::Routine AssetsFilesStep();
-    engine::Routine RemoteAssetsFilesStep();
-    engine::Routine DownloadManifestStep();
-    engine::Routine DownloaderHotUpdateAssetsStep();
+    std::unique_ptr<LocalRecords> m_Local;
+    std::unique_ptr<RemoteRecords> m_Remote;
+    std::unique_ptr<UpdateStaging> m_Staging;
+    std::unique_ptr<LaunchDownload> m_Download;
+    std::unique_ptr<UpdateComparison> m_Comparison;
 
-    // Local records.
-    void CheckVersion();
-    bool ReadPrivateVersion(const std::string& path);
-    void ReadBuildinVersion();
-    void CheckLocalFileList();
-    bool IsVerChange() const;
-
-    // Remote records.
-    engine::Routine CheckRemoteVersion();
-    engine::Routine CheckRemoteAssetFiles();
-    engine::Routine CheckDownloadManifest();
-
-    // Files.
-    engine::Routine CollectNeedDownloadFiles();
-    engine::Routine DownloadUpdateAssets();
-    engine::Routine ConfirmDownloadSize(std::int64_t bytes);
-    void OnBeginDownload() const;
-    void OnEndDownloadStep() const;
-    void LaunchBackgroundDownloader();
-
-    std::shared_ptr<XVersionFile> m_LocalVersion;
-    std::shared_ptr<XVersionFile> m_RemoteVersion;
-    std::shared_ptr<XAssetsFiles> m_BuildinFiles;
-    std::shared_ptr<XAssetsFiles> m_LocalFiles;
-    std::shared_ptr<XAssetsFiles> m_RemoteFiles;
-    std::string m_RemoteFilesBytes;
     XAssetsFiles::Files m_UpdateNeedDownload;
     XAssetsFiles::Files m_BackgroundNeedDownload;
     bool m_LaunchDllUpdate = false;
+    bool m_IsFirstInstall = false;
     HotUpdateErrorCode m_ErrorCode = HotUpdateErrorCode::None;
     std::string m_ErrorStr;
-
-    std::unique_ptr<UpdateComparison> m_Comparison;
-    engine::Ref<AssetFileDownloadQueue> m_DownloadQueue;
+    std::vector<Step> m_BegunSteps;
     engine::Routine m_Run;
 };
 

@@ -7,6 +7,7 @@
 #include "core/XLogger.h"
 #include "core/helpers/XUtility.h"
 #include "core/storage/MD5Utility.h"
+#include "core/storage/XFileUtility.h"
 #include "engine/base/Files.h"
 #include "engine/base/ThreadPool.h"
 #include "update/LaunchUpdate.h"
@@ -31,11 +32,16 @@ struct UpdateComparison::Job {
     };
 
     void Run();
-    /// Whether `file` is in place. Deletes a private copy that is in the way.
+    /// Whether `file` is in place. Removes a private copy that is in the way.
     bool IsUpToDate(const File& file, const std::string& path, bool exists,
-                    const File*& comparedWith) const;
+                    const File*& comparedWith);
+    /// At once, or, for a staged build, when it takes effect.
+    void Remove(const File& file, const std::string& path);
     void Examine(const std::shared_ptr<File>& file);
     void List(const std::shared_ptr<File>& file, bool exists, const File* comparedWith);
+    /// Its tag is the one needed at launch.
+    bool IsTagged(const File& file) const;
+    bool IsForLaunch(const File& file) const;
     void End();
     void WaitForEnd();
 
@@ -102,9 +108,10 @@ void UpdateComparison::Job::Examine(const std::shared_ptr<File>& file) {
     bool exists = false;
     const File* comparedWith = nullptr;
     try {
+        XFileUtility::RefuseLinks(path);
         exists = engine::FileExists(path);
         if (IsUpToDate(*file, path, exists, comparedWith)) return;
-        if (exists && !file->Has(LUA)) engine::RemoveFile(path);
+        if (exists && !file->Has(LUA)) Remove(*file, path);
     } catch (const std::exception& error) {
         // It is fetched anew, which replaces whatever is there.
         XLogger::ERROR_Format("LaunchUpdate::CollectNeedDownloadFiles. {0} error={1}", file->path,
@@ -114,7 +121,7 @@ void UpdateComparison::Job::Examine(const std::shared_ptr<File>& file) {
 }
 
 bool UpdateComparison::Job::IsUpToDate(const File& file, const std::string& path, bool exists,
-                                       const File*& comparedWith) const {
+                                       const File*& comparedWith) {
     const File* reference = FindIn(lists.reference, file.path);
     comparedWith = reference;
     bool isCurrent = exists && reference && reference->md5 == file.md5;
@@ -126,27 +133,40 @@ bool UpdateComparison::Job::IsUpToDate(const File& file, const std::string& path
     comparedWith = shipped;
     if (isCurrent || !shipped || shipped->md5 != file.md5) return isCurrent;
     // The shipped copy will do, but loaders would take a stale private one first.
-    if (exists) engine::RemoveFile(path);
+    if (exists) Remove(file, path);
     return true;
+}
+
+void UpdateComparison::Job::Remove(const File& file, const std::string& path) {
+    if (lists.isStaged) {
+        result.stale.push_back(file.path);
+    } else {
+        engine::RemoveFile(path);
+    }
 }
 
 void UpdateComparison::Job::List(const std::shared_ptr<File>& file, bool exists,
                                  const File* comparedWith) {
-    const char* head = nullptr;
-    if (lists.launchTag != -1 && file->tag == lists.launchTag) {
-        head = "tagDownload                   -> ";
-    } else if (file->Has(LAUNCHDOWNLOAD)) {
-        head = "LaunchDownload                 -> ";
-    } else {
+    if (!IsForLaunch(*file)) {
         result.background.push_back(file);
         return;
     }
+    const char* head = IsTagged(*file) ? "tagDownload                   -> "
+                                       : "LaunchDownload                 -> ";
     result.launch.push_back(file);
     if (file->Has(DLL)) result.hasDll = true;
     LaunchUpdate::WriteLaunchLog(engine::Format(
         "{0}name={1}  size={2} tag={3} exist={4} isBuilding={5} smd5={6} lmd5={7}", head,
         file->path, XUtility::FormatBytes(int64_t{file->size}), int{file->tag}, exists,
         file->Has(BUILDING), file->md5, comparedWith ? comparedWith->md5 : "null"));
+}
+
+bool UpdateComparison::Job::IsTagged(const File& file) const {
+    return lists.launchTag != -1 && file.tag == lists.launchTag;
+}
+
+bool UpdateComparison::Job::IsForLaunch(const File& file) const {
+    return IsTagged(file) || file.Has(LAUNCHDOWNLOAD);
 }
 
 void UpdateComparison::Job::End() {

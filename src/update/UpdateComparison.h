@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "assets/records/XAssetsFiles.h"
 
@@ -23,6 +24,9 @@ public:
         std::shared_ptr<const XAssetsFiles> shipped;
         /// Files of this tag are needed at launch; -1 for none.
         int launchTag = -1;
+        /// The new build is staged: no copy of the build in force is removed now, and those that
+        /// must go when the new build takes effect are listed in the result.
+        bool isStaged = false;
     };
 
     struct Result {
@@ -30,6 +34,8 @@ public:
         Files background;
         /// A file of the launch list carries the code library.
         bool hasDll = false;
+        /// For a staged build, the paths of the private copies that are then in the way.
+        std::vector<std::string> stale;
     };
 
     /// Begins at once. `folder` holds the private files and ends with a slash.

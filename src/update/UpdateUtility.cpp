@@ -54,9 +54,11 @@ std::shared_ptr<XVersionFile> UpdateUtility::DeVersion(engine::Ref<engine::Bundl
         return nullptr;
     }
     const std::string data(text->GetText());
-    engine::LogInfo(data);
     bundle->Unload(true);
-    return DeVersion(data, path);
+    // Only a record within its bounds is logged.
+    auto version = DeVersion(data, path);
+    engine::LogInfo(data);
+    return version;
 }
 
 std::shared_ptr<XAssetsFiles> UpdateUtility::DeFileList(std::string_view data) {
@@ -115,6 +117,7 @@ bool UpdateUtility::InitDll() {
         return false;
     }
     try {
+        XFileUtility::RefuseLinks(path);
         const auto bundle = engine::Bundle::OpenFile(path);
         if (!bundle) throw std::runtime_error("damaged bundle " + path);
         for (const std::string& name : bundle->GetAssetNames()) {

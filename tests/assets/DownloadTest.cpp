@@ -1,11 +1,15 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "Content.h"
 #include "assets/download/AssetBundleDownloader.h"
 #include "assets/download/AssetDownloadManager.h"
 #include "core/config/AssetDefine.h"
+#include "core/storage/XFileUtility.h"
 #include "engine/base/Files.h"
 #include "support/GameTest.h"
+#include "support/Throws.h"
 
 namespace xgame::AssetManagement {
 namespace {
@@ -124,6 +128,26 @@ TEST_F(Download, APausedOrAbortedOneRunsAgainAndCountsOnce) {
     EXPECT_TRUE(engine::FileExists(Content::SavedPath("hero.asset")));
     EXPECT_EQ(AssetDownloadManager::Instance().GetDownloadTotalCount(), 1);
     EXPECT_NE(next, downloader);
+}
+
+TEST_F(Download, NothingIsWrittenOrReadThroughALinkInStorage) {
+    const test::TempFolder outside;
+    engine::MakeFolders(Content::SavedPath(""));
+    std::filesystem::create_directory_symlink(outside.Path(), Content::SavedPath("linked"));
+    std::filesystem::create_symlink(outside / "hero.asset", Content::SavedPath("hero.asset"));
+
+    for (const std::string& path : {Content::SavedPath("linked/hero.asset"), std::string()}) {
+        const auto downloader = AssetFileThreadDownloader::Get("hero.asset", path, "", "", 0, 0);
+        Finish(downloader);
+        EXPECT_EQ(downloader->GetState(), State::Error);
+        EXPECT_THAT(downloader->GetError(), HasSubstr("a link in private storage is refused"));
+    }
+    EXPECT_THROWS(XFileUtility::WriteBytes(Content::SavedPath("linked/a/b"), "x"),
+                  "a link in private storage is refused: " + Content::SavedPath("linked"));
+    std::string error;
+    EXPECT_FALSE(XFileUtility::ReadPersistentAssetBundle("linked/hero.asset", error));
+    EXPECT_THAT(error, HasSubstr("a link in private storage is refused"));
+    EXPECT_TRUE(engine::ListTree(outside.Path()).empty());
 }
 
 }  // namespace

@@ -43,6 +43,11 @@ TEST_F(Records, AManifestToleratesBadIndicesButNotUnsafeNames) {
     EXPECT_EQ(manifest->GetAllDependencies("a"), XAssetManifest::Names({"b", ""}));
     EXPECT_EQ(manifest->GetAssetBundleCrc("b"), 0u);
     EXPECT_THROWS(read(R"({"m_AssetBundleNames": ["../a"]})"), "unsafe bundle name");
+    EXPECT_THROWS(read(R"({"m_AssetBundleNames": ["a", "b", "a"]})"),
+                  "the manifest names the bundle a twice");
+    EXPECT_THROWS(read(R"({"m_AssetBundleNames": ["a"], "m_AssetRomKeySer": ["x", "x"],
+                           "m_AssetRomIndexSer": [0, 0]})"),
+                  "the manifest names the asset x twice");
 }
 
 TEST_F(Records, TheConversionTableSkipsShortRowsAndKeepsTheFirstOfARepeat) {

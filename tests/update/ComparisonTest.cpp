@@ -130,6 +130,29 @@ TEST_F(Comparison, WithoutALaunchTagOnlyFlaggedFilesAreFetchedAtLaunch) {
                           "tag=-1 exist=False isBuilding=False") != std::string::npos);
 }
 
+TEST_F(Comparison, AStagedBuildLeavesTheCopiesInForceAndListsThoseInItsWay) {
+    const auto atLaunch = MakeFile("launch.asset", LAUNCHDOWNLOAD, -1, kFresh);
+    const auto later = MakeFile("later.asset", NONE, -1, kFresh);
+    const auto shipped = MakeFile("shipped.asset", BUILDING, -1, kFresh);
+    const auto old = ListOf({MakeFile(atLaunch->path, LAUNCHDOWNLOAD, -1, kStale),
+                             MakeFile(later->path, NONE, -1, kStale),
+                             MakeFile(shipped->path, BUILDING, -1, kStale)});
+    for (const bool isStaged : {false, true}) {
+        for (const auto& file : {atLaunch, later, shipped})
+            engine::WriteFile(Folder() + file->path, kStale);
+        const auto result = Compare({.newest = ListOf({atLaunch, later, shipped}),
+                                     .reference = old,
+                                     .shipped = ListOf({shipped}),
+                                     .isStaged = isStaged});
+        EXPECT_EQ(result.launch, XAssetsFiles::Files{atLaunch});
+        EXPECT_EQ(result.background, XAssetsFiles::Files{later});
+        for (const auto& file : {atLaunch, later, shipped})
+            EXPECT_EQ(engine::FileExists(Folder() + file->path), isStaged) << file->path;
+        const std::vector<std::string> inTheWay{"launch.asset", "later.asset", "shipped.asset"};
+        EXPECT_EQ(result.stale, isStaged ? inTheWay : std::vector<std::string>());
+    }
+}
+
 TEST_F(Comparison, ADestroyedComparisonStopsAtTheFileInHand) {
     constexpr int kFiles = 5000;
     std::vector<std::shared_ptr<File>> files;

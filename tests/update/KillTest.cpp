@@ -145,7 +145,11 @@ protected:
             }
         }
         EXPECT_EQ(launchFiles, 2);
-        EXPECT_EQ(engine::ReadFile(storage + "/A_AssetBundles/version.txt"),
+        // Without a private version record, the shipped one is in force.
+        const std::string saved = storage + "/A_AssetBundles/version.txt";
+        EXPECT_EQ(engine::ReadFile(engine::FileExists(saved)
+                                       ? saved
+                                       : shipped / "app/A_AssetBundles/version.txt"),
                   engine::ReadFile(published / "content/version.txt"));
     }
 
@@ -178,6 +182,29 @@ TEST_F(Launches, KilledAtAnyPointOfAnUpdateTheNextHasTheServersLaunchFiles) {
         if (status == 0) break;  // It got to the end before the kill.
     }
     EXPECT_GT(interrupted, kKillPoints / 2);
+}
+
+TEST_F(Launches, KilledInAnUpdateThatTheServerThenTakesBackTheNextPlaysTheOldBuild) {
+    const TempFolder timed;
+    ASSERT_EQ(client.Run(timed.Path()), 0) << client.output;
+    const auto whole = client.update;
+    const TempFolder newer;
+    fs::copy(published / "content", newer.Path(), fs::copy_options::recursive);
+    const auto publish = [&](const fs::path& content) {
+        fs::remove_all(published / "content");
+        fs::copy(content, published / "content", fs::copy_options::recursive);
+    };
+
+    for (int point = 1; point < kKillPoints; ++point) {
+        const TempFolder storage;
+        publish(newer.Path());
+        if (client.Run(storage.Path(), whole * point / kKillPoints) == 0) break;
+        publish(shipped / "content");
+        ASSERT_EQ(client.Run(storage.Path()), 0) << "killed at " << point << ", then\n"
+                                                 << client.output;
+        EXPECT_THAT(client.output, testing::HasSubstr("main of build 1")) << point;
+        ExpectLaunchFilesOfTheServer(storage.Path());
+    }
 }
 
 TEST_F(Launches, FetchOnlyWhatChangedAndFollowTheServerBack) {

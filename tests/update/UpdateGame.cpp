@@ -51,6 +51,7 @@ void UpdateGame::Describe(engine::TypeBuilder<UpdateGame>& type) {
         .Function<&ReadSaved>("ReadSaved(file)")
         .Function<&WriteSaved>("WriteSaved(file, bytes)")
         .Function<&IsSaved>("IsSaved(file)")
+        .Function<&LinkSaved>("LinkSaved(folder, isLinked)")
         .Function<&UpdateGame::ReadFile>("ReadFile(path)");
 }
 
@@ -133,6 +134,13 @@ void UpdateGame::WriteSaved(const std::string& file, const std::string& bytes) {
 
 bool UpdateGame::IsSaved(const std::string& file) {
     return engine::FileExists(AssetDefine::ExternalSDCardsPath() + file);
+}
+
+std::string UpdateGame::LinkSaved(const std::string& folder, bool isLinked) {
+    const fs::path link = AssetDefine::ExternalSDCardsPath() + folder;
+    fs::remove_all(link);
+    if (isLinked) fs::create_directory_symlink(Get().outside.Path(), link);
+    return Get().outside.Path();
 }
 
 }  // namespace test

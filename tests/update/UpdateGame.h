@@ -38,9 +38,13 @@ public:
     static std::string ReadSaved(const std::string& file);
     static void WriteSaved(const std::string& file, const std::string& bytes);
     static bool IsSaved(const std::string& file);
+    /// Makes a folder of downloaded bundles a link to a new folder outside storage, and returns
+    /// that; `isLinked` false takes the link away.
+    static std::string LinkSaved(const std::string& folder, bool isLinked);
     static std::string ReadFile(const std::string& path);
 
     TempFolder game;
+    TempFolder outside;
     TempFolder packed;
     xgame::serve::HttpServer main;
     xgame::serve::HttpServer spare;

@@ -5,6 +5,7 @@
 #include "assets/download/AssetBundleDownloader.h"
 #include "assets/download/AssetDownloadManager.h"
 #include "engine/base/Numbers.h"
+#include "engine/base/Paths.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/Time.h"
 
@@ -42,7 +43,7 @@ void AssetFileDownloadQueue::Describe(engine::TypeBuilder<AssetFileDownloadQueue
         .Property<&Q::IsDone>("isDone")
         .Property<&Q::IsPause>("isPause")
         .Property<&Q::IsRuning>("isRuning")
-        .Field<&Q::errorPause>("errorPause")
+        .Property<&Q::IsErrorPause, &Q::SetErrorPause>("errorPause")
         .Field<&Q::onProgress>("onProgress")
         .Field<&Q::onComplete>("onComplete")
         .Field<&Q::onBeginStep>("onBeginStep")
@@ -119,6 +120,12 @@ void AssetFileDownloadQueue::OnFrame() {
     onComplete();
 }
 
+std::string AssetFileDownloadQueue::SavePathOf(const File& file) const {
+    // An unsafe path gets no place at all, and its download fails.
+    if (m_SaveFolder.empty() || !engine::IsSafeRelativePath(file.path)) return "";
+    return m_SaveFolder + file.path;
+}
+
 void AssetFileDownloadQueue::FetchNextFile() {
     const auto previous = std::exchange(m_CurrentFS, m_CurrentFiles[++m_CurrentFileIdx]);
     const File& file = *m_CurrentFS;
@@ -127,8 +134,8 @@ void AssetFileDownloadQueue::FetchNextFile() {
                                : nullptr;
     m_CurrentDownloader =
         recovered ? std::dynamic_pointer_cast<AssetFileThreadDownloader>(recovered)
-                  : AssetBundleDownloader::GetAssetBundle(file.path, "", file.md5, "", 0,
-                                                          file.priority, AssetLoader::kNoMark);
+                  : AssetBundleDownloader::GetAssetBundle(file.path, SavePathOf(file), file.md5, "",
+                                                          0, file.priority, AssetLoader::kNoMark);
     m_IsFileUnderWay = true;
     m_CurrentDownloader->onProgress.Add(this, &AssetFileDownloadQueue::OnLoaderProgress);
     m_CurrentDownloader->onComplete.Add(this, &AssetFileDownloadQueue::OnLoaderComplete);
@@ -145,7 +152,7 @@ void AssetFileDownloadQueue::OnLoaderComplete() {
     } else if (error.empty()) {
         --m_CurrentFileIdx;  // Someone else has aborted it, so it is asked for again.
         return;
-    } else if (m_Error += error + "\n"; errorPause) {
+    } else if (m_Error += error + "\n"; m_ErrorPause) {
         --m_CurrentFileIdx;
         engine::Guarded(onEndStep);
         return Pause();

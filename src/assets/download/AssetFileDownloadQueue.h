@@ -64,8 +64,14 @@ public:
     bool IsPause() const { return m_IsPause; }
     bool IsRuning() const { return m_IsRuning; }
 
+    /// Files are saved under this folder, which ends with a slash, instead of in their own place
+    /// in private storage; empty for their own place.
+    void SetSaveFolder(std::string folder) { m_SaveFolder = std::move(folder); }
+
     /// Pause at a failed file, which resuming then tries again, instead of going on.
-    bool errorPause = false;
+    bool IsErrorPause() const { return m_ErrorPause; }
+    void SetErrorPause(bool isPausing) { m_ErrorPause = isPausing; }
+
     engine::Callback<void()> onProgress;
     engine::Callback<void()> onComplete;
     engine::Callback<void()> onBeginStep;
@@ -84,10 +90,14 @@ protected:
 private:
     void OnFrame() override;
     void FetchNextFile();
+    /// Empty for the file's own place.
+    std::string SavePathOf(const File& file) const;
     void OnLoaderProgress() { onProgress(); }
     /// Stops listening to the file that is under way, if one is.
     void LeaveFile();
 
+    std::string m_SaveFolder;
+    bool m_ErrorPause = false;
     std::shared_ptr<File> m_CurrentFS;
     std::shared_ptr<AssetManagement::AssetFileThreadDownloader> m_CurrentDownloader;
     int m_CurrentFileIdx = -1;

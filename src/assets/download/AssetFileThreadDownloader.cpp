@@ -5,6 +5,7 @@
 #include "assets/download/XWebFileClient.h"
 #include "core/XLogger.h"
 #include "core/pools/Pool.h"
+#include "core/storage/XFileUtility.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/script/TypeBuilder.h"
@@ -12,7 +13,7 @@
 namespace xgame::AssetManagement {
 
 void AssetFileThreadDownloader::Describe(engine::TypeBuilder<AssetFileThreadDownloader>& type) {
-    type.Property<&AssetFileThreadDownloader::progress>("progress")
+    type.Property<&AssetFileThreadDownloader::GetProgress>("progress")
         .Property<&AssetFileThreadDownloader::GetDownloadPath>("DownloadPath")
         .Property<&AssetFileThreadDownloader::GetTempDownloadPath>("TempDownloadPath");
 }
@@ -49,9 +50,16 @@ void AssetFileThreadDownloader::Configure(const std::string& assetPath,
 
 void AssetFileThreadDownloader::InitResetWebRequest() {
     StopTransfer();
-    progress = 0;
+    m_Progress = 0;
     if (m_DownloadPath.empty()) {
         m_Error = "AssetFileThreadDownloader unsafe path:" + m_AssetPath;
+        m_State = State::Error;
+        return;
+    }
+    try {
+        XFileUtility::RefuseLinks(m_DownloadPath);
+    } catch (const std::exception& error) {
+        m_Error = "AssetFileThreadDownloader " + std::string(error.what());
         m_State = State::Error;
         return;
     }
@@ -76,12 +84,12 @@ void AssetFileThreadDownloader::PrepareFolder() const {
 void AssetFileThreadDownloader::DoLoadingUpdate() {
     XWebFileClient& client = *m_XWebClient;
     client.Update();
-    progress = client.progress;
-    bytesReceived = client.bytesReceived;
-    secondByte = client.secondByte;
-    if (!client.isDone) return;
-    m_Error = client.error;
-    const State failure = client.isMD5Error ? State::ErrorMd5 : State::Error;
+    m_Progress = client.GetProgress();
+    bytesReceived = client.GetBytesReceived();
+    secondByte = client.GetSecondByte();
+    if (!client.IsDone()) return;
+    m_Error = client.GetError();
+    const State failure = client.IsMd5Error() ? State::ErrorMd5 : State::Error;
     m_State = m_Error.empty() ? State::Done : failure;
 }
 

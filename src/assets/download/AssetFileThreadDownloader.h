@@ -23,11 +23,9 @@ public:
                                                           std::string md5, std::string version,
                                                           float timeout, int priority);
 
-    float GetProgress() const override { return progress; }
+    float GetProgress() const override { return m_Progress; }
     const std::string& GetDownloadPath() const { return m_DownloadPath; }
     std::string GetTempDownloadPath() const { return m_DownloadPath + ".temp"; }
-
-    float progress = 0;
 
 protected:
     void Configure(const std::string& assetPath, const std::string& downloadPath, std::string md5,
@@ -46,6 +44,7 @@ private:
     /// Empty when the asset path was refused.
     std::string m_DownloadPath;
     std::shared_ptr<XWebFileClient> m_XWebClient;
+    float m_Progress = 0;
 };
 
 }  // namespace xgame::AssetManagement

@@ -10,11 +10,11 @@
 namespace xgame {
 
 void BackgroundDownloadQueue::DownloadGroup::Describe(engine::TypeBuilder<DownloadGroup>& type) {
-    type.Field<&DownloadGroup::donwloadtag>("donwloadtag")
+    type.Field<&DownloadGroup::downloadTag>("donwloadtag")
         .Field<&DownloadGroup::totalFileCount>("totalFileCount")
-        .Field<&DownloadGroup::donwloadedFileCount>("donwloadedFileCount")
+        .Field<&DownloadGroup::downloadedFileCount>("donwloadedFileCount")
         .Field<&DownloadGroup::totalBytes>("totalBytes")
-        .Field<&DownloadGroup::donwloadedBtyes>("donwloadedBtyes");
+        .Field<&DownloadGroup::downloadedBytes>("donwloadedBtyes");
 }
 
 void BackgroundDownloadQueue::Describe(engine::TypeBuilder<BackgroundDownloadQueue>& type) {
@@ -60,11 +60,11 @@ void BackgroundDownloadQueue::RecalcInit() {
 void BackgroundDownloadQueue::OnFileSaved(const File& file) {
     std::erase(m_TotalNeedDownload, GetCurrentFS());
     for (const auto& group : m_AllGroups) {
-        if (group->donwloadtag != file.tag) continue;
+        if (group->downloadTag != file.tag) continue;
         // Scripts may have set these to anything.
-        group->donwloadedBtyes =
-            engine::WrappingAdd<std::int64_t>(group->donwloadedBtyes, file.size);
-        group->donwloadedFileCount = engine::WrappingAdd(group->donwloadedFileCount, 1);
+        group->downloadedBytes =
+            engine::WrappingAdd<std::int64_t>(group->downloadedBytes, file.size);
+        group->downloadedFileCount = engine::WrappingAdd(group->downloadedFileCount, 1);
         m_HasCompletedGroup = group->IsComplete();
     }
 }
@@ -83,7 +83,7 @@ void BackgroundDownloadQueue::InitDownloadGroup() {
     std::map<int, DownloadGroup> groups;
     for (const auto& file : m_TotalNeedDownload) {
         DownloadGroup& group = groups[file->tag];
-        group.donwloadtag = file->tag;
+        group.downloadTag = file->tag;
         ++group.totalFileCount;
         group.totalBytes += file->size;
     }
@@ -95,7 +95,7 @@ void BackgroundDownloadQueue::InitDownloadGroup() {
 std::optional<int> BackgroundDownloadQueue::FindNextTag() const {
     std::optional<int> next;
     for (const auto& group : m_AllGroups) {
-        if (!group->IsComplete() && next.value_or(kNoTag) == kNoTag) next = group->donwloadtag;
+        if (!group->IsComplete() && next.value_or(kNoTag) == kNoTag) next = group->downloadTag;
     }
     return next;
 }

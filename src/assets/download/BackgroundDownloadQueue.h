@@ -11,13 +11,13 @@ public:
     struct DownloadGroup : engine::SharedObject {
         static void Describe(engine::TypeBuilder<DownloadGroup>& type);
 
-        bool IsComplete() const { return donwloadedFileCount >= totalFileCount; }
+        bool IsComplete() const { return downloadedFileCount >= totalFileCount; }
 
-        int donwloadtag = 0;
+        int downloadTag = 0;
         int totalFileCount = 0;
-        int donwloadedFileCount = 0;
+        int downloadedFileCount = 0;
         std::int64_t totalBytes = 0;
-        std::int64_t donwloadedBtyes = 0;
+        std::int64_t downloadedBytes = 0;
     };
     using Groups = std::vector<std::shared_ptr<DownloadGroup>>;
 

@@ -1,5 +1,7 @@
 #include "assets/records/XAssetManifest.h"
 
+#include "assets/records/RecordLimits.h"
+#include "engine/base/Format.h"
 #include "engine/base/Paths.h"
 #include "engine/content/DataImporter.h"
 #include "engine/script/TypeBuilder.h"
@@ -7,8 +9,20 @@
 namespace xgame {
 namespace {
 
-void AddOnce(XAssetManifest::Indices& indices, const std::string& name, int index) {
-    if (!indices.emplace(name, index).second) throw std::runtime_error("repeated name: " + name);
+constexpr const char* kFileName = "xassetmanifest";
+
+/// `kind` is "bundle" or "asset".
+void AddOnce(XAssetManifest::Indices& indices, const std::string& name, int index,
+             const char* kind) {
+    if (name.size() > RecordLimits::kPath) {
+        const char* field = *kind == 'b' ? "m_AssetBundleNames" : "m_AssetRomKeySer";
+        RecordLimits::Check(kFileName, engine::Format("{0}[{1}]", field, indices.size()), name,
+                            RecordLimits::kPath);
+    }
+    if (!indices.emplace(name, index).second) {
+        throw std::runtime_error(
+            engine::Format("the manifest names the {0} {1} twice", kind, name));
+    }
 }
 
 int IndexIn(const XAssetManifest::Indices& indices, const std::string& name) {
@@ -72,8 +86,8 @@ std::uint32_t XAssetManifest::GetAssetBundleCrc(const std::string& bundleName) c
 
 void XAssetManifest::AddBundle(std::string name, AssetBundleInfo info, const Names& assetNames) {
     const int index = static_cast<int>(m_AssetBundleNames.size());
-    AddOnce(m_AssetBundleOrmName, name, index);
-    for (const auto& assetName : assetNames) AddOnce(m_AssetsOrmBundles, assetName, index);
+    AddOnce(m_AssetBundleOrmName, name, index, "bundle");
+    for (const auto& assetName : assetNames) AddOnce(m_AssetsOrmBundles, assetName, index, "asset");
     m_AssetBundleNames.push_back(std::move(name));
     m_AssetBundleInfos.push_back(std::move(info));
 }
@@ -102,13 +116,13 @@ void XAssetManifest::BuildMaps() {
     const std::vector<int> indices = std::exchange(m_AssetRomIndexSer, {});
     m_AssetsOrmBundles.clear();
     for (std::size_t i = 0; i < std::min(names.size(), indices.size()); ++i) {
-        AddOnce(m_AssetsOrmBundles, names[i], indices[i]);
+        AddOnce(m_AssetsOrmBundles, names[i], indices[i], "asset");
     }
     m_AssetBundleOrmName.clear();
     for (int index = 0; const auto& name : m_AssetBundleNames) {
         if (!engine::IsSafeRelativePath(name))
-            throw std::runtime_error("unsafe bundle name: " + name);
-        AddOnce(m_AssetBundleOrmName, name, index++);
+            throw std::runtime_error("unsafe bundle name: " + RecordLimits::Excerpt(name));
+        AddOnce(m_AssetBundleOrmName, name, index++, "bundle");
     }
 }
 

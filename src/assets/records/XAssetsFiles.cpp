@@ -1,5 +1,6 @@
 #include "assets/records/XAssetsFiles.h"
 
+#include "assets/records/RecordLimits.h"
 #include "engine/base/Paths.h"
 #include "engine/script/TypeBuilder.h"
 
@@ -40,10 +41,23 @@ const XAssetsFiles::FileStruct* XAssetsFiles::Find(const std::string& path) cons
     return found != allFilesMap.end() ? found->second.get() : nullptr;
 }
 
+void XAssetsFiles::CheckBounds(const FileStruct& file, std::size_t index) {
+    // Formatted only for a refusal: lists hold many thousands of entries.
+    if (file.path.size() > RecordLimits::kPath) {
+        RecordLimits::Check(kFileName, engine::Format("p_AllFiles[{0}].path", index), file.path,
+                            RecordLimits::kPath);
+    }
+    if (file.md5.size() > RecordLimits::kShortText) {
+        RecordLimits::Check(kFileName, engine::Format("p_AllFiles[{0}].md5", index), file.md5,
+                            RecordLimits::kShortText);
+    }
+}
+
 void XAssetsFiles::IndexFiles() {
     allFilesMap.clear();
     allFilesMap.reserve(p_AllFiles.size());
     for (const auto& file : p_AllFiles) {
+        if (file) CheckBounds(*file, allFilesMap.size());
         if (!file || !engine::IsSafeRelativePath(file->path)) {
             throw std::runtime_error("unsafe path in the file list: " + (file ? file->path : ""));
         }

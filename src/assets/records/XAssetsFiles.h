@@ -67,6 +67,8 @@ public:
     std::unordered_map<std::string, std::shared_ptr<FileStruct>> allFilesMap;
 
 private:
+    /// Throws on a text beyond its bound.
+    static void CheckBounds(const FileStruct& file, std::size_t index);
     void IndexFiles();
 };
 

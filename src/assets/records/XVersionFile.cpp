@@ -1,5 +1,6 @@
 #include "assets/records/XVersionFile.h"
 
+#include "assets/records/RecordLimits.h"
 #include "engine/script/TypeBuilder.h"
 
 namespace xgame {
@@ -13,7 +14,20 @@ void XVersionFile::Describe(engine::TypeBuilder<XVersionFile>& type) {
     type.StoredField<&XVersionFile::p_DevVersion>("p_DevVersion")
         .StoredField<&XVersionFile::p_ArtVersion>("p_ArtVersion")
         .StoredField<&XVersionFile::p_files_md5>("p_files_md5")
-        .StoredField<&XVersionFile::p_manifest_md5>("p_manifest_md5");
+        .StoredField<&XVersionFile::p_manifest_md5>("p_manifest_md5")
+        .AfterRead<&XVersionFile::CheckBounds>();
+}
+
+void XVersionFile::CheckBounds() const {
+    using RecordLimits::Check;
+    using RecordLimits::kShortText;
+    for (const auto& [name, line] :
+         {std::pair{"p_DevVersion", &p_DevVersion}, std::pair{"p_ArtVersion", &p_ArtVersion}}) {
+        Check(kFileName, std::string(name) + ".svnVer", line->svnVer, kShortText);
+        Check(kFileName, std::string(name) + ".buildDate", line->buildDate, kShortText);
+    }
+    Check(kFileName, "p_files_md5", p_files_md5, kShortText);
+    Check(kFileName, "p_manifest_md5", p_manifest_md5, kShortText);
 }
 
 }  // namespace xgame

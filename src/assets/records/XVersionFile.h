@@ -25,6 +25,10 @@ struct XVersionFile : engine::SharedObject {
     VersionStruct p_ArtVersion;
     std::string p_files_md5;
     std::string p_manifest_md5;
+
+private:
+    /// Throws on a text beyond its bound.
+    void CheckBounds() const;
 };
 
 }  // namespace xgame

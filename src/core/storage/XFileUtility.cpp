@@ -1,5 +1,7 @@
 #include "core/storage/XFileUtility.h"
 
+#include <sys/stat.h>
+
 #include "core/config/AssetDefine.h"
 #include "core/storage/MD5Utility.h"
 #include "engine/base/Files.h"
@@ -83,6 +85,7 @@ Ref<Bundle> XFileUtility::ReadStreamingAssetBundleEx(std::string_view fileName,
 Ref<Bundle> XFileUtility::ReadPersistentAssetBundle(std::string_view fileName, std::string& error) {
     const std::string path = engine::JoinPath(AssetDefine::ExternalSDCardsPath(), fileName);
     try {
+        RefuseLinks(path);
         error = engine::FileExists(path) ? "" : "file not exist!  " + path;
         return error.empty() ? Bundle::OpenFile(path) : nullptr;
     } catch (const std::exception& failure) {
@@ -92,7 +95,26 @@ Ref<Bundle> XFileUtility::ReadPersistentAssetBundle(std::string_view fileName, s
 }
 
 void XFileUtility::WriteBytes(const std::string& path, std::string_view bytes) {
+    RefuseLinks(path);
     engine::WriteFile(path, bytes);
+}
+
+void XFileUtility::RefuseLinks(const std::string& path) {
+    std::string root = engine::NormalizePath(AssetDefine::GetPersistentDataPath() + "/");
+    if (!root.ends_with('/')) root += '/';
+    const std::string target = engine::NormalizePath(path);
+    if (!target.starts_with(root) || target.size() == root.size()) return;
+    // The storage folder itself may be a link; nothing below it may.
+    for (std::size_t end = root.size(); end != std::string::npos; ++end) {
+        end = target.find('/', end);
+        const std::string step = target.substr(0, end);
+        struct stat status{};
+        if (lstat(step.c_str(), &status) != 0) return;  // Nothing further exists.
+        if (S_ISLNK(status.st_mode)) {
+            throw std::runtime_error("a link in private storage is refused: " + step);
+        }
+        if (end == std::string::npos) return;
+    }
 }
 
 std::string XFileUtility::FileMd5(const std::string& path) {

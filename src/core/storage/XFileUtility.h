@@ -38,14 +38,18 @@ public:
     static engine::Ref<engine::Bundle> ReadPersistentAssetBundle(std::string_view fileName,
                                                                  std::string& error);
 
-    // These make missing folders, replace the file in one step and throw on failure. Any thread
-    // may call them, and `FileMd5`.
+    // These make missing folders, replace the file in one step and throw on failure, also for a
+    // link in private storage. Any thread may call them, `FileMd5` and `RefuseLinks`.
     static void WriteText(const std::string& path, std::string_view text) {
         WriteBytes(path, text);
     }
     static void WriteBytes(const std::string& path, std::string_view bytes);
 
     static std::string FileMd5(const std::string& path);
+
+    /// Throws when a folder or file on the way from private storage down to `path` is a symbolic
+    /// link, so that no file work there lands outside it. Paths elsewhere are not checked.
+    static void RefuseLinks(const std::string& path);
 };
 
 }  // namespace xgame

@@ -93,8 +93,12 @@ Archive::Archive(std::string bytes, uint32_t crc)
     : m_Bytes(Checked(std::move(bytes), crc)), m_Zip(Open(SourceOf(m_Bytes), ZIP_RDONLY)) {
     for (int64_t i = 0; i < zip_get_num_entries(m_Zip.get(), 0); ++i) {
         const char* name = zip_get_name(m_Zip.get(), i, 0);
-        const bool isFile = name && !std::string_view(name).ends_with('/');
-        if (isFile && m_Indices.emplace(name, i).second) m_Names.emplace_back(name);
+        if (!name || std::string_view(name).ends_with('/')) continue;
+        // Readers disagree on which of two entries of one name counts, so neither does.
+        if (!m_Indices.emplace(name, i).second) {
+            throw std::runtime_error(Format("the zip data holds two entries named {0}", name));
+        }
+        m_Names.emplace_back(name);
     }
 }
 

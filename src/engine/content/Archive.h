@@ -26,8 +26,8 @@ public:
     /// The same entries always give the same bytes.
     static std::string Pack(std::span<const Entry> entries);
 
-    /// Throws when `bytes` are no zip file, or their CRC-32 is not `crc`. A `crc` of 0 is not
-    /// checked.
+    /// Throws when `bytes` are no zip file, name one entry twice, or their CRC-32 is not `crc`. A
+    /// `crc` of 0 is not checked.
     explicit Archive(std::string bytes, uint32_t crc = 0);
 
     /// In the order of packing.

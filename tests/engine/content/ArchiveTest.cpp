@@ -31,5 +31,15 @@ TEST(Archive, DamageAnywhereIsRefusedOrHarmless) {
     }
 }
 
+TEST(Archive, TwoEntriesOfOneNameAreRefused) {
+    const Archive::Entry entries[] = {{"one", "first"}, {"two", "other"}};
+    std::string packed = Archive::Pack(entries);
+    // The name is in the local header and in the central directory.
+    for (size_t at = 0; (at = packed.find("two", at)) != std::string::npos;) {
+        packed.replace(at, 3, "one");
+    }
+    EXPECT_THROWS(Archive(packed), "the zip data holds two entries named one");
+}
+
 }  // namespace
 }  // namespace engine
