@@ -2,6 +2,8 @@
 
 #include "assets/AssetTypes.h"
 #include "audio/AudioTypes.h"
+#include "engine/navigation/NavigationTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/script/TypeRegistry.h"
 #include "engine/sound/SoundTypes.h"
 #include "engine/video/VideoTypes.h"
@@ -19,6 +21,8 @@ namespace xgame {
 void RegisterAllTypes(engine::TypeRegistry& types) {
     engine::RegisterSoundTypes(types);
     engine::RegisterVideoTypes(types);
+    engine::RegisterPhysicsTypes(types);
+    engine::RegisterNavigationTypes(types);
     RegisterAssetTypes(types);
     RegisterAudioTypes(types);
     RegisterSdkTypes(types);
