@@ -489,6 +489,12 @@ Engine.AudioSource = {}
 ---@overload fun(center: Engine.Vector3, size: Engine.Vector3): Engine.Bounds
 Engine.Bounds = {}
 
+---Stored fields: enabled isTrigger center size
+---@class Engine.BoxCollider: Engine.Collider
+---@field center Engine.Vector3
+---@field size Engine.Vector3
+Engine.BoxCollider = {}
+
 ---@class Engine.Bundle: Engine.Asset
 ---@field OpenFile fun(path: string, crc?: integer): Engine.Bundle?
 ---@field OpenFileAsync fun(path: string, crc?: integer): Engine.BundleRequest?
@@ -590,15 +596,55 @@ Engine.CanvasMode = {
 ---@field GetScaleFor fun(self: Engine.CanvasScaler, screenSize: Engine.Vector2): number
 Engine.CanvasScaler = {}
 
+---Stored fields: enabled isTrigger center radius height direction
+---@class Engine.CapsuleCollider: Engine.Collider
+---@field center Engine.Vector3
+---@field radius number
+---@field height number
+---@field direction integer
+Engine.CapsuleCollider = {}
+
 ---Stored fields: enabled color material raycastTarget maskable
 ---@class Engine.Caret: Engine.Graphic
 Engine.Caret = {}
+
+---Stored fields: enabled isTrigger center radius height slopeLimit stepOffset skinWidth minMoveDistance
+---@class Engine.CharacterController: Engine.Collider
+---@field Move fun(self: Engine.CharacterController, motion: Engine.Vector3): Engine.CollisionFlags
+---@field collisionFlags Engine.CollisionFlags # read-only
+---@field isGrounded boolean # read-only
+---@field velocity Engine.Vector3 # read-only
+---@field center Engine.Vector3
+---@field radius number
+---@field height number
+---@field slopeLimit number
+---@field stepOffset number
+---@field skinWidth number
+---@field minMoveDistance number
+Engine.CharacterController = {}
 
 ---@enum Engine.ClearMode
 Engine.ClearMode = {
     Color = 0,
     Depth = 1,
     Nothing = 2,
+}
+
+---Stored fields: enabled isTrigger
+---@class Engine.Collider: Engine.Component
+---@field isTrigger boolean
+---@field bounds Engine.Bounds # read-only
+---@field onTriggerEnter Callback|fun(arg1: Engine.Collider)|nil
+---@field onTriggerStay Callback|fun(arg1: Engine.Collider)|nil
+---@field onTriggerExit Callback|fun(arg1: Engine.Collider)|nil
+Engine.Collider = {}
+
+---@enum Engine.CollisionFlags
+Engine.CollisionFlags = {
+    None = 0,
+    Sides = 1,
+    Above = 2,
+    Below = 4,
 }
 
 ---Stored fields: r g b a
@@ -1178,6 +1224,13 @@ Engine.Matrix4 = {}
 ---@overload fun(): Engine.Mesh?
 Engine.Mesh = {}
 
+---Stored fields: enabled isTrigger vertices triangles
+---@class Engine.MeshCollider: Engine.Collider
+---@field vertices (Engine.Vector3)[] # read-only
+---@field triangles (integer)[] # read-only
+---@field SetTriangles fun(self: Engine.MeshCollider, vertices: (Engine.Vector3)[], triangles: (integer)[])
+Engine.MeshCollider = {}
+
 ---Stored fields: enabled
 ---@class Engine.MeshEffect: Engine.Component
 ---@field graphic Engine.Graphic? # read-only
@@ -1196,12 +1249,74 @@ Engine.MeshRenderer = {}
 ---@field End fun()
 Engine.Microphone = {}
 
+---@class Engine.NavMesh
+---@field AllAreas integer # static read-only
+---@field CalculatePath fun(sourcePosition: Engine.Vector3, targetPosition: Engine.Vector3, areaMask: integer, path: Engine.NavMeshPath): boolean
+---@field SamplePosition fun(sourcePosition: Engine.Vector3, maxDistance: number, areaMask: integer): boolean, Engine.NavMeshHit
+---@field Raycast fun(sourcePosition: Engine.Vector3, targetPosition: Engine.Vector3, areaMask: integer): boolean, Engine.NavMeshHit
+---@field GetAreaFromName fun(areaName: string): integer
+Engine.NavMesh = {}
+
+---Stored fields: agentRadius agentHeight agentClimb agentSlope cellSize cellHeight tileSize
+---@class Engine.NavMeshBuildSettings
+---@field agentRadius number
+---@field agentHeight number
+---@field agentClimb number
+---@field agentSlope number
+---@field cellSize number
+---@field cellHeight number
+---@field tileSize integer
+Engine.NavMeshBuildSettings = {}
+
+---@class Engine.NavMeshData: Engine.Asset
+---@field sceneName string # read-only
+Engine.NavMeshData = {}
+
+---@class Engine.NavMeshHit
+---@field position Engine.Vector3 # read-only
+---@field normal Engine.Vector3 # read-only
+---@field distance number # read-only
+---@field mask integer # read-only
+---@field hit boolean # read-only
+Engine.NavMeshHit = {}
+
+---@class Engine.NavMeshPath
+---@field status Engine.NavMeshPathStatus # read-only
+---@field corners (Engine.Vector3)[] # read-only
+---@field ClearCorners fun(self: Engine.NavMeshPath)
+---@overload fun(): Engine.NavMeshPath?
+Engine.NavMeshPath = {}
+
+---@enum Engine.NavMeshPathStatus
+Engine.NavMeshPathStatus = {
+    PathComplete = 0,
+    PathPartial = 1,
+    PathInvalid = 2,
+}
+
+---Stored fields: enabled navMeshData settings layers areas
+---@class Engine.NavMeshSurface: Engine.Component
+---@field navMeshData Engine.NavMeshData?
+---@field settings Engine.NavMeshBuildSettings # read-only
+---@field layers integer # read-only
+Engine.NavMeshSurface = {}
+
 ---@class Engine.Object
 ---@field name string
 ---@field GetInstanceID fun(self: Engine.Object): integer
 ---@field IsDestroyed fun(self: Engine.Object): boolean
 ---@field Destroy fun(self: Engine.Object, delay?: number)
 Engine.Object = {}
+
+---Stored fields: enabled startTransform endTransform biDirectional activated area
+---@class Engine.OffMeshLink: Engine.Component
+---@field startTransform Engine.Transform?
+---@field endTransform Engine.Transform?
+---@field biDirectional boolean
+---@field activated boolean
+---@field area integer
+---@field UpdatePositions fun(self: Engine.OffMeshLink)
+Engine.OffMeshLink = {}
 
 ---Stored fields: enabled effectColor effectDistance useGraphicAlpha
 ---@class Engine.Outline: Engine.Shadow
@@ -1215,6 +1330,17 @@ Engine.Outline = {}
 ---@field bottom number
 ---@overload fun(left?: number, right?: number, top?: number, bottom?: number): Engine.Padding
 Engine.Padding = {}
+
+---@class Engine.Physics
+---@field DefaultRaycastLayers integer # static read-only
+---@field Raycast fun(origin: Engine.Vector3, direction: Engine.Vector3, maxDistance?: number, layerMask?: integer): boolean, Engine.RaycastHit
+---@field Raycast fun(ray: Engine.Ray, maxDistance?: number, layerMask?: integer): boolean, Engine.RaycastHit
+---@field RaycastAll fun(origin: Engine.Vector3, direction: Engine.Vector3, maxDistance?: number, layerMask?: integer): (Engine.RaycastHit)[]
+---@field SphereCast fun(origin: Engine.Vector3, radius: number, direction: Engine.Vector3, maxDistance?: number, layerMask?: integer): boolean, Engine.RaycastHit
+---@field SphereCastAll fun(origin: Engine.Vector3, radius: number, direction: Engine.Vector3, maxDistance?: number, layerMask?: integer): (Engine.RaycastHit)[]
+---@field IgnoreLayerCollision fun(layer1: integer, layer2: integer, ignore?: boolean)
+---@field GetIgnoreLayerCollision fun(layer1: integer, layer2: integer): boolean
+Engine.Physics = {}
 
 ---@class Engine.Ping: Engine.Waitable
 ---@field address string # read-only
@@ -1299,6 +1425,14 @@ Engine.RawImage = {}
 ---@field GetPoint fun(self: Engine.Ray, distance: number): Engine.Vector3
 ---@overload fun(origin: Engine.Vector3, direction: Engine.Vector3): Engine.Ray
 Engine.Ray = {}
+
+---@class Engine.RaycastHit
+---@field point Engine.Vector3 # read-only
+---@field normal Engine.Vector3 # read-only
+---@field distance number # read-only
+---@field collider Engine.Collider? # read-only
+---@field transform Engine.Transform? # read-only
+Engine.RaycastHit = {}
 
 ---@class Engine.RaycastResult
 ---@field sceneNode Engine.SceneNode? # read-only
@@ -1581,6 +1715,12 @@ Engine.Slider.Direction = {
     TopToBottom = 3,
 }
 
+---Stored fields: enabled isTrigger center radius
+---@class Engine.SphereCollider: Engine.Collider
+---@field center Engine.Vector3
+---@field radius number
+Engine.SphereCollider = {}
+
 ---@class Engine.Sprite: Engine.Asset
 ---@field texture Engine.Texture? # read-only
 ---@field rect Engine.Rect # read-only
@@ -1630,6 +1770,13 @@ Engine.StateColors = {}
 ---@field disabled Engine.Sprite?
 ---@overload fun(): Engine.StateSprites
 Engine.StateSprites = {}
+
+---Stored fields: enabled damping elasticity stiffness
+---@class Engine.SwayBone: Engine.Component
+---@field damping number
+---@field elasticity number
+---@field stiffness number
+Engine.SwayBone = {}
 
 ---Stored fields: enabled color material raycastTarget maskable text font fontSize lineSpacing richText alignment alignByGeometry horizontalOverflow verticalOverflow
 ---@class Engine.Text: Engine.Graphic
