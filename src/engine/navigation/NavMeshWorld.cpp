@@ -218,6 +218,10 @@ bool NavMeshWorld::Prepare() {
     return m_Detour->query != nullptr;
 }
 
+const dtNavMesh* NavMeshWorld::GetDetourMesh() {
+    return Prepare() ? m_Detour->mesh : nullptr;
+}
+
 bool NavMeshWorld::CalculatePath(Vector3 source, Vector3 target, int areaMask,
                                  NavMeshPath& path) {
     path.ClearCorners();

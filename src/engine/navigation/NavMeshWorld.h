@@ -7,6 +7,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMeshPath.h"
 
+class dtNavMesh;
+
 namespace engine {
 
 class NavMeshData;
@@ -43,6 +45,9 @@ public:
     bool CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMeshPath& path);
     bool SamplePosition(Vector3 source, float maxDistance, int areaMask, NavMeshHit& hit);
     bool Raycast(Vector3 source, Vector3 target, int areaMask, NavMeshHit& hit);
+
+    /// Detour's own mesh, for measuring against; null without one.
+    const dtNavMesh* GetDetourMesh();
 
 private:
     class Detour;

@@ -424,6 +424,10 @@ std::optional<PhysicsWorld::Contact> PhysicsWorld::Sweep(const CharacterControll
     return callback.contact;
 }
 
+btCollisionWorld& PhysicsWorld::GetBulletWorld() {
+    return m_Bullet->world;
+}
+
 void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     Layers::Check(layer1);
     Layers::Check(layer2);

@@ -11,6 +11,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 
+class btCollisionWorld;
+
 namespace engine {
 
 class CharacterController;
@@ -58,6 +60,9 @@ public:
 
     /// Places the colliders that have moved since the last query.
     void Sync();
+
+    /// Bullet's own world, for measuring against; up to date after `Sync`.
+    btCollisionWorld& GetBulletWorld();
 
     /// Reports triggers entered, stayed in and left since the last step.
     void StepTriggers();
