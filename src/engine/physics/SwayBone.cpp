@@ -58,12 +58,16 @@ void SwayBone::OnLateFrame() {
     }
     const float frames = Clamp(Time::Delta() / kRateFrame, 0.0f, kMaxFrames);
     RestorePose();
-    m_Bones.front().position = GetTransform().GetPosition();
+    // The node's own children hang where it holds them; the bones below them sway.
     for (Bone& bone : m_Bones) {
-        if (bone.parent >= 0) Simulate(bone, m_Bones[bone.parent], frames);
+        if (bone.parent <= 0) {
+            bone.position = bone.previous = bone.transform->GetPosition();
+        } else {
+            Simulate(bone, m_Bones[bone.parent], frames);
+        }
     }
     for (const Bone& bone : m_Bones) {
-        if (bone.parent >= 0) Aim(m_Bones[bone.parent], bone);
+        if (bone.parent > 0) Aim(m_Bones[bone.parent], bone);
     }
 }
 

@@ -7,11 +7,12 @@
 namespace test {
 
 void NavField::Describe(engine::TypeBuilder<NavField>& type) {
-    type.Function<&NavField::Bake>("Bake(boxes, areas)");
+    type.Function<&NavField::Bake>("Bake(boxes, areas, scene)");
 }
 
 engine::Ref<engine::NavMeshData> NavField::Bake(const std::vector<engine::Bounds>& boxes,
-                                                const std::vector<int>& areas) {
+                                                const std::vector<int>& areas,
+                                                std::optional<std::string> scene) {
     engine::NavMeshBuildSettings settings;
     settings.agentRadius = 0.4f;
     settings.tileSize = 32;
@@ -20,7 +21,7 @@ engine::Ref<engine::NavMeshData> NavField::Bake(const std::vector<engine::Bounds
         baker.AddBox(engine::Matrix4::Translate(boxes[i].center), boxes[i].Size(),
                      i < areas.size() ? areas[i] : 0);
     }
-    return baker.Bake(engine::Scene::GetActive().GetName());
+    return baker.Bake(scene.value_or(engine::Scene::GetActive().GetName()));
 }
 
 }  // namespace test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/math/Bounds.h"
@@ -11,9 +13,11 @@ namespace test {
 struct NavField {
     static void Describe(engine::TypeBuilder<NavField>& type);
 
-    /// For the active scene; `areas` go with the boxes, and missing ones are 0.
+    /// For the active scene unless another is named; `areas` go with the boxes, and missing
+    /// ones are 0.
     static engine::Ref<engine::NavMeshData> Bake(const std::vector<engine::Bounds>& boxes,
-                                                 const std::vector<int>& areas);
+                                                 const std::vector<int>& areas,
+                                                 std::optional<std::string> scene);
 };
 
 }  // namespace test

@@ -95,7 +95,14 @@ test("samples lie within a true radius, and rays stop at the mesh's edge", funct
     assertEqual(Engine.NavMesh.GetAreaFromName("Nowhere"), -1)
 end)
 
-test("without a mesh nothing is found", function()
+test("without a mesh, or with one baked for another scene, nothing is found", function()
+    assertEqual(findPath(V(3, 1, 0), V(4, 1, 0)).status, Status.PathInvalid)
+    local node = Engine.SceneNode("Navigation")
+    node:SetActive(false)
+    node:AddComponent(Engine.NavMeshSurface).navMeshData =
+        Test.NavField.Bake({ Engine.Bounds(V(0, 0.5, 0), V(10, 1, 10)) }, {}, "Elsewhere")
+    expectLog("the navigation mesh was baked for the scene \"Elsewhere\"")
+    node:SetActive(true)
     assertEqual(findPath(V(3, 1, 0), V(4, 1, 0)).status, Status.PathInvalid)
     assertEqual(Engine.NavMesh.SamplePosition(V(3, 1, 0), 10, -1), false)
     assertEqual(Engine.NavMesh.Raycast(V(3, 1, 0), V(4, 1, 0), -1), true)
