@@ -98,10 +98,10 @@ TEST_F(FieldTest, LooksLikeAWalledMeadow) {
     bool isStone = false;
     for (int dx = -3; dx <= 3; ++dx) {
         for (int dy = -3; dy <= 3; ++dy) {
-            const Color c = PixelAt(picture, static_cast<int>(face.x) + dx,
-                                    static_cast<int>(face.y) + dy);
-            isStone = isStone || (std::abs(c.r - c.g) < 0.08f && std::abs(c.g - c.b) < 0.08f &&
-                                  c.r > 0.25f);
+            const Color c =
+                PixelAt(picture, static_cast<int>(face.x) + dx, static_cast<int>(face.y) + dy);
+            isStone = isStone ||
+                      (std::abs(c.r - c.g) < 0.08f && std::abs(c.g - c.b) < 0.08f && c.r > 0.25f);
         }
     }
     EXPECT_TRUE(isStone);

@@ -67,8 +67,7 @@ void Navigation(benchmark::State& state, int) {
             query->findPath(start, end, startPoint, endPoint, &filter, polygons.data(), &count,
                             NavMeshWorld::kMaxPathPolygons);
             query->findStraightPath(startPoint, endPoint, polygons.data(), count, corners.data(),
-                                    nullptr, nullptr, &cornerCount,
-                                    NavMeshWorld::kMaxPathPolygons);
+                                    nullptr, nullptr, &cornerCount, NavMeshWorld::kMaxPathPolygons);
             found += cornerCount > 0;
         }
     };

@@ -28,8 +28,9 @@ struct Field {
         floor->AddComponent<BoxCollider>().SetSize({kSide, 1, kSide});
         Random::Seed(7);
         const auto place = [&](Component& collider) {
-            collider.GetTransform().SetPosition(
-                {Random::Range(-kSide / 2, kSide / 2), Random::Range(1.0f, 3.0f), Random::Range(-kSide / 2, kSide / 2)});
+            collider.GetTransform().SetPosition({Random::Range(-kSide / 2, kSide / 2),
+                                                 Random::Range(1.0f, 3.0f),
+                                                 Random::Range(-kSide / 2, kSide / 2)});
             collider.GetTransform().SetEulerAngles({0, Random::Range(0.0f, 360.0f), 0});
         };
         for (int i = 0; i < kColliders; ++i) {
@@ -39,8 +40,10 @@ struct Field {
             if (i % 3 == 2) place(node->AddComponent<CapsuleCollider>());
         }
         for (int i = 0; i < kCasts; ++i) {
-            origins.push_back({Random::Range(-kSide / 2, kSide / 2), 20, Random::Range(-kSide / 2, kSide / 2)});
-            directions.push_back(Vector3(Random::Range(-1.0f, 1.0f), -2, Random::Range(-1.0f, 1.0f)).Normalized());
+            origins.push_back(
+                {Random::Range(-kSide / 2, kSide / 2), 20, Random::Range(-kSide / 2, kSide / 2)});
+            directions.push_back(
+                Vector3(Random::Range(-1.0f, 1.0f), -2, Random::Range(-1.0f, 1.0f)).Normalized());
         }
         PhysicsWorld::Get().Sync();
     }

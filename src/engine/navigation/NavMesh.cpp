@@ -15,7 +15,8 @@ constexpr std::array<std::string_view, 3> kAreaNames = {"Walkable", "Not Walkabl
 
 void NavMesh::Describe(TypeBuilder<NavMesh>& type) {
     type.Property<[] { return kAllAreas; }>("AllAreas")
-        .Function<&NavMesh::CalculatePath>("CalculatePath(sourcePosition, targetPosition, areaMask, path)")
+        .Function<&NavMesh::CalculatePath>(
+            "CalculatePath(sourcePosition, targetPosition, areaMask, path)")
         .Function<&NavMesh::SamplePosition>("SamplePosition(sourcePosition, maxDistance, areaMask)")
         .Function<&NavMesh::Raycast>("Raycast(sourcePosition, targetPosition, areaMask)")
         .Function<&NavMesh::GetAreaFromName>("GetAreaFromName(areaName)");

@@ -52,7 +52,8 @@ void NavMeshBaker::Add(const std::vector<Vector3>& vertices, const std::vector<i
             throw std::invalid_argument("a vertex is out of the world");
         }
     }
-    for (const Vector3& vertex : vertices) m_Vertices.insert(m_Vertices.end(), {vertex.x, vertex.y, vertex.z});
+    for (const Vector3& vertex : vertices)
+        m_Vertices.insert(m_Vertices.end(), {vertex.x, vertex.y, vertex.z});
     for (const int index : triangles) {
         if (index < 0 || index >= std::ssize(vertices)) throw std::out_of_range("no such vertex");
     }
@@ -95,8 +96,14 @@ Ref<NavMeshData> NavMeshBaker::Bake(std::string sceneName) const {
     TileGrid grid;
     if (vertexCount > 0) rcCalcBounds(m_Vertices.data(), vertexCount, grid.bounds, grid.bounds + 3);
     grid.tileWidth = static_cast<float>(s.tileSize) * s.cellSize;
-    grid.columns = vertexCount ? static_cast<int>(std::ceil((grid.bounds[3] - grid.bounds[0]) / grid.tileWidth)) : 0;
-    grid.rows = vertexCount ? static_cast<int>(std::ceil((grid.bounds[5] - grid.bounds[2]) / grid.tileWidth)) : 0;
+    grid.columns =
+        vertexCount
+            ? static_cast<int>(std::ceil((grid.bounds[3] - grid.bounds[0]) / grid.tileWidth))
+            : 0;
+    grid.rows =
+        vertexCount
+            ? static_cast<int>(std::ceil((grid.bounds[5] - grid.bounds[2]) / grid.tileWidth))
+            : 0;
     if (!(std::int64_t(std::max(grid.columns, 1)) * std::max(grid.rows, 1) <= kMaxTiles)) {
         throw std::runtime_error("the scene is too large for the navigation mesh's tiles");
     }
@@ -129,13 +136,14 @@ Ref<NavMeshData> NavMeshBaker::Bake(std::string sceneName) const {
             tile.bmin[0] = grid.bounds[0] + static_cast<float>(column) * grid.tileWidth - border;
             tile.bmin[1] = grid.bounds[1];
             tile.bmin[2] = grid.bounds[2] + static_cast<float>(row) * grid.tileWidth - border;
-            tile.bmax[0] = grid.bounds[0] + static_cast<float>(column + 1) * grid.tileWidth + border;
+            tile.bmax[0] =
+                grid.bounds[0] + static_cast<float>(column + 1) * grid.tileWidth + border;
             tile.bmax[1] = grid.bounds[4];
             tile.bmax[2] = grid.bounds[2] + static_cast<float>(row + 1) * grid.tileWidth + border;
 
             Owned<rcHeightfield, rcFreeHeightField> field(rcAllocHeightfield());
-            if (!field || !rcCreateHeightfield(&context, *field, tile.width, tile.height,
-                                               tile.bmin, tile.bmax, tile.cs, tile.ch)) {
+            if (!field || !rcCreateHeightfield(&context, *field, tile.width, tile.height, tile.bmin,
+                                               tile.bmax, tile.cs, tile.ch)) {
                 throw Failure("no room for its grid");
             }
             std::ranges::fill(areas, 0);
@@ -145,9 +153,8 @@ Ref<NavMeshData> NavMeshBaker::Bake(std::string sceneName) const {
                 const bool isOpen = areas[i] != RC_NULL_AREA && m_Areas[i] != kNotWalkable;
                 areas[i] = isOpen ? static_cast<unsigned char>(m_Areas[i] + kAreaOffset) : 0;
             }
-            if (!rcRasterizeTriangles(&context, m_Vertices.data(), vertexCount,
-                                      m_Triangles.data(), areas.data(), triangleCount, *field,
-                                      tile.walkableClimb)) {
+            if (!rcRasterizeTriangles(&context, m_Vertices.data(), vertexCount, m_Triangles.data(),
+                                      areas.data(), triangleCount, *field, tile.walkableClimb)) {
                 throw Failure("its triangles do not fit its grid");
             }
             rcFilterLowHangingWalkableObstacles(&context, tile.walkableClimb, *field);
@@ -156,8 +163,9 @@ Ref<NavMeshData> NavMeshBaker::Bake(std::string sceneName) const {
 
             Owned<rcCompactHeightfield, rcFreeCompactHeightfield> compact(
                 rcAllocCompactHeightfield());
-            if (!compact || !rcBuildCompactHeightfield(&context, tile.walkableHeight,
-                                                       tile.walkableClimb, *field, *compact) ||
+            if (!compact ||
+                !rcBuildCompactHeightfield(&context, tile.walkableHeight, tile.walkableClimb,
+                                           *field, *compact) ||
                 !rcErodeWalkableArea(&context, tile.walkableRadius, *compact) ||
                 !rcBuildDistanceField(&context, *compact) ||
                 !rcBuildRegions(&context, *compact, tile.borderSize, tile.minRegionArea,
@@ -168,8 +176,8 @@ Ref<NavMeshData> NavMeshBaker::Bake(std::string sceneName) const {
             Owned<rcPolyMesh, rcFreePolyMesh> mesh(rcAllocPolyMesh());
             Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
             if (!contours || !mesh || !detail ||
-                !rcBuildContours(&context, *compact, tile.maxSimplificationError,
-                                 tile.maxEdgeLen, *contours) ||
+                !rcBuildContours(&context, *compact, tile.maxSimplificationError, tile.maxEdgeLen,
+                                 *contours) ||
                 !rcBuildPolyMesh(&context, *contours, tile.maxVertsPerPoly, *mesh) ||
                 !rcBuildPolyMeshDetail(&context, *mesh, *compact, tile.detailSampleDist,
                                        tile.detailSampleMaxError, *detail)) {

@@ -11,8 +11,8 @@ namespace {
 
 void CheckRange(float value, float min, float max, const char* name) {
     if (!(value >= min && value <= max)) {
-        throw std::invalid_argument(std::string(name) + " must be from " +
-                                    std::to_string(min) + " to " + std::to_string(max));
+        throw std::invalid_argument(std::string(name) + " must be from " + std::to_string(min) +
+                                    " to " + std::to_string(max));
     }
 }
 

@@ -121,7 +121,8 @@ void CheckPolygons(const NavMeshData::Tile& tile) {
         for (int i = 0; i < corners; ++i) {
             const std::uint16_t next = entry[NavMeshData::kVerticesPerPolygon + i];
             const bool isPortal = next != kNoIndex && (next & kPortal) != 0;
-            if (isPortal ? (next & 0xf) > 3 && (next & 0xf) != 0xf : next != kNoIndex && next >= polygons) {
+            if (isPortal ? (next & 0xf) > 3 && (next & 0xf) != 0xf
+                         : next != kNoIndex && next >= polygons) {
                 throw Reader::Damaged("a polygon has no such neighbour");
             }
         }
@@ -141,8 +142,8 @@ void CheckPolygons(const NavMeshData::Tile& tile) {
         }
     }
     for (std::size_t i = 0; i < tile.detailVertices.size(); i += 3) {
-        Reader::CheckPoint({tile.detailVertices[i], tile.detailVertices[i + 1],
-                            tile.detailVertices[i + 2]});
+        Reader::CheckPoint(
+            {tile.detailVertices[i], tile.detailVertices[i + 1], tile.detailVertices[i + 2]});
     }
 }
 

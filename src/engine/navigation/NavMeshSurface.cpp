@@ -28,9 +28,11 @@ int NavMeshSurface::GetAreaOfLayer(int layer) const {
 
 void NavMeshSurface::CheckFields() {
     m_Settings.Check();
-    if (std::ssize(m_Areas) > Layers::kCount) throw std::invalid_argument("areas: one for each layer");
+    if (std::ssize(m_Areas) > Layers::kCount)
+        throw std::invalid_argument("areas: one for each layer");
     for (const int area : m_Areas) {
-        if (area < 0 || area > NavMeshData::kMaxArea) throw std::out_of_range("areas: no such area");
+        if (area < 0 || area > NavMeshData::kMaxArea)
+            throw std::out_of_range("areas: no such area");
     }
 }
 
@@ -38,9 +40,10 @@ void NavMeshSurface::OnEnable() {
     if (!m_Data) return;
     const std::string& scene = GetNode().GetScene().GetName();
     if (m_Data->GetSceneName() != scene) {
-        return LogWarning(Format("{0}: the navigation mesh was baked for the scene \"{1}\": "
-                                 "navigation is off until the scene is packed again",
-                                 scene, m_Data->GetSceneName()));
+        return LogWarning(
+            Format("{0}: the navigation mesh was baked for the scene \"{1}\": "
+                   "navigation is off until the scene is packed again",
+                   scene, m_Data->GetSceneName()));
     }
     NavMeshWorld::Get().Add(m_Data);
 }

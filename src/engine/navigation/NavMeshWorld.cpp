@@ -64,7 +64,8 @@ public:
         params.orig[0] = origin.x;
         params.orig[1] = origin.y;
         params.orig[2] = origin.z;
-        params.tileWidth = params.tileHeight = static_cast<float>(settings.tileSize) * settings.cellSize;
+        params.tileWidth = params.tileHeight =
+            static_cast<float>(settings.tileSize) * settings.cellSize;
         params.maxTiles = 1 << tileBits;
         params.maxPolys = 1 << (22 - tileBits);
         mesh = dtAllocNavMesh();
@@ -83,7 +84,8 @@ public:
     void AddTile(const NavMeshData::Tile& tile, const std::vector<Link>& links,
                  const dtNavMeshParams& params) {
         std::vector<std::uint16_t> flags;
-        for (const std::uint8_t area : tile.areas) flags.push_back(static_cast<std::uint16_t>(MaskOf(area)));
+        for (const std::uint8_t area : tile.areas)
+            flags.push_back(static_cast<std::uint16_t>(MaskOf(area)));
         std::vector<float> ends;
         std::vector<float> radii;
         std::vector<std::uint16_t> linkFlags;
@@ -93,7 +95,8 @@ public:
         for (const Link& link : links) {
             const float x = (link.start.x - params.orig[0]) / params.tileWidth;
             const float z = (link.start.z - params.orig[2]) / params.tileHeight;
-            if (static_cast<int>(std::floor(x)) != tile.x || static_cast<int>(std::floor(z)) != tile.z) {
+            if (static_cast<int>(std::floor(x)) != tile.x ||
+                static_cast<int>(std::floor(z)) != tile.z) {
                 continue;
             }
             ends.insert(ends.end(), {link.start.x, link.start.y, link.start.z, link.end.x,
@@ -141,7 +144,8 @@ public:
         unsigned char* bytes = nullptr;
         int size = 0;
         if (!dtCreateNavMeshData(&create, &bytes, &size)) return;
-        if (dtStatusFailed(mesh->addTile(bytes, size, DT_TILE_FREE_DATA, 0, nullptr))) dtFree(bytes);
+        if (dtStatusFailed(mesh->addTile(bytes, size, DT_TILE_FREE_DATA, 0, nullptr)))
+            dtFree(bytes);
     }
 
     /// The nearest polygon within `reach` across and `height` up and down.
@@ -149,7 +153,8 @@ public:
         const float extents[3] = {reach, height, reach};
         Found found;
         float nearest[3];
-        if (dtStatusFailed(query->findNearestPoly(&point.x, extents, &filter, &found.polygon, nearest))) {
+        if (dtStatusFailed(
+                query->findNearestPoly(&point.x, extents, &filter, &found.polygon, nearest))) {
             return {};
         }
         found.point = FromDetour(nearest);
@@ -222,8 +227,7 @@ const dtNavMesh* NavMeshWorld::GetDetourMesh() {
     return Prepare() ? m_Detour->mesh : nullptr;
 }
 
-bool NavMeshWorld::CalculatePath(Vector3 source, Vector3 target, int areaMask,
-                                 NavMeshPath& path) {
+bool NavMeshWorld::CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMeshPath& path) {
     path.ClearCorners();
     if (!IsFinite(source) || !IsFinite(target) || !Prepare()) return false;
     Detour& detour = *m_Detour;
@@ -234,19 +238,19 @@ bool NavMeshWorld::CalculatePath(Vector3 source, Vector3 target, int areaMask,
     const Found end = detour.Nearest(target, reach, reach, filter);
     if (!start.polygon || !end.polygon) return false;
     int count = 0;
-    const dtStatus status = detour.query->findPath(start.polygon, end.polygon, &start.point.x,
-                                                   &end.point.x, &filter, detour.polygons,
-                                                   &count, kMaxPathPolygons);
+    const dtStatus status =
+        detour.query->findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &filter,
+                               detour.polygons, &count, kMaxPathPolygons);
     if (dtStatusFailed(status) || count == 0) return false;
     Vector3 goal = end.point;
     const bool isPartial = detour.polygons[count - 1] != end.polygon;
     if (isPartial) {
-        detour.query->closestPointOnPoly(detour.polygons[count - 1], &end.point.x, &goal.x, nullptr);
+        detour.query->closestPointOnPoly(detour.polygons[count - 1], &end.point.x, &goal.x,
+                                         nullptr);
     }
     int corners = 0;
-    detour.query->findStraightPath(&start.point.x, &goal.x, detour.polygons, count,
-                                   detour.corners, nullptr, nullptr, &corners,
-                                   kMaxPathPolygons);
+    detour.query->findStraightPath(&start.point.x, &goal.x, detour.polygons, count, detour.corners,
+                                   nullptr, nullptr, &corners, kMaxPathPolygons);
     std::vector<Vector3>& out = path.EditCorners();
     for (int i = 0; i < corners; ++i) out.push_back(FromDetour(detour.corners + 3 * i));
     path.Set(isPartial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete);

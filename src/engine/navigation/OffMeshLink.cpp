@@ -64,8 +64,8 @@ void OffMeshLink::OnDisable() {
 
 void OffMeshLink::Refresh() {
     NavMeshWorld& world = NavMeshWorld::Get();
-    const bool isUsable = IsActiveAndEnabled() && m_Activated && m_StartTransform && m_EndTransform &&
-                          m_Area >= 0 && m_Area <= NavMeshData::kMaxArea;
+    const bool isUsable = IsActiveAndEnabled() && m_Activated && m_StartTransform &&
+                          m_EndTransform && m_Area >= 0 && m_Area <= NavMeshData::kMaxArea;
     if (!isUsable) return world.RemoveLink(*this);
     world.SetLink({this, m_StartTransform->GetPosition(), m_EndTransform->GetPosition(),
                    m_BiDirectional, m_Area});

@@ -145,7 +145,7 @@ bool CharacterController::IsWalkable(Vector3 normal) const {
 }
 
 void CharacterController::Classify(Vector3 normal) {
-    const CollisionFlags flag = IsWalkable(normal)    ? CollisionFlags::Below
+    const CollisionFlags flag = IsWalkable(normal)      ? CollisionFlags::Below
                                 : normal.y < kCeilingUp ? CollisionFlags::Above
                                                         : CollisionFlags::Sides;
     m_Flags = m_Flags | flag;

@@ -59,8 +59,8 @@ bool ColliderBody::Place() {
     }
     if (IsScaleStale()) BuildShape(scale);
     if (!m_Shape) return false;
-    object.setWorldTransform(
-        btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(center)));
+    object.setWorldTransform(btTransform(
+        btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(center)));
     return true;
 }
 
@@ -91,7 +91,8 @@ void ColliderBody::BuildShape(Vector3 scale) {
             const float across = axis == 0   ? std::max(scale.y, scale.z)
                                  : axis == 1 ? std::max(scale.x, scale.z)
                                              : std::max(scale.x, scale.y);
-            m_Shape = MakeCapsule(Extent(shape.radius * across), Extent(shape.height * along), axis);
+            m_Shape =
+                MakeCapsule(Extent(shape.radius * across), Extent(shape.height * along), axis);
             break;
         }
         case ColliderShape::Kind::Mesh:

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "engine/physics/ColliderBody.h"
-
 #include "engine/script/TypeBuilder.h"
 
 namespace engine {

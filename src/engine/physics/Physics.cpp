@@ -15,8 +15,7 @@ void Physics::Describe(TypeBuilder<Physics>& type) {
         .Function<&Physics::RaycastAll>("RaycastAll(origin, direction, maxDistance, layerMask)",
                                         kInfinity, kAllLayers)
         .Function<&Physics::SphereCast>(
-            "SphereCast(origin, radius, direction, maxDistance, layerMask)", kInfinity,
-            kAllLayers)
+            "SphereCast(origin, radius, direction, maxDistance, layerMask)", kInfinity, kAllLayers)
         .Function<&Physics::SphereCastAll>(
             "SphereCastAll(origin, radius, direction, maxDistance, layerMask)", kInfinity,
             kAllLayers)

@@ -114,14 +114,14 @@ public:
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorld) override {
         if (result.m_hitFraction <= kStartFraction) return m_closestHitFraction;
         const btCollisionObject& object = *result.m_collisionObject;
-        const btVector3 normal = inWorld ? result.m_hitNormalLocal
-                                         : object.getWorldTransform().getBasis() *
-                                               result.m_hitNormalLocal;
+        const btVector3 normal =
+            inWorld ? result.m_hitNormalLocal
+                    : object.getWorldTransform().getBasis() * result.m_hitNormalLocal;
         m_collisionObject = &object;
         const btVector3 point = m_From.lerp(m_To, result.m_hitFraction);
-        m_closestHitFraction = std::min(m_closestHitFraction,
-                                        m_Hits.Offer(result.m_hitFraction, point, normal,
-                                                     ColliderBody::OwnerOf(object)));
+        m_closestHitFraction = std::min(
+            m_closestHitFraction,
+            m_Hits.Offer(result.m_hitFraction, point, normal, ColliderBody::OwnerOf(object)));
         return m_closestHitFraction;
     }
 
@@ -146,12 +146,12 @@ public:
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool inWorld) override {
         if (result.m_hitFraction <= kStartFraction) return m_closestHitFraction;
         const btCollisionObject& object = *result.m_hitCollisionObject;
-        const btVector3 normal = inWorld ? result.m_hitNormalLocal
-                                         : object.getWorldTransform().getBasis() *
-                                               result.m_hitNormalLocal;
+        const btVector3 normal =
+            inWorld ? result.m_hitNormalLocal
+                    : object.getWorldTransform().getBasis() * result.m_hitNormalLocal;
         m_closestHitFraction = std::min(
-            m_closestHitFraction, m_Hits.Offer(result.m_hitFraction, result.m_hitPointLocal,
-                                               normal, ColliderBody::OwnerOf(object)));
+            m_closestHitFraction, m_Hits.Offer(result.m_hitFraction, result.m_hitPointLocal, normal,
+                                               ColliderBody::OwnerOf(object)));
         return m_closestHitFraction;
     }
 
@@ -175,9 +175,9 @@ public:
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool inWorld) override {
         const btCollisionObject& object = *result.m_hitCollisionObject;
-        const btVector3 normal = inWorld ? result.m_hitNormalLocal
-                                         : object.getWorldTransform().getBasis() *
-                                               result.m_hitNormalLocal;
+        const btVector3 normal =
+            inWorld ? result.m_hitNormalLocal
+                    : object.getWorldTransform().getBasis() * result.m_hitNormalLocal;
         // A surface that it leaves or grazes does not hold it back.
         if (normal.normalized().dot(m_Motion) > -kGrazing) return m_closestHitFraction;
         m_closestHitFraction = result.m_hitFraction;
@@ -390,14 +390,14 @@ int PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, fl
     HitSlots slots(hits, line->length);
     SweepHits<HitSlots> callback(slots, layerMask);
     m_Bullet->probe.setUnscaledRadius(std::max(radius, ColliderBody::kMinExtent));
-    m_Bullet->world.convexSweepTest(&m_Bullet->probe, btTransform(btMatrix3x3::getIdentity(), line->from),
+    m_Bullet->world.convexSweepTest(&m_Bullet->probe,
+                                    btTransform(btMatrix3x3::getIdentity(), line->from),
                                     btTransform(btMatrix3x3::getIdentity(), line->to), callback);
     return slots.GetCount();
 }
 
-std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius,
-                                                    Vector3 direction, float maxDistance,
-                                                    int layerMask) {
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
+                                                    float maxDistance, int layerMask) {
     Sync();
     btVector3 min, max;
     m_Bullet->GetBounds(min, max);
@@ -406,7 +406,8 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius
     HitList list(line->length);
     SweepHits<HitList> callback(list, layerMask);
     m_Bullet->probe.setUnscaledRadius(std::max(radius, ColliderBody::kMinExtent));
-    m_Bullet->world.convexSweepTest(&m_Bullet->probe, btTransform(btMatrix3x3::getIdentity(), line->from),
+    m_Bullet->world.convexSweepTest(&m_Bullet->probe,
+                                    btTransform(btMatrix3x3::getIdentity(), line->from),
                                     btTransform(btMatrix3x3::getIdentity(), line->to), callback);
     return list.Take();
 }

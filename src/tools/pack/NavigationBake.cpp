@@ -52,8 +52,7 @@ void AddCollider(NavMeshBaker& baker, const Collider& collider, int area) {
     const ColliderShape shape = collider.GetShape();
     const Matrix4 centred = placement * Matrix4::Translate(shape.center);
     switch (shape.kind) {
-        case ColliderShape::Kind::Box:
-            return baker.AddBox(centred, shape.size, area);
+        case ColliderShape::Kind::Box: return baker.AddBox(centred, shape.size, area);
         case ColliderShape::Kind::Sphere:
             return baker.AddBox(centred, Vector3::One() * (2 * shape.radius), area);
         case ColliderShape::Kind::Capsule: {

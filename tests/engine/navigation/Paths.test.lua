@@ -46,7 +46,7 @@ test("a path is partial across a gap and invalid from off the mesh", function()
     path, found = findPath(V(0 / 0, 1, 0), V(3, 1, 0))
     assertEqual({ found, path.status }, { false, Status.PathInvalid })
     path, found = findPath(V(3, 1, 0), V(4, 1, 0), 1 << 3)
-    assertEqual(found, false)
+    assertEqual({ found, path.status }, { false, Status.PathInvalid })
 end)
 
 test("a one-way link added while the game runs joins the floors, and goes with its removal", function()
