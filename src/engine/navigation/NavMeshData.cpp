@@ -26,6 +26,7 @@ public:
     template <class T>
     void PutAll(const std::vector<T>& values) {
         Put(static_cast<std::uint32_t>(values.size()));
+        if (values.empty()) return;
         m_Bytes.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
     }
     void PutText(std::string_view text) {
@@ -59,7 +60,8 @@ public:
         const std::uint32_t count = Get<std::uint32_t>();
         if (count > limit || count > Left() / sizeof(T)) throw Damaged("a list is too long");
         std::vector<T> values(count);
-        std::memcpy(values.data(), Take(count * sizeof(T)), count * sizeof(T));
+        const char* bytes = Take(count * sizeof(T));
+        if (count > 0) std::memcpy(values.data(), bytes, count * sizeof(T));
         return values;
     }
     std::string GetText() {
@@ -128,8 +130,9 @@ void CheckPolygons(const NavMeshData::Tile& tile) {
         }
         if (tile.areas[polygon] > NavMeshData::kMaxArea) throw Reader::Damaged("no such area");
         const std::uint32_t* mesh = &tile.detailMeshes[std::size_t(polygon) * 4];
+        // A polygon's detail vertices begin with its own corners.
         if (mesh[1] < std::uint32_t(corners) || mesh[0] > detailVertices ||
-            mesh[1] - corners > detailVertices - mesh[0] || mesh[2] > detailTriangles ||
+            mesh[1] > detailVertices - mesh[0] || mesh[2] > detailTriangles ||
             mesh[3] > detailTriangles - mesh[2]) {
             throw Reader::Damaged("a polygon's detail is out of its lists");
         }
@@ -147,6 +150,10 @@ void CheckPolygons(const NavMeshData::Tile& tile) {
     }
 }
 
+bool IsTileIndex(std::int32_t index) {
+    return index >= -NavMeshData::kMaxTiles && index <= NavMeshData::kMaxTiles;
+}
+
 NavMeshData::Tile ReadTile(Reader& reader) {
     NavMeshData::Tile tile;
     tile.x = reader.Get<std::int32_t>();
@@ -160,7 +167,7 @@ NavMeshData::Tile ReadTile(Reader& reader) {
     tile.detailVertices = reader.GetAll<float>(3 * 0xffffff);
     tile.detailTriangles = reader.GetAll<std::uint8_t>(4 * 0xffffff);
     if (!(tile.min.x <= tile.max.x && tile.min.y <= tile.max.y && tile.min.z <= tile.max.z) ||
-        std::abs(tile.x) > NavMeshData::kMaxTiles || std::abs(tile.z) > NavMeshData::kMaxTiles) {
+        !IsTileIndex(tile.x) || !IsTileIndex(tile.z)) {
         throw Reader::Damaged("a tile is out of place");
     }
     CheckPolygons(tile);
