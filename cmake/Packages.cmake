@@ -24,6 +24,7 @@ xgame_package(pcre libpcre2-8)
 xgame_package(png libpng)
 xgame_package(sdl sdl2)
 xgame_package(sndfile sndfile)
+xgame_package(tinygltf tinygltf)
 xgame_package(zip libzip)
 xgame_package(zlib zlib)
 

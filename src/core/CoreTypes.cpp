@@ -26,6 +26,7 @@
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/content/ContentTypes.h"
 #include "engine/device/DeviceTypes.h"
+#include "engine/model/ModelTypes.h"
 #include "engine/script/TypeRegistry.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/web/WebTypes.h"
@@ -96,6 +97,7 @@ void RegisterNodeHelpers(TypeRegistry& types) {
 void RegisterCoreTypes(TypeRegistry& types) {
     engine::RegisterContentTypes(types);
     engine::RegisterCanvasTypes(types);
+    engine::RegisterModelTypes(types);
     engine::RegisterDeviceTypes(types);
     engine::RegisterTweenTypes(types);
     engine::RegisterWebTypes(types);

@@ -2,6 +2,7 @@
 
 #include "assets/AssetTypes.h"
 #include "audio/AudioTypes.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/script/TypeRegistry.h"
@@ -21,6 +22,7 @@ namespace xgame {
 void RegisterAllTypes(engine::TypeRegistry& types) {
     engine::RegisterSoundTypes(types);
     engine::RegisterVideoTypes(types);
+    engine::RegisterAnimationTypes(types);
     engine::RegisterPhysicsTypes(types);
     engine::RegisterNavigationTypes(types);
     RegisterAssetTypes(types);

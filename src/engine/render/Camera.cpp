@@ -35,7 +35,8 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
         .Function<&Camera::GetAll>("GetAll")
         .Property<&Camera::GetAspect, &Camera::SetAspect>("aspect")
         .Property<&Camera::GetPixelRect>("pixelRect")
-        .Property<&Camera::GetViewMatrix>("viewMatrix")
+        .Property<&Camera::GetViewMatrix, &Camera::SetViewMatrix>("viewMatrix")
+        .Method<&Camera::ResetViewMatrix>("ResetViewMatrix")
         .Property<&Camera::GetProjectionMatrix>("projectionMatrix")
         .Property<&Camera::GetReplacementShader>("replacementShader")
         .Method<&Camera::Render>("Render")
@@ -98,6 +99,7 @@ float Camera::GetViewHeight(float distance) const {
 }
 
 Matrix4 Camera::GetViewMatrix() const {
+    if (m_View) return *m_View;
     const Transform& transform = GetTransform();
     return Matrix4::Scale({1, 1, -1}) * Matrix4::Rotate(transform.GetRotation()).Transposed() *
            Matrix4::Translate(-transform.GetPosition());

@@ -46,8 +46,11 @@ public:
     /// The height, in world units, of what is seen at a distance.
     float GetViewHeight(float distance) const;
 
-    /// From the world to a space that looks along -z. The node's scale is ignored.
+    /// From the world to a space that looks along -z. The node's scale is ignored. One that is set
+    /// replaces what the node says, for drawing only, until it is reset: a mirror's, for instance.
     Matrix4 GetViewMatrix() const;
+    void SetViewMatrix(const Matrix4& view) { m_View = view; }
+    void ResetViewMatrix() { m_View.reset(); }
     Matrix4 GetProjectionMatrix() const;
 
     /// Screen points are pixels from the bottom left, viewport points run from 0 to 1, and in both
@@ -88,6 +91,7 @@ private:
 
     bool m_IsRendering = false;
     float m_Aspect = 0;
+    std::optional<Matrix4> m_View;
     Ref<Shader> m_ReplacementShader;
     std::string m_ReplacementTag;
 };

@@ -16,6 +16,9 @@ void Mesh::Describe(TypeBuilder<Mesh>& type) {
         .Method<&Mesh::SetSecondUvs>("SetSecondUvs(uvs)")
         .Method<&Mesh::SetColors>("SetColors(colors)")
         .Method<&Mesh::SetNormals>("SetNormals(normals)")
+        .Method<&Mesh::SetTangents>("SetTangents(tangents)")
+        .Property<&Mesh::GetBindPoses, &Mesh::SetBindPoses>("bindposes")
+        .Property<&Mesh::GetBonesUsed>("bonesUsed")
         .Method<&Mesh::SetSubMeshes>("SetSubMeshes(indexCounts)")
         .Method<&Mesh::Clear>("Clear")
         .Property<&Mesh::GetVertexCount>("vertexCount")
@@ -53,6 +56,9 @@ void Mesh::SetGeometry(std::span<const Vertex> vertices, std::span<const std::ui
     m_Vertices.assign(vertices.begin(), vertices.end());
     m_Indices.assign(indices.begin(), indices.end());
     m_Normals.clear();
+    m_Tangents.clear();
+    m_BoneWeights.clear();
+    m_BonesUsed = 0;
     m_SubMeshes.assign(1, GetWholeRange());
     m_Bounds.reset();
     m_IsReshaped = true;
@@ -99,6 +105,24 @@ void Mesh::SetNormals(const std::vector<Vector3>& normals) {
     m_IsReshaped = true;
 }
 
+void Mesh::SetTangents(const std::vector<Vector4>& tangents) {
+    CheckCount(tangents.size());
+    m_Tangents = tangents;
+    m_IsReshaped = true;
+}
+
+void Mesh::SetBoneWeights(std::span<const BoneWeight> weights) {
+    CheckCount(weights.size());
+    m_BoneWeights.assign(weights.begin(), weights.end());
+    m_BonesUsed = 0;
+    for (const BoneWeight& weight : m_BoneWeights) {
+        for (std::size_t i = 0; i < weight.bones.size(); ++i) {
+            if (weight.weights[i] != 0) m_BonesUsed = std::max(m_BonesUsed, weight.bones[i] + 1);
+        }
+    }
+    m_IsReshaped = true;
+}
+
 void Mesh::SetSubMeshes(const std::vector<int>& indexCounts) {
     std::vector<IndexRange> ranges;
     std::uint32_t first = 0;
@@ -129,7 +153,7 @@ void Mesh::Draw(IndexRange range) const {
     if (std::size_t{range.first} + range.count > m_Indices.size()) return;
     const DirtyRange dirty = std::exchange(m_DirtyVertices, {});
     if (std::exchange(m_IsReshaped, false) || !m_Uploaded) {
-        m_Uploaded.Upload(m_Vertices, m_Normals, m_Indices);
+        m_Uploaded.Upload(m_Vertices, {m_Normals, m_Tangents, m_BoneWeights}, m_Indices);
     } else if (!dirty.IsEmpty()) {
         m_Uploaded.UpdateVertices(dirty.begin, GetVertices().subspan(dirty.begin, dirty.Size()));
     }

@@ -6,6 +6,7 @@
 
 #include "engine/base/Asset.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Matrix4.h"
 #include "engine/math/Rect.h"
 #include "engine/render/gl/DirtyRange.h"
 #include "engine/render/gl/GlMesh.h"
@@ -38,12 +39,24 @@ public:
     void SetSecondUvs(const std::vector<Vector2>& uvs);
     void SetColors(const std::vector<Color>& colors);
     void SetNormals(const std::vector<Vector3>& normals);
+    /// xyz along the first UV's u, w the side of the second axis (1 or -1).
+    void SetTangents(const std::vector<Vector4>& tangents);
+    /// For skinning: the bones that move each vertex, and for each bone the matrix from the mesh's
+    /// space to that bone's as it stood when the mesh was bound.
+    void SetBoneWeights(std::span<const BoneWeight> weights);
+    void SetBindPoses(const std::vector<Matrix4>& bindPoses) { m_BindPoses = bindPoses; }
     /// Splits the indices into runs of these lengths, one for each of a renderer's materials.
     void SetSubMeshes(const std::vector<int>& indexCounts);
 
     std::span<const Vertex> GetVertices() const { return m_Vertices; }
     std::span<const std::uint32_t> GetIndices() const { return m_Indices; }
     std::span<const IndexRange> GetSubMeshes() const { return m_SubMeshes; }
+    std::span<const Vector3> GetNormals() const { return m_Normals; }
+    std::span<const Vector4> GetTangents() const { return m_Tangents; }
+    std::span<const BoneWeight> GetBoneWeights() const { return m_BoneWeights; }
+    const std::vector<Matrix4>& GetBindPoses() const { return m_BindPoses; }
+    /// One more than the highest bone that a vertex names; 0 without bone weights.
+    int GetBonesUsed() const { return m_BonesUsed; }
     int GetVertexCount() const { return static_cast<int>(m_Vertices.size()); }
     IndexRange GetWholeRange() const { return {0, static_cast<std::uint32_t>(m_Indices.size())}; }
     Bounds GetBounds() const;
@@ -58,6 +71,10 @@ private:
 
     std::vector<Vertex> m_Vertices;
     std::vector<Vector3> m_Normals;
+    std::vector<Vector4> m_Tangents;
+    std::vector<BoneWeight> m_BoneWeights;
+    std::vector<Matrix4> m_BindPoses;
+    int m_BonesUsed = 0;
     std::vector<std::uint32_t> m_Indices;
     std::vector<IndexRange> m_SubMeshes;
     mutable std::optional<Bounds> m_Bounds;

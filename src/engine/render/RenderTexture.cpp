@@ -25,22 +25,26 @@ std::vector<Pooled>& Pool() {
 }  // namespace
 
 void RenderTexture::Describe(TypeBuilder<RenderTexture>& type) {
-    type.Constructor<int, int, int>("(width, height, depthBits)", 0)
-        .Function<&RenderTexture::GetTemporary>("GetTemporary(width, height, depthBits)", 0)
+    type.Constructor<int, int, int, RenderTextureFormat>("(width, height, depthBits, format)", 0,
+                                                         RenderTextureFormat::ARGB32)
+        .Function<&RenderTexture::GetTemporary>("GetTemporary(width, height, depthBits, format)",
+                                                0, RenderTextureFormat::ARGB32)
+        .Property<&RenderTexture::GetFormat>("format")
         .Function<&RenderTexture::ReleaseTemporary>("ReleaseTemporary(texture)")
         .Property<&RenderTexture::HasDepth>("hasDepth")
         .Method<&RenderTexture::Release>("Release")
         .Method<&RenderTexture::ReadPixels>("ReadPixels");
 }
 
-Ref<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits) {
+Ref<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits,
+                                               RenderTextureFormat format) {
     if (!Picture::IsValidSize(width, height)) return nullptr;
     const auto found = std::ranges::find_if(Pool(), [&](const Pooled& pooled) {
         const RenderTexture* texture = pooled.texture.Get();
         return texture && texture->GetWidth() == width && texture->GetHeight() == height &&
-               texture->HasDepth() == (depthBits > 0);
+               texture->HasDepth() == (depthBits > 0) && texture->GetFormat() == format;
     });
-    if (found == Pool().end()) return MakeAsset<RenderTexture>(width, height, depthBits);
+    if (found == Pool().end()) return MakeAsset<RenderTexture>(width, height, depthBits, format);
     Ref<RenderTexture> texture = std::move(found->texture);
     Pool().erase(found);
     return texture;
@@ -63,7 +67,8 @@ void RenderTexture::FreeTemporaries() {
     Pool().clear();
 }
 
-RenderTexture::RenderTexture(int width, int height, int depthBits) : m_HasDepth(depthBits > 0) {
+RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTextureFormat format)
+    : m_HasDepth(depthBits > 0), m_Format(format) {
     SetSize(width, height);
 }
 
@@ -84,7 +89,8 @@ void RenderTexture::SetPicture(const Picture& picture) {
 
 Picture RenderTexture::GetPicture() const {
     if (m_IsWritePending) return m_Written;
-    return m_Color ? Surface().Read(GetWidth(), GetHeight()) : Picture(GetWidth(), GetHeight());
+    if (!m_Color) return Picture(GetWidth(), GetHeight());
+    return Surface().Read(GetWidth(), GetHeight(), m_Format == RenderTextureFormat::ARGBHalf);
 }
 
 Ref<Texture2D> RenderTexture::ReadPixels() const {
@@ -100,8 +106,7 @@ const GlSurface& RenderTexture::Surface() const {
 GlTexture& RenderTexture::Upload() const {
     if (!m_Color) {
         m_Surface.reset();
-        const Picture blank(GetWidth(), GetHeight());
-        m_Color.Create(GetWidth(), GetHeight(), TextureFormat::Rgba, blank.Bytes().data());
+        m_Color.Create(GetWidth(), GetHeight(), m_Format);
     }
     if (std::exchange(m_IsWritePending, false)) {
         m_Color.WriteRows(0, GetHeight(), m_Written.Bytes().data());

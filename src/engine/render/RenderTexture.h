@@ -18,16 +18,19 @@ public:
 
     /// Lends one from a pool, with whatever was last drawn into it. Null for an impossible size.
     /// One that is never handed back simply ends like any asset.
-    static Ref<RenderTexture> GetTemporary(int width, int height, int depthBits = 0);
+    static Ref<RenderTexture> GetTemporary(int width, int height, int depthBits = 0,
+                                           RenderTextureFormat format = RenderTextureFormat::ARGB32);
     static void ReleaseTemporary(const Ref<RenderTexture>& texture);
     /// Called once a frame, this frees the pooled textures that nobody has borrowed for a while.
     static void AgeTemporaries();
     static void FreeTemporaries();
 
     /// Any `depthBits` above 0 gives a 24-bit depth buffer and the stencil buffer that masks need.
-    RenderTexture(int width, int height, int depthBits = 0);
+    RenderTexture(int width, int height, int depthBits = 0,
+                  RenderTextureFormat format = RenderTextureFormat::ARGB32);
 
     bool HasDepth() const { return m_HasDepth; }
+    RenderTextureFormat GetFormat() const { return m_Format; }
     /// Frees the graphics memory, and with it the pixels, until the texture is used again.
     void Release();
 
@@ -44,6 +47,7 @@ private:
     GlTexture& Upload() const override;
 
     bool m_HasDepth = false;
+    RenderTextureFormat m_Format = RenderTextureFormat::ARGB32;
     Picture m_Written;
     mutable bool m_IsWritePending = false;
     mutable GlTexture m_Color;

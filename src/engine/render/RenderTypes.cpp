@@ -6,15 +6,20 @@
 #include "engine/render/Fog.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageEffect.h"
+#include "engine/render/Light.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Projector.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/Water.h"
 #include "engine/render/components/MeshRenderer.h"
 #include "engine/render/components/Renderer.h"
+#include "engine/render/components/SkinnedMeshRenderer.h"
 #include "engine/render/components/SpriteMask.h"
 #include "engine/render/components/SpriteRenderer.h"
 #include "engine/render/frame/FrameRenderer.h"
@@ -30,6 +35,11 @@ namespace {
 void RegisterEnums(TypeRegistry& types) {
     types.AddEnum<TextureFormat>("Engine.TextureFormat",
                                  {{"Rgba", TextureFormat::Rgba}, {"Alpha", TextureFormat::Alpha}});
+    types.AddEnum<RenderTextureFormat>("Engine.RenderTextureFormat",
+                                       {{"ARGB32", RenderTextureFormat::ARGB32},
+                                        {"ARGB4444", RenderTextureFormat::ARGB4444},
+                                        {"RGB565", RenderTextureFormat::RGB565},
+                                        {"ARGBHalf", RenderTextureFormat::ARGBHalf}});
     types.AddEnum<TextureFilter>("Engine.TextureFilter", {{"Nearest", TextureFilter::Nearest},
                                                           {"Linear", TextureFilter::Linear}});
     types.AddEnum<TextureWrap>("Engine.TextureWrap", {{"Clamp", TextureWrap::Clamp},
@@ -38,6 +48,12 @@ void RegisterEnums(TypeRegistry& types) {
     types.AddEnum<ClearMode>("Engine.ClearMode", {{"Color", ClearMode::Color},
                                                   {"Depth", ClearMode::Depth},
                                                   {"Nothing", ClearMode::Nothing}});
+    types.AddEnum<LightShadows>("Engine.LightShadows", {{"None", LightShadows::None},
+                                                        {"Hard", LightShadows::Hard},
+                                                        {"Soft", LightShadows::Soft}});
+    types.AddEnum<WaterMode>("Engine.WaterMode", {{"Simple", WaterMode::Simple},
+                                                  {"Reflective", WaterMode::Reflective},
+                                                  {"Refractive", WaterMode::Refractive}});
     types.AddEnum<MaskInteraction>("Engine.MaskInteraction",
                                    {{"None", MaskInteraction::None},
                                     {"VisibleInside", MaskInteraction::VisibleInside},
@@ -72,6 +88,11 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Renderer, Component>("Engine.Renderer");
     types.Add<MeshRenderer, Renderer>("Engine.MeshRenderer");
     types.Add<SpriteRenderer, Renderer>("Engine.SpriteRenderer");
+    types.Add<SkinnedMeshRenderer, Renderer>("Engine.SkinnedMeshRenderer");
+    types.Add<Light, Component>("Engine.Light");
+    types.Add<Projector, Component>("Engine.Projector");
+    types.Add<Water, Component>("Engine.Water");
+    types.Add<Lighting>("Engine.Lighting");
     types.Add<SpriteMask, Component>("Engine.SpriteMask");
     types.Add<Fog>("Engine.Fog");
     types.Add<Graphics>("Engine.Graphics");

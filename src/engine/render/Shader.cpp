@@ -29,6 +29,10 @@ void SetGlobalColor(PropertyId id, Color value) {
     SetGlobal(id, value.ToVector());
 }
 
+bool IsGlobalKeywordEnabled(PropertyId keyword) {
+    return Shader::Globals().HasKeyword(keyword);
+}
+
 }  // namespace
 
 void Shader::Describe(TypeBuilder<Shader>& type) {
@@ -40,6 +44,9 @@ void Shader::Describe(TypeBuilder<Shader>& type) {
         .Function<SetGlobal<Ref<Texture>>>("SetGlobalTexture(name, value)")
         .Function<SetGlobalKeyword<true>>("EnableKeyword(keyword)")
         .Function<SetGlobalKeyword<false>>("DisableKeyword(keyword)")
+        .Function<IsGlobalKeywordEnabled>("IsKeywordEnabled(keyword)")
+        .Property<&Shader::GetGlobalMaximumDetail, &Shader::SetGlobalMaximumDetail>(
+            "globalMaximumDetail")
         .Method<&Shader::GetTag>("GetTag(name)")
         .Property<&Shader::GetRenderQueue>("renderQueue")
         .Property<&Shader::GetMaximumDetail, &Shader::SetMaximumDetail>("maximumDetail");
@@ -68,7 +75,8 @@ bool Shader::HasTag(std::string_view name, std::string_view value) const {
 std::span<const ShaderPass> Shader::GetActivePasses() const {
     const auto& passes = m_Source.passes;
     const auto first = std::ranges::find_if(
-        passes, [this](const ShaderPass& pass) { return pass.detail <= m_MaximumDetail; });
+        passes, [detail = std::min(m_MaximumDetail, s_GlobalMaximumDetail)](
+                    const ShaderPass& pass) { return pass.detail <= detail; });
     const auto last = std::find_if(
         first, passes.end(), [&](const ShaderPass& pass) { return pass.detail != first->detail; });
     return {first, last};

@@ -15,6 +15,8 @@ namespace BuiltInShaders {
 inline constexpr std::string_view kCanvas = "Engine/Canvas";
 inline constexpr std::string_view kSprite = "Engine/Sprite";
 inline constexpr std::string_view kOpaque = "Engine/Opaque";
+inline constexpr std::string_view kLit = "Engine/Lit";
+inline constexpr std::string_view kWater = "Engine/Water";
 inline constexpr std::string_view kCopy = "Engine/Copy";
 inline constexpr std::string_view kError = "Engine/Error";
 }  // namespace BuiltInShaders
@@ -44,6 +46,9 @@ public:
     /// Only the passes of the highest level of detail that is not above this one are drawn.
     int GetMaximumDetail() const { return m_MaximumDetail; }
     void SetMaximumDetail(int detail) { m_MaximumDetail = detail; }
+    /// Bounds every shader's level of detail beside its own.
+    static int GetGlobalMaximumDetail() { return s_GlobalMaximumDetail; }
+    static void SetGlobalMaximumDetail(int detail) { s_GlobalMaximumDetail = detail; }
     /// Those passes, as part of the source's.
     std::span<const ShaderPass> GetActivePasses() const;
 
@@ -56,6 +61,8 @@ private:
         ShaderVariant variant;
         std::unique_ptr<GlProgram> program;
     };
+
+    static inline int s_GlobalMaximumDetail = std::numeric_limits<int>::max();
 
     ShaderSource m_Source;
     int m_MaximumDetail = std::numeric_limits<int>::max();

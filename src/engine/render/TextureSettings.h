@@ -6,6 +6,13 @@ enum class TextureFormat {
     Rgba,
     Alpha  ///< One byte a pixel, read as white with that alpha. For glyphs.
 };
+/// What a render texture keeps for each pixel. Pixels go in and out as 8-bit RGBA all the same.
+enum class RenderTextureFormat {
+    ARGB32,    ///< 8 bits a channel.
+    ARGB4444,  ///< 4 bits a channel.
+    RGB565,    ///< No alpha, which reads as 1.
+    ARGBHalf,  ///< A half float a channel, for values beyond 1.
+};
 enum class TextureFilter { Nearest, Linear };
 enum class TextureWrap { Clamp, Repeat, Mirror };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/math/Color.h"
@@ -12,6 +13,12 @@ struct Vertex {
     Color32 color = Color32::White();
     Vector2 uv;
     Vector2 uv2;
+};
+
+/// Up to four bones that move a vertex, heaviest first. The weights add up to 1.
+struct BoneWeight {
+    std::array<std::uint8_t, 4> bones{};
+    std::array<float, 4> weights{1, 0, 0, 0};
 };
 
 /// A run of a mesh's indices, three to a triangle.

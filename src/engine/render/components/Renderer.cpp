@@ -13,6 +13,8 @@ void Renderer::Describe(TypeBuilder<Renderer>& type) {
     type.Stored<&Renderer::m_Materials>("materials")
         .StoredField<&Renderer::sortingOrder>("sortingOrder")
         .StoredField<&Renderer::maskInteraction>("maskInteraction")
+        .StoredField<&Renderer::lightmapIndex>("lightmapIndex")
+        .StoredField<&Renderer::lightmapScaleOffset>("lightmapScaleOffset")
         .Property<&Renderer::GetSharedMaterials, &Renderer::SetSharedMaterials>("sharedMaterials")
         .Property<&Renderer::GetSharedMaterial, &Renderer::SetSharedMaterial>("sharedMaterial")
         .Property<&Renderer::GetMaterials, &Renderer::SetMaterials>("materials")
@@ -64,6 +66,8 @@ void Renderer::Collect(DrawList& list) {
     const Bounds bounds = GetBounds();
     if (!list.Sees(bounds)) return;
     AddItems(list, {.matrix = GetTransform().GetLocalToWorld(),
+                    .lightmapIndex = lightmapIndex,
+                    .lightmapScaleOffset = lightmapScaleOffset,
                     .maskInteraction = maskInteraction,
                     .layer = layer,
                     .sortingOrder = sortingOrder,

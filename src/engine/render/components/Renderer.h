@@ -35,6 +35,9 @@ public:
 
     int sortingOrder = 0;
     MaskInteraction maskInteraction = MaskInteraction::None;
+    /// Which of `Lighting`'s lightmaps holds this renderer's baked light, and where in it.
+    int lightmapIndex = -1;
+    Vector4 lightmapScaleOffset{1, 1, 0, 0};
 
 protected:
     void OnEnable() override { SetListed(true); }

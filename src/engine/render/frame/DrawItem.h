@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/math/Matrix4.h"
 #include "engine/math/Rect.h"
@@ -25,6 +26,10 @@ struct DrawItem {
     const Texture* texture = nullptr;    ///< Replaces the material's "_MainTex".
     Matrix4 matrix;                      ///< From the mesh's space to the world.
     Color tint = Color::White();         ///< Multiplies the vertex colours.
+    std::span<const Matrix4> bones;      ///< For a skinned mesh, in the world.
+    int lightmapIndex = -1;              ///< Into `Lighting::lightmaps`; none below 0.
+    Vector4 lightmapScaleOffset{1, 1, 0, 0};  ///< Applied to the second UV set.
+    const Matrix4* projection = nullptr;      ///< A projector's, from the world to its clip space.
 
     std::optional<Rect> clip;  ///< In the mesh's space.
     float alphaCutoff = 0;     ///< Pixels with less alpha write nothing, to the stencil neither.

@@ -6,6 +6,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Projector.h"
 #include "engine/render/frame/DrawSource.h"
 
 namespace engine {
@@ -32,12 +33,17 @@ void DrawList::Collect(const Camera* camera) {
     m_Camera = camera;
     m_View = camera ? camera->GetViewMatrix() : Matrix4::Scale({1, 1, -1});
     m_ViewProjection = (camera ? camera->GetProjectionMatrix() : OverlayProjection()) * m_View;
+    // A plain view flips z, and so has a negative determinant.
+    const auto& axes = m_View.columns;
+    m_IsViewMirrored =
+        Vector3::Dot(Vector3::Cross(axes[0].XYZ(), axes[1].XYZ()), axes[2].XYZ()) > 0;
     if (!IsFinite(m_ViewProjection)) return;
     for (int axis = 0; axis < 3; ++axis) {
         m_Planes[axis] = m_ViewProjection.Row(3) + m_ViewProjection.Row(axis);
         m_Planes[axis + 3] = m_ViewProjection.Row(3) - m_ViewProjection.Row(axis);
     }
     DrawSource::CollectAll(*this);
+    if (camera) Projector::ProjectAll(*this);
     std::ranges::sort(m_Order);
 }
 

@@ -40,9 +40,13 @@ public:
     void Add(const Mask& mask);
 
     std::size_t Size() const { return m_Order.size(); }
+    /// In the order of adding, not of drawing.
+    const DrawItem& GetItem(std::size_t index) const { return m_Items[index]; }
     const DrawItem& operator[](std::size_t index) const { return m_Items[m_Order[index].item]; }
     std::span<const Mask> GetMasks() const { return m_Masks; }
     const Matrix4& GetViewProjection() const { return m_ViewProjection; }
+    /// Whether the view turns the world around, as a mirror's does, so that faces wind the other way.
+    bool IsViewMirrored() const { return m_IsViewMirrored; }
 
 private:
     struct SortKey {
@@ -59,6 +63,7 @@ private:
     const Camera* m_Camera = nullptr;
     Matrix4 m_View;
     Matrix4 m_ViewProjection;
+    bool m_IsViewMirrored = false;
     std::array<Vector4, 6> m_Planes;
     std::vector<DrawItem> m_Items;
     std::vector<SortKey> m_Order;

@@ -7,6 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Fog.h"
 #include "engine/render/Kept.h"
+#include "engine/render/Light.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/GlState.h"
@@ -23,6 +25,10 @@ struct PreludeIds {
     PropertyId viewProjection = "uViewProjection", cameraPosition = "uCameraPosition";
     PropertyId screenSize = "uScreenSize", time = "uTime";
     PropertyId fogColor = "uFogColor", fogRange = "uFogRange";
+    PropertyId lightDirection = "uLightDirection", lightColor = "uLightColor";
+    PropertyId ambientColor = "uAmbientColor", bones = "uBones";
+    PropertyId lightmap = "uLightmap", lightmapScaleOffset = "uLightmapScaleOffset";
+    PropertyId projector = "uProjector";
 };
 
 const Shader& ErrorShader() {
@@ -48,7 +54,9 @@ const Shader* ChooseShader(const DrawItem& item, const Camera* camera) {
 ShaderVariant ChooseVariant(const DrawItem& item, const ShaderSource& source,
                             const ShaderPass& pass) {
     ShaderVariant variant{.pass = static_cast<std::size_t>(&pass - source.passes.data()),
-                          .discards = item.clip || item.alphaCutoff > 0};
+                          .discards = item.clip || item.alphaCutoff > 0,
+                          .skinned = !item.bones.empty(),
+                          .lightmapped = static_cast<bool>(Lighting::FindLightmap(item.lightmapIndex))};
     for (std::size_t i = 0; i < source.keywords.size(); ++i) {
         const bool isOn = Shader::Globals().HasKeyword(source.keywords[i]) ||
                           (item.material && item.material->IsKeywordEnabled(source.keywords[i]));
@@ -85,6 +93,7 @@ void Painter::Draw(const DrawList& list, Vector2 size) {
     BeginView(list.GetViewProjection(), camera ? camera->GetTransform().GetPosition() : Vector3(),
               size);
     std::optional<int> maskedOrder;
+    m_IsViewMirrored = list.IsViewMirrored();
     for (std::size_t i = 0; i < list.Size(); ++i) {
         DrawItem item = list[i];
         const Shader* shader = ChooseShader(item, camera);
@@ -106,6 +115,7 @@ void Painter::Cover(const Texture* source, const Material* material, int pass, V
     const auto quad = Kept([] { return Mesh::MakeGrid({-1, -1, 2, 2}, {0, 0, 1, 1}); });
     const DrawItem item{quad.Get(), quad->GetWholeRange(), material, source};
     BeginView({}, {}, size);
+    m_IsViewMirrored = false;
     DrawPasses(item, material ? OwnShader(item) : *Shader::FindBuiltIn(BuiltInShaders::kCopy),
                pass);
 }
@@ -118,6 +128,17 @@ void Painter::BeginView(const Matrix4& viewProjection, Vector3 cameraPosition, V
     m_Prelude.Set(ids.time, Vector4(static_cast<float>(Time::Now()), 0, 0, 0));
     m_Prelude.Set(ids.fogColor, Fog::color.WithAlpha(Fog::enabled ? 1 : 0).ToVector());
     m_Prelude.Set(ids.fogRange, Vector4(Fog::startDistance, Fog::endDistance, 0, 0));
+    SetLight();
+}
+
+void Painter::SetLight() {
+    const auto& ids = Immortal<PreludeIds>();
+    const Ref<Light> sun = Light::GetSun();
+    const Color light = sun ? sun->color * sun->intensity : Color::Black();
+    const Vector3 direction = sun ? sun->GetTransform().GetForward() : Vector3::Forward();
+    m_Prelude.Set(ids.lightDirection, Vector4(direction));
+    m_Prelude.Set(ids.lightColor, light.WithAlpha(1).ToVector());
+    m_Prelude.Set(ids.ambientColor, Lighting::ambientColor.ToVector());
 }
 
 void Painter::DrawMasks(const DrawList& list, int sortingOrder) {
@@ -137,6 +158,11 @@ void Painter::DrawPasses(const DrawItem& item, const Shader& shader, int onlyPas
     m_Prelude.Set(ids.tint, item.tint.ToVector());
     m_Prelude.Set(ids.clipRect, ClipEdges(item.clip));
     m_Prelude.Set(ids.cutoff, Vector4(item.alphaCutoff, 0, 0, 0));
+    if (item.projection) m_Prelude.Set(ids.projector, *item.projection);
+    if (Ref<Texture> lightmap = Lighting::FindLightmap(item.lightmapIndex)) {
+        m_Prelude.Set(ids.lightmap, std::move(lightmap));
+        m_Prelude.Set(ids.lightmapScaleOffset, item.lightmapScaleOffset);
+    }
 
     const auto passes = shader.GetActivePasses();
     for (int i = 0; i < std::ssize(passes); ++i) {
@@ -158,7 +184,7 @@ bool Painter::DrawPass(const DrawItem& item, const Shader& shader, const ShaderP
     }
     if (!item.stencil.IsOff()) state.stencil = item.stencil;
     if (!item.writesColor) state.channels = 0;
-    GlState::Apply(state, IsMirrored(item.matrix));
+    GlState::Apply(state, IsMirrored(item.matrix) != m_IsViewMirrored);
 
     item.mesh->Draw(item.range);
     ++counts.drawCalls;
@@ -172,6 +198,8 @@ void Painter::SetUniform(const GlProgram::Uniform& uniform, const DrawItem& item
     if (uniform.type == Type::Texture) {
         GlTexture::SelectUnit(uniform.textureUnit);
         BindTexture(uniform.id, item, shader);
+    } else if (uniform.type == Type::MatrixArray) {
+        if (uniform.id == Immortal<PreludeIds>().bones) uniform.Set(item.bones);
     } else if (uniform.type == Type::Matrix) {
         const auto* matrix = FindValue<Matrix4>(uniform.id, item);
         uniform.Set(matrix ? *matrix : Matrix4());

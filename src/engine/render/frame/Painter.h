@@ -33,6 +33,7 @@ private:
     };
 
     void BeginView(const Matrix4& viewProjection, Vector3 cameraPosition, Vector2 size);
+    void SetLight();
     void DrawMasks(const DrawList& list, int sortingOrder);
     void DrawPasses(const DrawItem& item, const Shader& shader, int onlyPass = kAllPasses);
     bool DrawPass(const DrawItem& item, const Shader& shader, const ShaderPass& pass);
@@ -46,6 +47,7 @@ private:
 
     /// The uniforms of the shaders' prelude.
     PropertyBlock m_Prelude;
+    bool m_IsViewMirrored = false;
     std::vector<PlainTexture> m_PlainTextures;
 };
 

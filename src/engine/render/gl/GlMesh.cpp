@@ -7,7 +7,8 @@
 namespace engine {
 namespace {
 
-enum Attribute : GLuint { kPosition, kColor, kUv, kUv2, kNormal };
+// ShaderVariant's prelude declares the same locations.
+enum Attribute : GLuint { kPosition, kColor, kUv, kUv2, kNormal, kTangent, kBones, kWeights };
 
 const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
@@ -25,11 +26,24 @@ void Fill(GLenum target, const GlHandle& buffer, std::span<const T> data, GLenum
     glBufferData(target, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), usage);
 }
 
+/// Without values the attribute reads as its constant, which `Create` sets.
+template <class T>
+bool FillOptional(Attribute attribute, const GlHandle& buffer, std::span<const T> data,
+                  GLenum usage) {
+    if (data.empty()) {
+        glDisableVertexAttribArray(attribute);
+        return false;
+    }
+    Fill(GL_ARRAY_BUFFER, buffer, data, usage);
+    glEnableVertexAttribArray(attribute);
+    return true;
+}
+
 }  // namespace
 
 void GlMesh::Create() {
     m_Array = GlHandle(GlHandle::Kind::VertexArray);
-    for (GlHandle* buffer : {&m_Vertices, &m_Normals, &m_Indices}) {
+    for (GlHandle* buffer : {&m_Vertices, &m_Normals, &m_Tangents, &m_Bones, &m_Indices}) {
         *buffer = GlHandle(GlHandle::Kind::Buffer);
     }
     glBindVertexArray(m_Array.Name());
@@ -39,19 +53,33 @@ void GlMesh::Create() {
     DeclareAttribute(kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
     DeclareAttribute(kUv2, 2, GL_FLOAT, offsetof(Vertex, uv2));
     glVertexAttrib3f(kNormal, 0, 0, -1);
+    glVertexAttrib4f(kTangent, 1, 0, 0, 1);
+    glVertexAttribI4ui(kBones, 0, 0, 0, 0);
+    glVertexAttrib4f(kWeights, 1, 0, 0, 0);
 }
 
-void GlMesh::Upload(std::span<const Vertex> vertices, std::span<const Vector3> normals,
+void GlMesh::Upload(std::span<const Vertex> vertices, const Extras& extras,
                     std::span<const std::uint32_t> indices) {
     const GLenum usage = m_Array ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     if (!m_Array) Create();
     glBindVertexArray(m_Array.Name());
     Fill(GL_ELEMENT_ARRAY_BUFFER, m_Indices, indices, usage);
     Fill(GL_ARRAY_BUFFER, m_Vertices, vertices, usage);
-    if (normals.empty()) return glDisableVertexAttribArray(kNormal);
-    Fill(GL_ARRAY_BUFFER, m_Normals, normals, usage);
-    glEnableVertexAttribArray(kNormal);
-    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+    if (FillOptional(kNormal, m_Normals, extras.normals, usage)) {
+        glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+    }
+    if (FillOptional(kTangent, m_Tangents, extras.tangents, usage)) {
+        glVertexAttribPointer(kTangent, 4, GL_FLOAT, GL_FALSE, sizeof(Vector4), nullptr);
+    }
+    if (FillOptional(kBones, m_Bones, extras.bones, usage)) {
+        glVertexAttribIPointer(kBones, 4, GL_UNSIGNED_BYTE, sizeof(BoneWeight),
+                               BufferOffset(offsetof(BoneWeight, bones)));
+        glEnableVertexAttribArray(kWeights);
+        glVertexAttribPointer(kWeights, 4, GL_FLOAT, GL_FALSE, sizeof(BoneWeight),
+                              BufferOffset(offsetof(BoneWeight, weights)));
+    } else {
+        glDisableVertexAttribArray(kWeights);
+    }
 }
 
 void GlMesh::UpdateVertices(std::size_t first, std::span<const Vertex> vertices) {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlProgram.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
@@ -20,6 +22,7 @@ constexpr GLsizei kMaxNameSize = 256;
 
 GlProgram::Uniform::Type UniformType(GLenum type, GLint count, const char* name) {
     using enum GlProgram::Uniform::Type;
+    if (type == GL_FLOAT_MAT4 && std::string_view(name).ends_with("[0]")) return MatrixArray;
     switch (count == 1 ? type : GL_NONE) {
         case GL_FLOAT: return Float;
         case GL_FLOAT_VEC2: return Vector2;
@@ -29,7 +32,8 @@ GlProgram::Uniform::Type UniformType(GLenum type, GLint count, const char* name)
         case GL_SAMPLER_2D: return Texture;
         default:
             throw std::runtime_error(std::string("the uniform ") + name +
-                                     " must be one float, vec2, vec3, vec4, mat4 or sampler2D");
+                                     " must be one float, vec2, vec3, vec4, mat4 or sampler2D, "
+                                     "or an array of mat4");
     }
 }
 
@@ -44,12 +48,19 @@ void GlProgram::Uniform::Set(Vector4 value) const {
         case Type::Vector3: glUniform3f(location, value.x, value.y, value.z); break;
         case Type::Vector4: glUniform4f(location, value.x, value.y, value.z, value.w); break;
         case Type::Matrix:
+        case Type::MatrixArray:
         case Type::Texture: break;
     }
 }
 
 void GlProgram::Uniform::Set(const Matrix4& value) const {
     glUniformMatrix4fv(location, 1, GL_FALSE, value.Data());
+}
+
+void GlProgram::Uniform::Set(std::span<const Matrix4> values) const {
+    static_assert(sizeof(Matrix4) == 16 * sizeof(float));
+    const auto used = std::min<std::size_t>(values.size(), static_cast<std::size_t>(count));
+    if (used > 0) glUniformMatrix4fv(location, static_cast<GLsizei>(used), GL_FALSE, values[0].Data());
 }
 
 GlProgram::GlProgram(const std::string& vertexCode, const std::string& fragmentCode) {
@@ -87,8 +98,12 @@ void GlProgram::FindUniforms() {
         GLint count = 0;
         GLenum type = GL_NONE;
         glGetActiveUniform(m_Handle.Name(), i, kMaxNameSize, nullptr, &count, &type, name);
-        Uniform uniform{name, UniformType(type, count, name),
-                        glGetUniformLocation(m_Handle.Name(), name)};
+        const Uniform::Type kind = UniformType(type, count, name);
+        const std::string_view bare = kind == Uniform::Type::MatrixArray
+                                          ? std::string_view(name).substr(0, std::strlen(name) - 3)
+                                          : std::string_view(name);
+        Uniform uniform{bare, kind, glGetUniformLocation(m_Handle.Name(), name)};
+        uniform.count = count;
         if (uniform.type == Uniform::Type::Texture) {
             uniform.textureUnit = nextUnit++;
             glUniform1i(uniform.location, uniform.textureUnit);

@@ -14,16 +14,19 @@ namespace engine {
 class GlProgram {
 public:
     struct Uniform {
-        enum class Type { Float, Vector2, Vector3, Vector4, Matrix, Texture };
+        enum class Type { Float, Vector2, Vector3, Vector4, Matrix, MatrixArray, Texture };
 
         /// For the program in use.
         void Set(Vector4 value) const;
         void Set(const Matrix4& value) const;
+        /// For an array: as many as it holds.
+        void Set(std::span<const Matrix4> values) const;
 
         PropertyId id;
         Type type = Type::Float;
         int location = 0;
         int textureUnit = 0;
+        int count = 1;
         mutable Vector4 current;
     };
 

@@ -1,6 +1,9 @@
 #include "engine/render/gl/GlSurface.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -35,10 +38,18 @@ void GlSurface::Bind(PixelArea area) const {
     glScissor(area.x, area.y, area.width, area.height);
 }
 
-Picture GlSurface::Read(int width, int height) const {
+Picture GlSurface::Read(int width, int height, bool holdsFloats) const {
     Picture picture(width, height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer.Name());
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
+    if (!holdsFloats) {
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
+        return picture;
+    }
+    std::vector<float> values(picture.Bytes().size());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_FLOAT, values.data());
+    std::ranges::transform(values, picture.Bytes().begin(), [](float value) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+    });
     return picture;
 }
 

@@ -26,7 +26,8 @@ public:
 
     /// Sends the draw calls that follow to `area`.
     void Bind(PixelArea area) const;
-    Picture Read(int width, int height) const;
+    /// A surface of floats is read as such, and clamped.
+    Picture Read(int width, int height, bool holdsFloats = false) const;
 
     /// Copies `area` to the bottom left of `other`.
     void CopyTo(const GlSurface& other, PixelArea area) const;

@@ -1,6 +1,8 @@
 #include "engine/render/gl/GlTexture.h"
 
+#include <cstring>
 #include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -15,6 +17,38 @@ GLenum Layout(TextureFormat format) {
 
 void SetParameter(GLenum name, GLint value) {
     glTexParameteri(GL_TEXTURE_2D, name, value);
+}
+
+struct DrawnLayout {
+    GLint internal;
+    GLenum format;
+    GLenum type;
+};
+
+DrawnLayout LayoutOf(RenderTextureFormat format) {
+    switch (format) {
+        case RenderTextureFormat::ARGB4444: return {GL_RGBA4, GL_RGBA, GL_UNSIGNED_BYTE};
+        case RenderTextureFormat::RGB565: return {GL_RGB565, GL_RGB, GL_UNSIGNED_BYTE};
+        case RenderTextureFormat::ARGBHalf: return {GL_RGBA16F, GL_RGBA, GL_FLOAT};
+        case RenderTextureFormat::ARGB32: break;
+    }
+    return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
+}
+
+/// 8-bit RGBA rows in the layout that the format takes them in.
+std::vector<std::uint8_t> Converted(const std::uint8_t* pixels, std::size_t count,
+                                    RenderTextureFormat format) {
+    std::vector<std::uint8_t> bytes;
+    if (format == RenderTextureFormat::RGB565) {
+        for (std::size_t i = 0; i < count; ++i) bytes.insert(bytes.end(), pixels + 4 * i, pixels + 4 * i + 3);
+    } else {
+        bytes.resize(count * 4 * sizeof(float));
+        for (std::size_t i = 0; i < count * 4; ++i) {
+            const float value = static_cast<float>(pixels[i]) / 255.0f;
+            std::memcpy(bytes.data() + i * sizeof(float), &value, sizeof(float));
+        }
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -39,10 +73,28 @@ void GlTexture::Create(int width, int height, TextureFormat format, const std::u
     SetParameter(GL_TEXTURE_SWIZZLE_A, GL_RED);
 }
 
+void GlTexture::Create(int width, int height, RenderTextureFormat format) {
+    const std::vector<std::uint8_t> blank(static_cast<std::size_t>(width) * height * 4, 0);
+    Create(width, height, TextureFormat::Rgba, nullptr);
+    m_DrawnFormat = format;
+    const DrawnLayout layout = LayoutOf(format);
+    glTexImage2D(GL_TEXTURE_2D, 0, layout.internal, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    WriteRows(0, height, blank.data());
+}
+
 void GlTexture::WriteRows(int firstRow, int rowCount, const std::uint8_t* pixels) {
     glBindTexture(GL_TEXTURE_2D, Name());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, m_Width, rowCount, Layout(m_Format),
-                    GL_UNSIGNED_BYTE, pixels);
+    const DrawnLayout layout = LayoutOf(m_DrawnFormat);
+    const bool isPlain = layout.type == GL_UNSIGNED_BYTE && layout.format == GL_RGBA;
+    if (m_Format == TextureFormat::Alpha || isPlain) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, m_Width, rowCount, Layout(m_Format),
+                        GL_UNSIGNED_BYTE, pixels);
+    } else {
+        const auto bytes = Converted(pixels, static_cast<std::size_t>(m_Width) * rowCount, m_DrawnFormat);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, m_Width, rowCount, layout.format,
+                        layout.type, bytes.data());
+    }
     Touch();
 }
 

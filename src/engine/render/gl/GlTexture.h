@@ -17,6 +17,9 @@ public:
     unsigned Name() const { return m_Handle.Name(); }
 
     void Create(int width, int height, TextureFormat format, const std::uint8_t* pixels);
+    /// Transparent black, to draw into.
+    void Create(int width, int height, RenderTextureFormat format);
+    /// The rows are 8-bit RGBA, or single bytes for an alpha texture, whatever the format.
     void WriteRows(int firstRow, int rowCount, const std::uint8_t* pixels);
     /// Notes that the pixels were changed by drawing.
     void Touch() { m_HasMipmaps = false; }
@@ -26,6 +29,7 @@ private:
     GlHandle m_Handle;
     int m_Width = 0;
     TextureFormat m_Format = TextureFormat::Rgba;
+    RenderTextureFormat m_DrawnFormat = RenderTextureFormat::ARGB32;
     std::optional<TextureSampling> m_Sampling;
     bool m_HasMipmaps = false;
 };

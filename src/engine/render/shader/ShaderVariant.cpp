@@ -14,12 +14,16 @@ uniform vec4 uTint;
 uniform vec3 uCameraPosition;
 uniform vec2 uScreenSize;
 uniform float uTime;
+uniform vec3 uLightDirection;
+uniform vec4 uLightColor;
+uniform vec4 uAmbientColor;
 VARYING vec4 vColor;
 VARYING vec2 vUv;
 VARYING vec2 vUv2;
 VARYING vec3 vLocalPosition;
 VARYING vec3 vWorldPosition;
 VARYING vec3 vNormal;
+VARYING vec4 vTangent;
 float Luminance(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
 )";
 
@@ -30,8 +34,23 @@ layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec2 aUv2;
 layout(location = 4) in vec3 aNormal;
+layout(location = 5) in vec4 aTangent;
+layout(location = 6) in uvec4 aBones;
+layout(location = 7) in vec4 aWeights;
+mat4 gModel;
+#ifdef SKINNED
+uniform mat4 uBones[MAX_BONES];
+// The bones are in the world already. A vertex without weights stays where the mesh has it.
+mat4 SkinMatrix() {
+    float total = dot(aWeights, vec4(1.0));
+    if (total < 1e-6) return uModel;
+    uvec4 b = min(aBones, uvec4(MAX_BONES - 1));
+    return (uBones[b.x] * aWeights.x + uBones[b.y] * aWeights.y + uBones[b.z] * aWeights.z +
+            uBones[b.w] * aWeights.w) / total;
+}
+#endif
 void Place(vec3 position) {
-    vec4 world = uModel * vec4(position, 1.0);
+    vec4 world = gModel * vec4(position, 1.0);
     vLocalPosition = position;
     vWorldPosition = world.xyz;
     gl_Position = uViewProjection * world;
@@ -41,9 +60,15 @@ void Place(vec3 position) {
 // The cofactor matrix keeps normals upright under uneven scales without an inverse.
 constexpr const char* kVertexMain = R"(
 void main() {
-    mat3 m = mat3(uModel);
+#ifdef SKINNED
+    gModel = SkinMatrix();
+#else
+    gModel = uModel;
+#endif
+    mat3 m = mat3(gModel);
     vNormal = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal
               * sign(determinant(m));
+    vTangent = vec4(m * aTangent.xyz, aTangent.w);
     vColor = aColor * uTint;
     vUv = aUv;
     vUv2 = aUv2;
@@ -63,6 +88,25 @@ uniform float uAlphaCutoff;
 uniform vec4 uFogColor;
 uniform vec2 uFogRange;
 out vec4 oColor;
+uniform mat4 uProjector;
+// Where a projector throws the fragment: x and y from 0 to 1 across its picture, z its depth.
+vec3 Projected() {
+    vec4 clip = uProjector * vec4(vWorldPosition, 1.0);
+    return clip.xyz / clip.w * 0.5 + 0.5;
+}
+#ifdef LIGHTMAP
+uniform sampler2D uLightmap;
+uniform vec4 uLightmapScaleOffset;
+#endif
+// The scene's directional light and ambient colour, or its baked light where it has a lightmap.
+vec3 Lit(vec3 albedo) {
+#ifdef LIGHTMAP
+    return albedo * texture(uLightmap, vUv2 * uLightmapScaleOffset.xy + uLightmapScaleOffset.zw).rgb;
+#else
+    float facing = max(dot(normalize(vNormal), -uLightDirection), 0.0);
+    return albedo * (uAmbientColor.rgb + uLightColor.rgb * facing);
+#endif
+}
 vec3 Fogged(vec3 color) {
     float depth = distance(vWorldPosition, uCameraPosition) - uFogRange.x;
     float amount = clamp(depth / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
@@ -95,6 +139,9 @@ std::string Header(const ShaderVariant& variant, const ShaderSource& source, con
     const ShaderPass& pass = source.passes[variant.pass];
     define(std::string("VARYING ") + varying);
     if (variant.discards) define("DISCARDS");
+    if (variant.skinned) define("SKINNED");
+    if (variant.lightmapped) define("LIGHTMAP");
+    define("MAX_BONES " + std::to_string(ShaderVariant::kMaxBones));
     if (pass.kind == PassKind::Canvas) define("CANVAS_PASS");
     if (!pass.vertex.empty()) define("HAS_VERTEX_CODE");
     for (std::size_t i = 0; i < source.keywords.size(); ++i) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/components/Renderer.h"
+
+namespace engine {
+
+/// How a water surface is drawn, from the cheapest.
+enum class WaterMode { Simple, Reflective, Refractive };
+
+/// A flat water surface at its node's height, drawn by the renderer on its node. Before each frame
+/// it renders, for the main camera, the chosen layers mirrored in its plane into "_ReflectionTex",
+/// and (when refractive) what lies behind it into "_RefractionTex", and switches its material's
+/// keywords "WATER_REFLECTIVE" and "WATER_REFRACTIVE" to match. The built-in shader "Engine/Water"
+/// reads them.
+class Water : public Component {
+public:
+    static constexpr int kDefaultTextureSize = 256;
+
+    static void Describe(TypeBuilder<Water>& type);
+
+    WaterMode waterMode = WaterMode::Reflective;
+    int reflectLayers = -1;  ///< Bit n mirrors layer n.
+    int refractLayers = -1;
+    int textureSize = kDefaultTextureSize;  ///< The longer side of the textures.
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Prepare();
+    void RenderInto(Camera& from, Ref<RenderTexture>& texture, int layers, const Matrix4& view);
+    Camera& Helper();
+
+    Ref<SceneNode> m_HelperNode;
+    Ref<RenderTexture> m_Reflection;
+    Ref<RenderTexture> m_Refraction;
+};
+
+}  // namespace engine

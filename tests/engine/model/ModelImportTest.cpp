@@ -1,0 +1,196 @@
+#include <cstring>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "drawing/Drawing.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/base/Base64.h"
+#include "engine/base/Files.h"
+#include "engine/base/Format.h"
+#include "engine/base/Paths.h"
+#include "engine/render/Camera.h"
+#include "engine/render/components/SkinnedMeshRenderer.h"
+#include "engine/world/Transform.h"
+#include "support/Content.h"
+#include "support/GameTest.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kHostileModels = "/usr/share/assimp/models/glTF2";
+
+/// A model of one quad in two halves: the left on bone 0, the right on bone 1, each bone a node.
+/// `nodes` and `skins` replace those of the file, to break it.
+std::string TwoBoneQuad(std::string_view nodes = {}, std::string_view skins = {}) {
+    const float positions[] = {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0,
+                               2, 0, 0, 3, 0, 0, 3, 1, 0, 2, 1, 0};
+    const std::uint8_t joints[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                   1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+    float weights[32] = {};
+    for (int i = 0; i < 8; ++i) weights[4 * i] = 1;
+    const std::uint16_t indices[] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    std::string blob;
+    const auto append = [&](const void* data, std::size_t size) {
+        blob.append(static_cast<const char*>(data), size);
+    };
+    append(positions, sizeof positions);  // 0, 96 bytes
+    append(joints, sizeof joints);        // 96, 32
+    append(weights, sizeof weights);      // 128, 128
+    append(indices, sizeof indices);      // 256, 24
+    const std::string defaultNodes = R"([{"name": "Bone0", "children": [1]}, {"name": "Bone1"},
+        {"name": "Quad", "mesh": 0, "skin": 0}])";
+    const std::string defaultSkins = R"([{"joints": [0, 1]}])";
+    return Format(R"({{"asset": {{"version": "2.0"}}, "scene": 0,
+        "scenes": [{{"nodes": [0, 2]}}],
+        "nodes": {0}, "skins": {1},
+        "meshes": [{{"name": "Quad", "primitives": [{{"attributes":
+            {{"POSITION": 0, "JOINTS_0": 1, "WEIGHTS_0": 2}}, "indices": 3}}]}}],
+        "accessors": [
+            {{"bufferView": 0, "componentType": 5126, "count": 8, "type": "VEC3"}},
+            {{"bufferView": 1, "componentType": 5121, "count": 8, "type": "VEC4"}},
+            {{"bufferView": 2, "componentType": 5126, "count": 8, "type": "VEC4"}},
+            {{"bufferView": 3, "componentType": 5123, "count": 12, "type": "SCALAR"}}],
+        "bufferViews": [
+            {{"buffer": 0, "byteOffset": 0, "byteLength": 96}},
+            {{"buffer": 0, "byteOffset": 96, "byteLength": 32}},
+            {{"buffer": 0, "byteOffset": 128, "byteLength": 128}},
+            {{"buffer": 0, "byteOffset": 256, "byteLength": 24}}],
+        "buffers": [{{"byteLength": {2},
+            "uri": "data:application/octet-stream;base64,{3}"}}]}})",
+                  nodes.empty() ? defaultNodes : std::string(nodes),
+                  skins.empty() ? defaultSkins : std::string(skins), blob.size(), ToBase64(blob));
+}
+
+std::string Repeat(std::string_view text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
+using ModelImport = test::GameTest;
+
+TEST_F(ModelImport, EveryHostileFileGivesNothingButAnErrorNamingIt) {
+    // Each folder's files go into one bundle, so that the buffers beside a model are found.
+    int models = 0;
+    for (const auto& folder : std::filesystem::directory_iterator(kHostileModels)) {
+        if (!folder.is_directory()) continue;
+        test::Files files;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder.path())) {
+            if (file.is_regular_file() && file.file_size() < (8 << 20)) {
+                files.emplace(file.path().filename().string(), ReadFile(file.path().string()));
+            }
+        }
+        const auto bundle = test::OpenFiles(files);
+        for (const auto& [name, bytes] : files) {
+            const std::string_view extension = ExtensionOf(name);
+            if (extension != ".gltf" && extension != ".glb") continue;
+            ++models;
+            // Those that are sound load; the others must say which file is wrong, and no more.
+            log.Allow(name + ": ");
+            const int before = log.Count(name + ": ");
+            const auto root = bundle->Load<SceneNode>(name);
+            EXPECT_TRUE(root || log.Count(name + ": ") > before) << name;
+        }
+        bundle->Unload(true);
+    }
+    EXPECT_GT(models, 20);
+}
+
+TEST_F(ModelImport, BrokenTransformsAndSkinsAreNamedWhereTheyAre) {
+    const struct {
+        std::string model;
+        std::string mistake;
+    } cases[] = {
+        {TwoBoneQuad(R"([{"name": "B", "translation": [0, NaN, 0]}, {"name": "C"},
+            {"mesh": 0, "skin": 0}])"), ""},
+        {TwoBoneQuad(R"([{"name": "B", "scale": [1, 1e39, 1], "children": [1]}, {"name": "C"},
+            {"mesh": 0, "skin": 0}])"), "nodes[0]: scale: expected 3 finite numbers"},
+        {TwoBoneQuad(R"([{"name": "B", "matrix": [1, 0, 0], "children": [1]}, {"name": "C"},
+            {"mesh": 0, "skin": 0}])"), "nodes[0]: matrix: expected 16 finite numbers"},
+        {TwoBoneQuad({}, R"([{"joints": [0, 7]}])"), "nodes[2]: skins[0]: joints: node 7 is not in the scene"},
+        {TwoBoneQuad({}, R"([{"joints": [)" + Repeat("0, ", 59) + "0]}]"),
+         "nodes[2]: skins[0]: joints: a skin has at most 48 bones"},
+        {TwoBoneQuad({}, R"([{"joints": [0, 1], "inverseBindMatrices": 0}])"),
+         "nodes[2]: skins[0]: accessors[0]: expected 16 values to an element"},
+    };
+    for (const auto& [model, mistake] : cases) {
+        const auto bundle = test::OpenFiles({{"bad.gltf", model}});
+        log.Expect("bad.gltf: " + mistake);
+        EXPECT_FALSE(bundle->Load<SceneNode>("bad.gltf")) << mistake;
+        bundle->Unload(true);
+    }
+}
+
+TEST_F(ModelImport, AModelIsATemplateOfItsNodesWithSkinsBoundByNode) {
+    const auto bundle = test::OpenFiles({{"quad.gltf", TwoBoneQuad(R"([
+        {"name": "Bone0", "children": [1]}, {"name": "Bone1", "translation": [2, 0, 0]},
+        {"name": "Quad", "mesh": 0, "skin": 0}])")}});
+    const auto root = bundle->Load<SceneNode>("quad.gltf");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->GetName(), "quad");
+    EXPECT_TRUE(root->IsTemplate());
+    const auto copy = root->Clone();
+    Transform* bone = copy->GetTransform().Find("Bone0/Bone1");
+    ASSERT_NE(bone, nullptr);
+    // The file is right-handed and the engine left-handed: x is mirrored.
+    EXPECT_EQ(bone->GetLocalPosition(), Vector3(-2, 0, 0));
+    auto* renderer = copy->GetComponentInChildren<SkinnedMeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_EQ(renderer->GetBones().size(), 2u);
+    EXPECT_EQ(renderer->GetBones()[1].Get(), bone);
+    EXPECT_EQ(renderer->GetRootBone().Get(), &copy->GetTransform().GetChild(0));
+    EXPECT_EQ(renderer->GetSharedMesh()->GetBonesUsed(), 2);
+    EXPECT_EQ(renderer->GetSharedMesh(), bundle->Load<Mesh>("quad.gltf#Quad 0"));
+}
+
+/// Draws the quad from the front, in white, and says which of its halves show at their places.
+class SkinnedQuad : public test::GameTest {
+protected:
+    void SetUp() override {
+        test::StartDrawing(64, 32);
+        auto& camera = SceneNode::Create("Camera")->AddComponent<Camera>();
+        camera.orthographic = true;
+        camera.orthographicSize = 1;
+        camera.GetTransform().SetPosition({-2, 0.5f, 5});
+        camera.GetTransform().LookAt({-2, 0.5f, 0});
+        bundle = test::OpenFiles({{"quad.gltf", TwoBoneQuad()}});
+        quad = bundle->Load<SceneNode>("quad.gltf")->Clone();
+        renderer = quad->GetComponentInChildren<SkinnedMeshRenderer>();
+    }
+
+    /// Whether anything is drawn at x, which runs from 0 on the left of the screen to -4.
+    static bool ShowsAt(const Picture& picture, float x) {
+        const int column = std::clamp(static_cast<int>(-x / 4 * 64), 0, 63);
+        return picture.At(column, 16)[0] > 20;
+    }
+
+    Ref<Bundle> bundle;
+    Ref<SceneNode> quad;
+    SkinnedMeshRenderer* renderer = nullptr;
+};
+
+TEST_F(SkinnedQuad, ABoneListShorterThanTheMeshNeedsLeavesTheRestAtTheNode) {
+    Transform& moving = *quad->GetTransform().Find("Bone0/Bone1");
+    moving.SetLocalPosition({1, 0, 0});
+    Picture picture = test::Screenshot();
+    EXPECT_TRUE(ShowsAt(picture, -0.5f));
+    EXPECT_TRUE(ShowsAt(picture, -1.5f));
+    EXPECT_FALSE(ShowsAt(picture, -2.5f));
+
+    renderer->SetBones({renderer->GetBones()[0]});
+    picture = test::Screenshot();
+    EXPECT_TRUE(ShowsAt(picture, -2.5f));
+    EXPECT_FALSE(ShowsAt(picture, -1.5f));
+
+    // A destroyed bone counts as missing, and a longer list than needed is harmless.
+    const auto extra = SceneNode::Create("Extra");
+    renderer->SetBones({renderer->GetBones()[0], &moving, &extra->GetTransform()});
+    DestroyNow(moving.GetNode());
+    picture = test::Screenshot();
+    EXPECT_TRUE(ShowsAt(picture, -2.5f));
+    EXPECT_TRUE(ShowsAt(picture, -0.5f));
+}
+
+}  // namespace
+}  // namespace engine

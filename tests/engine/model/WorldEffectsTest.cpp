@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include "drawing/Drawing.h"
+#include "engine/base/Files.h"
+#include "engine/base/Paths.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/Light.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Projector.h"
+#include "engine/render/Water.h"
+#include "engine/render/components/MeshRenderer.h"
+#include "engine/script/TypeRegistry.h"
+#include "engine/world/Transform.h"
+#include "support/Content.h"
+#include "support/GameTest.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSide = 240;
+constexpr int kCastLayer = 10;
+constexpr int kReceiveLayer = 11;
+constexpr int kWaterLayer = 12;
+const Color kSky(0.55f, 0.66f, 0.80f, 1);
+
+constexpr const char* kSilhouette = R"(@shader Test/Silhouette
+@tag RenderType Opaque
+@pass opaque
+@fragment
+vec4 Fragment() { return vec4(0.0, 0.0, 0.0, 1.0); }
+)";
+
+// Darkens where the shadow picture is covered, and nowhere outside it.
+constexpr const char* kShadowProjection = R"(@shader Test/ShadowProjection
+@property texture _ShadowTex clear
+@property float _Strength 0.6
+@pass transparent
+@fragment
+vec4 Fragment() {
+    vec3 at = Projected();
+    if (any(lessThan(at, vec3(0.0))) || any(greaterThan(at, vec3(1.0)))) discard;
+    return vec4(0.0, 0.0, 0.0, texture(_ShadowTex, at.xy).a * _Strength);
+}
+)";
+
+// Two passes: grey, then darker towards the edges.
+constexpr const char* kGreyVignette = R"(@shader Test/GreyVignette
+@pass screen
+@fragment
+vec4 Fragment() { vec4 c = texture(_MainTex, vUv); return vec4(vec3(Luminance(c.rgb)), 1.0); }
+@pass screen
+@fragment
+vec4 Fragment() {
+    float edge = clamp(1.6 * distance(vUv, vec2(0.5)), 0.0, 1.0);
+    return vec4(texture(_MainTex, vUv).rgb * (1.0 - edge * edge), 1.0);
+}
+)";
+
+/// Greys the picture and darkens its edges, one pass at a time through a borrowed texture.
+class GreyVignette : public ImageEffect {
+public:
+    static void Describe(TypeBuilder<GreyVignette>&) {}
+
+    void Apply(const Ref<RenderTexture>& source, const Ref<RenderTexture>& target) override {
+        if (!m_Material) m_Material = MakeAsset<Material>(MakeAsset<Shader>(kGreyVignette));
+        const auto grey = RenderTexture::GetTemporary(source->GetWidth() / 2, source->GetHeight() / 2);
+        Graphics::Blit(source, grey, m_Material, 0);
+        Graphics::Blit(grey, target, m_Material, 1);
+        RenderTexture::ReleaseTemporary(grey);
+    }
+
+private:
+    Ref<Material> m_Material;
+};
+
+Ref<Bundle> OpenCharacters() {
+    test::Files files;
+    for (const char* folder : {XGAME_CHARACTERS, XGAME_SAMPLE_WORLD}) {
+        for (const std::string& path : ListTree(folder)) {
+            files.emplace(FileNameOf(path), ReadFile(JoinPath(folder, path)));
+        }
+    }
+    return test::OpenFiles(files);
+}
+
+Color PixelAt(const Picture& picture, int x, int y) {
+    const auto pixel = picture.At(x, y);
+    return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1};
+}
+
+Color ColorAt(const Picture& picture, const Camera& camera, Vector3 world) {
+    const Vector3 screen = camera.WorldToScreenPoint(world);
+    return PixelAt(picture, static_cast<int>(screen.x), static_cast<int>(screen.y));
+}
+
+float Redness(Color c) {
+    return c.r - c.b;
+}
+
+float Brightness(Color c) {
+    return c.r + c.g + c.b;
+}
+
+void PutOnLayer(Transform& transform, int layer) {
+    transform.GetNode().SetLayer(layer);
+    for (int i = 0; i < transform.GetChildCount(); ++i) PutOnLayer(transform.GetChild(i), layer);
+}
+
+/// A hero on a lit ground under a sky, and a camera looking at him from the front.
+class WorldEffects : public test::GameTest {
+protected:
+    void SetUp() override {
+        test::StartDrawing(kSide, kSide);
+        bundle = OpenCharacters();
+        camera = &SceneNode::Create("Camera")->AddComponent<Camera>();
+        camera->GetNode().SetTag(Camera::kMainTag);
+        camera->backgroundColor = kSky;
+        camera->fieldOfView = 45;
+        camera->GetTransform().SetPosition({0, 2.2f, 4.5f});
+        camera->GetTransform().LookAt({0, 0.8f, 0});
+        SceneNode::Create("Sun")->AddComponent<Light>().GetTransform().SetRotation(
+            Quaternion::Euler({60, 170, 0}));
+        Lighting::ambientColor = Color(0.4f, 0.42f, 0.5f, 1);
+        hero = bundle->Load<SceneNode>("hero.glb")->Clone();
+    }
+
+    MeshRenderer& AddPlane(const char* name, Rect area, Color color, int layer) {
+        auto& plane = SceneNode::Create(name)->AddComponent<MeshRenderer>();
+        plane.mesh = Mesh::MakeGrid(area, {0, 0, 1, 1});
+        plane.mesh->SetNormals(std::vector<Vector3>(
+            static_cast<std::size_t>(plane.mesh->GetVertexCount()), Vector3(0, 0, -1)));
+        const auto material = MakeAsset<Material>(Shader::FindBuiltIn(BuiltInShaders::kLit));
+        material->SetMainColor(color);
+        plane.SetSharedMaterial(material);
+        plane.GetTransform().SetRotation(Quaternion::Euler({90, 0, 0}));
+        plane.GetNode().SetLayer(layer);
+        return plane;
+    }
+
+    Ref<Bundle> bundle;
+    Camera* camera = nullptr;
+    Ref<SceneNode> hero;
+};
+
+TEST_F(WorldEffects, AProjectorThrowsTheCastersSilhouetteOnTheReceiversOnly) {
+    AddPlane("Ground", {-6, -6, 12, 12}, Color(0.45f, 0.62f, 0.32f, 1), kReceiveLayer);
+    PutOnLayer(hero->GetTransform(), kCastLayer);
+
+    // As projected shadows are made: an orthographic camera draws the casters' silhouettes from
+    // the light into a 16-bit texture, and a projector in the same place throws it down.
+    const auto shadow = MakeAsset<RenderTexture>(256, 256, 0, RenderTextureFormat::ARGB4444);
+    const auto rig = SceneNode::Create("Shadow");
+    rig->GetTransform().SetPosition({0, 5, 3.5f});
+    rig->GetTransform().LookAt({0, 0.9f, 0});
+    auto& shadowCamera = rig->AddComponent<Camera>();
+    shadowCamera.orthographic = true;
+    shadowCamera.orthographicSize = 2;
+    shadowCamera.depth = -2;
+    shadowCamera.cullingMask = 1 << kCastLayer;
+    shadowCamera.backgroundColor = Color(0, 0, 0, 0);
+    shadowCamera.target = shadow;
+    shadowCamera.SetReplacementShader(MakeAsset<Shader>(kSilhouette), "RenderType");
+    auto& projector = rig->AddComponent<Projector>();
+    projector.orthographic = true;
+    projector.orthographicSize = 2;
+    projector.nearClipPlane = shadowCamera.nearPlane;
+    projector.farClipPlane = shadowCamera.farPlane;
+    projector.material = MakeAsset<Material>(MakeAsset<Shader>(kShadowProjection));
+    projector.material->SetTexture("_ShadowTex", shadow);
+    projector.ignoreLayers = ~(1 << kReceiveLayer);
+
+    const Picture picture = test::Screenshot();
+    // The shadow falls behind the hero, away from the camera; far to the side the ground is bare.
+    const Color shaded = ColorAt(picture, *camera, {0.05f, 0, -1.0f});
+    const Color bare = ColorAt(picture, *camera, {1.8f, 0, -1.0f});
+    EXPECT_LT(Brightness(shaded), 0.7f * Brightness(bare));
+    // The hero, whom the projector ignores, stays lit.
+    const Color chest = ColorAt(picture, *camera, hero->GetTransform().Find("Hips/Spine/Chest")
+                                                      ->TransformPoint({0.1f, 0, 0.12f}));
+    EXPECT_GT(chest.r, 0.35f);
+}
+
+TEST_F(WorldEffects, ImageEffectsChainThroughBorrowedTexturesPassByPass) {
+    TypeRegistry::Get().Add<GreyVignette, ImageEffect>("Test.GreyVignette");
+    AddPlane("Ground", {-6, -6, 12, 12}, Color(0.45f, 0.62f, 0.32f, 1), 0);
+    const Vector3 chest = hero->GetTransform().Find("Hips/Spine/Chest")->TransformPoint({0.1f, 0, 0.12f});
+    const Picture plain = test::Screenshot();
+    camera->GetNode().AddComponent<GreyVignette>();
+    const Picture grey = test::Screenshot();
+
+    const Color before = ColorAt(plain, *camera, chest);
+    const Color after = ColorAt(grey, *camera, chest);
+    EXPECT_GT(before.r, before.g + 0.15f);
+    EXPECT_LT(std::abs(after.r - after.g) + std::abs(after.g - after.b), 0.03f);
+    EXPECT_GT(after.r, 0.1f);
+    // The corners go dark, the middle keeps most of its light.
+    EXPECT_LT(Brightness(PixelAt(grey, 1, kSide - 2)), 0.1f);
+    EXPECT_GT(Brightness(PixelAt(grey, kSide / 2, kSide - 30)), 1.0f);
+}
+
+TEST_F(WorldEffects, WaterReflectsTheChosenLayersOnly) {
+    hero->GetTransform().SetPosition({0, 0, -1.2f});
+    PutOnLayer(hero->GetTransform(), kCastLayer);
+    auto& pond = AddPlane("Pond", {-6, -6, 12, 12}, Color::White(), kWaterLayer);
+    pond.SetSharedMaterial(MakeAsset<Material>(Shader::FindBuiltIn(BuiltInShaders::kWater)));
+    auto& water = pond.GetNode().AddComponent<Water>();
+    water.reflectLayers = 1 << kCastLayer;
+
+    // The hero's chest, mirrored in the water, lies below the surface.
+    const Vector3 chest = hero->GetTransform().Find("Hips/Spine/Chest")->TransformPoint({0.1f, 0, 0.12f});
+    const Vector3 mirrored(chest.x, -chest.y, chest.z);
+    const Color seen = ColorAt(test::Screenshot(), *camera, mirrored);
+
+    water.reflectLayers = 0;
+    const Color without = ColorAt(test::Screenshot(), *camera, mirrored);
+    // The tunic shows red in the water; without the hero's layer the sky shows blue.
+    EXPECT_GT(Redness(seen), Redness(without) + 0.15f);
+    EXPECT_LT(Redness(without), 0);
+
+    water.reflectLayers = 1 << kCastLayer;
+    water.waterMode = WaterMode::Simple;
+    const Color simple = ColorAt(test::Screenshot(), *camera, mirrored);
+    EXPECT_LT(Redness(simple) + 0.15f, Redness(seen));
+}
+
+}  // namespace
+}  // namespace engine
