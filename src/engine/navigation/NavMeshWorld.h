@@ -11,6 +11,7 @@ class dtNavMesh;
 
 namespace engine {
 
+class DetourMesh;
 class NavMeshData;
 class OffMeshLink;
 
@@ -50,12 +51,10 @@ public:
     const dtNavMesh* GetDetourMesh();
 
 private:
-    class Detour;
-
     /// Builds the mesh anew after a change of data or links. False without one.
     bool Prepare();
 
-    std::unique_ptr<Detour> m_Detour;
+    std::unique_ptr<DetourMesh> m_Detour;
     std::vector<Ref<NavMeshData>> m_Data;
     std::vector<Link> m_Links;
     bool m_IsStale = true;
