@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/math/Bounds.h"
 #include "engine/script/TypeBuilder.h"
 
 namespace engine {
@@ -150,6 +151,38 @@ void CheckPolygons(const NavMeshData::Tile& tile) {
     }
 }
 
+/// Detour trusts a tile to lie in its place on the grid and its polygons within its bounds, so that
+/// is checked, with a tile's width to spare for the border that the baker adds.
+void CheckPlace(const NavMeshData::Tile& tile, const NavMeshBuildSettings& settings,
+                Vector3 origin) {
+    const float width = static_cast<float>(settings.tileSize) * settings.cellSize;
+    const auto isAround = [&](float low, float high, float start, int index) {
+        const float cell = start + static_cast<float>(index) * width;
+        return low >= cell - width && high <= cell + 2 * width;
+    };
+    if (!isAround(tile.min.x, tile.max.x, origin.x, tile.x) ||
+        !isAround(tile.min.z, tile.max.z, origin.z, tile.z)) {
+        throw Reader::Damaged("a tile is out of its place");
+    }
+    const Vector3 size = tile.max - tile.min;
+    for (std::size_t i = 0; i < tile.vertices.size(); i += 3) {
+        if (static_cast<float>(tile.vertices[i]) * settings.cellSize > size.x + settings.cellSize ||
+            static_cast<float>(tile.vertices[i + 1]) * settings.cellHeight >
+                size.y + settings.cellHeight ||
+            static_cast<float>(tile.vertices[i + 2]) * settings.cellSize >
+                size.z + settings.cellSize) {
+            throw Reader::Damaged("a polygon is out of its tile");
+        }
+    }
+    const Vector3 slack = Vector3(settings.cellSize, settings.agentHeight, settings.cellSize);
+    const Bounds around((tile.min + tile.max) * 0.5f, size + slack * 2);
+    for (std::size_t i = 0; i < tile.detailVertices.size(); i += 3) {
+        const Vector3 point = {tile.detailVertices[i], tile.detailVertices[i + 1],
+                               tile.detailVertices[i + 2]};
+        if (!around.Contains(point)) throw Reader::Damaged("a polygon's detail is out of its tile");
+    }
+}
+
 bool IsTileIndex(std::int32_t index) {
     return index >= -NavMeshData::kMaxTiles && index <= NavMeshData::kMaxTiles;
 }
@@ -214,7 +247,10 @@ Ref<NavMeshData> NavMeshData::Read(std::string_view bytes) {
     const auto count = reader.Get<std::uint32_t>();
     if (count > kMaxTiles) throw Reader::Damaged("it has too many tiles");
     std::vector<Tile> tiles;
-    for (std::uint32_t i = 0; i < count; ++i) tiles.push_back(ReadTile(reader));
+    for (std::uint32_t i = 0; i < count; ++i) {
+        tiles.push_back(ReadTile(reader));
+        CheckPlace(tiles.back(), settings, origin);
+    }
     if (reader.Left() != 0) throw Reader::Damaged("it goes on past its end");
     return MakeAsset<NavMeshData>(std::move(sceneName), settings, origin, std::move(tiles));
 }
