@@ -43,18 +43,18 @@ void SwayBone::Collect(Transform& transform, int parent) {
 
 void SwayBone::RestorePose() {
     for (Bone& bone : m_Bones) {
-        if (bone.parent < 0) continue;
+        if (bone.parent < 0 || !bone.transform) continue;
         bone.transform->SetLocalRotation(bone.restRotation);
     }
 }
 
 void SwayBone::OnLateFrame() {
-    // The hierarchy may have changed since the bones were gathered.
-    if (m_Bones.empty() || m_Bones.front().transform != &GetTransform()) return;
+    // Bones may have been destroyed or moved elsewhere since they were gathered.
     for (const Bone& bone : m_Bones) {
-        if (bone.parent >= 0 && bone.transform->GetParent() != m_Bones[bone.parent].transform) {
-            return OnEnable();
-        }
+        const bool isInPlace =
+            bone.transform && (bone.parent < 0 ||
+                               bone.transform->GetParent() == m_Bones[bone.parent].transform.Get());
+        if (!isInPlace) return OnEnable();
     }
     const float frames = Clamp(Time::Delta() / kRateFrame, 0.0f, kMaxFrames);
     RestorePose();
@@ -88,7 +88,7 @@ void SwayBone::Simulate(Bone& bone, const Bone& parent, float frames) {
 void SwayBone::Aim(const Bone& parent, const Bone& child) {
     // Only the first child of a bone turns it.
     if (parent.transform->GetChildCount() == 0 ||
-        &parent.transform->GetChild(0) != child.transform) {
+        &parent.transform->GetChild(0) != child.transform.Get()) {
         return;
     }
     const Vector3 posed = child.transform->GetPosition() - parent.transform->GetPosition();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/world/Component.h"
 
@@ -18,7 +19,7 @@ public:
 
 private:
     struct Bone {
-        Transform* transform = nullptr;
+        Ref<Transform> transform;
         int parent = -1;
         Vector3 restPosition;
         Quaternion restRotation;
