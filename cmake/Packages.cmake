@@ -27,3 +27,18 @@ xgame_package(sndfile sndfile)
 xgame_package(tinygltf tinygltf)
 xgame_package(zip libzip)
 xgame_package(zlib zlib)
+
+# Bullet's collision library alone: the engine has no dynamics.
+xgame_package(bullet bullet)
+add_library(bullet_collision INTERFACE IMPORTED)
+target_include_directories(bullet_collision INTERFACE ${bullet_INCLUDE_DIRS})
+target_link_libraries(bullet_collision INTERFACE BulletCollision LinearMath)
+
+# Recast builds navigation meshes, and Detour searches them. Debian ships them without pkg-config.
+find_path(recast_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+foreach(part Recast Detour)
+    find_library(${part}_LIBRARY ${part} REQUIRED)
+    add_library(${part} INTERFACE IMPORTED)
+    target_include_directories(${part} INTERFACE ${recast_INCLUDE_DIR})
+    target_link_libraries(${part} INTERFACE ${${part}_LIBRARY})
+endforeach()

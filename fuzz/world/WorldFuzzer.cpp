@@ -1,6 +1,6 @@
 // Reads the 3D world's content: the first byte of the input chooses the reader, which gets the
 // rest. Seeds are text: "m" and a glTF model, for instance. scripts/fuzz adds the hostile models
-// of the test corpus, each behind its reader's byte.
+// of the test corpus and a small navigation mesh ("n"), each behind its reader's byte.
 
 #include <cstdint>
 #include <string>
@@ -10,6 +10,10 @@
 #include "engine/content/Archive.h"
 #include "engine/content/Bundle.h"
 #include "engine/model/ModelTypes.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshData.h"
+#include "engine/navigation/NavMeshWorld.h"
+#include "engine/navigation/NavigationTypes.h"
 #include "engine/script/TypeRegistry.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/World.h"
@@ -31,6 +35,17 @@ void ReadModel(std::string_view bytes) {
     LoadFile(bytes.starts_with("glTF") ? "fuzz.glb" : "fuzz.gltf", bytes);
 }
 
+/// Reads a baked navigation mesh, and searches what it gives.
+void ReadNavMesh(std::string_view bytes) {
+    const Ref<NavMeshData> data = NavMeshData::Read(bytes);
+    NavMeshWorld::Get().Add(data);
+    NavMeshPath path;
+    NavMesh::CalculatePath({-4, 0, -4}, {4, 0, 4}, NavMesh::kAllAreas, path);
+    NavMeshHit hit;
+    NavMesh::Raycast({-4, 0, 0}, {4, 0, 0}, hit, NavMesh::kAllAreas);
+    NavMeshWorld::Get().Remove(*data);
+}
+
 struct Reader {
     char key;
     void (*read)(std::string_view bytes);
@@ -41,6 +56,7 @@ constexpr Reader kReaders[] = {
     {'m', ReadModel},
     {'c', [](std::string_view bytes) { LoadFile("fuzz.controller", bytes); }},
     {'a', [](std::string_view bytes) { LoadFile("fuzz.anim", bytes); }},
+    {'n', ReadNavMesh},
 };
 
 }  // namespace
@@ -48,6 +64,7 @@ constexpr Reader kReaders[] = {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     SetLogSink([](LogLevel, std::string_view) {});
     RegisterModelTypes(TypeRegistry::Get());
+    RegisterNavigationTypes(TypeRegistry::Get());
     return 0;
 }
 

@@ -4,6 +4,8 @@
 #include "audio/AudioTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/particles/ParticleTypes.h"
+#include "engine/navigation/NavigationTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/script/TypeRegistry.h"
 #include "engine/sound/SoundTypes.h"
 #include "engine/video/VideoTypes.h"
@@ -23,6 +25,8 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
     engine::RegisterVideoTypes(types);
     engine::RegisterAnimationTypes(types);
     engine::RegisterParticleTypes(types);
+    engine::RegisterPhysicsTypes(types);
+    engine::RegisterNavigationTypes(types);
     RegisterAssetTypes(types);
     RegisterAudioTypes(types);
     RegisterSdkTypes(types);

@@ -73,7 +73,10 @@ void World::Step(float elapsed) {
     scheduler.RunStarts();
     Run(Phase::Input);
 
-    while (Time::TakeFixedStep()) scheduler.RunFixedSteps();
+    while (Time::TakeFixedStep()) {
+        scheduler.RunFixedSteps();
+        Run(Phase::Physics);
+    }
     scheduler.RunFrameSteps();
     scheduler.RunCalls();
     scheduler.RunRoutines(false);

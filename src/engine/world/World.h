@@ -15,6 +15,8 @@ public:
         FrameStart,
         /// Pointer events. The start, fixed and frame steps, delayed calls and routines follow.
         Input,
+        /// After each fixed step: collisions and triggers.
+        Physics,
         /// Tweens and animation. The late steps follow.
         Animate,
         Layout,

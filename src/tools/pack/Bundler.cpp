@@ -14,6 +14,8 @@
 #include "engine/content/AssetLibrary.h"
 #include "engine/content/Resources.h"
 #include "tools/pack/ScriptCheck.h"
+#include "engine/content/TemplateImporter.h"
+#include "tools/pack/NavigationBake.h"
 
 namespace xgame::pack {
 namespace {
@@ -31,17 +33,24 @@ public:
         if (!isNew) throw std::runtime_error(entry->second.path + " has the same name");
     }
 
+    /// A file that the packer has made.
+    void AddMade(const MadeFile& file, int bundle) {
+        m_Files.emplace(file.name, Source{"", bundle, file.bytes});
+    }
+
     int BundleOf(const std::string& name) const { return m_Files.at(name).bundle; }
 
     bool Contains(std::string_view name) const override { return m_Files.contains(name); }
     std::string Read(std::string_view name) const override {
-        return ReadFile(JoinPath(m_Game, m_Files.at(std::string(name)).path));
+        const Source& source = m_Files.at(std::string(name));
+        return source.path.empty() ? source.bytes : ReadFile(JoinPath(m_Game, source.path));
     }
 
 private:
     struct Source {
         std::string path;
         int bundle = 0;
+        std::string bytes;
     };
 
     std::string m_Game;
@@ -103,6 +112,22 @@ PackedBundle PackBundle(const BundlePlan& plan, const std::shared_ptr<SourceStor
     return bundle;
 }
 
+/// Adds the files that the packer makes for a bundle's scenes.
+BundlePlan AddMadeFiles(BundlePlan plan, const std::shared_ptr<SourceStore>& sources, int bundle,
+                        Mistakes& mistakes) {
+    for (const SourceFile& file : std::vector(plan.files)) {
+        if (!IsSceneFile(file.name) || !sources->Contains(file.name)) continue;
+        mistakes.At(file.path, [&] {
+            if (const auto made = BakeNavigation(sources, file.name)) {
+                sources->AddMade(*made, bundle);
+                plan.files.push_back({made->name, made->name});
+            }
+        });
+        FreeImportedAssets();
+    }
+    return plan;
+}
+
 void FlattenDependencies(std::vector<PackedBundle>& bundles) {
     for (int index = 0; index < std::ssize(bundles); ++index) {
         std::set<int> reached;
@@ -137,7 +162,9 @@ std::vector<PackedBundle> PackBundles(const GameFolder& game, Mistakes& mistakes
 
     std::vector<PackedBundle> bundles;
     for (size_t i = 0; i < game.bundles.size(); ++i) {
-        bundles.push_back(PackBundle(game.bundles[i], sources[i], mistakes));
+        const int index = static_cast<int>(i);
+        const BundlePlan plan = AddMadeFiles(game.bundles[i], sources[i], index, mistakes);
+        bundles.push_back(PackBundle(plan, sources[i], mistakes));
         FreeImportedAssets();
     }
     FlattenDependencies(bundles);

@@ -1,0 +1,150 @@
+#include "engine/navigation/DetourMesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <DetourCommon.h>
+#include <DetourNavMeshBuilder.h>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+/// How far above and below a point its mesh may lie, in agent climbs, and at least this far.
+constexpr float kMinReach = 0.5f;
+/// A link's end snaps to the mesh within this many agent radii.
+constexpr float kLinkReach = 2;
+
+Vector3 FromDetour(const float* value) {
+    return {value[0], value[1], value[2]};
+}
+
+}  // namespace
+
+DetourMesh::~DetourMesh() {
+    Clear();
+}
+
+void DetourMesh::Clear() {
+    if (query) dtFreeNavMeshQuery(std::exchange(query, nullptr));
+    if (mesh) dtFreeNavMesh(std::exchange(mesh, nullptr));
+}
+
+int DetourMesh::MaskOf(int area) {
+    return 1 << area;
+}
+
+float DetourMesh::Reach() const {
+    return std::max(m_Settings.agentClimb * 2, kMinReach);
+}
+
+void DetourMesh::Build(const NavMeshData& data, const std::vector<NavMeshWorld::Link>& links) {
+    Clear();
+    const NavMeshBuildSettings& settings = data.GetSettings();
+    m_Settings = settings;
+    const int tileCount = std::max<int>(1, static_cast<int>(data.GetTiles().size()));
+    const int tileBits = std::min(static_cast<int>(dtIlog2(dtNextPow2(tileCount))) + 1, 14);
+    dtNavMeshParams params{};
+    const Vector3 origin = data.GetOrigin();
+    params.orig[0] = origin.x;
+    params.orig[1] = origin.y;
+    params.orig[2] = origin.z;
+    params.tileWidth = params.tileHeight =
+        static_cast<float>(settings.tileSize) * settings.cellSize;
+    params.maxTiles = 1 << tileBits;
+    params.maxPolys = 1 << (22 - tileBits);
+    mesh = dtAllocNavMesh();
+    if (!mesh || dtStatusFailed(mesh->init(&params))) return Clear();
+    for (const NavMeshData::Tile& tile : data.GetTiles()) {
+        if (tile.PolygonCount() > params.maxPolys) {
+            LogWarning("a tile of the navigation mesh has too many polygons");
+            continue;
+        }
+        AddTile(tile, links, params);
+    }
+    query = dtAllocNavMeshQuery();
+    if (!query || dtStatusFailed(query->init(mesh, NavMeshWorld::kMaxSearchNodes))) Clear();
+}
+
+void DetourMesh::AddTile(const NavMeshData::Tile& tile,
+                         const std::vector<NavMeshWorld::Link>& links,
+                         const dtNavMeshParams& params) {
+    std::vector<std::uint16_t> flags;
+    for (const std::uint8_t area : tile.areas)
+        flags.push_back(static_cast<std::uint16_t>(MaskOf(area)));
+    std::vector<float> ends;
+    std::vector<float> radii;
+    std::vector<std::uint16_t> linkFlags;
+    std::vector<std::uint8_t> linkAreas;
+    std::vector<std::uint8_t> directions;
+    std::vector<unsigned> ids;
+    for (const NavMeshWorld::Link& link : links) {
+        const float x = (link.start.x - params.orig[0]) / params.tileWidth;
+        const float z = (link.start.z - params.orig[2]) / params.tileHeight;
+        if (static_cast<int>(std::floor(x)) != tile.x ||
+            static_cast<int>(std::floor(z)) != tile.z) {
+            continue;
+        }
+        ends.insert(ends.end(),
+                    {link.start.x, link.start.y, link.start.z, link.end.x, link.end.y, link.end.z});
+        radii.push_back(std::max(m_Settings.agentRadius, m_Settings.cellSize) * kLinkReach);
+        linkFlags.push_back(static_cast<std::uint16_t>(MaskOf(link.area)));
+        linkAreas.push_back(static_cast<std::uint8_t>(link.area));
+        directions.push_back(link.isBiDirectional ? DT_OFFMESH_CON_BIDIR : 0);
+        ids.push_back(static_cast<unsigned>(ids.size()));
+    }
+    dtNavMeshCreateParams create{};
+    create.verts = tile.vertices.data();
+    create.vertCount = static_cast<int>(tile.vertices.size() / 3);
+    create.polys = tile.polygons.data();
+    create.polyAreas = tile.areas.data();
+    create.polyFlags = flags.data();
+    create.polyCount = tile.PolygonCount();
+    create.nvp = NavMeshData::kVerticesPerPolygon;
+    create.detailMeshes = tile.detailMeshes.data();
+    create.detailVerts = tile.detailVertices.data();
+    create.detailVertsCount = static_cast<int>(tile.detailVertices.size() / 3);
+    create.detailTris = tile.detailTriangles.data();
+    create.detailTriCount = static_cast<int>(tile.detailTriangles.size() / 4);
+    create.offMeshConVerts = ends.data();
+    create.offMeshConRad = radii.data();
+    create.offMeshConFlags = linkFlags.data();
+    create.offMeshConAreas = linkAreas.data();
+    create.offMeshConDir = directions.data();
+    create.offMeshConUserID = ids.data();
+    create.offMeshConCount = static_cast<int>(radii.size());
+    create.walkableHeight = m_Settings.agentHeight;
+    create.walkableRadius = m_Settings.agentRadius;
+    create.walkableClimb = m_Settings.agentClimb;
+    create.tileX = tile.x;
+    create.tileY = tile.z;
+    create.bmin[0] = tile.min.x;
+    create.bmin[1] = tile.min.y;
+    create.bmin[2] = tile.min.z;
+    create.bmax[0] = tile.max.x;
+    create.bmax[1] = tile.max.y;
+    create.bmax[2] = tile.max.z;
+    create.cs = m_Settings.cellSize;
+    create.ch = m_Settings.cellHeight;
+    create.buildBvTree = true;
+    unsigned char* bytes = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&create, &bytes, &size)) return;
+    if (dtStatusFailed(mesh->addTile(bytes, size, DT_TILE_FREE_DATA, 0, nullptr))) dtFree(bytes);
+}
+
+DetourMesh::Found DetourMesh::Nearest(Vector3 point, float reach, float height,
+                                      const dtQueryFilter& filter) const {
+    const float extents[3] = {reach, height, reach};
+    Found found;
+    float nearest[3];
+    if (dtStatusFailed(
+            query->findNearestPoly(&point.x, extents, &filter, &found.polygon, nearest))) {
+        return {};
+    }
+    found.point = FromDetour(nearest);
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include <btBulletCollisionCommon.h>
+
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Collider;
+
+/// A collider's side in Bullet: its object and shape. Only this folder's sources see it.
+class ColliderBody {
+public:
+    /// The sizes below which a shape is taken to be this thin, and beyond which a place is taken
+    /// to be out of the world.
+    static constexpr float kMinExtent = 1e-3f;
+    static constexpr float kMaxCoordinate = 1e6f;
+
+    explicit ColliderBody(Collider& owner);
+
+    static Collider& OwnerOf(const btCollisionObject& object) {
+        return *static_cast<Collider*>(object.getUserPointer());
+    }
+
+    /// Rebuilds the shape at the node's present scale and places the object where the node is.
+    /// Returns false when the node's placement is not finite, or there is nothing to collide.
+    bool Place();
+    /// Whether the shape must be rebuilt, for a new scale or after `Invalidate`.
+    bool IsScaleStale() const;
+    /// The collider's shape has changed.
+    void Invalidate();
+
+    Collider& owner;
+    btCollisionObject object;
+    bool isInWorld = false;
+    bool isMoved = false;
+
+private:
+    void BuildShape(Vector3 scale);
+
+    std::unique_ptr<btTriangleIndexVertexArray> m_Triangles;
+    std::unique_ptr<btBvhTriangleMeshShape> m_Mesh;
+    std::unique_ptr<btCollisionShape> m_Shape;
+    Vector3 m_Scale = {0, 0, 0};
+    bool m_IsStale = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,273 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Immortal.h"
+#include "engine/base/Log.h"
+#include "engine/physics/BulletQueries.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/ColliderBody.h"
+#include "engine/world/Layers.h"
+#include "engine/world/SceneNode.h"
+#include "engine/world/World.h"
+
+namespace engine {
+
+using namespace bullet;
+
+class PhysicsWorld::Bullet {
+public:
+    Bullet() : dispatcher(&configuration), world(&dispatcher, &broadphase, &configuration) {
+        world.getPairCache()->setOverlapFilterCallback(&noPairs);
+    }
+
+    /// Empty while the world is.
+    bool GetBounds(btVector3& min, btVector3& max) const {
+        const btDbvt* trees[] = {&broadphase.m_sets[0], &broadphase.m_sets[1]};
+        min = btVector3(1, 1, 1);
+        max = btVector3(-1, -1, -1);
+        bool isEmpty = true;
+        for (const btDbvt* tree : trees) {
+            if (!tree->m_root) continue;
+            const btDbvtVolume& volume = tree->m_root->volume;
+            if (isEmpty) {
+                min = volume.Mins();
+                max = volume.Maxs();
+            } else {
+                min.setMin(volume.Mins());
+                max.setMax(volume.Maxs());
+            }
+            isEmpty = false;
+        }
+        return !isEmpty;
+    }
+
+    NoPairs noPairs;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world;
+    btSphereShape probe{1};
+};
+
+PhysicsWorld& PhysicsWorld::Get() {
+    static PhysicsWorld& s_World = [&]() -> PhysicsWorld& {
+        PhysicsWorld& world = Immortal<PhysicsWorld>();
+        World::On(World::Phase::Physics).Add([] { Get().StepTriggers(); });
+        return world;
+    }();
+    return s_World;
+}
+
+PhysicsWorld::PhysicsWorld() : m_Bullet(std::make_unique<Bullet>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (!collider.m_Body) collider.m_Body = std::make_unique<ColliderBody>(collider);
+    if (auto* mover = dynamic_cast<CharacterController*>(&collider)) m_Movers.push_back(mover);
+    MarkMoved(collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    ColliderBody* body = collider.m_Body.get();
+    if (!body) return;
+    if (body->isInWorld) m_Bullet->world.removeCollisionObject(&body->object);
+    std::erase(m_Moved, &collider);
+    std::erase(m_Movers, &collider);
+    std::erase_if(m_Touching, [&](const Pair& pair) {
+        return pair.trigger == &collider || pair.mover == &collider;
+    });
+    collider.m_Body.reset();
+}
+
+void PhysicsWorld::MarkMoved(Collider& collider) {
+    ColliderBody* body = collider.m_Body.get();
+    if (!body || body->isMoved) return;
+    body->isMoved = true;
+    m_Moved.push_back(&collider);
+}
+
+void PhysicsWorld::Sync() {
+    for (Collider* collider : m_Moved) Place(*collider);
+    m_Moved.clear();
+}
+
+void PhysicsWorld::Place(Collider& collider) {
+    ColliderBody& body = *collider.m_Body;
+    body.isMoved = false;
+    const bool wasInWorld = body.isInWorld;
+    if (wasInWorld && body.IsScaleStale()) {
+        // Bullet keeps the shape's bounds in its tree, so a new shape must enter anew.
+        m_Bullet->world.removeCollisionObject(&body.object);
+        body.isInWorld = false;
+    }
+    const bool isPlaced = body.Place();
+    if (isPlaced && !body.isInWorld) {
+        m_Bullet->world.addCollisionObject(&body.object);
+        body.isInWorld = true;
+    } else if (isPlaced) {
+        m_Bullet->world.updateSingleAabb(&body.object);
+    } else if (body.isInWorld) {
+        m_Bullet->world.removeCollisionObject(&body.object);
+        body.isInWorld = false;
+    }
+}
+
+int PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                          std::span<RaycastHit> hits) {
+    for (RaycastHit& hit : hits) hit = {};
+    Sync();
+    btVector3 min, max;
+    m_Bullet->GetBounds(min, max);
+    const auto line = MakeLine(origin, direction, maxDistance, min, max);
+    if (!line || hits.empty()) return 0;
+    HitSlots slots(hits, line->length);
+    RayHits<HitSlots> callback(slots, layerMask);
+    callback.m_From = line->from;
+    callback.m_To = line->to;
+    m_Bullet->world.rayTest(line->from, line->to, callback);
+    return slots.GetCount();
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction,
+                                                 float maxDistance, int layerMask) {
+    Sync();
+    btVector3 min, max;
+    m_Bullet->GetBounds(min, max);
+    const auto line = MakeLine(origin, direction, maxDistance, min, max);
+    if (!line) return {};
+    HitList list(line->length);
+    RayHits<HitList> callback(list, layerMask);
+    callback.m_From = line->from;
+    callback.m_To = line->to;
+    m_Bullet->world.rayTest(line->from, line->to, callback);
+    return list.Take();
+}
+
+int PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                             int layerMask, std::span<RaycastHit> hits) {
+    for (RaycastHit& hit : hits) hit = {};
+    Sync();
+    btVector3 min, max;
+    m_Bullet->GetBounds(min, max);
+    const auto line = MakeLine(origin, direction, maxDistance, min, max);
+    if (!line || hits.empty() || !(radius >= 0) || radius > ColliderBody::kMaxCoordinate) return 0;
+    HitSlots slots(hits, line->length);
+    SweepHits<HitSlots> callback(slots, layerMask);
+    m_Bullet->probe.setUnscaledRadius(std::max(radius, ColliderBody::kMinExtent));
+    m_Bullet->world.convexSweepTest(&m_Bullet->probe,
+                                    btTransform(btMatrix3x3::getIdentity(), line->from),
+                                    btTransform(btMatrix3x3::getIdentity(), line->to), callback);
+    return slots.GetCount();
+}
+
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
+                                                    float maxDistance, int layerMask) {
+    Sync();
+    btVector3 min, max;
+    m_Bullet->GetBounds(min, max);
+    const auto line = MakeLine(origin, direction, maxDistance, min, max);
+    if (!line || !(radius >= 0) || radius > ColliderBody::kMaxCoordinate) return {};
+    HitList list(line->length);
+    SweepHits<HitList> callback(list, layerMask);
+    m_Bullet->probe.setUnscaledRadius(std::max(radius, ColliderBody::kMinExtent));
+    m_Bullet->world.convexSweepTest(&m_Bullet->probe,
+                                    btTransform(btMatrix3x3::getIdentity(), line->from),
+                                    btTransform(btMatrix3x3::getIdentity(), line->to), callback);
+    return list.Take();
+}
+
+std::optional<PhysicsWorld::Contact> PhysicsWorld::Sweep(const CharacterController& mover,
+                                                         Vector3 from, Vector3 motion) {
+    Sync();
+    const ColliderBody* body = mover.GetBody();
+    if (!body || !body->isInWorld || !motion.IsFinite() || motion == Vector3()) return std::nullopt;
+    const auto* shape = static_cast<const btConvexShape*>(body->object.getCollisionShape());
+    const btMatrix3x3& basis = body->object.getWorldTransform().getBasis();
+    MoverSweep callback(*this, mover, ToBullet(motion));
+    m_Bullet->world.convexSweepTest(shape, btTransform(basis, ToBullet(from)),
+                                    btTransform(basis, ToBullet(from + motion)), callback);
+    return callback.contact;
+}
+
+btCollisionWorld& PhysicsWorld::GetBulletWorld() {
+    return m_Bullet->world;
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    Layers::Check(layer1);
+    Layers::Check(layer2);
+    const auto set = [&](int a, int b) {
+        m_Ignored[a] = ignore ? m_Ignored[a] | 1u << b : m_Ignored[a] & ~(1u << b);
+    };
+    set(layer1, layer2);
+    set(layer2, layer1);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
+    Layers::Check(layer1);
+    Layers::Check(layer2);
+    return !Collides(layer1, layer2);
+}
+
+bool PhysicsWorld::Collides(int layer1, int layer2) const {
+    return (m_Ignored[layer1] >> layer2 & 1u) == 0;
+}
+
+std::vector<PhysicsWorld::Pair> PhysicsWorld::FindTouchingPairs() {
+    Sync();
+    std::vector<Pair> pairs;
+    std::vector<Collider*> touched;
+    for (CharacterController* mover : m_Movers) {
+        ColliderBody* body = mover->GetBody();
+        if (!body->isInWorld) continue;
+        touched.clear();
+        TriggerContacts callback(*this, *mover, touched);
+        m_Bullet->world.contactTest(&body->object, callback);
+        for (Collider* trigger : touched) pairs.push_back({trigger, mover});
+    }
+    std::ranges::sort(pairs, [](const Pair& a, const Pair& b) {
+        return std::tie(a.trigger, a.mover) < std::tie(b.trigger, b.mover);
+    });
+    return pairs;
+}
+
+void PhysicsWorld::StepTriggers() {
+    std::vector<Pair> touching = FindTouchingPairs();
+    std::vector<std::pair<Pair, Notice>> notices;
+    for (const Pair& pair : touching) {
+        const bool wasTouching = std::ranges::find(m_Touching, pair) != m_Touching.end();
+        notices.emplace_back(pair, wasTouching ? Notice::Stay : Notice::Enter);
+    }
+    for (const Pair& pair : m_Touching) {
+        if (std::ranges::find(touching, pair) == touching.end()) {
+            notices.emplace_back(pair, Notice::Exit);
+        }
+    }
+    m_Touching = std::move(touching);
+    // Listeners may move, disable or destroy either collider.
+    for (const auto& [pair, notice] : notices) {
+        if (pair.trigger && pair.mover) Notify(*pair.trigger, *pair.mover, notice);
+        if (pair.trigger && pair.mover) Notify(*pair.mover, *pair.trigger, notice);
+    }
+}
+
+void PhysicsWorld::Notify(Collider& collider, Collider& other, Notice notice) {
+    const Ref<Collider> keep = &other;
+    auto& callback = notice == Notice::Enter  ? collider.onTriggerEnter
+                     : notice == Notice::Stay ? collider.onTriggerStay
+                                              : collider.onTriggerExit;
+    callback.CallEachGuarded(other);
+    for (TriggerReceiver* receiver : collider.GetNode().GetComponents<TriggerReceiver>()) {
+        if (!keep) return;
+        Guarded([&] {
+            if (notice == Notice::Enter) receiver->OnTriggerEnter(other);
+            if (notice == Notice::Stay) receiver->OnTriggerStay(other);
+            if (notice == Notice::Exit) receiver->OnTriggerExit(other);
+        });
+    }
+}
+
+}  // namespace engine

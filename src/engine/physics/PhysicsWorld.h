@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
+
+class btCollisionWorld;
+
+namespace engine {
+
+class CharacterController;
+class Collider;
+
+/// The colliders of all scenes, and what they meet. It is made when first used and emptied at
+/// shutdown. Main thread only.
+class PhysicsWorld {
+public:
+    /// Where a swept shape first met another.
+    struct Contact {
+        float fraction = 1;
+        Vector3 normal;
+        Vector3 point;
+    };
+
+    static PhysicsWorld& Get();
+
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    /// Its node has moved: the next query places it anew.
+    void MarkMoved(Collider& collider);
+
+    /// Each fills at most `hits.size()` slots, nearest first, and returns how many it filled.
+    int Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                std::span<RaycastHit> hits);
+    int SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                   int layerMask, std::span<RaycastHit> hits);
+    std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                       int layerMask);
+    std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction,
+                                          float maxDistance, int layerMask);
+
+    /// Sweeps a controller's own shape by `motion`, past triggers and ignored layers.
+    std::optional<Contact> Sweep(const CharacterController& mover, Vector3 from, Vector3 motion);
+
+    void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
+    bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+    bool Collides(int layer1, int layer2) const;
+
+    /// Places the colliders that have moved since the last query.
+    void Sync();
+
+    /// Bullet's own world, for measuring against; up to date after `Sync`.
+    btCollisionWorld& GetBulletWorld();
+
+    /// Reports triggers entered, stayed in and left since the last step.
+    void StepTriggers();
+
+private:
+    class Bullet;
+    struct Pair {
+        Ref<Collider> trigger;
+        Ref<Collider> mover;
+        bool operator==(const Pair&) const = default;
+    };
+    enum class Notice { Enter, Stay, Exit };
+
+    void Place(Collider& collider);
+    std::vector<Pair> FindTouchingPairs();
+    static void Notify(Collider& collider, Collider& other, Notice notice);
+
+    std::unique_ptr<Bullet> m_Bullet;
+    std::vector<Collider*> m_Moved;
+    std::vector<CharacterController*> m_Movers;
+    std::vector<Pair> m_Touching;
+    std::array<std::uint32_t, 32> m_Ignored{};
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+local V = Engine.Vector3
+
+local function makeTrigger(position)
+    local node = Engine.SceneNode("Gate")
+    node.transform.position = position
+    local collider = node:AddComponent(Engine.BoxCollider)
+    collider.size = V(2, 2, 2)
+    collider.isTrigger = true
+    return collider
+end
+
+local function makeWalker(position)
+    local node = Engine.SceneNode("Walker")
+    node.tag = "Player"
+    node.transform.position = position
+    local controller = node:AddComponent(Engine.CharacterController)
+    controller.center = V(0, 1, 0)
+    return controller
+end
+
+local function record(collider)
+    local seen = {}
+    collider.onTriggerEnter = function(other) seen[#seen + 1] = "enter " .. other.sceneNode.tag end
+    -- Fixed steps come once or twice a frame.
+    collider.onTriggerStay = function()
+        if seen[#seen] ~= "stay" then seen[#seen + 1] = "stay" end
+    end
+    collider.onTriggerExit = function(other) seen[#seen + 1] = "exit " .. other.sceneNode.tag end
+    return seen
+end
+
+test("a controller placed directly enters, stays in and leaves a trigger", function()
+    local gate = makeTrigger(V(0, 1, 0))
+    local walker = makeWalker(V(10, 0, 0))
+    local seen, heard = record(gate), record(walker)
+    step()
+    assertEqual(seen, {})
+    walker.transform.position = V(0.5, 0, 0)
+    step()
+    walker.transform.position = V(0, 0, 0)
+    step()
+    walker.transform.position = V(-10, 0, 0)
+    step()
+    assertEqual(seen, { "enter Player", "stay", "exit Player" })
+    assertEqual(heard, { "enter Untagged", "stay", "exit Untagged" })
+end)
+
+test("moving a controller into a trigger reports it, and solid colliders report nothing", function()
+    local gate = makeTrigger(V(3, 1, 0))
+    local wall = makeTrigger(V(-3, 1, 0))
+    wall.isTrigger = false
+    local walker = makeWalker(V(0, 0, 0))
+    local seen, other = record(gate), record(wall)
+    step()
+    walker:Move(V(3, 0, 0))
+    step(2)
+    assertEqual(seen, { "enter Player", "stay" })
+    walker:Move(V(-7, 0, 0))
+    step()
+    assertEqual(seen, { "enter Player", "stay", "exit Player" })
+    assertEqual(other, {})
+end)
+
+test("the trigger flag and layers may change while inside", function()
+    local gate = makeTrigger(V(0, 1, 0))
+    local walker = makeWalker(V(0, 0, 0))
+    local seen = record(gate)
+    step()
+    gate.isTrigger = false
+    step()
+    gate.isTrigger = true
+    step()
+    assertEqual({ table.unpack(seen, 1, 3) }, { "enter Player", "exit Player", "enter Player" })
+
+    seen = record(gate)
+    gate.sceneNode.layer = 4
+    walker.sceneNode.layer = 6
+    Engine.Physics.IgnoreLayerCollision(4, 6)
+    assertEqual(Engine.Physics.GetIgnoreLayerCollision(6, 4), true)
+    step()
+    Engine.Physics.IgnoreLayerCollision(6, 4, false)
+    step()
+    assertEqual({ table.unpack(seen, 1, 2) }, { "exit Player", "enter Player" })
+    assertRaises("layer", Engine.Physics.IgnoreLayerCollision, 4, 32)
+end)
+
+test("a listener may disable or destroy either side, and no exit follows", function()
+    local gate = makeTrigger(V(0, 1, 0))
+    local walker = makeWalker(V(0, 0, 0))
+    local entered = 0
+    gate.onTriggerEnter = function()
+        entered = entered + 1
+        gate.enabled = false
+    end
+    walker.onTriggerEnter = function() walker.sceneNode:Destroy() end
+    gate.onTriggerExit = error
+    step(3)
+    assertEqual(entered, 1)
+end)
+
+test("the components of both nodes hear of it", function()
+    local gate = makeTrigger(V(0, 1, 0))
+    local walker = makeWalker(V(10, 0, 0))
+    local gateCounter = gate.sceneNode:AddComponent(Test.TriggerCounter)
+    local walkerCounter = walker.sceneNode:AddComponent(Test.TriggerCounter)
+    walker.transform.position = V(0, 0, 0)
+    step()
+    walker.transform.position = V(10, 0, 0)
+    step()
+    assertEqual({ gateCounter.entered, gateCounter.left, walkerCounter.entered }, { 1, 1, 1 })
+    assertEqual({ gateCounter.last, walkerCounter.last }, { walker, gate })
+end)

@@ -1,0 +1,112 @@
+#include <cmath>
+
+#include "drawing/Drawing.h"
+#include "engine/content/Bundle.h"
+#include "engine/content/LoadRequest.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/world/SceneNode.h"
+#include "installing/InstallGame.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+constexpr float kGround = 1;
+
+Color PixelAt(const Picture& picture, int x, int y) {
+    const auto pixel = picture.At(x, y);
+    return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1};
+}
+
+std::string Show(Color color) {
+    return std::to_string(color.r) + " " + std::to_string(color.g) + " " + std::to_string(color.b);
+}
+
+/// The sample's field, packed and loaded as the client loads it.
+class FieldTest : public test::GameTest {
+protected:
+    void SetUp() override {
+        test::StartDrawing(kWidth, kHeight);
+        test::InstallGame(XGAME_SAMPLE, m_Packed);
+        const std::string bundles = m_Packed / "app/A_AssetBundles";
+        m_Props = Bundle::OpenFile(bundles + "/field.asset");
+        m_Scene = Bundle::OpenFile(bundles + "/field.engine.asset");
+        ASSERT_TRUE(m_Props && m_Scene);
+        const auto request = m_Scene->LoadSceneAsync("field.engine", Scene::LoadMode::Single);
+        StepUntil([&] { return request->IsDone(); });
+        Step();
+    }
+
+    static NavMeshPath PathBetween(Vector3 from, Vector3 to) {
+        NavMeshPath path;
+        NavMesh::CalculatePath(from, to, NavMesh::kAllAreas, path);
+        return path;
+    }
+
+    test::TempFolder m_Packed;
+    Ref<Bundle> m_Props;
+    Ref<Bundle> m_Scene;
+};
+
+TEST_F(FieldTest, ItsFloorsStandAboveZeroWithinItsWalls) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 50, 0}, Vector3::Down(), hit, kInfinity, 1 << 8));
+    EXPECT_NEAR(hit.point.y, kGround, 1e-3);
+    EXPECT_EQ(hit.collider->GetNode().GetName(), "Ground");
+    ASSERT_TRUE(Physics::Raycast({12, 50, 12}, Vector3::Down(), hit, kInfinity, 1 << 8));
+    EXPECT_NEAR(hit.point.y, kGround + 0.6f, 1e-3);
+    EXPECT_TRUE(Physics::Raycast({0, 2, 0}, Vector3::Forward(), hit, kInfinity, 1 << 9));
+    EXPECT_EQ(hit.collider->GetNode().GetName(), "WallNorth");
+    // The gate in the south wall lets walkers out.
+    EXPECT_FALSE(Physics::Raycast({0, 2, 0}, Vector3::Back(), hit, kInfinity, 1 << 9));
+}
+
+TEST_F(FieldTest, ItsMeshLeadsRoundThePropsAndUpTheSteps) {
+    const NavMeshPath path = PathBetween({-10, kGround, -10}, {13, kGround + 0.6f, 12});
+    EXPECT_EQ(path.GetStatus(), NavMeshPathStatus::PathComplete);
+    ASSERT_GE(path.GetCorners().size(), 2u);
+    EXPECT_NEAR(path.GetCorners().back().y, kGround + 0.6f, 0.2f);
+    EXPECT_EQ(PathBetween({0, kGround, 0}, {0, kGround, 30}).GetStatus(),
+              NavMeshPathStatus::PathInvalid);
+
+    auto& walker = SceneNode::Create("Walker")->AddComponent<CharacterController>();
+    walker.SetCenter({0, 1, 0});
+    walker.GetTransform().SetPosition({0, kGround, 0});
+    for (int step = 0; step < 40; ++step) walker.Move({0, -0.2f, 1});
+    EXPECT_NEAR(walker.GetTransform().GetPosition().z, 20 - 0.5f, 0.15f);
+    EXPECT_NEAR(walker.GetTransform().GetPosition().y, kGround, 0.1f);
+}
+
+TEST_F(FieldTest, LooksLikeAWalledMeadow) {
+    const Picture picture = test::Screenshot();
+    const Camera* camera = SceneNode::FindWithTag("MainCamera")->GetComponent<Camera>();
+    ASSERT_NE(camera, nullptr);
+    const auto colorAt = [&](Vector3 world) {
+        const Vector3 screen = camera->WorldToScreenPoint(world);
+        return PixelAt(picture, static_cast<int>(screen.x), static_cast<int>(screen.y));
+    };
+    const Color grass = colorAt({-4, kGround, 6});
+    EXPECT_TRUE(grass.g > grass.r && grass.g > grass.b) << Show(grass);
+    // Some pixel about the wall's face looks of stone, on whatever driver.
+    const Vector3 face = camera->WorldToScreenPoint({20, kGround + 1, 0});
+    bool isStone = false;
+    for (int dx = -3; dx <= 3; ++dx) {
+        for (int dy = -3; dy <= 3; ++dy) {
+            const Color c =
+                PixelAt(picture, static_cast<int>(face.x) + dx, static_cast<int>(face.y) + dy);
+            isStone = isStone ||
+                      (std::abs(c.r - c.g) < 0.08f && std::abs(c.g - c.b) < 0.08f && c.r > 0.25f);
+        }
+    }
+    EXPECT_TRUE(isStone);
+    const Color sky = PixelAt(picture, kWidth / 2, kHeight - 2);
+    EXPECT_TRUE(sky.b > sky.r) << Show(sky);
+}
+
+}  // namespace

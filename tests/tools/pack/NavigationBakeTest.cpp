@@ -1,0 +1,69 @@
+#include "engine/content/Bundle.h"
+#include "engine/content/LoadRequest.h"
+#include "engine/navigation/NavMesh.h"
+#include "support/GameTest.h"
+#include "support/Throws.h"
+#include "tools/pack/Pack.h"
+
+namespace xgame::pack {
+namespace {
+
+using namespace engine;
+
+/// A floor of 20 by 20 whose top is at height 1, cut in two by a wall on the layer "Wall", and
+/// a trigger that the bake leaves out.
+constexpr std::string_view kScene = R"({"nodes": [
+    {"name": "Navigation", "components": [{"type": "NavMeshSurface", "navMeshData": "yard.navmesh",
+        "layers": -1, "settings": {"agentRadius": 0.4, "tileSize": 48}}]},
+    {"name": "Floor", "position": [0, 0.5, 0],
+     "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]},
+    {"name": "Wall", "layer": "Wall", "position": [0, 2, 0],
+     "components": [{"type": "BoxCollider", "size": [1, 2, 20]}]},
+    {"name": "Gate", "position": [0, 2, 0],
+     "components": [{"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}]}
+]})";
+
+class NavigationBakeTest : public test::GameTest {
+protected:
+    void WriteGame(std::string_view scene) const {
+        game.Write("default.xcfg", "{}");
+        game.Write("game.json", R"({"name": "Yard", "layers": {"Wall": 9}})");
+        game.Write("lua/game/main.lua", "return 1");
+        game.Write("assets/yard.engine", std::string(scene));
+    }
+
+    NavMeshPathStatus PathStatus(Vector3 from, Vector3 to) const {
+        NavMeshPath path;
+        NavMesh::CalculatePath(from, to, NavMesh::kAllAreas, path);
+        return path.GetStatus();
+    }
+
+    test::TempFolder game;
+    test::TempFolder out;
+};
+
+TEST_F(NavigationBakeTest, BakesTheMeshOfASceneFromItsSolidColliders) {
+    WriteGame(kScene);
+    Pack(game.Path(), out.Path());
+    const auto bundle = Bundle::OpenFile(out / "app/A_AssetBundles/yard.engine.asset");
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->GetAssetNames(), std::vector<std::string>{"yard.navmesh"});
+    const auto request = bundle->LoadSceneAsync("yard.engine", Scene::LoadMode::Single);
+    StepUntil([&] { return request->IsDone(); });
+    Step();
+
+    EXPECT_EQ(PathStatus({-5, 1, 0}, {-5, 1, 5}), NavMeshPathStatus::PathComplete);
+    EXPECT_EQ(PathStatus({-5, 1, 0}, {5, 1, 0}), NavMeshPathStatus::PathPartial);
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({-5, 5, 0}, hit, 5, NavMesh::kAllAreas));
+    EXPECT_NEAR(hit.position.y, 1, 0.2);
+}
+
+TEST_F(NavigationBakeTest, NamesTheSceneWhoseSurfaceNamesAnotherMesh) {
+    WriteGame(R"({"nodes": [{"components": [{"type": "NavMeshSurface",
+                                             "navMeshData": "other.navmesh"}]}]})");
+    EXPECT_THROWS(Pack(game.Path(), out.Path()), "assets/yard.engine");
+}
+
+}  // namespace
+}  // namespace xgame::pack
