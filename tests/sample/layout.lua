@@ -48,14 +48,18 @@ return function()
 
     -- The chest's thirteen rewards show whole, in whole rows; a name too long for its card ends in "…".
     local chest = open(home, "rewards")
-    wait(2.5)
+    local function shown()
+        local count = 0
+        for _ in pairs(chest.live) do count = count + 1 end
+        return count
+    end
+    waitUntil(function() return shown() == 13 end)
+    -- Each pops in: once the last has, they stand where they stay.
+    wait(0.5)
     local view = screenRect(chest.gifts)
-    local shown = 0
     for _, item in pairs(chest.live) do
-        shown = shown + 1
         assert(inside(screenRect(item), view), "reward " .. item.index .. " lies inside the grid")
     end
-    assertEqual(shown, 13)
     local _, card = next(chest.cards)
     local name = card.name
     local function fits()
