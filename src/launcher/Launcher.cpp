@@ -55,7 +55,7 @@ void Launcher::OnStart() {
     LauncherMode::assetBundleMode = true;
     engine::Application::s_TargetFrameRate = kFrameRate;
     LaunchUpdate::LogEnabled = false;
-    AssetManager::LogEnabled = false;
+    AssetManager::s_LogEnabled = false;
     AssetManagement::AssetDownloadManager::LogEnabled = true;
     ConnectServices();
 

@@ -2,8 +2,8 @@
 #include <malloc.h>
 
 #include "Content.h"
+#include "assets/AssetManager.h"
 #include "assets/AssetUtility.h"
-#include "assets/bundles/AssetBundleManager.h"
 #include "assets/records/XAssetsFiles.h"
 #include "core/XLogger.h"
 #include "core/config/AssetDefine.h"
@@ -40,7 +40,7 @@ protected:
     }
 
     Content& content = Content::Get();
-    AssetBundleManager& manager = AssetBundleManager::Instance();
+    AssetBundleManager& manager = AssetManager::Instance().GetBundleManager();
 };
 
 TEST_F(Bundles, AThousandRoundsOfLoadingLeaveNothingBehind) {
