@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "core/Service.h"
 #include "core/XLogger.h"
 #include "engine/script/TypeBuilder.h"
-#include "net/game/LuaSerialization.h"
-#include "net/game/NetworkManager.h"
+#include "net/game/NetworkInterface.h"
 #include "net/game/NetworkProfiler.h"
 
 namespace xgame {
@@ -27,10 +25,14 @@ constexpr int kPushUncountedBytes = 4;
 /// Between a push's id and its inner size.
 constexpr int kPushGapBytes = 2;
 
-template <class Call>
-void CallManager(Call call) {
+constexpr int kSuccessState = 0;
+constexpr int kErrorState = 2;
+
+/// A handler's error is logged, and the reader goes on.
+template <class Handler, class... Args>
+void CallGuarded(const Handler& handler, const Args&... args) {
     try {
-        if (const auto manager = Service<NetworkManager>::Find()) call(*manager);
+        handler(args...);
     } catch (const std::exception& error) {
         XLogger::ERROR(error.what());
     }
@@ -46,9 +48,8 @@ void MessageReader::Describe(engine::TypeBuilder<MessageReader>& type) {
 }
 
 MessageReader::MessageReader(const NetworkInterface& connection)
-    : m_Mailbox(connection.GetNetEvent()->GetMailbox()) {
-    LuaSerialization::SetReceiveStream(m_ByteStream);
-}
+    : m_Handlers(connection.GetMessageHandlers()),
+      m_Mailbox(connection.GetNetEvent()->GetMailbox()) {}
 
 void MessageReader::ProcessRange(std::string_view bytes, int offset, int length) {
     if (offset < 0 || length < 0 || int64_t{offset} + length > std::ssize(bytes)) {
@@ -138,7 +139,7 @@ bool MessageReader::DeliverMessage(const Extent& message) {
 
 void MessageReader::DeliverPush(const Extent& message) {
     if (NetworkProfiler::Enabled) ProfilePush(message);
-    CallManager([](NetworkManager& manager) { manager.OnMessage(); });
+    CallGuarded(m_Handlers.onPush, m_ByteStream);
     // Handlers may leave a push's last byte unread.
     const int position = m_ByteStream->GetReadPos();
     if (IsBodyWhole() && position != message.end && position != message.end - 1) {
@@ -156,7 +157,7 @@ void MessageReader::DeliverReply(const Extent& message) {
     }
     m_MessageId = m_ByteStream->Read<int32_t>();
     const int state = m_ByteStream->Read<uint8_t>();
-    if (state != NetworkManager::kSuccessState && state != NetworkManager::kErrorState) {
+    if (state != kSuccessState && state != kErrorState) {
         return XLogger::ERROR_Format(
             "MessageReader::OnMessages() 序列化处理消息回调状态不存在 state={0} ", state);
     }
@@ -164,7 +165,7 @@ void MessageReader::DeliverReply(const Extent& message) {
     m_ByteStream->SetReadPos(fields);
     NetworkProfiler::BeginProfilerInvokeResponse(
         m_MessageId, message.Size() + fields - message.sizeField - kReplyUncountedBytes);
-    CallManager([&](NetworkManager& manager) { manager.OnMessageInvoke(state, m_MessageId); });
+    CallGuarded(m_Handlers.onReply, state, m_MessageId, m_ByteStream);
     const int position = m_ByteStream->GetReadPos();
     if (IsBodyWhole() && position != message.end) {
         XLogger::WARNING_Format(
