@@ -82,7 +82,8 @@ void Launcher::ConnectServices() {
     };
     VorelSdkProxy::s_CloseAlert = [] { DefaultAlertGUI::Close(); };
     LuaEnvironment::s_CreateLoader = [] {
-        const auto loader = std::make_shared<LuaLoader>();
+        const auto loader = std::make_shared<LuaLoader>(
+            AssetManager::Instance().GetConvertPath(LuaLoader::s_LuaAssetBundleName));
         return engine::LuaVm::ModuleLoader(
             [loader](std::string& name) { return loader->LoadData(name); });
     };
