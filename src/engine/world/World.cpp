@@ -1,5 +1,6 @@
 #include "engine/world/World.h"
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 
@@ -13,13 +14,11 @@
 namespace engine {
 namespace {
 
-/// Destroy steps may use a service that has just gone, and so make it anew.
-constexpr int kShutdownRounds = 8;
-
 struct WorldState {
     std::array<Callback<void()>, static_cast<int>(World::Phase::Shutdown) + 1> phases;
     std::mutex postedMutex;
     std::vector<Callback<void()>> posted;
+    std::vector<Ref<SceneNode>> keptForLast;
     bool isShuttingDown = false;
 };
 
@@ -45,17 +44,35 @@ void Reap() {
     } while (reaper.HasWork());
 }
 
-/// The newest first, so that the services which others were built on go last.
-void DestroyEveryNode() {
+bool IsKeptForLast(const Ref<SceneNode>& node) {
+    return std::ranges::find(TheWorld().keptForLast, node) != TheWorld().keptForLast.end();
+}
+
+/// The newest first. The nodes kept for last stand apart, so that they stay.
+void DestroyEveryOtherNode() {
+    for (const auto& kept : TheWorld().keptForLast) {
+        if (kept) kept->GetTransform().SetParent(nullptr);
+    }
     auto scenes = Scene::GetLoaded();
     scenes.push_back(Share(Scene::GetKept()));
     scenes.push_back(Share(Scene::GetDormant()));
     for (const auto& scene : scenes) {
         for (auto roots = scene->GetRootNodes(); !roots.empty(); roots.pop_back()) {
-            DestroyNow(roots.back());
+            if (!IsKeptForLast(roots.back())) DestroyNow(roots.back());
         }
     }
     Reap();
+}
+
+/// One at a time, so that each destroy step still finds the nodes that were kept before its own.
+void DestroyKeptForLast() {
+    auto& kept = TheWorld().keptForLast;
+    while (!kept.empty()) {
+        const Ref<SceneNode> node = kept.back();
+        kept.pop_back();
+        if (node) DestroyNow(node);
+        Reap();
+    }
 }
 
 }  // namespace
@@ -94,10 +111,19 @@ void World::Post(Callback<void()> work) {
 
 void World::Shutdown() {
     TheWorld().isShuttingDown = true;
-    for (int round = 0; round < kShutdownRounds; ++round) DestroyEveryNode();
+    DestroyEveryOtherNode();
+    DestroyKeptForLast();
     TakePosted();
     On(Phase::Shutdown).Take().CallEachGuarded();
-    DestroyEveryNode();
+    // What the shutdown handlers made.
+    DestroyEveryOtherNode();
+    DestroyKeptForLast();
+}
+
+void World::DestroyLast(const Ref<SceneNode>& node) {
+    auto& kept = TheWorld().keptForLast;
+    std::erase_if(kept, [](const Ref<SceneNode>& each) { return !each; });
+    if (!IsKeptForLast(node)) kept.push_back(node);
 }
 
 bool World::IsShuttingDown() {
