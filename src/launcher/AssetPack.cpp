@@ -27,7 +27,7 @@ engine::Routine AssetPack::ServeInstallTimePack() {
         co_return;
     }
     engine::LogInfo("LoadAssetBundlesFromAssetPacksIn ");
-    AssetManagement::AssetBundleLoader::s_playAssetPackRequest =
+    AssetManagement::AssetBundleLoader::s_PlayAssetPackRequest =
         [request](const std::string& name) { return request->OpenBundleAsync(name); };
     engine::LogInfo("LoadAssetBundlesFromAssetPacksIn complete");
 }

@@ -55,8 +55,8 @@ AssetBundleLoader::LoaderType AssetBundleLoader::ChooseSource() const {
     const AssetLoaderOptions& options = Options();
     if (HasSavedCopy()) return LoaderType::LocalSave;
     if (options.GetAssetBundleIsBuildin(m_AssetBundleName)) return LoaderType::Buidling;
-    return options.GetAssetBundleIsNeeedDownload(m_AssetBundleName) ? LoaderType::Download
-                                                                    : LoaderType::None;
+    return options.GetAssetBundleIsNeedDownload(m_AssetBundleName) ? LoaderType::Download
+                                                                   : LoaderType::None;
 }
 
 void AssetBundleLoader::ExecuteLoader(LoaderType source) {
@@ -88,7 +88,7 @@ void AssetBundleLoader::ReadShippedCopy() {
     if (usesPack && !isUI) {
         engine::LogInfo("loading .... :" + m_AssetBundleName);
         engine::Guarded(
-            [this] { m_AssetBundleCreateRequest = s_playAssetPackRequest(m_AssetBundleName); });
+            [this] { m_AssetBundleCreateRequest = s_PlayAssetPackRequest(m_AssetBundleName); });
         return;
     }
     const AssetLoaderOptions& options = Options();

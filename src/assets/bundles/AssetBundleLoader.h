@@ -35,7 +35,7 @@ public:
 
     /// Opens a bundle of the install-time asset pack; the launcher sets it once it has the pack.
     static inline engine::Callback<std::shared_ptr<engine::BundleRequest>(const std::string& name)>
-        s_playAssetPackRequest;
+        s_PlayAssetPackRequest;
 
     AssetBundleLoader(std::string bundleName, BundleSources sources)
         : m_AssetBundleName(std::move(bundleName)), m_Sources(std::move(sources)) {}

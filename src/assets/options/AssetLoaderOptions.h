@@ -27,7 +27,7 @@ public:
     virtual Hash128 GetAssetBundleHash(const std::string& bundle) const = 0;
     virtual std::string GetAssetBundleMd5(const std::string& bundle) const = 0;
     virtual bool GetAssetBundleIsBuildin(const std::string& bundle) const = 0;
-    virtual bool GetAssetBundleIsNeeedDownload(const std::string& bundle) const = 0;
+    virtual bool GetAssetBundleIsNeedDownload(const std::string& bundle) const = 0;
     /// How many bundle loads advance in a frame.
     virtual int GetAssetBundleLoadMaxNum() const = 0;
     virtual int GetDownLoaderMaxNum() const = 0;

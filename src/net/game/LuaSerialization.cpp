@@ -126,6 +126,11 @@ void LuaSerialization::SetReceiveStream(std::shared_ptr<ByteStream> stream) {
     GetState().received = std::move(stream);
 }
 
+void LuaSerialization::ReadFrom(const std::shared_ptr<ByteStream>& stream) {
+    std::shared_ptr<ByteStream>& received = GetState().received;
+    if (received != stream) received = stream;
+}
+
 int LuaSerialization::ReadPosMove(int offset) {
     Received().SetReadPos(int64_t{ReadPos()} + offset);
     return ReadPos();

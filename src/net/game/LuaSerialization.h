@@ -29,6 +29,8 @@ public:
     static ByteStream& Received();
     static std::shared_ptr<ByteStream> GetReceiveStream();
     static void SetReceiveStream(std::shared_ptr<ByteStream> stream);
+    /// The same, for each message: it takes no new share of a stream that is in use already.
+    static void ReadFrom(const std::shared_ptr<ByteStream>& stream);
 
     static int ReadPos() { return Received().GetReadPos(); }
     static int ReadPosMove(int offset);

@@ -127,12 +127,12 @@ bool NetworkManager::SendFrame(const ByteStream& frame) {
 }
 
 void NetworkManager::OnReply(int state, int sendId, const std::shared_ptr<ByteStream>& fields) {
-    LuaSerialization::SetReceiveStream(fields);
+    LuaSerialization::ReadFrom(fields);
     OnMessageInvoke(state, sendId);
 }
 
 void NetworkManager::OnPush(const std::shared_ptr<ByteStream>& content) {
-    LuaSerialization::SetReceiveStream(content);
+    LuaSerialization::ReadFrom(content);
     onMessage();
 }
 
