@@ -97,6 +97,9 @@ public:
     /// The load takes at least this many seconds, and its progress shows that time.
     float superTime = 0;
 
+private:
+    friend class AssetManager;
+
     // The steps of the load, which the asset manager's routine takes one a frame at most.
     /// False when the load has failed instead.
     bool RequestBundle();
@@ -112,7 +115,6 @@ public:
     /// Runs the callbacks once, after which it is no longer pending.
     void Complete();
 
-private:
     /// Null for a loader that no manager runs, and once the asset service has gone.
     AssetBundleManager* Bundles() const;
     float GetSecondsRun() const;
@@ -127,7 +129,7 @@ private:
     bool m_IsDone = false;
     /// One that its manager runs is pending until its callbacks have run.
     bool m_AwaitsCompletion;
-    /// The game time of its first `Update`.
+    /// The game time at which it asked for its bundle.
     std::optional<double> m_StartTime;
 
     double m_CreationTime;
