@@ -14,6 +14,9 @@
 namespace engine {
 namespace {
 
+/// Over the nodes other than those kept for last, of which destroy steps may make more.
+constexpr int kMaxPasses = 4;
+
 struct WorldState {
     std::array<Callback<void()>, static_cast<int>(World::Phase::Shutdown) + 1> phases;
     std::mutex postedMutex;
@@ -48,20 +51,33 @@ bool IsKeptForLast(const Ref<SceneNode>& node) {
     return std::ranges::find(TheWorld().keptForLast, node) != TheWorld().keptForLast.end();
 }
 
-/// The newest first. The nodes kept for last stand apart, so that they stay.
+/// Every root but those kept for last, scene by scene and the newest first.
+std::vector<Ref<SceneNode>> OtherRoots() {
+    auto scenes = Scene::GetLoaded();
+    scenes.push_back(Share(Scene::GetKept()));
+    scenes.push_back(Share(Scene::GetDormant()));
+    std::vector<Ref<SceneNode>> roots;
+    for (const auto& scene : scenes) {
+        const auto sceneRoots = scene->GetRootNodes();
+        for (auto root = sceneRoots.rbegin(); root != sceneRoots.rend(); ++root) {
+            if (!IsKeptForLast(*root)) roots.push_back(*root);
+        }
+    }
+    return roots;
+}
+
+/// The newest first. The nodes kept for last stand apart, so that they stay. A node that a destroy
+/// step makes goes too, in a further pass; one that makes a node each time is cut short.
 void DestroyEveryOtherNode() {
     for (const auto& kept : TheWorld().keptForLast) {
         if (kept) kept->GetTransform().SetParent(nullptr);
     }
-    auto scenes = Scene::GetLoaded();
-    scenes.push_back(Share(Scene::GetKept()));
-    scenes.push_back(Share(Scene::GetDormant()));
-    for (const auto& scene : scenes) {
-        for (auto roots = scene->GetRootNodes(); !roots.empty(); roots.pop_back()) {
-            if (!IsKeptForLast(roots.back())) DestroyNow(roots.back());
-        }
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        auto roots = OtherRoots();
+        if (roots.empty()) return;
+        for (const auto& root : roots) DestroyNow(root);
+        Reap();
     }
-    Reap();
 }
 
 /// One at a time, so that each destroy step still finds the nodes that were kept before its own.
