@@ -42,7 +42,7 @@ void CallGuarded(const Handler& handler, const Args&... args) {
 
 void MessageReader::Describe(engine::TypeBuilder<MessageReader>& type) {
     type.Constructor<const NetworkInterface&>("connection")
-        .Property<&PACKAGE_LEN>("PACKAGE_LEN")
+        .Property<&kHeaderLength>("PACKAGE_LEN")
         .Property<&MessageReader::GetByteStream>("byteStream")
         .Method<&MessageReader::ProcessRange>("Process(bytes, offset, length)");
 }
@@ -63,7 +63,7 @@ void MessageReader::Process(std::string_view bytes) {
     while (!bytes.empty() && m_ReadState != ReadState::OutOfStep) {
         const std::string_view piece = bytes.substr(0, m_ExpectSize);
         bytes.remove_prefix(piece.size());
-        const bool isHeader = m_ReadState == ReadState::READ_PACKAGE_LEN;
+        const bool isHeader = m_ReadState == ReadState::Header;
         if (isHeader) {
             std::ranges::copy(piece, m_Header.end() - m_ExpectSize);
         } else {
@@ -86,9 +86,9 @@ void MessageReader::BeginBody() {
         m_ReadState = ReadState::OutOfStep;
         Fail(Format("MessageReader::Process() invalid body length {0}", m_MsgLen));
     } else if (m_MsgLen == 0) {
-        Expect(ReadState::READ_PACKAGE_LEN, PACKAGE_LEN);
+        Expect(ReadState::Header, kHeaderLength);
     } else {
-        Expect(ReadState::READ_PACKAGE_BODY, m_MsgLen);
+        Expect(ReadState::Body, m_MsgLen);
     }
 }
 
@@ -102,7 +102,7 @@ void MessageReader::DeliverBody() {
         next = message->end;
     }
     m_IsDelivering = false;
-    Expect(ReadState::READ_PACKAGE_LEN, PACKAGE_LEN);
+    Expect(ReadState::Header, kHeaderLength);
 }
 
 std::optional<MessageReader::Extent> MessageReader::ReadExtent() {

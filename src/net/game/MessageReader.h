@@ -20,7 +20,7 @@ class NetworkMailbox;
 /// messages, each a size, a kind and its content.
 class MessageReader : public engine::SharedObject {
 public:
-    static constexpr int PACKAGE_LEN = 5;
+    static constexpr int kHeaderLength = 5;
     /// A frame that announces more ends the connection.
     static constexpr int kMaxBodyLength = 32 << 20;
 
@@ -36,7 +36,7 @@ public:
     const std::shared_ptr<ByteStream>& GetByteStream() const { return m_ByteStream; }
 
 private:
-    enum class ReadState { READ_PACKAGE_LEN, READ_PACKAGE_BODY, OutOfStep };
+    enum class ReadState { Header, Body, OutOfStep };
 
     /// Where one message lies in the stream.
     struct Extent {
@@ -63,10 +63,10 @@ private:
     const MessageHandlers m_Handlers;
     std::shared_ptr<NetworkMailbox> m_Mailbox;
     std::shared_ptr<ByteStream> m_ByteStream = std::make_shared<ByteStream>();
-    std::array<char, PACKAGE_LEN> m_Header{};
-    ReadState m_ReadState = ReadState::READ_PACKAGE_LEN;
+    std::array<char, kHeaderLength> m_Header{};
+    ReadState m_ReadState = ReadState::Header;
     int m_MsgLen = 0;
-    int m_ExpectSize = PACKAGE_LEN;
+    int m_ExpectSize = kHeaderLength;
     /// The id decoded last in this body.
     int m_MessageId = 0;
     bool m_IsDelivering = false;
