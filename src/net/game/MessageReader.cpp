@@ -29,10 +29,10 @@ constexpr int kSuccessState = 0;
 constexpr int kErrorState = 2;
 
 /// A handler's error is logged, and the reader goes on.
-template <class Handler, class... Args>
-void CallGuarded(const Handler& handler, const Args&... args) {
+template <class Call>
+void Deliver(const MessageSinkRef& sink, Call call) {
     try {
-        handler(args...);
+        if (MessageSink* const to = sink.Get()) call(*to);
     } catch (const std::exception& error) {
         XLogger::ERROR(error.what());
     }
@@ -48,8 +48,7 @@ void MessageReader::Describe(engine::TypeBuilder<MessageReader>& type) {
 }
 
 MessageReader::MessageReader(const NetworkInterface& connection)
-    : m_Handlers(connection.GetMessageHandlers()),
-      m_Mailbox(connection.GetNetEvent()->GetMailbox()) {}
+    : m_Sink(connection.GetMessageSink()), m_Mailbox(connection.GetNetEvent()->GetMailbox()) {}
 
 void MessageReader::ProcessRange(std::string_view bytes, int offset, int length) {
     if (offset < 0 || length < 0 || int64_t{offset} + length > std::ssize(bytes)) {
@@ -139,7 +138,7 @@ bool MessageReader::DeliverMessage(const Extent& message) {
 
 void MessageReader::DeliverPush(const Extent& message) {
     if (NetworkProfiler::Enabled) ProfilePush(message);
-    CallGuarded(m_Handlers.onPush, m_ByteStream);
+    Deliver(m_Sink, [this](MessageSink& sink) { sink.OnPush(m_ByteStream); });
     // Handlers may leave a push's last byte unread.
     const int position = m_ByteStream->GetReadPos();
     if (IsBodyWhole() && position != message.end && position != message.end - 1) {
@@ -165,7 +164,7 @@ void MessageReader::DeliverReply(const Extent& message) {
     m_ByteStream->SetReadPos(fields);
     NetworkProfiler::BeginProfilerInvokeResponse(
         m_MessageId, message.Size() + fields - message.sizeField - kReplyUncountedBytes);
-    CallGuarded(m_Handlers.onReply, state, m_MessageId, m_ByteStream);
+    Deliver(m_Sink, [&](MessageSink& sink) { sink.OnReply(state, m_MessageId, m_ByteStream); });
     const int position = m_ByteStream->GetReadPos();
     if (IsBodyWhole() && position != message.end) {
         XLogger::WARNING_Format(

@@ -6,15 +6,15 @@
 #include <string_view>
 
 #include "net/game/ByteStream.h"
-#include "net/game/MessageHandlers.h"
+#include "net/game/MessageSink.h"
 
 namespace xgame {
 
 class NetworkInterface;
 class NetworkMailbox;
 
-/// Puts frames together from pieces that may end anywhere, and hands their messages to the handlers
-/// of its connection, together with its stream.
+/// Puts frames together from pieces that may end anywhere, and hands their messages to the sink of
+/// its connection, together with its stream.
 ///
 /// A frame is a mark, which is not checked, an int32 length and a body. The body is a row of
 /// messages, each a size, a kind and its content.
@@ -26,7 +26,7 @@ public:
 
     static void Describe(engine::TypeBuilder<MessageReader>& type);
 
-    /// Takes the connection's handlers and its mailbox, for the errors that end it.
+    /// Takes the connection's sink, and its mailbox for the errors that end it.
     explicit MessageReader(const NetworkInterface& connection);
 
     /// Not to be called from a handler.
@@ -60,7 +60,7 @@ private:
     bool IsBodyWhole() const { return m_ByteStream->GetWritePos() == m_MsgLen; }
     void Fail(const std::string& reason);
 
-    const MessageHandlers m_Handlers;
+    const MessageSinkRef m_Sink;
     std::shared_ptr<NetworkMailbox> m_Mailbox;
     std::shared_ptr<ByteStream> m_ByteStream = std::make_shared<ByteStream>();
     std::array<char, kHeaderLength> m_Header{};

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "net/game/MessageHandlers.h"
+#include "net/game/MessageSink.h"
 #include "net/game/NetworkEvent.h"
 
 namespace xgame {
@@ -19,10 +19,8 @@ class NetworkInterface : public engine::SharedObject {
 public:
     static void Describe(engine::TypeBuilder<NetworkInterface>& type);
 
-    /// Its reader hands what arrives to `handlers`.
-    explicit NetworkInterface(MessageHandlers handlers = {}) : m_Handlers(std::move(handlers)) {
-        Reset();
-    }
+    /// Its reader hands what arrives to `sink`; without one, it drops what it reads.
+    explicit NetworkInterface(MessageSinkRef sink = {}) : m_Sink(std::move(sink)) { Reset(); }
     ~NetworkInterface() override;
 
     /// The outcome is a `CONNECT` event. Blocks only to look up a name; throws if that fails.
@@ -43,7 +41,7 @@ public:
     const std::shared_ptr<NetworkReceiver>& GetNetworkReceiver() const { return m_NetworkReceiver; }
     const std::shared_ptr<NetworkEvent>& GetNetEvent() const { return m_Event; }
     const std::shared_ptr<TcpSocket>& GetSocket() const { return m_Socket; }
-    const MessageHandlers& GetMessageHandlers() const { return m_Handlers; }
+    const MessageSinkRef& GetMessageSink() const { return m_Sink; }
 
 private:
     void OnConnectInternal(const NetworkEvent::Data& data);
@@ -54,7 +52,7 @@ private:
 
     const int m_Id = ++s_LastId;
     const std::shared_ptr<NetworkEvent> m_Event = std::make_shared<NetworkEvent>();
-    const MessageHandlers m_Handlers;
+    const MessageSinkRef m_Sink;
     std::shared_ptr<TcpSocket> m_Socket;
     std::shared_ptr<NetworkReceiver> m_NetworkReceiver;
     std::shared_ptr<NetworkSender> m_NetworkSender;

@@ -164,8 +164,7 @@ NetworkHeartbeat& NetworkManager::GetHeartbeat() {
 
 NetworkManager::Connection NetworkManager::MakeConnection() {
     using enum NetworkEventType;
-    auto connection = std::make_shared<NetworkInterface>(MessageHandlers{
-        .onReply = {this, &NetworkManager::OnReply}, .onPush = {this, &NetworkManager::OnPush}});
+    auto connection = std::make_shared<NetworkInterface>(MessageSinkRef(this, *this));
     NetworkEvent& events = *connection->GetNetEvent();
     events.Add(CONNECT, {this, &NetworkManager::OnConnect});
     events.Add(DISCONNECTED, {this, [this](auto data) { Raise(onDisconnectedEvent, data); }});

@@ -12,7 +12,7 @@ class NetworkHeartbeat;
 
 /// Owns the connections to the login and gate servers, drives the latest of them, and turns what
 /// arrives into calls of the scripts' handlers.
-class NetworkManager : public engine::Component {
+class NetworkManager : public engine::Component, private MessageSink {
 public:
     enum class InterfaceType { LOGIN, GATE };
     using Connection = std::shared_ptr<NetworkInterface>;
@@ -79,8 +79,8 @@ private:
 
     NetworkHeartbeat& GetHeartbeat();
     bool SendFrame(const ByteStream& frame);
-    void OnReply(int state, int sendId, const std::shared_ptr<ByteStream>& fields);
-    void OnPush(const std::shared_ptr<ByteStream>& content);
+    void OnReply(int state, int sendId, const std::shared_ptr<ByteStream>& fields) override;
+    void OnPush(const std::shared_ptr<ByteStream>& content) override;
     void OnConnect(const NetworkEvent::Data& data);
     void Raise(const ConnectionEvent& event, const NetworkEvent::Data& data);
     Action TakeAction(int state, int sendId);
