@@ -65,7 +65,7 @@ std::shared_ptr<AssetInternalLoader> AssetManager::LoadBundleAsset(const std::st
     const auto loader = std::make_shared<AssetInternalLoader>(
         path, type, LoadServices{m_AssetLoaderOptions, m_Bundles});
     m_AssetLoader.emplace(path, loader);
-    StartRoutine(Load(loader));
+    m_Loads.Start(*this, Load(loader));
     return loader;
 }
 
@@ -120,6 +120,7 @@ void AssetManager::OnWake() {
 
 void AssetManager::OnFrame() {
     if (engine::Time::FrameCount() % kFramesBetweenReleases == 0) UpdateUnloading();
+    m_Loads.Step();
 }
 
 void AssetManager::UpdateUnloading() {

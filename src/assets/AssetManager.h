@@ -7,6 +7,7 @@
 #include "assets/options/DefaultAssetLoaderOptions.h"
 #include "assets/records/ConvertStruct.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/world/SteppedRoutines.h"
 
 namespace xgame::AssetManagement {
 
@@ -14,8 +15,10 @@ namespace xgame::AssetManagement {
 /// from for as long as their objects are in use, and unloads what is unused on request.
 ///
 /// Each load is one routine of this component (`Load`), which waits for the bundle and its
-/// dependencies, then for the read, and then completes the loader. The bundle manager and the
-/// options go down to the loaders when they are made; nothing below reaches back up here.
+/// dependencies, then for the read, and then completes the loader. Its frame step advances them,
+/// so that a routine that waits for a loader resumes in the frame of its completion. The bundle
+/// manager and the options go down to the loaders when they are made; nothing below reaches back
+/// up here.
 class AssetManager : public engine::Component {
 public:
     using Name = const std::string&;
@@ -131,6 +134,7 @@ private:
     Loaders m_AssetLoader;
     std::shared_ptr<const ConvertStruct::Table> m_ConvertFiles =
         std::make_shared<ConvertStruct::Table>();
+    engine::SteppedRoutines m_Loads;
     engine::Routine m_Unloading;
     bool m_IsUnloadingAssets = false;
     int m_UnloadBundleCount = 0;

@@ -183,7 +183,7 @@ bool AssetBundleManager::LoadAssetBundleInternal(Name bundle, int topMark) {
     const auto loader = std::make_shared<AssetBundleLoader>(bundle, m_Sources);
     loader->topMark = topMark;
     m_AssetLoading.emplace(bundle, loader);
-    StartRoutine(Read(bundle, loader));
+    m_Reads.Start(*this, Read(bundle, loader));
     return true;
 }
 

@@ -8,14 +8,15 @@
 #include "engine/base/FunctionRef.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/world/Component.h"
+#include "engine/world/SteppedRoutines.h"
 
 namespace xgame::AssetManagement {
 
 /// Loads bundles with their dependencies, counts what holds them, and sweeps the unused ones away.
 /// A bundle is loading, loaded or failed; a failed one stays so until `UnloadAllAssetBundle`.
 ///
-/// Each load is a routine of this component. Only the first `GetMaxLoadCount` of them, in the
-/// order of their requests, advance; the rest wait their turn.
+/// Each load is a routine that the frame step of this component advances. Only the first
+/// `GetMaxLoadCount` of them, in the order of their requests, go on; the rest wait their turn.
 class AssetBundleManager : public engine::Component {
 public:
     using Name = const std::string&;
@@ -62,6 +63,7 @@ public:
     const std::map<std::string, std::string>& GetError() const { return m_Error; }
 
 private:
+    void OnFrame() override { m_Reads.Step(); }
     void OnDestroy() override;
     engine::Routine Read(std::string bundle, std::shared_ptr<AssetBundleLoader> loader);
     bool HasTurn(Name bundle) const;
@@ -79,6 +81,7 @@ private:
     std::string ListFamily(Name bundle, engine::FunctionRef<std::string(Name, bool isLit)> figure);
 
     BundleSources m_Sources;
+    engine::SteppedRoutines m_Reads;
     Bundles m_XAssetBundleMap;
     Loaders m_AssetLoading;
     std::map<std::string, std::string> m_Error;
