@@ -16,8 +16,10 @@ using engine::Time;
 
 void AssetInternalLoader::Describe(engine::TypeBuilder<AssetInternalLoader>& type) {
     using L = AssetInternalLoader;
-    type.Constructor<std::string>("assetName")
-        .Constructor<std::string, const engine::TypeInfo&>("assetName, type")
+    type.Factory<[](const std::string& name) {
+            return Make(name, engine::TypeOf<engine::Object>());
+        }>("assetName")
+        .Factory<&L::Make>("assetName, type")
         .Property<&L::NonExist>("NonExist")
         .Function<&L::Get>("Get(assetName, type)")
         .Method<[](L& self, engine::Transform* parent) { return self.Instantiate(parent); }>(
@@ -54,7 +56,6 @@ AssetInternalLoader::AssetInternalLoader(std::string assetName, const engine::Ty
       m_AssetBundleName(m_Services.options ? m_Services.options->GetAssetBundleName(m_AssetName)
                                            : ""),
       m_AssetType(type),
-      m_AwaitsCompletion(static_cast<bool>(m_Services.bundles)),
       m_CreationTime(Time::RealNow()) {
     if (m_AssetName == NonExist) m_Error = NonExist;
 }

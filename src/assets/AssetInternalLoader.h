@@ -38,6 +38,10 @@ public:
     /// The asset manager's `LoadBundleAsset`; defined beside it.
     static std::shared_ptr<AssetInternalLoader> Get(const std::string& assetName,
                                                     const engine::TypeInfo& type);
+    /// One that scripts make, which asks the asset manager's options and bundles but is never run;
+    /// defined beside the manager.
+    static std::shared_ptr<AssetInternalLoader> Make(const std::string& assetName,
+                                                     const engine::TypeInfo& type);
 
     explicit AssetInternalLoader(std::string assetName,
                                  const engine::TypeInfo& type = engine::TypeOf<engine::Object>(),
@@ -128,7 +132,7 @@ private:
     std::shared_ptr<engine::LoadRequest> m_AsyncOperation;
     bool m_IsDone = false;
     /// One that its manager runs is pending until its callbacks have run.
-    bool m_AwaitsCompletion;
+    bool m_AwaitsCompletion = false;
     /// The game time at which it asked for its bundle.
     std::optional<double> m_StartTime;
 

@@ -38,6 +38,12 @@ std::shared_ptr<AssetInternalLoader> AssetInternalLoader::Get(const std::string&
     return AssetManager::Instance().LoadBundleAsset(assetName, type);
 }
 
+std::shared_ptr<AssetInternalLoader> AssetInternalLoader::Make(const std::string& assetName,
+                                                               const engine::TypeInfo& type) {
+    return std::make_shared<AssetInternalLoader>(assetName, type,
+                                                 AssetManager::Instance().GetLoadServices());
+}
+
 void AssetManager::Initialize(std::shared_ptr<AssetLoaderOptions> options) {
     m_AssetLoaderOptions = std::move(options);
     ReadConvert(ConvertStruct::kFileName);
@@ -62,8 +68,8 @@ std::shared_ptr<AssetInternalLoader> AssetManager::LoadBundleAsset(const std::st
         LogError("不在编辑器模式使用了编辑器加载  assetPath=" + path);
         return nullptr;
     }
-    const auto loader = std::make_shared<AssetInternalLoader>(
-        path, type, LoadServices{m_AssetLoaderOptions, m_Bundles});
+    const auto loader = std::make_shared<AssetInternalLoader>(path, type, GetLoadServices());
+    loader->m_AwaitsCompletion = true;
     m_AssetLoader.emplace(path, loader);
     m_Loads.Start(*this, Load(loader));
     return loader;

@@ -37,6 +37,8 @@ public:
 
     void Initialize(std::shared_ptr<AssetLoaderOptions> options);
     AssetBundleManager& GetBundleManager() { return *m_Bundles; }
+    /// What each loader is handed.
+    LoadServices GetLoadServices() const { return {m_AssetLoaderOptions, m_Bundles}; }
 
     /// The asset's pending loader, made if need be. Null, after an error in the log, when the name
     /// is empty or nothing is known about assets; a name that is only unknown fails later.
