@@ -77,7 +77,8 @@ test("assets are looked up, described and fetched ahead by name", function()
     assert(saved and saved == listed)
 
     -- A loader that a script makes is described like any other, and never runs.
-    local made, failed = AssetManagement.AssetInternalLoader("song.txt"), AssetManagement.AssetInternalLoader("Non-existe")
+    local Loader = AssetManagement.AssetInternalLoader
+    local made, failed = Loader("song.txt"), Loader("Non-existe")
     step(2)
     assertEqual({ tostring(made), made:GetTotalBytes() > 0, made:IsDone(), failed.Error, failed.isPending },
         { "music.asset", true, false, "Non-existe", false })
