@@ -44,8 +44,8 @@ void PushToLua(benchmark::State& state) {
     frame.Write<int32_t>(kPushes * push.size());
     for (int i = 0; i < kPushes; ++i) frame.Append(push);
 
-    const NetworkInterface connection;
-    MessageReader reader(connection);
+    const auto connection = manager.MakeConnection();
+    MessageReader reader(*connection);
     const auto callBare = [&] {
         for (int i = 0; i < kPushes; ++i) {
             lua_rawgeti(lua, LUA_REGISTRYINDEX, handler);

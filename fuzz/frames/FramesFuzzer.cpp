@@ -35,8 +35,7 @@ void Handle(int state, int sendId) {
 
 /// Returns where each handler was called.
 std::string Feed(std::string_view bytes, size_t pieceSize) {
-    const NetworkInterface connection;
-    MessageReader reader(connection);
+    MessageReader reader(*NetworkManager::Instance().MakeConnection());
     for (size_t at = 0; at < bytes.size(); at += pieceSize) {
         reader.Process(bytes.substr(at, pieceSize));
     }

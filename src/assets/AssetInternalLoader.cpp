@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "assets/AssetManager.h"
 #include "assets/bundles/AssetBundleManager.h"
 #include "core/XLogger.h"
 #include "engine/base/Numbers.h"
@@ -12,20 +11,15 @@
 #include "engine/world/Time.h"
 
 namespace xgame::AssetManagement {
-namespace {
 
 using engine::Time;
 
-AssetBundleManager& Bundles() {
-    return AssetBundleManager::Instance();
-}
-
-}  // namespace
-
 void AssetInternalLoader::Describe(engine::TypeBuilder<AssetInternalLoader>& type) {
     using L = AssetInternalLoader;
-    type.Constructor<std::string>("assetName")
-        .Constructor<std::string, const engine::TypeInfo&>("assetName, type")
+    type.Factory<[](const std::string& name) {
+            return Make(name, engine::TypeOf<engine::Object>());
+        }>("assetName")
+        .Factory<&L::Make>("assetName, type")
         .Property<&L::NonExist>("NonExist")
         .Function<&L::Get>("Get(assetName, type)")
         .Method<[](L& self, engine::Transform* parent) { return self.Instantiate(parent); }>(
@@ -55,33 +49,28 @@ void AssetInternalLoader::Describe(engine::TypeBuilder<AssetInternalLoader>& typ
         .Field<&L::superTime>("superTime");
 }
 
-std::shared_ptr<AssetInternalLoader> AssetInternalLoader::Get(const std::string& assetName,
-                                                              const engine::TypeInfo& type) {
-    return AssetManager::Instance().LoadBundleAsset(assetName, type);
-}
-
-AssetInternalLoader::AssetInternalLoader(std::string assetName, const engine::TypeInfo& type)
+AssetInternalLoader::AssetInternalLoader(std::string assetName, const engine::TypeInfo& type,
+                                         LoadServices services)
     : m_AssetName(std::move(assetName)),
-      m_AssetBundleName(AssetManager::Options().GetAssetBundleName(m_AssetName)),
+      m_Services(std::move(services)),
+      m_AssetBundleName(m_Services.options ? m_Services.options->GetAssetBundleName(m_AssetName)
+                                           : ""),
       m_AssetType(type),
       m_CreationTime(Time::RealNow()) {
     if (m_AssetName == NonExist) m_Error = NonExist;
 }
 
-void AssetInternalLoader::Update() {
-    if (IsDone()) return;
-    if (m_AsyncOperation) return WatchReading();
-    if (!m_StartTime) RequestBundle();
-    if (m_Error.empty()) m_XAssetBundle = Bundles().GetTryXAssetBundle(m_AssetBundleName, m_Error);
-    if (m_XAssetBundle) StartReading();
+AssetBundleManager* AssetInternalLoader::Bundles() const {
+    return m_Services.bundles ? m_Services.bundles.Get() : nullptr;
 }
 
 float AssetInternalLoader::GetProgress() const {
     if (IsDone()) return 1;
     if (superTime > 0) return engine::Clamp01(GetSecondsRun() / superTime);
     const float reading = m_AsyncOperation ? m_AsyncOperation->GetProgress() : 0;
-    return engine::Clamp01(
-        (Bundles().GetAssetBundleAllDependenceProgress(m_AssetBundleName) + reading) / 2);
+    const float bundles =
+        Bundles() ? Bundles()->GetAssetBundleAllDependenceProgress(m_AssetBundleName) : 0;
+    return engine::Clamp01((bundles + reading) / 2);
 }
 
 engine::Ref<engine::Object> AssetInternalLoader::Instantiate(engine::Transform* parent) {
@@ -91,27 +80,33 @@ engine::Ref<engine::Object> AssetInternalLoader::Instantiate(engine::Transform* 
 }
 
 const std::vector<std::string>& AssetInternalLoader::GetDownloadFiles() {
-    if (!m_DownloadFiles)
-        m_DownloadFiles = AssetManager::GetNeedDownloadAssetBundle(m_AssetBundleName);
+    if (!m_DownloadFiles) {
+        m_DownloadFiles = m_Services.options
+                              ? m_Services.options->GetNeedDownload(m_AssetBundleName)
+                              : std::vector<std::string>();
+    }
     return *m_DownloadFiles;
 }
 
 bool AssetInternalLoader::IsDownloading() {
-    m_IsDownload =
-        m_IsDownload || (m_StartTime && Bundles().IsDownloading(m_AssetBundleName, true));
+    m_IsDownload = m_IsDownload ||
+                   (m_StartTime && Bundles() && Bundles()->IsDownloading(m_AssetBundleName, true));
     return m_IsDownload;
 }
 
 std::int64_t AssetInternalLoader::GetTotalBytes() {
-    if (!m_TotalByteSize) m_TotalByteSize = Bundles().GetAssetBundleSize(m_AssetBundleName, true);
+    if (!m_TotalByteSize) {
+        m_TotalByteSize = Bundles() ? Bundles()->GetAssetBundleSize(m_AssetBundleName, true) : 0;
+    }
     return *m_TotalByteSize;
 }
 
 std::int64_t AssetInternalLoader::GetDownloadTotalBytesSize() {
+    if (!Bundles()) return 0;
     if (!m_TotalDownloadByteSize) {
         m_TotalDownloadByteSize = 0;
         for (const auto& file : GetDownloadFiles()) {
-            *m_TotalDownloadByteSize += Bundles().GetAssetBundleSize(file, false);
+            *m_TotalDownloadByteSize += Bundles()->GetAssetBundleSize(file, false);
         }
     }
     return *m_TotalDownloadByteSize;
@@ -119,15 +114,17 @@ std::int64_t AssetInternalLoader::GetDownloadTotalBytesSize() {
 
 std::int64_t AssetInternalLoader::GetDownloadReceivedBytesSize() {
     std::int64_t received = 0;
+    if (!Bundles()) return m_LastDownloadSize;
     for (const auto& file : GetDownloadFiles())
-        received += Bundles().GetAssetBundleReceivedBytes(file, false);
+        received += Bundles()->GetAssetBundleReceivedBytes(file, false);
     m_LastDownloadSize = std::max(m_LastDownloadSize, received);
     return m_LastDownloadSize;
 }
 
 int AssetInternalLoader::GetDownloadReceivedFileCount() {
-    const auto missing =
-        std::ranges::count_if(GetDownloadFiles(), AssetManager::IsNeedDownloadAssetBundle);
+    const auto missing = std::ranges::count_if(GetDownloadFiles(), [this](auto& file) {
+        return m_Services.options->IsNeedDownload(file);
+    });
     return GetNeedDownloadFileCount() - static_cast<int>(missing);
 }
 
@@ -139,33 +136,46 @@ std::int64_t AssetInternalLoader::GetSecondByte() {
 
 std::string AssetInternalLoader::GetCurDownloadFile() {
     for (const auto& file : GetDownloadFiles()) {
-        if (Bundles().IsDownloading(file, false)) return file;
+        if (Bundles() && Bundles()->IsDownloading(file, false)) return file;
     }
     return "";
 }
 
 std::string AssetInternalLoader::GetDownLoaderInfo() const {
-    return m_AssetBundleName.empty() ? "" : Bundles().GetDownloadInfoToString(m_AssetBundleName);
+    return !Bundles() || m_AssetBundleName.empty()
+               ? ""
+               : Bundles()->GetDownloadInfoToString(m_AssetBundleName);
 }
 
 std::string AssetInternalLoader::GetDownLoaderSizeInfo() const {
-    return m_AssetBundleName.empty() ? ""
-                                     : Bundles().GetDownloadSizeInfoToString(m_AssetBundleName);
+    return !Bundles() || m_AssetBundleName.empty()
+               ? ""
+               : Bundles()->GetDownloadSizeInfoToString(m_AssetBundleName);
 }
 
-void AssetInternalLoader::RequestBundle() {
+bool AssetInternalLoader::RequestBundle() {
+    if (IsDone()) return false;
     m_StartTime = Time::Now();
     m_LastDownloadSize = 0;
-    m_AssetBundleName = AssetManager::Options().GetAssetBundleName(m_AssetName);
-    if (!m_AssetBundleName.empty()) return Bundles().LoadAssetBundle(m_AssetBundleName, topMark);
+    if (!m_AssetBundleName.empty()) {
+        Bundles()->LoadAssetBundle(m_AssetBundleName, topMark);
+        return true;
+    }
     m_Error = "AssetInternalLoader::Update  m_AssetBundleName IsNullOrEmpty " + m_AssetName;
     XLogger::WARNING_Format(
         "<color=red>AssetInternalLoader::Update  m_AssetBundleName IsNullOrEmpty "
         "<color=yellow>{0}</color>  资源没有! </color>",
         m_AssetName);
+    return false;
 }
 
-void AssetInternalLoader::StartReading() {
+bool AssetInternalLoader::TakeBundle() {
+    m_XAssetBundle = Bundles()->GetTryXAssetBundle(m_AssetBundleName, m_Error);
+    return m_XAssetBundle || !m_Error.empty();
+}
+
+bool AssetInternalLoader::StartReading() {
+    if (IsDone() || !m_XAssetBundle) return false;
     const engine::Ref<engine::Bundle>& bundle = m_XAssetBundle->Bundle;
     if (bundle && bundle->IsSceneBundle()) {
         m_IsDone = isPreLoad;
@@ -178,10 +188,14 @@ void AssetInternalLoader::StartReading() {
         m_Error = "XAssetBundle Contains false name=" + m_AssetName;
     }
     if (m_AsyncOperation) m_XAssetBundle->IsAssetLoading = true;
+    return m_AsyncOperation != nullptr;
 }
 
-void AssetInternalLoader::WatchReading() {
-    if (GetSecondsRun() < superTime || !m_AsyncOperation->IsDone()) return;
+bool AssetInternalLoader::IsReadOver() const {
+    return GetSecondsRun() >= superTime && m_AsyncOperation->IsDone();
+}
+
+void AssetInternalLoader::FinishReading() {
     m_IsDone = true;
     m_Error = m_AsyncOperation->GetError();
     m_XAssetBundle->IsAssetLoading = false;

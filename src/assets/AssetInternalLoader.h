@@ -5,6 +5,7 @@
 
 #include "assets/AssetCache.h"
 #include "assets/AssetLoader.h"
+#include "assets/options/AssetLoaderOptions.h"
 #include "engine/script/TypeInfo.h"
 #include "engine/world/Scene.h"
 
@@ -14,21 +15,40 @@ class LoadRequest;
 
 namespace xgame::AssetManagement {
 
+class AssetBundleManager;
+
+/// What a load asks of the asset service. The asset manager hands it over with each loader.
+struct LoadServices {
+    std::shared_ptr<const AssetLoaderOptions> options;
+    engine::Ref<AssetBundleManager> bundles;
+};
+
 /// One load of an asset or a scene. All who ask for the same asset while it is pending share it, so
 /// they add to `onComplete` rather than assign it. A failure completes it too, with an error.
+///
+/// The asset manager's routine runs it, in steps: `RequestBundle`, `TakeBundle` until the bundle
+/// and its dependencies are there, `StartReading`, `IsReadOver`, `FinishReading`. A loader that
+/// scripts make themselves is never run; it serves to report a load that could not start.
 class AssetInternalLoader final : public AssetLoader {
 public:
     /// A loader made for this name has failed from the start.
     static constexpr const char* NonExist = "Non-existe";
 
     static void Describe(engine::TypeBuilder<AssetInternalLoader>& type);
+    /// The asset manager's `LoadBundleAsset`; defined beside it.
     static std::shared_ptr<AssetInternalLoader> Get(const std::string& assetName,
                                                     const engine::TypeInfo& type);
+    /// One that scripts make, which asks the asset manager's options and bundles but is never run;
+    /// defined beside the manager.
+    static std::shared_ptr<AssetInternalLoader> Make(const std::string& assetName,
+                                                     const engine::TypeInfo& type);
 
     explicit AssetInternalLoader(std::string assetName,
-                                 const engine::TypeInfo& type = engine::TypeOf<engine::Object>());
+                                 const engine::TypeInfo& type = engine::TypeOf<engine::Object>(),
+                                 LoadServices services = {});
 
-    void Update() override;
+    /// Does nothing: the asset manager's routine advances it.
+    void Update() override {}
     bool IsDone() const override { return m_IsDone || !m_Error.empty(); }
     bool IsPending() override { return m_AwaitsCompletion || !IsDone(); }
     float GetProgress() const override;
@@ -84,21 +104,36 @@ public:
 private:
     friend class AssetManager;
 
-    void RequestBundle();
-    void StartReading();
-    void WatchReading();
+    // The steps of the load, which the asset manager's routine takes one a frame at most.
+    /// False when the load has failed instead.
+    bool RequestBundle();
+    /// True once the bundle and its dependencies are there, or one of them has failed.
+    bool TakeBundle();
+    /// False when nothing is to be read: a preloaded scene, or a failure.
+    bool StartReading();
+    /// The read is over, and so is the time that the load must take.
+    bool IsReadOver() const;
+    void FinishReading();
+    bool HasStartedReading() const { return m_AsyncOperation != nullptr; }
+    void ReportProgress() { onProgress.CallEachGuarded(GetProgress()); }
+    /// Runs the callbacks once, after which it is no longer pending.
     void Complete();
+
+    /// Null for a loader that no manager runs, and once the asset service has gone.
+    AssetBundleManager* Bundles() const;
     float GetSecondsRun() const;
     engine::Ref<engine::Object> FindRawObject() const;
 
     std::string m_AssetName;
+    LoadServices m_Services;
     std::string m_AssetBundleName;
     const engine::TypeInfo& m_AssetType;
     std::shared_ptr<XAssetBundle> m_XAssetBundle;
     std::shared_ptr<engine::LoadRequest> m_AsyncOperation;
     bool m_IsDone = false;
+    /// One that its manager runs is pending until its callbacks have run.
     bool m_AwaitsCompletion = false;
-    /// The game time of its first `Update`.
+    /// The game time at which it asked for its bundle.
     std::optional<double> m_StartTime;
 
     double m_CreationTime;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "assets/bundles/AssetBundleManager.h"
 #include "assets/download/AssetDownloadManager.h"
 #include "core/Service.h"
 #include "core/XLogger.h"
@@ -12,6 +11,7 @@
 #include "engine/content/LoadRequest.h"
 #include "engine/content/Resources.h"
 #include "engine/world/Time.h"
+#include "engine/world/WorldMarshal.h"
 
 namespace xgame::AssetManagement {
 namespace {
@@ -22,8 +22,8 @@ using engine::LogError;
 constexpr int kFramesBetweenReleases = 5;
 
 bool IsLogged(const XAssetBundle& bundle) {
-    const auto& filter = AssetManager::UnLogFilter;
-    return AssetManager::LogEnabled &&
+    const auto& filter = AssetManager::s_UnLogFilter;
+    return AssetManager::s_LogEnabled &&
            (!filter || std::ranges::count(*filter, bundle.BundleName) > 0);
 }
 
@@ -31,6 +31,17 @@ bool IsLogged(const XAssetBundle& bundle) {
 
 AssetManager& AssetManager::Instance() {
     return Service<AssetManager>::Get({"AssetManager"});
+}
+
+std::shared_ptr<AssetInternalLoader> AssetInternalLoader::Get(const std::string& assetName,
+                                                              const engine::TypeInfo& type) {
+    return AssetManager::Instance().LoadBundleAsset(assetName, type);
+}
+
+std::shared_ptr<AssetInternalLoader> AssetInternalLoader::Make(const std::string& assetName,
+                                                               const engine::TypeInfo& type) {
+    return std::make_shared<AssetInternalLoader>(assetName, type,
+                                                 AssetManager::Instance().GetLoadServices());
 }
 
 void AssetManager::Initialize(std::shared_ptr<AssetLoaderOptions> options) {
@@ -57,16 +68,16 @@ std::shared_ptr<AssetInternalLoader> AssetManager::LoadBundleAsset(const std::st
         LogError("不在编辑器模式使用了编辑器加载  assetPath=" + path);
         return nullptr;
     }
-    const auto loader = std::make_shared<AssetInternalLoader>(path, type);
+    const auto loader = std::make_shared<AssetInternalLoader>(path, type, GetLoadServices());
     loader->m_AwaitsCompletion = true;
     m_AssetLoader.emplace(path, loader);
+    m_Loads.Start(*this, Load(loader));
     return loader;
 }
 
 void AssetManager::UnloadAsset(const std::string& assetName) {
     const std::string bundle = m_AssetLoaderOptions->GetAssetBundleName(assetName);
-    if (m_XAssetBundleMap.contains(bundle))
-        return AssetBundleManager::Instance().UnloadAssetBundle(bundle);
+    if (m_XAssetBundleMap.contains(bundle)) return m_Bundles->UnloadAssetBundle(bundle);
     LogError(Format(
         "AssetManager::UnloadAsset m_XAssetBundleMap not exist assetName={0} assetBundleName={1}",
         assetName, bundle));
@@ -77,39 +88,23 @@ engine::Ref<engine::Object> AssetManager::GetCacheObject(const std::string& asse
 }
 
 std::string AssetManager::GetConvertPath(const std::string& path) const {
-    const auto found = m_ConvertFiles.find(path);
-    return found != m_ConvertFiles.end() ? found->second.c_path : "";
+    const auto found = m_ConvertFiles->find(path);
+    return found != m_ConvertFiles->end() ? found->second.c_path : "";
 }
 
 void AssetManager::ReadConvert(const std::string& fileName) {
     std::string error;
     const std::string text =
         XFileUtility::ReadStreamingFile(AssetDefine::BuildinAssetPath() + fileName, error);
-    m_ConvertFiles = ConvertStruct::ParseTable(error.empty() ? text : "");
+    m_ConvertFiles = std::make_shared<ConvertStruct::Table>(
+        ConvertStruct::ParseTable(error.empty() ? text : ""));
+    if (m_Bundles) m_Bundles->SetSources(GetBundleSources());
 }
 
 engine::Routine AssetManager::UnloadUnusedAssets(bool) {
     if (IsStartUnloadUnusedCoroutine()) co_return;
     m_Unloading = UnloadUnusedAssetsCoroutine();
     co_await StartRoutine(m_Unloading);
-}
-
-bool AssetManager::IsNeedDownloadAssetBundle(const std::string& bundle) {
-    return !engine::FileExists(Options().GetAssetDownloadSavePath(bundle)) &&
-           !Options().GetAssetBundleIsBuildin(bundle);
-}
-
-AssetManager::Names AssetManager::GetNeedDownloadAssetBundle(const std::string& bundle) {
-    Names names = Options().GetAssetBundleDependence(bundle);
-    names.insert(names.begin(), bundle);
-    std::erase_if(names,
-                  [](auto& name) { return name.empty() || !IsNeedDownloadAssetBundle(name); });
-    return names;
-}
-
-AssetManager::Names AssetManager::GetNeedDownloadAssetBundleByAssetName(
-    const std::string& assetName) {
-    return GetNeedDownloadAssetBundle(Options().GetAssetBundleName(assetName));
 }
 
 std::string AssetManager::GetAssetBundleHash(const std::string& bundle) {
@@ -122,7 +117,8 @@ std::string AssetManager::GetAssetBundleHash(const std::string& bundle) {
 }
 
 void AssetManager::OnWake() {
-    GetNode().GetOrAddComponent<AssetBundleManager>();
+    m_Bundles = GetNode().GetOrAddComponent<AssetBundleManager>();
+    m_Bundles->SetSources(GetBundleSources());
     GetNode().GetOrAddComponent<AssetDownloadManager>();
     AssetBundleManager::onLoadComplete.Add(this, &AssetManager::OnAssetBundleLoadComplete);
     AssetBundleManager::onUnLoadComplete.Add(this, &AssetManager::OnAssetBundleUnLoadComplete);
@@ -130,32 +126,50 @@ void AssetManager::OnWake() {
 
 void AssetManager::OnFrame() {
     if (engine::Time::FrameCount() % kFramesBetweenReleases == 0) UpdateUnloading();
-    if (!m_AssetLoader.empty() && !IsUnloadUnusedAssetsing()) UpdateLoading();
+    m_Loads.Step();
 }
 
 void AssetManager::UpdateUnloading() {
     for (auto held = m_XAssetBundleMap.begin(); held != m_XAssetBundleMap.end();) {
         // A bundle that is reading an asset for someone is in use until the asset arrives.
         const bool isInUse = held->second->RawReferenceCount > 0 || held->second->IsAssetLoading;
-        if (!isInUse) AssetBundleManager::Instance().UnloadAssetBundle(held->first);
+        if (!isInUse) m_Bundles->UnloadAssetBundle(held->first);
         held = isInUse ? std::next(held) : m_XAssetBundleMap.erase(held);
     }
 }
 
-void AssetManager::UpdateLoading() {
-    // A copy: a load that a callback asks for joins in the next frame.
-    const auto pending = m_AssetLoader.values_container();
-    for (const auto& [path, loader] : pending) {
-        loader->Update();
-        if (loader->onProgress) loader->onProgress.CallEachGuarded(loader->GetProgress());
+engine::Routine AssetManager::Load(std::shared_ptr<AssetInternalLoader> loader) {
+    // Whoever asks for it in this frame still sets how it loads.
+    co_await NextLoadFrame();
+    if (loader->RequestBundle()) {
+        while (!loader->TakeBundle()) {
+            loader->ReportProgress();
+            co_await NextLoadFrame();
+        }
     }
-    for (const auto& [path, loader] : pending) {
-        if (!loader->IsDone()) continue;
-        if (loader->GetError().empty() || loader->m_AsyncOperation) HoldBundleOf(*loader);
-        // Forgotten first, so that a request from inside the completion is a new one.
-        m_AssetLoader.erase(path);
-        loader->Complete();
+    if (loader->StartReading()) {
+        do {
+            loader->ReportProgress();
+            co_await NextLoadFrame();
+        } while (!loader->IsReadOver());
+        loader->FinishReading();
     }
+    loader->ReportProgress();
+    Complete(*loader);
+}
+
+engine::Routine AssetManager::NextLoadFrame() {
+    do co_await engine::NextFrame();
+    while (IsUnloadingUnusedAssets());
+}
+
+void AssetManager::Complete(AssetInternalLoader& loader) {
+    if (loader.GetError().empty() || loader.HasStartedReading()) HoldBundleOf(loader);
+    // Forgotten first, so that a request from inside the completion is a new one.
+    const auto pending = m_AssetLoader.find(loader.GetAssetName());
+    if (pending != m_AssetLoader.end() && pending->second.get() == &loader)
+        m_AssetLoader.erase(pending);
+    loader.Complete();
 }
 
 void AssetManager::HoldBundleOf(const AssetInternalLoader& loader) {
@@ -173,7 +187,7 @@ void AssetManager::HoldBundleOf(const AssetInternalLoader& loader) {
 engine::Routine AssetManager::UnloadUnusedAssetsCoroutine() {
     m_IsUnloadingAssets = false;
     while (!m_AssetLoader.empty()) co_await engine::NextFrame();
-    if (!engine::Guarded([] { AssetBundleManager::Instance().UnloadUnusedObject(); })) {
+    if (!engine::Guarded([this] { m_Bundles->UnloadUnusedObject(); })) {
         XLogger::DEBUG("AssetManager::UnloadUnusedAssetsCoroutine()卸载报错导致崩溃");
     }
     XLogger::DEBUG_Format(

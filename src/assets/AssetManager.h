@@ -3,31 +3,42 @@
 #include <optional>
 
 #include "assets/AssetInternalLoader.h"
+#include "assets/bundles/AssetBundleManager.h"
 #include "assets/options/DefaultAssetLoaderOptions.h"
 #include "assets/records/ConvertStruct.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/world/SteppedRoutines.h"
 
 namespace xgame::AssetManagement {
 
-/// The heart of the asset service: it advances the pending loads, holds the bundles that they came
+/// The heart of the asset service: it runs the pending loads, holds the bundles that they came
 /// from for as long as their objects are in use, and unloads what is unused on request.
+///
+/// Each load is one routine of this component (`Load`), which waits for the bundle and its
+/// dependencies, then for the read, and then completes the loader. Its frame step advances them,
+/// so that a routine that waits for a loader resumes in the frame of its completion. The bundle
+/// manager and the options go down to the loaders when they are made; nothing below reaches back
+/// up here.
 class AssetManager : public engine::Component {
 public:
     using Name = const std::string&;
     using Names = std::vector<std::string>;
 
     /// Log each bundle that is loaded or unloaded; with a filter, only those in it.
-    static inline bool LogEnabled = true;
-    static inline std::optional<Names> UnLogFilter;
+    static inline bool s_LogEnabled = true;
+    static inline std::optional<Names> s_UnLogFilter;
     /// Settings that nothing in the framework reads.
-    static inline int unloadBundleCountGC = 60;
-    static inline int unloadResCountGC = 5;
+    static inline int s_UnloadBundleCountGC = 60;
+    static inline int s_UnloadResCountGC = 5;
 
     static AssetManager& Instance();
     /// Answers every question about a bundle or an asset's name.
     static AssetLoaderOptions& Options() { return *Instance().m_AssetLoaderOptions; }
 
     void Initialize(std::shared_ptr<AssetLoaderOptions> options);
+    AssetBundleManager& GetBundleManager() { return *m_Bundles; }
+    /// What each loader is handed.
+    LoadServices GetLoadServices() const { return {m_AssetLoaderOptions, m_Bundles}; }
 
     /// The asset's pending loader, made if need be. Null, after an error in the log, when the name
     /// is empty or nothing is known about assets; a name that is only unknown fails later.
@@ -53,16 +64,20 @@ public:
     engine::Routine UnloadUnusedAssets(bool force);
     void UnloadUnusedAssetsCount() { ++m_UnloadResCount; }
 
-    static bool IsNeedDownloadAssetBundle(const std::string& bundle);
+    static bool IsNeedDownloadAssetBundle(Name bundle) { return Options().IsNeedDownload(bundle); }
     /// Those of the bundle and its dependencies that are neither saved nor shipped.
-    static Names GetNeedDownloadAssetBundle(const std::string& bundle);
-    static Names GetNeedDownloadAssetBundleByAssetName(const std::string& assetName);
+    static Names GetNeedDownloadAssetBundle(Name bundle) {
+        return Options().GetNeedDownload(bundle);
+    }
+    static Names GetNeedDownloadAssetBundleByAssetName(Name assetName) {
+        return Options().GetNeedDownload(Options().GetAssetBundleName(assetName));
+    }
 
     // Short for the same questions to the options.
     static std::string GetAssetBundleName(Name asset) {
         return Options().GetAssetBundleName(asset);
     }
-    static std::string GetAssetPathAlName(Name asset) {
+    static std::string GetAssetPathAtName(Name asset) {
         return Options().GetAssetPathAtName(asset);
     }
     static void RecordAsset(Name asset) { Options().RecordAsset(asset); }
@@ -89,7 +104,7 @@ public:
     int GetUnloadResCount() const { return m_UnloadResCount; }
     bool IsStartUnloadUnusedCoroutine() const { return !m_Unloading.IsDone(); }
     /// Pending loads stand still meanwhile.
-    bool IsUnloadUnusedAssetsing() const {
+    bool IsUnloadingUnusedAssets() const {
         return m_IsUnloadingAssets && IsStartUnloadUnusedCoroutine();
     }
 
@@ -103,18 +118,25 @@ private:
     void OnWake() override;
     void OnFrame() override;
     void UpdateUnloading();
-    void UpdateLoading();
+    engine::Routine Load(std::shared_ptr<AssetInternalLoader> loader);
+    /// The next frame in which loads may advance.
+    engine::Routine NextLoadFrame();
+    void Complete(AssetInternalLoader& loader);
     void HoldBundleOf(const AssetInternalLoader& loader);
+    BundleSources GetBundleSources() const { return {m_AssetLoaderOptions, m_ConvertFiles}; }
     engine::Routine UnloadUnusedAssetsCoroutine();
     void OnAssetBundleLoadComplete(XAssetBundle& bundle);
     void OnAssetBundleUnLoadComplete(XAssetBundle& bundle);
 
     std::shared_ptr<AssetLoaderOptions> m_AssetLoaderOptions =
         std::make_shared<DefaultAssetLoaderOptions>();
+    engine::Ref<AssetBundleManager> m_Bundles;
     /// Each entry stands for one reference in the bundle manager.
     engine::OrderedMap<std::string, std::shared_ptr<XAssetBundle>> m_XAssetBundleMap;
     Loaders m_AssetLoader;
-    ConvertStruct::Table m_ConvertFiles;
+    std::shared_ptr<const ConvertStruct::Table> m_ConvertFiles =
+        std::make_shared<ConvertStruct::Table>();
+    engine::SteppedRoutines m_Loads;
     engine::Routine m_Unloading;
     bool m_IsUnloadingAssets = false;
     int m_UnloadBundleCount = 0;

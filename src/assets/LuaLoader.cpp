@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "assets/AssetManager.h"
 #include "core/XLogger.h"
 #include "core/config/AssetDefine.h"
 #include "core/config/LauncherMode.h"
@@ -19,7 +18,6 @@ namespace xgame {
 namespace {
 
 using AssetManagement::AssetDefine;
-using AssetManagement::AssetManager;
 
 constexpr std::string_view kGamePrefix = "game.";
 constexpr std::string_view kConfigPrefix = "game.config";
@@ -34,11 +32,9 @@ std::string DevScriptPath() {
     return AssetDefine::GetPersistentDataPath() + "/" + LuaLoader::kDevScriptName;
 }
 
-std::string ShippedBundlePath() {
-    const std::string converted =
-        AssetManager::Instance().GetConvertPath(LuaLoader::s_LuaAssetBundleName);
+std::string ShippedBundlePath(const std::string& shippedName) {
     return AssetDefine::BuildinAssetPath() +
-           (converted.empty() ? LuaLoader::s_LuaAssetBundleName : converted);
+           (shippedName.empty() ? LuaLoader::s_LuaAssetBundleName : shippedName);
 }
 
 }  // namespace
@@ -51,10 +47,10 @@ void LuaLoader::Describe(engine::TypeBuilder<LuaLoader>& type) {
         .Field<&LuaLoader::recordRequire>("recordRequire");
 }
 
-LuaLoader::LuaLoader() {
+LuaLoader::LuaLoader(const std::string& shippedName) {
     if (recordRequire) engine::RemoveFile(LogFilePath());
     LuaPath() = AssetDefine::GetDataPath() + "/../A_Scripts/Lua/";
-    const std::string path = ChooseBundlePath();
+    const std::string path = ChooseBundlePath(shippedName);
     if (path.empty()) {
         XLogger::INFO("LuaLoader::LoadLuaAssetBundle. not exist luaScript=" + DevScriptPath());
     } else {
@@ -74,11 +70,11 @@ std::string LuaLoader::LogFilePath() {
     return AssetDefine::ExternalSDCardsPath() + "require.log";
 }
 
-std::string LuaLoader::ChooseBundlePath() {
+std::string LuaLoader::ChooseBundlePath(const std::string& shippedName) {
     if (engine::FileExists(DevScriptPath())) return DevScriptPath();
     if (!LauncherMode::assetBundleMode) return "";
     const std::string downloaded = AssetDefine::ExternalSDCardsPath() + s_LuaAssetBundleName;
-    return engine::FileExists(downloaded) ? downloaded : ShippedBundlePath();
+    return engine::FileExists(downloaded) ? downloaded : ShippedBundlePath(shippedName);
 }
 
 void LuaLoader::LoadLuaAssetBundle(const std::string& path) {

@@ -26,7 +26,9 @@ public:
     static void Describe(engine::TypeBuilder<LuaLoader>& type);
 
     /// Chooses the script bundle, and clears `require.log` when names are to be recorded.
-    LuaLoader();
+    /// `shippedName` is the name under which the shipped files keep the script bundle, as the
+    /// conversion table gives it; empty when they keep it under its own.
+    explicit LuaLoader(const std::string& shippedName);
     ~LuaLoader() override;
     LuaLoader(const LuaLoader&) = delete;
     LuaLoader& operator=(const LuaLoader&) = delete;
@@ -51,7 +53,7 @@ public:
     static inline bool recordRequire = false;
 
 private:
-    static std::string ChooseBundlePath();
+    static std::string ChooseBundlePath(const std::string& shippedName);
     void LoadLuaAssetBundle(const std::string& path);
     static void Record(const std::string& name);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/SharedObject.h"
+#include "engine/world/Routine.h"
 
 namespace engine {
 class BundleRequest;
@@ -21,6 +22,8 @@ public:
 
     /// Starts fetching the pack.
     static std::shared_ptr<AssetPack> Retrieve(const std::string& name);
+    /// Fetches the install-time pack and hands it to the bundle loaders, or logs why it cannot.
+    static engine::Routine ServeInstallTimePack();
 
     explicit AssetPack(std::string folder, std::string error)
         : m_Folder(std::move(folder)), m_Error(std::move(error)) {}

@@ -1,26 +1,23 @@
 #include "launcher/Launcher.h"
 
 #include "assets/AssetManager.h"
-#include "assets/LuaLoader.h"
-#include "assets/bundles/AssetBundleLoader.h"
 #include "assets/download/AssetDownloadManager.h"
 #include "assets/options/GameLoaderOptions.h"
 #include "core/XLogger.h"
 #include "core/config/LauncherMode.h"
 #include "core/config/XConfig.h"
-#include "core/lua/LuaEnvironment.h"
 #include "engine/base/Log.h"
-#include "engine/content/BundleRequest.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/Application.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/WorldMarshal.h"
 #include "launcher/AssetPack.h"
+#include "launcher/GameInitialisation.h"
 #include "launcher/LauncherJugglery.h"
+#include "launcher/ServiceHooks.h"
 #include "sdk/VorelSdkProxy.h"
 #include "sdk/device/DevicesComponent.h"
-#include "ui/startup/DefaultAlertGUI.h"
 #include "ui/startup/DefaultLoaderGUI.h"
 #include "update/LaunchUpdate.h"
 
@@ -32,13 +29,16 @@ using AssetManagement::AssetManager;
 constexpr int kFrameRate = 30;
 /// The exit status when the app cannot start at all.
 constexpr int kCannotStart = 1;
+constexpr float kLastProgressSeconds = 0.1f;
 
 }  // namespace
 
 void Launcher::Describe(engine::TypeBuilder<Launcher>& type) {
     type.StoredField<&Launcher::checkUpdate>("checkUpdate")
-        .Field<&Launcher::getReaptNum>("getReaptNum")
-        .Field<&Launcher::forceUpdate>("forceUpdate")
+        .Property<&Launcher::GetReaptNum,
+                  [](Launcher& self, int failures) { self.m_Addresses->SetFailures(failures); }>(
+            "getReaptNum")
+        .Field<&AddressLookup::s_ForceUpdate>("forceUpdate")
         .Field<&LauncherMode::assetBundleMode>("assetBundleMode")
         .Field<&LauncherMode::assetBundleModeLocalCode>("assetBundleModeLocalCode")
         .Field<&LauncherMode::assetRecordMode>("assetRecordMode")
@@ -55,9 +55,9 @@ void Launcher::OnStart() {
     LauncherMode::assetBundleMode = true;
     engine::Application::s_TargetFrameRate = kFrameRate;
     LaunchUpdate::LogEnabled = false;
-    AssetManager::LogEnabled = false;
+    AssetManager::s_LogEnabled = false;
     AssetManagement::AssetDownloadManager::LogEnabled = true;
-    ConnectServices();
+    ServiceHooks::Connect();
 
     const auto config = XConfig::ReadConfigAtFile();
     if (!config) {
@@ -66,26 +66,13 @@ void Launcher::OnStart() {
     }
     if (config->GetUsePAD()) {
         engine::LogInfo("start load PAD.........");
-        StartRoutine(LoadAssetBundlesFromAssetPacksIn());
+        StartRoutine(AssetPack::ServeInstallTimePack());
     }
     if (config->IsSDKPattern()) {
         StartRoutine(CheckPermission());
     } else {
         ContinueStart();
     }
-}
-
-void Launcher::ConnectServices() {
-    DefaultLoaderGUI::s_HideSplash = [] { VorelSdkProxy::Instance().HideSplash(); };
-    VorelSdkProxy::s_OpenAlert = [](const std::string& title, const std::string& message) {
-        DefaultAlertGUI::Open(title, message, "", "", DefaultAlertGUI::ButtonOpt::None);
-    };
-    VorelSdkProxy::s_CloseAlert = [] { DefaultAlertGUI::Close(); };
-    LuaEnvironment::s_CreateLoader = [] {
-        const auto loader = std::make_shared<LuaLoader>();
-        return engine::LuaVm::ModuleLoader(
-            [loader](std::string& name) { return loader->LoadData(name); });
-    };
 }
 
 void Launcher::ContinueStart() {
@@ -108,13 +95,19 @@ void Launcher::StartCheckUpdate() {
     update.onUpdateComplete = {this, &Launcher::OnUpdateComplete};
 }
 
+void Launcher::OnUpdateComplete() {
+    DefaultLoaderGUI::SetProgress(1, kLastProgressSeconds);
+    StartRoutine(GameInitialisation::Run(GetNode()));
+}
+
 void Launcher::InitTempCamera() {
     const auto node = engine::SceneNode::Create("TempCamera");
     node->AddComponent<engine::Camera>();
 }
 
 void Launcher::GetUrlByPHP() {
-    StartRoutine(DoGetPHP());
+    m_Addresses->onFound = {this, &Launcher::StartCheckUpdate};
+    StartRoutine(m_Addresses->Run());
 }
 
 engine::Routine Launcher::CheckPermission() {
@@ -127,20 +120,6 @@ engine::Routine Launcher::CheckPermission() {
     VorelSdkProxy::Instance().ReqChannelIds();
     LauncherJugglery::ContinueFun = {this, &Launcher::ContinueStart};
     LauncherJugglery::Open();
-}
-
-engine::Routine Launcher::LoadAssetBundlesFromAssetPacksIn() {
-    const auto request = AssetPack::Retrieve(AssetPack::kInstallTimePack);
-    while (!request->IsDone()) co_await engine::NextFrame();
-    if (!request->GetError().empty()) {
-        engine::LogError(engine::Format("Couldn't load bundle {0} : {1}",
-                                        AssetPack::kInstallTimePack, request->GetError()));
-        co_return;
-    }
-    engine::LogInfo("LoadAssetBundlesFromAssetPacksIn ");
-    AssetManagement::AssetBundleLoader::s_playAssetPackRequest =
-        [request](const std::string& name) { return request->OpenBundleAsync(name); };
-    engine::LogInfo("LoadAssetBundlesFromAssetPacksIn complete");
 }
 
 void Launcher::OnDestroy() {

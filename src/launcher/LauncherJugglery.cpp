@@ -80,18 +80,18 @@ engine::Routine LauncherJugglery::Show() {
         HideSplash();
         if (!error.empty()) continue;
         if (i == 0) {
-            m_image->SetSprite(picture);
-            m_image->SetColor(color_2);
+            m_Image->SetSprite(picture);
+            m_Image->SetColor(kShown);
         } else {
-            FadeTo(m_imagePre, 0, kFadeOutSeconds);
-            m_image->SetSprite(picture);
-            m_image->SetColor(color_1);
-            FadeTo(m_image, 1, kFadeInSeconds);
+            FadeTo(m_PreviousImage, 0, kFadeOutSeconds);
+            m_Image->SetSprite(picture);
+            m_Image->SetColor(kHidden);
+            FadeTo(m_Image, 1, kFadeInSeconds);
         }
         co_await engine::Seconds(kShowSeconds);
-        if (m_imagePre) {
-            m_imagePre->SetSprite(picture);
-            m_imagePre->SetColor(color_2);
+        if (m_PreviousImage) {
+            m_PreviousImage->SetSprite(picture);
+            m_PreviousImage->SetColor(kShown);
         }
     }
     // The launcher destroys this node in there, so nothing may follow.
@@ -100,18 +100,18 @@ engine::Routine LauncherJugglery::Show() {
 
 void LauncherJugglery::SetUp() {
     engine::SceneNode& node = GetNode();
-    m_transform = Ref<engine::Transform>(&node.GetTransform());
+    m_Transform = Ref<engine::Transform>(&node.GetTransform());
     EngineExtension::AddCanvas(node, 0);
     const auto camera = engine::SceneNode::Create("Camera");
-    m_camera = Ref<engine::Camera>(&camera->AddComponent<engine::Camera>());
-    m_camera->cullingMask = 1 << engine::Layers::Find(kLayer);
-    m_camera->clearMode = engine::ClearMode::Color;
-    m_camera->backgroundColor = engine::Color::Black();
+    m_Camera = Ref<engine::Camera>(&camera->AddComponent<engine::Camera>());
+    m_Camera->cullingMask = 1 << engine::Layers::Find(kLayer);
+    m_Camera->clearMode = engine::ClearMode::Color;
+    m_Camera->backgroundColor = engine::Color::Black();
     auto& canvas = *node.GetComponent<engine::Canvas>();
     canvas.SetMode(engine::CanvasMode::Camera);
-    canvas.SetWorldCamera(m_camera);
-    m_image = MakeImage("Image1");
-    m_imagePre = MakeImage("Image2");
+    canvas.SetWorldCamera(m_Camera);
+    m_Image = MakeImage("Image1");
+    m_PreviousImage = MakeImage("Image2");
     EngineExtension::SetLayer(node.GetTransform(), kLayer, true);
     camera->SetLayer(engine::Layers::Find(kLayer));
 }
@@ -119,7 +119,7 @@ void LauncherJugglery::SetUp() {
 Ref<engine::Image> LauncherJugglery::MakeImage(const char* name) {
     const auto node = engine::SceneNode::Create(name, &GetTransform());
     auto& image = node->AddComponent<engine::Image>();
-    image.SetColor(color_1);
+    image.SetColor(kHidden);
     engine::Transform& rect = node->GetTransform();
     rect.SetAnchorMin({0, 0});
     rect.SetAnchorMax({1, 1});
@@ -137,13 +137,13 @@ void LauncherJugglery::FadeTo(const Ref<engine::Image>& image, float alpha, floa
 }
 
 void LauncherJugglery::OnDestroy() {
-    for (const auto& image : {m_image, m_imagePre}) {
+    for (const auto& image : {m_Image, m_PreviousImage}) {
         if (image) engine::Tweens::Kill(image);
     }
     StopAllRoutines();
-    m_image = nullptr;
-    m_imagePre = nullptr;
-    if (m_camera) engine::Destroy(Ref<engine::SceneNode>(&m_camera->GetNode()));
+    m_Image = nullptr;
+    m_PreviousImage = nullptr;
+    if (m_Camera) engine::Destroy(Ref<engine::SceneNode>(&m_Camera->GetNode()));
     if (TheSplash() == Ref<LauncherJugglery>(this)) TheSplash() = nullptr;
 }
 

@@ -38,8 +38,8 @@ public:
     bool bhideSplash = false;
 
 private:
-    static constexpr engine::Color color_1{1, 1, 1, 0};
-    static constexpr engine::Color color_2{1, 1, 1, 1};
+    static constexpr engine::Color kHidden{1, 1, 1, 0};
+    static constexpr engine::Color kShown{1, 1, 1, 1};
 
     void OnDestroy() override;
 
@@ -48,10 +48,10 @@ private:
     engine::Ref<engine::Image> MakeImage(const char* name);
     void FadeTo(const engine::Ref<engine::Image>& image, float alpha, float seconds);
 
-    engine::Ref<engine::Image> m_image;
-    engine::Ref<engine::Image> m_imagePre;
-    engine::Ref<engine::Transform> m_transform;
-    engine::Ref<engine::Camera> m_camera;
+    engine::Ref<engine::Image> m_Image;
+    engine::Ref<engine::Image> m_PreviousImage;
+    engine::Ref<engine::Transform> m_Transform;
+    engine::Ref<engine::Camera> m_Camera;
 };
 
 }  // namespace xgame

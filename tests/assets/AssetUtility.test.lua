@@ -75,4 +75,11 @@ test("assets are looked up, described and fetched ahead by name", function()
     waitUntil(function() return Content.IsSaved("music.asset") end, 0)
     local saved, listed = Assets.GetAssetConcernInfo("song.txt"):match("\nmusic.asset +,%d+ +,0+ +,(%x+) +,(%x+) +\n$")
     assert(saved and saved == listed)
+
+    -- A loader that a script makes is described like any other, and never runs.
+    local Loader = AssetManagement.AssetInternalLoader
+    local made, failed = Loader("song.txt"), Loader("Non-existe")
+    step(2)
+    assertEqual({ tostring(made), made:GetTotalBytes() > 0, made:IsDone(), failed.Error, failed.isPending },
+        { "music.asset", true, false, "Non-existe", false })
 end)

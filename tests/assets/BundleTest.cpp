@@ -2,8 +2,9 @@
 #include <malloc.h>
 
 #include "Content.h"
+#include "assets/AssetManager.h"
 #include "assets/AssetUtility.h"
-#include "assets/bundles/AssetBundleManager.h"
+#include "assets/options/GameLoaderOptions.h"
 #include "assets/records/XAssetsFiles.h"
 #include "core/XLogger.h"
 #include "core/config/AssetDefine.h"
@@ -19,6 +20,11 @@ namespace {
 
 using engine::SceneNode;
 using test::Content;
+
+/// The game's options, with one bundle load advancing at a time.
+struct OneAtATime : GameLoaderOptions {
+    int GetAssetBundleLoadMaxNum() const override { return 1; }
+};
 
 class Bundles : public test::GameTest {
 protected:
@@ -40,7 +46,7 @@ protected:
     }
 
     Content& content = Content::Get();
-    AssetBundleManager& manager = AssetBundleManager::Instance();
+    AssetBundleManager& manager = AssetManager::Instance().GetBundleManager();
 };
 
 TEST_F(Bundles, AThousandRoundsOfLoadingLeaveNothingBehind) {
@@ -80,6 +86,24 @@ TEST_F(Bundles, TheCacheForgetsEveryNameAndCountsNoWrongType) {
     EXPECT_EQ(loader->GetXAssetBundle()->RawReferenceCount, 0);
     EXPECT_FALSE(AssetCache::ContainsRawObject("alias"));
     EXPECT_TRUE(text);
+}
+
+TEST_F(Bundles, BundleLoadsBeyondTheLimitWaitForThoseBeforeThem) {
+    const auto options = std::make_shared<OneAtATime>();
+    AssetManager::Instance().Initialize(options);
+    options->InitLoaderOptions();
+    std::vector<std::string> completed;
+    for (const char* name : {"extra.txt", "song.txt"}) {
+        AssetUtility::LoadAsset<engine::Object>(name)->onComplete.Add(
+            [&](AssetInternalLoader& loader) { completed.push_back(loader.GetAssetName()); });
+    }
+    Step(2);
+    const auto& loading = manager.GetAssetLoading();
+    ASSERT_EQ(loading.size(), 2u);
+    EXPECT_TRUE(loading.begin()->second->IsLoading());
+    EXPECT_FALSE(std::next(loading.begin())->second->IsLoading());
+    StepUntil([&] { return completed.size() == 2; }, 0);
+    EXPECT_EQ(completed, (std::vector<std::string>{"extra.txt", "song.txt"}));
 }
 
 TEST_F(Bundles, DamagedCopiesAreReplacedByADownload) {

@@ -20,6 +20,11 @@ using AssetManagement::AssetDefine;
 using AssetManagement::AssetManager;
 using xgame::LuaCoroutine;
 
+/// The name under which the shipped files keep the script bundle, as the launcher hands it over.
+std::string ShippedName() {
+    return AssetManager::Instance().GetConvertPath(LuaLoader::s_LuaAssetBundleName);
+}
+
 /// A script bundle whose "game.main" says where it lies.
 std::string ScriptBundle(const std::string& place) {
     return PackFiles({{"game.main", "return '" + place + "'"}, {"game.hero", "hero"}});
@@ -36,7 +41,7 @@ protected:
     /// Where the loader finds "game.main", after the asset service has read the shipped files.
     std::string FindMain() {
         AssetManager::Instance().Initialize(std::make_shared<GameLoaderOptions>());
-        LuaLoader loader;
+        LuaLoader loader(ShippedName());
         std::string name = "game.main";
         return loader.LoadData(name).value_or("none");
     }
@@ -72,7 +77,7 @@ TEST_F(Loader, PrefersTheOverrideThenTheDownloadThenTheShippedBundle) {
 TEST_F(Loader, ReadsLooseFilesForWhatTheBundleLacks) {
     LauncherMode::assetBundleMode = false;
     AssetManager::Instance().Initialize(std::make_shared<GameLoaderOptions>());
-    LuaLoader loader;
+    LuaLoader loader(ShippedName());
     EXPECT_EQ(log.Count("LuaLoader::LoadLuaAssetBundle. not exist luaScript="), 1);
     EXPECT_EQ(LuaLoader::LuaPath(), app.Path() + "/../A_Scripts/Lua/");
 
@@ -91,7 +96,7 @@ TEST_F(Loader, RecordsEachLookUpAndGivesEachScriptOnce) {
     LuaLoader::recordRequire = true;
     engine::WriteFile(LuaLoader::LogFilePath(), "from an earlier run\n");
     AssetManager::Instance().Initialize(std::make_shared<GameLoaderOptions>());
-    LuaLoader loader;
+    LuaLoader loader(ShippedName());
     LuaLoader::LuaPath() = storage / "Lua/";
     storage.Write("Lua/game/loose.lua", "return 'loose'");
 
@@ -112,7 +117,7 @@ TEST_F(Loader, ReadsTheGamesScriptsAheadWithTheConfigurationLast) {
                          {"game.main", "main"},
                          {"tools.debug", "debug"}}));
     AssetManager::Instance().Initialize(std::make_shared<GameLoaderOptions>());
-    const auto loader = std::make_shared<LuaLoader>();
+    const auto loader = std::make_shared<LuaLoader>(ShippedName());
     auto& host = engine::SceneNode::Create("Host")->AddComponent<LuaCoroutine>();
     const engine::Routine preloading = host.StartRoutine(loader->PreLoadScript());
     StepUntil([&] { return preloading.IsDone(); });

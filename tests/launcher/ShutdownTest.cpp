@@ -35,7 +35,7 @@ const Stage kStages[] = {
      [](GameTest&, xgame::Launcher&) { GameTest::StepFor(1); }},
     {"BetweenAddressRequests", R"({"m_GetUrlByPHP": true})",
      [](GameTest&, xgame::Launcher& launcher) {
-         GameTest::StepUntil([&] { return launcher.getReaptNum == 2; });
+         GameTest::StepUntil([&] { return launcher.GetReaptNum() == 2; });
      }},
     {"DuringTheUpdate", "{}",
      [](GameTest& test, xgame::Launcher&) {

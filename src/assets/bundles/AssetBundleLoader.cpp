@@ -1,6 +1,5 @@
 #include "assets/bundles/AssetBundleLoader.h"
 
-#include "assets/AssetManager.h"
 #include "assets/download/AssetBundleDownloader.h"
 #include "assets/download/AssetDownloadManager.h"
 #include "core/XLogger.h"
@@ -15,16 +14,15 @@ namespace {
 constexpr int kRequestLead = 999;
 constexpr std::string_view kInterfacePrefix = "01";
 
-bool HasSavedCopy(const std::string& bundleName) {
-    return engine::FileExists(AssetManager::Options().GetAssetDownloadSavePath(bundleName));
-}
-
 }  // namespace
 
-void AssetBundleLoader::Update() {
-    if (IsDone()) return;
-    if (!std::exchange(m_Loading, true)) return ExecuteLoader(ChooseSource());
-    m_AssetBundleDownloader ? WatchDownload() : WatchRead();
+engine::Routine AssetBundleLoader::Open() {
+    m_Loading = true;
+    ExecuteLoader(ChooseSource());
+    while (!IsDone()) {
+        co_await engine::NextFrame();
+        m_AssetBundleDownloader ? WatchDownload() : WatchRead();
+    }
 }
 
 float AssetBundleLoader::GetProgress() const {
@@ -46,19 +44,23 @@ engine::Ref<engine::Bundle> AssetBundleLoader::GetAssetBundle() const {
 
 std::int64_t AssetBundleLoader::GetDownloadReceivedBytes() const {
     if (m_AssetBundleDownloader) return m_AssetBundleDownloader->bytesReceived;
-    return m_HasDownloaded ? AssetManager::Options().GetAssetBundleByteSize(m_AssetBundleName) : 0;
+    return m_HasDownloaded ? Options().GetAssetBundleByteSize(m_AssetBundleName) : 0;
+}
+
+bool AssetBundleLoader::HasSavedCopy() const {
+    return engine::FileExists(Options().GetAssetDownloadSavePath(m_AssetBundleName));
 }
 
 AssetBundleLoader::LoaderType AssetBundleLoader::ChooseSource() const {
-    const AssetLoaderOptions& options = AssetManager::Options();
-    if (HasSavedCopy(m_AssetBundleName)) return LoaderType::LocalSave;
+    const AssetLoaderOptions& options = Options();
+    if (HasSavedCopy()) return LoaderType::LocalSave;
     if (options.GetAssetBundleIsBuildin(m_AssetBundleName)) return LoaderType::Buidling;
-    return options.GetAssetBundleIsNeeedDownload(m_AssetBundleName) ? LoaderType::Download
-                                                                    : LoaderType::None;
+    return options.GetAssetBundleIsNeedDownload(m_AssetBundleName) ? LoaderType::Download
+                                                                   : LoaderType::None;
 }
 
 void AssetBundleLoader::ExecuteLoader(LoaderType source) {
-    const AssetLoaderOptions& options = AssetManager::Options();
+    const AssetLoaderOptions& options = Options();
     m_LoaderType = source;
     m_AssetBundleCreateRequest = nullptr;
     m_AssetBundleDownloader = nullptr;
@@ -86,11 +88,13 @@ void AssetBundleLoader::ReadShippedCopy() {
     if (usesPack && !isUI) {
         engine::LogInfo("loading .... :" + m_AssetBundleName);
         engine::Guarded(
-            [this] { m_AssetBundleCreateRequest = s_playAssetPackRequest(m_AssetBundleName); });
+            [this] { m_AssetBundleCreateRequest = s_PlayAssetPackRequest(m_AssetBundleName); });
         return;
     }
-    const AssetLoaderOptions& options = AssetManager::Options();
-    const std::string converted = AssetManager::Instance().GetConvertPath(m_AssetBundleName);
+    const AssetLoaderOptions& options = Options();
+    const auto& table = *m_Sources.convertFiles;
+    const auto row = table.find(m_AssetBundleName);
+    const std::string& converted = row != table.end() ? row->second.c_path : m_AssetBundleName;
     m_AssetBundleCreateRequest = engine::Bundle::OpenFileAsync(
         options.GetBuildinAssetPath(converted.empty() ? m_AssetBundleName : converted),
         options.GetAssetBundleCrc(m_AssetBundleName));
@@ -118,7 +122,7 @@ void AssetBundleLoader::WatchRead() {
 void AssetBundleLoader::CorrectionOfError() {
     m_CorrectionOfError = true;
     XLogger::ERROR("本地文件异常修复 " + DescribeSource());
-    if (m_LoaderType == LoaderType::Buidling && HasSavedCopy(m_AssetBundleName)) {
+    if (m_LoaderType == LoaderType::Buidling && HasSavedCopy()) {
         ExecuteLoader(LoaderType::LocalSave);
     } else if (!std::exchange(m_HasDownloadedAsRepair, true)) {
         ExecuteLoader(LoaderType::Download);

@@ -4,7 +4,10 @@
 #include <memory>
 
 #include "assets/AssetLoader.h"
+#include "assets/options/AssetLoaderOptions.h"
+#include "assets/records/ConvertStruct.h"
 #include "engine/base/Callback.h"
+#include "engine/world/Routine.h"
 
 namespace engine {
 class Bundle;
@@ -14,6 +17,13 @@ class BundleRequest;
 namespace xgame::AssetManagement {
 
 class AssetDownloader;
+
+/// What every bundle read looks up. The bundle manager hands it to each loader that it makes.
+struct BundleSources {
+    std::shared_ptr<const AssetLoaderOptions> options;
+    /// The shipped files that hold a bundle under another name.
+    std::shared_ptr<const ConvertStruct::Table> convertFiles;
+};
 
 /// Opens one bundle from private storage, the shipped files or a download. A shipped file that is
 /// unreadable gives way to a saved one, and a saved one is downloaded again, once.
@@ -25,11 +35,15 @@ public:
 
     /// Opens a bundle of the install-time asset pack; the launcher sets it once it has the pack.
     static inline engine::Callback<std::shared_ptr<engine::BundleRequest>(const std::string& name)>
-        s_playAssetPackRequest;
+        s_PlayAssetPackRequest;
 
-    explicit AssetBundleLoader(std::string bundleName) : m_AssetBundleName(std::move(bundleName)) {}
+    AssetBundleLoader(std::string bundleName, BundleSources sources)
+        : m_AssetBundleName(std::move(bundleName)), m_Sources(std::move(sources)) {}
 
-    void Update() override;
+    /// The whole read, from choosing the source to the open bundle or the error.
+    engine::Routine Open();
+    /// Does nothing: `Open` advances it.
+    void Update() override {}
     bool IsDone() const override { return !m_Error.empty() || m_IsOpen; }
     float GetProgress() const override;
     void Dispose() override;
@@ -46,6 +60,8 @@ public:
     bool isUI = false;
 
 private:
+    const AssetLoaderOptions& Options() const { return *m_Sources.options; }
+    bool HasSavedCopy() const;
     LoaderType ChooseSource() const;
     void ExecuteLoader(LoaderType source);
     void ReadShippedCopy();
@@ -55,6 +71,7 @@ private:
     std::string DescribeSource() const;
 
     std::string m_AssetBundleName;
+    BundleSources m_Sources;
     LoaderType m_LoaderType = LoaderType::None;
     std::shared_ptr<engine::BundleRequest> m_AssetBundleCreateRequest;
     std::shared_ptr<AssetDownloader> m_AssetBundleDownloader;

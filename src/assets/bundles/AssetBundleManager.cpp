@@ -2,19 +2,15 @@
 
 #include <algorithm>
 
-#include "assets/AssetManager.h"
 #include "core/XLogger.h"
 #include "core/helpers/XUtility.h"
 #include "engine/content/Bundle.h"
 #include "engine/world/SceneNode.h"
+#include "engine/world/WorldMarshal.h"
 
 namespace xgame::AssetManagement {
 
 using engine::Format;
-
-AssetBundleManager& AssetBundleManager::Instance() {
-    return AssetManager::Instance().GetNode().GetOrAddComponent<AssetBundleManager>();
-}
 
 void AssetBundleManager::LoadAssetBundle(Name bundle, int topMark) {
     if (FindBundle(bundle)) return DependenceRectify(bundle);
@@ -44,7 +40,7 @@ bool AssetBundleManager::ExamineAssetBundle(Name bundle, std::string& error) {
 
 const std::vector<std::string>& AssetBundleManager::GetDependence(Name bundle) {
     const auto [entry, isNew] = m_Dependence.try_emplace(bundle);
-    if (isNew) entry->second = AssetManager::Options().GetAssetBundleDependence(bundle);
+    if (isNew) entry->second = m_Sources.options->GetAssetBundleDependence(bundle);
     return entry->second;
 }
 
@@ -54,11 +50,17 @@ void AssetBundleManager::UnloadAssetBundle(Name bundle) {
 }
 
 void AssetBundleManager::UnloadUnusedObject() {
-    for (const auto& [name, record] : Bundles(m_XAssetBundleMap)) {
-        if (!record->IsUnused()) continue;
+    std::vector<std::shared_ptr<XAssetBundle>> unused;
+    for (const auto& [name, record] : m_XAssetBundleMap) {
+        if (record->IsUnused()) unused.push_back(record);
+    }
+    for (const auto& record : unused) {
+        // A handler may have unloaded it, or loaded another under its name.
+        const auto found = m_XAssetBundleMap.find(record->BundleName);
+        if (found == m_XAssetBundleMap.end() || found->second != record) continue;
         onUnLoadComplete(*record);
+        m_XAssetBundleMap.erase(record->BundleName);
         record->UnLoad();
-        m_XAssetBundleMap.erase(name);
     }
 }
 
@@ -83,8 +85,7 @@ float AssetBundleManager::GetAssetBundleAllDependenceProgress(Name bundle) {
 
 std::int64_t AssetBundleManager::GetAssetBundleSize(Name bundle, bool dep) {
     std::int64_t size = 0;
-    for (Name each : Family(bundle, dep))
-        size += AssetManager::Options().GetAssetBundleByteSize(each);
+    for (Name each : Family(bundle, dep)) size += m_Sources.options->GetAssetBundleByteSize(each);
     return size;
 }
 
@@ -126,17 +127,25 @@ std::string AssetBundleManager::GetDownloadSizeInfoToString(Name bundle) {
 }
 
 int AssetBundleManager::GetMaxLoadCount() const {
-    return AssetManager::Options().GetAssetBundleLoadMaxNum();
+    return m_Sources.options->GetAssetBundleLoadMaxNum();
 }
 
-void AssetBundleManager::OnFrame() {
-    if (m_AssetLoading.empty()) return;
+engine::Routine AssetBundleManager::Read(std::string bundle,
+                                         std::shared_ptr<AssetBundleLoader> loader) {
+    while (!HasTurn(bundle)) co_await engine::NextFrame();
+    co_await loader->Open();
+    Settle(bundle, *loader);
+}
+
+bool AssetBundleManager::HasTurn(Name bundle) const {
     const int limit = GetMaxLoadCount();
-    for (int visits = 0; const auto& [name, loader] : Loaders(m_AssetLoading)) {
-        loader->Update();
-        if (loader->IsDone()) Settle(name, *loader);
-        if (++visits == limit) break;
+    if (limit <= 0) return true;
+    int rank = 0;
+    for (auto loading = m_AssetLoading.begin(); loading != m_AssetLoading.end() && rank < limit;
+         ++loading, ++rank) {
+        if (loading->first == bundle) return true;
     }
+    return false;
 }
 
 void AssetBundleManager::OnDestroy() {
@@ -171,9 +180,10 @@ bool AssetBundleManager::LoadAssetBundleInternal(Name bundle, int topMark) {
         return false;
     }
     if (bundle.empty() || FindLoader(bundle) || m_Error.contains(bundle)) return false;
-    const auto loader = std::make_shared<AssetBundleLoader>(bundle);
+    const auto loader = std::make_shared<AssetBundleLoader>(bundle, m_Sources);
     loader->topMark = topMark;
     m_AssetLoading.emplace(bundle, loader);
+    m_Reads.Start(*this, Read(bundle, loader));
     return true;
 }
 

@@ -8,11 +8,15 @@
 #include "engine/base/FunctionRef.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/world/Component.h"
+#include "engine/world/SteppedRoutines.h"
 
 namespace xgame::AssetManagement {
 
 /// Loads bundles with their dependencies, counts what holds them, and sweeps the unused ones away.
 /// A bundle is loading, loaded or failed; a failed one stays so until `UnloadAllAssetBundle`.
+///
+/// Each load is a routine that the frame step of this component advances. Only the first
+/// `GetMaxLoadCount` of them, in the order of their requests, go on; the rest wait their turn.
 class AssetBundleManager : public engine::Component {
 public:
     using Name = const std::string&;
@@ -23,7 +27,9 @@ public:
     /// Just before the sweep unloads a bundle.
     static inline engine::Callback<void(XAssetBundle&)> onUnLoadComplete;
 
-    static AssetBundleManager& Instance();
+    /// The asset manager sets them, and again whenever its options change. Loads that are under
+    /// way keep the ones that they were made with.
+    void SetSources(BundleSources sources) { m_Sources = std::move(sources); }
 
     /// The counts are lopsided on purpose: only the request that starts a bundle's load takes a
     /// reference to it, and to those of its dependencies that are not loading already.
@@ -57,8 +63,10 @@ public:
     const std::map<std::string, std::string>& GetError() const { return m_Error; }
 
 private:
-    void OnFrame() override;
+    void OnFrame() override { m_Reads.Step(); }
     void OnDestroy() override;
+    engine::Routine Read(std::string bundle, std::shared_ptr<AssetBundleLoader> loader);
+    bool HasTurn(Name bundle) const;
     void Settle(Name bundle, const AssetBundleLoader& loader);
 
     void DependenceRectify(Name bundle);
@@ -72,6 +80,8 @@ private:
     std::vector<std::string> Family(Name bundle, bool withDependencies = true);
     std::string ListFamily(Name bundle, engine::FunctionRef<std::string(Name, bool isLit)> figure);
 
+    BundleSources m_Sources;
+    engine::SteppedRoutines m_Reads;
     Bundles m_XAssetBundleMap;
     Loaders m_AssetLoading;
     std::map<std::string, std::string> m_Error;

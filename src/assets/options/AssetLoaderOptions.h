@@ -27,7 +27,7 @@ public:
     virtual Hash128 GetAssetBundleHash(const std::string& bundle) const = 0;
     virtual std::string GetAssetBundleMd5(const std::string& bundle) const = 0;
     virtual bool GetAssetBundleIsBuildin(const std::string& bundle) const = 0;
-    virtual bool GetAssetBundleIsNeeedDownload(const std::string& bundle) const = 0;
+    virtual bool GetAssetBundleIsNeedDownload(const std::string& bundle) const = 0;
     /// How many bundle loads advance in a frame.
     virtual int GetAssetBundleLoadMaxNum() const = 0;
     virtual int GetDownLoaderMaxNum() const = 0;
@@ -37,6 +37,11 @@ public:
     virtual bool IsEditorLoad(const std::string& assetName) const = 0;
     virtual bool ContainsAsset(const std::string& assetName) const = 0;
     virtual void RecordAsset(const std::string& assetName) = 0;
+
+    /// Neither saved in private storage nor shipped.
+    bool IsNeedDownload(const std::string& bundle) const;
+    /// Those of the bundle and its dependencies that must be downloaded, the bundle first.
+    std::vector<std::string> GetNeedDownload(const std::string& bundle) const;
 };
 
 }  // namespace xgame::AssetManagement

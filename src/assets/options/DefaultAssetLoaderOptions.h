@@ -21,7 +21,7 @@ public:
     Hash128 GetAssetBundleHash(const std::string&) const override { return {}; }
     std::string GetAssetBundleMd5(const std::string&) const override { return ""; }
     bool GetAssetBundleIsBuildin(const std::string&) const override { return true; }
-    bool GetAssetBundleIsNeeedDownload(const std::string&) const override { return false; }
+    bool GetAssetBundleIsNeedDownload(const std::string&) const override { return false; }
     int GetAssetBundleLoadMaxNum() const override { return kNoLimit; }
     int GetDownLoaderMaxNum() const override { return kParallelDownloads; }
     std::string GetAssetDownloadUrl(const std::string& assetPath, int index) const override;

@@ -24,7 +24,7 @@ public:
     std::uint32_t GetAssetBundleCrc(const std::string& bundle) const override;
     std::string GetAssetBundleMd5(const std::string& bundle) const override;
     bool GetAssetBundleIsBuildin(const std::string& bundle) const override;
-    bool GetAssetBundleIsNeeedDownload(const std::string&) const override { return true; }
+    bool GetAssetBundleIsNeedDownload(const std::string&) const override { return true; }
     int GetDownLoaderMaxNum() const override;
     std::string GetAssetDownloadUrl(const std::string& assetPath, int index) const override;
     std::string GetAssetDownloadSavePath(const std::string& assetPath) const override;

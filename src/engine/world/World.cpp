@@ -1,5 +1,6 @@
 #include "engine/world/World.h"
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 
@@ -13,13 +14,14 @@
 namespace engine {
 namespace {
 
-/// Destroy steps may use a service that has just gone, and so make it anew.
-constexpr int kShutdownRounds = 8;
+/// Over the nodes other than those kept for last, of which destroy steps may make more.
+constexpr int kMaxPasses = 4;
 
 struct WorldState {
     std::array<Callback<void()>, static_cast<int>(World::Phase::Shutdown) + 1> phases;
     std::mutex postedMutex;
     std::vector<Callback<void()>> posted;
+    std::vector<Ref<SceneNode>> keptForLast;
     bool isShuttingDown = false;
 };
 
@@ -45,17 +47,48 @@ void Reap() {
     } while (reaper.HasWork());
 }
 
-/// The newest first, so that the services which others were built on go last.
-void DestroyEveryNode() {
+bool IsKeptForLast(const Ref<SceneNode>& node) {
+    return std::ranges::find(TheWorld().keptForLast, node) != TheWorld().keptForLast.end();
+}
+
+/// Every root but those kept for last, scene by scene and the newest first.
+std::vector<Ref<SceneNode>> OtherRoots() {
     auto scenes = Scene::GetLoaded();
     scenes.push_back(Share(Scene::GetKept()));
     scenes.push_back(Share(Scene::GetDormant()));
+    std::vector<Ref<SceneNode>> roots;
     for (const auto& scene : scenes) {
-        for (auto roots = scene->GetRootNodes(); !roots.empty(); roots.pop_back()) {
-            DestroyNow(roots.back());
+        const auto sceneRoots = scene->GetRootNodes();
+        for (auto root = sceneRoots.rbegin(); root != sceneRoots.rend(); ++root) {
+            if (!IsKeptForLast(*root)) roots.push_back(*root);
         }
     }
-    Reap();
+    return roots;
+}
+
+/// The newest first. The nodes kept for last stand apart, so that they stay. A node that a destroy
+/// step makes goes too, in a further pass; one that makes a node each time is cut short.
+void DestroyEveryOtherNode() {
+    for (const auto& kept : TheWorld().keptForLast) {
+        if (kept) kept->GetTransform().SetParent(nullptr);
+    }
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        auto roots = OtherRoots();
+        if (roots.empty()) return;
+        for (const auto& root : roots) DestroyNow(root);
+        Reap();
+    }
+}
+
+/// One at a time, so that each destroy step still finds the nodes that were kept before its own.
+void DestroyKeptForLast() {
+    auto& kept = TheWorld().keptForLast;
+    while (!kept.empty()) {
+        const Ref<SceneNode> node = kept.back();
+        kept.pop_back();
+        if (node) DestroyNow(node);
+        Reap();
+    }
 }
 
 }  // namespace
@@ -97,10 +130,19 @@ void World::Post(Callback<void()> work) {
 
 void World::Shutdown() {
     TheWorld().isShuttingDown = true;
-    for (int round = 0; round < kShutdownRounds; ++round) DestroyEveryNode();
+    DestroyEveryOtherNode();
+    DestroyKeptForLast();
     TakePosted();
     On(Phase::Shutdown).Take().CallEachGuarded();
-    DestroyEveryNode();
+    // What the shutdown handlers made.
+    DestroyEveryOtherNode();
+    DestroyKeptForLast();
+}
+
+void World::DestroyLast(const Ref<SceneNode>& node) {
+    auto& kept = TheWorld().keptForLast;
+    std::erase_if(kept, [](const Ref<SceneNode>& each) { return !each; });
+    if (!IsKeptForLast(node)) kept.push_back(node);
 }
 
 bool World::IsShuttingDown() {

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class SceneNode;
+
 /// The order of a frame, and the end of all frames.
 class World {
 public:
@@ -37,8 +39,12 @@ public:
     /// the main thread may give the callback an engine object for its owner.
     static void Post(Callback<void()> work);
 
-    /// Destroys every node, and then runs the shutdown phase.
+    /// Destroys every node in one pass, and then runs the shutdown phase. The nodes kept for last
+    /// go after all others, in the reverse order of their keeping.
     static void Shutdown();
+    /// Services keep their nodes so as they are made, so that at shutdown each goes after those
+    /// made after it, and while those made before it still stand.
+    static void DestroyLast(const Ref<SceneNode>& node);
     static bool IsShuttingDown();
 };
 

@@ -3,13 +3,12 @@
 #include <array>
 #include <random>
 
-#include "core/Service.h"
 #include "core/XLogger.h"
 #include "core/timers/Stopwatch.h"
+#include "engine/base/Immortal.h"
 #include "engine/base/LocalTime.h"
 #include "engine/base/Numbers.h"
 #include "engine/script/TypeBuilder.h"
-#include "net/game/NetworkManager.h"
 #include "net/game/NetworkProfiler.h"
 
 namespace xgame {
@@ -69,7 +68,7 @@ void ReportDropped(State& state) {
     XLogger::ERROR("LuaSerialization::Send() activeNetworkInterface null");
     state.sinceReport.Restart();
     try {
-        if (const auto manager = Service<NetworkManager>::Find()) manager->onSendInvalid();
+        LuaSerialization::s_OnSendInvalid();
     } catch (const std::exception& error) {
         XLogger::ERROR(error.what());
     }
@@ -127,6 +126,11 @@ void LuaSerialization::SetReceiveStream(std::shared_ptr<ByteStream> stream) {
     GetState().received = std::move(stream);
 }
 
+void LuaSerialization::ReadFrom(const std::shared_ptr<ByteStream>& stream) {
+    std::shared_ptr<ByteStream>& received = GetState().received;
+    if (received != stream) received = stream;
+}
+
 int LuaSerialization::ReadPosMove(int offset) {
     Received().SetReadPos(int64_t{ReadPos()} + offset);
     return ReadPos();
@@ -138,18 +142,17 @@ int LuaSerialization::GetMessageSendId() {
 
 void LuaSerialization::Send(std::string_view identity, std::string_view operation) {
     State& state = GetState();
-    const auto manager = Service<NetworkManager>::Find();
-    const bool canSend = manager && manager->HasValidConnection();
+    bool isSent = false;
     {
         const RequestScope scope{state};
         MakeMessageBodyHead(identity, operation);
         MakeFrame(state);
-        if (canSend) manager->GetActiveNetworkInterface()->Send(state.frame);
+        isSent = s_SendFrame(state.frame);
         Network::NetworkProfiler::BeginProfilerInvoke(state.sendId, identity, operation,
                                                       state.frame.GetWritePos());
     }
     // Last, so that the listener can send a request of its own.
-    if (!canSend) ReportDropped(state);
+    if (!isSent) ReportDropped(state);
 }
 
 void LuaSerialization::MakeMessageBodyHead(std::string_view identity, std::string_view operation) {

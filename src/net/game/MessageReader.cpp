@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "core/Service.h"
 #include "core/XLogger.h"
 #include "engine/script/TypeBuilder.h"
-#include "net/game/LuaSerialization.h"
-#include "net/game/NetworkManager.h"
+#include "net/game/NetworkInterface.h"
 #include "net/game/NetworkProfiler.h"
 
 namespace xgame {
@@ -27,10 +25,14 @@ constexpr int kPushUncountedBytes = 4;
 /// Between a push's id and its inner size.
 constexpr int kPushGapBytes = 2;
 
+constexpr int kSuccessState = 0;
+constexpr int kErrorState = 2;
+
+/// A handler's error is logged, and the reader goes on.
 template <class Call>
-void CallManager(Call call) {
+void Deliver(const MessageSinkRef& sink, Call call) {
     try {
-        if (const auto manager = Service<NetworkManager>::Find()) call(*manager);
+        if (MessageSink* const to = sink.Get()) call(*to);
     } catch (const std::exception& error) {
         XLogger::ERROR(error.what());
     }
@@ -40,15 +42,13 @@ void CallManager(Call call) {
 
 void MessageReader::Describe(engine::TypeBuilder<MessageReader>& type) {
     type.Constructor<const NetworkInterface&>("connection")
-        .Property<&PACKAGE_LEN>("PACKAGE_LEN")
+        .Property<&kHeaderLength>("PACKAGE_LEN")
         .Property<&MessageReader::GetByteStream>("byteStream")
         .Method<&MessageReader::ProcessRange>("Process(bytes, offset, length)");
 }
 
 MessageReader::MessageReader(const NetworkInterface& connection)
-    : m_Mailbox(connection.GetNetEvent()->GetMailbox()) {
-    LuaSerialization::SetReceiveStream(m_ByteStream);
-}
+    : m_Sink(connection.GetMessageSink()), m_Mailbox(connection.GetNetEvent()->GetMailbox()) {}
 
 void MessageReader::ProcessRange(std::string_view bytes, int offset, int length) {
     if (offset < 0 || length < 0 || int64_t{offset} + length > std::ssize(bytes)) {
@@ -62,7 +62,7 @@ void MessageReader::Process(std::string_view bytes) {
     while (!bytes.empty() && m_ReadState != ReadState::OutOfStep) {
         const std::string_view piece = bytes.substr(0, m_ExpectSize);
         bytes.remove_prefix(piece.size());
-        const bool isHeader = m_ReadState == ReadState::READ_PACKAGE_LEN;
+        const bool isHeader = m_ReadState == ReadState::Header;
         if (isHeader) {
             std::ranges::copy(piece, m_Header.end() - m_ExpectSize);
         } else {
@@ -85,9 +85,9 @@ void MessageReader::BeginBody() {
         m_ReadState = ReadState::OutOfStep;
         Fail(Format("MessageReader::Process() invalid body length {0}", m_MsgLen));
     } else if (m_MsgLen == 0) {
-        Expect(ReadState::READ_PACKAGE_LEN, PACKAGE_LEN);
+        Expect(ReadState::Header, kHeaderLength);
     } else {
-        Expect(ReadState::READ_PACKAGE_BODY, m_MsgLen);
+        Expect(ReadState::Body, m_MsgLen);
     }
 }
 
@@ -101,7 +101,7 @@ void MessageReader::DeliverBody() {
         next = message->end;
     }
     m_IsDelivering = false;
-    Expect(ReadState::READ_PACKAGE_LEN, PACKAGE_LEN);
+    Expect(ReadState::Header, kHeaderLength);
 }
 
 std::optional<MessageReader::Extent> MessageReader::ReadExtent() {
@@ -138,7 +138,7 @@ bool MessageReader::DeliverMessage(const Extent& message) {
 
 void MessageReader::DeliverPush(const Extent& message) {
     if (NetworkProfiler::Enabled) ProfilePush(message);
-    CallManager([](NetworkManager& manager) { manager.OnMessage(); });
+    Deliver(m_Sink, [this](MessageSink& sink) { sink.OnPush(m_ByteStream); });
     // Handlers may leave a push's last byte unread.
     const int position = m_ByteStream->GetReadPos();
     if (IsBodyWhole() && position != message.end && position != message.end - 1) {
@@ -156,7 +156,7 @@ void MessageReader::DeliverReply(const Extent& message) {
     }
     m_MessageId = m_ByteStream->Read<int32_t>();
     const int state = m_ByteStream->Read<uint8_t>();
-    if (state != NetworkManager::kSuccessState && state != NetworkManager::kErrorState) {
+    if (state != kSuccessState && state != kErrorState) {
         return XLogger::ERROR_Format(
             "MessageReader::OnMessages() 序列化处理消息回调状态不存在 state={0} ", state);
     }
@@ -164,7 +164,7 @@ void MessageReader::DeliverReply(const Extent& message) {
     m_ByteStream->SetReadPos(fields);
     NetworkProfiler::BeginProfilerInvokeResponse(
         m_MessageId, message.Size() + fields - message.sizeField - kReplyUncountedBytes);
-    CallManager([&](NetworkManager& manager) { manager.OnMessageInvoke(state, m_MessageId); });
+    Deliver(m_Sink, [&](MessageSink& sink) { sink.OnReply(state, m_MessageId, m_ByteStream); });
     const int position = m_ByteStream->GetReadPos();
     if (IsBodyWhole() && position != message.end) {
         XLogger::WARNING_Format(

@@ -6,25 +6,27 @@
 #include <string_view>
 
 #include "net/game/ByteStream.h"
+#include "net/game/MessageSink.h"
 
 namespace xgame {
 
 class NetworkInterface;
 class NetworkMailbox;
 
-/// Puts frames together from pieces that may end anywhere, and hands their messages to the manager.
+/// Puts frames together from pieces that may end anywhere, and hands their messages to the sink of
+/// its connection, together with its stream.
 ///
 /// A frame is a mark, which is not checked, an int32 length and a body. The body is a row of
 /// messages, each a size, a kind and its content.
 class MessageReader : public engine::SharedObject {
 public:
-    static constexpr int PACKAGE_LEN = 5;
+    static constexpr int kHeaderLength = 5;
     /// A frame that announces more ends the connection.
     static constexpr int kMaxBodyLength = 32 << 20;
 
     static void Describe(engine::TypeBuilder<MessageReader>& type);
 
-    /// Its stream becomes the one that `LuaSerialization` reads.
+    /// Takes the connection's sink, and its mailbox for the errors that end it.
     explicit MessageReader(const NetworkInterface& connection);
 
     /// Not to be called from a handler.
@@ -34,7 +36,7 @@ public:
     const std::shared_ptr<ByteStream>& GetByteStream() const { return m_ByteStream; }
 
 private:
-    enum class ReadState { READ_PACKAGE_LEN, READ_PACKAGE_BODY, OutOfStep };
+    enum class ReadState { Header, Body, OutOfStep };
 
     /// Where one message lies in the stream.
     struct Extent {
@@ -58,12 +60,13 @@ private:
     bool IsBodyWhole() const { return m_ByteStream->GetWritePos() == m_MsgLen; }
     void Fail(const std::string& reason);
 
+    const MessageSinkRef m_Sink;
     std::shared_ptr<NetworkMailbox> m_Mailbox;
     std::shared_ptr<ByteStream> m_ByteStream = std::make_shared<ByteStream>();
-    std::array<char, PACKAGE_LEN> m_Header{};
-    ReadState m_ReadState = ReadState::READ_PACKAGE_LEN;
+    std::array<char, kHeaderLength> m_Header{};
+    ReadState m_ReadState = ReadState::Header;
     int m_MsgLen = 0;
-    int m_ExpectSize = PACKAGE_LEN;
+    int m_ExpectSize = kHeaderLength;
     /// The id decoded last in this body.
     int m_MessageId = 0;
     bool m_IsDelivering = false;

@@ -2,8 +2,6 @@
 
 #include "core/XLogger.h"
 #include "engine/script/TypeBuilder.h"
-#include "engine/world/SceneNode.h"
-#include "net/game/NetworkManager.h"
 
 namespace xgame {
 
@@ -22,15 +20,13 @@ void NetworkHeartbeat::Reset() {
 }
 
 void NetworkHeartbeat::NetSend() {
-    const auto manager = GetNode().GetComponent<NetworkManager>();
-    if (!manager || !manager->HasValidConnection()) return;
+    if (!m_Link.hasConnection()) return;
     if (const int64_t silence = m_Silence.WholeSeconds(); silence > m_Timeout) {
         XLogger::ERROR_Format("NetworkHeartbeat::NetSend() timeout={0}  out={1}", m_Timeout,
                               silence);
-        return manager->HeartbeatTimeOut();
+        return m_Link.onTimeout();
     }
-    manager->NetworkInvoke("IKeepActive", "keepActive", {this, &NetworkHeartbeat::OnKeepActive},
-                           nullptr);
+    m_Link.sendKeepActive();
     LoopInvoke();
 }
 

@@ -9,7 +9,17 @@ namespace xgame {
 /// Sends a keep-alive request each second for the manager beside it, and reports a silent server.
 class NetworkHeartbeat : public engine::Component {
 public:
+    /// What a beat needs of the manager, which hands it over when it adds the heartbeat.
+    struct Link {
+        engine::Callback<bool()> hasConnection;
+        /// Sends the keep-alive request, whose reply comes to `OnKeepActive`.
+        engine::Callback<void()> sendKeepActive;
+        engine::Callback<void()> onTimeout;
+    };
+
     static void Describe(engine::TypeBuilder<NetworkHeartbeat>& type);
+
+    void SetLink(Link link) { m_Link = std::move(link); }
 
     /// Counts silence from now, and starts beating.
     void Reset();
@@ -21,6 +31,7 @@ public:
 private:
     void LoopInvoke();
 
+    Link m_Link;
     const int m_Timeout = NetworkDefine::HeartbeatTimeout;
     Stopwatch m_Silence;
 };

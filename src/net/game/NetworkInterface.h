@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "net/game/MessageSink.h"
 #include "net/game/NetworkEvent.h"
 
 namespace xgame {
@@ -18,7 +19,8 @@ class NetworkInterface : public engine::SharedObject {
 public:
     static void Describe(engine::TypeBuilder<NetworkInterface>& type);
 
-    NetworkInterface() { Reset(); }
+    /// Its reader hands what arrives to `sink`; without one, it drops what it reads.
+    explicit NetworkInterface(MessageSinkRef sink = {}) : m_Sink(std::move(sink)) { Reset(); }
     ~NetworkInterface() override;
 
     /// The outcome is a `CONNECT` event. Blocks only to look up a name; throws if that fails.
@@ -39,6 +41,7 @@ public:
     const std::shared_ptr<NetworkReceiver>& GetNetworkReceiver() const { return m_NetworkReceiver; }
     const std::shared_ptr<NetworkEvent>& GetNetEvent() const { return m_Event; }
     const std::shared_ptr<TcpSocket>& GetSocket() const { return m_Socket; }
+    const MessageSinkRef& GetMessageSink() const { return m_Sink; }
 
 private:
     void OnConnectInternal(const NetworkEvent::Data& data);
@@ -49,6 +52,7 @@ private:
 
     const int m_Id = ++s_LastId;
     const std::shared_ptr<NetworkEvent> m_Event = std::make_shared<NetworkEvent>();
+    const MessageSinkRef m_Sink;
     std::shared_ptr<TcpSocket> m_Socket;
     std::shared_ptr<NetworkReceiver> m_NetworkReceiver;
     std::shared_ptr<NetworkSender> m_NetworkSender;

@@ -105,8 +105,35 @@ void NetworkManager::HeartbeatTimeOut() {
 }
 
 void NetworkManager::OnWake() {
-    GetHeartbeat();
+    GetHeartbeat().SetLink({
+        .hasConnection = {this, &NetworkManager::HasValidConnection},
+        .sendKeepActive = {this,
+                           [this] {
+                               NetworkInvoke("IKeepActive", "keepActive",
+                                             {&GetHeartbeat(), &NetworkHeartbeat::OnKeepActive},
+                                             nullptr);
+                           }},
+        .onTimeout = {this, &NetworkManager::HeartbeatTimeOut},
+    });
+    LuaSerialization::s_SendFrame = {this, &NetworkManager::SendFrame};
+    LuaSerialization::s_OnSendInvalid = {this, [this] { onSendInvalid(); }};
     engine::Application::s_OnPause.Add(this, &NetworkManager::OnPause);
+}
+
+bool NetworkManager::SendFrame(const ByteStream& frame) {
+    if (!HasValidConnection()) return false;
+    m_Active->Send(frame);
+    return true;
+}
+
+void NetworkManager::OnReply(int state, int sendId, const std::shared_ptr<ByteStream>& fields) {
+    LuaSerialization::ReadFrom(fields);
+    OnMessageInvoke(state, sendId);
+}
+
+void NetworkManager::OnPush(const std::shared_ptr<ByteStream>& content) {
+    LuaSerialization::ReadFrom(content);
+    onMessage();
 }
 
 void NetworkManager::OnFrame() {
@@ -137,7 +164,7 @@ NetworkHeartbeat& NetworkManager::GetHeartbeat() {
 
 NetworkManager::Connection NetworkManager::MakeConnection() {
     using enum NetworkEventType;
-    auto connection = std::make_shared<NetworkInterface>();
+    auto connection = std::make_shared<NetworkInterface>(MessageSinkRef(this, *this));
     NetworkEvent& events = *connection->GetNetEvent();
     events.Add(CONNECT, {this, &NetworkManager::OnConnect});
     events.Add(DISCONNECTED, {this, [this](auto data) { Raise(onDisconnectedEvent, data); }});

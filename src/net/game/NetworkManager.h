@@ -12,7 +12,7 @@ class NetworkHeartbeat;
 
 /// Owns the connections to the login and gate servers, drives the latest of them, and turns what
 /// arrives into calls of the scripts' handlers.
-class NetworkManager : public engine::Component {
+class NetworkManager : public engine::Component, private MessageSink {
 public:
     enum class InterfaceType { LOGIN, GATE };
     using Connection = std::shared_ptr<NetworkInterface>;
@@ -45,6 +45,9 @@ public:
     void OnMessage() { onMessage(); }
     /// Reports a disconnect but leaves the socket open: the scripts decide what to do.
     void HeartbeatTimeOut();
+    /// A connection whose events and messages come to this manager, as those of `ConnectLogin`
+    /// and `ConnectGate` do.
+    Connection MakeConnection();
 
     const Connection& GetLoginNetworkInterface() const { return m_Login; }
     const Connection& GetGateNetworkInterface() const { return m_Gate; }
@@ -75,7 +78,9 @@ private:
     void OnPause(bool paused);
 
     NetworkHeartbeat& GetHeartbeat();
-    Connection MakeConnection();
+    bool SendFrame(const ByteStream& frame);
+    void OnReply(int state, int sendId, const std::shared_ptr<ByteStream>& fields) override;
+    void OnPush(const std::shared_ptr<ByteStream>& content) override;
     void OnConnect(const NetworkEvent::Data& data);
     void Raise(const ConnectionEvent& event, const NetworkEvent::Data& data);
     Action TakeAction(int state, int sendId);

@@ -1,5 +1,7 @@
 #include "Blinker.h"
+#include "Probe.h"
 #include "engine/world/SceneNode.h"
+#include "engine/world/SteppedRoutines.h"
 #include "engine/world/Time.h"
 #include "support/GameTest.h"
 
@@ -40,6 +42,12 @@ protected:
         Note("never");
     }
 
+    Routine OpenAfterAFrame(std::shared_ptr<Gate> gate) {
+        co_await NextFrame();
+        gate->isOpen = true;
+        Note("open");
+    }
+
     static Routine Fail() {
         co_await NextFrame();
         throw std::runtime_error("it broke");
@@ -49,6 +57,17 @@ protected:
     Routine outer;
     std::string trace;
 };
+
+TEST_F(Routines, SteppedOnesAdvanceInTheirHostsStepAheadOfThoseThatWaitForThem) {
+    auto& stepper = SceneNode::Create("stepper")->AddComponent<test::Probe>();
+    SteppedRoutines stepped;
+    stepper.on["frame"] = [&] { stepped.Step(); };
+    const auto gate = std::make_shared<Gate>();
+    host.StartRoutine(NoteAfter(gate, "waiter"));
+    stepped.Start(stepper, OpenAfterAFrame(gate));
+    Step(2);
+    EXPECT_EQ(trace, "open1 waiter1 ");
+}
 
 TEST_F(Routines, WaitForEachKindOfThing) {
     const auto gate = std::make_shared<Gate>();

@@ -2,7 +2,7 @@ local wire = require("game.wire")
 local frame, push, reply, hex = wire.frame, wire.push, wire.reply, wire.hex
 
 local function feed(bytes, reader)
-    reader = reader or MessageReader(NetworkInterface())
+    reader = reader or MessageReader(Test.Connections.Managed())
     reader:Process(bytes, 0, #bytes)
 end
 
@@ -11,7 +11,7 @@ test("frames may be cut anywhere", function()
     local bytes = hex("00 11 00 00 00  03 04 01 61  0C 01 E9 03 00 00 02 09 09 09 09 09 00") .. frame()
         .. frame(push(("b"):rep(300)))
     for cut = 0, #bytes do
-        local reader = MessageReader(NetworkInterface())
+        local reader = MessageReader(Test.Connections.Managed())
         reader:Process(bytes, 0, cut)
         reader:Process(bytes, cut, #bytes - cut)
         assertEqual(wire.take(heard, 0), { "a", "1001 2 ", ("b"):rep(300) }, cut)

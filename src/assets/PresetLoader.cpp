@@ -1,4 +1,4 @@
-#include "assets/pools/PresetLoader.h"
+#include "assets/PresetLoader.h"
 
 #include "assets/AssetUtility.h"
 #include "assets/pools/GopManager.h"

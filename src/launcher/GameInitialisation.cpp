@@ -1,4 +1,4 @@
-// The launcher's last steps: the game's services, and then the Lua host.
+#include "launcher/GameInitialisation.h"
 
 #include "assets/AssetManager.h"
 #include "assets/XShader.h"
@@ -7,9 +7,7 @@
 #include "core/config/UpdateConst.h"
 #include "core/lua/LuaEnvironment.h"
 #include "engine/device/Device.h"
-#include "engine/world/SceneNode.h"
 #include "engine/world/WorldMarshal.h"
-#include "launcher/Launcher.h"
 #include "ui/startup/DefaultAlertGUI.h"
 #include "ui/startup/DefaultLoaderGUI.h"
 
@@ -18,7 +16,6 @@ namespace {
 
 using AssetManagement::AssetManager;
 
-constexpr float kLastProgressSeconds = 0.1f;
 constexpr int kInitialisingAssets = 11007;
 constexpr int kInitialisingConfiguration = 11008;
 constexpr int kInitialised = 11009;
@@ -41,12 +38,7 @@ bool IsEmulatorWithoutOpenGl() {
 
 }  // namespace
 
-void Launcher::OnUpdateComplete() {
-    DefaultLoaderGUI::SetProgress(1, kLastProgressSeconds);
-    StartRoutine(OnUpdateCompleteInitGame());
-}
-
-engine::Routine Launcher::OnUpdateCompleteInitGame() {
+engine::Routine GameInitialisation::Run(engine::Ref<engine::SceneNode> launcher) {
     DefaultLoaderGUI::SetProgressText(Text(kInitialisingAssets));
     if (auto* options = dynamic_cast<GameLoaderOptions*>(&AssetManager::Options()))
         options->InitLoaderOptions();
@@ -62,13 +54,14 @@ engine::Routine Launcher::OnUpdateCompleteInitGame() {
                                        DefaultAlertGUI::ButtonOpt::Sure)
             .Wait();
     }
-    GetNode().AddComponent<LuaEnvironment>();
+    if (!launcher) co_return;
+    launcher->AddComponent<LuaEnvironment>();
     AssetManager::Instance().gcAfterAction.Add(&LuaEnvironment::GC);
     DefaultLoaderGUI::isEnterGame = true;
     DefaultLoaderGUI::SetProgressText(Text(kInitialised));
 }
 
-void Launcher::StopWithAlert(int textId) {
+void GameInitialisation::StopWithAlert(int textId) {
     DefaultAlertGUI::Open("", Text(textId), "", "", DefaultAlertGUI::ButtonOpt::All);
 }
 

@@ -1,4 +1,4 @@
-// The launcher's lookup of the content addresses from the web service.
+#include "launcher/AddressLookup.h"
 
 #include "core/XLogger.h"
 #include "core/config/AssetDefine.h"
@@ -13,7 +13,6 @@
 #include "engine/web/WebRequest.h"
 #include "engine/world/Application.h"
 #include "engine/world/WorldMarshal.h"
-#include "launcher/Launcher.h"
 #include "net/web/WebReply.h"
 #include "net/web/WebSCRequest.h"
 #include "sdk/VorelSdkProxy.h"
@@ -69,33 +68,56 @@ WebParameters AddressParameters() {
 
 }  // namespace
 
-engine::Routine Launcher::DoGetPHP() {
-    if (!XUtility::IsNetworkValid()) {
-        DefaultAlertGUI::Open(Text(kTitle), Text(kNoNetwork), "", "",
-                              DefaultAlertGUI::ButtonOpt::None);
-        while (!XUtility::IsNetworkValid()) co_await engine::NextFrame();
-        DefaultAlertGUI::Close();
-    }
-    if (XConfig::Require().IsSDKPattern()) {
-        for (float waited = 0;
-             VorelSdkProxy::Instance().partnerId == VorelSdkProxy::kNoPartnerYet &&
-             waited < kPartnerPatience;
-             waited += kPollInterval) {
-            co_await engine::Seconds(kPollInterval);
+engine::Routine AddressLookup::Run() {
+    for (;;) {
+        co_await WaitForNetwork();
+        if (XConfig::Require().IsSDKPattern()) co_await WaitForPartner();
+        Request();
+        while (!m_Answer) co_await engine::NextFrame();
+        const Answer answer = *std::exchange(m_Answer, std::nullopt);
+        if (answer && TakeAddresses(*answer)) {
+            m_Failures = 0;
+            co_return onFound();
+        }
+        if (++m_Failures <= kSilentAttempts) {
+            co_await engine::Seconds(kRetryDelay);
+        } else {
+            co_await DefaultAlertGUI::Open(Text(kTitle), Text(kAddressFailed), Text(kRetry), "",
+                                           DefaultAlertGUI::ButtonOpt::Sure)
+                .Wait();
         }
     }
+}
+
+engine::Routine AddressLookup::WaitForNetwork() {
+    if (XUtility::IsNetworkValid()) co_return;
+    DefaultAlertGUI::Open(Text(kTitle), Text(kNoNetwork), "", "", DefaultAlertGUI::ButtonOpt::None);
+    while (!XUtility::IsNetworkValid()) co_await engine::NextFrame();
+    DefaultAlertGUI::Close();
+}
+
+engine::Routine AddressLookup::WaitForPartner() {
+    for (float waited = 0; VorelSdkProxy::Instance().partnerId == VorelSdkProxy::kNoPartnerYet &&
+                           waited < kPartnerPatience;
+         waited += kPollInterval) {
+        co_await engine::Seconds(kPollInterval);
+    }
+}
+
+void AddressLookup::Request() {
     WebSCRequest::NGet(
-        AddressParameters(), "client", "get_version", {this, &Launcher::OnGetPHPReply},
+        AddressParameters(), "client", "get_version",
+        {this, [this](const std::string& text) { m_Answer = text; }},
         {this,
          [this](WebSCRequest::ErrorType, const std::shared_ptr<engine::WebRequest>& request) {
              XLogger::INFO("PHP get_version 连接失败立即重试! " +
                            (request ? request->GetError() : std::string()));
-             GetPHPFaild();
+             m_Answer = Answer();
          }},
-        kAddressTimeout);
+        kTimeout);
 }
 
-void Launcher::OnGetPHPReply(const std::string& text) {
+bool AddressLookup::TakeAddresses(const std::string& text) {
     VorelPHPData& php = VorelPHPData::Get();
     php.versionData = text;
     XLogger::INFO("PHP get_version返回： " + text);
@@ -104,12 +126,12 @@ void Launcher::OnGetPHPReply(const std::string& text) {
     const Json* data = reply.IsObject() ? reply.Find("data") : nullptr;
     if (code != WebReply::kSuccess || !data || !data->IsObject()) {
         XLogger::INFO(engine::Format("PHP get_version 失败 code {0}立即重试!", code));
-        return GetPHPFaild();
+        return false;
     }
     php.platform = TextOf(*data, "platform");
     php.htPlatform = TextOf(*data, "htPlatform");
     php.VerifyApp = ReadsOne(*data, "verifyApp");
-    forceUpdate = ReadsOne(*data, "force");
+    s_ForceUpdate = ReadsOne(*data, "force");
 
     const std::string resUrl = engine::PercentDecode(TextOf(*data, "resUrl"));
     const std::string resUrl2 = engine::PercentDecode(TextOf(*data, "resUrl2"));
@@ -117,7 +139,7 @@ void Launcher::OnGetPHPReply(const std::string& text) {
     XLogger::INFO("PHP成功返回地址2：" + resUrl2);
     if (!IsWebAddress(resUrl) || !(resUrl2.empty() || IsWebAddress(resUrl2))) {
         XLogger::WARNING("PHP get_version gave no web address for the content");
-        return GetPHPFaild();
+        return false;
     }
     const XConfig::Texts& configured = XConfig::Require().GetTestDownloadUrls();
     if (engine::Application::s_Version != kTestVersion) {
@@ -127,28 +149,7 @@ void Launcher::OnGetPHPReply(const std::string& text) {
     }
     AssetDefine::RemoteSpareUrls().clear();
     if (!resUrl2.empty()) AssetDefine::RemoteSpareUrls().push_back(resUrl2);
-    getReaptNum = 0;
-    StartCheckUpdate();
-}
-
-void Launcher::GetPHPFaild() {
-    ++getReaptNum;
-    if (getReaptNum <= kSilentAttempts) {
-        CallAfter(kRetryDelay, {this, &Launcher::NextFrameCall});
-    } else {
-        StartRoutine(ShowAlert());
-    }
-}
-
-void Launcher::NextFrameCall() {
-    StartRoutine(DoGetPHP());
-}
-
-engine::Routine Launcher::ShowAlert() {
-    co_await DefaultAlertGUI::Open(Text(kTitle), Text(kAddressFailed), Text(kRetry), "",
-                                   DefaultAlertGUI::ButtonOpt::Sure)
-        .Wait();
-    StartRoutine(DoGetPHP());
+    return true;
 }
 
 }  // namespace xgame
