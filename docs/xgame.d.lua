@@ -219,6 +219,7 @@ AssetManagement.AssetFileThreadDownloader = {}
 ---@overload fun(assetName: string): AssetManagement.AssetInternalLoader?
 ---@overload fun(assetName: string, type: Type): AssetManagement.AssetInternalLoader?
 AssetManagement.AssetInternalLoader = {}
+---The asset manager's `LoadBundleAsset`; defined beside it.
 ---@generic T
 ---@param assetName string
 ---@param type T
@@ -234,7 +235,7 @@ function AssetManagement.AssetInternalLoader.Get(assetName, type) end
 ---@field Error string? # [read-only]
 AssetManagement.AssetLoader = {}
 
----The heart of the asset service: it advances the pending loads, holds the bundles that they came from for as long as their objects are in use, and unloads what is unused on request.
+---The heart of the asset service: it runs the pending loads, holds the bundles that they came from for as long as their objects are in use, and unloads what is unused on request.
 ---Stored fields: enabled
 ---@class AssetManagement.AssetManager: Engine.Component
 AssetManagement.AssetManager = {}
@@ -2902,7 +2903,7 @@ LaunchUpdate.ProgressType = {
 ---@class Launcher: Engine.Component
 ---@field checkUpdate boolean # Handed to the update: whether it checks the content server at all.
 ---@field getReaptNum integer # Failed address requests since the last success.
----@field forceUpdate boolean # Whether the address reply asked for an update; the framework does not read it. [static]
+---@field forceUpdate boolean # Whether the last reply asked for an update; the framework does not read it. [static]
 ---@field assetBundleMode boolean # Assets and scripts come from bundles. The launcher switches it on in its first frame. [static]
 ---@field assetBundleModeLocalCode boolean # Assets come from bundles while scripts stay loose; counts only without `assetBundleMode`. [static]
 ---@field assetRecordMode boolean # [static]
@@ -3018,7 +3019,7 @@ LuaSerialization = {}
 ---@field GetDirection fun(a: Engine.Transform, b: Engine.Transform): Engine.Vector2 # From `a` to `b`, not normalised.
 MathTool = {}
 
----Puts frames together from pieces that may end anywhere, and hands their messages to the manager.
+---Puts frames together from pieces that may end anywhere, and hands their messages to the sink of its connection, together with its stream.
 ---@class MessageReader
 ---@field PACKAGE_LEN integer # [static read-only]
 ---@field byteStream ByteStream? # [read-only]

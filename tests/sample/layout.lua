@@ -43,6 +43,8 @@ local function open(home, name)
 end
 
 return function()
+    -- A longer menu than the screen has room for, from the start.
+    for i = 1, 8 do menu[#menu + 1] = { page = "sound", caption = "soundPage", extra = i } end
     visit.start()
     local home = visit.logIn()
 
@@ -98,10 +100,7 @@ return function()
     shell.back()
     home = visit.awaitPage("home")
 
-    -- A longer menu than the screen has room for: every entry can be reached, and "Log out" stays.
-    for i = 1, 8 do menu[#menu + 1] = { page = "sound", caption = "soundPage", extra = i } end
-    click(home.logoutButton)
-    home = visit.logIn()
+    -- Every entry can be reached, and "Log out" stays.
     assert(onScreen(home.logoutButton), "the log-out button is on the screen")
     local last = home.entries[#home.entries].button
     assert(not onScreen(last), "twenty-one entries do not fit at once")
