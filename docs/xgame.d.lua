@@ -400,6 +400,102 @@ Engine.Alignment = {
     LowerRight = 8,
 }
 
+---Stored fields: enabled clip clips playAutomatically wrapMode
+---@class Engine.Animation: Engine.Component
+---@field playAutomatically boolean
+---@field wrapMode Engine.WrapMode
+---@field clip Engine.AnimationClip?
+---@field clipCount integer # read-only
+---@field isPlaying boolean # read-only
+---@field AddClip fun(self: Engine.Animation, clip: Engine.AnimationClip?, name: string)
+---@field RemoveClip fun(self: Engine.Animation, name: string)
+---@field GetState fun(self: Engine.Animation, name: string): Engine.AnimationState?
+---@field Play fun(self: Engine.Animation): boolean
+---@field Play fun(self: Engine.Animation, name: string): boolean
+---@field CrossFade fun(self: Engine.Animation, name: string, fadeLength?: number)
+---@field Stop fun(self: Engine.Animation)
+---@field Stop fun(self: Engine.Animation, name: string)
+---@field IsPlaying fun(self: Engine.Animation, name: string): boolean
+---@field Rebind fun(self: Engine.Animation)
+Engine.Animation = {}
+
+---@class Engine.AnimationClip: Engine.Asset
+---@field length number
+---@field wrapMode Engine.WrapMode
+---@field isLooping boolean # read-only
+---@field empty boolean # read-only
+---@field AddEvent fun(self: Engine.AnimationClip, time: number, functionName: string, text?: string)
+---@field ClearEvents fun(self: Engine.AnimationClip)
+---@overload fun(): Engine.AnimationClip?
+Engine.AnimationClip = {}
+
+---@class Engine.AnimationClipPair
+---@field originalClip Engine.AnimationClip?
+---@field overrideClip Engine.AnimationClip?
+---@overload fun(): Engine.AnimationClipPair
+---@overload fun(originalClip: Engine.AnimationClip?, overrideClip: Engine.AnimationClip?): Engine.AnimationClipPair
+Engine.AnimationClipPair = {}
+
+---@class Engine.AnimationState
+---@field name string # read-only
+---@field clip Engine.AnimationClip? # read-only
+---@field length number # read-only
+---@field time number
+---@field speed number
+---@field wrapMode Engine.WrapMode
+---@field normalizedTime number
+---@field enabled boolean # read-only
+---@field weight number # read-only
+Engine.AnimationState = {}
+
+---Stored fields: enabled controller speed cullingMode
+---@class Engine.Animator: Engine.Component
+---@field runtimeAnimatorController Engine.RuntimeAnimatorController?
+---@field speed number
+---@field cullingMode Engine.AnimatorCullingMode
+---@field currentStateName string # read-only
+---@field normalizedTime number # read-only
+---@field isInTransition boolean # read-only
+---@field nextStateName string # read-only
+---@field onStateEnter Callback|fun(arg1: string, arg2: string)|nil
+---@field onStateExit Callback|fun(arg1: string, arg2: string)|nil
+---@field Play fun(self: Engine.Animator, stateName: string, normalizedTime?: number)
+---@field CrossFade fun(self: Engine.Animator, stateName: string, duration: number)
+---@field IsInState fun(self: Engine.Animator, stateName: string): boolean
+---@field SetFloat fun(self: Engine.Animator, name: string, value: number)
+---@field GetFloat fun(self: Engine.Animator, name: string): number
+---@field SetInteger fun(self: Engine.Animator, name: string, value: integer)
+---@field GetInteger fun(self: Engine.Animator, name: string): integer
+---@field SetBool fun(self: Engine.Animator, name: string, value: boolean)
+---@field GetBool fun(self: Engine.Animator, name: string): boolean
+---@field SetTrigger fun(self: Engine.Animator, name: string)
+---@field ResetTrigger fun(self: Engine.Animator, name: string)
+---@field Rebind fun(self: Engine.Animator)
+Engine.Animator = {}
+
+---@class Engine.AnimatorController: Engine.RuntimeAnimatorController
+---@field HasState fun(self: Engine.AnimatorController, name: string): boolean
+---@field HasParameter fun(self: Engine.AnimatorController, name: string): boolean
+Engine.AnimatorController = {}
+
+---@enum Engine.AnimatorCullingMode
+Engine.AnimatorCullingMode = {
+    AlwaysAnimate = 0,
+    CullUpdateTransforms = 1,
+    CullCompletely = 2,
+}
+
+---@class Engine.AnimatorOverrideController: Engine.RuntimeAnimatorController
+---@field runtimeAnimatorController Engine.RuntimeAnimatorController?
+---@field overridesCount integer # read-only
+---@field GetOverrides fun(self: Engine.AnimatorOverrideController): (Engine.AnimationClipPair)[]
+---@field ApplyOverrides fun(self: Engine.AnimatorOverrideController, overrides: (Engine.AnimationClipPair)[])
+---@field Get fun(self: Engine.AnimatorOverrideController, originalName: string): Engine.AnimationClip?
+---@field Set fun(self: Engine.AnimatorOverrideController, originalName: string, clip: Engine.AnimationClip?)
+---@overload fun(): Engine.AnimatorOverrideController?
+---@overload fun(runtimeAnimatorController: Engine.RuntimeAnimatorController?): Engine.AnimatorOverrideController?
+Engine.AnimatorOverrideController = {}
+
 ---@class Engine.AppFolders
 ---@field shipped string # static read-only
 ---@field storage string # static read-only
@@ -535,7 +631,8 @@ Engine.Button = {}
 ---@field GetAll fun(): (Engine.Camera?)[]
 ---@field aspect number
 ---@field pixelRect Engine.Rect # read-only
----@field viewMatrix Engine.Matrix4 # read-only
+---@field viewMatrix Engine.Matrix4
+---@field ResetViewMatrix fun(self: Engine.Camera)
 ---@field projectionMatrix Engine.Matrix4 # read-only
 ---@field replacementShader Engine.Shader? # read-only
 ---@field Render fun(self: Engine.Camera)
@@ -1096,6 +1193,27 @@ Engine.LayoutElement = {}
 ---@field childAlignment Engine.Alignment
 Engine.LayoutGroup = {}
 
+---Stored fields: enabled color intensity shadows shadowStrength
+---@class Engine.Light: Engine.Component
+---@field color Engine.Color
+---@field intensity number
+---@field shadows Engine.LightShadows
+---@field shadowStrength number
+---@field sun Engine.Light? # static read-only
+Engine.Light = {}
+
+---@enum Engine.LightShadows
+Engine.LightShadows = {
+    None = 0,
+    Hard = 1,
+    Soft = 2,
+}
+
+---@class Engine.Lighting
+---@field ambientColor Engine.Color # static
+---@field lightmaps (Engine.Texture?)[] # static
+Engine.Lighting = {}
+
 ---Stored fields: enabled padding childAlignment spacing childControlWidth childControlHeight childForceExpandWidth childForceExpandHeight
 ---@class Engine.LinearLayoutGroup: Engine.LayoutGroup
 ---@field spacing number
@@ -1171,6 +1289,9 @@ Engine.Matrix4 = {}
 ---@field SetSecondUvs fun(self: Engine.Mesh, uvs: (Engine.Vector2)[])
 ---@field SetColors fun(self: Engine.Mesh, colors: (Engine.Color)[])
 ---@field SetNormals fun(self: Engine.Mesh, normals: (Engine.Vector3)[])
+---@field SetTangents fun(self: Engine.Mesh, tangents: (Engine.Vector4)[])
+---@field bindposes (Engine.Matrix4)[]
+---@field bonesUsed integer # read-only
 ---@field SetSubMeshes fun(self: Engine.Mesh, indexCounts: (integer)[])
 ---@field Clear fun(self: Engine.Mesh)
 ---@field vertexCount integer # read-only
@@ -1183,7 +1304,7 @@ Engine.Mesh = {}
 ---@field graphic Engine.Graphic? # read-only
 Engine.MeshEffect = {}
 
----Stored fields: enabled materials sortingOrder maskInteraction mesh
+---Stored fields: enabled materials sortingOrder maskInteraction lightmapIndex lightmapScaleOffset mesh
 ---@class Engine.MeshRenderer: Engine.Renderer
 ---@field mesh Engine.Mesh?
 Engine.MeshRenderer = {}
@@ -1265,6 +1386,18 @@ Engine.PointerEvent = {}
 ---@field OverlapPoint fun(self: Engine.PolygonCollider2D, point: Engine.Vector2): boolean
 Engine.PolygonCollider2D = {}
 
+---Stored fields: enabled orthographic orthographicSize fieldOfView aspectRatio nearClipPlane farClipPlane material ignoreLayers
+---@class Engine.Projector: Engine.Component
+---@field orthographic boolean
+---@field orthographicSize number
+---@field fieldOfView number
+---@field aspectRatio number
+---@field nearClipPlane number
+---@field farClipPlane number
+---@field material Engine.Material?
+---@field ignoreLayers integer
+Engine.Projector = {}
+
 ---Stored fields: x y z w
 ---@class Engine.Quaternion
 ---@field x number
@@ -1338,18 +1471,29 @@ Engine.RectMask = {}
 Engine.RectPlacement = {}
 
 ---@class Engine.RenderTexture: Engine.Texture
----@field GetTemporary fun(width: integer, height: integer, depthBits?: integer): Engine.RenderTexture?
+---@field GetTemporary fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderTextureFormat): Engine.RenderTexture?
+---@field format Engine.RenderTextureFormat # read-only
 ---@field ReleaseTemporary fun(texture: Engine.RenderTexture?)
 ---@field hasDepth boolean # read-only
 ---@field Release fun(self: Engine.RenderTexture)
 ---@field ReadPixels fun(self: Engine.RenderTexture): Engine.Texture2D?
----@overload fun(width: integer, height: integer, depthBits?: integer): Engine.RenderTexture?
+---@overload fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderTextureFormat): Engine.RenderTexture?
 Engine.RenderTexture = {}
 
----Stored fields: enabled materials sortingOrder maskInteraction
+---@enum Engine.RenderTextureFormat
+Engine.RenderTextureFormat = {
+    ARGB32 = 0,
+    ARGB4444 = 1,
+    RGB565 = 2,
+    ARGBHalf = 3,
+}
+
+---Stored fields: enabled materials sortingOrder maskInteraction lightmapIndex lightmapScaleOffset
 ---@class Engine.Renderer: Engine.Component
 ---@field sortingOrder integer
 ---@field maskInteraction Engine.MaskInteraction
+---@field lightmapIndex integer
+---@field lightmapScaleOffset Engine.Vector4
 ---@field sharedMaterials (Engine.Material?)[]
 ---@field sharedMaterial Engine.Material?
 ---@field materials (Engine.Material?)[]
@@ -1374,6 +1518,10 @@ Engine.RotateMode = {
 ---@field Stop fun(self: Engine.Routine)
 Engine.Routine = {}
 
+---@class Engine.RuntimeAnimatorController: Engine.Asset
+---@field animationClips (Engine.AnimationClip?)[] # read-only
+Engine.RuntimeAnimatorController = {}
+
 ---@enum Engine.ScaleMode
 Engine.ScaleMode = {
     ConstantPixelSize = 0,
@@ -1395,6 +1543,17 @@ Engine.Scene.LoadMode = {
     Single = 0,
     Additive = 1,
 }
+
+---Stored fields: enabled fog fogColor fogStartDistance fogEndDistance ambientColor lightmaps
+---@class Engine.SceneLighting: Engine.Component
+---@field fog boolean
+---@field fogColor Engine.Color
+---@field fogStartDistance number
+---@field fogEndDistance number
+---@field ambientColor Engine.Color
+---@field lightmaps (Engine.Texture?)[]
+---@field Apply fun(self: Engine.SceneLighting)
+Engine.SceneLighting = {}
 
 ---@class Engine.SceneNode: Engine.Object
 ---@field Find fun(path: string): Engine.SceneNode?
@@ -1544,6 +1703,8 @@ Engine.Sequence = {}
 ---@field SetGlobalTexture fun(name: string, value: Engine.Texture?)
 ---@field EnableKeyword fun(keyword: string)
 ---@field DisableKeyword fun(keyword: string)
+---@field IsKeywordEnabled fun(keyword: string): boolean
+---@field globalMaximumDetail integer # static
 ---@field GetTag fun(self: Engine.Shader, name: string): string
 ---@field renderQueue integer # read-only
 ---@field maximumDetail integer
@@ -1556,6 +1717,14 @@ Engine.Shader = {}
 ---@field effectDistance Engine.Vector2
 ---@field useGraphicAlpha boolean
 Engine.Shadow = {}
+
+---Stored fields: enabled materials sortingOrder maskInteraction lightmapIndex lightmapScaleOffset sharedMesh bones rootBone
+---@class Engine.SkinnedMeshRenderer: Engine.Renderer
+---@field sharedMesh Engine.Mesh?
+---@field bones (Engine.Transform?)[]
+---@field rootBone Engine.Transform?
+---@field localBounds Engine.Bounds
+Engine.SkinnedMeshRenderer = {}
 
 ---Stored fields: enabled interactable transition targetGraphic colors sprites value minValue maxValue direction fillRect handleRect wholeNumbers
 ---@class Engine.Slider: Engine.Selectable
@@ -1605,7 +1774,7 @@ Engine.Sprite = {}
 ---@field frontSortingOrder integer
 Engine.SpriteMask = {}
 
----Stored fields: enabled materials sortingOrder maskInteraction sprite color
+---Stored fields: enabled materials sortingOrder maskInteraction lightmapIndex lightmapScaleOffset sprite color
 ---@class Engine.SpriteRenderer: Engine.Renderer
 ---@field sprite Engine.Sprite?
 ---@field color Engine.Color
@@ -1971,6 +2140,21 @@ Engine.VideoPlayer = {}
 ---@field isPending boolean # read-only
 Engine.Waitable = {}
 
+---Stored fields: enabled waterMode reflectLayers refractLayers textureSize
+---@class Engine.Water: Engine.Component
+---@field waterMode Engine.WaterMode
+---@field reflectLayers integer
+---@field refractLayers integer
+---@field textureSize integer
+Engine.Water = {}
+
+---@enum Engine.WaterMode
+Engine.WaterMode = {
+    Simple = 0,
+    Reflective = 1,
+    Refractive = 2,
+}
+
 ---@class Engine.WebRequest: Engine.Waitable
 ---@field Get fun(address: string): Engine.WebRequest?
 ---@field Post fun(url: string, body: string, contentType?: string): Engine.WebRequest?
@@ -1994,6 +2178,15 @@ Engine.Waitable = {}
 ---@field data string # read-only
 ---@field text string # read-only
 Engine.WebRequest = {}
+
+---@enum Engine.WrapMode
+Engine.WrapMode = {
+    Default = 0,
+    Once = 1,
+    Loop = 2,
+    PingPong = 3,
+    ClampForever = 4,
+}
 
 ---@class EngineExtension
 ---@field SetLayer fun(t: Engine.Transform, layer: integer, allChild: boolean)
