@@ -78,7 +78,7 @@ void GlTexture::Create(int width, int height, RenderTextureFormat format) {
     Create(width, height, TextureFormat::Rgba, nullptr);
     m_DrawnFormat = format;
     const DrawnLayout layout = LayoutOf(format);
-    glTexImage2D(GL_TEXTURE_2D, 0, layout.internal, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, layout.internal, width, height, 0, layout.format, layout.type,
                  nullptr);
     WriteRows(0, height, blank.data());
 }
