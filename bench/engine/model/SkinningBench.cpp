@@ -113,7 +113,8 @@ void SkinningCharacters(benchmark::State& state) {
     camera.GetTransform().LookAt({0, 0, 8});
     SceneNode::Create("Sun")->AddComponent<Light>().GetTransform().SetRotation(
         Quaternion::Euler({50, 30, 0}));
-    const auto screen = MakeAsset<RenderTexture>(kScreenSide, kScreenSide, RenderTexture::kDepthBits);
+    const auto screen =
+        MakeAsset<RenderTexture>(kScreenSide, kScreenSide, RenderTexture::kDepthBits);
 
     camera.cullingMask = 0;
     Crowd few(*bundle, kFew, camera, kFewLayer);

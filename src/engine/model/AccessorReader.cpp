@@ -76,8 +76,8 @@ std::vector<float> AccessorReader::ReadFloats(int accessor, int width) {
     for (std::size_t i = 0; i < located.count; ++i) {
         const unsigned char* element = located.first + i * located.stride;
         for (int c = 0; c < width; ++c) {
-            values.push_back(ToFloat(element + c * size, located.componentType,
-                                     located.isNormalized));
+            values.push_back(
+                ToFloat(element + c * size, located.componentType, located.isNormalized));
         }
     }
     return values;
@@ -108,23 +108,29 @@ AccessorReader::Located AccessorReader::Locate(int index, int width) const {
     if (accessor.sparse.isSparse) fail("sparse accessors are not read");
     const int components = tinygltf::GetNumComponentsInType(static_cast<unsigned>(accessor.type));
     if (width > 0 && components != width) fail(Format("expected {0} values to an element", width));
-    const int size = tinygltf::GetComponentSizeInBytes(static_cast<unsigned>(accessor.componentType));
+    const int size =
+        tinygltf::GetComponentSizeInBytes(static_cast<unsigned>(accessor.componentType));
     if (components <= 0 || size <= 0) fail("the type or component type is unknown");
     if (accessor.bufferView < 0 || accessor.bufferView >= std::ssize(m_Model.bufferViews)) {
         fail("the buffer view is missing");
     }
-    const tinygltf::BufferView& view = m_Model.bufferViews[static_cast<std::size_t>(accessor.bufferView)];
-    if (view.buffer < 0 || view.buffer >= std::ssize(m_Model.buffers)) fail("the buffer is missing");
-    const std::vector<unsigned char>& buffer = m_Model.buffers[static_cast<std::size_t>(view.buffer)].data;
+    const tinygltf::BufferView& view =
+        m_Model.bufferViews[static_cast<std::size_t>(accessor.bufferView)];
+    if (view.buffer < 0 || view.buffer >= std::ssize(m_Model.buffers))
+        fail("the buffer is missing");
+    const std::vector<unsigned char>& buffer =
+        m_Model.buffers[static_cast<std::size_t>(view.buffer)].data;
     if (!Fits(view.byteOffset, view.byteLength, buffer.size())) {
         fail("the buffer view goes beyond its buffer");
     }
-    const std::size_t elementSize = static_cast<std::size_t>(components) * static_cast<std::size_t>(size);
+    const std::size_t elementSize =
+        static_cast<std::size_t>(components) * static_cast<std::size_t>(size);
     const std::size_t stride = view.byteStride > 0 ? view.byteStride : elementSize;
     if (stride < elementSize) fail("the elements overlap");
     if (accessor.count > 0 &&
         (accessor.count - 1 > std::numeric_limits<std::size_t>::max() / stride ||
-         !Fits(accessor.byteOffset, (accessor.count - 1) * stride + elementSize, view.byteLength))) {
+         !Fits(accessor.byteOffset, (accessor.count - 1) * stride + elementSize,
+               view.byteLength))) {
         fail("the elements go beyond their buffer view");
     }
     return {buffer.data() + view.byteOffset + accessor.byteOffset, stride, accessor.count,

@@ -21,7 +21,8 @@ KeyInterpolation ReadInterpolation(const std::string& name) {
     if (name.empty() || name == "LINEAR") return KeyInterpolation::Linear;
     if (name == "STEP") return KeyInterpolation::Step;
     if (name == "CUBICSPLINE") return KeyInterpolation::Cubic;
-    throw std::runtime_error(Format("interpolation: \"{0}\" is not one of LINEAR, STEP, CUBICSPLINE", name));
+    throw std::runtime_error(
+        Format("interpolation: \"{0}\" is not one of LINEAR, STEP, CUBICSPLINE", name));
 }
 
 /// From the file's right-handed space to ours, as ModelSpace does for whole values; tangents are
@@ -60,7 +61,8 @@ NodeCurve ClipReader::ReadChannel(const tinygltf::Animation& animation,
     if (channel.sampler < 0 || channel.sampler >= std::ssize(animation.samplers)) {
         throw std::runtime_error("sampler: there is no such sampler");
     }
-    const tinygltf::AnimationSampler& sampler = animation.samplers[static_cast<std::size_t>(channel.sampler)];
+    const tinygltf::AnimationSampler& sampler =
+        animation.samplers[static_cast<std::size_t>(channel.sampler)];
     NodeCurve curve{.path = PathOf(channel.target_node),
                     .property = ReadProperty(channel.target_path),
                     .interpolation = ReadInterpolation(sampler.interpolation)};

@@ -51,8 +51,8 @@ bool KeepImageUndecoded(tinygltf::Image*, const int, std::string*, std::string*,
 tinygltf::Model ParseGltf(std::string_view bytes, SideFileReader readSideFile) {
     tinygltf::TinyGLTF reader;
     reader.SetImageLoader(KeepImageUndecoded, nullptr);
-    reader.SetFsCallbacks({FileExists, ExpandFilePath, ReadWholeFile, WriteWholeFile,
-                           &readSideFile});
+    reader.SetFsCallbacks(
+        {FileExists, ExpandFilePath, ReadWholeFile, WriteWholeFile, &readSideFile});
     tinygltf::Model model;
     std::string error;
     std::string warning;

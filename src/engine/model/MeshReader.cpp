@@ -62,11 +62,14 @@ void MeshReader::ReadPrimitive(const tinygltf::Primitive& primitive, Streams& st
     if (primitive.indices >= 0) {
         const std::vector<std::uint32_t> indices = m_Accessors.ReadIntegers(primitive.indices, 1);
         for (const std::uint32_t index : indices) {
-            if (index >= count) throw std::runtime_error(Format("index {0} is beyond the {1} vertices", index, count));
+            if (index >= count)
+                throw std::runtime_error(
+                    Format("index {0} is beyond the {1} vertices", index, count));
             streams.indices.push_back(static_cast<std::uint32_t>(first + index));
         }
     } else {
-        for (std::size_t i = 0; i < count; ++i) streams.indices.push_back(static_cast<std::uint32_t>(first + i));
+        for (std::size_t i = 0; i < count; ++i)
+            streams.indices.push_back(static_cast<std::uint32_t>(first + i));
     }
     const std::size_t indexCount = streams.indices.size() - firstIndex;
     if (indexCount % 3 != 0) throw std::runtime_error("the indices are not whole triangles");
@@ -86,16 +89,16 @@ void MeshReader::ReadAttributes(const tinygltf::Primitive& primitive, std::size_
     if (const int normal = Find(primitive, "NORMAL"); normal >= 0) {
         const auto values = ReadAttribute(normal, 3, count);
         for (std::size_t i = 0; i < count; ++i) {
-            streams.normals[first + i] = ModelSpace::FromFile(
-                Vector3(values[3 * i], values[3 * i + 1], values[3 * i + 2]));
+            streams.normals[first + i] =
+                ModelSpace::FromFile(Vector3(values[3 * i], values[3 * i + 1], values[3 * i + 2]));
         }
         streams.hasNormals = true;
     }
     if (const int tangent = Find(primitive, "TANGENT"); tangent >= 0) {
         const auto values = ReadAttribute(tangent, 4, count);
         for (std::size_t i = 0; i < count; ++i) {
-            streams.tangents[first + i] = Vector4(-values[4 * i], values[4 * i + 1],
-                                                  values[4 * i + 2], -values[4 * i + 3]);
+            streams.tangents[first + i] =
+                Vector4(-values[4 * i], values[4 * i + 1], values[4 * i + 2], -values[4 * i + 3]);
         }
         streams.hasTangents = true;
     }
@@ -130,7 +133,8 @@ void MeshReader::ReadBones(const tinygltf::Primitive& primitive, std::size_t fir
     const int weights = Find(primitive, "WEIGHTS_0");
     if (joints < 0 && weights < 0) return;
     if (joints < 0 || weights < 0) throw std::runtime_error("JOINTS_0 and WEIGHTS_0 come together");
-    if (m_Accessors.CountOf(joints) != count) throw std::runtime_error("JOINTS_0: not one for each vertex");
+    if (m_Accessors.CountOf(joints) != count)
+        throw std::runtime_error("JOINTS_0: not one for each vertex");
     const std::vector<std::uint32_t> bones = m_Accessors.ReadIntegers(joints, 4);
     const std::vector<float> values = ReadAttribute(weights, 4, count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -153,7 +157,8 @@ std::vector<float> MeshReader::ReadAttribute(int accessor, int width, std::size_
     if (values.size() != count * static_cast<std::size_t>(width)) {
         throw std::runtime_error(Format("accessors[{0}]: not one value for each vertex", accessor));
     }
-    if (!AllFinite(values)) throw std::runtime_error(Format("accessors[{0}]: a value is not finite", accessor));
+    if (!AllFinite(values))
+        throw std::runtime_error(Format("accessors[{0}]: a value is not finite", accessor));
     return values;
 }
 

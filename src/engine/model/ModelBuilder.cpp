@@ -56,7 +56,8 @@ void ModelBuilder::Build() {
     const Ref<SceneNode> root = SceneNode::CreateTemplate(std::string());
     m_Import.Add(root);
     if (m_Model.nodes.size() > TemplateBuilder::kMaxObjects) {
-        throw std::runtime_error(Format("a model may have {0} nodes", TemplateBuilder::kMaxObjects));
+        throw std::runtime_error(
+            Format("a model may have {0} nodes", TemplateBuilder::kMaxObjects));
     }
     m_Nodes.assign(m_Model.nodes.size(), nullptr);
     std::vector<int> top;
@@ -75,7 +76,8 @@ void ModelBuilder::AddClips(const Transform& root) {
         const tinygltf::Animation& animation = m_Model.animations[i];
         m_Mistakes.At(Format("animations[{0}]", i), [&] {
             const auto clip = clips.Read(animation);
-            m_Import.Add(clip, animation.name.empty() ? Format("Animation {0}", i) : animation.name);
+            m_Import.Add(clip,
+                         animation.name.empty() ? Format("Animation {0}", i) : animation.name);
         });
     }
 }
@@ -89,7 +91,8 @@ std::vector<int> ModelBuilder::FindTopNodes() const {
     std::vector<bool> isChild(m_Model.nodes.size());
     for (const tinygltf::Node& node : m_Model.nodes) {
         for (const int child : node.children) {
-            if (child >= 0 && child < std::ssize(isChild)) isChild[static_cast<std::size_t>(child)] = true;
+            if (child >= 0 && child < std::ssize(isChild))
+                isChild[static_cast<std::size_t>(child)] = true;
         }
     }
     std::vector<int> top;
@@ -109,7 +112,9 @@ void ModelBuilder::MakeTree(const std::vector<int>& top, Transform& root) {
         m_Mistakes.At(Format("nodes[{0}]", index), [&, index = index, parent = parent] {
             const tinygltf::Node& source = At(m_Model.nodes, index, "node");
             SceneNode*& made = m_Nodes[static_cast<std::size_t>(index)];
-            if (made) throw std::runtime_error("a node may have only one parent, and is never its own ancestor");
+            if (made)
+                throw std::runtime_error(
+                    "a node may have only one parent, and is never its own ancestor");
             const Ref<SceneNode> node =
                 SceneNode::CreateTemplate(NodeName(source, static_cast<std::size_t>(index)));
             node->GetTransform().SetParent(parent, false);
@@ -129,7 +134,8 @@ void ModelBuilder::Place(SceneNode& node, const tinygltf::Node& source) {
             throw std::runtime_error("matrix: expected 16 finite numbers");
         }
         float values[16];
-        std::ranges::transform(source.matrix, values, [](double v) { return static_cast<float>(v); });
+        std::ranges::transform(source.matrix, values,
+                               [](double v) { return static_cast<float>(v); });
         const Matrix4 matrix = ModelSpace::FromFile(ToMatrix(values));
         transform.SetLocalPosition(matrix.GetPosition());
         transform.SetLocalRotation(matrix.GetRotation());
@@ -147,10 +153,9 @@ void ModelBuilder::Place(SceneNode& node, const tinygltf::Node& source) {
         transform.SetLocalPosition(ModelSpace::FromFile(ToVector3(source.translation)));
     }
     if (check(source.rotation, 4, "rotation")) {
-        const Quaternion rotation(static_cast<float>(source.rotation[0]),
-                                  static_cast<float>(source.rotation[1]),
-                                  static_cast<float>(source.rotation[2]),
-                                  static_cast<float>(source.rotation[3]));
+        const Quaternion rotation(
+            static_cast<float>(source.rotation[0]), static_cast<float>(source.rotation[1]),
+            static_cast<float>(source.rotation[2]), static_cast<float>(source.rotation[3]));
         // A zero rotation, which some exporters write, stays the identity.
         if (Quaternion::Dot(rotation, rotation) > kTinyRotation) {
             transform.SetLocalRotation(ModelSpace::FromFile(rotation).Normalized());
@@ -171,9 +176,8 @@ void ModelBuilder::AddRenderer(SceneNode& node, const tinygltf::Node& source) {
     if (source.skin >= 0) {
         auto& skinned = node.AddComponent<SkinnedMeshRenderer>();
         skinned.SetSharedMesh(mesh);
-        m_Mistakes.At(Format("skins[{0}]", source.skin), [&] {
-            AddSkin(skinned, At(m_Model.skins, source.skin, "skin"), *mesh);
-        });
+        m_Mistakes.At(Format("skins[{0}]", source.skin),
+                      [&] { AddSkin(skinned, At(m_Model.skins, source.skin, "skin"), *mesh); });
         renderer = &skinned;
     } else {
         auto& plain = node.AddComponent<MeshRenderer>();
@@ -185,17 +189,22 @@ void ModelBuilder::AddRenderer(SceneNode& node, const tinygltf::Node& source) {
 
 void ModelBuilder::AddSkin(SkinnedMeshRenderer& renderer, const tinygltf::Skin& skin, Mesh& mesh) {
     if (std::ssize(skin.joints) > ShaderVariant::kMaxBones) {
-        throw std::runtime_error(Format("joints: a skin has at most {0} bones", ShaderVariant::kMaxBones));
+        throw std::runtime_error(
+            Format("joints: a skin has at most {0} bones", ShaderVariant::kMaxBones));
     }
     SkinnedMeshRenderer::Bones bones;
     for (const int joint : skin.joints) {
-        SceneNode* bone = joint >= 0 && joint < std::ssize(m_Nodes) ? m_Nodes[static_cast<std::size_t>(joint)] : nullptr;
+        SceneNode* bone = joint >= 0 && joint < std::ssize(m_Nodes)
+                              ? m_Nodes[static_cast<std::size_t>(joint)]
+                              : nullptr;
         if (!bone) throw std::runtime_error(Format("joints: node {0} is not in the scene", joint));
         bones.emplace_back(&bone->GetTransform());
     }
     renderer.SetBones(bones);
-    const int rootIndex = skin.skeleton >= 0 ? skin.skeleton : (skin.joints.empty() ? -1 : skin.joints.front());
-    if (rootIndex >= 0 && rootIndex < std::ssize(m_Nodes) && m_Nodes[static_cast<std::size_t>(rootIndex)]) {
+    const int rootIndex =
+        skin.skeleton >= 0 ? skin.skeleton : (skin.joints.empty() ? -1 : skin.joints.front());
+    if (rootIndex >= 0 && rootIndex < std::ssize(m_Nodes) &&
+        m_Nodes[static_cast<std::size_t>(rootIndex)]) {
         renderer.SetRootBone(&m_Nodes[static_cast<std::size_t>(rootIndex)]->GetTransform());
     }
     if (skin.inverseBindMatrices < 0 || !mesh.GetBindPoses().empty()) return;
@@ -235,7 +244,8 @@ std::vector<Ref<Material>> ModelBuilder::MaterialsFor(const std::vector<int>& in
     std::vector<Ref<Material>> materials;
     for (const int index : indices) {
         if (!m_Materials.contains(index)) {
-            m_Mistakes.At(Format("materials[{0}]", index), [&] { m_Materials[index] = LoadMaterial(index); });
+            m_Mistakes.At(Format("materials[{0}]", index),
+                          [&] { m_Materials[index] = LoadMaterial(index); });
         }
         materials.push_back(m_Materials[index]);
     }

@@ -18,7 +18,10 @@ namespace engine {
 class ModelBuilder {
 public:
     ModelBuilder(AssetImport& import, const tinygltf::Model& model)
-        : m_Import(import), m_Mistakes(import.GetMistakes()), m_Model(model), m_Meshes(m_Accessors) {}
+        : m_Import(import),
+          m_Mistakes(import.GetMistakes()),
+          m_Model(model),
+          m_Meshes(m_Accessors) {}
 
     /// Adds the root to the import, and the meshes as parts named after them.
     void Build();

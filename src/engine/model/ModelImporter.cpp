@@ -19,9 +19,8 @@ void ModelImporter::Decode(AssetFile file) {
 
 void ModelImporter::Build(AssetImport& import) {
     // Read here rather than in Decode, because its buffers are other assets.
-    const tinygltf::Model model = ParseGltf(m_Bytes, [&](const std::string& name) {
-        return import.Load<TextAsset>(name)->GetBytes();
-    });
+    const tinygltf::Model model = ParseGltf(
+        m_Bytes, [&](const std::string& name) { return import.Load<TextAsset>(name)->GetBytes(); });
     ModelBuilder(import, model).Build();
 }
 

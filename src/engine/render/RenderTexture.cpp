@@ -27,8 +27,8 @@ std::vector<Pooled>& Pool() {
 void RenderTexture::Describe(TypeBuilder<RenderTexture>& type) {
     type.Constructor<int, int, int, RenderTextureFormat>("(width, height, depthBits, format)", 0,
                                                          RenderTextureFormat::ARGB32)
-        .Function<&RenderTexture::GetTemporary>("GetTemporary(width, height, depthBits, format)",
-                                                0, RenderTextureFormat::ARGB32)
+        .Function<&RenderTexture::GetTemporary>("GetTemporary(width, height, depthBits, format)", 0,
+                                                RenderTextureFormat::ARGB32)
         .Property<&RenderTexture::GetFormat>("format")
         .Function<&RenderTexture::ReleaseTemporary>("ReleaseTemporary(texture)")
         .Property<&RenderTexture::HasDepth>("hasDepth")

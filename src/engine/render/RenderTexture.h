@@ -18,8 +18,9 @@ public:
 
     /// Lends one from a pool, with whatever was last drawn into it. Null for an impossible size.
     /// One that is never handed back simply ends like any asset.
-    static Ref<RenderTexture> GetTemporary(int width, int height, int depthBits = 0,
-                                           RenderTextureFormat format = RenderTextureFormat::ARGB32);
+    static Ref<RenderTexture> GetTemporary(
+        int width, int height, int depthBits = 0,
+        RenderTextureFormat format = RenderTextureFormat::ARGB32);
     static void ReleaseTemporary(const Ref<RenderTexture>& texture);
     /// Called once a frame, this frees the pooled textures that nobody has borrowed for a while.
     static void AgeTemporaries();

@@ -49,9 +49,9 @@ void RegisterEnums(TypeRegistry& types) {
     types.AddEnum<ClearMode>("Engine.ClearMode", {{"Color", ClearMode::Color},
                                                   {"Depth", ClearMode::Depth},
                                                   {"Nothing", ClearMode::Nothing}});
-    types.AddEnum<LightShadows>("Engine.LightShadows", {{"None", LightShadows::None},
-                                                        {"Hard", LightShadows::Hard},
-                                                        {"Soft", LightShadows::Soft}});
+    types.AddEnum<LightShadows>(
+        "Engine.LightShadows",
+        {{"None", LightShadows::None}, {"Hard", LightShadows::Hard}, {"Soft", LightShadows::Soft}});
     types.AddEnum<WaterMode>("Engine.WaterMode", {{"Simple", WaterMode::Simple},
                                                   {"Reflective", WaterMode::Reflective},
                                                   {"Refractive", WaterMode::Refractive}});

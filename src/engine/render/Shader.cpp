@@ -74,9 +74,9 @@ bool Shader::HasTag(std::string_view name, std::string_view value) const {
 
 std::span<const ShaderPass> Shader::GetActivePasses() const {
     const auto& passes = m_Source.passes;
-    const auto first = std::ranges::find_if(
-        passes, [detail = std::min(m_MaximumDetail, s_GlobalMaximumDetail)](
-                    const ShaderPass& pass) { return pass.detail <= detail; });
+    const auto first =
+        std::ranges::find_if(passes, [detail = std::min(m_MaximumDetail, s_GlobalMaximumDetail)](
+                                         const ShaderPass& pass) { return pass.detail <= detail; });
     const auto last = std::find_if(
         first, passes.end(), [&](const ShaderPass& pass) { return pass.detail != first->detail; });
     return {first, last};

@@ -66,8 +66,10 @@ void Water::Prepare() {
     if (!refracts) m_Refraction = nullptr;
     material->SetTexture(Ids().reflection, m_Reflection);
     material->SetTexture(Ids().refraction, m_Refraction);
-    reflects ? material->EnableKeyword(Ids().reflective) : material->DisableKeyword(Ids().reflective);
-    refracts ? material->EnableKeyword(Ids().refractive) : material->DisableKeyword(Ids().refractive);
+    reflects ? material->EnableKeyword(Ids().reflective)
+             : material->DisableKeyword(Ids().reflective);
+    refracts ? material->EnableKeyword(Ids().refractive)
+             : material->DisableKeyword(Ids().refractive);
 }
 
 void Water::RenderInto(Camera& from, Ref<RenderTexture>& texture, int layers, const Matrix4& view) {

@@ -34,8 +34,8 @@ Ref<Bundle> OpenCharacters() {
 /// Puts every node that the clip moves where it is at `time`, as an animator would.
 void Pose(SceneNode& root, const AnimationClip& clip, float time) {
     for (const NodeCurve& curve : clip.GetCurves()) {
-        Transform* node = curve.path.empty() ? &root.GetTransform()
-                                             : root.GetTransform().Find(curve.path);
+        Transform* node =
+            curve.path.empty() ? &root.GetTransform() : root.GetTransform().Find(curve.path);
         ASSERT_NE(node, nullptr) << curve.path;
         if (curve.property == AnimatedProperty::Rotation) {
             node->SetLocalRotation(curve.EvaluateRotation(time));
@@ -82,7 +82,8 @@ bool LooksLikeSkin(Color c) {
 float DistanceToFog(Color c);
 /// Grey, a little blue in the ambient light, and not the sky.
 bool LooksLikeSteel(Color c) {
-    return c.b > 0.3f && c.b - c.r < 0.16f && std::abs(c.g - c.r) < 0.1f && DistanceToFog(c) > 0.12f;
+    return c.b > 0.3f && c.b - c.r < 0.16f && std::abs(c.g - c.r) < 0.1f &&
+           DistanceToFog(c) > 0.12f;
 }
 
 /// Whether some pixel above the point, and within a fifth of the screen sideways, passes the test.

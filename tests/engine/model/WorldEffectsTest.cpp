@@ -65,7 +65,8 @@ public:
 
     void Apply(const Ref<RenderTexture>& source, const Ref<RenderTexture>& target) override {
         if (!m_Material) m_Material = MakeAsset<Material>(MakeAsset<Shader>(kGreyVignette));
-        const auto grey = RenderTexture::GetTemporary(source->GetWidth() / 2, source->GetHeight() / 2);
+        const auto grey =
+            RenderTexture::GetTemporary(source->GetWidth() / 2, source->GetHeight() / 2);
         Graphics::Blit(source, grey, m_Material, 0);
         Graphics::Blit(grey, target, m_Material, 1);
         RenderTexture::ReleaseTemporary(grey);
@@ -177,15 +178,17 @@ TEST_F(WorldEffects, AProjectorThrowsTheCastersSilhouetteOnTheReceiversOnly) {
     const Color bare = ColorAt(picture, *camera, {1.8f, 0, -1.0f});
     EXPECT_LT(Brightness(shaded), 0.7f * Brightness(bare));
     // The hero, whom the projector ignores, stays lit.
-    const Color chest = ColorAt(picture, *camera, hero->GetTransform().Find("Hips/Spine/Chest")
-                                                      ->TransformPoint({0.1f, 0, 0.12f}));
+    const Color chest =
+        ColorAt(picture, *camera,
+                hero->GetTransform().Find("Hips/Spine/Chest")->TransformPoint({0.1f, 0, 0.12f}));
     EXPECT_GT(chest.r, 0.35f);
 }
 
 TEST_F(WorldEffects, ImageEffectsChainThroughBorrowedTexturesPassByPass) {
     TypeRegistry::Get().Add<GreyVignette, ImageEffect>("Test.GreyVignette");
     AddPlane("Ground", {-6, -6, 12, 12}, Color(0.45f, 0.62f, 0.32f, 1), 0);
-    const Vector3 chest = hero->GetTransform().Find("Hips/Spine/Chest")->TransformPoint({0.1f, 0, 0.12f});
+    const Vector3 chest =
+        hero->GetTransform().Find("Hips/Spine/Chest")->TransformPoint({0.1f, 0, 0.12f});
     const Picture plain = test::Screenshot();
     camera->GetNode().AddComponent<GreyVignette>();
     const Picture grey = test::Screenshot();
@@ -209,7 +212,8 @@ TEST_F(WorldEffects, WaterReflectsTheChosenLayersOnly) {
     water.reflectLayers = 1 << kCastLayer;
 
     // The hero's chest, mirrored in the water, lies below the surface.
-    const Vector3 chest = hero->GetTransform().Find("Hips/Spine/Chest")->TransformPoint({0.1f, 0, 0.12f});
+    const Vector3 chest =
+        hero->GetTransform().Find("Hips/Spine/Chest")->TransformPoint({0.1f, 0, 0.12f});
     const Vector3 mirrored(chest.x, -chest.y, chest.z);
     const Color seen = ColorAt(test::Screenshot(), *camera, mirrored);
 

@@ -15,8 +15,7 @@ void SkinnedMeshRenderer::Describe(TypeBuilder<SkinnedMeshRenderer>& type) {
         .Property<&SkinnedMeshRenderer::GetSharedMesh, &SkinnedMeshRenderer::SetSharedMesh>(
             "sharedMesh")
         .Property<&SkinnedMeshRenderer::GetBones, &SkinnedMeshRenderer::SetBones>("bones")
-        .Property<&SkinnedMeshRenderer::GetRootBone, &SkinnedMeshRenderer::SetRootBone>(
-            "rootBone")
+        .Property<&SkinnedMeshRenderer::GetRootBone, &SkinnedMeshRenderer::SetRootBone>("rootBone")
         .Property<&SkinnedMeshRenderer::GetRootBounds, &SkinnedMeshRenderer::SetRootBounds>(
             "localBounds");
 }
@@ -60,8 +59,8 @@ void SkinnedMeshRenderer::AddItems(DrawList& list, DrawItem item) const {
 }
 
 void SkinnedMeshRenderer::FillPalette() const {
-    const auto count = static_cast<std::size_t>(
-        std::min(m_Mesh->GetBonesUsed(), ShaderVariant::kMaxBones));
+    const auto count =
+        static_cast<std::size_t>(std::min(m_Mesh->GetBonesUsed(), ShaderVariant::kMaxBones));
     const std::vector<Matrix4>& bindPoses = m_Mesh->GetBindPoses();
     const Matrix4& rest = GetTransform().GetLocalToWorld();
     m_Palette.resize(count);

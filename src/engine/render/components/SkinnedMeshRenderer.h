@@ -27,8 +27,8 @@ public:
     const Ref<Transform>& GetRootBone() const { return m_RootBone; }
     void SetRootBone(const Ref<Transform>& bone) { m_RootBone = bone; }
 
-    /// How far, in its longest half-extent, a mesh may move from its bind pose within the bounds that
-    /// it gets by default.
+    /// How far, in its longest half-extent, a mesh may move from its bind pose within the bounds
+    /// that it gets by default.
     static constexpr float kReach = 1.5f;
 
     /// In the root bone's space. Unless set, a cube around the mesh's bind pose.

@@ -22,12 +22,12 @@ enum class MaskInteraction { None, VisibleInside, VisibleOutside };
 struct DrawItem {
     const Mesh* mesh = nullptr;
     IndexRange range;
-    const Material* material = nullptr;  ///< None draws magenta.
-    const Texture* texture = nullptr;    ///< Replaces the material's "_MainTex".
-    Matrix4 matrix;                      ///< From the mesh's space to the world.
-    Color tint = Color::White();         ///< Multiplies the vertex colours.
-    std::span<const Matrix4> bones;      ///< For a skinned mesh, in the world.
-    int lightmapIndex = -1;              ///< Into `Lighting::lightmaps`; none below 0.
+    const Material* material = nullptr;       ///< None draws magenta.
+    const Texture* texture = nullptr;         ///< Replaces the material's "_MainTex".
+    Matrix4 matrix;                           ///< From the mesh's space to the world.
+    Color tint = Color::White();              ///< Multiplies the vertex colours.
+    std::span<const Matrix4> bones;           ///< For a skinned mesh, in the world.
+    int lightmapIndex = -1;                   ///< Into `Lighting::lightmaps`; none below 0.
     Vector4 lightmapScaleOffset{1, 1, 0, 0};  ///< Applied to the second UV set.
     const Matrix4* projection = nullptr;      ///< A projector's, from the world to its clip space.
 

@@ -45,7 +45,8 @@ public:
     const DrawItem& operator[](std::size_t index) const { return m_Items[m_Order[index].item]; }
     std::span<const Mask> GetMasks() const { return m_Masks; }
     const Matrix4& GetViewProjection() const { return m_ViewProjection; }
-    /// Whether the view turns the world around, as a mirror's does, so that faces wind the other way.
+    /// Whether the view turns the world around, as a mirror's does, so that faces wind the other
+    /// way.
     bool IsViewMirrored() const { return m_IsViewMirrored; }
 
 private:

@@ -53,10 +53,11 @@ const Shader* ChooseShader(const DrawItem& item, const Camera* camera) {
 
 ShaderVariant ChooseVariant(const DrawItem& item, const ShaderSource& source,
                             const ShaderPass& pass) {
-    ShaderVariant variant{.pass = static_cast<std::size_t>(&pass - source.passes.data()),
-                          .discards = item.clip || item.alphaCutoff > 0,
-                          .skinned = !item.bones.empty(),
-                          .lightmapped = static_cast<bool>(Lighting::FindLightmap(item.lightmapIndex))};
+    ShaderVariant variant{
+        .pass = static_cast<std::size_t>(&pass - source.passes.data()),
+        .discards = item.clip || item.alphaCutoff > 0,
+        .skinned = !item.bones.empty(),
+        .lightmapped = static_cast<bool>(Lighting::FindLightmap(item.lightmapIndex))};
     for (std::size_t i = 0; i < source.keywords.size(); ++i) {
         const bool isOn = Shader::Globals().HasKeyword(source.keywords[i]) ||
                           (item.material && item.material->IsKeywordEnabled(source.keywords[i]));

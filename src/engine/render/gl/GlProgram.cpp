@@ -60,7 +60,8 @@ void GlProgram::Uniform::Set(const Matrix4& value) const {
 void GlProgram::Uniform::Set(std::span<const Matrix4> values) const {
     static_assert(sizeof(Matrix4) == 16 * sizeof(float));
     const auto used = std::min<std::size_t>(values.size(), static_cast<std::size_t>(count));
-    if (used > 0) glUniformMatrix4fv(location, static_cast<GLsizei>(used), GL_FALSE, values[0].Data());
+    if (used > 0)
+        glUniformMatrix4fv(location, static_cast<GLsizei>(used), GL_FALSE, values[0].Data());
 }
 
 GlProgram::GlProgram(const std::string& vertexCode, const std::string& fragmentCode) {

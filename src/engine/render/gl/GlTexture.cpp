@@ -40,7 +40,8 @@ std::vector<std::uint8_t> Converted(const std::uint8_t* pixels, std::size_t coun
                                     RenderTextureFormat format) {
     std::vector<std::uint8_t> bytes;
     if (format == RenderTextureFormat::RGB565) {
-        for (std::size_t i = 0; i < count; ++i) bytes.insert(bytes.end(), pixels + 4 * i, pixels + 4 * i + 3);
+        for (std::size_t i = 0; i < count; ++i)
+            bytes.insert(bytes.end(), pixels + 4 * i, pixels + 4 * i + 3);
     } else {
         bytes.resize(count * 4 * sizeof(float));
         for (std::size_t i = 0; i < count * 4; ++i) {
@@ -91,7 +92,8 @@ void GlTexture::WriteRows(int firstRow, int rowCount, const std::uint8_t* pixels
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, m_Width, rowCount, Layout(m_Format),
                         GL_UNSIGNED_BYTE, pixels);
     } else {
-        const auto bytes = Converted(pixels, static_cast<std::size_t>(m_Width) * rowCount, m_DrawnFormat);
+        const auto bytes =
+            Converted(pixels, static_cast<std::size_t>(m_Width) * rowCount, m_DrawnFormat);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, m_Width, rowCount, layout.format,
                         layout.type, bytes.data());
     }

@@ -16,7 +16,7 @@ struct ShaderVariant {
     std::size_t pass = 0;        ///< An index into `ShaderSource::passes`.
     std::uint32_t keywords = 0;  ///< Bit n stands for `ShaderSource::keywords[n]`.
     bool discards = false;  ///< Honours clip rectangle and alpha cut-off, at some cost on phones.
-    bool skinned = false;    ///< Bends the mesh by `uBones`.
+    bool skinned = false;   ///< Bends the mesh by `uBones`.
     bool lightmapped = false;  ///< `Lit` reads `uLightmap` in place of the light.
 
     /// The complete GLSL of each stage: the prelude, the shader's own code, and `main`.
