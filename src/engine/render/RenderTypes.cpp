@@ -17,6 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/Texture3D.h"
 #include "engine/render/Water.h"
 #include "engine/render/components/MeshRenderer.h"
 #include "engine/render/components/Renderer.h"
@@ -80,6 +81,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Texture, Asset>("Engine.Texture");
     types.Add<Texture2D, Texture>("Engine.Texture2D");
     types.Add<RenderTexture, Texture>("Engine.RenderTexture");
+    types.Add<Texture3D, Texture>("Engine.Texture3D");
     types.Add<Sprite, Asset>("Engine.Sprite");
     types.Add<Mesh, Asset>("Engine.Mesh");
     types.Add<Shader, Asset>("Engine.Shader");
