@@ -612,7 +612,7 @@ Engine.BundleRequest = {}
 ---@field OnSubmit fun(self: Engine.Button, event: Engine.PointerEvent)
 Engine.Button = {}
 
----Stored fields: enabled depth cullingMask clearMode backgroundColor orthographic orthographicSize fieldOfView nearPlane farPlane viewport target
+---Stored fields: enabled depth cullingMask clearMode backgroundColor orthographic orthographicSize fieldOfView nearPlane farPlane viewport target allowDynamicResolution
 ---@class Engine.Camera: Engine.Component
 ---@field depth number
 ---@field cullingMask integer
@@ -625,6 +625,7 @@ Engine.Button = {}
 ---@field farPlane number
 ---@field viewport Engine.Rect
 ---@field target Engine.RenderTexture?
+---@field allowDynamicResolution boolean
 ---@field onBeforeRender Callback|fun()|nil
 ---@field onAfterRender Callback|fun()|nil
 ---@field main Engine.Camera? # static read-only
@@ -1398,6 +1399,16 @@ Engine.PolygonCollider2D = {}
 ---@field ignoreLayers integer
 Engine.Projector = {}
 
+---@class Engine.QualitySettings
+---@field antiAliasing integer # static
+---@field shadows Engine.ShadowQuality # static
+---@field shadowResolution Engine.ShadowResolution # static
+---@field lodBias number # static
+---@field widthScaleFactor number # static
+---@field heightScaleFactor number # static
+---@field ResizeBuffers fun(widthScale: number, heightScale: number)
+Engine.QualitySettings = {}
+
 ---Stored fields: x y z w
 ---@class Engine.Quaternion
 ---@field x number
@@ -1718,6 +1729,21 @@ Engine.Shader = {}
 ---@field useGraphicAlpha boolean
 Engine.Shadow = {}
 
+---@enum Engine.ShadowQuality
+Engine.ShadowQuality = {
+    Disable = 0,
+    HardOnly = 1,
+    All = 2,
+}
+
+---@enum Engine.ShadowResolution
+Engine.ShadowResolution = {
+    Low = 0,
+    Medium = 1,
+    High = 2,
+    VeryHigh = 3,
+}
+
 ---Stored fields: enabled materials sortingOrder maskInteraction lightmapIndex lightmapScaleOffset sharedMesh bones rootBone
 ---@class Engine.SkinnedMeshRenderer: Engine.Renderer
 ---@field sharedMesh Engine.Mesh?
@@ -1862,6 +1888,14 @@ Engine.Texture = {}
 ---@field SetPixel fun(self: Engine.Texture2D, x: integer, y: integer, color: Engine.Color)
 ---@overload fun(width: integer, height: integer, format?: Engine.TextureFormat): Engine.Texture2D?
 Engine.Texture2D = {}
+
+---@class Engine.Texture3D: Engine.Texture
+---@field depth integer # read-only
+---@field GetPixel fun(self: Engine.Texture3D, x: integer, y: integer, z: integer): Engine.Color
+---@field SetPixel fun(self: Engine.Texture3D, x: integer, y: integer, z: integer, color: Engine.Color)
+---@field SetPixels fun(self: Engine.Texture3D, colors: (Engine.Color)[])
+---@overload fun(width: integer, height: integer, depth: integer): Engine.Texture3D?
+Engine.Texture3D = {}
 
 ---@enum Engine.TextureFilter
 Engine.TextureFilter = {

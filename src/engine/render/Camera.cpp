@@ -29,6 +29,7 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
         .StoredField<&Camera::farPlane>("farPlane")
         .StoredField<&Camera::viewport>("viewport")
         .StoredField<&Camera::target>("target")
+        .StoredField<&Camera::allowDynamicResolution>("allowDynamicResolution")
         .Field<&Camera::onBeforeRender>("onBeforeRender")
         .Field<&Camera::onAfterRender>("onAfterRender")
         .Property<&Camera::GetMain>("main")

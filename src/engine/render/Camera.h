@@ -75,6 +75,8 @@ public:
     float farPlane = 1000;
     Rect viewport{0, 0, 1, 1};
     Ref<RenderTexture> target;  ///< The screen when there is none.
+    /// Stored only: there are no scalable buffers.
+    bool allowDynamicResolution = false;
 
     /// Around each drawing by this camera; also in frames of a headless run that are not drawn.
     Callback<void()> onBeforeRender;
