@@ -61,9 +61,9 @@ public:
         for (int i = 0; i < count; ++i) {
             const auto character = hero->Clone(&m_Root->GetTransform());
             const int row = i / kRowLength;
-            const int column = i % kRowLength;
+            const int column = i % kRowLength - kRowLength / 2;
             character->GetTransform().SetPosition(
-                {static_cast<float>(column - kRowLength / 2), 0, static_cast<float>(2 * row)});
+                {static_cast<float>(column), 0, static_cast<float>(2 * row)});
             auto& animation = character->AddComponent<Animation>();
             animation.AddClip(run, "run");
             animation.wrapMode = WrapMode::Loop;
