@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing/Drawing.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
@@ -191,6 +192,20 @@ TEST_F(CharacterDrawing, TheSunLightsWhatFacesItAndFogVeilsWhatIsFar) {
     sun->SetEnabled(false);
     const Picture dark = test::Screenshot();
     EXPECT_LT(ColorAt(dark, *camera, nearChest).r + 0.1f, ColorAt(lit, *camera, nearChest).r);
+}
+
+TEST_F(CharacterDrawing, TheSampleHeroIdlesForEverAndDiesOnce) {
+    EXPECT_EQ(bundle->Load<AnimationClip>("hero.glb#idle")->GetWrapMode(), WrapMode::Loop);
+    EXPECT_EQ(bundle->Load<AnimationClip>("hero.glb#attack")->GetWrapMode(), WrapMode::Default);
+    const auto hero = bundle->Load<SceneNode>("hero.preset")->Clone();
+    auto* animation = hero->GetComponent<Animation>();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->GetClipCount(), 5);
+    StepFor(3);
+    EXPECT_TRUE(animation->IsPlaying("idle"));
+    EXPECT_TRUE(animation->Play("attack"));
+    StepFor(1);
+    EXPECT_FALSE(animation->IsPlaying());
 }
 
 TEST_F(CharacterDrawing, TheMonsterChargesOnItsFourLegs) {
