@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr int kMaxTextureSize = 2048;
+constexpr const char* kHelperName = "Water Camera";
 
 struct WaterIds {
     PropertyId reflection = "_ReflectionTex", refraction = "_RefractionTex";
@@ -97,13 +98,16 @@ void Water::RenderInto(Camera& from, Ref<RenderTexture>& texture, int layers, co
     helper.Render();
 }
 
-/// A camera of its own, kept disabled so that it draws only when asked.
+/// A camera of its own, kept disabled so that it draws only when asked. A copy of the water finds
+/// the copy of its original's.
 Camera& Water::Helper() {
     if (!m_HelperNode) {
-        m_HelperNode = SceneNode::Create("Water Camera", &GetTransform());
-        m_HelperNode->AddComponent<Camera>().SetEnabled(false);
+        Transform* found = GetTransform().Find(kHelperName);
+        m_HelperNode = found ? &found->GetNode() : SceneNode::Create(kHelperName, &GetTransform());
     }
-    return *m_HelperNode->GetComponent<Camera>();
+    Camera& camera = m_HelperNode->GetOrAddComponent<Camera>();
+    camera.SetEnabled(false);
+    return camera;
 }
 
 }  // namespace engine
