@@ -634,7 +634,8 @@ Engine.Button = {}
 ---@field pixelRect Engine.Rect # read-only
 ---@field viewMatrix Engine.Matrix4
 ---@field ResetViewMatrix fun(self: Engine.Camera)
----@field projectionMatrix Engine.Matrix4 # read-only
+---@field projectionMatrix Engine.Matrix4
+---@field ResetProjectionMatrix fun(self: Engine.Camera)
 ---@field replacementShader Engine.Shader? # read-only
 ---@field Render fun(self: Engine.Camera)
 ---@field SetReplacementShader fun(self: Engine.Camera, shader: Engine.Shader?, tag?: string)
