@@ -1,3 +1,4 @@
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,16 +32,21 @@ constexpr int kPartsPerCharacter = 4;
 constexpr double kPerCharacterLimit = 1.1;
 constexpr float kFrameTime = 1.0f / 30;
 constexpr int kScreenSide = 256;
+constexpr int kRowLength = 20;
 constexpr int kFewLayer = 8;
 constexpr int kManyLayer = 9;
 
+/// The models made for this run, and the sample's materials. The sample may hold models too, made
+/// when it was last packed.
 Ref<Bundle> OpenCharacters() {
-    std::vector<Archive::Entry> entries;
+    std::map<std::string, std::string> files;
     for (const char* folder : {XGAME_CHARACTERS, XGAME_SAMPLE_WORLD}) {
         for (const std::string& path : ListTree(folder)) {
-            entries.push_back({std::string(FileNameOf(path)), ReadFile(JoinPath(folder, path))});
+            files.emplace(FileNameOf(path), ReadFile(JoinPath(folder, path)));
         }
     }
+    std::vector<Archive::Entry> entries;
+    for (auto& [name, bytes] : files) entries.push_back({name, std::move(bytes)});
     return Bundle::OpenMemory("characters", Archive::Pack(entries));
 }
 
@@ -54,8 +60,10 @@ public:
         const auto run = bundle.Load<AnimationClip>("hero.glb#run");
         for (int i = 0; i < count; ++i) {
             const auto character = hero->Clone(&m_Root->GetTransform());
+            const int row = i / kRowLength;
+            const int column = i % kRowLength - kRowLength / 2;
             character->GetTransform().SetPosition(
-                {static_cast<float>(i % 20) - 10, 0, static_cast<float>(i / 20) * 2});
+                {static_cast<float>(column), 0, static_cast<float>(2 * row)});
             auto& animation = character->AddComponent<Animation>();
             animation.AddClip(run, "run");
             animation.wrapMode = WrapMode::Loop;

@@ -78,6 +78,7 @@ void ModelBuilder::AddClips(const Transform& root) {
             const auto clip = clips.Read(animation);
             m_Import.Add(clip,
                          animation.name.empty() ? Format("Animation {0}", i) : animation.name);
+            m_Clips.push_back(clip);
         });
     }
 }

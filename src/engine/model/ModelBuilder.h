@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/content/AssetImport.h"
 #include "engine/model/AccessorReader.h"
 #include "engine/model/MeshReader.h"
@@ -28,7 +29,8 @@ public:
 
     /// The nodes made, in the file's order; null for one that no scene reaches.
     const std::vector<SceneNode*>& GetNodes() const { return m_Nodes; }
-    AccessorReader& GetAccessors() { return m_Accessors; }
+    /// Named after the file's animations.
+    const std::vector<Ref<AnimationClip>>& GetClips() const { return m_Clips; }
 
 private:
     std::vector<int> FindTopNodes() const;
@@ -55,6 +57,7 @@ private:
     std::map<std::pair<int, int>, MadeMesh> m_MadeMeshes;
     std::map<int, Ref<Material>> m_Materials;
     Ref<Material> m_Plain;
+    std::vector<Ref<AnimationClip>> m_Clips;
 };
 
 }  // namespace engine

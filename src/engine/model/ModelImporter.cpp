@@ -1,12 +1,15 @@
 #include "engine/model/ModelImporter.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/base/Format.h"
 #include "engine/content/AssetImport.h"
 #include "engine/content/TextAsset.h"
 #include "engine/model/GltfDocument.h"
 #include "engine/model/ModelBuilder.h"
+#include "engine/render/import/ReadValue.h"
 
 namespace engine {
 
@@ -15,13 +18,33 @@ void ModelImporter::Decode(AssetFile file) {
         throw std::runtime_error(Format("a model may hold {0} MB", kMaxMegabytes));
     }
     m_Bytes = std::move(file.bytes);
+    m_Settings = std::move(file.settings);
 }
 
 void ModelImporter::Build(AssetImport& import) {
     // Read here rather than in Decode, because its buffers are other assets.
     const tinygltf::Model model = ParseGltf(
         m_Bytes, [&](const std::string& name) { return import.Load<TextAsset>(name)->GetBytes(); });
-    ModelBuilder(import, model).Build();
+    ModelBuilder builder(import, model);
+    builder.Build();
+    if (!m_Settings.IsNull()) ApplySettings(import, builder.GetClips());
+}
+
+void ModelImporter::ApplySettings(AssetImport& import,
+                                  const std::vector<Ref<AnimationClip>>& clips) const {
+    Mistakes& mistakes = import.GetMistakes();
+    mistakes.ForEachMember(m_Settings, [&](const std::string& key, const Json& listed) {
+        if (key != "clips") throw std::invalid_argument("unknown setting");
+        mistakes.ForEachMember(listed, [&](const std::string& name, const Json& settings) {
+            const auto clip = std::ranges::find(
+                clips, name, [](const Ref<AnimationClip>& each) { return each->GetName(); });
+            if (clip == clips.end()) throw std::invalid_argument("the model has no such animation");
+            mistakes.ForEachMember(settings, [&](const std::string& field, const Json& value) {
+                if (field != "wrapMode") throw std::invalid_argument("unknown setting");
+                (*clip)->SetWrapMode(ReadValue<WrapMode>(value));
+            });
+        });
+    });
 }
 
 }  // namespace engine

@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/content/Importer.h"
 
 namespace engine {
 
 /// Makes a template of a glTF 2.0 model, text (`.gltf`) or binary (`.glb`): its nodes, meshes and
 /// skins, with materials that name our own material files. Buffers outside the file are assets
-/// of their own, named as the model names them.
+/// of their own, named as the model names them. Its settings give its clips' wrap modes:
+/// `{"clips": {"run": {"wrapMode": "Loop"}}}`.
 class ModelImporter final : public Importer {
 public:
     /// Larger models would not suit a phone, and their buffers are read whole.
@@ -18,7 +20,10 @@ public:
     void Build(AssetImport& import) override;
 
 private:
+    void ApplySettings(AssetImport& import, const std::vector<Ref<AnimationClip>>& clips) const;
+
     std::string m_Bytes;
+    Json m_Settings;
 };
 
 }  // namespace engine

@@ -29,6 +29,7 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
         .StoredField<&Camera::farPlane>("farPlane")
         .StoredField<&Camera::viewport>("viewport")
         .StoredField<&Camera::target>("target")
+        .StoredField<&Camera::allowDynamicResolution>("allowDynamicResolution")
         .Field<&Camera::onBeforeRender>("onBeforeRender")
         .Field<&Camera::onAfterRender>("onAfterRender")
         .Property<&Camera::GetMain>("main")
@@ -37,7 +38,8 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
         .Property<&Camera::GetPixelRect>("pixelRect")
         .Property<&Camera::GetViewMatrix, &Camera::SetViewMatrix>("viewMatrix")
         .Method<&Camera::ResetViewMatrix>("ResetViewMatrix")
-        .Property<&Camera::GetProjectionMatrix>("projectionMatrix")
+        .Property<&Camera::GetProjectionMatrix, &Camera::SetProjectionMatrix>("projectionMatrix")
+        .Method<&Camera::ResetProjectionMatrix>("ResetProjectionMatrix")
         .Property<&Camera::GetReplacementShader>("replacementShader")
         .Method<&Camera::Render>("Render")
         .Method<&Camera::SetReplacementShader>("SetReplacementShader(shader, tag)", std::string())
@@ -106,6 +108,7 @@ Matrix4 Camera::GetViewMatrix() const {
 }
 
 Matrix4 Camera::GetProjectionMatrix() const {
+    if (m_Projection) return *m_Projection;
     if (!orthographic) return Matrix4::Perspective(fieldOfView, GetAspect(), nearPlane, farPlane);
     const Vector2 half = Vector2(GetAspect(), 1) * orthographicSize;
     return Matrix4::Ortho(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);

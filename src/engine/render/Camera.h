@@ -51,7 +51,10 @@ public:
     Matrix4 GetViewMatrix() const;
     void SetViewMatrix(const Matrix4& view) { m_View = view; }
     void ResetViewMatrix() { m_View.reset(); }
+    /// One that is set replaces the camera's own until it is reset.
     Matrix4 GetProjectionMatrix() const;
+    void SetProjectionMatrix(const Matrix4& projection) { m_Projection = projection; }
+    void ResetProjectionMatrix() { m_Projection.reset(); }
 
     /// Screen points are pixels from the bottom left, viewport points run from 0 to 1, and in both
     /// z is the distance along the view direction.
@@ -75,6 +78,8 @@ public:
     float farPlane = 1000;
     Rect viewport{0, 0, 1, 1};
     Ref<RenderTexture> target;  ///< The screen when there is none.
+    /// Stored only: there are no scalable buffers.
+    bool allowDynamicResolution = false;
 
     /// Around each drawing by this camera; also in frames of a headless run that are not drawn.
     Callback<void()> onBeforeRender;
@@ -92,6 +97,7 @@ private:
     bool m_IsRendering = false;
     float m_Aspect = 0;
     std::optional<Matrix4> m_View;
+    std::optional<Matrix4> m_Projection;
     Ref<Shader> m_ReplacementShader;
     std::string m_ReplacementTag;
 };

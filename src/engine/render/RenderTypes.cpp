@@ -11,12 +11,14 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Projector.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/Texture3D.h"
 #include "engine/render/Water.h"
 #include "engine/render/components/MeshRenderer.h"
 #include "engine/render/components/Renderer.h"
@@ -55,6 +57,14 @@ void RegisterEnums(TypeRegistry& types) {
     types.AddEnum<WaterMode>("Engine.WaterMode", {{"Simple", WaterMode::Simple},
                                                   {"Reflective", WaterMode::Reflective},
                                                   {"Refractive", WaterMode::Refractive}});
+    types.AddEnum<ShadowQuality>("Engine.ShadowQuality", {{"Disable", ShadowQuality::Disable},
+                                                          {"HardOnly", ShadowQuality::HardOnly},
+                                                          {"All", ShadowQuality::All}});
+    types.AddEnum<ShadowResolution>("Engine.ShadowResolution",
+                                    {{"Low", ShadowResolution::Low},
+                                     {"Medium", ShadowResolution::Medium},
+                                     {"High", ShadowResolution::High},
+                                     {"VeryHigh", ShadowResolution::VeryHigh}});
     types.AddEnum<MaskInteraction>("Engine.MaskInteraction",
                                    {{"None", MaskInteraction::None},
                                     {"VisibleInside", MaskInteraction::VisibleInside},
@@ -80,6 +90,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Texture, Asset>("Engine.Texture");
     types.Add<Texture2D, Texture>("Engine.Texture2D");
     types.Add<RenderTexture, Texture>("Engine.RenderTexture");
+    types.Add<Texture3D, Texture>("Engine.Texture3D");
     types.Add<Sprite, Asset>("Engine.Sprite");
     types.Add<Mesh, Asset>("Engine.Mesh");
     types.Add<Shader, Asset>("Engine.Shader");
@@ -94,6 +105,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Projector, Component>("Engine.Projector");
     types.Add<Water, Component>("Engine.Water");
     types.Add<Lighting>("Engine.Lighting");
+    types.Add<QualitySettings>("Engine.QualitySettings");
     types.Add<SceneLighting, Component>("Engine.SceneLighting");
     types.Add<SpriteMask, Component>("Engine.SpriteMask");
     types.Add<Fog>("Engine.Fog");

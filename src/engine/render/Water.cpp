@@ -1,6 +1,7 @@
 #include "engine/render/Water.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Numbers.h"
@@ -13,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr int kMaxTextureSize = 2048;
+constexpr const char* kHelperName = "Water Camera";
+constexpr float kSeam = 0.05f;
 
 struct WaterIds {
     PropertyId reflection = "_ReflectionTex", refraction = "_RefractionTex";
@@ -21,6 +24,24 @@ struct WaterIds {
 
 const WaterIds& Ids() {
     return Immortal<WaterIds>();
+}
+
+/// Moves the near plane of a projection onto `plane`, given in view space, so that only what lies
+/// on its positive side is drawn. The camera must lie on the negative side.
+Matrix4 ClipTo(Matrix4 projection, Vector4 plane) {
+    const auto sign = [](float value) { return static_cast<float>((value > 0) - (value < 0)); };
+    const Vector4 corner = projection.Inverse() * Vector4(sign(plane.x), sign(plane.y), 1, 1);
+    const float scale = 2 / Vector4::Dot(plane, corner);
+    if (!std::isfinite(scale)) return projection;
+    for (int column = 0; column < 4; ++column) {
+        projection.At(2, column) = plane[column] * scale - projection.At(3, column);
+    }
+    return projection;
+}
+
+/// A world plane in the space of `view`; planes change by the inverse transpose.
+Vector4 InView(const Matrix4& view, Vector4 plane) {
+    return view.Inverse().Transposed() * plane;
 }
 
 /// Mirrors the world in the horizontal plane at `height`.
@@ -57,11 +78,16 @@ void Water::Prepare() {
     // The water itself is in neither picture.
     const int own = ~ShiftLeft(1, GetNode().GetLayer());
     const Matrix4 view = camera->GetViewMatrix();
+    const float height = GetTransform().GetPosition().y;
+    // Each picture keeps to its own side of the surface, with a little to spare at the seam.
     if (reflects) {
-        RenderInto(*camera, m_Reflection, reflectLayers & own,
-                   view * MirrorAt(GetTransform().GetPosition().y));
+        RenderInto(*camera, m_Reflection, reflectLayers & own, view * MirrorAt(height),
+                   Vector4(0, 1, 0, kSeam - height));
     }
-    if (refracts) RenderInto(*camera, m_Refraction, refractLayers & own, view);
+    if (refracts) {
+        RenderInto(*camera, m_Refraction, refractLayers & own, view,
+                   Vector4(0, -1, 0, height + kSeam));
+    }
     if (!reflects) m_Reflection = nullptr;
     if (!refracts) m_Refraction = nullptr;
     material->SetTexture(Ids().reflection, m_Reflection);
@@ -72,7 +98,8 @@ void Water::Prepare() {
              : material->DisableKeyword(Ids().refractive);
 }
 
-void Water::RenderInto(Camera& from, Ref<RenderTexture>& texture, int layers, const Matrix4& view) {
+void Water::RenderInto(Camera& from, Ref<RenderTexture>& texture, int layers, const Matrix4& view,
+                       Vector4 keptSide) {
     const Rect pixels = from.GetPixelRect();
     const float scale = static_cast<float>(std::clamp(textureSize, 1, kMaxTextureSize)) /
                         std::max({pixels.width, pixels.height, 1.0f});
@@ -94,16 +121,25 @@ void Water::RenderInto(Camera& from, Ref<RenderTexture>& texture, int layers, co
     helper.cullingMask = layers;
     helper.target = texture;
     helper.SetViewMatrix(view);
+    helper.ResetProjectionMatrix();
+    // From beneath the surface there is nothing to cut.
+    const Vector4 plane = InView(view, keptSide);
+    if (plane.w < 0 && !helper.orthographic) {
+        helper.SetProjectionMatrix(ClipTo(helper.GetProjectionMatrix(), plane));
+    }
     helper.Render();
 }
 
-/// A camera of its own, kept disabled so that it draws only when asked.
+/// A camera of its own, kept disabled so that it draws only when asked. A copy of the water finds
+/// the copy of its original's.
 Camera& Water::Helper() {
     if (!m_HelperNode) {
-        m_HelperNode = SceneNode::Create("Water Camera", &GetTransform());
-        m_HelperNode->AddComponent<Camera>().SetEnabled(false);
+        Transform* found = GetTransform().Find(kHelperName);
+        m_HelperNode = found ? &found->GetNode() : SceneNode::Create(kHelperName, &GetTransform());
     }
-    return *m_HelperNode->GetComponent<Camera>();
+    Camera& camera = m_HelperNode->GetOrAddComponent<Camera>();
+    camera.SetEnabled(false);
+    return camera;
 }
 
 }  // namespace engine

@@ -9,10 +9,10 @@ namespace engine {
 enum class WaterMode { Simple, Reflective, Refractive };
 
 /// A flat water surface at its node's height, drawn by the renderer on its node. Before each frame
-/// it renders, for the main camera, the chosen layers mirrored in its plane into "_ReflectionTex",
-/// and (when refractive) what lies behind it into "_RefractionTex", and switches its material's
-/// keywords "WATER_REFLECTIVE" and "WATER_REFRACTIVE" to match. The built-in shader "Engine/Water"
-/// reads them.
+/// it renders, for the main camera, the chosen layers above its plane, mirrored, into
+/// "_ReflectionTex", and (when refractive) those below it into "_RefractionTex", and switches its
+/// material's keywords "WATER_REFLECTIVE" and "WATER_REFRACTIVE" to match. The built-in shader
+/// "Engine/Water" reads them.
 class Water : public Component {
 public:
     static constexpr int kDefaultTextureSize = 256;
@@ -30,7 +30,9 @@ protected:
 
 private:
     void Prepare();
-    void RenderInto(Camera& from, Ref<RenderTexture>& texture, int layers, const Matrix4& view);
+    /// Draws what lies on the positive side of the world plane `keptSide`.
+    void RenderInto(Camera& from, Ref<RenderTexture>& texture, int layers, const Matrix4& view,
+                    Vector4 keptSide);
     Camera& Helper();
 
     Ref<SceneNode> m_HelperNode;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing/Drawing.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
@@ -191,6 +192,34 @@ TEST_F(CharacterDrawing, TheSunLightsWhatFacesItAndFogVeilsWhatIsFar) {
     sun->SetEnabled(false);
     const Picture dark = test::Screenshot();
     EXPECT_LT(ColorAt(dark, *camera, nearChest).r + 0.1f, ColorAt(lit, *camera, nearChest).r);
+}
+
+TEST_F(CharacterDrawing, TheSampleHeroIdlesForEverAndDiesOnce) {
+    EXPECT_EQ(bundle->Load<AnimationClip>("hero.glb#idle")->GetWrapMode(), WrapMode::Loop);
+    EXPECT_EQ(bundle->Load<AnimationClip>("hero.glb#attack")->GetWrapMode(), WrapMode::Default);
+    const auto hero = bundle->Load<SceneNode>("hero.preset")->Clone();
+    auto* animation = hero->GetComponent<Animation>();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->GetClipCount(), 5);
+    StepFor(3);
+    EXPECT_TRUE(animation->IsPlaying("idle"));
+    EXPECT_TRUE(animation->Play("attack"));
+    StepFor(1);
+    EXPECT_FALSE(animation->IsPlaying());
+}
+
+TEST_F(CharacterDrawing, TheMonsterChargesOnItsFourLegs) {
+    const auto monster = bundle->Load<SceneNode>("monster.glb")->Clone();
+    Pose(*monster, *bundle->Load<AnimationClip>("monster.glb#attack"), 0.45f);
+    LookAt({2.6f, 1.3f, 2.2f}, {0, 0.5f, 0.2f});
+    const Picture picture = test::Screenshot();
+    const Vector3 flank = PointOn(*monster, "Root/Body", {0.26f, 0.05f, 0});
+    const Vector3 snout = PointOn(*monster, "Root/Body/Head", {0, -0.06f, 0.4f});
+    // The lunge carries the head forward of where it stands.
+    EXPECT_GT(snout.z, 0.85f);
+    const auto looksLikeHide = [](Color c) { return c.r > 0.08f && c.r > 1.3f * c.g && c.g > c.b; };
+    EXPECT_TRUE(looksLikeHide(ColorAt(picture, *camera, flank)));
+    EXPECT_GT(DistanceToFog(ColorAt(picture, *camera, snout)), 0.3f);
 }
 
 }  // namespace

@@ -148,6 +148,56 @@ TEST_F(ModelImport, AModelIsATemplateOfItsNodesWithSkinsBoundByNode) {
     EXPECT_EQ(renderer->GetSharedMesh(), bundle->Load<Mesh>("quad.gltf#Quad 0"));
 }
 
+/// One node, "Mover", and the clip "slide": a cubic move along x and a stepped growth.
+std::string SlidingNode() {
+    const float times[] = {0, 1};
+    // In-tangent, value and out-tangent of each key.
+    const float moves[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0};
+    const float scales[] = {1, 1, 1, 3, 3, 3};
+    std::string blob;
+    for (const auto& [data, size] : {std::pair<const void*, std::size_t>{times, sizeof times},
+                                     {moves, sizeof moves},
+                                     {scales, sizeof scales}}) {
+        blob.append(static_cast<const char*>(data), size);
+    }
+    return Format(R"({{"asset": {{"version": "2.0"}}, "scenes": [{{"nodes": [0]}}],
+        "nodes": [{{"name": "Mover"}}],
+        "animations": [{{"name": "slide", "channels": [
+            {{"sampler": 0, "target": {{"node": 0, "path": "translation"}}}},
+            {{"sampler": 1, "target": {{"node": 0, "path": "scale"}}}}],
+          "samplers": [{{"input": 0, "output": 1, "interpolation": "CUBICSPLINE"}},
+                       {{"input": 0, "output": 2, "interpolation": "STEP"}}]}}],
+        "accessors": [
+            {{"bufferView": 0, "componentType": 5126, "count": 2, "type": "SCALAR"}},
+            {{"bufferView": 1, "componentType": 5126, "count": 6, "type": "VEC3"}},
+            {{"bufferView": 2, "componentType": 5126, "count": 2, "type": "VEC3"}}],
+        "bufferViews": [
+            {{"buffer": 0, "byteOffset": 0, "byteLength": 8}},
+            {{"buffer": 0, "byteOffset": 8, "byteLength": 72}},
+            {{"buffer": 0, "byteOffset": 80, "byteLength": 24}}],
+        "buffers": [{{"byteLength": {0}, "uri": "data:application/octet-stream;base64,{1}"}}]}})",
+                  blob.size(), ToBase64(blob));
+}
+
+TEST_F(ModelImport, AnimationsBecomeClipsThatKeepTheirInterpolation) {
+    const auto bundle = test::OpenFiles({{"mover.gltf", SlidingNode()}});
+    const auto clip = bundle->Load<AnimationClip>("mover.gltf#slide");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->GetLength(), 1);
+    ASSERT_EQ(clip->GetCurves().size(), 2u);
+    const NodeCurve& move = clip->GetCurves()[0];
+    const NodeCurve& growth = clip->GetCurves()[1];
+    EXPECT_EQ(move.path, "Mover");
+    EXPECT_EQ(move.interpolation, KeyInterpolation::Cubic);
+    // Flat tangents ease in and out, halfway at half time; x is mirrored.
+    EXPECT_EQ(move.EvaluateVector(0.5f), Vector3(-1, 0, 0));
+    // Linear keys would be at -0.5 here.
+    EXPECT_GT(move.EvaluateVector(0.25f).x, -0.4f);
+    EXPECT_EQ(growth.interpolation, KeyInterpolation::Step);
+    EXPECT_EQ(growth.EvaluateVector(0.9f), Vector3::One());
+    EXPECT_EQ(growth.EvaluateVector(1), Vector3(3, 3, 3));
+}
+
 /// Draws the quad from the front, in white, and says which of its halves show at their places.
 class SkinnedQuad : public test::GameTest {
 protected:

@@ -223,7 +223,19 @@ TEST_F(WorldEffects, WaterReflectsTheChosenLayersOnly) {
     EXPECT_GT(Redness(seen), Redness(without) + 0.15f);
     EXPECT_LT(Redness(without), 0);
 
+    // A wall under the water, on the reflected layer, is cut from the reflection at the surface:
+    // uncut, its mirror image would show in the far water, above where the wall stands.
     water.reflectLayers = 1 << kCastLayer;
+    auto& wall = SceneNode::Create("Wall")->AddComponent<MeshRenderer>();
+    wall.mesh = Mesh::MakeGrid({-3, -2, 6, 1.8f}, {0, 0, 1, 1});
+    wall.SetSharedMaterial(MakeAsset<Material>(Shader::FindBuiltIn(BuiltInShaders::kOpaque)));
+    wall.GetSharedMaterial()->SetMainColor(Color::Red());
+    wall.GetTransform().SetPosition({0, 0, -3});
+    wall.GetTransform().SetRotation(Quaternion::Euler({0, 180, 0}));
+    wall.GetNode().SetLayer(kCastLayer);
+    const Color farWater = ColorAt(test::Screenshot(), *camera, {1.5f, 0.35f, -3});
+    EXPECT_LT(Redness(farWater), 0);
+
     water.waterMode = WaterMode::Simple;
     const Color simple = ColorAt(test::Screenshot(), *camera, mirrored);
     EXPECT_LT(Redness(simple) + 0.15f, Redness(seen));

@@ -58,3 +58,20 @@ test("hooks run each frame without a screen, and may fail or destroy the camera"
     step(2)
     assertEqual(calls, { "before", "after" })
 end)
+
+test("a camera draws into each format of render texture, which reads back as 8-bit colour", function()
+    local camera = stage.start()
+    camera.backgroundColor = Color(0.5, 0.5, 0.5, 0.5)
+    local Format = Engine.RenderTextureFormat
+    -- Half of 15, 31 or 63 steps falls between two: a format with fewer bits misses it.
+    local cases = { { Format.ARGB32, 0, 0.5 }, { Format.ARGB4444, 1 / 30, 0.5 },
+        { Format.RGB565, 1 / 62, 1 }, { Format.ARGBHalf, 0, 0.5 } }
+    for _, case in ipairs(cases) do
+        local format, miss, alpha = table.unpack(case)
+        camera.target = Engine.RenderTexture(8, 8, 24, format)
+        camera:Render()
+        local seen = camera.target:ReadPixels():GetPixel(4, 4)
+        assertNear(math.abs(seen.r - 0.5), miss, 1 / 255 + 0.001)
+        assertNear(seen.a, alpha, miss + 2 / 255)
+    end
+end)

@@ -101,3 +101,21 @@ test("a damaged picture is logged by name, and a huge one is refused", function(
     assertRaises("100000", Engine.Texture2D, 100000, 100000)
     assertRaises("-1", Engine.RenderTexture, -1, 4)
 end)
+
+test("a shader reads a 3D texture with three coordinates", function()
+    stage.start()
+    local table = Engine.Texture3D(2, 2, 2)
+    table.filter = Engine.TextureFilter.Nearest
+    table:SetPixel(1, 0, 1, Color.green)
+    assertEqual({ table.depth, table:GetPixel(1, 0, 1), table:GetPixel(0, 0, 0) }, { 2, Color.green, Color.clear })
+    assertRaises("outside the texture", table.GetPixel, table, 0, 2, 0)
+    local wall = stage.wall(Color.white, 0, 0, 0, 100, 100)
+    wall.sharedMaterial = Engine.Material(Engine.Shader([[
+@shader Test/Volume
+@property texture3d _Table
+@pass opaque
+@fragment
+vec4 Fragment() { return vec4(texture(_Table, vec3(0.75, 0.25, 0.75)).rgb, 1.0); }]]))
+    wall.sharedMaterial:SetTexture("_Table", table)
+    screen.assertShows({ { 50, 50, Color.green } })
+end)

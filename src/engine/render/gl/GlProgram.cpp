@@ -29,7 +29,8 @@ GlProgram::Uniform::Type UniformType(GLenum type, GLint count, const char* name)
         case GL_FLOAT_VEC3: return Vector3;
         case GL_FLOAT_VEC4: return Vector4;
         case GL_FLOAT_MAT4: return Matrix;
-        case GL_SAMPLER_2D: return Texture;
+        case GL_SAMPLER_2D:
+        case GL_SAMPLER_3D: return Texture;
         default:
             throw std::runtime_error(std::string("the uniform ") + name +
                                      " must be one float, vec2, vec3, vec4, mat4 or sampler2D, "

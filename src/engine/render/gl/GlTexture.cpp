@@ -15,8 +15,8 @@ GLenum Layout(TextureFormat format) {
     return format == TextureFormat::Alpha ? GL_RED : GL_RGBA;
 }
 
-void SetParameter(GLenum name, GLint value) {
-    glTexParameteri(GL_TEXTURE_2D, name, value);
+void SetParameter(GLenum name, GLint value, GLenum target = GL_TEXTURE_2D) {
+    glTexParameteri(target, name, value);
 }
 
 struct DrawnLayout {
@@ -74,12 +74,22 @@ void GlTexture::Create(int width, int height, TextureFormat format, const std::u
     SetParameter(GL_TEXTURE_SWIZZLE_A, GL_RED);
 }
 
+void GlTexture::CreateVolume(int width, int height, int depth, const std::uint8_t* pixels) {
+    *this = {};
+    m_Handle = GlHandle(GlHandle::Kind::Texture);
+    m_Width = width;
+    m_Target = GL_TEXTURE_3D;
+    glBindTexture(GL_TEXTURE_3D, Name());
+    glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, width, height, depth, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels);
+}
+
 void GlTexture::Create(int width, int height, RenderTextureFormat format) {
     const std::vector<std::uint8_t> blank(static_cast<std::size_t>(width) * height * 4, 0);
     Create(width, height, TextureFormat::Rgba, nullptr);
     m_DrawnFormat = format;
     const DrawnLayout layout = LayoutOf(format);
-    glTexImage2D(GL_TEXTURE_2D, 0, layout.internal, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, layout.internal, width, height, 0, layout.format, layout.type,
                  nullptr);
     WriteRows(0, height, blank.data());
 }
@@ -101,17 +111,20 @@ void GlTexture::WriteRows(int firstRow, int rowCount, const std::uint8_t* pixels
 }
 
 void GlTexture::Bind(const TextureSampling& sampling) {
-    glBindTexture(GL_TEXTURE_2D, Name());
-    if (sampling.mipmaps && !std::exchange(m_HasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    const GLenum target = m_Target ? m_Target : GL_TEXTURE_2D;
+    glBindTexture(target, Name());
+    if (sampling.mipmaps && !std::exchange(m_HasMipmaps, true)) glGenerateMipmap(target);
     if (std::exchange(m_Sampling, sampling) == sampling) return;
 
     const bool isLinear = sampling.filter == TextureFilter::Linear;
     const GLint plain = isLinear ? GL_LINEAR : GL_NEAREST;
     const GLint mipmapped = isLinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
-    SetParameter(GL_TEXTURE_MAG_FILTER, plain);
-    SetParameter(GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? mipmapped : plain);
-    SetParameter(GL_TEXTURE_WRAP_S, kWraps[static_cast<int>(sampling.wrap)]);
-    SetParameter(GL_TEXTURE_WRAP_T, kWraps[static_cast<int>(sampling.wrap)]);
+    const GLint wrap = kWraps[static_cast<int>(sampling.wrap)];
+    SetParameter(GL_TEXTURE_MAG_FILTER, plain, target);
+    SetParameter(GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? mipmapped : plain, target);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R}) {
+        SetParameter(axis, wrap, target);
+    }
 }
 
 }  // namespace engine

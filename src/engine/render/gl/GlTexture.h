@@ -17,6 +17,8 @@ public:
     unsigned Name() const { return m_Handle.Name(); }
 
     void Create(int width, int height, TextureFormat format, const std::uint8_t* pixels);
+    /// A box of 8-bit RGBA pixels, x fastest, then y, then z.
+    void CreateVolume(int width, int height, int depth, const std::uint8_t* pixels);
     /// Transparent black, to draw into.
     void Create(int width, int height, RenderTextureFormat format);
     /// The rows are 8-bit RGBA, or single bytes for an alpha texture, whatever the format.
@@ -30,6 +32,7 @@ private:
     int m_Width = 0;
     TextureFormat m_Format = TextureFormat::Rgba;
     RenderTextureFormat m_DrawnFormat = RenderTextureFormat::ARGB32;
+    unsigned m_Target = 0;  ///< Two-dimensional unless set.
     std::optional<TextureSampling> m_Sampling;
     bool m_HasMipmaps = false;
 };

@@ -23,6 +23,7 @@ void ReadProperty(AssetImport& import, Material& material, PropertyId id, const 
         case PropertyType::Vector: return material.SetVector(id, ReadValue<Vector4>(value));
         case PropertyType::Color: return material.SetColor(id, ReadValue<Color>(value));
         case PropertyType::Texture:
+        case PropertyType::Texture3D:
             return material.SetTexture(id, import.Load<Texture>(value.AsText()));
     }
 }

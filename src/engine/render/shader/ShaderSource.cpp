@@ -14,7 +14,7 @@ namespace {
 
 using Words = std::span<const std::string_view>;
 
-constexpr std::string_view kTypeNames[] = {"float", "vector", "color", "texture"};
+constexpr std::string_view kTypeNames[] = {"float", "vector", "color", "texture", "texture3d"};
 constexpr std::string_view kPassKinds[] = {"opaque", "transparent", "canvas", "screen"};
 constexpr std::string_view kQueueNames[] = {"background", "opaque", "cutout", "transparent",
                                             "overlay"};
@@ -143,7 +143,8 @@ private:
                                 static_cast<PropertyType>(Choose(words[0], kTypeNames))};
         if (m_Source.FindProperty(property.id)) Fail(Format("{0} is declared twice", words[1]));
         const Words value = words.subspan(2);
-        const bool isTexture = property.type == PropertyType::Texture;
+        const bool isTexture =
+            property.type == PropertyType::Texture || property.type == PropertyType::Texture3D;
         if (isTexture || property.type == PropertyType::Float)
             ExpectCount(value, 0, 1, "one value");
         if (isTexture || property.type == PropertyType::Color) property.initial = kWhite;

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-enum class PropertyType { Float, Vector, Color, Texture };
+enum class PropertyType { Float, Vector, Color, Texture, Texture3D };
 
 /// A value that a shader declares and its materials fill in.
 struct ShaderProperty {

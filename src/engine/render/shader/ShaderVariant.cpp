@@ -8,6 +8,7 @@ namespace {
 constexpr const char* kSharedPrelude = R"(
 precision highp float;
 precision highp int;
+precision highp sampler3D;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform vec4 uTint;
@@ -130,6 +131,7 @@ void main() {
 
 const char* GlslType(PropertyType type) {
     if (type == PropertyType::Texture) return "sampler2D";
+    if (type == PropertyType::Texture3D) return "sampler3D";
     return type == PropertyType::Float ? "float" : "vec4";
 }
 
