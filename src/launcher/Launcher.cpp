@@ -9,6 +9,7 @@
 #include "core/config/LauncherMode.h"
 #include "core/config/XConfig.h"
 #include "core/lua/LuaEnvironment.h"
+#include "core/quality/QualityManager.h"
 #include "engine/base/Log.h"
 #include "engine/content/BundleRequest.h"
 #include "engine/render/Camera.h"
@@ -145,6 +146,8 @@ engine::Routine Launcher::LoadAssetBundlesFromAssetPacksIn() {
 
 void Launcher::OnDestroy() {
     engine::Tweens::KillAll();
+    // The scripts' handlers must not outlive the launch.
+    QualityManager::onChange.Clear();
 }
 
 }  // namespace xgame
