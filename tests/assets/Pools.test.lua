@@ -93,6 +93,6 @@ test("a preset loader fits its effect to the quality level once placed, and mask
     loader.assetName = "sword.preset"
     loader.assetName = "aura.preset"
     assertEqual(loader.loadSceneNode, aura)
-    assertEqual({ core.maxParticles, spark.sceneNode.activeSelf, spark:GetComponent(Engine.ParticleSystem).maxParticles },
-        { 100, true, 40 })
+    local sparks = spark:GetComponent(Engine.ParticleSystem)
+    assertEqual({ core.maxParticles, spark.sceneNode.activeSelf, sparks.maxParticles }, { 100, true, 40 })
 end)

@@ -62,7 +62,9 @@ end)
 
 test("subscribers may unsubscribe, add others and change the level while it is announced", function()
     local calls = {}
-    local function note(name) return function(last, current) calls[#calls + 1] = ("%s %d>%d"):format(name, last, current) end end
+    local function note(name)
+        return function(last, current) calls[#calls + 1] = ("%s %d>%d"):format(name, last, current) end
+    end
     local late = note("late")
     local function once(last, current)
         note("once")(last, current)
@@ -134,6 +136,8 @@ test("levels switch an effect's tiers and its particle budgets", function()
     local cases = {
         { Level.Low, "Core Ring_low", { 70, 50, 30, 20, 7 } },
         { Level.Middle, "Core Dust_mid Ring_low", { 70, 50, 30, 14, 7 } },
+        -- Children and particles take no level below SLow; a hidden system keeps its last limit.
+        { Level.None, "Core Ring_low", { 70, 50, 30, 14, 7 } },
         { Level.Shigh, "Core Glow Spark_HIGH_low Dust_mid Ring_low", { 100, 50, 30, 20, 7 } },
         { Level.SLow, "Core", { 70, 50, 30, 20, 7 } },
         { Level.High, "Core Glow Spark_HIGH_low Dust_mid Ring_low", { 100, 50, 30, 20, 7 } },
@@ -149,7 +153,8 @@ test("levels switch an effect's tiers and its particle budgets", function()
     assertEqual(glow.parent, effect.transform)
     assertEqual({ glow.localPosition, glow.localScale }, { Engine.Vector3(1, 2, 3), Engine.Vector3(2, 2, 2) })
     local holder = effect.transform:Find("disable_temp")
-    assertEqual({ holder.sceneNode.activeSelf, holder.childCount, holder:GetChild(0).sceneNode.name }, { false, 1, "Halo" })
+    assertEqual({ holder.sceneNode.activeSelf, holder.childCount, holder:GetChild(0).sceneNode.name },
+        { false, 1, "Halo" })
 end)
 
 test("an effect placed at a low level shows only its share of particles", function()
