@@ -4,6 +4,8 @@
 #include "assets/pools/GopManager.h"
 #include "core/nodes/EngineExtension.h"
 #include "core/nodes/XSortingOrder.h"
+#include "core/quality/QualityCtrlUtilty.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
 
@@ -101,7 +103,15 @@ void PresetLoader::Place(SceneNode& instance) {
         engine::Guarded(
             [&] { EngineExtension::SetLayer(transform, engine::NameOf(layer), false); });
     }
+    // Placed and active before the quality step, which scales only the particle systems that
+    // are active in the hierarchy.
     instance.SetActive(true);
+    if (ctrlQuality) QualityCtrlUtilty::MyEffectCtrl(instance);
+    if (isSrollMask) {
+        for (auto* particles : instance.GetComponentsInChildren<engine::ParticleSystem>()) {
+            particles->maskInteraction = engine::MaskInteraction::VisibleInside;
+        }
+    }
     if (completeDisabled) GetNode().SetActive(false);
 }
 

@@ -39,10 +39,12 @@ public:
 
     /// For the instance's own node, not its children.
     Layer layer = Layer::None;
+    /// Shows the instance's active particle systems only inside a sprite mask.
     bool isSrollMask = false;
     bool isControl = true;
     /// Parks instances, and takes parked ones, instead of destroying and cloning.
     bool isPool = false;
+    /// Fits the instance's effects to the quality level, as the local player's own.
     bool ctrlQuality = false;
     engine::Vector3 preset_rotation;
     engine::Vector3 preset_position;

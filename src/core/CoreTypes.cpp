@@ -20,6 +20,10 @@
 #include "core/nodes/XCamera.h"
 #include "core/nodes/XSortingOrder.h"
 #include "core/nodes/XSpriteMaskOrder.h"
+#include "core/quality/ETQualityAgent.h"
+#include "core/quality/QualityCtrlUtilty.h"
+#include "core/quality/QualityManager.h"
+#include "core/quality/XEffectVisible.h"
 #include "core/storage/LocalCacheUtility.h"
 #include "core/storage/XFileUtility.h"
 #include "core/timers/TimerManager.h"
@@ -27,6 +31,7 @@
 #include "engine/content/ContentTypes.h"
 #include "engine/device/DeviceTypes.h"
 #include "engine/model/ModelTypes.h"
+#include "engine/particles/ParticleTypes.h"
 #include "engine/script/TypeRegistry.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/web/WebTypes.h"
@@ -93,12 +98,32 @@ void RegisterNodeHelpers(TypeRegistry& types) {
     types.Add<XGUI::XSpriteMaskOrder, FXBehaviour>("XGUI.XSpriteMaskOrder");
 }
 
+void RegisterQuality(TypeRegistry& types) {
+    using Q = QualityManager;
+    using enum Q::QualityLevel;
+    types.Add<Q>("QualityManager");
+    types.AddEnum<Q::QualityLevel>("QualityManager.QualityLevel", {{"Invalid", Invalid},
+                                                                   {"None", None},
+                                                                   {"SLow", SLow},
+                                                                   {"Low", Low},
+                                                                   {"Middle", Middle},
+                                                                   {"High", High},
+                                                                   {"Shigh", Shigh}});
+    types.Add<Q::CustomSerializeData>("QualityManager.CustomSerializeData");
+    types.Add<Q::CustomSerializeList>("QualityManager.CustomSerializeList");
+    types.Add<QualityCtrlUtilty>("QualityCtrlUtilty");
+    types.Add<VSTransform>("VSTransform");
+    types.Add<XEffectVisible, Component>("XEffectVisible");
+    types.Add<XGame::Fight::ETQualityAgent, Component>("XGame.Fight.ETQualityAgent");
+}
+
 }  // namespace
 
 void RegisterCoreTypes(TypeRegistry& types) {
     engine::RegisterContentTypes(types);
     engine::RegisterCanvasTypes(types);
     engine::RegisterModelTypes(types);
+    engine::RegisterParticleTypes(types);
     engine::RegisterDeviceTypes(types);
     engine::RegisterTweenTypes(types);
     engine::RegisterWebTypes(types);
@@ -110,6 +135,7 @@ void RegisterCoreTypes(TypeRegistry& types) {
     RegisterCurves(types);
     RegisterLuaHost(types);
     RegisterNodeHelpers(types);
+    RegisterQuality(types);
 }
 
 }  // namespace xgame

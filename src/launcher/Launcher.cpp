@@ -6,6 +6,7 @@
 #include "core/XLogger.h"
 #include "core/config/LauncherMode.h"
 #include "core/config/XConfig.h"
+#include "core/quality/QualityManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -124,6 +125,8 @@ engine::Routine Launcher::CheckPermission() {
 
 void Launcher::OnDestroy() {
     engine::Tweens::KillAll();
+    // The scripts' handlers must not outlive the launch.
+    QualityManager::onChange.Clear();
 }
 
 }  // namespace xgame

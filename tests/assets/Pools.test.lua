@@ -75,3 +75,24 @@ test("a name that is set while inactive loads on activation", function()
     awaitInstance(loader)
     assertEqual(loader.sceneNode.activeSelf, false)
 end)
+
+test("a preset loader fits its effect to the quality level once placed, and masks its particles", function()
+    local Quality = QualityManager
+    Quality.SetQuality(Quality.QualityLevel.SLow)
+    local loader = makeLoader(nil)
+    loader.ctrlQuality, loader.isSrollMask, loader.isPool = true, true, true
+    loader.assetName = "aura.preset"
+    local aura = awaitInstance(loader)
+    local core = aura.transform:Find("Core"):GetComponent(Engine.ParticleSystem)
+    local spark = aura.transform:Find("Spark_high")
+    assertEqual({ core.maxParticles, core.maskInteraction, spark.sceneNode.activeSelf },
+        { 70, Engine.MaskInteraction.VisibleInside, false })
+
+    -- Back from the pool, where it waited inactive, at a richer level.
+    Quality.SetQuality(Quality.QualityLevel.Shigh)
+    loader.assetName = "sword.preset"
+    loader.assetName = "aura.preset"
+    assertEqual(loader.loadSceneNode, aura)
+    local sparks = spark:GetComponent(Engine.ParticleSystem)
+    assertEqual({ core.maxParticles, spark.sceneNode.activeSelf, sparks.maxParticles }, { 100, true, 40 })
+end)

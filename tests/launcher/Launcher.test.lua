@@ -51,6 +51,28 @@ test("stops with an alert when the mixer cannot be loaded", function()
     assertEqual({ XShader.isInitSuccessful, launcher.sceneNode:GetComponent(LuaEnvironment) }, { false, nil })
 end)
 
+test("restores the quality level that the scripts chose, and lets go of their handlers at the end", function()
+    local Quality = QualityManager
+    LocalCacheUtility.SaveInt(Quality.CACHEKEY, Quality.QualityLevel.High)
+    local game = Test.LaunchedGame()
+    game:Write("lua/game/main.lua", [[
+        return { main = function()
+            print_info("level " .. QualityManager.currentLevelInt)
+            QualityManager.onChange = function(last, current) print_info(("change %d>%d"):format(last, current)) end
+            QualityManager.SetQuality(QualityManager.QualityLevel.Middle)
+        end }
+    ]])
+    game:Install()
+    local launcher = game:Start()
+    waitUntil(function() return countLog("[Lua]: change 4>3") == 1 end)
+    assertEqual({ countLog("[Lua]: level 4"), LocalCacheUtility.GetInt(Quality.CACHEKEY) }, { 1, 3 })
+
+    launcher.sceneNode:Destroy()
+    step()
+    Quality.SetQuality(Quality.QualityLevel.Low)
+    assertEqual(countLog("[Lua]: change"), 1)
+end)
+
 local screen = require "drawing.screen"
 local Define = AssetManagement.AssetDefine
 

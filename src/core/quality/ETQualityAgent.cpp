@@ -1,0 +1,159 @@
+#include "core/quality/ETQualityAgent.h"
+
+#include <cmath>
+
+#include "engine/base/Text.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/script/TypeBuilder.h"
+#include "engine/world/SceneNode.h"
+
+namespace xgame::XGame::Fight {
+namespace {
+
+constexpr int kNoLimit = -1;
+constexpr int kOwnEffect = 0;
+constexpr int kNormalLevel = 3;
+
+/// One row of shares: from this many template particles up.
+struct ShareRow {
+    int above;
+    float low;
+    float normal;
+    float high;
+};
+
+constexpr ShareRow kOwnRows[] = {{400, 0.15f, 0.2f, 0.5f},
+                                 {300, 0.2f, 0.35f, 0.7f},
+                                 {200, 0.35f, 0.5f, 0.9f},
+                                 {100, 0.5f, 0.7f, 1},
+                                 {-1, 0.7f, 0.9f, 1}};
+constexpr ShareRow kOtherRows[] = {
+    {200, 0.3f, 0.4f, 0.5f}, {100, 0.3f, 0.4f, 0.6f}, {-1, 0.5f, 0.6f, 0.7f}};
+constexpr ShareRow kCutSceneRows[] = {
+    {1000, 0.3f, 0.6f, 1}, {500, 0.7f, 0.8f, 1}, {-1, 0.8f, 0.9f, 1}};
+
+template <std::size_t N>
+const ShareRow& RowFor(const ShareRow (&rows)[N], int particles) {
+    for (const ShareRow& row : rows) {
+        if (particles > row.above) return row;
+    }
+    return rows[N - 1];
+}
+
+bool IsActive(const engine::Ref<engine::ParticleSystem>& system) {
+    return system && system->GetNode().IsActiveInHierarchy();
+}
+
+}  // namespace
+
+void ETQualityAgent::Describe(engine::TypeBuilder<ETQualityAgent>& type) {
+    using A = ETQualityAgent;
+    type.Stored<&A::showPartices>("showPartices")
+        .Stored<&A::defaultPartices>("defaultPartices")
+        .Stored<&A::lowPrecent>("lowPrecent")
+        .Stored<&A::normalPrecent>("normalPrecent")
+        .Stored<&A::hightPrecent>("hightPrecent")
+        .Stored<&A::belongType>("belongType")
+        .Stored<&A::isCgStory>("isCgStory");
+}
+
+void ETQualityAgent::ShowByQuality(int curQuleve, bool bforce) {
+    if (!m_AllChilds) InitChilds();
+    const int level = curQuleve < 1 ? 2 : curQuleve;
+    if (m_GameQuilty == level && !bforce) return;
+    UpdateVisible(level);
+    isCgStory ? CheckPartices2() : CheckPartices();
+    UpdatePartices(level);
+    m_GameQuilty = level;
+}
+
+void ETQualityAgent::InitChilds() {
+    // Children that are inactive now are never switched; particle systems are all kept.
+    m_AllChilds.emplace();
+    for (engine::Transform* child : GetNode().GetComponentsInChildren<engine::Transform>()) {
+        m_AllChilds->emplace_back(*child);
+    }
+    for (engine::ParticleSystem* system :
+         GetNode().GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        m_Particles.push_back({*system, system->GetMaxParticles()});
+    }
+}
+
+void ETQualityAgent::UpdateVisible(int level) {
+    // Switching a child runs scripts' steps, which may change the list: walk a copy.
+    const std::vector<engine::Ref<engine::Transform>> children = *m_AllChilds;
+    for (const engine::Ref<engine::Transform>& child : children) {
+        UpdateGameObj(child ? &*child : nullptr, level);
+    }
+}
+
+void ETQualityAgent::UpdateGameObj(engine::Transform* child, int level) {
+    if (!child) return;
+    engine::SceneNode& node = child->GetNode();
+    if (belongType == kNoLimit) return node.SetActive(true);
+    const std::string name = engine::ToLower(node.GetName());
+    const auto has = [&](std::string_view suffix) { return name.find(suffix) != name.npos; };
+    // The first suffix found decides; a child without one is left as it is.
+    if (has("_high")) {
+        node.SetActive(level > 3);
+    } else if (has("_mid")) {
+        node.SetActive(level > 2);
+    } else if (has("_low")) {
+        node.SetActive(level > 1);
+    } else if (has("_slow")) {
+        node.SetActive(true);
+    }
+}
+
+void ETQualityAgent::CheckPartices() {
+    defaultPartices = 0;
+    for (const Captured& entry : m_Particles) {
+        if (IsActive(entry.system)) defaultPartices += entry.maxParticles;
+    }
+    belongType == kOwnEffect ? MyselfCtrl() : OtherCtrl();
+}
+
+void ETQualityAgent::CheckPartices2() {
+    defaultPartices = 0;
+    for (const Captured& entry : m_Particles) defaultPartices += entry.maxParticles;
+    const ShareRow& row = RowFor(kCutSceneRows, defaultPartices);
+    SetShares(row.low, row.normal, row.high);
+}
+
+void ETQualityAgent::MyselfCtrl() {
+    const ShareRow& row = RowFor(kOwnRows, defaultPartices);
+    SetShares(row.low, row.normal, row.high);
+}
+
+void ETQualityAgent::OtherCtrl() {
+    const ShareRow& row = RowFor(kOtherRows, defaultPartices);
+    SetShares(row.low, row.normal, row.high);
+}
+
+void ETQualityAgent::SetShares(float low, float normal, float high) {
+    lowPrecent = low;
+    normalPrecent = normal;
+    hightPrecent = high;
+}
+
+void ETQualityAgent::UpdatePartices(int level) {
+    showPartices = 0;
+    for (const Captured& entry : m_Particles) {
+        if (!entry.system || !(isCgStory || IsActive(entry.system))) continue;
+        ForceLimitParticle(level, *entry.system, entry.maxParticles);
+    }
+}
+
+void ETQualityAgent::ForceLimitParticle(int quality, engine::ParticleSystem& system, int captured) {
+    int limit = captured;
+    if (belongType != kNoLimit) {
+        const float share = quality > kNormalLevel    ? hightPrecent
+                            : quality == kNormalLevel ? normalPrecent
+                                                      : lowPrecent;
+        limit = static_cast<int>(std::ceil(static_cast<float>(captured) * share));
+    }
+    system.SetMaxParticles(limit);
+    showPartices += limit;
+}
+
+}  // namespace xgame::XGame::Fight

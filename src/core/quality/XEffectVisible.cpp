@@ -1,0 +1,108 @@
+#include "core/quality/XEffectVisible.h"
+
+#include "engine/base/Log.h"
+#include "engine/script/TypeBuilder.h"
+#include "engine/world/SceneNode.h"
+
+namespace xgame {
+namespace {
+
+constexpr int kShowsAll = -1;
+constexpr int kHidesAll = -2;
+
+}  // namespace
+
+void VSTransform::Describe(engine::TypeBuilder<VSTransform>& type) {
+    type.Stored<&VSTransform::transform>("transform")
+        .Stored<&VSTransform::hideScene>("hideScene")
+        .Stored<&VSTransform::parent>("parent")
+        .Stored<&VSTransform::iHideLv>("iHideLv")
+        .Stored<&VSTransform::localPosition>("localPosition")
+        .Stored<&VSTransform::localScale>("localScale")
+        .Stored<&VSTransform::localRotation>("localRotation");
+}
+
+void XEffectVisible::Describe(engine::TypeBuilder<XEffectVisible>& type) {
+    using V = XEffectVisible;
+    type.Stored<&V::Shigh_nodes>("Shigh_nodes")
+        .Stored<&V::High_nodes>("High_nodes")
+        .Stored<&V::Middle_nodes>("Middle_nodes")
+        .Stored<&V::Low_nodes>("Low_nodes")
+        .Stored<&V::Slow_nodes>("Slow_nodes")
+        .Stored<&V::entityType>("entityType")
+        .Stored<&V::curQuaLevel>("curQuaLevel");
+}
+
+void XEffectVisible::UpdateQaulity(int curQulv) {
+    if (curQulv == curQuaLevel) return;
+    ApplyTiers(curQulv, {curQulv > 4, curQulv > 3, curQulv > 2, curQulv > 1, true});
+}
+
+void XEffectVisible::UpdateAvatarQaulity(int curQulv) {
+    ApplyTiers(curQulv, {curQulv > 2, curQulv > 2, curQulv > 1, curQulv > 0, true});
+}
+
+void XEffectVisible::ApplyTiers(int level, const bool (&visible)[5]) {
+    curQuaLevel = level;
+    VisibleNodes(Shigh_nodes, visible[0], level);
+    VisibleNodes(High_nodes, visible[1], level);
+    VisibleNodes(Middle_nodes, visible[2], level);
+    VisibleNodes(Low_nodes, visible[3], level);
+    VisibleNodes(Slow_nodes, visible[4], level);
+}
+
+void XEffectVisible::VisibleNodes(std::vector<VSTransform>& nodes, bool svisible, int cuQulv) {
+    // By index: activating a node runs its components' steps.
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        VSTransform& entry = nodes[i];
+        if (!entry.transform) continue;
+        const bool show =
+            entityType == kShowsAll || (entityType != kHidesAll && svisible && !entry.hideScene);
+        if (!show) {
+            Hide(entry, cuQulv);
+        } else if (entry.iHideLv > cuQulv) {
+            // The node was hidden at a richer level than this one: the tiers overlap.
+            engine::LogInfo(entry.transform->GetNode().GetName() + " 挂件重复 !");
+            return;
+        } else {
+            Show(entry);
+        }
+    }
+}
+
+void XEffectVisible::Show(VSTransform& entry) {
+    engine::Transform& node = *entry.transform;
+    if (entry.parent.GetBlock()) {
+        // A former parent that has gone leaves the node with this component's.
+        node.SetParent(entry.parent ? &*entry.parent : &GetTransform(), true);
+        node.SetLocalScale(entry.localScale);
+        node.SetLocalRotation(entry.localRotation);
+        node.SetLocalPosition(entry.localPosition);
+    }
+    node.GetNode().SetActive(true);
+}
+
+void XEffectVisible::Hide(VSTransform& entry, int level) {
+    engine::Transform& node = *entry.transform;
+    if (!entry.parent.GetBlock()) {
+        entry.parent = node.GetParent();
+        entry.localPosition = node.GetLocalPosition();
+        entry.localRotation = node.GetLocalRotation();
+        entry.localScale = node.GetLocalScale();
+    }
+    entry.iHideLv = level;
+    node.SetParent(&Holder(), true);
+    node.GetNode().SetActive(false);
+}
+
+engine::Transform& XEffectVisible::Holder() {
+    if (!m_DisableNods) {
+        const engine::Ref<engine::SceneNode> holder =
+            engine::SceneNode::Create("disable_temp", &GetTransform());
+        holder->SetActive(false);
+        m_DisableNods = holder->GetTransform();
+    }
+    return *m_DisableNods;
+}
+
+}  // namespace xgame
