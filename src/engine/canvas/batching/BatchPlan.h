@@ -20,8 +20,9 @@ public:
     /// `bounds` has the elements in drawing order. Those with empty bounds get no batch.
     void Make(std::span<const Rect> bounds, CanShare canShare);
 
-    /// Whether the plan is still right now that `element` has moved to its place in `bounds`.
-    bool Allows(size_t element, std::span<const Rect> bounds) const;
+    /// Whether the plan is still right now that `element` has moved to its place in `bounds`. It
+    /// looks only at the elements near it.
+    bool Allows(size_t element, std::span<const Rect> bounds);
 
     /// Puts `element` into `batch`, if the picture stays the same.
     bool TryMove(size_t element, int batch, std::span<const Rect> bounds);
@@ -45,13 +46,20 @@ private:
         int firstBatch = 0;
     };
 
+    /// Calls `visit` with each element before `end` whose bounds may overlap `area`.
+    template <class Visit>
+    void ForEachNear(const Rect& area, size_t end, Visit visit) const;
+    /// Widens the bounds of the run and the group of `element` to take in `bounds`.
+    void Enclose(size_t element, const Rect& bounds);
     int FindLevel(size_t element, std::span<const Rect> bounds, CanShare canShare) const;
     void NumberBatches(CanShare canShare);
 
     std::vector<Element> m_Elements;
     std::vector<Level> m_Levels;
-    /// Around each run of neighbouring elements, which mostly are neighbours on screen too.
+    /// Around each run of neighbouring elements, which mostly are neighbours on screen too, and
+    /// around each group of runs, so that finding what lies near one element takes few steps.
     std::vector<Rect> m_RunBounds;
+    std::vector<Rect> m_GroupBounds;
     int m_BatchCount = 0;
 };
 

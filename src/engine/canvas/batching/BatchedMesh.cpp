@@ -19,8 +19,9 @@ using Role = BatchStyle::Role;
 constexpr int kMaxMoveChecks = 16;
 
 /// Hiding a mesh where it lies, or squeezing in a batch, makes a plan a little wasteful. After this
-/// many such patches a new one is made.
-constexpr int kMaxPatches = 32;
+/// many such patches, or one for every few slots, a new one is made: a new plan costs every slot.
+constexpr int kMinPatches = 32;
+constexpr size_t kSlotsPerPatch = 8;
 
 /// Below one step of a byte, so that only clear pixels stay out of a mask.
 constexpr float kMaskAlphaCutoff = 0.002f;
@@ -168,7 +169,7 @@ void BatchedMesh::Rewrite(const Slot& slot) {
 }
 
 void BatchedMesh::Replan() {
-    m_PatchesLeft = kMaxPatches;
+    m_PatchesLeft = std::max(kMinPatches, static_cast<int>(m_Slots.size() / kSlotsPerPatch));
     m_Bounds.clear();
     for (const Slot& slot : m_Slots) m_Bounds.push_back(slot.mesh->bounds);
     m_Plan.Make(m_Bounds, [&](size_t a, size_t b) { return m_Slots[a].CanShare(m_Slots[b]); });
