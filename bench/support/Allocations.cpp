@@ -13,7 +13,14 @@ int64_t bench::AllocationCount() {
     return s_Count;
 }
 
-#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
+#define XGAME_COUNTS_ALLOCATIONS \
+    !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
+
+bool bench::CountsAllocations() {
+    return XGAME_COUNTS_ALLOCATIONS;
+}
+
+#if XGAME_COUNTS_ALLOCATIONS
 
 // Replacing the C heap's entry points counts every caller, `operator new` and the Lua library
 // included. The C library's own names reach the real heap.

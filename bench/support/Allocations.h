@@ -9,4 +9,7 @@ namespace bench {
 /// heap, so in their builds this stays 0.
 int64_t AllocationCount();
 
+/// False in the sanitizers' builds.
+bool CountsAllocations();
+
 }  // namespace bench
