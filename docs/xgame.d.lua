@@ -1685,6 +1685,7 @@ Engine.Texture = {}
 ---@field white Engine.Texture2D? # static read-only
 ---@field Decode fun(file: string, name: string): Engine.Texture2D?
 ---@field format Engine.TextureFormat # read-only
+---@field isReadable boolean
 ---@field Load fun(self: Engine.Texture2D, file: string): boolean
 ---@field EncodePng fun(self: Engine.Texture2D): string
 ---@field EncodeJpeg fun(self: Engine.Texture2D, quality?: integer): string

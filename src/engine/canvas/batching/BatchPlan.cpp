@@ -16,7 +16,7 @@ void Widen(Rect& bounds, const Rect& more) {
 }  // namespace
 
 template <class Visit>
-void BatchPlan::ForEachNear(const Rect& area, size_t end, Visit visit) const {
+void BatchPlan::VisitNear(const Rect& area, size_t end, Visit visit) const {
     for (size_t group = 0; group < end; group += kGroupLength) {
         if (!m_GroupBounds[group / kGroupLength].Overlaps(area)) continue;
         for (size_t run = group; run < std::min(group + kGroupLength, end); run += kRunLength) {
@@ -24,6 +24,10 @@ void BatchPlan::ForEachNear(const Rect& area, size_t end, Visit visit) const {
             for (size_t i = run; i < std::min(run + kRunLength, end); ++i) visit(i);
         }
     }
+}
+
+void BatchPlan::ForEachNear(const Rect& area, FunctionRef<void(size_t)> visit) const {
+    VisitNear(area, m_Elements.size(), visit);
 }
 
 void BatchPlan::Enclose(size_t element, const Rect& bounds) {
@@ -58,7 +62,7 @@ bool BatchPlan::Allows(size_t element, std::span<const Rect> bounds) {
     Enclose(element, own);
     const int batch = GetBatch(element);
     bool isAllowed = true;
-    ForEachNear(own, bounds.size(), [&](size_t other) {
+    VisitNear(own, bounds.size(), [&](size_t other) {
         const int otherBatch = GetBatch(other);
         const bool isOutOfTurn = other < element ? otherBatch > batch : otherBatch < batch;
         if (isOutOfTurn && otherBatch != kNoBatch && bounds[other].Overlaps(own)) {
@@ -83,7 +87,7 @@ void BatchPlan::InsertBatch(int batch) {
 int BatchPlan::FindLevel(size_t element, std::span<const Rect> bounds, CanShare canShare) const {
     const Rect own = bounds[element];
     int level = 0;
-    ForEachNear(own, element, [&](size_t i) {
+    VisitNear(own, element, [&](size_t i) {
         const Element below = m_Elements[i];
         if (below.level >= level && below.batch != kNoBatch && bounds[i].Overlaps(own)) {
             level = below.level + (canShare(element, i) ? 0 : 1);

@@ -29,6 +29,10 @@ public:
     /// Adds an empty batch, before the one that has this number now.
     void InsertBatch(int batch);
 
+    /// Calls `visit` with each element, in order, whose bounds in the last plan or since may
+    /// overlap `area`, and with some others.
+    void ForEachNear(const Rect& area, FunctionRef<void(size_t)> visit) const;
+
     int GetBatchCount() const { return m_BatchCount; }
     int GetBatch(size_t element) const { return m_Elements[element].batch; }
 
@@ -48,7 +52,7 @@ private:
 
     /// Calls `visit` with each element before `end` whose bounds may overlap `area`.
     template <class Visit>
-    void ForEachNear(const Rect& area, size_t end, Visit visit) const;
+    void VisitNear(const Rect& area, size_t end, Visit visit) const;
     /// Widens the bounds of the run and the group of `element` to take in `bounds`.
     void Enclose(size_t element, const Rect& bounds);
     int FindLevel(size_t element, std::span<const Rect> bounds, CanShare canShare) const;

@@ -16,6 +16,7 @@ public:
     void Upload(std::span<const Vertex> vertices, std::span<const Vector3> normals,
                 std::span<const std::uint32_t> indices);
     void UpdateVertices(std::size_t first, std::span<const Vertex> vertices);
+    void UpdateIndices(std::size_t first, std::span<const std::uint32_t> indices);
     void Draw(IndexRange range) const;
 
 private:
