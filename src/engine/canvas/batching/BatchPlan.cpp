@@ -79,6 +79,16 @@ bool BatchPlan::TryMove(size_t element, int batch, std::span<const Rect> bounds)
     return false;
 }
 
+void BatchPlan::Reorder(std::span<const size_t> previousPlaces, std::span<const Rect> bounds) {
+    m_Previous.swap(m_Elements);
+    m_Elements.resize(previousPlaces.size());
+    for (size_t i = 0; i < previousPlaces.size(); ++i)
+        m_Elements[i] = m_Previous[previousPlaces[i]];
+    std::ranges::fill(m_RunBounds, Rect());
+    std::ranges::fill(m_GroupBounds, Rect());
+    for (size_t i = 0; i < bounds.size(); ++i) Enclose(i, bounds[i]);
+}
+
 void BatchPlan::InsertBatch(int batch) {
     for (Element& element : m_Elements) element.batch += element.batch >= batch ? 1 : 0;
     ++m_BatchCount;

@@ -26,6 +26,9 @@ public:
 
     /// Puts `element` into `batch`, if the picture stays the same.
     bool TryMove(size_t element, int batch, std::span<const Rect> bounds);
+    /// Follows the elements to new places: the one now at `i` was at `previousPlaces[i]`.
+    /// `bounds` is in the new order.
+    void Reorder(std::span<const size_t> previousPlaces, std::span<const Rect> bounds);
     /// Adds an empty batch, before the one that has this number now.
     void InsertBatch(int batch);
 
@@ -59,6 +62,8 @@ private:
     void NumberBatches(CanShare canShare);
 
     std::vector<Element> m_Elements;
+    /// Room for `Reorder`, kept so that it allocates nothing.
+    std::vector<Element> m_Previous;
     std::vector<Level> m_Levels;
     /// Around each run of neighbouring elements, which mostly are neighbours on screen too, and
     /// around each group of runs, so that finding what lies near one element takes few steps.

@@ -36,12 +36,48 @@ uint32_t RoomFor(size_t count) {
     return room - room % 3;
 }
 
+constexpr size_t kNotListed = SIZE_MAX;
+
 /// Shared by all canvases, so that repacking allocates nothing.
 struct Scratch {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<bool> isStyled;
+    std::vector<size_t> moved;
+    std::vector<Rect> bounds;
+    std::vector<size_t> rises;
+    std::vector<size_t> before;
+    std::vector<bool> isKept;
 };
+
+/// Fills `moved` with the places that lie outside the longest rising run of `places`, in order:
+/// those that changed their order with respect to the others.
+void FindMoved(std::span<const size_t> places, std::vector<size_t>& moved) {
+    // The ends of the best rising runs of each length, and the place before each in its run.
+    std::vector<size_t>& rises = Immortal<Scratch>().rises;
+    std::vector<size_t>& before = Immortal<Scratch>().before;
+    rises.clear();
+    before.assign(places.size(), kNotListed);
+    for (size_t i = 0; i < places.size(); ++i) {
+        const auto longer =
+            std::ranges::lower_bound(rises, places[i], {}, [&](size_t end) { return places[end]; });
+        if (longer != rises.begin()) before[i] = *(longer - 1);
+        if (longer == rises.end()) {
+            rises.push_back(i);
+        } else {
+            *longer = i;
+        }
+    }
+    std::vector<bool>& isKept = Immortal<Scratch>().isKept;
+    isKept.assign(places.size(), false);
+    for (size_t i = rises.empty() ? kNotListed : rises.back(); i != kNotListed; i = before[i]) {
+        isKept[i] = true;
+    }
+    moved.clear();
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (!isKept[i]) moved.push_back(i);
+    }
+}
 
 void ApplyMasking(const BatchStyle& style, DrawItem& item) {
     const bool closes = style.role == Role::ClosesMask;
@@ -69,17 +105,24 @@ bool BatchedMesh::Slot::CanShare(const Slot& other) const {
 }
 
 void BatchedMesh::Clear() {
-    m_Slots.clear();
+    for (const size_t index : m_Changed) m_Slots[index].isChanged = true;
     m_Changed.clear();
+    m_Previous.swap(m_Slots);
+    m_Slots.clear();
+    m_PreviousPlaces.clear();
     m_IsListNew = true;
 }
 
 void BatchedMesh::Add(PlacedMesh& mesh) {
+    const bool wasListed = mesh.slot < m_Previous.size() && m_Previous[mesh.slot].mesh == &mesh &&
+                           !m_Previous[mesh.slot].closesMask;
+    m_PreviousPlaces.push_back(wasListed ? mesh.slot : kNotListed);
     mesh.slot = m_Slots.size();
     m_Slots.push_back({&mesh});
 }
 
 void BatchedMesh::CloseMask(const PlacedMesh& mask) {
+    m_PreviousPlaces.push_back(kNotListed);
     m_Slots.push_back({.mesh = &mask, .closesMask = true});
 }
 
@@ -88,11 +131,11 @@ bool BatchedMesh::Holds(const PlacedMesh& mesh) const {
 }
 
 void BatchedMesh::MarkChanged(const PlacedMesh& mesh) {
-    if (Holds(mesh) && !m_IsListNew) m_Changed.push_back(mesh.slot);
+    if (Holds(mesh)) m_Changed.push_back(mesh.slot);
 }
 
 void BatchedMesh::Update() {
-    Work work = m_IsListNew ? Work::Replan : Work::Rewrite;
+    Work work = m_IsListNew && !TryReorder() ? Work::Replan : Work::Rewrite;
     int checksLeft = kMaxMoveChecks;
     for (size_t i = 0; i < m_Changed.size() && work != Work::Replan; ++i) {
         work = std::max(work, Assess(m_Changed[i], checksLeft));
@@ -126,6 +169,42 @@ int BatchedMesh::GetBatchCount() const {
     return static_cast<int>(
         std::count_if(m_Batches.begin(), m_Batches.end(),
                       [](const Batch& batch) { return batch.shownIndices > 0; }));
+}
+
+bool BatchedMesh::TryReorder() {
+    const size_t count = m_Slots.size();
+    if (!m_Mesh || m_Previous.size() != count || m_Bounds.size() != count ||
+        std::ranges::count(m_PreviousPlaces, kNotListed) > 0) {
+        return false;
+    }
+    std::vector<size_t>& moved = Immortal<Scratch>().moved;
+    FindMoved(m_PreviousPlaces, moved);
+    if (std::ssize(moved) > kMaxMoveChecks) return false;
+
+    std::vector<Rect>& bounds = Immortal<Scratch>().bounds;
+    bounds.swap(m_Bounds);
+    m_Bounds.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Slot& previous = m_Previous[m_PreviousPlaces[i]];
+        Slot& slot = m_Slots[i];
+        slot.vertices = previous.vertices;
+        slot.indices = previous.indices;
+        slot.batch = previous.batch;
+        slot.shownIndices = previous.shownIndices;
+        m_Bounds[i] = bounds[m_PreviousPlaces[i]];
+        // Changes made before the list was new are looked at with those made since.
+        if (previous.isChanged) m_Changed.push_back(i);
+    }
+    m_Plan.Reorder(m_PreviousPlaces, m_Bounds);
+    for (const size_t index : moved) {
+        if (!m_Plan.Allows(index, m_Bounds)) return false;
+    }
+    for (const size_t index : moved) {
+        const int batch = m_Slots[index].batch;
+        if (batch != BatchPlan::kNoBatch && !IsInOrder(index) && !MoveToEnd(index, batch))
+            return false;
+    }
+    return true;
 }
 
 BatchedMesh::Work BatchedMesh::Assess(size_t index, int& checksLeft) {
@@ -238,7 +317,8 @@ void BatchedMesh::Rewrite(Slot& slot) {
                              [=](uint32_t index) { return index + first; }),
               indices.end(), 0);
     const auto shownIndices = static_cast<uint32_t>(own.size());
-    m_Batches[slot.batch].shownIndices += shownIndices - std::exchange(slot.shownIndices, shownIndices);
+    m_Batches[slot.batch].shownIndices +=
+        shownIndices - std::exchange(slot.shownIndices, shownIndices);
 }
 
 void BatchedMesh::Replan() {

@@ -46,6 +46,8 @@ private:
         /// The batch in whose room its indices lie, and how many of them it shows.
         int batch = BatchPlan::kNoBatch;
         uint32_t shownIndices = 0;
+        /// Whether it changed before the list was made anew.
+        bool isChanged = false;
 
         BatchStyle::Role GetRole() const;
         bool CanShare(const Slot& other) const;
@@ -61,6 +63,9 @@ private:
         uint32_t shownIndices = 0;
     };
 
+    /// Keeps the plan and the mesh for a new list that holds the same slots with few of them in
+    /// another order; false when it cannot.
+    bool TryReorder();
     Work Assess(size_t index, int& checksLeft);
     bool MoveToOwnStyle(size_t index);
     /// Whether the slots of its batch that it overlaps lie in the mesh in their drawing order.
@@ -77,6 +82,9 @@ private:
     uint32_t SpareIndices() const;
 
     std::vector<Slot> m_Slots;
+    /// The list before the last `Clear`, and the place there of each slot listed since.
+    std::vector<Slot> m_Previous;
+    std::vector<size_t> m_PreviousPlaces;
     std::vector<Rect> m_Bounds;
     std::vector<size_t> m_Changed;
     bool m_IsListNew = false;

@@ -63,8 +63,7 @@ void GlMesh::UpdateVertices(std::size_t first, std::span<const Vertex> vertices)
 void GlMesh::UpdateIndices(std::size_t first, std::span<const std::uint32_t> indices) {
     // The array keeps its index buffer bound.
     glBindVertexArray(m_Array.Name());
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER,
-                    static_cast<GLintptr>(first * sizeof(std::uint32_t)),
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(std::uint32_t)),
                     static_cast<GLsizeiptr>(indices.size_bytes()), indices.data());
 }
 
