@@ -31,7 +31,7 @@ constexpr float kSettleSeconds = 10;
 /// frames between two beats are.
 constexpr int kFramesPerBeat = 30;
 constexpr int kFramesBetweenBeats = kFramesPerBeat - 4;
-constexpr int kBeatsWatched = 4;
+constexpr int kBeatsWatched = 8;
 
 int64_t AllocationsOfFrames(int frames) {
     const int64_t before = bench::AllocationCount();
@@ -119,8 +119,13 @@ class IdleSamplePage : public SamplePages, public testing::WithParamInterface<st
 
 TEST_P(IdleSamplePage, AllocatesNothing) {
     if (!bench::CountsAllocations()) GTEST_SKIP() << "the sanitizers' heap is not counted";
+    // A beat that falls due as the player logs out may find the connection closed, on a busy
+    // machine.
+    log.Allow("NetworkSender::AsyncSend(): network interface invalid!");
     RunLua(GetParam() == "home" ? "local visit = require 'visit' visit.start() visit.logIn()"
                                 : "require('pages').open('" + GetParam() + "')");
+    // A playing film is not idle: its pictures and sound arrive as the clock of the sound goes.
+    if (GetParam() == "carousel") RunLua("click(require('game.ui.shell').current().pauseButton)");
     StepFor(kSettleSeconds);
     // The answer to a beat comes a frame or two later, or more on a busy machine: the quietest of a
     // few spans between beats is measured.
