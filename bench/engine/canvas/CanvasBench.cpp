@@ -44,8 +44,10 @@ struct Board {
     explicit Board(int cells, bool hasCaptions = true) {
         const int columns = cells / kRows;
         for (int i = 0; i < cells; ++i) {
-            const Vector2 place = Vector2::Scale(
-                Vector2(i % columns - columns / 2, i / columns - kRows / 2), kCellSize);
+            // Whole cells from the middle of the board.
+            const int column = i % columns - columns / 2;
+            const int row = i / columns - kRows / 2;
+            const Vector2 place = Vector2::Scale(Vector2(column, row), kCellSize);
             images.emplace_back(Add<Image>(*canvas, place))->SetSprite(sprite);
             if (hasCaptions)
                 texts.emplace_back(Add<Text>(*images.back(), {}))
