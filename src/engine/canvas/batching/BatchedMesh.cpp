@@ -234,8 +234,10 @@ bool BatchedMesh::MoveToOwnStyle(size_t index) {
     const int next = m_Plan.GetBatch(index) + 1;
     m_Plan.InsertBatch(next);
     for (Slot& slot : m_Slots) slot.batch += slot.batch >= next ? 1 : 0;
-    // The new batch takes part of the spare room at the end of the mesh.
-    const uint32_t room = std::min(RoomFor(m_Mesh->GetIndices().size()), SpareIndices());
+    // The new batch takes half the spare room at the end of the mesh, so that one after it still
+    // finds some, and moves in and out of it repack the mesh only once in many.
+    const uint32_t half = SpareIndices() / 2;
+    const uint32_t room = half - half % 3;
     m_Batches.insert(m_Batches.begin() + next,
                      {.style = style, .indices = {m_FreeIndex, 0}, .room = room});
     m_FreeIndex += room;
