@@ -173,7 +173,7 @@ BENCHMARK_CAPTURE(CanvasGrowth, LongerCaption, kSlowGrowth, [](Board& board, int
 BENCHMARK_CAPTURE(CanvasGrowth, Texture, kSlowGrowth, [](Board& board, int turn) {
     board.images[board.Middle()]->SetSprite(turn % 2 ? board.otherSprite : board.sprite);
 });
-BENCHMARK(CanvasReorder)->Name("CanvasGrowth/Reorder");
+BENCHMARK(CanvasReorder)->Name("CanvasGrowth/Reorder")->Iterations(3);
 
 void CanvasOneTexture(benchmark::State& state) {
     Board board(kSmallBoard, false);

@@ -188,21 +188,28 @@ void Canvas::FitToScreen() {
 
 void Canvas::UpdateOrder() {
     if (!std::exchange(m_IsOrderStale, false)) return;
-    m_Graphics.clear();
     m_Batches.Clear();
-    ListGraphics(GetTransform());
+    size_t count = 0;
+    ListGraphics(GetTransform(), count);
+    m_Graphics.resize(count);
 }
 
-void Canvas::ListGraphics(const Transform& node) {
+// A graphic that keeps its place keeps its entry, which spares the counts of most of them.
+void Canvas::ListGraphics(const Transform& node, size_t& count) {
     Graphic* graphic = FindGraphic(node.GetNode());
     if (graphic && graphic->m_Surroundings.sortingCanvas.Get() != this) graphic = nullptr;
     if (graphic) {
-        m_Graphics.emplace_back(graphic);
+        if (count == m_Graphics.size()) {
+            m_Graphics.emplace_back(graphic);
+        } else if (m_Graphics[count].Get() != graphic) {
+            m_Graphics[count] = graphic;
+        }
+        ++count;
         graphic->ListIn(*this);
     }
     for (int i = 0; i < node.GetChildCount(); ++i) {
         const Transform& child = node.GetChild(i);
-        if (child.GetNode().IsActiveSelf()) ListGraphics(child);
+        if (child.GetNode().IsActiveSelf()) ListGraphics(child, count);
     }
     if (graphic && graphic->m_Surroundings.ownMask) m_Batches.CloseMask(graphic->m_Placed);
 }
