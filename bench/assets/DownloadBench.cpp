@@ -27,16 +27,29 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-void DownloadWithCurlAlone(const FileDownload::Order& order) {
-    std::FILE* file = std::fopen(order.savePath.c_str(), "wb");
+/// Writes what arrives and hashes it on the way, so that the file is read once, as it comes.
+struct HashingWriter {
+    static size_t Write(char* bytes, size_t, size_t count, void* writer) {
+        auto& self = *static_cast<HashingWriter*>(writer);
+        self.md5.Add({bytes, count});
+        return std::fwrite(bytes, 1, count, self.file);
+    }
+
+    std::FILE* file;
+    Md5 md5;
+};
+
+void DownloadWithCurlAlone(benchmark::State& state, const FileDownload::Order& order) {
+    HashingWriter writer{std::fopen(order.savePath.c_str(), "wb")};
     CURL* curl = curl_easy_init();
     curl_easy_setopt(curl, CURLOPT_URL, order.url.c_str());
     curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HashingWriter::Write);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &writer);
     curl_easy_perform(curl);
     curl_easy_cleanup(curl);
-    std::fclose(file);
-    benchmark::DoNotOptimize(Md5::OfFile(order.savePath));
+    std::fclose(writer.file);
+    if (writer.md5.Finish() != order.md5) state.SkipWithError("curl's copy differs");
 }
 
 void VerifiedDownload(benchmark::State& state) {
@@ -63,7 +76,7 @@ void VerifiedDownload(benchmark::State& state) {
     };
     const double peakBefore = PeakMegabytes();
     bench::Compare(state, kLimit, download, [&] {
-        DownloadWithCurlAlone(order);
+        DownloadWithCurlAlone(state, order);
         RemoveFile(order.savePath);
     });
     state.counters["peak_growth_MB"] = PeakMegabytes() - peakBefore;

@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include <poll.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,7 +15,7 @@
 #include "engine/base/Json.h"
 #include "engine/script/TypeRegistry.h"
 #include "launcher/AllTypes.h"
-#include "support/Compare.h"
+#include "support/Limits.h"
 #include "tools/pack/Pack.h"
 #include "tools/serve/ContentServer.h"
 #include "tools/serve/WebService.h"
@@ -28,8 +31,11 @@ using Clock = std::chrono::steady_clock;
 /// The one-second wait before the update, which the start may take beyond.
 constexpr double kUpdateDelay = 1;
 constexpr double kBeyondLimit = 0.7;
-constexpr double kMemoryLimitMB = 150;
+/// The client's own peak, headless, once the game's `main` has run.
+constexpr double kMemoryLimitMB = 64;
 constexpr const char* kMainDone = "LuaEnvironment::InitLuaEnv launcher finish.";
+/// How often the client's peak is read while it runs.
+constexpr int kPollMilliseconds = 20;
 /// Frames that the game runs after its main, to show its memory when it has settled.
 constexpr const char* kFrames = "150";
 
@@ -76,8 +82,24 @@ struct PackedGame {
 
 struct Run {
     std::optional<double> secondsToMain;
-    double peakMegabytes = 0;
+    /// The client's peak resident memory when it had run its main, and when last seen alive.
+    double peakAtMainMB = 0;
+    double peakMB = 0;
 };
+
+/// The peak resident memory of a running process, or 0 once it has ended. Unlike the resource usage
+/// that `wait4` reports, it holds none of the pages that the child shared with this process.
+double PeakMegabytesOf(pid_t process) {
+    std::FILE* status = std::fopen(("/proc/" + std::to_string(process) + "/status").c_str(), "r");
+    if (!status) return 0;
+    char line[256];
+    long kilobytes = 0;
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::sscanf(line, "VmHWM: %ld kB", &kilobytes) == 1) break;
+    }
+    std::fclose(status);
+    return static_cast<double>(kilobytes) / 1024;
+}
 
 /// Runs the client until it ends, noting when its output first shows `marker`.
 Run RunClient(std::vector<std::string> arguments, const char* marker) {
@@ -103,17 +125,20 @@ Run RunClient(std::vector<std::string> arguments, const char* marker) {
     Run run;
     std::string seen;
     char buffer[4096];
-    for (ssize_t size; (size = read(output[0], buffer, sizeof buffer)) > 0;) {
+    for (pollfd waiting{.fd = output[0], .events = POLLIN};;) {
+        run.peakMB = std::max(run.peakMB, PeakMegabytesOf(child));
+        if (poll(&waiting, 1, kPollMilliseconds) == 0) continue;
+        const ssize_t size = read(output[0], buffer, sizeof buffer);
+        if (size <= 0) break;
         seen.append(buffer, static_cast<size_t>(size));
         if (!run.secondsToMain && marker && seen.find(marker) != std::string::npos) {
             run.secondsToMain = std::chrono::duration<double>(Clock::now() - start).count();
+            run.peakAtMainMB = PeakMegabytesOf(child);
         }
     }
     close(output[0]);
     int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
+    waitpid(child, &status, 0);
     return run;
 }
 
@@ -121,7 +146,7 @@ void StartToMain(benchmark::State& state) {
     const std::string scratch =
         fs::temp_directory_path() / ("xgame-bench-start-" + std::to_string(getpid()));
     const PackedGame game(scratch);
-    std::vector<double> starts, bares, peaks;
+    std::vector<double> starts, bares, peaksAtMain, peaks;
     for (auto _ : state) {
         fs::remove_all(scratch + "/storage");
         const Run run = RunClient({"--app", scratch + "/packed/app", "--storage",
@@ -129,7 +154,8 @@ void StartToMain(benchmark::State& state) {
                                   kMainDone);
         if (!run.secondsToMain) return state.SkipWithError("the game never reached its main");
         starts.push_back(*run.secondsToMain);
-        peaks.push_back(run.peakMegabytes);
+        peaksAtMain.push_back(run.peakAtMainMB);
+        peaks.push_back(run.peakMB);
         const Clock::time_point bare = Clock::now();
         RunClient({"--help"}, nullptr);
         bares.push_back(std::chrono::duration<double>(Clock::now() - bare).count());
@@ -141,13 +167,10 @@ void StartToMain(benchmark::State& state) {
     const double beyond = start - bare - kUpdateDelay;
     state.counters["start_to_main_s"] = start;
     state.counters["bare_start_s"] = bare;
-    state.counters["beyond_wait_s"] = beyond;
-    state.counters["beyond_limit_s"] = kBeyondLimit;
-    state.counters["peak_MB"] = *std::ranges::max_element(peaks);
-    state.counters["peak_limit_MB"] = kMemoryLimitMB;
-    if (beyond > kBeyondLimit || state.counters["peak_MB"] > kMemoryLimitMB) {
-        state.SetLabel("OVER ITS LIMIT");
-    }
+    bench::CheckLimit(state, "beyond_wait_s", beyond, kBeyondLimit);
+    bench::CheckLimit(state, "peak_at_main_MB", *std::ranges::max_element(peaksAtMain),
+                      kMemoryLimitMB);
+    state.counters["settled_peak_MB"] = *std::ranges::max_element(peaks);
     fs::remove_all(scratch);
 }
 BENCHMARK(StartToMain)->Iterations(3)->Unit(benchmark::kSecond)->UseRealTime();

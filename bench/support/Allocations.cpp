@@ -1,7 +1,7 @@
 #include "support/Allocations.h"
 
-#include <cstdlib>
-#include <new>
+#include <cerrno>
+#include <cstddef>
 
 namespace {
 
@@ -13,21 +13,60 @@ int64_t bench::AllocationCount() {
     return s_Count;
 }
 
-#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
+#define XGAME_COUNTS_ALLOCATIONS \
+    !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
 
-// The array and non-throwing forms call these.
-void* operator new(std::size_t size) {
+bool bench::CountsAllocations() {
+    return XGAME_COUNTS_ALLOCATIONS;
+}
+
+#if XGAME_COUNTS_ALLOCATIONS
+
+// Replacing the C heap's entry points counts every caller, `operator new` and the Lua library
+// included. The C library's own names reach the real heap.
+extern "C" {
+
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* memory, size_t size);
+void* __libc_memalign(size_t alignment, size_t size);
+void __libc_free(void* memory);
+
+void* malloc(size_t size) {
     ++s_Count;
-    if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
-    throw std::bad_alloc();
+    return __libc_malloc(size);
 }
 
-void operator delete(void* memory) noexcept {
-    std::free(memory);
+void* calloc(size_t count, size_t size) {
+    ++s_Count;
+    return __libc_calloc(count, size);
 }
 
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
+void* realloc(void* memory, size_t size) {
+    if (size > 0) ++s_Count;
+    return __libc_realloc(memory, size);
 }
+
+void* aligned_alloc(size_t alignment, size_t size) {
+    ++s_Count;
+    return __libc_memalign(alignment, size);
+}
+
+void* memalign(size_t alignment, size_t size) {
+    ++s_Count;
+    return __libc_memalign(alignment, size);
+}
+
+int posix_memalign(void** memory, size_t alignment, size_t size) {
+    ++s_Count;
+    *memory = __libc_memalign(alignment, size);
+    return *memory ? 0 : ENOMEM;
+}
+
+void free(void* memory) {
+    __libc_free(memory);
+}
+
+}  // extern "C"
 
 #endif

@@ -4,8 +4,12 @@
 
 namespace bench {
 
-/// How often the calling thread has used `new` so far. The sanitizers bring their own `new`, so in
-/// their builds this stays 0.
+/// How many blocks the calling thread has taken from the heap so far: `new`, `malloc`, and Lua's
+/// allocator (which grows and shrinks blocks with `realloc`) alike. The sanitizers bring their own
+/// heap, so in their builds this stays 0.
 int64_t AllocationCount();
+
+/// False in the sanitizers' builds.
+bool CountsAllocations();
 
 }  // namespace bench

@@ -2,21 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <vector>
 
 #include "support/Allocations.h"
+#include "support/Limits.h"
 
 namespace bench {
 namespace {
 
-double Nanoseconds(engine::FunctionRef<void()> work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
 double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
     const auto middle = values.begin() + std::ssize(values) / 2;
     std::ranges::nth_element(values, middle);
     return *middle;
@@ -24,31 +18,48 @@ double Median(std::vector<double> values) {
 
 }  // namespace
 
-void Compare(benchmark::State& state, double limit, engine::FunctionRef<void()> subject,
-             engine::FunctionRef<void()> baseline, int operations) {
-    // What is made on first use is not measured.
-    subject();
-    baseline();
+double Turns::Median(size_t work) const {
+    return bench::Median(nanoseconds[work]);
+}
 
-    std::vector<double> subjectTimes, baselineTimes, ratios;
-    int64_t allocations = 0;
-    for (auto _ : state) {
-        const int64_t before = AllocationCount();
-        const double time = Nanoseconds(subject);
-        allocations += AllocationCount() - before;
-        subjectTimes.push_back(time);
-        baselineTimes.push_back(Nanoseconds(baseline));
-        ratios.push_back(time / baselineTimes.back());
+double Turns::MedianRatio(size_t work, size_t baseline) const {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < nanoseconds[work].size(); ++i) {
+        ratios.push_back(nanoseconds[work][i] / nanoseconds[baseline][i]);
     }
+    return bench::Median(ratios);
+}
 
-    const double ratio = Median(ratios);
-    state.counters["ratio"] = ratio;
-    state.counters["limit"] = limit;
-    state.counters["subject_ns"] = Median(subjectTimes) / operations;
-    state.counters["baseline_ns"] = Median(baselineTimes) / operations;
-    state.counters["allocations"] = benchmark::Counter(
-        static_cast<double>(allocations) / operations, benchmark::Counter::kAvgIterations);
-    if (ratio > limit) state.SetLabel("OVER ITS LIMIT");
+Turns TakeTurns(benchmark::State& state, std::initializer_list<Work> works) {
+    for (const Work& work : works) work();
+
+    Turns turns{.nanoseconds = std::vector<std::vector<double>>(works.size()),
+                .allocations = std::vector<int64_t>(works.size())};
+    for (auto _ : state) {
+        for (size_t i = 0; i < works.size(); ++i) {
+            const int64_t allocations = AllocationCount();
+            const auto start = std::chrono::steady_clock::now();
+            works.begin()[i]();
+            const auto end = std::chrono::steady_clock::now();
+            turns.allocations[i] += AllocationCount() - allocations;
+            turns.nanoseconds[i].push_back(
+                std::chrono::duration<double, std::nano>(end - start).count());
+        }
+    }
+    return turns;
+}
+
+void Compare(benchmark::State& state, double limit, Work subject, Work baseline, int operations) {
+    const Turns turns = TakeTurns(state, {subject, baseline});
+    const auto perOperation = [&](size_t work) {
+        return benchmark::Counter(static_cast<double>(turns.allocations[work]) / operations,
+                                  benchmark::Counter::kAvgIterations);
+    };
+    CheckLimit(state, "ratio", turns.MedianRatio(0, 1), limit);
+    state.counters["subject_ns"] = turns.Median(0) / operations;
+    state.counters["baseline_ns"] = turns.Median(1) / operations;
+    state.counters["allocations"] = perOperation(0);
+    state.counters["baseline_allocations"] = perOperation(1);
 }
 
 }  // namespace bench

@@ -1,18 +1,39 @@
 #pragma once
 
+#include <initializer_list>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/base/FunctionRef.h"
 
 namespace bench {
 
-/// The body of a benchmark: times `subject` and `baseline` in turns, so that a busy machine slows
-/// both alike. Each call should take ten microseconds or more; `operations` says how many of the
-/// measured things one call does.
+using Work = engine::FunctionRef<void()>;
+
+/// What `TakeTurns` saw of each work.
+struct Turns {
+    /// The median of the nanoseconds that `work` took.
+    double Median(size_t work) const;
+    /// The median, over the iterations, of `work`'s time over `baseline`'s.
+    double MedianRatio(size_t work, size_t baseline) const;
+
+    std::vector<std::vector<double>> nanoseconds;
+    /// In all iterations together.
+    std::vector<int64_t> allocations;
+};
+
+/// Runs each of `works` once per iteration of the benchmark, in turns, so that a busy machine slows
+/// all alike. What is made on first use is not measured: each runs once before.
+Turns TakeTurns(benchmark::State& state, std::initializer_list<Work> works);
+
+/// The body of a benchmark: times `subject` and `baseline` in turns. Each call should take ten
+/// microseconds or more; `operations` says how many of the measured things one call does.
 ///
-/// Reports `ratio` (the median of subject over baseline) beside its `limit`, the nanoseconds that
-/// each takes for one operation, and the subject's `allocations` for one operation.
-void Compare(benchmark::State& state, double limit, engine::FunctionRef<void()> subject,
-             engine::FunctionRef<void()> baseline, int operations = 1);
+/// Reports `ratio` (the median of subject over baseline) beside its `limit`, failing the run when
+/// it is over; the nanoseconds that each takes for one operation; and the `allocations` (see
+/// `AllocationCount`) that each makes for one operation.
+void Compare(benchmark::State& state, double limit, Work subject, Work baseline,
+             int operations = 1);
 
 }  // namespace bench

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "core/config/AssetDefine.h"
 #include "core/config/XConfig.h"
 #include "drawing/Drawing.h"
@@ -6,6 +9,7 @@
 #include "engine/content/Bundle.h"
 #include "engine/content/TextAsset.h"
 #include "installing/InstallGame.h"
+#include "support/Allocations.h"
 #include "support/GameTest.h"
 #include "tools/serve/ContentServer.h"
 #include "tools/serve/GameServer.h"
@@ -21,6 +25,19 @@ using AssetManagement::AssetDefine;
 
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 720;
+/// Long enough for what opening a page starts (tweens, toasts, a chat's arrivals) to end.
+constexpr float kSettleSeconds = 10;
+/// The heartbeat sends the game server a message each second, in a frame that is not idle. The
+/// frames between two beats are.
+constexpr int kFramesPerBeat = 30;
+constexpr int kFramesBetweenBeats = kFramesPerBeat - 4;
+constexpr int kBeatsWatched = 8;
+
+int64_t AllocationsOfFrames(int frames) {
+    const int64_t before = bench::AllocationCount();
+    test::GameTest::Step(frames);
+    return bench::AllocationCount() - before;
+}
 
 /// The sample installed as it ships, with the local servers that its settings point at.
 class SamplePages : public test::GameTest {
@@ -99,5 +116,39 @@ TEST_F(SamplePages, KeepsEveryControlWholeAndOnTheScreen) {
 TEST_F(SamplePages, ShowsToastsFloatingTextsBarsAndGauges) {
     RunLua(Lua().Run("return require 'toasts'", "toasts").As<engine::LuaFunction>());
 }
+
+/// Idle frames of each page allocate nothing: not C++, not Lua, not the pointer's raycast. The
+/// tweens page is never idle: its looping tweens start anew each round.
+class IdleSamplePage : public SamplePages, public testing::WithParamInterface<std::string> {};
+
+TEST_P(IdleSamplePage, AllocatesNothing) {
+    if (!bench::CountsAllocations()) GTEST_SKIP() << "the sanitizers' heap is not counted";
+    // A beat that falls due as the player logs out may find the connection closed, on a busy
+    // machine.
+    log.Allow("NetworkSender::AsyncSend(): network interface invalid!");
+    RunLua(GetParam() == "home" ? "local visit = require 'visit' visit.start() visit.logIn()"
+                                : "require('pages').open('" + GetParam() + "')");
+    // A playing film is not idle: its pictures and sound arrive as the clock of the sound goes.
+    if (GetParam() == "carousel") RunLua("click(require('game.ui.shell').current().pauseButton)");
+    StepFor(kSettleSeconds);
+    // The answer to a beat comes a frame or two later, or more on a busy machine: the quietest of a
+    // few spans between beats is measured.
+    int64_t quietest = std::numeric_limits<int64_t>::max();
+    for (int beat = 0; beat < kBeatsWatched && quietest > 0; ++beat) {
+        for (int frame = 0; frame < kFramesPerBeat && AllocationsOfFrames(1) == 0; ++frame) {
+        }
+        quietest = std::min(quietest, AllocationsOfFrames(kFramesBetweenBeats));
+    }
+    EXPECT_EQ(quietest, 0);
+    RunLua(GetParam() == "home" ? "local visit = require 'visit' "
+                                  "click(require('game.ui.shell').current().logoutButton) "
+                                  "visit.awaitPage('login')"
+                                : "require('pages').leave()");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, IdleSamplePage,
+                         testing::Values("home", "sound", "bag", "tabs", "rewards", "chat",
+                                         "treasures", "quests", "joystick", "guide", "carousel",
+                                         "wheel", "toasts"));
 
 }  // namespace

@@ -14,15 +14,21 @@
 #include "engine/world/Transform.h"
 #include "support/Allocations.h"
 #include "support/Compare.h"
+#include "support/Limits.h"
 
 namespace engine {
 namespace {
 
-constexpr int kCells = 1000;
-constexpr int kColumns = 25;
+constexpr int kSmallBoard = 1'000;
+constexpr int kLargeBoard = 16'000;
+constexpr int kRows = 40;
 constexpr Vector2 kCellSize{50, 17};
-constexpr double kOneChangeLimit = 0.1;
 constexpr double kNoChangeLimit = 0.01;
+/// From the small board to the large one, whose cells are 16 times as many.
+constexpr double kFlatGrowth = 2;
+constexpr double kSlowGrowth = 4;
+/// Of a full rebuild, on either board.
+constexpr double kReorderLimit = 0.2;
 
 Ref<Sprite> MakeSprite() {
     return MakeAsset<Sprite>(MakeAsset<Texture2D>(16, 16));
@@ -35,10 +41,13 @@ Ref<Canvas> MakeCanvas() {
 
 /// A screen of cells, each an image with a caption if wanted.
 struct Board {
-    explicit Board(bool hasCaptions) {
-        for (int i = 0; i < kCells; ++i) {
-            const Vector2 place =
-                Vector2::Scale(Vector2(i % kColumns - 12, i / kColumns - 20), kCellSize);
+    explicit Board(int cells, bool hasCaptions = true) {
+        const int columns = cells / kRows;
+        for (int i = 0; i < cells; ++i) {
+            // Whole cells from the middle of the board.
+            const int column = i % columns - columns / 2;
+            const int row = i / columns - kRows / 2;
+            const Vector2 place = Vector2::Scale(Vector2(column, row), kCellSize);
             images.emplace_back(Add<Image>(*canvas, place))->SetSprite(sprite);
             if (hasCaptions)
                 texts.emplace_back(Add<Text>(*images.back(), {}))
@@ -69,6 +78,9 @@ struct Board {
         Frame();
     }
 
+    /// The cell in the middle of the board.
+    int Middle() const { return static_cast<int>(images.size()) / 2; }
+
     Ref<Canvas> canvas = MakeCanvas();
     Ref<Sprite> sprite = MakeSprite();
     Ref<Sprite> otherSprite = MakeSprite();
@@ -78,7 +90,7 @@ struct Board {
 };
 
 void CanvasUnchanged(benchmark::State& state) {
-    Board board(true);
+    Board board(kSmallBoard);
     const long meshes = CanvasUpdate::Get().GetMeshesBuilt();
     const int64_t allocations = bench::AllocationCount();
     for (int i = 0; i < 100; ++i) board.Frame();
@@ -91,38 +103,80 @@ void CanvasUnchanged(benchmark::State& state) {
 }
 BENCHMARK(CanvasUnchanged);
 
-/// `change` is called with a number that grows by one each time.
-void CanvasOneChange(benchmark::State& state, void (*change)(Board&, int)) {
-    Board board(true);
-    int turn = 0;
-    const auto changeOne = [&] {
-        change(board, ++turn);
-        board.Frame();
-    };
-    bench::Compare(state, kOneChangeLimit, changeOne, [&] { board.RebuildAll(); });
+using Change = void (*)(Board&, int turn);
+
+/// Changes in a row, each with the frame that shows it, so that work put off for a few changes is
+/// measured too.
+constexpr int kChangesPerCall = 64;
+
+/// `turn` grows by one each time.
+struct Changing {
+    Board& board;
+    Change change;
+    mutable int turn = 0;
+
+    void operator()() const {
+        for (int i = 0; i < kChangesPerCall; ++i) {
+            change(board, ++turn);
+            board.Frame();
+        }
+    }
+};
+
+/// One change costs the same on a board 16 times as large, within `limit`.
+void CanvasGrowth(benchmark::State& state, double limit, Change change) {
+    Board small(kSmallBoard);
+    Board large(kLargeBoard);
+    bench::Compare(state, limit, Changing{large, change}, Changing{small, change}, kChangesPerCall);
 }
-BENCHMARK_CAPTURE(CanvasOneChange, Colour, [](Board& board, int turn) {
-    board.images[500]->SetColor(turn % 2 ? Color::Red() : Color::White());
+
+/// Moving one cell among its siblings costs a fraction of a full rebuild, on either board.
+void CanvasReorder(benchmark::State& state) {
+    Board small(kSmallBoard);
+    Board large(kLargeBoard);
+    const Change reorder = [](Board& board, int turn) {
+        const int cell = board.Middle();
+        board.images[cell]->GetTransform().SetSiblingIndex(cell + turn % 2);
+    };
+    const bench::Turns turns = bench::TakeTurns(state, {
+                                                           Changing{small, reorder},
+                                                           [&] { small.RebuildAll(); },
+                                                           Changing{large, reorder},
+                                                           [&] { large.RebuildAll(); },
+                                                       });
+    bench::CheckLimit(state, "small_ratio", turns.MedianRatio(0, 1) / kChangesPerCall,
+                      kReorderLimit);
+    bench::CheckLimit(state, "large_ratio", turns.MedianRatio(2, 3) / kChangesPerCall,
+                      kReorderLimit);
+    state.counters["small_ns"] = turns.Median(0) / kChangesPerCall;
+    state.counters["large_ns"] = turns.Median(2) / kChangesPerCall;
+    state.counters["small_rebuild_ns"] = turns.Median(1);
+    state.counters["large_rebuild_ns"] = turns.Median(3);
+}
+
+BENCHMARK_CAPTURE(CanvasGrowth, Colour, kFlatGrowth, [](Board& board, int turn) {
+    board.images[board.Middle()]->SetColor(turn % 2 ? Color::Red() : Color::White());
 });
-BENCHMARK_CAPTURE(CanvasOneChange, Position, [](Board& board, int turn) {
-    board.texts[500]->GetTransform().SetAnchoredPosition(Vector2(turn % 2, 0));
+BENCHMARK_CAPTURE(CanvasGrowth, Visibility, kFlatGrowth, [](Board& board, int turn) {
+    board.texts[board.Middle()]->GetNode().SetActive(turn % 2 == 0);
 });
-BENCHMARK_CAPTURE(CanvasOneChange, Caption, [](Board& board, int turn) {
-    board.texts[500]->SetText(std::to_string(turn % 1000));
+BENCHMARK_CAPTURE(CanvasGrowth, Caption, kFlatGrowth, [](Board& board, int turn) {
+    board.texts[board.Middle()]->SetText(std::to_string(turn % 1000));
 });
-BENCHMARK_CAPTURE(CanvasOneChange, LongerCaption, [](Board& board, int turn) {
-    const Ref<Text>& text = board.texts[turn % kCells];
+BENCHMARK_CAPTURE(CanvasGrowth, Position, kSlowGrowth, [](Board& board, int turn) {
+    board.texts[board.Middle()]->GetTransform().SetAnchoredPosition(Vector2(turn % 2, 0));
+});
+BENCHMARK_CAPTURE(CanvasGrowth, LongerCaption, kSlowGrowth, [](Board& board, int turn) {
+    const Ref<Text>& text = board.texts[turn % board.texts.size()];
     text->SetText(text->GetText() + " ");
 });
-BENCHMARK_CAPTURE(CanvasOneChange, Texture, [](Board& board, int turn) {
-    board.images[500]->SetSprite(turn % 2 ? board.otherSprite : board.sprite);
+BENCHMARK_CAPTURE(CanvasGrowth, Texture, kSlowGrowth, [](Board& board, int turn) {
+    board.images[board.Middle()]->SetSprite(turn % 2 ? board.otherSprite : board.sprite);
 });
-BENCHMARK_CAPTURE(CanvasOneChange, Visibility, [](Board& board, int turn) {
-    board.texts[500]->GetNode().SetActive(turn % 2 == 0);
-});
+BENCHMARK(CanvasReorder)->Name("CanvasGrowth/Reorder")->Iterations(3);
 
 void CanvasOneTexture(benchmark::State& state) {
-    Board board(false);
+    Board board(kSmallBoard, false);
     for (auto _ : state) board.Frame();
     state.counters["draw_calls"] = static_cast<double>(board.list.Size());
     if (board.list.Size() != 1) state.SkipWithError("one texture took more than one draw call");

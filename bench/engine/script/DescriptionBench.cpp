@@ -1,29 +1,25 @@
-#include <chrono>
 #include <cstdlib>
 #include <string>
 
-#include <benchmark/benchmark.h>
+#include "support/Compare.h"
 
 namespace {
 
-constexpr double kLimitSeconds = 2;
+/// Compiling a class of thirty members with its description, against compiling it without. Absolute
+/// times drift on a shared machine; the ratio does not.
+constexpr double kLimit = 2;
 
-/// Negative when the compiler fails.
-double SecondsToCompile(const std::string& options) {
-    const auto start = std::chrono::steady_clock::now();
-    if (std::system((XGAME_COMPILE_COMMAND " " + options).c_str()) != 0) return -1;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+void Compile(benchmark::State& state, const char* options) {
+    if (std::system((XGAME_COMPILE_COMMAND " " + std::string(options)).c_str()) != 0)
+        state.SkipWithError("the class does not compile");
 }
 
 void CompileDescription(benchmark::State& state) {
-    for (auto _ : state) {
-        state.counters["seconds"] = SecondsToCompile("");
-        state.counters["without"] = SecondsToCompile("-DWITHOUT_DESCRIPTION");
-        state.counters["limit"] = kLimitSeconds;
-        if (state.counters["seconds"] < 0) state.SkipWithError("the class does not compile");
-    }
+    bench::Compare(
+        state, kLimit, [&] { Compile(state, ""); },
+        [&] { Compile(state, "-DWITHOUT_DESCRIPTION"); });
 }
 
-BENCHMARK(CompileDescription)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(CompileDescription)->Iterations(3)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "engine/canvas/Canvas.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <vector>
 
+#include "engine/base/Immortal.h"
 #include "engine/canvas/CanvasUpdate.h"
 #include "engine/canvas/containers/CanvasScaler.h"
 #include "engine/canvas/containers/Mask.h"
@@ -20,6 +23,26 @@ constexpr float kMaxScaleFactor = 100;
 
 float ToUsableScale(float scale) {
     return scale > 0 ? std::clamp(scale, kMinScaleFactor, kMaxScaleFactor) : 1;
+}
+
+/// The node's graphic. Which classes are graphics is remembered, since a cast that fails compares
+/// the names of the classes in its way, and listing casts every component of a canvas.
+Graphic* FindGraphic(const SceneNode& node) {
+    struct Kind {
+        const std::type_info* type;
+        bool isGraphic;
+    };
+    std::vector<Kind>& kinds = Immortal<std::vector<Kind>>();
+    for (Component* component : node.Components()) {
+        const std::type_info& type = typeid(*component);
+        auto kind = std::ranges::find(kinds, &type, &Kind::type);
+        if (kind == kinds.end()) {
+            kinds.push_back({&type, dynamic_cast<Graphic*>(component) != nullptr});
+            kind = kinds.end() - 1;
+        }
+        if (kind->isGraphic) return static_cast<Graphic*>(component);
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -165,21 +188,28 @@ void Canvas::FitToScreen() {
 
 void Canvas::UpdateOrder() {
     if (!std::exchange(m_IsOrderStale, false)) return;
-    m_Graphics.clear();
     m_Batches.Clear();
-    ListGraphics(GetTransform());
+    size_t count = 0;
+    ListGraphics(GetTransform(), count);
+    m_Graphics.resize(count);
 }
 
-void Canvas::ListGraphics(const Transform& node) {
-    Ref<Graphic> graphic = node.GetNode().GetComponent<Graphic>();
+// A graphic that keeps its place keeps its entry, which spares the counts of most of them.
+void Canvas::ListGraphics(const Transform& node, size_t& count) {
+    Graphic* graphic = FindGraphic(node.GetNode());
     if (graphic && graphic->m_Surroundings.sortingCanvas.Get() != this) graphic = nullptr;
     if (graphic) {
-        m_Graphics.push_back(graphic);
+        if (count == m_Graphics.size()) {
+            m_Graphics.emplace_back(graphic);
+        } else if (m_Graphics[count].Get() != graphic) {
+            m_Graphics[count] = graphic;
+        }
+        ++count;
         graphic->ListIn(*this);
     }
     for (int i = 0; i < node.GetChildCount(); ++i) {
         const Transform& child = node.GetChild(i);
-        if (child.GetNode().IsActiveSelf()) ListGraphics(child);
+        if (child.GetNode().IsActiveSelf()) ListGraphics(child, count);
     }
     if (graphic && graphic->m_Surroundings.ownMask) m_Batches.CloseMask(graphic->m_Placed);
 }

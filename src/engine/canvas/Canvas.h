@@ -78,7 +78,8 @@ private:
     void FitToScreen();
     void InvalidateOrder() { m_IsOrderStale = true; }
     void UpdateOrder();
-    void ListGraphics(const Transform& node);
+    /// Lists the graphics on and below `node` from place `count` on, which it moves past them.
+    void ListGraphics(const Transform& node, size_t& count);
     void UpdateBatches();
     void Collect(DrawList& list) override;
 

@@ -80,6 +80,14 @@ std::span<Vertex> Mesh::EditVertices(std::size_t first, std::size_t count) {
     return std::span(m_Vertices).subspan(first, count);
 }
 
+std::span<std::uint32_t> Mesh::EditIndices(std::size_t first, std::size_t count) {
+    if (first > m_Indices.size() || count > m_Indices.size() - first) {
+        throw std::out_of_range("the indices to edit go beyond the mesh");
+    }
+    m_DirtyIndices.Add(first, count);
+    return std::span(m_Indices).subspan(first, count);
+}
+
 template <class Value, class Field>
 void Mesh::SetEach(const std::vector<Value>& values, Field Vertex::* field) {
     CheckCount(values.size());
@@ -152,10 +160,17 @@ Bounds Mesh::GetBounds() const {
 void Mesh::Draw(IndexRange range) const {
     if (std::size_t{range.first} + range.count > m_Indices.size()) return;
     const DirtyRange dirty = std::exchange(m_DirtyVertices, {});
+    const DirtyRange dirtyIndices = std::exchange(m_DirtyIndices, {});
     if (std::exchange(m_IsReshaped, false) || !m_Uploaded) {
         m_Uploaded.Upload(m_Vertices, {m_Normals, m_Tangents, m_BoneWeights}, m_Indices);
-    } else if (!dirty.IsEmpty()) {
+        return m_Uploaded.Draw(range);
+    }
+    if (!dirty.IsEmpty()) {
         m_Uploaded.UpdateVertices(dirty.begin, GetVertices().subspan(dirty.begin, dirty.Size()));
+    }
+    if (!dirtyIndices.IsEmpty()) {
+        m_Uploaded.UpdateIndices(dirtyIndices.begin,
+                                 GetIndices().subspan(dirtyIndices.begin, dirtyIndices.Size()));
     }
     m_Uploaded.Draw(range);
 }

@@ -34,6 +34,8 @@ public:
 
     /// Vertices to change in place, of which only these are uploaded again. Throws beyond the end.
     std::span<Vertex> EditVertices(std::size_t first, std::size_t count);
+    /// The same for indices, which must stay below the number of vertices.
+    std::span<std::uint32_t> EditIndices(std::size_t first, std::size_t count);
     /// Each of these takes one value for every vertex.
     void SetUvs(const std::vector<Vector2>& uvs);
     void SetSecondUvs(const std::vector<Vector2>& uvs);
@@ -80,6 +82,7 @@ private:
     mutable std::optional<Bounds> m_Bounds;
     mutable bool m_IsReshaped = true;
     mutable DirtyRange m_DirtyVertices;
+    mutable DirtyRange m_DirtyIndices;
     mutable GlMesh m_Uploaded;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -15,6 +16,7 @@ void Texture2D::Describe(TypeBuilder<Texture2D>& type) {
         .Property<&Texture2D::White>("white")
         .Function<&Texture2D::Decode>("Decode(file, name)")
         .Property<&Texture2D::GetFormat>("format")
+        .Property<&Texture2D::IsReadable, &Texture2D::SetReadable>("isReadable")
         .Method<&Texture2D::Load>("Load(file)")
         .Method<&Texture2D::EncodePng>("EncodePng")
         .Method<&Texture2D::EncodeJpeg>("EncodeJpeg(quality)", kDefaultJpegQuality)
@@ -42,8 +44,8 @@ Texture2D::Texture2D(int width, int height, TextureFormat format) : m_Format(for
     Resize(width, height);
 }
 
-Texture2D::Texture2D(const Picture& picture) {
-    SetPicture(picture);
+Texture2D::Texture2D(Picture picture) {
+    SetPicture(std::move(picture));
 }
 
 bool Texture2D::Load(std::string_view file) {
@@ -65,6 +67,7 @@ std::string Texture2D::EncodeJpeg(int quality) const {
 }
 
 Picture Texture2D::GetPicture() const {
+    CheckPixelsKept();
     Picture picture(GetWidth(), GetHeight());
     const auto bytes = picture.Bytes();
     if (m_Format == TextureFormat::Rgba) {
@@ -78,14 +81,15 @@ Picture Texture2D::GetPicture() const {
     return picture;
 }
 
-void Texture2D::SetPicture(const Picture& picture) {
+void Texture2D::SetPicture(Picture picture) {
     SetSize(picture.GetWidth(), picture.GetHeight());
     m_Format = TextureFormat::Rgba;
-    m_Bytes.assign(picture.Bytes().begin(), picture.Bytes().end());
+    m_Bytes = std::move(picture).TakeBytes();
     m_Uploaded = {};
 }
 
 void Texture2D::Resize(int width, int height) {
+    CheckPixelsKept();
     const std::size_t oldStride = Offset(0, 1);
     const std::size_t keptBytes = Offset(std::clamp(width, 0, GetWidth()), 0);
     const int keptRows = std::min(height, GetHeight());
@@ -98,6 +102,7 @@ void Texture2D::Resize(int width, int height) {
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
+    CheckPixelsKept();
     CheckArea(x, y, 1, 1);
     const std::uint8_t* pixel = &m_Bytes[Offset(x, y)];
     if (m_Format == TextureFormat::Alpha) return Color32(0xFF, 0xFF, 0xFF, pixel[0]).ToColor();
@@ -112,6 +117,7 @@ void Texture2D::SetPixel(int x, int y, Color color) {
 
 void Texture2D::WritePixels(int x, int y, int width, int height,
                             std::span<const std::uint8_t> bytes) {
+    CheckPixelsKept();
     CheckArea(x, y, width, height);
     const std::size_t stride = Offset(width, 0);
     if (bytes.size() < stride * height) throw std::invalid_argument("too few bytes for the area");
@@ -126,6 +132,7 @@ GlTexture& Texture2D::Upload() const {
     const DirtyRange rows = std::exchange(m_DirtyRows, {});
     if (!m_Uploaded) {
         m_Uploaded.Create(GetWidth(), GetHeight(), m_Format, m_Bytes.data());
+        if (!m_IsReadable) m_Bytes = {};
     } else if (!rows.IsEmpty()) {
         const int first = static_cast<int>(rows.begin);
         m_Uploaded.WriteRows(first, static_cast<int>(rows.Size()), &m_Bytes[Offset(0, first)]);
@@ -140,6 +147,14 @@ void Texture2D::CheckArea(int x, int y, int width, int height) const {
     if (fits(x, width, GetWidth()) && fits(y, height, GetHeight())) return;
     throw std::out_of_range(Format("{0} x {1} at ({2}, {3}) is outside the {4} x {5} texture",
                                    width, height, x, y, GetWidth(), GetHeight()));
+}
+
+void Texture2D::CheckPixelsKept() const {
+    if (m_IsReadable || !m_Bytes.empty() || Offset(0, GetHeight()) == 0) return;
+    throw std::logic_error(
+        Format("the pixels of \"{0}\" were given back when it was drawn: its "
+               "import settings do not make it readable",
+               GetName()));
 }
 
 std::size_t Texture2D::Offset(int x, int y) const {

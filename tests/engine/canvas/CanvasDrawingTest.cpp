@@ -120,11 +120,22 @@ TEST_F(CanvasDrawing, LooksLikeAFreshCopyAfterAnyRunOfChanges) {
     for (int i = 0; i < 12; ++i) images.push_back(makeImage(canvas));
     images[3]->GetNode().AddComponent<Mask>();
     images[4]->GetTransform().SetParent(&images[3]->GetTransform());
+    // Captions that grow past their room and shrink again, among the images.
+    std::vector<Ref<Text>> texts;
+    for (const int i : {1, 5, 9}) {
+        texts.push_back(AddText(images[i], Band(pick(9), 3), "一", 20));
+        texts.back()->SetColor(colors[pick(4)]);
+        texts.back()->SetAlignment(Alignment::MiddleLeft);
+    }
 
     for (int turn = 0; turn < 400; ++turn) {
         Ref<RawImage>& image = images[pick(images.size())];
-        const int change = pick(20);
-        if (change < 7) {
+        const int change = pick(22);
+        if (change >= 20) {
+            // Its image may have been destroyed, and the caption with it.
+            if (const Ref<Text>& text = texts[pick(texts.size())])
+                text->SetText("一" + std::string(pick(6), 'I'));
+        } else if (change < 7) {
             image->GetNode().SetActive(!image->GetNode().IsActiveSelf());
         } else if (change < 14) {
             image->SetTexture(textures[pick(3)]);

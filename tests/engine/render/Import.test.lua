@@ -66,6 +66,24 @@ test("a template draws with its meshes, materials, shaders and sprites", functio
     assertEqual(bundle:Load("swap.shader").name, "Effects/Swap")
 end)
 
+test("a drawn picture gives its pixels back unless its settings keep them readable", function()
+    stage.start()
+    local bundle = openFiles({
+        ["kept.png"] = makePicture():EncodePng(), ["kept.png.import"] = '{"readable": true}',
+        ["dropped.png"] = makePicture():EncodePng(),
+    })
+    local kept, dropped = bundle:Load("kept.png"), bundle:Load("dropped.png")
+    assertEqual({ kept.isReadable, dropped.isReadable, dropped:GetPixel(0, 1) }, { true, false, Color.blue })
+    for index, texture in ipairs({ kept, dropped }) do
+        local renderer = stage.sprite(Engine.SpriteRenderer, 40 * index, 40, 20, 20)
+        renderer.sprite = Engine.Sprite(texture, Rect(0, 0, 1, 2), Vector2.zero, 1)
+    end
+    screen.assertShows({ { 45, 45, Color.red }, { 85, 45, Color.red } })
+    assertEqual(kept:GetPixel(0, 1), Color.blue)
+    assertRaises('the pixels of "dropped" were given back', function() dropped:GetPixel(0, 0) end)
+    assertRaises("given back", function() dropped:EncodePng() end)
+end)
+
 test("a bad file is logged with its name and place, and gives nil", function()
     local picture = makePicture():EncodePng()
     local cases = {

@@ -62,8 +62,13 @@ function Carousel:Relabel()
     self.chosen.text = caption("front", caption(self.cards[self.front].caption))
 end
 
---- Nearer cards, lower on the ellipse, are larger and drawn over the farther ones.
+--- Nearer cards, lower on the ellipse, are larger and drawn over the farther ones. The ring places
+--- its cards in the frame after it turns, so they are stacked until it has rested for two frames.
 function Carousel:Stack()
+    local angle = self.ring.rotateAngles
+    self.restingFrames = angle == self.stackedAngle and self.restingFrames + 1 or 0
+    self.stackedAngle = angle
+    if self.restingFrames > 2 then return end
     local depth = self.ring.verticalValue * 0.5
     local order = {}
     for _, card in ipairs(self.cards) do

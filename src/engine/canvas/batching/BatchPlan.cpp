@@ -7,12 +7,38 @@ namespace engine {
 namespace {
 
 constexpr size_t kRunLength = 32;
+constexpr size_t kGroupLength = kRunLength * kRunLength;
+
+void Widen(Rect& bounds, const Rect& more) {
+    if (!more.IsEmpty()) bounds = bounds.IsEmpty() ? more : bounds.Union(more);
+}
 
 }  // namespace
+
+template <class Visit>
+void BatchPlan::VisitNear(const Rect& area, size_t end, Visit visit) const {
+    for (size_t group = 0; group < end; group += kGroupLength) {
+        if (!m_GroupBounds[group / kGroupLength].Overlaps(area)) continue;
+        for (size_t run = group; run < std::min(group + kGroupLength, end); run += kRunLength) {
+            if (!m_RunBounds[run / kRunLength].Overlaps(area)) continue;
+            for (size_t i = run; i < std::min(run + kRunLength, end); ++i) visit(i);
+        }
+    }
+}
+
+void BatchPlan::ForEachNear(const Rect& area, FunctionRef<void(size_t)> visit) const {
+    VisitNear(area, m_Elements.size(), visit);
+}
+
+void BatchPlan::Enclose(size_t element, const Rect& bounds) {
+    Widen(m_RunBounds[element / kRunLength], bounds);
+    Widen(m_GroupBounds[element / kGroupLength], bounds);
+}
 
 void BatchPlan::Make(std::span<const Rect> bounds, CanShare canShare) {
     m_Elements.assign(bounds.size(), {});
     m_RunBounds.assign(bounds.size() / kRunLength + 1, {});
+    m_GroupBounds.assign(bounds.size() / kGroupLength + 1, {});
     for (Level& level : m_Levels) level.examples.clear();
 
     for (size_t i = 0; i < bounds.size(); ++i) {
@@ -26,22 +52,24 @@ void BatchPlan::Make(std::span<const Rect> bounds, CanShare canShare) {
         m_Elements[i] = {level, static_cast<int>(example - examples.begin())};
         if (example == examples.end()) examples.push_back(i);
 
-        Rect& run = m_RunBounds[i / kRunLength];
-        run = run.IsEmpty() ? bounds[i] : run.Union(bounds[i]);
+        Enclose(i, bounds[i]);
     }
     NumberBatches(canShare);
 }
 
-bool BatchPlan::Allows(size_t element, std::span<const Rect> bounds) const {
+bool BatchPlan::Allows(size_t element, std::span<const Rect> bounds) {
+    const Rect own = bounds[element];
+    Enclose(element, own);
     const int batch = GetBatch(element);
-    for (size_t other = 0; other < bounds.size(); ++other) {
+    bool isAllowed = true;
+    VisitNear(own, bounds.size(), [&](size_t other) {
         const int otherBatch = GetBatch(other);
         const bool isOutOfTurn = other < element ? otherBatch > batch : otherBatch < batch;
-        if (isOutOfTurn && otherBatch != kNoBatch && bounds[other].Overlaps(bounds[element])) {
-            return false;
+        if (isOutOfTurn && otherBatch != kNoBatch && bounds[other].Overlaps(own)) {
+            isAllowed = false;
         }
-    }
-    return true;
+    });
+    return isAllowed;
 }
 
 bool BatchPlan::TryMove(size_t element, int batch, std::span<const Rect> bounds) {
@@ -49,6 +77,16 @@ bool BatchPlan::TryMove(size_t element, int batch, std::span<const Rect> bounds)
     if (Allows(element, bounds)) return true;
     m_Elements[element].batch = before;
     return false;
+}
+
+void BatchPlan::Reorder(std::span<const size_t> previousPlaces, std::span<const Rect> bounds) {
+    m_Previous.swap(m_Elements);
+    m_Elements.resize(previousPlaces.size());
+    for (size_t i = 0; i < previousPlaces.size(); ++i)
+        m_Elements[i] = m_Previous[previousPlaces[i]];
+    std::ranges::fill(m_RunBounds, Rect());
+    std::ranges::fill(m_GroupBounds, Rect());
+    for (size_t i = 0; i < bounds.size(); ++i) Enclose(i, bounds[i]);
 }
 
 void BatchPlan::InsertBatch(int batch) {
@@ -59,15 +97,12 @@ void BatchPlan::InsertBatch(int batch) {
 int BatchPlan::FindLevel(size_t element, std::span<const Rect> bounds, CanShare canShare) const {
     const Rect own = bounds[element];
     int level = 0;
-    for (size_t first = 0; first < element; first += kRunLength) {
-        if (!m_RunBounds[first / kRunLength].Overlaps(own)) continue;
-        for (size_t i = first; i < std::min(first + kRunLength, element); ++i) {
-            const Element below = m_Elements[i];
-            if (below.level >= level && below.batch != kNoBatch && bounds[i].Overlaps(own)) {
-                level = below.level + (canShare(element, i) ? 0 : 1);
-            }
+    VisitNear(own, element, [&](size_t i) {
+        const Element below = m_Elements[i];
+        if (below.level >= level && below.batch != kNoBatch && bounds[i].Overlaps(own)) {
+            level = below.level + (canShare(element, i) ? 0 : 1);
         }
-    }
+    });
     return level;
 }
 

@@ -20,13 +20,21 @@ public:
     /// `bounds` has the elements in drawing order. Those with empty bounds get no batch.
     void Make(std::span<const Rect> bounds, CanShare canShare);
 
-    /// Whether the plan is still right now that `element` has moved to its place in `bounds`.
-    bool Allows(size_t element, std::span<const Rect> bounds) const;
+    /// Whether the plan is still right now that `element` has moved to its place in `bounds`. It
+    /// looks only at the elements near it.
+    bool Allows(size_t element, std::span<const Rect> bounds);
 
     /// Puts `element` into `batch`, if the picture stays the same.
     bool TryMove(size_t element, int batch, std::span<const Rect> bounds);
+    /// Follows the elements to new places: the one now at `i` was at `previousPlaces[i]`.
+    /// `bounds` is in the new order.
+    void Reorder(std::span<const size_t> previousPlaces, std::span<const Rect> bounds);
     /// Adds an empty batch, before the one that has this number now.
     void InsertBatch(int batch);
+
+    /// Calls `visit` with each element, in order, whose bounds in the last plan or since may
+    /// overlap `area`, and with some others.
+    void ForEachNear(const Rect& area, FunctionRef<void(size_t)> visit) const;
 
     int GetBatchCount() const { return m_BatchCount; }
     int GetBatch(size_t element) const { return m_Elements[element].batch; }
@@ -45,13 +53,22 @@ private:
         int firstBatch = 0;
     };
 
+    /// Calls `visit` with each element before `end` whose bounds may overlap `area`.
+    template <class Visit>
+    void VisitNear(const Rect& area, size_t end, Visit visit) const;
+    /// Widens the bounds of the run and the group of `element` to take in `bounds`.
+    void Enclose(size_t element, const Rect& bounds);
     int FindLevel(size_t element, std::span<const Rect> bounds, CanShare canShare) const;
     void NumberBatches(CanShare canShare);
 
     std::vector<Element> m_Elements;
+    /// Room for `Reorder`, kept so that it allocates nothing.
+    std::vector<Element> m_Previous;
     std::vector<Level> m_Levels;
-    /// Around each run of neighbouring elements, which mostly are neighbours on screen too.
+    /// Around each run of neighbouring elements, which mostly are neighbours on screen too, and
+    /// around each group of runs, so that finding what lies near one element takes few steps.
     std::vector<Rect> m_RunBounds;
+    std::vector<Rect> m_GroupBounds;
     int m_BatchCount = 0;
 };
 

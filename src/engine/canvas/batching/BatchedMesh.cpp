@@ -19,17 +19,65 @@ using Role = BatchStyle::Role;
 constexpr int kMaxMoveChecks = 16;
 
 /// Hiding a mesh where it lies, or squeezing in a batch, makes a plan a little wasteful. After this
-/// many such patches a new one is made.
-constexpr int kMaxPatches = 32;
+/// many such patches, or one for every few slots, a new one is made: a new plan costs every slot.
+constexpr int kMinPatches = 32;
+constexpr size_t kSlotsPerPatch = 8;
 
 /// Below one step of a byte, so that only clear pixels stay out of a mask.
 constexpr float kMaskAlphaCutoff = 0.002f;
+
+/// Spare room that a batch and the mesh keep for graphics that move in or grow: a part of what
+/// they hold, at least enough for a few captions, and whole triangles.
+constexpr uint32_t kMinRoom = 3 * 64;
+constexpr uint32_t kRoomShare = 8;
+
+uint32_t RoomFor(size_t count) {
+    const auto room = std::max(kMinRoom, static_cast<uint32_t>(count / kRoomShare));
+    return room - room % 3;
+}
+
+constexpr size_t kNotListed = SIZE_MAX;
 
 /// Shared by all canvases, so that repacking allocates nothing.
 struct Scratch {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    std::vector<bool> isStyled;
+    std::vector<size_t> moved;
+    std::vector<Rect> bounds;
+    std::vector<size_t> rises;
+    std::vector<size_t> before;
+    std::vector<bool> isKept;
 };
+
+/// Fills `moved` with the places that lie outside the longest rising run of `places`, in order:
+/// those that changed their order with respect to the others.
+void FindMoved(std::span<const size_t> places, std::vector<size_t>& moved) {
+    // The ends of the best rising runs of each length, and the place before each in its run.
+    std::vector<size_t>& rises = Immortal<Scratch>().rises;
+    std::vector<size_t>& before = Immortal<Scratch>().before;
+    rises.clear();
+    before.assign(places.size(), kNotListed);
+    for (size_t i = 0; i < places.size(); ++i) {
+        const auto longer =
+            std::ranges::lower_bound(rises, places[i], {}, [&](size_t end) { return places[end]; });
+        if (longer != rises.begin()) before[i] = *(longer - 1);
+        if (longer == rises.end()) {
+            rises.push_back(i);
+        } else {
+            *longer = i;
+        }
+    }
+    std::vector<bool>& isKept = Immortal<Scratch>().isKept;
+    isKept.assign(places.size(), false);
+    for (size_t i = rises.empty() ? kNotListed : rises.back(); i != kNotListed; i = before[i]) {
+        isKept[i] = true;
+    }
+    moved.clear();
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (!isKept[i]) moved.push_back(i);
+    }
+}
 
 void ApplyMasking(const BatchStyle& style, DrawItem& item) {
     const bool closes = style.role == Role::ClosesMask;
@@ -57,17 +105,24 @@ bool BatchedMesh::Slot::CanShare(const Slot& other) const {
 }
 
 void BatchedMesh::Clear() {
-    m_Slots.clear();
+    for (const size_t index : m_Changed) m_Slots[index].isChanged = true;
     m_Changed.clear();
+    m_Previous.swap(m_Slots);
+    m_Slots.clear();
+    m_PreviousPlaces.clear();
     m_IsListNew = true;
 }
 
 void BatchedMesh::Add(PlacedMesh& mesh) {
+    const bool wasListed = mesh.slot < m_Previous.size() && m_Previous[mesh.slot].mesh == &mesh &&
+                           !m_Previous[mesh.slot].closesMask;
+    m_PreviousPlaces.push_back(wasListed ? mesh.slot : kNotListed);
     mesh.slot = m_Slots.size();
     m_Slots.push_back({&mesh});
 }
 
 void BatchedMesh::CloseMask(const PlacedMesh& mask) {
+    m_PreviousPlaces.push_back(kNotListed);
     m_Slots.push_back({.mesh = &mask, .closesMask = true});
 }
 
@@ -76,33 +131,32 @@ bool BatchedMesh::Holds(const PlacedMesh& mesh) const {
 }
 
 void BatchedMesh::MarkChanged(const PlacedMesh& mesh) {
-    if (Holds(mesh) && !m_IsListNew) m_Changed.push_back(mesh.slot);
+    if (Holds(mesh)) m_Changed.push_back(mesh.slot);
 }
 
 void BatchedMesh::Update() {
-    Work work = m_IsListNew ? Work::Replan : Work::Rewrite;
+    Work work = m_IsListNew && !TryReorder() ? Work::Replan : Work::Rewrite;
     int checksLeft = kMaxMoveChecks;
     for (size_t i = 0; i < m_Changed.size() && work != Work::Replan; ++i) {
         work = std::max(work, Assess(m_Changed[i], checksLeft));
     }
 
     if (work == Work::Replan) Replan();
-    if (work == Work::Rewrite) {
-        for (const size_t index : m_Changed) {
-            if (m_Plan.GetBatch(index) != BatchPlan::kNoBatch) Rewrite(m_Slots[index]);
-        }
-    } else {
-        Repack();
+    for (size_t i = 0; i < m_Changed.size() && work == Work::Rewrite; ++i) {
+        if (!Place(m_Changed[i])) work = Work::Repack;
     }
+    if (work != Work::Rewrite) Repack();
     m_Changed.clear();
     m_IsListNew = false;
 }
 
 void BatchedMesh::Submit(DrawList& list, DrawItem common) const {
     common.mesh = m_Mesh.Get();
-    for (const auto& [style, indices] : m_Batches) {
-        if (!style.canvas || (style.texture.Id() != 0 && !style.texture)) continue;
-        common.range = indices;
+    for (const Batch& batch : m_Batches) {
+        const BatchStyle& style = batch.style;
+        if (batch.shownIndices == 0 || !style.canvas || (style.texture.Id() != 0 && !style.texture))
+            continue;
+        common.range = batch.indices;
         common.material = (style.material ? style.material : Material::DefaultCanvas()).Get();
         common.texture = style.texture.Get();
         common.layer = style.canvas->GetNode().GetLayer();
@@ -114,7 +168,43 @@ void BatchedMesh::Submit(DrawList& list, DrawItem common) const {
 int BatchedMesh::GetBatchCount() const {
     return static_cast<int>(
         std::count_if(m_Batches.begin(), m_Batches.end(),
-                      [](const Batch& batch) { return batch.indices.count > 0; }));
+                      [](const Batch& batch) { return batch.shownIndices > 0; }));
+}
+
+bool BatchedMesh::TryReorder() {
+    const size_t count = m_Slots.size();
+    if (!m_Mesh || m_Previous.size() != count || m_Bounds.size() != count ||
+        std::ranges::count(m_PreviousPlaces, kNotListed) > 0) {
+        return false;
+    }
+    std::vector<size_t>& moved = Immortal<Scratch>().moved;
+    FindMoved(m_PreviousPlaces, moved);
+    if (std::ssize(moved) > kMaxMoveChecks) return false;
+
+    std::vector<Rect>& bounds = Immortal<Scratch>().bounds;
+    bounds.swap(m_Bounds);
+    m_Bounds.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Slot& previous = m_Previous[m_PreviousPlaces[i]];
+        Slot& slot = m_Slots[i];
+        slot.vertices = previous.vertices;
+        slot.indices = previous.indices;
+        slot.batch = previous.batch;
+        slot.shownIndices = previous.shownIndices;
+        m_Bounds[i] = bounds[m_PreviousPlaces[i]];
+        // Changes made before the list was new are looked at with those made since.
+        if (previous.isChanged) m_Changed.push_back(i);
+    }
+    m_Plan.Reorder(m_PreviousPlaces, m_Bounds);
+    for (const size_t index : moved) {
+        if (!m_Plan.Allows(index, m_Bounds)) return false;
+    }
+    for (const size_t index : moved) {
+        const int batch = m_Slots[index].batch;
+        if (batch != BatchPlan::kNoBatch && !IsInOrder(index) && !MoveToEnd(index, batch))
+            return false;
+    }
+    return true;
 }
 
 BatchedMesh::Work BatchedMesh::Assess(size_t index, int& checksLeft) {
@@ -123,16 +213,16 @@ BatchedMesh::Work BatchedMesh::Assess(size_t index, int& checksLeft) {
     if (batch == BatchPlan::kNoBatch) return mesh.bounds.IsEmpty() ? Work::Rewrite : Work::Replan;
     if (mesh.OpensMask()) return Work::Replan;
     if (mesh.bounds.IsEmpty()) {
-        const bool isAlone = m_Slots[index].indices.count == m_Batches[batch].indices.count;
+        const bool isAlone = m_Slots[index].shownIndices == m_Batches[batch].shownIndices;
         return isAlone || --m_PatchesLeft < 0 ? Work::Replan : Work::Rewrite;
     }
 
     const bool isMoved = std::exchange(m_Bounds[index], mesh.bounds) != mesh.bounds;
     if (mesh.style != m_Batches[batch].style) {
-        return --checksLeft >= 0 && MoveToOwnStyle(index) ? Work::Repack : Work::Replan;
+        return --checksLeft >= 0 && MoveToOwnStyle(index) ? Work::Rewrite : Work::Replan;
     }
     if (isMoved && (--checksLeft < 0 || !m_Plan.Allows(index, m_Bounds))) return Work::Replan;
-    return Fits(m_Slots[index]) ? Work::Rewrite : Work::Repack;
+    return !isMoved || IsInOrder(index) ? Work::Rewrite : Work::Repack;
 }
 
 bool BatchedMesh::MoveToOwnStyle(size_t index) {
@@ -143,40 +233,109 @@ bool BatchedMesh::MoveToOwnStyle(size_t index) {
     if (--m_PatchesLeft < 0) return false;
     const int next = m_Plan.GetBatch(index) + 1;
     m_Plan.InsertBatch(next);
-    m_Batches.insert(m_Batches.begin() + next, {.style = style});
+    for (Slot& slot : m_Slots) slot.batch += slot.batch >= next ? 1 : 0;
+    // The new batch takes half the spare room at the end of the mesh, so that one after it still
+    // finds some, and moves in and out of it repack the mesh only once in many.
+    const uint32_t half = SpareIndices() / 2;
+    const uint32_t room = half - half % 3;
+    m_Batches.insert(m_Batches.begin() + next,
+                     {.style = style, .indices = {m_FreeIndex, 0}, .room = room});
+    m_FreeIndex += room;
     return m_Plan.TryMove(index, next, m_Bounds);
 }
 
-/// The slot's triangles must begin with the mesh's, and the others use only its spare vertices.
-bool BatchedMesh::Fits(const Slot& slot) const {
-    const PlacedMesh& mesh = *slot.mesh;
-    if (mesh.vertices.size() > slot.vertices.count || mesh.indices.size() > slot.indices.count) {
-        return false;
-    }
-    const auto packed = m_Mesh->GetIndices().subspan(slot.indices.first, slot.indices.count);
-    const uint32_t first = slot.vertices.first;
-    return std::equal(mesh.indices.begin(), mesh.indices.end(), packed.begin(),
-                      [=](uint32_t own, uint32_t inSlot) { return own + first == inSlot; }) &&
-           std::all_of(packed.begin() + std::ssize(mesh.indices), packed.end(),
-                       [&](uint32_t inSlot) { return inSlot >= first + mesh.vertices.size(); });
+bool BatchedMesh::IsInOrder(size_t index) const {
+    const Slot& own = m_Slots[index];
+    bool isInOrder = true;
+    m_Plan.ForEachNear(m_Bounds[index], [&](size_t other) {
+        const Slot& slot = m_Slots[other];
+        if (other == index || slot.batch != own.batch || !m_Bounds[other].Overlaps(m_Bounds[index]))
+            return;
+        if ((other < index) != (slot.indices.first < own.indices.first)) isInOrder = false;
+    });
+    return isInOrder;
 }
 
-void BatchedMesh::Rewrite(const Slot& slot) {
+bool BatchedMesh::CanGoLast(size_t index, int batch) const {
+    bool canGoLast = true;
+    m_Plan.ForEachNear(m_Bounds[index], [&](size_t other) {
+        if (other > index && m_Slots[other].batch == batch &&
+            m_Bounds[other].Overlaps(m_Bounds[index])) {
+            canGoLast = false;
+        }
+    });
+    return canGoLast;
+}
+
+bool BatchedMesh::Place(size_t index) {
+    Slot& slot = m_Slots[index];
+    const int batch = m_Plan.GetBatch(index);
+    if (batch == BatchPlan::kNoBatch) return true;
+    const bool fits = slot.mesh->GetShownVertices().size() <= slot.vertices.count &&
+                      slot.mesh->GetShownIndices().size() <= slot.indices.count;
+    if (slot.batch == batch && fits) {
+        Rewrite(slot);
+        return true;
+    }
+    return MoveToEnd(index, batch);
+}
+
+bool BatchedMesh::MoveToEnd(size_t index, int batch) {
+    Slot& slot = m_Slots[index];
+    Batch& target = m_Batches[batch];
+    const auto vertexCount = static_cast<uint32_t>(slot.mesh->GetShownVertices().size());
+    const auto indexCount = static_cast<uint32_t>(slot.mesh->GetShownIndices().size());
+    const bool needsVertices = vertexCount > slot.vertices.count;
+    if (indexCount > target.room || (needsVertices && vertexCount > SpareVertices()) ||
+        !CanGoLast(index, batch)) {
+        return false;
+    }
+
+    // What it leaves behind draws nothing.
+    std::ranges::fill(m_Mesh->EditIndices(slot.indices.first, slot.indices.count), 0);
+    if (slot.batch != BatchPlan::kNoBatch) m_Batches[slot.batch].shownIndices -= slot.shownIndices;
+    slot.shownIndices = 0;
+    if (needsVertices) {
+        slot.vertices = {m_FreeVertex, vertexCount};
+        m_FreeVertex += vertexCount;
+    }
+    slot.indices = {target.indices.first + target.indices.count, indexCount};
+    slot.batch = batch;
+    target.indices.count += indexCount;
+    target.room -= indexCount;
+    Rewrite(slot);
+    return true;
+}
+
+void BatchedMesh::Rewrite(Slot& slot) {
     const std::span<Vertex> room = m_Mesh->EditVertices(slot.vertices.first, slot.vertices.count);
     const std::span<const Vertex> shown = slot.mesh->GetShownVertices();
     std::fill(std::copy(shown.begin(), shown.end(), room.begin()), room.end(), Vertex());
+
+    const std::span<uint32_t> indices = m_Mesh->EditIndices(slot.indices.first, slot.indices.count);
+    const std::span<const uint32_t> own = slot.mesh->GetShownIndices();
+    const uint32_t first = slot.vertices.first;
+    std::fill(std::transform(own.begin(), own.end(), indices.begin(),
+                             [=](uint32_t index) { return index + first; }),
+              indices.end(), 0);
+    const auto shownIndices = static_cast<uint32_t>(own.size());
+    m_Batches[slot.batch].shownIndices +=
+        shownIndices - std::exchange(slot.shownIndices, shownIndices);
 }
 
 void BatchedMesh::Replan() {
-    m_PatchesLeft = kMaxPatches;
+    m_PatchesLeft = std::max(kMinPatches, static_cast<int>(m_Slots.size() / kSlotsPerPatch));
     m_Bounds.clear();
     for (const Slot& slot : m_Slots) m_Bounds.push_back(slot.mesh->bounds);
     m_Plan.Make(m_Bounds, [&](size_t a, size_t b) { return m_Slots[a].CanShare(m_Slots[b]); });
 
     m_Batches.assign(m_Plan.GetBatchCount(), {});
+    std::vector<bool>& isStyled = Immortal<Scratch>().isStyled;
+    isStyled.assign(m_Batches.size(), false);
     for (size_t i = 0; i < m_Slots.size(); ++i) {
         const int batch = m_Plan.GetBatch(i);
-        if (batch == BatchPlan::kNoBatch || m_Batches[batch].style.canvas) continue;
+        if (batch == BatchPlan::kNoBatch || isStyled[batch]) continue;
+        isStyled[batch] = true;
         m_Batches[batch].style = m_Slots[i].mesh->style;
         m_Batches[batch].style.role = m_Slots[i].GetRole();
     }
@@ -186,37 +345,52 @@ void BatchedMesh::Repack() {
     const auto forEachDrawn = [&](const auto& visit) {
         for (size_t i = 0; i < m_Slots.size(); ++i) {
             const int batch = m_Plan.GetBatch(i);
-            if (batch != BatchPlan::kNoBatch) visit(m_Slots[i], m_Batches[batch].indices);
+            m_Slots[i].batch = batch;
+            if (batch != BatchPlan::kNoBatch) visit(m_Slots[i], m_Batches[batch]);
         }
     };
 
-    for (Batch& batch : m_Batches) batch.indices = {};
-    forEachDrawn([](Slot& slot, IndexRange& batch) {
-        slot.indices = {batch.count, static_cast<uint32_t>(slot.mesh->GetShownIndices().size())};
-        batch.count += slot.indices.count;
+    for (Batch& batch : m_Batches) batch.indices = {}, batch.shownIndices = 0;
+    for (Slot& slot : m_Slots) slot.vertices = slot.indices = {}, slot.shownIndices = 0;
+    forEachDrawn([](Slot& slot, Batch& batch) {
+        slot.shownIndices = static_cast<uint32_t>(slot.mesh->GetShownIndices().size());
+        slot.indices = {batch.indices.count, slot.shownIndices};
+        batch.indices.count += slot.shownIndices;
+        batch.shownIndices += slot.shownIndices;
     });
     uint32_t indexCount = 0;
     for (Batch& batch : m_Batches) {
         batch.indices.first = indexCount;
-        indexCount += batch.indices.count;
-        if (batch.indices.count == 0) batch.style = {};
+        batch.room = RoomFor(batch.indices.count);
+        indexCount += batch.indices.count + batch.room;
     }
+    m_FreeIndex = indexCount;
 
     Scratch& packed = Immortal<Scratch>();
     packed.vertices.clear();
-    packed.indices.resize(indexCount);
-    forEachDrawn([&](Slot& slot, IndexRange batch) {
+    packed.indices.assign(indexCount + RoomFor(indexCount), 0);
+    forEachDrawn([&](Slot& slot, Batch& batch) {
         const std::span<const Vertex> vertices = slot.mesh->GetShownVertices();
         const std::span<const uint32_t> indices = slot.mesh->GetShownIndices();
         const auto first = static_cast<uint32_t>(packed.vertices.size());
         slot.vertices = {first, static_cast<uint32_t>(vertices.size())};
-        slot.indices.first += batch.first;
+        slot.indices.first += batch.indices.first;
         packed.vertices.insert(packed.vertices.end(), vertices.begin(), vertices.end());
         std::transform(indices.begin(), indices.end(), packed.indices.begin() + slot.indices.first,
                        [=](uint32_t index) { return index + first; });
     });
+    m_FreeVertex = static_cast<uint32_t>(packed.vertices.size());
+    packed.vertices.resize(m_FreeVertex + std::max(RoomFor(m_FreeVertex), kMinRoom));
     if (!m_Mesh) m_Mesh = MakeAsset<Mesh>();
     m_Mesh->SetGeometry(packed.vertices, packed.indices);
+}
+
+uint32_t BatchedMesh::SpareVertices() const {
+    return static_cast<uint32_t>(m_Mesh->GetVertices().size()) - m_FreeVertex;
+}
+
+uint32_t BatchedMesh::SpareIndices() const {
+    return static_cast<uint32_t>(m_Mesh->GetIndices().size()) - m_FreeIndex;
 }
 
 }  // namespace engine

@@ -12,8 +12,10 @@ class Mesh;
 struct DrawItem;
 
 /// The one mesh of a sorting canvas, and the draw calls that it is cut into. A change costs as
-/// little as it can: a graphic is rewritten where it lies if it still fits there, the mesh is
-/// repacked if not, and batches are planned anew only when the plan cannot be patched.
+/// little as it can: a graphic is rewritten where it lies if it still fits there, or else moved to
+/// the end of its batch, into room that each batch and the mesh keep spare; the mesh is repacked
+/// when that room runs out, and batches are planned anew only when the plan cannot be patched.
+/// Triangles that a graphic leaves behind are made empty, so that they draw nothing.
 class BatchedMesh {
 public:
     /// Starts a new list. What is added must stay alive until the next `Clear`, or else `Update`
@@ -38,8 +40,14 @@ private:
     struct Slot {
         const PlacedMesh* mesh;
         bool closesMask = false;
+        /// Its room in the mesh, which may hold more than it shows.
         IndexRange vertices;
         IndexRange indices;
+        /// The batch in whose room its indices lie, and how many of them it shows.
+        int batch = BatchPlan::kNoBatch;
+        uint32_t shownIndices = 0;
+        /// Whether it changed before the list was made anew.
+        bool isChanged = false;
 
         BatchStyle::Role GetRole() const;
         bool CanShare(const Slot& other) const;
@@ -47,23 +55,45 @@ private:
 
     struct Batch {
         BatchStyle style;
+        /// What is drawn: from its first index to the end of the last slot moved in.
         IndexRange indices;
+        /// Spare indices after those.
+        uint32_t room = 0;
+        /// The indices that its slots show; with none it makes no draw call.
+        uint32_t shownIndices = 0;
     };
 
+    /// Keeps the plan and the mesh for a new list that holds the same slots with few of them in
+    /// another order; false when it cannot.
+    bool TryReorder();
     Work Assess(size_t index, int& checksLeft);
     bool MoveToOwnStyle(size_t index);
-    bool Fits(const Slot& slot) const;
-    void Rewrite(const Slot& slot);
+    /// Whether the slots of its batch that it overlaps lie in the mesh in their drawing order.
+    bool IsInOrder(size_t index) const;
+    /// Whether the slot could be drawn after all the others of `batch`.
+    bool CanGoLast(size_t index, int batch) const;
+    /// Each returns false when it needs room that is not there.
+    bool Place(size_t index);
+    bool MoveToEnd(size_t index, int batch);
+    void Rewrite(Slot& slot);
     void Repack();
     void Replan();
+    uint32_t SpareVertices() const;
+    uint32_t SpareIndices() const;
 
     std::vector<Slot> m_Slots;
+    /// The list before the last `Clear`, and the place there of each slot listed since.
+    std::vector<Slot> m_Previous;
+    std::vector<size_t> m_PreviousPlaces;
     std::vector<Rect> m_Bounds;
     std::vector<size_t> m_Changed;
     bool m_IsListNew = false;
     int m_PatchesLeft = 0;
     BatchPlan m_Plan;
     std::vector<Batch> m_Batches;
+    /// The spare room at the end of the mesh, for slots that outgrow theirs and for new batches.
+    uint32_t m_FreeVertex = 0;
+    uint32_t m_FreeIndex = 0;
     Ref<Mesh> m_Mesh;
 };
 

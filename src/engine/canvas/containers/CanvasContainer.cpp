@@ -2,6 +2,7 @@
 
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/world/SceneNode.h"
+#include "engine/world/Transform.h"
 
 namespace engine {
 
@@ -12,7 +13,15 @@ void CanvasContainer::NotifyObservers() {
 }
 
 void CanvasContainer::RefreshGraphics() {
-    for (Graphic* graphic : GetNode().GetComponentsInChildren<Graphic>()) graphic->Enqueue();
+    RefreshGraphicsBelow(GetTransform());
+}
+
+// Queuing runs no scripts, so the tree can be walked as it is, with nothing collected. Groups fade
+// their graphics every frame.
+void CanvasContainer::RefreshGraphicsBelow(const Transform& node) {
+    if (!node.GetNode().IsActiveSelf()) return;
+    if (Graphic* graphic = node.GetNode().GetComponent<Graphic>()) graphic->Enqueue();
+    for (int i = 0; i < node.GetChildCount(); ++i) RefreshGraphicsBelow(node.GetChild(i));
 }
 
 }  // namespace engine

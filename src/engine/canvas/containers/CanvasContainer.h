@@ -18,6 +18,9 @@ protected:
     void NotifyObservers();
     /// The cheaper notice, for when only the alpha or the clipping of the graphics has changed.
     void RefreshGraphics();
+
+private:
+    static void RefreshGraphicsBelow(const Transform& node);
 };
 
 }  // namespace engine

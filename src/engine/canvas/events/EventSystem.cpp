@@ -67,7 +67,8 @@ bool Handles(const SceneNode& node, EventKind kind) {
 void EventSystem::Describe(TypeBuilder<EventSystem>& type) {
     type.Property<&GetSelected, &SetSelected>("selected")
         .Property<&GetDragThreshold, &SetDragThreshold>("dragThreshold")
-        .Function<&RaycastAll>("RaycastAll(screenPoint)")
+        .Function<static_cast<std::vector<RaycastResult> (*)(Vector2)>(&RaycastAll)>(
+            "RaycastAll(screenPoint)")
         .Function<&IsPointerOverNode>("IsPointerOverNode(pointerId)", PointerEvent::kMouseId)
         .Function<&Execute>("Execute(node, kind, event)")
         .Function<&Bubble>("Bubble(node, kind, event)")
@@ -77,13 +78,20 @@ void EventSystem::Describe(TypeBuilder<EventSystem>& type) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     std::vector<RaycastResult> hits;
-    for (const Ref<Canvas>& canvas : CanvasUpdate::Get().GetCanvases()) {
+    RaycastAll(screenPoint, hits);
+    return hits;
+}
+
+void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& hits) {
+    hits.clear();
+    const auto& canvases = CanvasUpdate::Get().GetCanvases();
+    // A raycaster runs no scripts, so the list of canvases stays as it is.
+    for (const Ref<Canvas>& canvas : canvases) {
         if (auto* raycaster = canvas->GetNode().GetComponent<GraphicRaycaster>()) {
-            std::ranges::move(raycaster->Raycast(screenPoint), std::back_inserter(hits));
+            raycaster->AddHits(screenPoint, hits);
         }
     }
     std::ranges::sort(hits, &RaycastResult::IsAbove);
-    return hits;
 }
 
 bool EventSystem::IsPointerOverNode(int pointerId) {

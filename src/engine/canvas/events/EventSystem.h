@@ -31,6 +31,8 @@ public:
 
     /// Everything under a screen point, topmost first.
     static std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
+    /// The same into `hits`, whose room is kept, for what raycasts every frame.
+    static void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& hits);
     /// Whether the mouse, or the finger with this id, is over a graphic in this frame.
     static bool IsPointerOverNode(int pointerId = PointerEvent::kMouseId);
 

@@ -21,14 +21,19 @@ void GraphicRaycaster::OnEnable() {
 }
 
 std::vector<RaycastResult> GraphicRaycaster::Raycast(Vector2 screenPoint) {
+    std::vector<RaycastResult> hits;
+    AddHits(screenPoint, hits);
+    return hits;
+}
+
+void GraphicRaycaster::AddHits(Vector2 screenPoint, std::vector<RaycastResult>& hits) {
     const Canvas* canvas = GetNode().GetComponent<Canvas>();
-    if (!IsActiveAndEnabled() || !canvas || !canvas->IsActiveAndEnabled()) return {};
+    if (!IsActiveAndEnabled() || !canvas || !canvas->IsActiveAndEnabled()) return;
     const Ref<Canvas> sorting = canvas->GetSortingCanvas();
-    if (!sorting) return {};
+    if (!sorting) return;
     const auto& canvases = CanvasUpdate::Get().GetCanvases();
     const auto index = static_cast<int>(std::ranges::find(canvases, sorting) - canvases.begin());
 
-    std::vector<RaycastResult> hits;
     const auto graphics = sorting->GetGraphics();
     for (int depth = static_cast<int>(graphics.size()) - 1; depth >= 0; --depth) {
         Graphic* graphic = graphics[depth].Get();
@@ -36,7 +41,6 @@ std::vector<RaycastResult> GraphicRaycaster::Raycast(Vector2 screenPoint) {
         hits.push_back({graphic->GetNode(), canvas->GetEventCamera(), sorting->GetSortingOrder(),
                         index, depth});
     }
-    return hits;
 }
 
 }  // namespace engine

@@ -15,6 +15,8 @@ public:
 
     /// Topmost first; nothing while disabled.
     std::vector<RaycastResult> Raycast(Vector2 screenPoint);
+    /// The same, added to the end of `hits`.
+    void AddHits(Vector2 screenPoint, std::vector<RaycastResult>& hits);
 
 protected:
     void OnEnable() override;

@@ -11,11 +11,6 @@
 namespace engine {
 namespace {
 
-RaycastResult TopHit(Vector2 screenPoint) {
-    const std::vector<RaycastResult> hits = EventSystem::RaycastAll(screenPoint);
-    return hits.empty() ? RaycastResult() : hits.front();
-}
-
 bool HasMouseStirred() {
     for (int button = 0; button < Input::kMouseButtonCount; ++button) {
         if (Input::GetMouseButtonDown(button)) return true;
@@ -52,6 +47,13 @@ void Pointers::Update() {
         EventSystem::Execute(EventSystem::GetSelected(), EventKind::Submit,
                              *std::make_shared<PointerEvent>());
     }
+}
+
+RaycastResult Pointers::TopHit(Vector2 screenPoint) {
+    EventSystem::RaycastAll(screenPoint, m_Hits);
+    RaycastResult top = m_Hits.empty() ? RaycastResult() : m_Hits.front();
+    m_Hits.clear();
+    return top;
 }
 
 void Pointers::UpdateFinger(const Touch& touch) {

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <stdexcept>
 
 #include <freetype/freetype.h>
@@ -28,14 +27,12 @@ struct Library {
 };
 
 struct DefaultFace : FontFace {
-    DefaultFace() : FontFace(Read()) {}
+    DefaultFace() : FontFace(Open()) {}
 
-    static std::string Read() {
-        std::ifstream file(XGAME_DEFAULT_FONT, std::ios::binary);
-        if (!file) throw std::runtime_error("The default font is missing: " XGAME_DEFAULT_FONT);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        return std::move(bytes).str();
+    static File Open() {
+        if (!std::filesystem::exists(XGAME_DEFAULT_FONT))
+            throw std::runtime_error("The default font is missing: " XGAME_DEFAULT_FONT);
+        return {XGAME_DEFAULT_FONT};
     }
 };
 
@@ -71,6 +68,16 @@ FontFace::FontFace(std::string bytes, FontFace* fallback)
     FT_Face face = nullptr;
     FT_New_Memory_Face(Immortal<Library>().handle, reinterpret_cast<const FT_Byte*>(m_Bytes.data()),
                        static_cast<FT_Long>(m_Bytes.size()), 0, &face);
+    Adopt(face);
+}
+
+FontFace::FontFace(const File& file, FontFace* fallback) : m_Fallback(fallback) {
+    FT_Face face = nullptr;
+    FT_New_Face(Immortal<Library>().handle, file.path.c_str(), 0, &face);
+    Adopt(face);
+}
+
+void FontFace::Adopt(FT_FaceRec_* face) {
     m_Face.reset(face);
     if (!face || !FT_IS_SCALABLE(face) || face->units_per_EM == 0) {
         throw std::runtime_error("not a TrueType or OpenType font");

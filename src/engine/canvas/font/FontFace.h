@@ -36,6 +36,11 @@ public:
     /// Throws when the bytes are not a scalable font. `fallback` supplies the characters that this
     /// font lacks, and must outlive it.
     explicit FontFace(std::string bytes, FontFace* fallback = nullptr);
+    /// A font file that FreeType maps and reads as it needs it, rather than copying it whole.
+    struct File {
+        std::string path;
+    };
+    explicit FontFace(const File& file, FontFace* fallback = nullptr);
 
     /// The face that is always there, and has Chinese.
     static FontFace& GetDefault();
@@ -54,8 +59,11 @@ private:
         void operator()(FT_FaceRec_* face) const;
     };
 
+    /// Takes the face that FreeType opened, and throws if there is none or it is not scalable.
+    void Adopt(FT_FaceRec_* face);
     FT_FaceRec_* FindFaceWith(char32_t character) const;
 
+    /// Empty for a file.
     std::string m_Bytes;
     std::unique_ptr<FT_FaceRec_, Closer> m_Face;
     FontFace* m_Fallback;

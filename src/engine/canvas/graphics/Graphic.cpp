@@ -193,7 +193,7 @@ void Graphic::SetSurroundings(Surroundings surroundings) {
 }
 
 void Graphic::ListIn(Canvas& canvas) {
-    m_ListedIn = canvas;
+    if (m_ListedIn.Get() != &canvas) m_ListedIn = canvas;
     m_ListedVersion = GetTransform().GetHierarchyVersion();
     canvas.m_Batches.Add(m_Placed);
 }

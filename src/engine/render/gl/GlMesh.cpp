@@ -88,6 +88,13 @@ void GlMesh::UpdateVertices(std::size_t first, std::span<const Vertex> vertices)
                     static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
 }
 
+void GlMesh::UpdateIndices(std::size_t first, std::span<const std::uint32_t> indices) {
+    // The array keeps its index buffer bound.
+    glBindVertexArray(m_Array.Name());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(std::uint32_t)),
+                    static_cast<GLsizeiptr>(indices.size_bytes()), indices.data());
+}
+
 void GlMesh::Draw(IndexRange range) const {
     glBindVertexArray(m_Array.Name());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,

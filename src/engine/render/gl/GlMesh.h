@@ -23,6 +23,7 @@ public:
     void Upload(std::span<const Vertex> vertices, const Extras& extras,
                 std::span<const std::uint32_t> indices);
     void UpdateVertices(std::size_t first, std::span<const Vertex> vertices);
+    void UpdateIndices(std::size_t first, std::span<const std::uint32_t> indices);
     void Draw(IndexRange range) const;
 
 private:

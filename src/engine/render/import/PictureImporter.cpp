@@ -1,6 +1,7 @@
 #include "engine/render/import/PictureImporter.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/content/AssetImport.h"
 #include "engine/render/Sprite.h"
@@ -54,12 +55,14 @@ void PictureImporter::Decode(AssetFile file) {
 }
 
 void PictureImporter::Build(AssetImport& import) {
-    const auto texture = import.Make<Texture2D>(m_Picture);
+    const auto texture = import.Make<Texture2D>(std::move(m_Picture));
+    texture->SetReadable(false);
     SpriteSettings whole{.rect = {{}, texture->GetSize()}};
     import.GetMistakes().ForEachMember(m_Settings, [&](const std::string& key, const Json& value) {
         if (key == "filter") return texture->SetFilter(ReadValue<TextureFilter>(value));
         if (key == "wrap") return texture->SetWrap(ReadValue<TextureWrap>(value));
         if (key == "mipmaps") return texture->SetMipmaps(value.AsBool());
+        if (key == "readable") return texture->SetReadable(value.AsBool());
         if (key != "sprites") whole.Read(key, value);
     });
     import.Add(whole.Make(texture));

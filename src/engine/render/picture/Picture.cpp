@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/Format.h"
 
@@ -22,6 +23,11 @@ void Picture::CheckSize(std::int64_t width, std::int64_t height) {
 Picture::Picture(int width, int height) : m_Width(width), m_Height(height) {
     CheckSize(width, height);
     m_Bytes.resize(static_cast<std::size_t>(width) * height * kBytesPerPixel);
+}
+
+std::vector<std::uint8_t> Picture::TakeBytes() && {
+    m_Width = m_Height = 0;
+    return std::move(m_Bytes);
 }
 
 std::span<std::uint8_t, Picture::kBytesPerPixel> Picture::At(int x, int y) {

@@ -26,6 +26,8 @@ public:
     int GetHeight() const { return m_Height; }
     std::span<std::uint8_t> Bytes() { return m_Bytes; }
     std::span<const std::uint8_t> Bytes() const { return m_Bytes; }
+    /// Hands the bytes over, leaving the picture empty.
+    std::vector<std::uint8_t> TakeBytes() &&;
 
     /// The four bytes of a pixel; a position outside gives the nearest one. Not for an empty
     /// picture.

@@ -15,6 +15,17 @@ bool Takes(const Overload& overload, int count) {
     return count >= overload.requiredCount && (count <= overload.inputCount || overload.isVariadic);
 }
 
+/// The overload that takes this many arguments, if no other does.
+const Overload* OnlyOneTaking(const Member& member, int count) {
+    const Overload* found = nullptr;
+    for (const Overload& overload : member.overloads) {
+        if (!Takes(overload, count)) continue;
+        if (found) return nullptr;
+        found = &overload;
+    }
+    return found;
+}
+
 int CostOf(lua_State* lua, const Overload& overload, int count) {
     if (!Takes(overload, count)) return kUnsuitable;
     int cost = count == overload.inputCount ? 0 : kCostOfFillingIn;
@@ -76,9 +87,9 @@ const Overload* ChooseOverload(lua_State* lua, const Member& member) {
 
 int Dispatch(lua_State* lua, const Member& member) {
     const int count = lua_gettop(lua);
-    // With nothing to choose from, types are checked only once, as the arguments are read.
-    const bool isObvious = member.overloads.size() == 1 && Takes(member.overloads[0], count);
-    const Overload* overload = isObvious ? &member.overloads[0] : ChooseOverload(lua, member);
+    // With nothing to choose from by count, types are checked only once, as the arguments are read.
+    const Overload* overload = OnlyOneTaking(member, count);
+    if (!overload) overload = ChooseOverload(lua, member);
     if (!overload) {
         throw std::runtime_error("no signature takes " + DescribeArguments(lua) +
                                  ListSignatures(member));

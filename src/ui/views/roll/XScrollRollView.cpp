@@ -221,7 +221,8 @@ void XScrollRollView::MoveAll(float value) {
 }
 
 void XScrollRollView::SortByScale() {
-    std::vector<Item> sorted;
+    std::vector<Item>& sorted = m_Sorted;
+    sorted.clear();
     for (const auto& item : m_Items) {
         if (!item || item->GetTimeValue() < kSortFrom || item->GetTimeValue() > kSortTo) continue;
         const auto after =
@@ -232,6 +233,7 @@ void XScrollRollView::SortByScale() {
     for (std::size_t i = 0; i < sorted.size(); ++i) {
         sorted[i]->GetTransform().SetSiblingIndex(static_cast<int>(i));
     }
+    sorted.clear();
 }
 
 int XScrollRollView::Next(int index) const {

@@ -74,6 +74,8 @@ private:
     int dataCount = 0;
 
     std::vector<Item> m_Items;
+    /// Kept between frames, so that sorting allocates nothing.
+    std::vector<Item> m_Sorted;
     float Width = 0;
     engine::Vector2 start_point;
     /// Pointer travel since the drag began; zero outside a drag.
