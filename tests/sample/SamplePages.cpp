@@ -130,6 +130,8 @@ TEST_P(IdleSamplePage, AllocatesNothing) {
                                 : "require('pages').open('" + GetParam() + "')");
     // A playing film is not idle: its pictures and sound arrive as the clock of the sound goes.
     if (GetParam() == "carousel") RunLua("click(require('game.ui.shell').current().pauseButton)");
+    // Pictures load on other threads, in real time: a busy machine may still be reading them.
+    RunLua("require('pages').settle()");
     StepFor(kSettleSeconds);
     // The answer to a beat comes a frame or two later, or more on a busy machine: the quietest of a
     // few spans between beats is measured.

@@ -15,6 +15,17 @@ function pages.open(name)
     return visit.awaitPage(name)
 end
 
+--- Waits for the pictures that the page shown is still loading, which arrive in real time.
+function pages.settle()
+    local page = shell.current()
+    waitUntil(function()
+        for _, image in ipairs(page.node:GetComponentsInChildren(XGUI.XImage)) do
+            if image.spriteAssetName ~= "" and not image.sprite then return false end
+        end
+        return true
+    end)
+end
+
 --- Goes back home from the page shown, and logs out.
 function pages.leave()
     shell.back()
