@@ -6,6 +6,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/script/Describable.h"
 
 namespace engine {
 class Font;
@@ -15,12 +16,18 @@ class SceneNode;
 namespace xgame::XGUI {
 
 enum class RichType { TEXT, IMAGE, ANIM, NEWLINE };
+inline constexpr engine::Enumerator<RichType> kRichTypeNames[] = {{"TEXT", RichType::TEXT},
+                                                                  {"IMAGE", RichType::IMAGE},
+                                                                  {"ANIM", RichType::ANIM},
+                                                                  {"NEWLINE", RichType::NEWLINE}};
 
 enum class RichAlignType {
     /// Each row centred within the widest a row may grow.
     DESIGN_CENTER,
     LEFT_TOP,
 };
+inline constexpr engine::Enumerator<RichAlignType> kRichAlignTypeNames[] = {
+    {"DESIGN_CENTER", RichAlignType::DESIGN_CENTER}, {"LEFT_TOP", RichAlignType::LEFT_TOP}};
 
 struct LRichElementText {
     engine::Color color;

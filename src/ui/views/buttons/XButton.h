@@ -21,6 +21,8 @@ class XImage;
 class XButton : public engine::Button, public XIEvent {
 public:
     enum class ToggleTransition { None, Fade };
+    static constexpr engine::Enumerator<ToggleTransition> kToggleTransitionNames[] = {
+        {"None", ToggleTransition::None}, {"Fade", ToggleTransition::Fade}};
 
     static void Describe(engine::TypeBuilder<XButton>& type);
 

@@ -9,6 +9,7 @@
 #include "ui/views/XView.h"
 #include "ui/views/lists/FlexItemRenderer.h"
 #include "ui/views/lists/ItemRects.h"
+#include "ui/views/lists/ListLayout.h"
 
 namespace xgame::XGUI {
 
@@ -18,7 +19,7 @@ class XScrollRect;
 /// of each row, each item takes its template's size, and copies are pooled by template.
 class XIrregularView : public XView {
 public:
-    enum class ListLayout { Horizontal, Vertical, Grid, Custom };
+    using ListLayout = XGUI::ListLayout;
     using IrregularViewEvent = engine::Callback<void(IrregularItemRenderer& item, int preset)>;
     using IrregularViewLua = engine::Callback<void(int instanceID)>;
     using ItemRect = XGUI::ItemRect<IrregularItemRenderer>;

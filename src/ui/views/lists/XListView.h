@@ -9,6 +9,7 @@
 #include "ui/views/XView.h"
 #include "ui/views/lists/ListEvents.h"
 #include "ui/views/lists/ListItemPool.h"
+#include "ui/views/lists/ListLayout.h"
 
 namespace engine {
 class LayoutGroup;
@@ -27,11 +28,15 @@ class XScrollRect;
 /// which object now shows which row. Setters take effect in the next frame, all at once.
 class XListView : public XView {
 public:
-    enum class ListLayout { Horizontal, Vertical, Grid, Custom };
+    using ListLayout = XGUI::ListLayout;
     /// What the grid's count counts.
     enum class GridConstraint { ColumnCount, RowCount };
+    static constexpr engine::Enumerator<GridConstraint> kGridConstraintNames[] = {
+        {"ColumnCount", GridConstraint::ColumnCount}, {"RowCount", GridConstraint::RowCount}};
     /// The axis along which a custom layout scrolls to an index.
     enum class CustomLayout { Horizontal, Vertical };
+    static constexpr engine::Enumerator<CustomLayout> kCustomLayoutNames[] = {
+        {"Horizontal", CustomLayout::Horizontal}, {"Vertical", CustomLayout::Vertical}};
     using ListItemRenderer = XGUI::ListItemRenderer;
     using ListEvent = XGUI::ListEvent;
     using ListEventLua = XGUI::ListEventLua;

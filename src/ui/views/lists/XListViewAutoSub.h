@@ -16,6 +16,8 @@ class XListViewAutoSub : public engine::Component,
                          public engine::EndDragHandler {
 public:
     enum class ScrollType { horizontal, vertical };
+    static constexpr engine::Enumerator<ScrollType> kScrollTypeNames[] = {
+        {"horizontal", ScrollType::horizontal}, {"vertical", ScrollType::vertical}};
 
     static void Describe(engine::TypeBuilder<XListViewAutoSub>& type);
 

@@ -19,7 +19,11 @@ namespace xgame::XGUI {
 class XViewport : public engine::Component {
 public:
     enum class LoadType { AssetManagement, Resources };
+    static constexpr engine::Enumerator<LoadType> kLoadTypeNames[] = {
+        {"AssetManagement", LoadType::AssetManagement}, {"Resources", LoadType::Resources}};
     enum class ActiveType { Active, Layer };
+    static constexpr engine::Enumerator<ActiveType> kActiveTypeNames[] = {
+        {"Active", ActiveType::Active}, {"Layer", ActiveType::Layer}};
 
     class ViewportInfo : public engine::SharedObject {
     public:

@@ -26,6 +26,8 @@ class XScrollRect;
 class XListTreeView : public XView {
 public:
     enum class Layout { Horizontal, Vertical };
+    static constexpr engine::Enumerator<Layout> kLayoutNames[] = {
+        {"Horizontal", Layout::Horizontal}, {"Vertical", Layout::Vertical}};
     using Item = std::shared_ptr<TreeItem>;
     using Info = std::shared_ptr<TreeItemInfo>;
 

@@ -12,6 +12,8 @@ struct Vertex;
 class XMirrorImage : public engine::MeshEffect {
 public:
     enum class MirrorDirection { Right, Left };
+    static constexpr engine::Enumerator<MirrorDirection> kMirrorDirectionNames[] = {
+        {"Right", MirrorDirection::Right}, {"Left", MirrorDirection::Left}};
 
     static void Describe(engine::TypeBuilder<XMirrorImage>& type);
 

@@ -21,6 +21,8 @@ namespace xgame::XGUI {
 class XFloatTexts : public engine::Component {
 public:
     enum class FloatDir { UP, DOWN };
+    static constexpr engine::Enumerator<FloatDir> kFloatDirNames[] = {{"UP", FloatDir::UP},
+                                                                      {"DOWN", FloatDir::DOWN}};
 
     /// One floating text.
     struct FloatData {

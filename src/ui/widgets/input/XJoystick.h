@@ -20,6 +20,10 @@ class XJoystick : public engine::Component,
                   public engine::DragHandler {
 public:
     enum class AxisOption { Both = 0, OnlyHorizontal = 1, OnlyVertical = 2 };
+    static constexpr engine::Enumerator<AxisOption> kAxisOptionNames[] = {
+        {"Both", AxisOption::Both},
+        {"OnlyHorizontal", AxisOption::OnlyHorizontal},
+        {"OnlyVertical", AxisOption::OnlyVertical}};
 
     /// Seconds within which a second tap makes a double tap.
     static constexpr float CLICKPRESS_TIME = 0.2f;

@@ -20,8 +20,17 @@ namespace xgame::XGUI {
 class XProgressSize : public engine::Component {
 public:
     enum class PlayType { NONE, WAIT_PRE_FINISH, COVER, OVERFLOW };
+    static constexpr engine::Enumerator<PlayType> kPlayTypeNames[] = {
+        {"NONE", PlayType::NONE},
+        {"WAIT_PRE_FINISH", PlayType::WAIT_PRE_FINISH},
+        {"COVER", PlayType::COVER},
+        {"OVERFLOW", PlayType::OVERFLOW}};
     enum class Direction { HORIZONTAL, VERTICAL };
+    static constexpr engine::Enumerator<Direction> kDirectionNames[] = {
+        {"HORIZONTAL", Direction::HORIZONTAL}, {"VERTICAL", Direction::VERTICAL}};
     enum class LabeStyle { Normal, Value };
+    static constexpr engine::Enumerator<LabeStyle> kLabeStyleNames[] = {
+        {"Normal", LabeStyle::Normal}, {"Value", LabeStyle::Value}};
 
     /// One waiting run: x the value, y the maximum, z the duration.
     struct ProgressRenderer {

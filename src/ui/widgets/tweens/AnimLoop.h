@@ -15,6 +15,12 @@ namespace xgame {
 class AnimLoop : public engine::Component {
 public:
     enum class AnimLoopType { MoveX, MoveY, Fade, RotateZ, Scale };
+    static constexpr engine::Enumerator<AnimLoopType> kAnimLoopTypeNames[] = {
+        {"MoveX", AnimLoopType::MoveX},
+        {"MoveY", AnimLoopType::MoveY},
+        {"Fade", AnimLoopType::Fade},
+        {"RotateZ", AnimLoopType::RotateZ},
+        {"Scale", AnimLoopType::Scale}};
 
     static void Describe(engine::TypeBuilder<AnimLoop>& type);
 

@@ -12,7 +12,13 @@ namespace xgame::XGUI {
 class XEffectTween : public engine::Component {
 public:
     enum class EffectType { rock, translate, shake };
+    static constexpr engine::Enumerator<EffectType> kEffectTypeNames[] = {
+        {"rock", EffectType::rock},
+        {"translate", EffectType::translate},
+        {"shake", EffectType::shake}};
     enum class EaseType { glideEase = 1, animCurve = 2 };
+    static constexpr engine::Enumerator<EaseType> kEaseTypeNames[] = {
+        {"glideEase", EaseType::glideEase}, {"animCurve", EaseType::animCurve}};
 
     static void Describe(engine::TypeBuilder<XEffectTween>& type);
 

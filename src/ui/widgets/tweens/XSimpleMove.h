@@ -11,6 +11,8 @@ namespace xgame::XGUI {
 class XSimpleMove : public engine::Component {
 public:
     enum class EaseType { glideEase = 1, animCurve = 2 };
+    static constexpr engine::Enumerator<EaseType> kEaseTypeNames[] = {
+        {"glideEase", EaseType::glideEase}, {"animCurve", EaseType::animCurve}};
 
     static void Describe(engine::TypeBuilder<XSimpleMove>& type);
 
