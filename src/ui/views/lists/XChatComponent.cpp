@@ -91,13 +91,11 @@ bool XChatComponent::InsertItem(int templateIndex, int insertIndex) {
 }
 
 void XChatComponent::ShowMessage(const Node& node, int insertIndex) {
-    if (const auto record = m_chatRecycleList.find(insertIndex);
-        record != m_chatRecycleList.end()) {
-        node->Active(insertIndex, record->second.pos.y, record->second.size);
+    if (const XChatRecycleData* record = m_chatRecycleList.Find(insertIndex)) {
+        node->Active(insertIndex, m_chatRecycleList.GetPos(*record).y, record->size);
     } else {
         checkPushFront();
-        m_chatRecycleList[insertIndex] = {.templateIndex = node->GetTemplateIndex(),
-                                          .insertIndex = insertIndex};
+        m_chatRecycleList.Add(node->GetTemplateIndex(), insertIndex);
         node->Active(insertIndex, 0, {});
     }
     m_ListItems.push_back(node);
@@ -107,8 +105,8 @@ void XChatComponent::ShowMessage(const Node& node, int insertIndex) {
 
 void XChatComponent::CalculatePos(bool scroll, int insertIndex) {
     if (insertIndex == kUnplaced) return;
-    const auto record = m_chatRecycleList.find(insertIndex);
-    if (record != m_chatRecycleList.end() && record->second.isCalculatePos) return;
+    const XChatRecycleData* record = m_chatRecycleList.Find(insertIndex);
+    if (record && record->isCalculatePos) return;
     isScroll = scroll;
     XScrollRect* scrollRect = GetScrollRect();
     if (m_ListItems.empty() || !m_Loading.empty() || !scrollRect || !scrollRect->content) return;
@@ -124,10 +122,10 @@ void XChatComponent::CalculatePos(bool scroll, int insertIndex) {
     // The message before may have given its object back; its record still knows where it is.
     engine::Vector3 previousPosition;
     engine::Vector2 previousSize;
-    const auto previous = m_chatRecycleList.find(insertIndex - 1);
-    if (previous != m_chatRecycleList.end() && previous->second.isCalculatePos) {
-        previousPosition = previous->second.pos;
-        previousSize = previous->second.size;
+    const XChatRecycleData* previous = m_chatRecycleList.Find(insertIndex - 1);
+    if (previous && previous->isCalculatePos) {
+        previousPosition = m_chatRecycleList.GetPos(*previous);
+        previousSize = previous->size;
     } else if (const Node shown = FindShown(insertIndex - 1); shown && shown->GetTransform()) {
         previousPosition = shown->GetTransform()->GetLocalPosition();
         previousSize = shown->GetTransform()->GetSizeDelta();
@@ -139,11 +137,9 @@ void XChatComponent::CalculatePos(bool scroll, int insertIndex) {
     content.SetSizeDelta(
         {content.GetSizeDelta().x, std::max(contentSizeY, GetTransform().GetRect().height)});
     for (const Node& node : m_ListItems) {
-        const auto shown = m_chatRecycleList.find(node->GetIndex());
-        if (shown == m_chatRecycleList.end() || !node->GetTransform()) continue;
-        shown->second.pos = node->GetTransform()->GetLocalPosition();
-        shown->second.size = node->GetTransform()->GetSizeDelta();
-        shown->second.isCalculatePos = true;
+        if (!node->GetTransform()) continue;
+        m_chatRecycleList.Place(node->GetIndex(), node->GetTransform()->GetLocalPosition(),
+                                node->GetTransform()->GetSizeDelta());
     }
     follow();
     Visualise();
@@ -163,36 +159,46 @@ void XChatComponent::Visualise() {
     const float scale = UIAdpat::GetAdpTargetScale();
     const float bandTop = static_cast<float>(m_lowerHide) * scale;
     const float bandBottom = -height - static_cast<float>(m_upHide) * scale;
+    const engine::Matrix4 toViewport = GetContentToViewport();
+    const auto toBand = [&](engine::Vector3 position) {
+        return toViewport.TransformPoint(position).y;
+    };
+    const auto isInBand = [&](const XChatRecycleData& record) {
+        const float y = toBand(m_chatRecycleList.GetPos(record));
+        return y >= bandBottom && y <= bandTop;
+    };
 
-    std::set<int> shown;
+    std::vector<int> shown;
     std::vector<Node> leaving;
     for (const Node& node : m_ListItems) {
-        const auto record = m_chatRecycleList.find(node->GetIndex());
-        if (record == m_chatRecycleList.end() || !record->second.isCalculatePos) continue;
-        if (IsInBand(record->second, bandTop, bandBottom)) {
-            shown.insert(node->GetIndex());
+        const XChatRecycleData* record = m_chatRecycleList.Find(node->GetIndex());
+        if (!record || !record->isCalculatePos) continue;
+        if (isInBand(*record)) {
+            shown.push_back(node->GetIndex());
         } else {
             leaving.push_back(node);
         }
     }
     for (const Node& node : leaving) Pool(node);
 
+    std::ranges::sort(shown);
+    std::vector<int> entering;
+    m_chatRecycleList.FindInBand(bandTop, bandBottom, toBand, [&](const XChatRecycleData& record) {
+        if (!std::ranges::binary_search(shown, record.insertIndex)) {
+            entering.push_back(record.insertIndex);
+        }
+    });
     // Listeners may change the history, so each record is looked up again.
-    std::vector<int> indices;
-    for (const auto& [index, record] : m_chatRecycleList) indices.push_back(index);
-    for (const int index : indices) {
-        const auto record = m_chatRecycleList.find(index);
-        if (record == m_chatRecycleList.end() || !record->second.isCalculatePos) continue;
-        if (shown.contains(index) || !IsInBand(record->second, bandTop, bandBottom)) continue;
-        InsertItem(record->second.templateIndex, index);
+    for (const int index : entering) {
+        const XChatRecycleData* record = m_chatRecycleList.Find(index);
+        if (!record || !record->isCalculatePos || !isInBand(*record)) continue;
+        InsertItem(record->templateIndex, index);
     }
 }
 
-bool XChatComponent::IsInBand(const XChatRecycleData& record, float bandTop, float bandBottom) {
+engine::Matrix4 XChatComponent::GetContentToViewport() {
     XScrollRect& scroll = *GetScrollRect();
-    const engine::Vector3 world = scroll.content->TransformPoint(record.pos);
-    const float y = scroll.GetViewRect().InverseTransformPoint(world).y;
-    return y >= bandBottom && y <= bandTop;
+    return scroll.GetViewRect().GetWorldToLocal() * scroll.content->GetLocalToWorld();
 }
 
 void XChatComponent::Pool(const Node& node) {
@@ -202,27 +208,18 @@ void XChatComponent::Pool(const Node& node) {
 }
 
 void XChatComponent::checkPushFront() {
-    if (m_limitNum <= 0 || std::ssize(m_chatRecycleList) < m_limitNum) return;
-    contentSizeY = 0;
-    const int oldest = m_chatRecycleList.begin()->first;
-    m_chatRecycleList.erase(m_chatRecycleList.begin());
+    if (m_limitNum <= 0 || m_chatRecycleList.Size() < m_limitNum) return;
+    const int oldest = m_chatRecycleList.DropOldest();
+    contentSizeY = m_chatRecycleList.GetHeight();
     onRemoveRendererLua(oldest);
     if (const Node node = FindShown(oldest)) Pool(node);
-
-    const XChatRecycleData* previous = nullptr;
-    const int last = oldest + static_cast<int>(m_chatRecycleList.size());
-    for (int index = oldest + 1; index <= last; ++index) {
-        const auto found = m_chatRecycleList.find(index);
-        if (found == m_chatRecycleList.end()) continue;
-        XChatRecycleData& record = found->second;
-        record.pos = {record.pos.x, previous ? previous->pos.y - previous->size.y : 0, 1};
-        previous = &record;
-        for (const Node& node : std::vector(m_ListItems)) {
-            if (node->GetIndex() != index) continue;
-            node->Active(index, std::nearbyint(record.pos.y), record.size);
-            node->MarkTextDirty();
-        }
-        contentSizeY += record.size.y;
+    // The history moved up by the dropped message's height; only the shown messages follow.
+    for (const Node& node : m_ListItems) {
+        const XChatRecycleData* record = m_chatRecycleList.Find(node->GetIndex());
+        if (!record) continue;
+        node->Active(node->GetIndex(), std::nearbyint(m_chatRecycleList.GetPos(*record).y),
+                     record->size);
+        node->MarkTextDirty();
     }
 }
 
@@ -273,13 +270,12 @@ void XChatComponent::ClearAll() {
     m_Loading.clear();
     std::vector<Node> placed;
     for (const Node& node : m_ListItems) {
-        const auto record = m_chatRecycleList.find(node->GetIndex());
-        if (record != m_chatRecycleList.end() && record->second.isCalculatePos)
-            placed.push_back(node);
+        const XChatRecycleData* record = m_chatRecycleList.Find(node->GetIndex());
+        if (record && record->isCalculatePos) placed.push_back(node);
     }
     for (const Node& node : placed) Pool(node);
     m_ListItems.clear();
-    m_chatRecycleList.clear();
+    m_chatRecycleList.Clear();
     contentSizeY = 0;
 }
 
@@ -306,7 +302,7 @@ void XChatComponent::OnDestroy() {
             AssetUtility::DestroyAsset(templateNode);
         }
     }
-    m_chatRecycleList.clear();
+    m_chatRecycleList.Clear();
     XView::OnDestroy();
 }
 

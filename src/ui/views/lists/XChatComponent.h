@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Matrix4.h"
 #include "engine/math/Vector3.h"
 #include "engine/world/Routine.h"
 #include "ui/views/XView.h"
+#include "ui/views/lists/ChatHistory.h"
 #include "ui/views/lists/ListItemPool.h"
 #include "ui/views/lists/XChatNode.h"
 
@@ -24,14 +26,7 @@ public:
     using ChatViewEvent = engine::Callback<void(XChatNode& node)>;
     using ChatViewtLua = engine::Callback<void(int value)>;
 
-    /// Where a message lies, kept while its object is pooled.
-    struct XChatRecycleData {
-        int templateIndex = 0;
-        int insertIndex = 0;
-        engine::Vector3 pos;
-        engine::Vector2 size;
-        bool isCalculatePos = false;
-    };
+    using XChatRecycleData = ChatHistory::Record;
 
     /// An insertion that waits for its template.
     struct XChatInsertData {
@@ -71,7 +66,8 @@ private:
     engine::Routine Load(int templateIndex);
     void ShowMessage(const Node& node, int insertIndex);
     void Visualise();
-    bool IsInBand(const XChatRecycleData& record, float bandTop, float bandBottom);
+    /// What turns a position in the content into one in the viewport.
+    engine::Matrix4 GetContentToViewport();
     void Pool(const Node& node);
     void checkPushFront();
     Node FindShown(int insertIndex) const;
@@ -91,7 +87,7 @@ private:
     engine::Ref<XScrollRect> m_scrollRect;
     std::map<int, engine::Ref<engine::SceneNode>> m_templateObjDic;
     std::vector<XChatInsertData> m_insertOrder;
-    std::map<int, XChatRecycleData> m_chatRecycleList;
+    ChatHistory m_chatRecycleList;
 };
 
 }  // namespace xgame::XGUI

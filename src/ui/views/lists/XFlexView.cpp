@@ -80,8 +80,8 @@ void XFlexView::ForceRefresh() {
 }
 
 void XFlexView::Measure() {
-    const unsigned generation = ++m_Generation;
-    ItemRects.clear();
+    m_ItemRects.Clear();
+    const unsigned generation = m_ItemRects.GetGeneration();
     childPool = {};
     for (std::size_t i = 0; i < childAllPool.size(); ++i) {
         const auto& copy = childAllPool[i];
@@ -101,10 +101,10 @@ void XFlexView::Measure() {
         Vector2 size;
         if (canMeasure) {
             onRefreshRendererLua(measurer->GetInstanceID(), i);
-            if (generation != m_Generation) return;
+            if (generation != m_ItemRects.GetGeneration()) return;
             if (measurer->GetSceneNode()) size = GetPreferredSize(*measurer);
         }
-        ItemRects.push_back({.size = size, .pos = {running.x, -running.y}});
+        m_ItemRects.Add({.size = size, .pos = {running.x, -running.y}});
         running.y += size.y + rowSpace;
     }
     if (content) content->SetSizeDelta(running);
@@ -130,13 +130,12 @@ void XFlexView::OnFrame() {
 void XFlexView::Visualise() {
     if (!scrollRect || !scrollRect->content) return;
     const Vector2 position = scrollRect->content->GetAnchoredPosition();
-    const ItemRectPass<FlexItemRenderer>::View view{
+    const ItemRectPassBase::View view{
         .position = position,
         .size = GetTransform().GetSizeDelta(),
         .isAscending = position.y - std::exchange(curScrollPos, position).y >= 0};
-    ItemRectPass<FlexItemRenderer>::Run(
-        ItemRects, totalCount, view, m_Generation,
-        [this](int index, const ItemRect& rect) { return TakeRenderer(index, rect.pos); },
+    m_ItemRects.Run(
+        totalCount, view, [this](int index, Vector2 pos) { return TakeRenderer(index, pos); },
         [this](int, const std::shared_ptr<FlexItemRenderer>& item) {
             GiveBack(*item);
             onRecycleRendererLua(item->GetInstanceID());
@@ -150,12 +149,12 @@ std::shared_ptr<FlexItemRenderer> XFlexView::TakeRenderer(int index, Vector2 pos
     if (!item) {
         item = std::make_shared<FlexItemRenderer>();
         item->SetData(index, m_Template->Clone(&*scrollRect->content));
-        const unsigned generation = m_Generation;
+        const unsigned generation = m_ItemRects.GetGeneration();
         onCreateRenderer(*item);
         childAllPool.push_back(item);
         if (!item->GetSceneNode()) return nullptr;
         // Rows measured anew from inside the event have no place for it yet.
-        if (generation != m_Generation) {
+        if (generation != m_ItemRects.GetGeneration()) {
             childPool.Push(item);
             return nullptr;
         }

@@ -32,7 +32,7 @@ public:
     /// The visible area, from the view's size.
     void CalcRect();
     /// Forgets the measured rows.
-    void ClearAll() { ItemRects.clear(); }
+    void ClearAll() { m_ItemRects.Clear(); }
     void ClearEvent() override;
 
     engine::Ref<engine::SceneNode> m_Template;
@@ -62,7 +62,7 @@ private:
     std::shared_ptr<FlexItemRenderer> TakeRenderer(int index, engine::Vector2 position);
     void GiveBack(FlexItemRenderer& item);
 
-    std::vector<ItemRect> ItemRects;
+    ItemRectPass<FlexItemRenderer> m_ItemRects;
     std::shared_ptr<FlexItemRenderer> contentRenderer;
     bool m_Recalculate = false;
     engine::Ref<engine::Transform> m_transform;
@@ -70,8 +70,6 @@ private:
     ListItemPool<FlexItemRenderer> childPool;
     std::vector<std::shared_ptr<FlexItemRenderer>> childAllPool;
     engine::Vector2 curScrollPos;
-    /// Counts the measures, which end a pass under way.
-    unsigned m_Generation = 0;
 };
 
 }  // namespace xgame::XGUI

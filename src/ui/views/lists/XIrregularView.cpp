@@ -103,8 +103,7 @@ const engine::Ref<engine::SceneNode>* XIrregularView::FindTemplate(int preset) c
 }
 
 void XIrregularView::ForceRefresh() {
-    ++m_Generation;
-    ItemRects.clear();
+    m_ItemRects.Clear();
     for (auto& [preset, renderers] : std::exchange(lifeChildPool, {})) {
         for (const auto& item : renderers) {
             dieChildPool[preset].push_back(item);
@@ -129,7 +128,7 @@ void XIrregularView::LayOutLine(int axis) {
         ItemRect rect{.size = (*preset)->GetTransform().GetRect().Size()};
         rect.pos = axis == 0 ? Vector2(length, 0) : Vector2(0, -length);
         length += rect.size[axis] + (i == m_totalCount - 1 ? 0 : space);
-        ItemRects.push_back(rect);
+        m_ItemRects.Add(rect);
     }
     const Vector2 view = GetTransform().GetSizeDelta();
     engine::Transform* parent = GetCreateItemParent();
@@ -165,7 +164,7 @@ void XIrregularView::LayOutGrid() {
         thickest = std::max(thickest, rect.size[along]);
         cursor += acrossSpace;
         if (i == m_totalCount - 1) line += thickest;
-        ItemRects.push_back(rect);
+        m_ItemRects.Add(rect);
     }
     Vector2 size;
     size[across] = limit;
@@ -196,14 +195,12 @@ void XIrregularView::Visualise() {
     const Vector2 position = parent->GetAnchoredPosition();
     const Vector2 moved = position - std::exchange(curScrollPos, position);
     const bool isHorizontal = IsHorizontal();
-    const ItemRectPass<IrregularItemRenderer>::View view{
-        .position = position,
-        .size = GetTransform().GetSizeDelta(),
-        .isHorizontal = isHorizontal,
-        .isAscending = isHorizontal ? moved.x <= 0 : moved.y >= 0};
-    ItemRectPass<IrregularItemRenderer>::Run(
-        ItemRects, m_totalCount, view, m_Generation,
-        [this](int index, const ItemRect& rect) { return TakeRenderer(index, rect.pos); },
+    const ItemRectPassBase::View view{.position = position,
+                                      .size = GetTransform().GetSizeDelta(),
+                                      .isHorizontal = isHorizontal,
+                                      .isAscending = isHorizontal ? moved.x <= 0 : moved.y >= 0};
+    m_ItemRects.Run(
+        m_totalCount, view, [this](int index, Vector2 pos) { return TakeRenderer(index, pos); },
         [this](int index, const std::shared_ptr<IrregularItemRenderer>& item) {
             GiveBack(index, item);
             onRecycleRendererLua(item->GetInstanceID());
@@ -225,11 +222,11 @@ std::shared_ptr<IrregularItemRenderer> XIrregularView::TakeRenderer(int index, V
         if (!source || !parent) return nullptr;
         item = std::make_shared<IrregularItemRenderer>();
         item->SetData(index, (*source)->Clone(parent));
-        const unsigned generation = m_Generation;
+        const unsigned generation = m_ItemRects.GetGeneration();
         onCreateRenderer(*item, preset + 1);
         if (!item->GetSceneNode()) return nullptr;
         // Rows laid out anew from inside the event have no place for it yet.
-        if (generation != m_Generation) {
+        if (generation != m_ItemRects.GetGeneration()) {
             dieChildPool[preset].push_back(item);
             return nullptr;
         }

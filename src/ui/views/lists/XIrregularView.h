@@ -35,7 +35,7 @@ public:
     void SetFormat(const std::optional<std::string>& format);
     int GetTotalCount() const { return m_totalCount; }
     void SetTotalCount(int count) { m_totalCount = count; }
-    void ClearAll() { ItemRects.clear(); }
+    void ClearAll() { m_ItemRects.Clear(); }
     void ClearEvent() override;
 
     std::vector<engine::Ref<engine::SceneNode>> m_Template;
@@ -73,7 +73,7 @@ private:
     float ySpace = 0;
     ListLayout m_ListLayout = ListLayout::Vertical;
 
-    std::vector<ItemRect> ItemRects;
+    ItemRectPass<IrregularItemRenderer> m_ItemRects;
     bool m_Recalculate = false;
     engine::Ref<engine::Transform> m_transform;
     engine::Rect s_viewRect;
@@ -81,7 +81,6 @@ private:
     std::map<int, Renderers> dieChildPool;
     std::map<int, Renderers> lifeChildPool;
     engine::Ref<engine::Transform> otherContent;
-    unsigned m_Generation = 0;
 };
 
 }  // namespace xgame::XGUI
