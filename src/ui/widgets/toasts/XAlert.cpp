@@ -193,13 +193,15 @@ void XAlert::Rise() {
     const float stop = SlotPosition(m_StopPos).y;
     const float exit = SlotPosition(m_ExitPos).y;
     float step = 0;
-    const std::vector<RendererPtr> items = m_ListItems;
-    for (size_t i = items.size(); i-- > 0;) {
-        const RendererPtr& item = items[i];
-        tempRender = item;
+    // The toast above the one at hand, while it is on show.
+    RendererPtr lastItem;
+    // From the newest down; an item that leaves is always the one at hand, and nothing here
+    // reaches scripts, so the walk goes over the list itself.
+    for (size_t i = m_ListItems.size(); i-- > 0;) {
+        const RendererPtr item = m_ListItems[i];
         engine::Transform* transform = item->m_Transform.Get();
         if (!transform) {
-            std::erase(m_ListItems, item);
+            m_ListItems.erase(m_ListItems.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
         engine::Vector3 position = transform->GetLocalPosition();
@@ -251,7 +253,6 @@ void XAlert::OnDestroy() {
     for (const RendererPtr& item : std::exchange(m_RecyclePool, {})) {
         if (item->m_canvasGroup) engine::Tweens::Kill(item->m_canvasGroup);
     }
-    lastItem = tempRender = nullptr;
     XView::OnDestroy();
     m_OnCloseFunLua.Clear();
     CodeToImage = nullptr;

@@ -72,8 +72,8 @@ protected:
     engine::Callback<void()> RecycleLater(const RendererPtr& item);
 
     static void KillTweens(const AlertRenderer& item);
-
-    RendererPtr tempRender;
+    /// The toasts on show, oldest first.
+    const std::vector<RendererPtr>& GetShown() const { return m_ListItems; }
 
 private:
     engine::Routine WaitForClose(float seconds);
@@ -105,7 +105,6 @@ private:
     engine::Routine m_CloseWait;
     int m_PushGate = 0;  ///< The pending call that reopens the gate; 0 for none.
     int m_VisibleNum = 4;
-    RendererPtr lastItem;
 };
 
 }  // namespace xgame::XGUI

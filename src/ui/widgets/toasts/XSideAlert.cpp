@@ -78,7 +78,7 @@ void XSideAlert::Recycle(const RendererPtr& item) {
 void XSideAlert::OnDestroy() {
     if (sequence) sequence->Kill();
     if (sequence2) sequence2->Kill();
-    if (tempRender) KillTweens(*tempRender);
+    for (const RendererPtr& item : GetShown()) KillTweens(*item);
     m_MsgQueue.clear();
     XAlert::OnDestroy();
 }
