@@ -159,7 +159,7 @@ void AssetInternalLoader::RequestBundle() {
     m_AssetBundleName = AssetManager::Options().GetAssetBundleName(m_AssetName);
     if (!m_AssetBundleName.empty()) return Bundles().LoadAssetBundle(m_AssetBundleName, topMark);
     m_Error = "AssetInternalLoader::Update  m_AssetBundleName IsNullOrEmpty " + m_AssetName;
-    XLogger::WARNING_Format(
+    XLogger::WarningFormat(
         "<color=red>AssetInternalLoader::Update  m_AssetBundleName IsNullOrEmpty "
         "<color=yellow>{0}</color>  资源没有! </color>",
         m_AssetName);

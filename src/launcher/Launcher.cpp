@@ -39,9 +39,9 @@ void Launcher::Describe(engine::TypeBuilder<Launcher>& type) {
     type.StoredField<&Launcher::checkUpdate>("checkUpdate")
         .Field<&Launcher::getReaptNum>("getReaptNum")
         .Field<&Launcher::forceUpdate>("forceUpdate")
-        .Field<&LauncherMode::assetBundleMode>("assetBundleMode")
-        .Field<&LauncherMode::assetBundleModeLocalCode>("assetBundleModeLocalCode")
-        .Field<&LauncherMode::assetRecordMode>("assetRecordMode")
+        .Field<&LauncherMode::s_AssetBundleMode>("assetBundleMode")
+        .Field<&LauncherMode::s_AssetBundleModeLocalCode>("assetBundleModeLocalCode")
+        .Field<&LauncherMode::s_AssetRecordMode>("assetRecordMode")
         .Method<&Launcher::ContinueStart>("ContinueStart")
         .Method<&Launcher::StartCheckUpdate>("StartCheckUpdate")
         .Method<&Launcher::OnUpdateComplete>("OnUpdateComplete")
@@ -52,7 +52,7 @@ void Launcher::Describe(engine::TypeBuilder<Launcher>& type) {
 void Launcher::OnStart() {
     XLogger::s_MainThreadId = XLogger::CurrentThreadId();
     GetNode().KeepAcrossLoads();
-    LauncherMode::assetBundleMode = true;
+    LauncherMode::s_AssetBundleMode = true;
     engine::Application::s_TargetFrameRate = kFrameRate;
     LaunchUpdate::LogEnabled = false;
     AssetManager::LogEnabled = false;

@@ -51,7 +51,7 @@ engine::Routine Launcher::OnUpdateCompleteInitGame() {
     if (auto* options = dynamic_cast<GameLoaderOptions*>(&AssetManager::Options()))
         options->InitLoaderOptions();
     co_await AudioManager::Init();
-    if (!AudioManager::isInitSuccessful) co_return StopWithAlert(kNoSound);
+    if (!AudioManager::s_IsInitSuccessful) co_return StopWithAlert(kNoSound);
 
     DefaultLoaderGUI::SetProgressText(Text(kInitialisingConfiguration));
     if (const auto shaders = XShader::InitShaders()) co_await shaders;
@@ -64,7 +64,7 @@ engine::Routine Launcher::OnUpdateCompleteInitGame() {
     }
     GetNode().AddComponent<LuaEnvironment>();
     AssetManager::Instance().gcAfterAction.Add(&LuaEnvironment::GC);
-    DefaultLoaderGUI::isEnterGame = true;
+    DefaultLoaderGUI::s_IsEnterGame = true;
     DefaultLoaderGUI::SetProgressText(Text(kInitialised));
 }
 

@@ -61,7 +61,7 @@ void LaunchUpdate::WriteLaunchLog(std::string_view line) {
     try {
         XLogger::RecordLog(LogFilePath(), line, "Launch ");
     } catch (const std::exception& error) {
-        XLogger::WARNING_Format("LaunchUpdate::WriteLaunchLog {0}", error.what());
+        XLogger::WarningFormat("LaunchUpdate::WriteLaunchLog {0}", error.what());
     }
 }
 
@@ -149,7 +149,7 @@ void LaunchUpdate::SaveRemoteRecords() {
         XFileUtility::WriteBytes(folder + c_FileListFileName, m_RemoteFilesBytes);
         XFileUtility::WriteText(folder + c_VersionFileName, engine::ToJson(*m_RemoteVersion, 4));
     } catch (const std::exception& error) {
-        XLogger::ERROR_Format("LaunchUpdate::OnUpdateComplete {0}", error.what());
+        XLogger::ErrorFormat("LaunchUpdate::OnUpdateComplete {0}", error.what());
     }
     m_RemoteFilesBytes = {};
 }
@@ -161,16 +161,16 @@ bool LaunchUpdate::BeginStep(Step step) {
         return false;
     }
     if (LogEnabled) {
-        XLogger::DEBUG_Format("LaunchUpdate::HotUpdateStep HotUpdateStepConst.{0}. start",
-                              engine::NameOf(step));
+        XLogger::DebugFormat("LaunchUpdate::HotUpdateStep HotUpdateStepConst.{0}. start",
+                             engine::NameOf(step));
     }
     return true;
 }
 
 void LaunchUpdate::EndStep(Step step) const {
     if (LogEnabled) {
-        XLogger::DEBUG_Format("LaunchUpdate::HotUpdateStep HotUpdateStepConst.{0}. end",
-                              engine::NameOf(step));
+        XLogger::DebugFormat("LaunchUpdate::HotUpdateStep HotUpdateStepConst.{0}. end",
+                             engine::NameOf(step));
     }
 }
 
@@ -265,7 +265,7 @@ engine::Routine LaunchUpdate::DownloaderHotUpdateAssetsStep() {
                                       m_BackgroundNeedDownload.size(), m_LaunchDllUpdate,
                                       fileCount));
     if (LogEnabled) {
-        XLogger::INFO_Format(
+        XLogger::InfoFormat(
             "m_UpdateNeedDownload:{0} m_BackgroundNeedDownload:{1} m_LaunchDllUpdate:{2} "
             "m_RemoteFiles:{3}",
             m_UpdateNeedDownload.size(), m_BackgroundNeedDownload.size(), m_LaunchDllUpdate,

@@ -34,7 +34,7 @@ std::string ReadOrEmpty(const std::string& path, Read read) {
     try {
         return read();
     } catch (const std::exception& error) {
-        XLogger::ERROR_Format("LaunchUpdate cannot read {0}: {1}", path, error.what());
+        XLogger::ErrorFormat("LaunchUpdate cannot read {0}: {1}", path, error.what());
         return "";
     }
 }
@@ -76,8 +76,8 @@ void LaunchUpdate::CheckVersion() {
 bool LaunchUpdate::ReadPrivateVersion(const std::string& path) {
     const std::string data = ReadOrEmpty(path, [&] { return engine::ReadFile(path); });
     if (data.empty()) {
-        XLogger::INFO_Format("LaunchUpdate::CheckVersion() sdcard version is Empty ! path={0}",
-                             path);
+        XLogger::InfoFormat("LaunchUpdate::CheckVersion() sdcard version is Empty ! path={0}",
+                            path);
         UpdateUtility::ShowTextTip(UpdateConst::GetLanguage(1010));
         return false;
     }
@@ -85,7 +85,7 @@ bool LaunchUpdate::ReadPrivateVersion(const std::string& path) {
         m_LocalVersion = UpdateUtility::DeVersion(std::string_view(data), path);
         return true;
     } catch (const std::exception& error) {
-        XLogger::INFO_Format(
+        XLogger::InfoFormat(
             "LaunchUpdate::CheckVersion() sdcard version decode error ! path={0} error={1} "
             "data={2}",
             path, error.what(), data);
@@ -97,14 +97,14 @@ bool LaunchUpdate::ReadPrivateVersion(const std::string& path) {
 void LaunchUpdate::ReadBuildinVersion() {
     const std::string path = AssetDefine::BuildinAssetPath() + c_VersionFileName;
     if (LogEnabled) {
-        XLogger::INFO_Format("LaunchUpdate::CheckVersion() load buildin version ! path={0}", path);
+        XLogger::InfoFormat("LaunchUpdate::CheckVersion() load buildin version ! path={0}", path);
     }
     std::string error;
     const std::string data = XFileUtility::ReadStreamingFile(path, error);
     if (!error.empty()) return;
     if (data.empty()) {
         UpdateUtility::ShowTextTip(UpdateConst::GetLanguage(1100));
-        XLogger::INFO_Format(
+        XLogger::InfoFormat(
             "LaunchUpdate::CheckVersion() buildin version error ! path={0} error={1}", path,
             kEmpty);
         return;
@@ -113,7 +113,7 @@ void LaunchUpdate::ReadBuildinVersion() {
         m_LocalVersion = UpdateUtility::DeVersion(std::string_view(data), path);
     } catch (const std::exception& failure) {
         UpdateUtility::ShowTextTip(UpdateConst::GetLanguage(1101));
-        XLogger::INFO_Format(
+        XLogger::InfoFormat(
             "LaunchUpdate::CheckVersion() buildin version decode error! path={0} error={1} "
             "data={2}",
             path, failure.what(), data);
@@ -127,14 +127,14 @@ void LaunchUpdate::CheckLocalFileList() {
         const std::string data = ReadOrEmpty(
             path, [&] { return UpdateUtility::ReadAssetList(engine::Bundle::OpenFile(path)); });
         if (data.empty()) {
-            XLogger::DEBUG_Format(
+            XLogger::DebugFormat(
                 "LaunchUpdate::CheckLocalFileList() sdcard assetFiles is Empty ! path={0}", path);
         } else {
             try {
                 m_LocalFiles = UpdateUtility::DeFileList(data);
                 XAssetsFiles::s_CurrentAssets = m_LocalFiles;
             } catch (const std::exception& error) {
-                XLogger::DEBUG_Format(
+                XLogger::DebugFormat(
                     "LaunchUpdate::CheckLocalFileList() sdcard assetFiles decode error ! path={0} "
                     "error={1} data={2}",
                     path, error.what(), data);
@@ -144,13 +144,13 @@ void LaunchUpdate::CheckLocalFileList() {
 
     const std::string shipped = AssetDefine::BuildinAssetPath() + c_FileListFileName;
     if (LogEnabled) {
-        XLogger::DEBUG_Format(
+        XLogger::DebugFormat(
             "LaunchUpdate::CheckLocalFileList() load buildin assetFiles ! path={0}", shipped);
     }
     const std::string data =
         ReadOrEmpty(shipped, [&] { return UpdateUtility::ReadBuildinAssetList(shipped); });
     if (data.empty()) {
-        XLogger::DEBUG_Format(
+        XLogger::DebugFormat(
             "LaunchUpdate::CheckLocalFileList() buildin assetFiles error ! path={0} error={1}",
             shipped, kEmpty);
     } else {
@@ -158,7 +158,7 @@ void LaunchUpdate::CheckLocalFileList() {
             m_BuildinFiles = XAssetsFiles::s_BuildingtAssets = UpdateUtility::DeFileList(data);
             if (!XAssetsFiles::s_CurrentAssets) XAssetsFiles::s_CurrentAssets = m_BuildinFiles;
         } catch (const std::exception& error) {
-            XLogger::DEBUG_Format(
+            XLogger::DebugFormat(
                 "LaunchUpdate::CheckLocalFileList() buildin version decode error! path={0} "
                 "error={1} data={2}",
                 shipped, error.what(), data);
@@ -194,7 +194,7 @@ engine::Routine LaunchUpdate::CheckRemoteVersion() {
     }
     if (const std::string error = request->GetError(); !error.empty()) {
         Fail(Code::RemoteVerDownloaderError);
-        XLogger::ERROR_Format(
+        XLogger::ErrorFormat(
             "LaunchUpdate::CheckRemoteVersionCoroutine() remote version download error ! "
             "remoteVerUrl={0} error={1} url={2}",
             url, error, url);
@@ -204,7 +204,7 @@ engine::Routine LaunchUpdate::CheckRemoteVersion() {
     m_RemoteVersion = nullptr;
     if (data.empty()) {
         Fail(Code::RemoteVerDecodeError);
-        XLogger::ERROR_Format(
+        XLogger::ErrorFormat(
             "LaunchUpdate::CheckRemoteVersionCoroutine() remote version content is Empty ! "
             "path={0} error={1} url={2}",
             url, kEmpty, url);
@@ -215,7 +215,7 @@ engine::Routine LaunchUpdate::CheckRemoteVersion() {
             m_RemoteVersion = version;
         } catch (const std::exception& error) {
             Fail(Code::RemoteVerDecodeError);
-            XLogger::INFO_Format(
+            XLogger::InfoFormat(
                 "LaunchUpdate::CheckRemoteVersionCoroutine() remote version decode error! "
                 "path={0} error={1} data={2}",
                 url, error.what(), data);
@@ -262,8 +262,8 @@ engine::Routine LaunchUpdate::CheckRemoteAssetFiles() {
     try {
         data = UpdateUtility::ReadAssetList(engine::Bundle::OpenMemory(c_FileListFileName, bytes));
     } catch (const std::exception& error) {
-        XLogger::ERROR_Format("LaunchUpdate::CheckRemoteAssetFilesCoroutine() path={0} error={1}",
-                              downloader->GetWebUrl(), error.what());
+        XLogger::ErrorFormat("LaunchUpdate::CheckRemoteAssetFilesCoroutine() path={0} error={1}",
+                             downloader->GetWebUrl(), error.what());
     }
     if (data.empty()) {
         Fail(Code::RemoteFileListDecodeError,

@@ -93,7 +93,7 @@ void XWebFileClient::CheckForStall() {
     timeoutTag += Time::Delta();
     if (timeoutTag < static_cast<float>(TIME_OUT_VALUE)) return;
     if (timeoutErrRepairCount < kStallRepairs) {
-        XLogger::WARNING_Format(
+        XLogger::WarningFormat(
             "下载超时重试修复 url:{0} md5Test:{1} timeoutErrRepairCount:{2} localTempSavePath:{3} ",
             donwloadUrl, md5Test, ++timeoutErrRepairCount, localTempSavePath);
         return ReDownload();

@@ -25,8 +25,8 @@ void NetworkHeartbeat::NetSend() {
     const auto manager = GetNode().GetComponent<NetworkManager>();
     if (!manager || !manager->HasValidConnection()) return;
     if (const int64_t silence = m_Silence.WholeSeconds(); silence > m_Timeout) {
-        XLogger::ERROR_Format("NetworkHeartbeat::NetSend() timeout={0}  out={1}", m_Timeout,
-                              silence);
+        XLogger::ErrorFormat("NetworkHeartbeat::NetSend() timeout={0}  out={1}", m_Timeout,
+                             silence);
         return manager->HeartbeatTimeOut();
     }
     manager->NetworkInvoke("IKeepActive", "keepActive", {this, &NetworkHeartbeat::OnKeepActive},

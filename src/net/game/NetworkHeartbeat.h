@@ -21,7 +21,7 @@ public:
 private:
     void LoopInvoke();
 
-    const int m_Timeout = NetworkDefine::HeartbeatTimeout;
+    const int m_Timeout = NetworkDefine::s_HeartbeatTimeout;
     Stopwatch m_Silence;
 };
 

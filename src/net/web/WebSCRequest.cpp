@@ -92,7 +92,7 @@ std::string PathAddress(WebParameters parameters, std::string_view portType,
                                              ServiceSettings::Get().centreSalt);
     std::string address = CentreBase(portType, portName) + path;
     if (!IsSecret(portType)) {
-        XLogger::DEBUG_Format(kAddressLine, path);
+        XLogger::DebugFormat(kAddressLine, path);
         engine::LogInfo(logLabel + address);
     }
     return address;
@@ -101,7 +101,7 @@ std::string PathAddress(WebParameters parameters, std::string_view portType,
 std::string ImageAddress(const char* page, const LuaTable& table) {
     const std::string query =
         GenSignedQuery(ReadParameters(table), ServiceSettings::Get().imageSalt);
-    XLogger::DEBUG_Format(kAddressLine, query);
+    XLogger::DebugFormat(kAddressLine, query);
     return XConfig::Require().GetImageUrl() + page + "?" + query;
 }
 
@@ -138,7 +138,7 @@ void WebSCRequest::NGet(WebParameters parameters, const std::string& portType,
     const std::string address =
         engine::Format("{0}/{1}/{2}?{3}", CentreBase(portType, portName), portType, portName,
                        GenSignedQuery(std::move(parameters), ServiceSettings::Get().centreSalt));
-    if (!IsSecret(portType)) XLogger::DEBUG_Format(kAddressLine, address);
+    if (!IsSecret(portType)) XLogger::DebugFormat(kAddressLine, address);
     Start(WebRequest::Get(address), AsCentreReply, response, errAction, timeout);
 }
 
@@ -184,7 +184,7 @@ void WebSCRequest::SendChatMonitoringToGet(const std::string& urlStr, const LuaT
                                            int timeout) {
     const std::string address =
         urlStr + "?" + GenUrlParam(ReadParameters(table, {.isNested = true}));
-    XLogger::DEBUG_Format("WebSCRequest::GetChatCoroutine. {0}", address);
+    XLogger::DebugFormat("WebSCRequest::GetChatCoroutine. {0}", address);
     Start(WebRequest::Get(address), AsEncodedText, response, errAction, timeout);
 }
 
@@ -192,7 +192,7 @@ void WebSCRequest::SendChatMonitoringToPost(const std::string& urlStr, const std
                                             ResponseAction response, ErrorAction errAction,
                                             int timeout) {
     const std::string address = urlStr + "?" + jsonStr;
-    XLogger::DEBUG_Format("WebSCRequest::PostChatCoroutine. {0}", address);
+    XLogger::DebugFormat("WebSCRequest::PostChatCoroutine. {0}", address);
     Start(WebRequest::Post(address, jsonStr, "application/json"), AsEncodedText, response,
           errAction, timeout);
 }

@@ -23,11 +23,11 @@ inline constexpr engine::Enumerator<RichType> kRichTypeNames[] = {{"TEXT", RichT
 
 enum class RichAlignType {
     /// Each row centred within the widest a row may grow.
-    DESIGN_CENTER,
-    LEFT_TOP,
+    DesignCenter,
+    LeftTop,
 };
 inline constexpr engine::Enumerator<RichAlignType> kRichAlignTypeNames[] = {
-    {"DESIGN_CENTER", RichAlignType::DESIGN_CENTER}, {"LEFT_TOP", RichAlignType::LEFT_TOP}};
+    {"DESIGN_CENTER", RichAlignType::DesignCenter}, {"LEFT_TOP", RichAlignType::LeftTop}};
 
 struct LRichElementText {
     engine::Color color;
@@ -68,7 +68,7 @@ using LRichElement =
 /// One measured character or placeholder, and later one run of characters of a style.
 struct LRenderElement {
     /// Whether the two would draw alike.
-    bool isSameStyle(const LRenderElement& other) const;
+    bool IsSameStyle(const LRenderElement& other) const;
     bool IsText() const { return type == RichType::TEXT; }
 
     RichType type = RichType::TEXT;

@@ -47,7 +47,7 @@ void XHotSpot::Describe(engine::TypeBuilder<XHotSpot>& type) {
         .Property<&XHotSpot::m_TargetText>("targetText")
         .Property<&CopyRoots>("s_RootNodes")
         .Field<&XHotSpot::s_OnChange>("s_OnChange")
-        .Field<&XHotSpot::OnStateChange>("OnStateChange")
+        .Field<&XHotSpot::onStateChange>("OnStateChange")
         .Method<&XHotSpot::SetHotActive>("SetHotActive(active)")
         .Method<&XHotSpot::OnHotChange>("OnHotChange(node)")
         .Function<&SetHotSpotActive>("SetHotSpotActive(hotName, active)")
@@ -59,7 +59,7 @@ void XHotSpot::Describe(engine::TypeBuilder<XHotSpot>& type) {
 
 void XHotSpot::SetHotSpotActive(const Name& hotName, bool active) {
     if (hotName && !hotName->empty()) return FindOrBuild(*hotName)->SetActive(active);
-    XLogger::WARNING_Format("XHotSpot::SetHotSpotActive hotName is null {0}", active);
+    XLogger::WarningFormat("XHotSpot::SetHotSpotActive hotName is null {0}", active);
 }
 
 bool XHotSpot::IsShowing(const Name& hotName) {
@@ -122,7 +122,7 @@ void XHotSpot::OnHotChange(HotSpotNode& node) {
         m_TargetText->SetText(std::to_string(node.GetActiveChildCount()));
         m_TargetText->SetEnabled(node.IsActive());
     }
-    OnStateChange(node.IsActive());
+    onStateChange(node.IsActive());
 }
 
 void XHotSpot::OnWake() {
@@ -136,7 +136,7 @@ void XHotSpot::OnWake() {
 
 void XHotSpot::OnDestroy() {
     RemoveHotSpot();
-    OnStateChange.Clear();
+    onStateChange.Clear();
 }
 
 void XHotSpot::AddHotSpot() {

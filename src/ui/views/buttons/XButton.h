@@ -50,7 +50,7 @@ public:
     bool enableSelect = true;
     engine::Ref<engine::SceneNode> selectedSceneNode;
     engine::Ref<engine::Text> labelText;
-    engine::Ref<XImage> BtnImage;
+    engine::Ref<XImage> btnImage;
     engine::Ref<XHotSpot> hotSpot;
     engine::Callback<void()> onSelect;
     engine::Callback<void()> onPointDown;

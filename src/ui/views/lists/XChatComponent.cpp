@@ -29,10 +29,10 @@ constexpr int kUnplaced = -1;
 
 void XChatComponent::Describe(engine::TypeBuilder<XChatComponent>& type) {
     using Self = XChatComponent;
-    type.Stored<&Self::m_limitNum>("m_limitNum")
-        .Stored<&Self::m_fontName>("m_fontName")
-        .Stored<&Self::m_upHide>("m_upHide")
-        .Stored<&Self::m_lowerHide>("m_lowerHide")
+    type.Stored<&Self::m_LimitNum>("m_limitNum")
+        .Stored<&Self::m_FontName>("m_fontName")
+        .Stored<&Self::m_UpHide>("m_upHide")
+        .Stored<&Self::m_LowerHide>("m_lowerHide")
         .Stored<&Self::m_ScorllToTop>("m_ScorllToTop")
         .Field<&Self::onCreateRenderer>("onCreateRenderer")
         .Field<&Self::onRecycleRendererLua>("onRecycleRendererLua")
@@ -46,8 +46,8 @@ void XChatComponent::Describe(engine::TypeBuilder<XChatComponent>& type) {
 }
 
 XScrollRect* XChatComponent::GetScrollRect() {
-    if (!m_scrollRect) m_scrollRect = GetNode().GetComponent<XScrollRect>();
-    return m_scrollRect ? &*m_scrollRect : nullptr;
+    if (!m_ScrollRect) m_ScrollRect = GetNode().GetComponent<XScrollRect>();
+    return m_ScrollRect ? &*m_ScrollRect : nullptr;
 }
 
 void XChatComponent::OnStart() {
@@ -58,15 +58,15 @@ void XChatComponent::OnStart() {
 }
 
 engine::Ref<engine::SceneNode> XChatComponent::FindTemplate(int templateIndex) {
-    if (const auto found = m_templateObjDic.find(templateIndex); found != m_templateObjDic.end()) {
+    if (const auto found = m_TemplateObjDic.find(templateIndex); found != m_TemplateObjDic.end()) {
         return found->second;
     }
     const XScrollRect* scroll = GetScrollRect();
-    if (!m_fontName.empty() || !scroll || !scroll->content) return nullptr;
+    if (!m_FontName.empty() || !scroll || !scroll->content) return nullptr;
     engine::Transform* child =
         scroll->content->Find(kChildTemplate + std::to_string(templateIndex));
     if (!child) return nullptr;
-    return m_templateObjDic[templateIndex] = &child->GetNode();
+    return m_TemplateObjDic[templateIndex] = &child->GetNode();
 }
 
 bool XChatComponent::InsertItem(int templateIndex, int insertIndex) {
@@ -74,7 +74,7 @@ bool XChatComponent::InsertItem(int templateIndex, int insertIndex) {
     if (!scroll || !scroll->content) return false;
     const engine::Ref<engine::SceneNode> templateNode = FindTemplate(templateIndex);
     if (!templateNode || !m_Loading.empty()) {
-        m_insertOrder.push_back({templateIndex, insertIndex});
+        m_InsertOrder.push_back({templateIndex, insertIndex});
         if (!templateNode && !m_Loading.contains(templateIndex)) LoadTemplate(templateIndex);
         return false;
     }
@@ -91,27 +91,27 @@ bool XChatComponent::InsertItem(int templateIndex, int insertIndex) {
 }
 
 void XChatComponent::ShowMessage(const Node& node, int insertIndex) {
-    if (const XChatRecycleData* record = m_chatRecycleList.Find(insertIndex)) {
-        node->Active(insertIndex, m_chatRecycleList.GetPos(*record).y, record->size);
+    if (const XChatRecycleData* record = m_ChatRecycleList.Find(insertIndex)) {
+        node->Active(insertIndex, m_ChatRecycleList.GetPos(*record).y, record->size);
     } else {
-        checkPushFront();
-        m_chatRecycleList.Add(node->GetTemplateIndex(), insertIndex);
+        CheckPushFront();
+        m_ChatRecycleList.Add(node->GetTemplateIndex(), insertIndex);
         node->Active(insertIndex, 0, {});
     }
     m_ListItems.push_back(node);
     onUpdateRendererLua(node->GetInstanceID());
-    CalculatePos(isScroll, insertIndex);
+    CalculatePos(m_IsScroll, insertIndex);
 }
 
 void XChatComponent::CalculatePos(bool scroll, int insertIndex) {
     if (insertIndex == kUnplaced) return;
-    const XChatRecycleData* record = m_chatRecycleList.Find(insertIndex);
+    const XChatRecycleData* record = m_ChatRecycleList.Find(insertIndex);
     if (record && record->isCalculatePos) return;
-    isScroll = scroll;
+    m_IsScroll = scroll;
     XScrollRect* scrollRect = GetScrollRect();
     if (m_ListItems.empty() || !m_Loading.empty() || !scrollRect || !scrollRect->content) return;
     const auto follow = [&] {
-        if (!isScroll) return;
+        if (!m_IsScroll) return;
         m_ScorllToTop ? scrollRect->ScrollToTop(0) : scrollRect->ScrollToBottom(0);
     };
     follow();
@@ -122,9 +122,9 @@ void XChatComponent::CalculatePos(bool scroll, int insertIndex) {
     // The message before may have given its object back; its record still knows where it is.
     engine::Vector3 previousPosition;
     engine::Vector2 previousSize;
-    const XChatRecycleData* previous = m_chatRecycleList.Find(insertIndex - 1);
+    const XChatRecycleData* previous = m_ChatRecycleList.Find(insertIndex - 1);
     if (previous && previous->isCalculatePos) {
-        previousPosition = m_chatRecycleList.GetPos(*previous);
+        previousPosition = m_ChatRecycleList.GetPos(*previous);
         previousSize = previous->size;
     } else if (const Node shown = FindShown(insertIndex - 1); shown && shown->GetTransform()) {
         previousPosition = shown->GetTransform()->GetLocalPosition();
@@ -132,13 +132,13 @@ void XChatComponent::CalculatePos(bool scroll, int insertIndex) {
     }
     current->CalculatePos(previousPosition, previousSize);
 
-    contentSizeY += current->GetTransform()->GetSizeDelta().y;
+    m_ContentSizeY += current->GetTransform()->GetSizeDelta().y;
     engine::Transform& content = *scrollRect->content;
     content.SetSizeDelta(
-        {content.GetSizeDelta().x, std::max(contentSizeY, GetTransform().GetRect().height)});
+        {content.GetSizeDelta().x, std::max(m_ContentSizeY, GetTransform().GetRect().height)});
     for (const Node& node : m_ListItems) {
         if (!node->GetTransform()) continue;
-        m_chatRecycleList.Place(node->GetIndex(), node->GetTransform()->GetLocalPosition(),
+        m_ChatRecycleList.Place(node->GetIndex(), node->GetTransform()->GetLocalPosition(),
                                 node->GetTransform()->GetSizeDelta());
     }
     follow();
@@ -157,21 +157,21 @@ void XChatComponent::Visualise() {
     if (!scroll || !scroll->content) return;
     const float height = scroll->GetViewRect().GetRect().height;
     const float scale = UIAdpat::GetAdpTargetScale();
-    const float bandTop = static_cast<float>(m_lowerHide) * scale;
-    const float bandBottom = -height - static_cast<float>(m_upHide) * scale;
+    const float bandTop = static_cast<float>(m_LowerHide) * scale;
+    const float bandBottom = -height - static_cast<float>(m_UpHide) * scale;
     const engine::Matrix4 toViewport = GetContentToViewport();
     const auto toBand = [&](engine::Vector3 position) {
         return toViewport.TransformPoint(position).y;
     };
     const auto isInBand = [&](const XChatRecycleData& record) {
-        const float y = toBand(m_chatRecycleList.GetPos(record));
+        const float y = toBand(m_ChatRecycleList.GetPos(record));
         return y >= bandBottom && y <= bandTop;
     };
 
     std::vector<int> shown;
     std::vector<Node> leaving;
     for (const Node& node : m_ListItems) {
-        const XChatRecycleData* record = m_chatRecycleList.Find(node->GetIndex());
+        const XChatRecycleData* record = m_ChatRecycleList.Find(node->GetIndex());
         if (!record || !record->isCalculatePos) continue;
         if (isInBand(*record)) {
             shown.push_back(node->GetIndex());
@@ -183,14 +183,14 @@ void XChatComponent::Visualise() {
 
     std::ranges::sort(shown);
     std::vector<int> entering;
-    m_chatRecycleList.FindInBand(bandTop, bandBottom, toBand, [&](const XChatRecycleData& record) {
+    m_ChatRecycleList.FindInBand(bandTop, bandBottom, toBand, [&](const XChatRecycleData& record) {
         if (!std::ranges::binary_search(shown, record.insertIndex)) {
             entering.push_back(record.insertIndex);
         }
     });
     // Listeners may change the history, so each record is looked up again.
     for (const int index : entering) {
-        const XChatRecycleData* record = m_chatRecycleList.Find(index);
+        const XChatRecycleData* record = m_ChatRecycleList.Find(index);
         if (!record || !record->isCalculatePos || !isInBand(*record)) continue;
         InsertItem(record->templateIndex, index);
     }
@@ -207,17 +207,17 @@ void XChatComponent::Pool(const Node& node) {
     node->Recycle();
 }
 
-void XChatComponent::checkPushFront() {
-    if (m_limitNum <= 0 || m_chatRecycleList.Size() < m_limitNum) return;
-    const int oldest = m_chatRecycleList.DropOldest();
-    contentSizeY = m_chatRecycleList.GetHeight();
+void XChatComponent::CheckPushFront() {
+    if (m_LimitNum <= 0 || m_ChatRecycleList.Size() < m_LimitNum) return;
+    const int oldest = m_ChatRecycleList.DropOldest();
+    m_ContentSizeY = m_ChatRecycleList.GetHeight();
     onRemoveRendererLua(oldest);
     if (const Node node = FindShown(oldest)) Pool(node);
     // The history moved up by the dropped message's height; only the shown messages follow.
     for (const Node& node : m_ListItems) {
-        const XChatRecycleData* record = m_chatRecycleList.Find(node->GetIndex());
+        const XChatRecycleData* record = m_ChatRecycleList.Find(node->GetIndex());
         if (!record) continue;
-        node->Active(node->GetIndex(), std::nearbyint(m_chatRecycleList.GetPos(*record).y),
+        node->Active(node->GetIndex(), std::nearbyint(m_ChatRecycleList.GetPos(*record).y),
                      record->size);
         node->MarkTextDirty();
     }
@@ -225,16 +225,16 @@ void XChatComponent::checkPushFront() {
 
 void XChatComponent::LoadTemplate(int templateIndex) {
     // Templates of a child's name cannot be loaded.
-    if (m_fontName.empty()) {
-        return XLogger::WARNING_Format("XChatComponent has no template {0}{1}", kChildTemplate,
-                                       templateIndex);
+    if (m_FontName.empty()) {
+        return XLogger::WarningFormat("XChatComponent has no template {0}{1}", kChildTemplate,
+                                      templateIndex);
     }
     m_Loading.insert(templateIndex);
     StartRoutine(Load(templateIndex));
 }
 
 engine::Routine XChatComponent::Load(int templateIndex) {
-    const std::string assetName = engine::Format("{0}{1}.preset", m_fontName, templateIndex);
+    const std::string assetName = engine::Format("{0}{1}.preset", m_FontName, templateIndex);
     const auto loader = AssetUtility::LoadAsset<engine::SceneNode>(assetName, false);
     engine::Ref<engine::SceneNode> loaded;
     if (loader) {
@@ -247,10 +247,10 @@ engine::Routine XChatComponent::Load(int templateIndex) {
     }
     m_Loading.erase(templateIndex);
     if (loaded) {
-        m_templateObjDic[templateIndex] = loaded;
+        m_TemplateObjDic[templateIndex] = loaded;
     } else {
         // What waited for a template that will not come is dropped; a later insertion tries again.
-        std::erase_if(m_insertOrder, [&](const XChatInsertData& waiting) {
+        std::erase_if(m_InsertOrder, [&](const XChatInsertData& waiting) {
             return waiting.templateIndex == templateIndex;
         });
     }
@@ -260,7 +260,7 @@ engine::Routine XChatComponent::Load(int templateIndex) {
 void XChatComponent::CheckInsertOrder(int) {
     if (!m_Loading.empty()) return;
     // Insertions that must wait again stay for the next replay instead of being tried for ever.
-    for (const XChatInsertData& waiting : std::exchange(m_insertOrder, {})) {
+    for (const XChatInsertData& waiting : std::exchange(m_InsertOrder, {})) {
         InsertItem(waiting.templateIndex, waiting.insertIndex);
     }
 }
@@ -270,13 +270,13 @@ void XChatComponent::ClearAll() {
     m_Loading.clear();
     std::vector<Node> placed;
     for (const Node& node : m_ListItems) {
-        const XChatRecycleData* record = m_chatRecycleList.Find(node->GetIndex());
+        const XChatRecycleData* record = m_ChatRecycleList.Find(node->GetIndex());
         if (record && record->isCalculatePos) placed.push_back(node);
     }
     for (const Node& node : placed) Pool(node);
     m_ListItems.clear();
-    m_chatRecycleList.Clear();
-    contentSizeY = 0;
+    m_ChatRecycleList.Clear();
+    m_ContentSizeY = 0;
 }
 
 void XChatComponent::ClearEvent() {
@@ -296,13 +296,13 @@ void XChatComponent::OnDestroy() {
     }
     m_RecyclePool.clear();
     for (const Node& node : std::exchange(m_ListItems, {})) node->Destroy();
-    m_insertOrder.clear();
-    for (const auto& [templateIndex, templateNode] : std::exchange(m_templateObjDic, {})) {
+    m_InsertOrder.clear();
+    for (const auto& [templateIndex, templateNode] : std::exchange(m_TemplateObjDic, {})) {
         if (templateNode && AssetCache::ContainsRawObject(*templateNode)) {
             AssetUtility::DestroyAsset(templateNode);
         }
     }
-    m_chatRecycleList.Clear();
+    m_ChatRecycleList.Clear();
     XView::OnDestroy();
 }
 

@@ -69,25 +69,25 @@ private:
     /// What turns a position in the content into one in the viewport.
     engine::Matrix4 GetContentToViewport();
     void Pool(const Node& node);
-    void checkPushFront();
+    void CheckPushFront();
     Node FindShown(int insertIndex) const;
 
-    int m_limitNum = 0;
-    std::string m_fontName;
-    int m_upHide = 200;
-    int m_lowerHide = 150;
+    int m_LimitNum = 0;
+    std::string m_FontName;
+    int m_UpHide = 200;
+    int m_LowerHide = 150;
     bool m_ScorllToTop = false;
 
     std::vector<Node> m_ListItems;
     std::map<int, ListItemPool<XChatNode>> m_RecyclePool;
     /// The templates that are loading.
     std::set<int> m_Loading;
-    bool isScroll = true;
-    float contentSizeY = 0;
-    engine::Ref<XScrollRect> m_scrollRect;
-    std::map<int, engine::Ref<engine::SceneNode>> m_templateObjDic;
-    std::vector<XChatInsertData> m_insertOrder;
-    ChatHistory m_chatRecycleList;
+    bool m_IsScroll = true;
+    float m_ContentSizeY = 0;
+    engine::Ref<XScrollRect> m_ScrollRect;
+    std::map<int, engine::Ref<engine::SceneNode>> m_TemplateObjDic;
+    std::vector<XChatInsertData> m_InsertOrder;
+    ChatHistory m_ChatRecycleList;
 };
 
 }  // namespace xgame::XGUI

@@ -35,7 +35,7 @@ public:
     void ClearAll() { m_ItemRects.Clear(); }
     void ClearEvent() override;
 
-    engine::Ref<engine::SceneNode> m_Template;
+    engine::Ref<engine::SceneNode> templateNode;
     int totalCount = 0;
     /// Below every row, the last one too.
     float rowSpace = 0;
@@ -63,13 +63,13 @@ private:
     void GiveBack(FlexItemRenderer& item);
 
     ItemRectPass<FlexItemRenderer> m_ItemRects;
-    std::shared_ptr<FlexItemRenderer> contentRenderer;
+    std::shared_ptr<FlexItemRenderer> m_ContentRenderer;
     bool m_Recalculate = false;
-    engine::Ref<engine::Transform> m_transform;
-    engine::Rect s_viewRect;
-    ListItemPool<FlexItemRenderer> childPool;
-    std::vector<std::shared_ptr<FlexItemRenderer>> childAllPool;
-    engine::Vector2 curScrollPos;
+    engine::Ref<engine::Transform> m_Transform;
+    engine::Rect m_ViewRect;
+    ListItemPool<FlexItemRenderer> m_ChildPool;
+    std::vector<std::shared_ptr<FlexItemRenderer>> m_ChildAllPool;
+    engine::Vector2 m_CurScrollPos;
 };
 
 }  // namespace xgame::XGUI

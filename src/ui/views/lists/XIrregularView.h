@@ -33,12 +33,12 @@ public:
     void CalcRect();
     /// Template numbers, from 1, separated by commas; an empty text keeps the last format.
     void SetFormat(const std::optional<std::string>& format);
-    int GetTotalCount() const { return m_totalCount; }
-    void SetTotalCount(int count) { m_totalCount = count; }
+    int GetTotalCount() const { return m_TotalCount; }
+    void SetTotalCount(int count) { m_TotalCount = count; }
     void ClearAll() { m_ItemRects.Clear(); }
     void ClearEvent() override;
 
-    std::vector<engine::Ref<engine::SceneNode>> m_Template;
+    std::vector<engine::Ref<engine::SceneNode>> templates;
     engine::Ref<XScrollRect> scrollRect;
     /// Passes the item and its template's number, from 1.
     IrregularViewEvent onCreateRenderer;
@@ -67,20 +67,20 @@ private:
     std::shared_ptr<IrregularItemRenderer> TakeRenderer(int index, engine::Vector2 position);
     void GiveBack(int index, const std::shared_ptr<IrregularItemRenderer>& item);
 
-    int m_totalCount = 0;
-    std::vector<int> presetIndexs;
-    float xSpace = 0;
-    float ySpace = 0;
+    int m_TotalCount = 0;
+    std::vector<int> m_PresetIndices;
+    float m_XSpace = 0;
+    float m_YSpace = 0;
     ListLayout m_ListLayout = ListLayout::Vertical;
 
     ItemRectPass<IrregularItemRenderer> m_ItemRects;
     bool m_Recalculate = false;
-    engine::Ref<engine::Transform> m_transform;
-    engine::Rect s_viewRect;
-    engine::Vector2 curScrollPos;
-    std::map<int, Renderers> dieChildPool;
-    std::map<int, Renderers> lifeChildPool;
-    engine::Ref<engine::Transform> otherContent;
+    engine::Ref<engine::Transform> m_Transform;
+    engine::Rect m_ViewRect;
+    engine::Vector2 m_CurScrollPos;
+    std::map<int, Renderers> m_DieChildPool;
+    std::map<int, Renderers> m_LifeChildPool;
+    engine::Ref<engine::Transform> m_OtherContent;
 };
 
 }  // namespace xgame::XGUI

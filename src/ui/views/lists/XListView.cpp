@@ -22,7 +22,7 @@ void XListView::Describe(engine::TypeBuilder<XListView>& type) {
         .Stored<&L::m_GridConstraint>("m_GridConstraint")
         .Stored<&L::m_GridConstraintCount>("m_GridConstraintCount")
         .Stored<&L::m_ListLayout>("m_ListLayout")
-        .Stored<&L::m_customLayout>("m_customLayout")
+        .Stored<&L::m_CustomLayout>("m_customLayout")
         .Stored<&L::m_ControllChildSize>("m_ControllChildSize")
         .Stored<&L::m_CellSize>("m_CellSize")
         .Stored<&L::m_DataCount>("m_DataCount")
@@ -41,7 +41,7 @@ void XListView::Describe(engine::TypeBuilder<XListView>& type) {
         .Property<&L::GetVerticalSpacing, &L::SetVerticalSpacing>("verticalSpacing")
         .Property<&L::GetDataCount, &L::SetDataCount>("dataCount")
         .Property<&L::GetVelocity, &L::SetVelocity>("velocity")
-        .Field<&L::GloablFrameCreateCount>("GloablFrameCreateCount")
+        .Field<&L::s_GlobalFrameCreateCount>("GloablFrameCreateCount")
         .Property<&L::GetListItems>("listItems")
         .Property<&L::GetScrollOffset>("scrollOffset")
         .Property<&L::GetContent>("content")
@@ -110,8 +110,8 @@ void XListView::OnWake() {
         engine::LogWarning(engine::Format("同时含有m_Template和m_TemplateAsset请检查你的模板件 {0}",
                                           m_TemplateAsset));
     }
-    if (GloablFrameCreateCount > 0 && m_WaitCreateCount == 0) {
-        m_WaitCreateCount = GloablFrameCreateCount;
+    if (s_GlobalFrameCreateCount > 0 && m_WaitCreateCount == 0) {
+        m_WaitCreateCount = s_GlobalFrameCreateCount;
     }
     if (!m_Template) return;
     if (m_TemplateAsset.empty()) m_Template->SetActive(false);

@@ -83,7 +83,7 @@ public:
     const engine::Ref<engine::Transform>& GetViewRect() const { return m_Viewport; }
 
     /// A creation budget for every list that has none of its own.
-    static inline int GloablFrameCreateCount = 0;
+    static inline int s_GlobalFrameCreateCount = 0;
 
     engine::Ref<XScrollRect> xScrollRect;
     ListEvent onCreateRenderer;
@@ -143,7 +143,7 @@ private:
     GridConstraint m_GridConstraint = GridConstraint::ColumnCount;
     int m_GridConstraintCount = 2;
     ListLayout m_ListLayout = ListLayout::Vertical;
-    CustomLayout m_customLayout = CustomLayout::Horizontal;
+    CustomLayout m_CustomLayout = CustomLayout::Horizontal;
     bool m_ControllChildSize = false;
     engine::Vector2 m_CellSize{100, 100};
     int m_DataCount = 0;

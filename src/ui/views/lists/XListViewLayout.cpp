@@ -97,7 +97,7 @@ Vector2 XListView::GetItemPositionByIndex(int index) const {
         case ListLayout::Horizontal: return along(0, index);
         case ListLayout::Vertical: return along(1, index);
         case ListLayout::Custom:
-            return along(m_customLayout == CustomLayout::Horizontal ? 0 : 1, index);
+            return along(m_CustomLayout == CustomLayout::Horizontal ? 0 : 1, index);
         case ListLayout::Grid: return along(GridLineAxis(), index / GridCount());
     }
     return {};

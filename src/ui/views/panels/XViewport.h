@@ -30,8 +30,8 @@ public:
         static void Describe(engine::TypeBuilder<ViewportInfo>& type);
 
         /// The view's name, which is also its asset name or resource path.
-        std::string m_AssetName;
-        engine::Ref<engine::SceneNode> m_SceneNode;
+        std::string assetName;
+        engine::Ref<engine::SceneNode> sceneNode;
 
         engine::Transform* GetRectTransform() const;
         /// Added the first time it is asked for.

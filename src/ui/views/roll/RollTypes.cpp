@@ -3,7 +3,7 @@
 #include "engine/script/TypeRegistry.h"
 #include "ui/views/ViewTypes.h"
 #include "ui/views/roll/XScrollRollView.h"
-#include "ui/views/roll/XScrollRollView_Item.h"
+#include "ui/views/roll/XScrollRollViewItem.h"
 
 namespace xgame {
 
@@ -14,7 +14,7 @@ void RegisterRollTypes(engine::TypeRegistry& types) {
     RegisterViewTypes(types);
     if (!types.BeginModule("ui/views/roll")) return;
     types.Add<XScrollRollView, XView>("XGUI.XScrollRollView");
-    types.Add<XScrollRollView_Item, Component>("XGUI.XScrollRollView_Item");
+    types.Add<XScrollRollViewItem, Component>("XGUI.XScrollRollView_Item");
 }
 
 }  // namespace xgame

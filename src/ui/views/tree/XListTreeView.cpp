@@ -43,16 +43,16 @@ void Adopt(TreeItemInfo& root, TreeItemInfo& from) {
 void XListTreeView::Describe(engine::TypeBuilder<XListTreeView>& type) {
     using V = XListTreeView;
     type.StoredField<&V::templates>("templates")
-        .StoredField<&V::m_scrollRect>("m_scrollRect")
-        .StoredField<&V::m_content>("m_content")
-        .StoredField<&V::m_viewPort>("m_viewPort")
+        .StoredField<&V::scrollRect>("m_scrollRect")
+        .StoredField<&V::content>("m_content")
+        .StoredField<&V::viewPort>("m_viewPort")
         .StoredField<&V::layout>("layout")
-        .StoredField<&V::m_top>("m_top")
-        .StoredField<&V::m_botton>("m_botton")
-        .StoredField<&V::m_right>("m_right")
-        .StoredField<&V::m_left>("m_left")
-        .StoredField<&V::m_autoSelFirst>("m_autoSelFirst")
-        .StoredField<&V::m_scrollToSelect>("m_scrollToSelect")
+        .StoredField<&V::top>("m_top")
+        .StoredField<&V::bottom>("m_botton")
+        .StoredField<&V::right>("m_right")
+        .StoredField<&V::left>("m_left")
+        .StoredField<&V::autoSelFirst>("m_autoSelFirst")
+        .StoredField<&V::scrollToSelect>("m_scrollToSelect")
         .Field<&V::onItemClick>("onItemClick")
         .Field<&V::onItemSelected>("onItemSelected")
         .Field<&V::onItemPlayTween>("onItemPlayTween")
@@ -75,54 +75,54 @@ XListTreeView::XListTreeView() = default;
 
 void XListTreeView::SetData(const std::optional<std::string>& listJson) {
     if (!listJson) return;
-    invalidDraw = true;
-    if (*listJson == n_treeJson) {
-        invalidUpdate = true;
+    m_InvalidDraw = true;
+    if (*listJson == m_TreeJson) {
+        m_InvalidUpdate = true;
         return;
     }
-    n_treeJson = *listJson;
-    invalidDatas = true;
+    m_TreeJson = *listJson;
+    m_InvalidDatas = true;
 }
 
 XListTreeView::Item XListTreeView::GetTreeItem(const std::string& key) const {
-    const auto found = n_totalItem.find(key);
-    return found == n_totalItem.end() ? nullptr : found->second;
+    const auto found = m_TotalItem.find(key);
+    return found == m_TotalItem.end() ? nullptr : found->second;
 }
 
 void XListTreeView::SetSeleIndex(const std::optional<std::string>& key) {
-    if (key && !key->empty()) invalid_seleIndex_step1 = *key;
+    if (key && !key->empty()) m_InvalidSeleIndexStep1 = *key;
 }
 
 void XListTreeView::CancelSelected() {
-    invaildCancelSele = true;
-    layerNotClickMap.clear();
-    invalid_seleIndex_step1.clear();
-    invalid_seleIndex_step2.clear();
-    invalidDraw = true;
+    m_InvalidCancelSele = true;
+    m_LayerNotClickMap.clear();
+    m_InvalidSeleIndexStep1.clear();
+    m_InvalidSeleIndexStep2.clear();
+    m_InvalidDraw = true;
 }
 
 void XListTreeView::LayerNotClick(int layer, bool sele) {
-    layerNotClickMap.try_emplace(layer, sele);
+    m_LayerNotClickMap.try_emplace(layer, sele);
 }
 
 void XListTreeView::OnScrollToItem(const std::optional<std::string>& key) {
-    if (key && !key->empty()) invaild_scrollToItm = *key;
+    if (key && !key->empty()) m_InvalidScrollToItm = *key;
 }
 
 void XListTreeView::ScrollToTop(float smothTime) {
-    invaild_scrollTop = true;
-    smoothTime = smothTime;
+    m_InvalidScrollTop = true;
+    m_SmoothTime = smothTime;
 }
 
 void XListTreeView::ScrollToBottom(float smothTime) {
-    invaild_scrollBotton = true;
-    smoothTime = smothTime;
+    m_InvalidScrollBottom = true;
+    m_SmoothTime = smothTime;
 }
 
 void XListTreeView::ClearEvent() {
     XView::ClearEvent();
     // Only its own listener: the scroll rect may serve others too.
-    if (m_scrollRect) m_scrollRect->onValueChanged.RemoveAll(this);
+    if (scrollRect) scrollRect->onValueChanged.RemoveAll(this);
     onItemClick = nullptr;
     onItemSelected = nullptr;
     onItemPlayTween = nullptr;
@@ -138,57 +138,57 @@ void XListTreeView::Setup() {
         row.SetSizeDelta(kDefaultTemplateSize);
         // It only serves to be copied.
         row.GetNode().SetActive(false);
-        templates.emplace_back().template_ = &row.GetNode();
+        templates.emplace_back().templateNode = &row.GetNode();
     }
-    if (!m_viewPort) {
-        m_viewPort = &MakeChild("ViewPort", self);
-        m_viewPort->GetNode().AddComponent<engine::RectMask>();
-        m_viewPort->SetAnchorMin({0, 0});
-        m_viewPort->SetAnchorMax({1, 1});
-        m_viewPort->SetPivot(kTopLeft);
-        m_viewPort->SetSizeDelta({0, 0});
+    if (!viewPort) {
+        viewPort = &MakeChild("ViewPort", self);
+        viewPort->GetNode().AddComponent<engine::RectMask>();
+        viewPort->SetAnchorMin({0, 0});
+        viewPort->SetAnchorMax({1, 1});
+        viewPort->SetPivot(kTopLeft);
+        viewPort->SetSizeDelta({0, 0});
     }
-    if (!m_content) {
-        m_content = &MakeChild("Content", *m_viewPort);
-        m_content->SetAnchorMin(kTopLeft);
-        m_content->SetAnchorMax(kTopLeft);
-        m_content->SetPivot(kTopLeft);
-        m_content->SetAnchoredPosition({0, 0});
+    if (!content) {
+        content = &MakeChild("Content", *viewPort);
+        content->SetAnchorMin(kTopLeft);
+        content->SetAnchorMax(kTopLeft);
+        content->SetPivot(kTopLeft);
+        content->SetAnchoredPosition({0, 0});
     }
-    if (m_scrollRect) {
-        m_scrollRect->onValueChanged.RemoveAll(this);
-        m_scrollRect->onValueChanged.Add(this, &XListTreeView::OnScroll);
+    if (scrollRect) {
+        scrollRect->onValueChanged.RemoveAll(this);
+        scrollRect->onValueChanged.Add(this, &XListTreeView::OnScroll);
     }
     UpdateViewRect();
 }
 
 void XListTreeView::OnWake() {
     XView::OnWake();
-    m_transform = &GetTransform().EnsureRect();
-    m_transform->SetAnchorMin(kCentre);
-    m_transform->SetAnchorMax(kCentre);
-    m_transform->SetPivot(kCentre);
+    m_Transform = &GetTransform().EnsureRect();
+    m_Transform->SetAnchorMin(kCentre);
+    m_Transform->SetAnchorMax(kCentre);
+    m_Transform->SetPivot(kCentre);
 }
 
 void XListTreeView::OnDestroy() {
     XView::OnDestroy();
-    m_viewPort = nullptr;
-    m_scrollRect = nullptr;
-    m_content = nullptr;
+    viewPort = nullptr;
+    scrollRect = nullptr;
+    content = nullptr;
     templates.clear();
 }
 
 void XListTreeView::OnFrame() {
     // Laid out at once, so that the rows are tested for view where they will stand.
-    if (std::exchange(invalidDatas, false) && DataPass()) CountAbsoluteCoordinates();
-    if (std::exchange(invaildCancelSele, false)) CancelPass();
-    if (std::exchange(invalidUpdate, false)) {
-        for (const auto& [key, item] : n_totalItem) {
+    if (std::exchange(m_InvalidDatas, false) && DataPass()) CountAbsoluteCoordinates();
+    if (std::exchange(m_InvalidCancelSele, false)) CancelPass();
+    if (std::exchange(m_InvalidUpdate, false)) {
+        for (const auto& [key, item] : m_TotalItem) {
             if (item->isOpen && item->sceneNode) item->needFresh = true;
         }
     }
-    if (std::exchange(invalidView, false) || invalidDraw) Visualise();
-    if (std::exchange(invalidDraw, false)) {
+    if (std::exchange(m_InvalidView, false) || m_InvalidDraw) Visualise();
+    if (std::exchange(m_InvalidDraw, false)) {
         CountAbsoluteCoordinates();
         onItemPlayTween();
         return;
@@ -198,70 +198,70 @@ void XListTreeView::OnFrame() {
 
 bool XListTreeView::DataPass() {
     auto read = std::make_shared<TreeItemInfo>();
-    if (n_treeData) {
-        read->title = n_treeData->title;
-        read->multiple = n_treeData->multiple;
-        read->layerSele = n_treeData->layerSele;
-        read->notclickCancel = n_treeData->notclickCancel;
+    if (m_TreeData) {
+        read->title = m_TreeData->title;
+        read->multiple = m_TreeData->multiple;
+        read->layerSele = m_TreeData->layerSele;
+        read->notclickCancel = m_TreeData->notclickCancel;
     }
     try {
-        engine::Store<TreeItemInfo>::Read(*read, engine::Json::Parse(n_treeJson), {});
+        engine::Store<TreeItemInfo>::Read(*read, engine::Json::Parse(m_TreeJson), {});
     } catch (const std::exception& error) {
         // Once for each text; the rows stay as they were.
         XLogger::ERROR(std::string("XListTreeView.SetData: ") + error.what());
         return false;
     }
-    if (!n_treeData) n_treeData = std::make_shared<TreeItemInfo>();
-    Adopt(*n_treeData, *read);
+    if (!m_TreeData) m_TreeData = std::make_shared<TreeItemInfo>();
+    Adopt(*m_TreeData, *read);
 
-    n_count = 0;
-    n_totalKeys.clear();
-    n_countKeys.clear();
-    Analyse(n_treeData, 0, topKey, 0, nullptr, nullptr);
+    m_Count = 0;
+    m_TotalKeys.clear();
+    m_CountKeys.clear();
+    Analyse(m_TreeData, 0, kTopKey, 0, nullptr, nullptr);
 
     std::vector<std::string> stale;
-    for (const auto& [key, item] : n_totalItem) {
-        if (!n_totalKeys.contains(key)) stale.push_back(key);
+    for (const auto& [key, item] : m_TotalItem) {
+        if (!m_TotalKeys.contains(key)) stale.push_back(key);
     }
     // In order of key, so that rows go back to their pools the same way each run.
     std::ranges::sort(stale);
     for (const std::string& key : stale) {
-        const Item item = n_totalItem.at(key);
+        const Item item = m_TotalItem.at(key);
         item->SetSelected(false);
         item->isOpen = false;
-        n_totalItem.erase(key);
+        m_TotalItem.erase(key);
         Retire(item);
     }
     // A layer's selection that left with its row would otherwise name no row.
-    std::erase_if(n_layerSeleMap, [this](const auto& entry) {
-        return !entry.second.empty() && !n_totalItem.contains(entry.second);
+    std::erase_if(m_LayerSeleMap, [this](const auto& entry) {
+        return !entry.second.empty() && !m_TotalItem.contains(entry.second);
     });
     return true;
 }
 
 void XListTreeView::Analyse(const Info& info, int index, const std::string& key, int layer,
                             const Info& parent, const Item& parentItem) {
-    if (key != topKey) {
-        ++n_count;
-        n_countKeys.push_back(key);
+    if (key != kTopKey) {
+        ++m_Count;
+        m_CountKeys.push_back(key);
     }
     info->key = key;
-    info->count = n_count;
+    info->count = m_Count;
     info->layer = layer;
     info->parent = parent;
     info->index = index;
-    if (parentItem) info->parent_item = parentItem;
-    n_totalKeys.insert(key);
+    if (parentItem) info->parentItem = parentItem;
+    m_TotalKeys.insert(key);
 
-    Item& item = n_totalItem[key];
+    Item& item = m_TotalItem[key];
     if (!item) {
-        if (loops2.empty()) {
+        if (m_Loops2.empty()) {
             item = std::make_shared<TreeItem>();
         } else {
-            item = loops2.front();
-            loops2.pop_front();
+            item = m_Loops2.front();
+            m_Loops2.pop_front();
         }
-        if (ListTreeObj* row = key != topKey ? GetTemplate(layer) : nullptr) {
+        if (ListTreeObj* row = key != kTopKey ? GetTemplate(layer) : nullptr) {
             item->defaultSize = row->GetSize();
             item->gap = row->gap;
         }
@@ -283,7 +283,7 @@ void XListTreeView::Analyse(const Info& info, int index, const std::string& key,
     }
     for (int i = 0; i < children; ++i) {
         const std::string childKey =
-            key == topKey ? std::to_string(i) : key + "_" + std::to_string(i);
+            key == kTopKey ? std::to_string(i) : key + "_" + std::to_string(i);
         Analyse(info->list[i], i, childKey, layer + 1, info, self);
     }
 }
@@ -292,7 +292,7 @@ void XListTreeView::Retire(const Item& item) {
     if (item->sceneNode) ParkRow(*item);
     item->Hide();
     item->SetInfo(nullptr);
-    loops2.push_back(item);
+    m_Loops2.push_back(item);
 }
 
 ListTreeObj* XListTreeView::GetTemplate(int layer) {

@@ -21,36 +21,36 @@ const Vector2 kTopLeft{0, 1};
 }  // namespace
 
 void XListTreeView::CountAbsoluteCoordinates() {
-    total_size = {m_left, m_top};
-    for (const std::string& key : n_countKeys) {
+    m_TotalSize = {left, top};
+    for (const std::string& key : m_CountKeys) {
         const Item item = GetTreeItem(key);
         if (!item || !item->isOpen) continue;
         const Vector2 was = item->fPosition;
         if (layout == Layout::Vertical) {
-            item->fPosition = {0, -total_size.y};
-            total_size.x = std::max(total_size.x, item->GetWith() + m_left);
-            total_size.y += item->GetHeight() + item->gap.y;
+            item->fPosition = {0, -m_TotalSize.y};
+            m_TotalSize.x = std::max(m_TotalSize.x, item->GetWith() + left);
+            m_TotalSize.y += item->GetHeight() + item->gap.y;
         } else {
-            item->fPosition = {total_size.x, 0};
-            total_size.x += item->GetWith() + item->gap.x;
-            total_size.y = std::max(total_size.y, item->GetHeight() + m_top);
+            item->fPosition = {m_TotalSize.x, 0};
+            m_TotalSize.x += item->GetWith() + item->gap.x;
+            m_TotalSize.y = std::max(m_TotalSize.y, item->GetHeight() + top);
         }
         item->ApplyPos();
         // Rows that moved may have left the view, or come into it.
-        if (item->fPosition != was) invalidView = true;
+        if (item->fPosition != was) m_InvalidView = true;
     }
-    total_size += Vector2(m_right, m_botton);
-    if (m_content) m_content->SetSizeDelta(total_size);
+    m_TotalSize += Vector2(right, bottom);
+    if (content) content->SetSizeDelta(m_TotalSize);
 }
 
 void XListTreeView::Visualise() {
-    if (!m_content) return;
+    if (!content) return;
     // A copy, since the listeners are scripts'.
-    std::vector<std::string> keys = n_countKeys;
-    if (dragYType != 1) std::ranges::reverse(keys);
+    std::vector<std::string> keys = m_CountKeys;
+    if (m_DragYType != 1) std::ranges::reverse(keys);
     for (const std::string& key : keys) {
         const Item item = GetTreeItem(key);
-        if (!item || !m_content) continue;
+        if (!item || !content) continue;
         if (!item->isOpen) {
             if (!item->sceneNode) continue;
             const int id = item->sceneNode->GetInstanceID();
@@ -75,34 +75,34 @@ void XListTreeView::Visualise() {
             const auto node = TakeRow(LayerOf(*item));
             if (!node) continue;
             node->SetName("Item-" + key);
-            item->Show(*node, *m_content, false, s_viewRect, scrollDrag);
+            item->Show(*node, *content, false, m_ViewRect, m_ScrollDrag);
             item->onClick = {this, &XListTreeView::OnItemClick};
         }
         onShowItem(key);
         if (item->IsSelected()) {
             CallSelectedFun(*item, true);
-            if (m_scrollToSelect) invaild_scrollToItm = key;
+            if (scrollToSelect) m_InvalidScrollToItm = key;
         }
-        invalidDraw = true;
+        m_InvalidDraw = true;
     }
 }
 
 bool XListTreeView::IsInView(const TreeItem& item) const {
-    const Vector2 p = m_content->GetAnchoredPosition() + item.fPosition;
-    return ListRange::IsSpanVisible(p.x, item.GetWith(), s_viewRect.width) &&
-           ListRange::IsSpanVisible(-p.y, item.GetHeight(), -s_viewRect.height);
+    const Vector2 p = content->GetAnchoredPosition() + item.fPosition;
+    return ListRange::IsSpanVisible(p.x, item.GetWith(), m_ViewRect.width) &&
+           ListRange::IsSpanVisible(-p.y, item.GetHeight(), -m_ViewRect.height);
 }
 
 engine::Ref<engine::SceneNode> XListTreeView::TakeRow(int layer) {
-    auto& pool = loops[layer];
+    auto& pool = m_Loops[layer];
     while (!pool.empty()) {
         auto node = std::move(pool.front());
         pool.pop_front();
         if (node) return node;
     }
     ListTreeObj* row = GetTemplate(layer);
-    if (!row || !row->template_) return nullptr;
-    const auto node = row->template_->Clone();
+    if (!row || !row->templateNode) return nullptr;
+    const auto node = row->templateNode->Clone();
     engine::Transform& rect = node->GetTransform().EnsureRect();
     rect.SetAnchorMin(kTopLeft);
     rect.SetAnchorMax(kTopLeft);
@@ -113,73 +113,73 @@ engine::Ref<engine::SceneNode> XListTreeView::TakeRow(int layer) {
 void XListTreeView::ParkRow(TreeItem& item) {
     if (!item.sceneNode) return;
     item.sceneNode->SetActive(false);
-    loops[LayerOf(item)].push_back(item.sceneNode);
+    m_Loops[LayerOf(item)].push_back(item.sceneNode);
 }
 
 void XListTreeView::OnScroll(Vector2 position) {
-    if (n_totalItem.empty()) return;
+    if (m_TotalItem.empty()) return;
     UpdateViewRect();
-    dragYType = position.y > olddelateY ? 1 : 2;
-    olddelateY = position.y;
-    invalidView = true;
-    scrollDrag = m_scrollRect && m_scrollRect->PostionOffes >= kDragOffset;
+    m_DragYType = position.y > m_OlddelateY ? 1 : 2;
+    m_OlddelateY = position.y;
+    m_InvalidView = true;
+    m_ScrollDrag = scrollRect && scrollRect->positionOffset >= kDragOffset;
 }
 
 void XListTreeView::UpdateViewRect() {
     const Vector2 size = GetTransform().EnsureRect().GetSizeDelta();
     // Rows run downwards, so the area reaches from 0 down to minus the height.
-    s_viewRect = {0, 0, size.x, -size.y};
+    m_ViewRect = {0, 0, size.x, -size.y};
 }
 
 void XListTreeView::MoveContent(Vector2 position) {
-    if (!m_content) return;
-    m_content->SetAnchoredPosition(position);
+    if (!content) return;
+    content->SetAnchoredPosition(position);
     // No scroll rect reports the move, so the rows in view are looked at anew here.
-    invalidView = true;
+    m_InvalidView = true;
 }
 
 void XListTreeView::RunRequests() {
-    const float w = s_viewRect.width;
-    const float h = -s_viewRect.height;
-    if (!invaild_scrollToItm.empty()) {
-        const Item item = GetTreeItem(invaild_scrollToItm);
+    const float w = m_ViewRect.width;
+    const float h = -m_ViewRect.height;
+    if (!m_InvalidScrollToItm.empty()) {
+        const Item item = GetTreeItem(m_InvalidScrollToItm);
         if (item && !item->sceneNode) {
             const Vector2 target(item->fPosition.x, -(item->fPosition.y + h * 0.5f));
-            if (m_scrollRect) {
-                m_scrollRect->ScrollToPosition(target, kScrollToSeconds);
+            if (scrollRect) {
+                scrollRect->ScrollToPosition(target, kScrollToSeconds);
             } else {
                 MoveContent(target);
             }
         }
-    } else if (invaild_scrollTop) {
-        if (m_scrollRect) {
-            m_scrollRect->ScrollToTop(smoothTime);
+    } else if (m_InvalidScrollTop) {
+        if (scrollRect) {
+            scrollRect->ScrollToTop(m_SmoothTime);
         } else {
             MoveContent({0, 0});
         }
-    } else if (invaild_scrollBotton) {
-        if (m_scrollRect) {
-            m_scrollRect->ScrollToBottom(smoothTime);
+    } else if (m_InvalidScrollBottom) {
+        if (scrollRect) {
+            scrollRect->ScrollToBottom(m_SmoothTime);
         } else {
-            MoveContent({total_size.x - w, total_size.y - h});
+            MoveContent({m_TotalSize.x - w, m_TotalSize.y - h});
         }
     }
-    invaild_scrollToItm.clear();
-    invaild_scrollTop = invaild_scrollBotton = false;
+    m_InvalidScrollToItm.clear();
+    m_InvalidScrollTop = m_InvalidScrollBottom = false;
 
-    if (const std::string key = std::exchange(invalid_seleIndex_step2, {}); !key.empty()) {
+    if (const std::string key = std::exchange(m_InvalidSeleIndexStep2, {}); !key.empty()) {
         if (const Item item = GetTreeItem(key)) OnSelected(item, true, true);
-        if (m_scrollToSelect) invaild_scrollToItm = key;
+        if (scrollToSelect) m_InvalidScrollToItm = key;
     }
-    const std::string key = std::exchange(invalid_seleIndex_step1, {});
+    const std::string key = std::exchange(m_InvalidSeleIndexStep1, {});
     const Item item = key.empty() ? nullptr : GetTreeItem(key);
     if (!item) return;
     item->isOpen = true;
     for (Info parent = item->GetInfo() ? item->GetInfo()->GetParent() : nullptr;
-         parent && parent->key != topKey; parent = parent->GetParent()) {
+         parent && parent->key != kTopKey; parent = parent->GetParent()) {
         if (const Item row = GetTreeItem(parent->key)) OnSelected(row, true, true);
     }
-    invalid_seleIndex_step2 = key;
+    m_InvalidSeleIndexStep2 = key;
 }
 
 }  // namespace xgame::XGUI

@@ -9,17 +9,17 @@
 namespace xgame::XGUI {
 
 void XListTreeView::CancelPass() {
-    const Item root = GetTreeItem(topKey);
+    const Item root = GetTreeItem(kTopKey);
     if (!root) return;
     root->selectIndex.clear();
-    for (const auto& item : loops2) {
+    for (const auto& item : m_Loops2) {
         item->selectIndex.clear();
         item->SetSelected(false);
     }
-    for (const std::string& key : std::vector(n_countKeys)) {
+    for (const std::string& key : std::vector(m_CountKeys)) {
         const Item item = GetTreeItem(key);
         if (!item) continue;
-        item->old_Selected = false;
+        item->oldSelected = false;
         item->selectIndex.clear();
         item->SetSelected(false);
         if (LayerOf(*item) > 1) item->isOpen = false;
@@ -41,16 +41,16 @@ void XListTreeView::OnSelected(const Item& item, bool forced, bool report) {
         if (wasSelected) {
             item->SetSelected(false);
             CloseSubtree(item);
-            n_layerSeleMap[layer].clear();
+            m_LayerSeleMap[layer].clear();
         } else {
-            const Item previous = GetTreeItem(n_layerSeleMap[layer]);
+            const Item previous = GetTreeItem(m_LayerSeleMap[layer]);
             if (previous) {
                 previous->SetSelected(false);
                 CloseSubtree(previous);
                 if (report) CallSelectedFun(*previous, false);
             }
             item->SetSelected(true);
-            n_layerSeleMap[layer] = item->GetInfo()->key;
+            m_LayerSeleMap[layer] = item->GetInfo()->key;
         }
     } else if (parentInfo->multiple) {
         if (wasSelected) {
@@ -83,16 +83,16 @@ void XListTreeView::OnSelected(const Item& item, bool forced, bool report) {
         CloseSubtree(item);
     }
     if (report) CallSelectedFun(*item, item->IsSelected());
-    if (m_scrollToSelect && item->IsSelected() && item->GetInfo()) {
-        invaild_scrollToItm = item->GetInfo()->key;
+    if (scrollToSelect && item->IsSelected() && item->GetInfo()) {
+        m_InvalidScrollToItm = item->GetInfo()->key;
     }
-    invalidDraw = true;
+    m_InvalidDraw = true;
 }
 
 void XListTreeView::CallSelectedFun(TreeItem& item, bool value) {
     if (!onItemSelected || !item.sceneNode) return;
     const int id = item.sceneNode->GetInstanceID();
-    const bool old = std::exchange(item.old_Selected, value);
+    const bool old = std::exchange(item.oldSelected, value);
     onItemSelected(id, value, old);
 }
 
@@ -124,15 +124,15 @@ void XListTreeView::OnItemClick(const Item& item) {
     if (!item->sceneNode || !item->GetInfo()) return;
     onItemClick(item->sceneNode->GetInstanceID());
     if (!item->GetInfo()) return;
-    if (item->GetEnableSelect() && !layerNotClickMap.contains(LayerOf(*item))) {
+    if (item->GetEnableSelect() && !m_LayerNotClickMap.contains(LayerOf(*item))) {
         OnSelected(item, false, true);
     }
     // The button selects itself when clicked; the row's own state is the one that holds.
     if (item->button) item->button->SetSelected(item->IsSelected(), false);
-    if (!m_autoSelFirst || !item->IsSelected()) return;
+    if (!autoSelFirst || !item->IsSelected()) return;
     const Info leaf = item->GetLastFirstInfo();
     const Item leafRow = leaf ? GetTreeItem(leaf->key) : nullptr;
-    if (leafRow && !leafRow->IsSelected()) invalid_seleIndex_step1 = leaf->key;
+    if (leafRow && !leafRow->IsSelected()) m_InvalidSeleIndexStep1 = leaf->key;
 }
 
 XListTreeView::Item XListTreeView::FindParent(const TreeItem& item) const {

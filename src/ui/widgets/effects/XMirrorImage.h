@@ -20,9 +20,9 @@ public:
     void ModifyMesh(engine::VertexBuilder& mesh) override;
 
     /// Which half is the mirrored copy.
-    MirrorDirection m_MirrorDirection = MirrorDirection::Right;
+    MirrorDirection mirrorDirection = MirrorDirection::Right;
     /// The gap between the halves.
-    float m_Offset = 0;
+    float offset = 0;
 
 private:
     void Shrink(std::span<engine::Vertex> vertices, float x, float width) const;

@@ -33,8 +33,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Vector3 _startTouchPos;
-    DragDir _dragDir = DragDir::None;
+    engine::Vector3 m_StartTouchPos;
+    DragDir m_DragDir = DragDir::None;
 };
 
 }  // namespace xgame::XGUI
