@@ -17,7 +17,7 @@ void HotSpotNode::Describe(engine::TypeBuilder<HotSpotNode>& type) {
         .Property<[](HotSpotNode& self) { return self.m_Parent.lock(); }>("parent")
         .Property<[](HotSpotNode& self) { return self.m_Childs; }>("childs")
         .Property<&HotSpotNode::GetTarget>("target")
-        .Property<[](HotSpotNode& self) { return self.m_Targets; }>("targets")
+        .Property<&HotSpotNode::GetTargets>("targets")
         .Method<&HotSpotNode::SetActive>("SetActive(active)")
         .Method<&HotSpotNode::GetActiveChildCount>("GetActiveChildCount")
         .Method<&HotSpotNode::GetActiveChildNodeName>("GetActiveChildNodeName")
@@ -36,7 +36,7 @@ void HotSpotNode::SetActive(bool active) {
 
 void HotSpotNode::SetActiveInternal(bool active) {
     m_Active = active;
-    for (const auto& target : std::vector(m_Targets)) {
+    for (const engine::Ref<XHotSpot>& target : m_Targets) {
         if (target && target->GetHotName() == m_NodeName) target->Show(*this);
     }
     if (const auto parent = m_Parent.lock()) {
@@ -45,7 +45,14 @@ void HotSpotNode::SetActiveInternal(bool active) {
 }
 
 engine::Ref<XHotSpot> HotSpotNode::GetTarget() const {
-    return m_Targets.size() == 1 ? m_Targets.front() : nullptr;
+    if (m_Targets.Size() != 1) return nullptr;
+    return *m_Targets.FindIf([](const engine::Ref<XHotSpot>&) { return true; });
+}
+
+std::vector<engine::Ref<XHotSpot>> HotSpotNode::GetTargets() const {
+    std::vector<engine::Ref<XHotSpot>> targets;
+    for (const engine::Ref<XHotSpot>& target : m_Targets) targets.push_back(target);
+    return targets;
 }
 
 int HotSpotNode::GetActiveChildCount() const {
@@ -62,7 +69,7 @@ std::vector<std::string> HotSpotNode::GetActiveChildNodeName() const {
 
 std::string HotSpotNode::ToString() const {
     std::string text = engine::Format("hotName[{0}]  target:[{1}]  child:[{2}]  {3}\n", m_NodeName,
-                                      m_Targets.size(), m_Childs.size(), m_Active ? "√" : "");
+                                      m_Targets.Size(), m_Childs.size(), m_Active ? "√" : "");
     for (const auto& child : m_Childs) {
         text += std::string(m_Depth * kIndent, ' ') + "|_ " + child->ToString();
     }
