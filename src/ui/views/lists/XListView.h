@@ -8,8 +8,10 @@
 #include "engine/math/Vector3.h"
 #include "ui/views/XView.h"
 #include "ui/views/lists/ListEvents.h"
+#include "ui/views/lists/ListGeometry.h"
 #include "ui/views/lists/ListItemPool.h"
 #include "ui/views/lists/ListLayout.h"
+#include "ui/views/lists/ListWaitQueue.h"
 
 namespace engine {
 class LayoutGroup;
@@ -131,14 +133,9 @@ private:
     void Recycle(int index);
     void DrainWaitCreateList();
 
-    engine::Vector2 Pitch() const { return m_ItemSize + m_Spacing; }
     engine::Vector2 ViewSize() const;
-    /// The grid's line axis (0 or 1); the cell axis is the other one.
-    int GridLineAxis() const { return m_GridConstraint == GridConstraint::ColumnCount ? 1 : 0; }
-    int GridCount() const { return std::max(1, m_GridConstraintCount); }
-    /// Lines, and cells in a line.
-    std::pair<int, int> GetGridLineCount() const;
-    engine::Vector2 GetGridOffset(int index) const;
+    /// Where the rows lie, from the settings of the moment.
+    ListGeometry GetGeometry() const;
 
     GridConstraint m_GridConstraint = GridConstraint::ColumnCount;
     int m_GridConstraintCount = 2;
@@ -168,7 +165,7 @@ private:
     Items m_ListItems;
     bool m_HasShownItems = false;
     ListItemPool<ListItemRenderer> m_RecyclePool;
-    Items m_WaitCreateList;
+    ListWaitQueue m_WaitCreateList;
     /// Rows to recycle, gathered before any event fires.
     std::vector<int> m_Temp;
     std::vector<std::shared_ptr<ListItemRenderer>> m_Draining;
