@@ -10,6 +10,7 @@
 #include "engine/world/SceneNode.h"
 #include "ui/views/XScrollRect.h"
 #include "ui/views/buttons/XButton.h"
+#include "ui/views/lists/ListRange.h"
 #include "ui/views/tree/TreeItem.h"
 #include "ui/views/tree/TreeItemInfo.h"
 
@@ -18,6 +19,10 @@ namespace xgame::XGUI {
 using engine::Vector2;
 
 namespace {
+
+constexpr float kScrollToSeconds = 0.1f;
+/// A scroll that moved the content this far is a drag, whose rows show without their effects.
+constexpr float kDragOffset = 0.35f;
 
 const Vector2 kCentre{0.5f, 0.5f};
 const Vector2 kTopLeft{0, 1};
@@ -304,6 +309,292 @@ ListTreeObj* XListTreeView::GetTemplate(int layer) {
 
 int XListTreeView::LayerOf(const TreeItem& item) const {
     return item.GetInfo() ? item.GetInfo()->layer : 0;
+}
+
+// Selection.
+
+void XListTreeView::CancelPass() {
+    const Item root = GetTreeItem(kTopKey);
+    if (!root) return;
+    root->selectIndex.clear();
+    for (const auto& item : m_Loops2) {
+        item->selectIndex.clear();
+        item->SetSelected(false);
+    }
+    // The keys change only in the frame step's data pass, which no script can run from here.
+    for (const std::string& key : m_CountKeys) {
+        const Item item = GetTreeItem(key);
+        if (!item) continue;
+        item->oldSelected = false;
+        item->selectIndex.clear();
+        item->SetSelected(false);
+        if (LayerOf(*item) > 1) item->isOpen = false;
+        CallSelectedFun(*item, false);
+    }
+}
+
+void XListTreeView::OnSelected(const Item& item, bool forced, bool report) {
+    const Item parent = item ? FindParent(*item) : nullptr;
+    if (!parent || !parent->GetInfo()) return;
+    const auto parentInfo = parent->GetInfo();
+    const bool wasSelected = item->IsSelected();
+    if (wasSelected && (parentInfo->notclickCancel || forced)) return;
+
+    const int index = item->GetInfo()->index;
+    auto& siblings = parent->selectIndex;
+    if (parentInfo->layerSele) {
+        const int layer = LayerOf(*item);
+        if (wasSelected) {
+            item->SetSelected(false);
+            CloseSubtree(item);
+            m_LayerSeleMap[layer].clear();
+        } else {
+            const Item previous = GetTreeItem(m_LayerSeleMap[layer]);
+            if (previous) {
+                previous->SetSelected(false);
+                CloseSubtree(previous);
+                if (report) CallSelectedFun(*previous, false);
+            }
+            item->SetSelected(true);
+            m_LayerSeleMap[layer] = item->GetInfo()->key;
+        }
+    } else if (parentInfo->multiple) {
+        if (wasSelected) {
+            if (const auto at = std::ranges::find(siblings, index); at != siblings.end()) {
+                siblings.erase(at);
+            }
+            item->SetSelected(false);
+        } else {
+            siblings.push_back(index);
+            item->SetSelected(true);
+        }
+    } else if (wasSelected) {
+        item->SetSelected(false);
+        siblings.clear();
+    } else {
+        for (const int at : std::exchange(siblings, {index})) {
+            if (at < 0 || at >= static_cast<int>(parentInfo->list.size())) continue;
+            const Item sibling = GetTreeItem(parentInfo->list[at]->key);
+            if (!sibling) continue;
+            sibling->SetSelected(false);
+            CloseSubtree(sibling);
+            if (report) CallSelectedFun(*sibling, false);
+        }
+        item->SetSelected(true);
+    }
+
+    if (item->IsSelected()) {
+        OpenChildren(item);
+    } else {
+        CloseSubtree(item);
+    }
+    if (report) CallSelectedFun(*item, item->IsSelected());
+    if (scrollToSelect && item->IsSelected() && item->GetInfo()) {
+        m_InvalidScrollToItm = item->GetInfo()->key;
+    }
+    m_InvalidDraw = true;
+}
+
+void XListTreeView::CallSelectedFun(TreeItem& item, bool value) {
+    if (!onItemSelected || !item.sceneNode) return;
+    const int id = item.sceneNode->GetInstanceID();
+    const bool old = std::exchange(item.oldSelected, value);
+    onItemSelected(id, value, old);
+}
+
+void XListTreeView::CloseSubtree(const Item& item) {
+    // Without recursion: a script's tree may be deep.
+    std::vector<Info> open;
+    if (item->GetInfo()) open.push_back(item->GetInfo());
+    while (!open.empty()) {
+        const Info info = std::move(open.back());
+        open.pop_back();
+        for (const Info& child : info->list) {
+            if (const Item row = GetTreeItem(child->key)) {
+                row->isOpen = false;
+                row->SetSelected(false);
+            }
+            open.push_back(child);
+        }
+    }
+}
+
+void XListTreeView::OpenChildren(const Item& item) {
+    if (!item->GetInfo()) return;
+    for (const Info& child : item->GetInfo()->list) {
+        if (const Item row = GetTreeItem(child->key)) row->isOpen = true;
+    }
+}
+
+void XListTreeView::OnItemClick(const Item& item) {
+    if (!item->sceneNode || !item->GetInfo()) return;
+    onItemClick(item->sceneNode->GetInstanceID());
+    if (!item->GetInfo()) return;
+    if (item->GetEnableSelect() && !m_LayerNotClickMap.contains(LayerOf(*item))) {
+        OnSelected(item, false, true);
+    }
+    // The button selects itself when clicked; the row's own state is the one that holds.
+    if (item->button) item->button->SetSelected(item->IsSelected(), false);
+    if (!autoSelFirst || !item->IsSelected()) return;
+    const Info leaf = item->GetLastFirstInfo();
+    const Item leafRow = leaf ? GetTreeItem(leaf->key) : nullptr;
+    if (leafRow && !leafRow->IsSelected()) m_InvalidSeleIndexStep1 = leaf->key;
+}
+
+XListTreeView::Item XListTreeView::FindParent(const TreeItem& item) const {
+    const Info info = item.GetInfo();
+    const Info parent = info ? info->GetParent() : nullptr;
+    return parent ? GetTreeItem(parent->key) : nullptr;
+}
+
+// Layout, and the rows in view.
+
+void XListTreeView::CountAbsoluteCoordinates() {
+    m_TotalSize = {left, top};
+    for (const std::string& key : m_CountKeys) {
+        const Item item = GetTreeItem(key);
+        if (!item || !item->isOpen) continue;
+        const Vector2 was = item->fPosition;
+        if (layout == Layout::Vertical) {
+            item->fPosition = {0, -m_TotalSize.y};
+            m_TotalSize.x = std::max(m_TotalSize.x, item->GetWith() + left);
+            m_TotalSize.y += item->GetHeight() + item->gap.y;
+        } else {
+            item->fPosition = {m_TotalSize.x, 0};
+            m_TotalSize.x += item->GetWith() + item->gap.x;
+            m_TotalSize.y = std::max(m_TotalSize.y, item->GetHeight() + top);
+        }
+        item->ApplyPos();
+        // Rows that moved may have left the view, or come into it.
+        if (item->fPosition != was) m_InvalidView = true;
+    }
+    m_TotalSize += Vector2(right, bottom);
+    if (content) content->SetSizeDelta(m_TotalSize);
+}
+
+void XListTreeView::Visualise() {
+    if (!content) return;
+    // The listeners are scripts', but the keys change only in the frame step's data pass, which
+    // they cannot run; each step still looks its key up by place.
+    const bool isForward = m_DragYType == 1;
+    for (std::size_t step = 0; step < m_CountKeys.size(); ++step) {
+        const std::string key = m_CountKeys[isForward ? step : m_CountKeys.size() - 1 - step];
+        const Item item = GetTreeItem(key);
+        if (!item || !content) continue;
+        if (!item->isOpen) {
+            if (!item->sceneNode) continue;
+            const int id = item->sceneNode->GetInstanceID();
+            ParkRow(*item);
+            item->Hide();
+            onCircleItem(id);
+            continue;
+        }
+        if (!IsInView(*item)) {
+            if (!item->sceneNode) continue;
+            onCircleItem(item->sceneNode->GetInstanceID());
+            ParkRow(*item);
+            item->Hide();
+            continue;
+        }
+        if (item->sceneNode) {
+            if (!item->needFresh) continue;
+            item->needFresh = false;
+            item->sceneNode->SetName("Item-" + key);
+            item->Refresh();
+        } else {
+            const auto node = TakeRow(LayerOf(*item));
+            if (!node) continue;
+            node->SetName("Item-" + key);
+            item->Show(*node, *content, false, m_ViewRect, m_ScrollDrag);
+            item->onClick = {this, &XListTreeView::OnItemClick};
+        }
+        onShowItem(key);
+        if (item->IsSelected()) {
+            CallSelectedFun(*item, true);
+            if (scrollToSelect) m_InvalidScrollToItm = key;
+        }
+        m_InvalidDraw = true;
+    }
+}
+
+bool XListTreeView::IsInView(const TreeItem& item) const {
+    const Vector2 p = content->GetAnchoredPosition() + item.fPosition;
+    return ListRange::IsSpanVisible(p.x, item.GetWith(), m_ViewRect.width) &&
+           ListRange::IsSpanVisible(-p.y, item.GetHeight(), -m_ViewRect.height);
+}
+
+engine::Ref<engine::SceneNode> XListTreeView::TakeRow(int layer) {
+    return m_Loops.Take(layer, GetTemplate(layer));
+}
+
+void XListTreeView::ParkRow(TreeItem& item) {
+    m_Loops.Give(LayerOf(item), item.sceneNode);
+}
+
+void XListTreeView::OnScroll(Vector2 position) {
+    if (m_TotalItem.empty()) return;
+    UpdateViewRect();
+    m_DragYType = position.y > m_OlddelateY ? 1 : 2;
+    m_OlddelateY = position.y;
+    m_InvalidView = true;
+    m_ScrollDrag = scrollRect && scrollRect->positionOffset >= kDragOffset;
+}
+
+void XListTreeView::UpdateViewRect() {
+    const Vector2 size = GetTransform().EnsureRect().GetSizeDelta();
+    // Rows run downwards, so the area reaches from 0 down to minus the height.
+    m_ViewRect = {0, 0, size.x, -size.y};
+}
+
+void XListTreeView::MoveContent(Vector2 position) {
+    if (!content) return;
+    content->SetAnchoredPosition(position);
+    // No scroll rect reports the move, so the rows in view are looked at anew here.
+    m_InvalidView = true;
+}
+
+void XListTreeView::RunRequests() {
+    const float w = m_ViewRect.width;
+    const float h = -m_ViewRect.height;
+    if (!m_InvalidScrollToItm.empty()) {
+        const Item item = GetTreeItem(m_InvalidScrollToItm);
+        if (item && !item->sceneNode) {
+            const Vector2 target(item->fPosition.x, -(item->fPosition.y + h * 0.5f));
+            if (scrollRect) {
+                scrollRect->ScrollToPosition(target, kScrollToSeconds);
+            } else {
+                MoveContent(target);
+            }
+        }
+    } else if (m_InvalidScrollTop) {
+        if (scrollRect) {
+            scrollRect->ScrollToTop(m_SmoothTime);
+        } else {
+            MoveContent({0, 0});
+        }
+    } else if (m_InvalidScrollBottom) {
+        if (scrollRect) {
+            scrollRect->ScrollToBottom(m_SmoothTime);
+        } else {
+            MoveContent({m_TotalSize.x - w, m_TotalSize.y - h});
+        }
+    }
+    m_InvalidScrollToItm.clear();
+    m_InvalidScrollTop = m_InvalidScrollBottom = false;
+
+    if (const std::string key = std::exchange(m_InvalidSeleIndexStep2, {}); !key.empty()) {
+        if (const Item item = GetTreeItem(key)) OnSelected(item, true, true);
+        if (scrollToSelect) m_InvalidScrollToItm = key;
+    }
+    const std::string key = std::exchange(m_InvalidSeleIndexStep1, {});
+    const Item item = key.empty() ? nullptr : GetTreeItem(key);
+    if (!item) return;
+    item->isOpen = true;
+    for (Info parent = item->GetInfo() ? item->GetInfo()->GetParent() : nullptr;
+         parent && parent->key != kTopKey; parent = parent->GetParent()) {
+        if (const Item row = GetTreeItem(parent->key)) OnSelected(row, true, true);
+    }
+    m_InvalidSeleIndexStep2 = key;
 }
 
 }  // namespace xgame::XGUI

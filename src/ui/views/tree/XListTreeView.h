@@ -12,6 +12,7 @@
 #include "engine/math/Rect.h"
 #include "ui/views/XView.h"
 #include "ui/views/tree/ListTreeObj.h"
+#include "ui/views/tree/TreeRowPool.h"
 
 namespace xgame::XGUI {
 
@@ -127,7 +128,7 @@ private:
     int m_Count = 0;
     std::map<int, std::string> m_LayerSeleMap;
     std::map<int, bool> m_LayerNotClickMap;
-    std::map<int, std::deque<engine::Ref<engine::SceneNode>>> m_Loops;
+    TreeRowPool m_Loops;
     std::deque<Item> m_Loops2;
     engine::Vector2 m_TotalSize;
 
