@@ -49,11 +49,18 @@ void XScrollRollView::Describe(engine::TypeBuilder<XScrollRollView>& type) {
         .Method<&V::GetScale>("GetScale(v)");
 }
 
+std::vector<XScrollRollView::Item> XScrollRollView::GetItems() const {
+    std::vector<Item> items;
+    for (const Item& item : m_Items) items.push_back(item);
+    return items;
+}
+
 void XScrollRollView::ForceRefresh() {
-    for (std::size_t i = 0; i < m_Items.size(); ++i) {
-        int index = m_FirstIndex + static_cast<int>(i);
+    int place = 0;
+    for (const Item& item : m_Items) {
+        int index = m_FirstIndex + place++;
         if (m_DataCount > 0) index %= m_DataCount;
-        if (m_Items[i]) m_Items[i]->SetIndex(index);
+        if (item) item->SetIndex(index);
     }
     m_Recalculate = true;
 }
@@ -64,11 +71,11 @@ void XScrollRollView::ScrollToIndex(int index, float speed) {
 }
 
 void XScrollRollView::Check(float v) {
-    // A copy, for the renders are scripts' and the list is reordered below.
-    const auto items = m_Items;
+    // Items are in order of time value, so those that went round lie at one end. Their renders
+    // are scripts', which may move items too: the list is one made for that.
     std::vector<Item> moved;
     if (v < 0) {
-        for (const auto& item : items) {
+        for (const Item& item : m_Items) {
             if (!item || item->GetTimeValue() >= 0) continue;
             m_LastIndex = Next(m_LastIndex);
             m_FirstIndex = Next(m_FirstIndex);
@@ -76,27 +83,36 @@ void XScrollRollView::Check(float v) {
             item->updateRender();
             moved.push_back(item);
         }
-        for (const auto& item : moved) {
+        for (const Item& item : moved) {
             if (!item) continue;
-            std::erase(m_Items, item);
-            item->SetTimeValue(m_Items.empty() ? 0 : m_Items.back()->GetTimeValue() + m_Spacing);
-            m_Items.push_back(item);
+            m_Items.Remove(item);
+            const auto last = m_Items.Last();
+            item->SetTimeValue(last && *last ? (*last)->GetTimeValue() + m_Spacing : 0);
+            m_Items.Add(item);
         }
     } else if (v > 0) {
-        for (std::size_t i = items.size(); i-- > 1;) {
-            const auto& item = items[i];
-            if (!item || item->GetTimeValue() < m_VMax) continue;
+        // From the last down to the second: the first never goes round.
+        std::vector<Item> past;
+        bool isFirst = true;
+        for (const Item& item : m_Items) {
+            if (!std::exchange(isFirst, false) && item && item->GetTimeValue() >= m_VMax) {
+                past.push_back(item);
+            }
+        }
+        for (auto item = past.rbegin(); item != past.rend(); ++item) {
+            if (!*item) continue;
             m_LastIndex = Previous(m_LastIndex);
             m_FirstIndex = Previous(m_FirstIndex);
-            item->SetIndex(m_FirstIndex);
-            item->updateRender();
-            moved.push_back(item);
+            (*item)->SetIndex(m_FirstIndex);
+            (*item)->updateRender();
+            moved.push_back(*item);
         }
-        for (const auto& item : moved) {
+        for (const Item& item : moved) {
             if (!item) continue;
-            std::erase(m_Items, item);
-            item->SetTimeValue(m_Items.empty() ? 0 : m_Items.front()->GetTimeValue() - m_Spacing);
-            m_Items.insert(m_Items.begin(), item);
+            m_Items.Remove(item);
+            const auto first = m_Items.FindIf([](const Item&) { return true; });
+            item->SetTimeValue(first && *first ? (*first)->GetTimeValue() - m_Spacing : 0);
+            m_Items.AddFirst(item);
         }
     }
 }
@@ -117,7 +133,7 @@ void XScrollRollView::OnDrag(engine::PointerEvent& event) {
     if (!(m_Width > 0)) return;
     m_AddVect = event.position - m_StartPoint;
     const float d = event.delta.x / m_Width;
-    for (const auto& item : std::vector(m_Items)) {
+    for (const Item& item : m_Items) {
         if (item) item->Drag(d);
     }
     Check(d);
@@ -125,9 +141,9 @@ void XScrollRollView::OnDrag(engine::PointerEvent& event) {
 
 void XScrollRollView::OnEndDrag(engine::PointerEvent&) {
     float distance = 0;
-    const auto first = std::ranges::find_if(
-        m_Items, [this](const Item& item) { return item && item->GetTimeValue() >= m_StartValue; });
-    if (first != m_Items.end() && m_Spacing > 0) {
+    const auto first = m_Items.FindIf(
+        [this](const Item& item) { return item && item->GetTimeValue() >= m_StartValue; });
+    if (first && m_Spacing > 0) {
         const float r = std::fmod((*first)->GetTimeValue() - m_StartValue, m_Spacing);
         distance = m_AddVect.x >= 0 ? m_Spacing - r : -r;
     }
@@ -167,7 +183,7 @@ void XScrollRollView::OnFrame() {
         }
     }
     if (std::exchange(m_Recalculate, false)) {
-        for (const auto& item : std::vector(m_Items)) {
+        for (const Item& item : m_Items) {
             if (item) item->updateRender();
         }
     }
@@ -191,7 +207,7 @@ void XScrollRollView::Init() {
         const auto copy = m_Preset->Clone(&GetTransform());
         const Item item = &copy->GetOrAddComponent<XScrollRollViewItem>();
         copy->SetName("item_" + std::to_string(i));
-        m_Items.push_back(item);
+        m_Items.Add(item);
         item->Init(*this);
         item->SetIndex(i);
         creatEvent(item);
@@ -213,7 +229,7 @@ void XScrollRollView::AnimToEnd(float distance) {
 }
 
 void XScrollRollView::MoveAll(float value) {
-    for (const auto& item : std::vector(m_Items)) {
+    for (const Item& item : m_Items) {
         if (!item) continue;
         item->Drag(value);
         if (IsCentred(*item)) m_Current = item;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/WalkList.h"
 #include "engine/canvas/events/Handlers.h"
 #include "engine/math/Curve.h"
 #include "ui/views/XView.h"
@@ -33,7 +34,7 @@ public:
     float GetApa(float v) const { return apaCurve.Evaluate(v); }
     float GetPosition(float v) const { return positionCurve.Evaluate(v) * m_Width; }
     float GetScale(float v) const { return scaleCurve.Evaluate(v) * m_MaxScale; }
-    const std::vector<Item>& GetItems() const { return m_Items; }
+    std::vector<Item> GetItems() const;
 
     void ClearEvent() override;
     void OnBeginDrag(engine::PointerEvent& event) override;
@@ -73,7 +74,8 @@ private:
     float m_VMax = 1;
     int m_DataCount = 0;
 
-    std::vector<Item> m_Items;
+    /// Kept in order of time value; scripts may move items from inside any walk over them.
+    engine::WalkList<Item> m_Items;
     float m_Width = 0;
     engine::Vector2 m_StartPoint;
     /// Pointer travel since the drag began; zero outside a drag.
