@@ -12,8 +12,8 @@ public:
     static constexpr engine::Enumerator<Direction> kDirectionNames[] = {
         {"Horizontal", Direction::Horizontal}, {"Vertical", Direction::Vertical}};
 
-    static constexpr engine::Color kGaryTopColor{225 / 255.0f, 225 / 255.0f, 225 / 255.0f, 1};
-    static constexpr engine::Color kGaryBottomColor{242 / 255.0f, 242 / 255.0f, 242 / 255.0f, 1};
+    static constexpr engine::Color kGrayTopColor{225 / 255.0f, 225 / 255.0f, 225 / 255.0f, 1};
+    static constexpr engine::Color kGrayBottomColor{242 / 255.0f, 242 / 255.0f, 242 / 255.0f, 1};
 
     static void Describe(engine::TypeBuilder<GradientEffect>& type);
 

@@ -15,7 +15,7 @@ void HotSpotNode::Describe(engine::TypeBuilder<HotSpotNode>& type) {
         .Property<&HotSpotNode::IsActive>("active")
         .Property<&HotSpotNode::m_Depth>("depth")
         .Property<[](HotSpotNode& self) { return self.m_Parent.lock(); }>("parent")
-        .Property<[](HotSpotNode& self) { return self.m_Childs; }>("childs")
+        .Property<[](HotSpotNode& self) { return self.m_Children; }>("childs")
         .Property<&HotSpotNode::GetTarget>("target")
         .Property<&HotSpotNode::GetTargets>("targets")
         .Method<&HotSpotNode::SetActive>("SetActive(active)")
@@ -29,7 +29,7 @@ HotSpotNode::HotSpotNode(std::string path, const std::shared_ptr<HotSpotNode>& p
 
 void HotSpotNode::SetActive(bool active) {
     if (active == m_Active) return;
-    if (m_Childs.empty()) return SetActiveInternal(active);
+    if (m_Children.empty()) return SetActiveInternal(active);
     engine::LogInfo(engine::Format(
         "HotSpotNode::SetActive {0} 此节点是根据子节点状态改变不可直接设置！", m_NodeName));
 }
@@ -56,12 +56,12 @@ std::vector<engine::Ref<XHotSpot>> HotSpotNode::GetTargets() const {
 }
 
 int HotSpotNode::GetActiveChildCount() const {
-    return static_cast<int>(std::ranges::count_if(m_Childs, &HotSpotNode::IsActive));
+    return static_cast<int>(std::ranges::count_if(m_Children, &HotSpotNode::IsActive));
 }
 
 std::vector<std::string> HotSpotNode::GetActiveChildNodeName() const {
     std::vector<std::string> names;
-    for (const auto& child : m_Childs) {
+    for (const auto& child : m_Children) {
         if (child->m_Active) names.push_back(child->m_NodeName);
     }
     return names;
@@ -69,8 +69,8 @@ std::vector<std::string> HotSpotNode::GetActiveChildNodeName() const {
 
 std::string HotSpotNode::ToString() const {
     std::string text = engine::Format("hotName[{0}]  target:[{1}]  child:[{2}]  {3}\n", m_NodeName,
-                                      m_Targets.Size(), m_Childs.size(), m_Active ? "√" : "");
-    for (const auto& child : m_Childs) {
+                                      m_Targets.Size(), m_Children.size(), m_Active ? "√" : "");
+    for (const auto& child : m_Children) {
         text += std::string(m_Depth * kIndent, ' ') + "|_ " + child->ToString();
     }
     return text;

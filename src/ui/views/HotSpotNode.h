@@ -43,7 +43,7 @@ private:
     bool m_Active = false;
     int m_Depth;
     std::weak_ptr<HotSpotNode> m_Parent;
-    std::vector<std::shared_ptr<HotSpotNode>> m_Childs;
+    std::vector<std::shared_ptr<HotSpotNode>> m_Children;
     /// Shown notices may add and remove targets from inside `Show`.
     engine::WalkList<engine::Ref<XHotSpot>> m_Targets;
 };

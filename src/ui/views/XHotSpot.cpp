@@ -75,7 +75,7 @@ XHotSpot::Node XHotSpot::GetNodeByHotName(const std::string& hotName) {
 
 void XHotSpot::DefaultHotSpotMap() {
     for (const auto& [path, node] : GetTree().nodes) {
-        if (node->m_Childs.empty()) node->SetActive(false);
+        if (node->m_Children.empty()) node->SetActive(false);
     }
 }
 
@@ -99,7 +99,7 @@ XHotSpot::Node XHotSpot::FindOrBuild(const std::string& path) {
             node = std::make_shared<HotSpotNode>(prefix, parent);
             GetTree().nodes.Set(prefix, node);
             if (parent) {
-                parent->m_Childs.push_back(node);
+                parent->m_Children.push_back(node);
             } else {
                 GetTree().roots[prefix] = node;
             }

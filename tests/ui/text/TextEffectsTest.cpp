@@ -81,7 +81,7 @@ TEST_F(TextEffects, GradientIsOpaqueOverAClearTextAndGrayKeepsItsColors) {
     text->SetGray(true);
     EXPECT_EQ(text->GetColor(), XText::kGrayColor);
     EXPECT_EQ(outline.GetEffectColor(), XText::kGrayOutlineColor);
-    EXPECT_EQ(gradient.GetTopColor(), GradientEffect::kGaryTopColor);
+    EXPECT_EQ(gradient.GetTopColor(), GradientEffect::kGrayTopColor);
     text->SetGray(false);
     EXPECT_EQ(text->GetColor(), clearWhite);
     EXPECT_EQ(outline.GetEffectColor(), Color::Green());

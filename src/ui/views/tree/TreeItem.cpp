@@ -22,7 +22,7 @@ void TreeItem::Describe(engine::TypeBuilder<TreeItem>& type) {
     type.Property<&T::GetInfo, &T::SetInfo>("info")
         .Property<&T::IsSelected, &T::SetSelected>("isSelected")
         .Property<&T::GetEnableSelect, &T::SetEnableSelect>("enableSelect")
-        .Property<&T::GetWith>("with")
+        .Property<&T::GetWidth>("with")
         .Property<&T::GetHeight>("height")
         .Field<&T::oldSelected>("oldSelected")
         .Field<&T::isOpen>("isOpen")
@@ -63,7 +63,7 @@ void TreeItem::SetEnableSelect(bool enable) {
     if (button) button->enableSelect = enable;
 }
 
-float TreeItem::GetWith() const {
+float TreeItem::GetWidth() const {
     return transfrom ? transfrom->GetSizeDelta().x : defaultSize.x;
 }
 

@@ -34,7 +34,7 @@ public:
     /// The attached button's; false, and ignored, while no row is shown.
     bool GetEnableSelect() const;
     void SetEnableSelect(bool enable);
-    float GetWith() const;
+    float GetWidth() const;
     float GetHeight() const;
 
     /// Attaches the row object and shows the row on it, under `parent`.

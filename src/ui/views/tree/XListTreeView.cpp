@@ -111,7 +111,7 @@ void XListTreeView::LayerNotClick(int layer, bool sele) {
 }
 
 void XListTreeView::OnScrollToItem(const std::optional<std::string>& key) {
-    if (key && !key->empty()) m_InvalidScrollToItm = *key;
+    if (key && !key->empty()) m_InvalidScrollToItem = *key;
 }
 
 void XListTreeView::ScrollToTop(float smothTime) {
@@ -390,7 +390,7 @@ void XListTreeView::OnSelected(const Item& item, bool forced, bool report) {
     }
     if (report) CallSelectedFun(*item, item->IsSelected());
     if (scrollToSelect && item->IsSelected() && item->GetInfo()) {
-        m_InvalidScrollToItm = item->GetInfo()->key;
+        m_InvalidScrollToItem = item->GetInfo()->key;
     }
     m_InvalidDraw = true;
 }
@@ -457,11 +457,11 @@ void XListTreeView::CountAbsoluteCoordinates() {
         const Vector2 was = item->fPosition;
         if (layout == Layout::Vertical) {
             item->fPosition = {0, -m_TotalSize.y};
-            m_TotalSize.x = std::max(m_TotalSize.x, item->GetWith() + left);
+            m_TotalSize.x = std::max(m_TotalSize.x, item->GetWidth() + left);
             m_TotalSize.y += item->GetHeight() + item->gap.y;
         } else {
             item->fPosition = {m_TotalSize.x, 0};
-            m_TotalSize.x += item->GetWith() + item->gap.x;
+            m_TotalSize.x += item->GetWidth() + item->gap.x;
             m_TotalSize.y = std::max(m_TotalSize.y, item->GetHeight() + top);
         }
         item->ApplyPos();
@@ -511,7 +511,7 @@ void XListTreeView::Visualise() {
         onShowItem(key);
         if (item->IsSelected()) {
             CallSelectedFun(*item, true);
-            if (scrollToSelect) m_InvalidScrollToItm = key;
+            if (scrollToSelect) m_InvalidScrollToItem = key;
         }
         m_InvalidDraw = true;
     }
@@ -519,7 +519,7 @@ void XListTreeView::Visualise() {
 
 bool XListTreeView::IsInView(const TreeItem& item) const {
     const Vector2 p = content->GetAnchoredPosition() + item.fPosition;
-    return ListRange::IsSpanVisible(p.x, item.GetWith(), m_ViewRect.width) &&
+    return ListRange::IsSpanVisible(p.x, item.GetWidth(), m_ViewRect.width) &&
            ListRange::IsSpanVisible(-p.y, item.GetHeight(), -m_ViewRect.height);
 }
 
@@ -534,8 +534,8 @@ void XListTreeView::ParkRow(TreeItem& item) {
 void XListTreeView::OnScroll(Vector2 position) {
     if (m_TotalItem.empty()) return;
     UpdateViewRect();
-    m_DragYType = position.y > m_OlddelateY ? 1 : 2;
-    m_OlddelateY = position.y;
+    m_DragYType = position.y > m_OldDeltaY ? 1 : 2;
+    m_OldDeltaY = position.y;
     m_InvalidView = true;
     m_ScrollDrag = scrollRect && scrollRect->positionOffset >= kDragOffset;
 }
@@ -556,8 +556,8 @@ void XListTreeView::MoveContent(Vector2 position) {
 void XListTreeView::RunRequests() {
     const float w = m_ViewRect.width;
     const float h = -m_ViewRect.height;
-    if (!m_InvalidScrollToItm.empty()) {
-        const Item item = GetTreeItem(m_InvalidScrollToItm);
+    if (!m_InvalidScrollToItem.empty()) {
+        const Item item = GetTreeItem(m_InvalidScrollToItem);
         if (item && !item->sceneNode) {
             const Vector2 target(item->fPosition.x, -(item->fPosition.y + h * 0.5f));
             if (scrollRect) {
@@ -579,12 +579,12 @@ void XListTreeView::RunRequests() {
             MoveContent({m_TotalSize.x - w, m_TotalSize.y - h});
         }
     }
-    m_InvalidScrollToItm.clear();
+    m_InvalidScrollToItem.clear();
     m_InvalidScrollTop = m_InvalidScrollBottom = false;
 
     if (const std::string key = std::exchange(m_InvalidSeleIndexStep2, {}); !key.empty()) {
         if (const Item item = GetTreeItem(key)) OnSelected(item, true, true);
-        if (scrollToSelect) m_InvalidScrollToItm = key;
+        if (scrollToSelect) m_InvalidScrollToItem = key;
     }
     const std::string key = std::exchange(m_InvalidSeleIndexStep1, {});
     const Item item = key.empty() ? nullptr : GetTreeItem(key);

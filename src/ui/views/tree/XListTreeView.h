@@ -139,11 +139,11 @@ private:
     bool m_InvalidDraw = false;
     bool m_InvalidScrollTop = false;
     bool m_InvalidScrollBottom = false;
-    std::string m_InvalidScrollToItm;
+    std::string m_InvalidScrollToItem;
     std::string m_InvalidSeleIndexStep1;
     std::string m_InvalidSeleIndexStep2;
     float m_SmoothTime = 0;
-    float m_OlddelateY = 100;
+    float m_OldDeltaY = 100;
     /// 1 walks the rows forward, 2 backward.
     float m_DragYType = 1;
     bool m_ScrollDrag = false;
