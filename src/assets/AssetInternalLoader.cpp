@@ -162,7 +162,7 @@ bool AssetInternalLoader::RequestBundle() {
         return true;
     }
     m_Error = "AssetInternalLoader::Update  m_AssetBundleName IsNullOrEmpty " + m_AssetName;
-    XLogger::WARNING_Format(
+    XLogger::WarningFormat(
         "<color=red>AssetInternalLoader::Update  m_AssetBundleName IsNullOrEmpty "
         "<color=yellow>{0}</color>  资源没有! </color>",
         m_AssetName);

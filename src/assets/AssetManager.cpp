@@ -190,7 +190,7 @@ engine::Routine AssetManager::UnloadUnusedAssetsCoroutine() {
     if (!engine::Guarded([this] { m_Bundles->UnloadUnusedObject(); })) {
         XLogger::DEBUG("AssetManager::UnloadUnusedAssetsCoroutine()卸载报错导致崩溃");
     }
-    XLogger::DEBUG_Format(
+    XLogger::DebugFormat(
         "<color=#3EFF00FF>AssetManager::UnloadUnusedAssetsCoroutine() start. {0}</color>",
         m_AssetLoader.size());
     m_IsUnloadingAssets = true;
@@ -202,16 +202,15 @@ engine::Routine AssetManager::UnloadUnusedAssetsCoroutine() {
 
 void AssetManager::OnAssetBundleLoadComplete(XAssetBundle& bundle) {
     if (!IsLogged(bundle)) return;
-    XLogger::DEBUG_Format("<color=#7CCEFFFF>AssetManager::OnAssetBundleLoadComplete : {0}</color>",
-                          bundle.BundleName);
+    XLogger::DebugFormat("<color=#7CCEFFFF>AssetManager::OnAssetBundleLoadComplete : {0}</color>",
+                         bundle.BundleName);
 }
 
 void AssetManager::OnAssetBundleUnLoadComplete(XAssetBundle& bundle) {
     ++m_UnloadBundleCount;
     if (!IsLogged(bundle)) return;
-    XLogger::DEBUG_Format(
-        "<color=#FF7CEBFF>AssetManager::OnAssetBundleUnLoadComplete : {0}</color>",
-        bundle.BundleName);
+    XLogger::DebugFormat("<color=#FF7CEBFF>AssetManager::OnAssetBundleUnLoadComplete : {0}</color>",
+                         bundle.BundleName);
 }
 
 }  // namespace xgame::AssetManagement

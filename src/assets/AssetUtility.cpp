@@ -135,7 +135,7 @@ std::optional<AssetUtility::Names> AssetUtility::FindAssets(const std::string& p
             if (regex.IsMatch(name)) names.push_back(name);
         }
     } catch (const std::exception& error) {
-        XLogger::ERROR_Format("AssetUtility.FindAssets {0}", error.what());
+        XLogger::ErrorFormat("AssetUtility.FindAssets {0}", error.what());
     }
     return names.empty() ? std::nullopt : std::optional(std::move(names));
 }

@@ -72,7 +72,7 @@ std::string LuaLoader::LogFilePath() {
 
 std::string LuaLoader::ChooseBundlePath(const std::string& shippedName) {
     if (engine::FileExists(DevScriptPath())) return DevScriptPath();
-    if (!LauncherMode::assetBundleMode) return "";
+    if (!LauncherMode::s_AssetBundleMode) return "";
     const std::string downloaded = AssetDefine::ExternalSDCardsPath() + s_LuaAssetBundleName;
     return engine::FileExists(downloaded) ? downloaded : ShippedBundlePath(shippedName);
 }

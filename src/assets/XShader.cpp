@@ -23,7 +23,7 @@ struct Registry {
 
 void RegisterShaders(AssetInternalLoader& loader) {
     if (!loader.GetError().empty())
-        return XLogger::ERROR_Format("XShader::InitShaders  {0}", loader.GetError());
+        return XLogger::ErrorFormat("XShader::InitShaders  {0}", loader.GetError());
     if (!loader.GetXAssetBundle()) return;  // A script has fired the completion early.
     XShader::isInitSuccessful = true;
     XAssetBundle& bundle = *loader.GetXAssetBundle();
@@ -32,8 +32,8 @@ void RegisterShaders(AssetInternalLoader& loader) {
         if (!engine::Immortal<Registry>()
                  .shaders.emplace(shader->GetName(), shader.As<Shader>())
                  .second) {
-            XLogger::ERROR_Format("XShader::InitShaders() already exist ! name={0}",
-                                  shader->GetName());
+            XLogger::ErrorFormat("XShader::InitShaders() already exist ! name={0}",
+                                 shader->GetName());
         }
     }
 }

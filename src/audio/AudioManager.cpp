@@ -46,7 +46,7 @@ void AudioManager::Describe(engine::TypeBuilder<AudioManager>& type) {
         .Function<&Follow>("Follow(target)")
         .Property<&GetFollowTarget, &Follow>("followTarget")
         .Property<&GetAudioPool, &SetAudioPool>("s_AudioPool")
-        .Field<&isInitSuccessful>("isInitSuccessful");
+        .Field<&s_IsInitSuccessful>("isInitSuccessful");
 }
 
 engine::Routine AudioManager::Init() {
@@ -62,13 +62,13 @@ Ref<XAudioGroup> AudioManager::AddGroup(const std::string& groupName,
     }
     const auto mixerGroup = GetMixerGroup(mixerGroupName);
     if (!mixerGroup) {
-        XLogger::WARNING_Format(
+        XLogger::WarningFormat(
             "AudioManager::AddAudioGroup  AudioMixerGroup not exist name={0}  type={1}",
             mixerGroupName, groupType.name);
         return nullptr;
     }
     if (GetGroup(groupName)) {
-        XLogger::WARNING_Format(
+        XLogger::WarningFormat(
             "AudioManager::AddAudioGroup  m_XAudioGroups already exist name={0}  type={1}",
             groupName, groupType.name);
         return nullptr;
@@ -112,11 +112,11 @@ float AudioManager::GetSaveVolume(const std::string& name) {
 }
 
 void AudioManager::Follow(Ref<engine::Transform> target) {
-    Instance().m_followTarget = std::move(target);
+    Instance().m_FollowTarget = std::move(target);
 }
 
 Ref<engine::Transform> AudioManager::GetFollowTarget() {
-    return Instance().m_followTarget;
+    return Instance().m_FollowTarget;
 }
 
 std::shared_ptr<XAudioPool> AudioManager::GetAudioPool() {
@@ -142,8 +142,8 @@ void AudioManager::OnWake() {
 }
 
 void AudioManager::OnFrame() {
-    if (m_followTarget && m_AudioListenerTs) {
-        m_AudioListenerTs->SetPosition(m_followTarget->GetPosition());
+    if (m_FollowTarget && m_AudioListenerTs) {
+        m_AudioListenerTs->SetPosition(m_FollowTarget->GetPosition());
     }
 }
 
@@ -155,11 +155,11 @@ engine::Routine AudioManager::LoadMixer() {
     const auto mixer =
         loader->GetError().empty() ? loader->GetRawObject<engine::AudioMixer>() : nullptr;
     if (!mixer) {
-        XLogger::ERROR_Format("AudioManager::Start loaded AudioMixer {0} ", loader->GetError());
+        XLogger::ErrorFormat("AudioManager::Start loaded AudioMixer {0} ", loader->GetError());
         co_return;
     }
     m_AudioMixer = mixer;
-    isInitSuccessful = true;
+    s_IsInitSuccessful = true;
     MapMixerGroups();
 }
 
@@ -167,8 +167,8 @@ void AudioManager::MapMixerGroups() {
     m_AudioMixerGroupMap.clear();
     for (const auto& group : m_AudioMixer->FindMatchingGroups("Master")) {
         if (m_AudioMixerGroupMap.emplace(group->GetName(), group).second) continue;
-        XLogger::ERROR_Format("AudioManager::Start m_AudioMixerGroupMap exist key={0} ",
-                              group->GetName());
+        XLogger::ErrorFormat("AudioManager::Start m_AudioMixerGroupMap exist key={0} ",
+                             group->GetName());
     }
 }
 

@@ -49,7 +49,7 @@ public:
     static std::shared_ptr<XAudioPool> GetAudioPool();
     static void SetAudioPool(XAudioPool& pool);
 
-    static inline bool isInitSuccessful = false;
+    static inline bool s_IsInitSuccessful = false;
 
 private:
     static AudioManager& Instance();
@@ -65,7 +65,7 @@ private:
     std::map<std::string, engine::Ref<engine::AudioMixerGroup>> m_AudioMixerGroupMap;
     std::map<std::string, engine::Ref<XAudioGroup>> m_XAudioGroups;
     engine::Ref<engine::Transform> m_AudioListenerTs;
-    engine::Ref<engine::Transform> m_followTarget;
+    engine::Ref<engine::Transform> m_FollowTarget;
     std::shared_ptr<XAudioPool> m_AudioPool;
 };
 

@@ -94,7 +94,7 @@ void XAudioObject::SetAudioMixerGroup(Ref<engine::AudioMixerGroup> group) {
 }
 
 void XAudioObject::BeginPlay(const std::string& name) {
-    playId = static_cast<int>(++s_guid);
+    playId = static_cast<int>(++s_Guid);
     m_SceneNode->SetName(name);
     m_AudioSource->spatialBlend = 0;
 }

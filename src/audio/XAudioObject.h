@@ -48,7 +48,7 @@ private:
     void Start(const engine::Ref<engine::AudioClip>& clip, bool isLoop, bool isFromCache);
 
     /// Counts up before use, so the first play id is 2.
-    static inline unsigned s_guid = 1;
+    static inline unsigned s_Guid = 1;
 
     engine::Ref<engine::SceneNode> m_SceneNode;
     engine::Ref<engine::AudioSource> m_AudioSource;

@@ -80,8 +80,8 @@ void XLogger::RecordLog(const std::string& filePath, std::string_view content,
 
 void XLogger::ReportException(std::string_view name, std::string_view message,
                               std::string_view stackTrace) {
-    INFO_Format("异常上报：ReportException name:{0} message:{1} stackTrace:{2}", name, message,
-                stackTrace);
+    InfoFormat("异常上报：ReportException name:{0} message:{1} stackTrace:{2}", name, message,
+               stackTrace);
 }
 
 std::string XLogger::GetLoggerHead(std::string_view tag) {

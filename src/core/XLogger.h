@@ -22,16 +22,16 @@ public:
     static void ERROR(const engine::FormatArg& message) { Write(DebugLevel::ERROR, message); }
 
     // These format only a line that will be written.
-    static void DEBUG_Format(std::string_view format, const auto&... args) {
+    static void DebugFormat(std::string_view format, const auto&... args) {
         if (IsOn(DebugLevel::DEBUG)) DEBUG(engine::Format(format, args...));
     }
-    static void INFO_Format(std::string_view format, const auto&... args) {
+    static void InfoFormat(std::string_view format, const auto&... args) {
         if (IsOn(DebugLevel::INFO)) INFO(engine::Format(format, args...));
     }
-    static void WARNING_Format(std::string_view format, const auto&... args) {
+    static void WarningFormat(std::string_view format, const auto&... args) {
         if (IsOn(DebugLevel::WARNING)) WARNING(engine::Format(format, args...));
     }
-    static void ERROR_Format(std::string_view format, const auto&... args) {
+    static void ErrorFormat(std::string_view format, const auto&... args) {
         if (IsOn(DebugLevel::ERROR)) ERROR(engine::Format(format, args...));
     }
 

@@ -63,7 +63,7 @@ WebParameters AddressParameters() {
             {"codeVer", XConfig::Require().GetCodeVer()},
             {"imgSub", "1"},
             {"osCode", OsCode()},
-            {"channelId", VorelSdkProxy::Instance().ServiceFlag.value_or("")}};
+            {"channelId", VorelSdkProxy::Instance().serviceFlag.value_or("")}};
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ bool AddressLookup::TakeAddresses(const std::string& text) {
     }
     php.platform = TextOf(*data, "platform");
     php.htPlatform = TextOf(*data, "htPlatform");
-    php.VerifyApp = ReadsOne(*data, "verifyApp");
+    php.verifyApp = ReadsOne(*data, "verifyApp");
     s_ForceUpdate = ReadsOne(*data, "force");
 
     const std::string resUrl = engine::PercentDecode(TextOf(*data, "resUrl"));

@@ -43,7 +43,7 @@ engine::Routine GameInitialisation::Run(engine::Ref<engine::SceneNode> launcher)
     if (auto* options = dynamic_cast<GameLoaderOptions*>(&AssetManager::Options()))
         options->InitLoaderOptions();
     co_await AudioManager::Init();
-    if (!AudioManager::isInitSuccessful) co_return StopWithAlert(kNoSound);
+    if (!AudioManager::s_IsInitSuccessful) co_return StopWithAlert(kNoSound);
 
     DefaultLoaderGUI::SetProgressText(Text(kInitialisingConfiguration));
     if (const auto shaders = XShader::InitShaders()) co_await shaders;
@@ -57,7 +57,7 @@ engine::Routine GameInitialisation::Run(engine::Ref<engine::SceneNode> launcher)
     if (!launcher) co_return;
     launcher->AddComponent<LuaEnvironment>();
     AssetManager::Instance().gcAfterAction.Add(&LuaEnvironment::GC);
-    DefaultLoaderGUI::isEnterGame = true;
+    DefaultLoaderGUI::s_IsEnterGame = true;
     DefaultLoaderGUI::SetProgressText(Text(kInitialised));
 }
 

@@ -40,9 +40,9 @@ void Launcher::Describe(engine::TypeBuilder<Launcher>& type) {
                   [](Launcher& self, int failures) { self.m_Addresses->SetFailures(failures); }>(
             "getReaptNum")
         .Field<&AddressLookup::s_ForceUpdate>("forceUpdate")
-        .Field<&LauncherMode::assetBundleMode>("assetBundleMode")
-        .Field<&LauncherMode::assetBundleModeLocalCode>("assetBundleModeLocalCode")
-        .Field<&LauncherMode::assetRecordMode>("assetRecordMode")
+        .Field<&LauncherMode::s_AssetBundleMode>("assetBundleMode")
+        .Field<&LauncherMode::s_AssetBundleModeLocalCode>("assetBundleModeLocalCode")
+        .Field<&LauncherMode::s_AssetRecordMode>("assetRecordMode")
         .Method<&Launcher::ContinueStart>("ContinueStart")
         .Method<&Launcher::StartCheckUpdate>("StartCheckUpdate")
         .Method<&Launcher::OnUpdateComplete>("OnUpdateComplete")
@@ -53,7 +53,7 @@ void Launcher::Describe(engine::TypeBuilder<Launcher>& type) {
 void Launcher::OnStart() {
     XLogger::s_MainThreadId = XLogger::CurrentThreadId();
     GetNode().KeepAcrossLoads();
-    LauncherMode::assetBundleMode = true;
+    LauncherMode::s_AssetBundleMode = true;
     engine::Application::s_TargetFrameRate = kFrameRate;
     LaunchUpdate::LogEnabled = false;
     AssetManager::s_LogEnabled = false;

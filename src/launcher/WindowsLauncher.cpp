@@ -64,8 +64,8 @@ engine::OrderedMap<std::string, std::string> WindowsLauncher::GetInputCommand(
             // A key given twice, or a second value, would end the start otherwise: the first holds.
             const auto [pair, isNew] = pairs.try_emplace(key, trimmed);
             if (!isNew) {
-                XLogger::WARNING_Format("WindowsLauncher: {0} keeps {1}; {2} is left out", key,
-                                        pair->second, trimmed);
+                XLogger::WarningFormat("WindowsLauncher: {0} keeps {1}; {2} is left out", key,
+                                       pair->second, trimmed);
             }
         }
     }
@@ -133,7 +133,7 @@ void WindowsLauncher::OnVideoPrepared() {
 void WindowsLauncher::InitView() {
     const auto view = engine::Resources::Load<engine::SceneNode>(m_ViewPath);
     if (!view) {
-        XLogger::ERROR_Format("WindowsLauncher: there is no view at {0}", m_ViewPath);
+        XLogger::ErrorFormat("WindowsLauncher: there is no view at {0}", m_ViewPath);
         return;
     }
     m_ViewSceneNode = view->Clone(&GetTransform());

@@ -85,15 +85,15 @@ std::string SdkPhpUtil::PickIPAddress(std::string_view ipAddress) {
     return match ? std::string(match->Text()) : "";
 }
 
-std::string SdkPhpUtil::EncodeBase64(const std::string& code_type, const std::string& code) {
-    const auto bytes = Convert(code, kUtf8, code_type);
+std::string SdkPhpUtil::EncodeBase64(const std::string& codeType, const std::string& code) {
+    const auto bytes = Convert(code, kUtf8, codeType);
     return bytes ? engine::ToBase64(*bytes) : code;
 }
 
-std::string SdkPhpUtil::DecodeBase64(const std::string& code_type, const std::string& code) {
+std::string SdkPhpUtil::DecodeBase64(const std::string& codeType, const std::string& code) {
     std::string bytes = engine::FromBase64(code);
     try {
-        return Convert(std::move(bytes), code_type, kUtf8).value_or(code);
+        return Convert(std::move(bytes), codeType, kUtf8).value_or(code);
     } catch (const std::invalid_argument&) {
         return code;
     }

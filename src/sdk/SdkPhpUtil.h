@@ -18,9 +18,9 @@ public:
     static std::string PickIPAddress(std::string_view ipAddress);
 
     /// `code_type` names a text encoding, such as "UTF-8" or "GBK". Throws for an unknown one.
-    static std::string EncodeBase64(const std::string& code_type, const std::string& code);
+    static std::string EncodeBase64(const std::string& codeType, const std::string& code);
     /// Throws for malformed Base64. Gives `code` back when its bytes are not text in that encoding.
-    static std::string DecodeBase64(const std::string& code_type, const std::string& code);
+    static std::string DecodeBase64(const std::string& codeType, const std::string& code);
 
     /// All stay empty without a telephone or the permission to read its state.
     static void GetDeviceIMEI(std::string& imei0, std::string& imei1, std::string& meid);

@@ -31,7 +31,7 @@ void UploadPhoto::Describe(engine::TypeBuilder<UploadPhoto>& type) {
     type.StoredField<&UploadPhoto::pictureName>("pictureName")
         .StoredField<&UploadPhoto::img>("img")
         .StoredField<&UploadPhoto::className>("className")
-        .Field<&UploadPhoto::CompressFunc>("CompressFunc")
+        .Field<&UploadPhoto::compressFunc>("CompressFunc")
         .Field<&UploadPhoto::loadComplete>("loadComplete")
         .Method<&UploadPhoto::OpenCamera>("OpenCamera(func, exception)")
         .Method<&UploadPhoto::OpenCamera>("OpenCameraEditor(func, exception)")
@@ -115,7 +115,7 @@ engine::Routine UploadPhoto::FindQuality(Ref<Texture2D> texture, int limit) {
         size = texture->EncodeJpeg(quality).size();
         co_await engine::EndOfFrame();
     }
-    CompressFunc(quality);
+    compressFunc(quality);
 }
 
 }  // namespace xgame

@@ -41,7 +41,7 @@ public:
     /// Also stops a picture that is loading.
     void StopCompress() { StopAllRoutines(); }
 
-    engine::Callback<void(int quality)> CompressFunc;
+    engine::Callback<void(int quality)> compressFunc;
     LoadComplete loadComplete;
     std::string pictureName;
     /// Shows the picture, when set.

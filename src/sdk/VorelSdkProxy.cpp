@@ -57,9 +57,9 @@ void VorelSdkProxy::Describe(engine::TypeBuilder<VorelSdkProxy>& type) {
         .Field<&Self::token>("token")
         .Field<&Self::siteCode>("siteCode")
         .Field<&Self::ck>("ck")
-        .Field<&Self::GamePkg>("GamePkg")
-        .Field<&Self::SdkPartnerid>("SdkPartnerid")
-        .Field<&Self::ServiceFlag>("ServiceFlag")
+        .Field<&Self::gamePkg>("GamePkg")
+        .Field<&Self::sdkPartnerid>("SdkPartnerid")
+        .Field<&Self::serviceFlag>("ServiceFlag")
         .Field<&Self::onInitSdkEvent>("onInitSdkEvent")
         .Field<&Self::onLoginEvent>("onLoginEvent")
         .Field<&Self::onLogoutEvent>("onLogoutEvent")
@@ -82,19 +82,19 @@ void VorelSdkProxy::Describe(engine::TypeBuilder<VorelSdkProxy>& type) {
         .Method<&Self::GameServerSelect>("GameServerSelect")
         .Method<&Self::OpenYYB>("OpenYYB")
         .Method<&Self::OpenVPlayer>("OpenVPlayer")
-        .Method<&Self::isBackPressed>("isBackPressed")
+        .Method<&Self::IsBackPressed>("isBackPressed")
         .Method<&Self::ScreenAdaptation>("ScreenAdaptation(callLua)")
         .Method<&Self::GetRequestPermissions>("GetRequestPermissions")
         .Method<&Self::GetNetworkIp>("GetNetworkIp(echoUrl)")
         .Property<&Self::GetWebIp>("webIp")
         .Method<&Self::UploadRole>(
             "UploadRole(type, roleId, roleName, roleLv, serverId, serverName, time)")
-        .Method<&Self::uploadRoleInfo>("uploadRoleInfo(jsonStr)")
+        .Method<&Self::UploadRoleInfo>("uploadRoleInfo(jsonStr)")
         .Method<&Self::IsScerrnAdaptation>("IsScerrnAdaptation")
         .Method<&Self::CheckNecessaryPermission>("CheckNecessaryPermission")
         .Method<&Self::IsSimulator>("IsSimulator")
         .Method<&Self::ReqPay>("ReqPay(jsonStr, product_id, roleLv, serverName, product_dec)")
-        .Method<&Self::mPay>("mPay(jsonStr)");
+        .Method<&Self::MPay>("mPay(jsonStr)");
     DescribeMessage<&Self::RecShowLogFinish>(type, "RecShowLogFinish");
     DescribeMessage<&Self::RecInitMsg>(type, "RecInitMsg");
     DescribeMessage<&Self::RecLoginMsg>(type, "RecLoginMsg");
@@ -102,7 +102,7 @@ void VorelSdkProxy::Describe(engine::TypeBuilder<VorelSdkProxy>& type) {
     DescribeMessage<&Self::RecLoginOut>(type, "RecLoginOut");
     DescribeMessage<&Self::RecPayResult>(type, "RecPayResult");
     DescribeMessage<&Self::RecChannelIds>(type, "RecChannelIds");
-    DescribeMessage<&Self::onBackPressed>(type, "onBackPressed");
+    DescribeMessage<&Self::OnBackPressed>(type, "onBackPressed");
 }
 
 VorelSdkProxy& VorelSdkProxy::Instance() {
@@ -187,7 +187,7 @@ void VorelSdkProxy::OpenVPlayer() {
     Call("OpenVPlayer");
 }
 
-void VorelSdkProxy::isBackPressed() {
+void VorelSdkProxy::IsBackPressed() {
     Call("isBackPressed");
 }
 
@@ -203,7 +203,7 @@ void VorelSdkProxy::UploadUpdate(int type) {
     Call("CheckUpdate", type);
 }
 
-void VorelSdkProxy::mPay(const std::string& jsonStr) {
+void VorelSdkProxy::MPay(const std::string& jsonStr) {
     PringLog("请求购买", jsonStr);
     Call("payment", jsonStr);
 }
@@ -225,7 +225,7 @@ void VorelSdkProxy::UploadRole(int type, const std::string& roleId, const std::s
     CallIfPossible("uploadRoleMsg", type, roleId, roleName, roleLv, serverId, serverName, time);
 }
 
-void VorelSdkProxy::uploadRoleInfo(const std::string& jsonStr) {
+void VorelSdkProxy::UploadRoleInfo(const std::string& jsonStr) {
     PringLog("上传角色相关给SDK  30版本新加方法 ", jsonStr);
     CallIfPossible("uploadRoleInfo", jsonStr);
 }
@@ -277,17 +277,17 @@ void VorelSdkProxy::RecPayResult(const std::string& text) {
 void VorelSdkProxy::RecChannelIds(const std::string& text) {
     PringLog("recive channelIds ids", text);
     const auto fields = ToHashTable(text);
-    GamePkg = Find(fields, "GamePkg");
-    SdkPartnerid = Find(fields, "SdkPartnerid");
-    ServiceFlag = Find(fields, "ServiceFlag");
+    gamePkg = Find(fields, "GamePkg");
+    sdkPartnerid = Find(fields, "SdkPartnerid");
+    serviceFlag = Find(fields, "ServiceFlag");
 }
 
-void VorelSdkProxy::onBackPressed(const std::string&) {
+void VorelSdkProxy::OnBackPressed(const std::string&) {
     PringLog("recive back pressed", engine::ToText(static_cast<bool>(onBackPressedEvent)));
     if (onBackPressedEvent) {
         onBackPressedEvent();
     } else {
-        isBackPressed();
+        IsBackPressed();
     }
 }
 

@@ -47,7 +47,7 @@ public:
     void GameServerSelect();
     void OpenYYB();
     void OpenVPlayer();
-    void isBackPressed();
+    void IsBackPressed();
     /// Asks for the notch report, which `CheckSwitchScreen` passes to `callLua`.
     void ScreenAdaptation(engine::Callback<void(float offset, float side)> callLua);
     /// Whether the app may record sound; true without a host activity.
@@ -63,7 +63,7 @@ public:
     void UploadRole(int type, const std::string& roleId, const std::string& roleName, int roleLv,
                     const std::string& serverId, const std::string& serverName,
                     const std::string& time);
-    void uploadRoleInfo(const std::string& jsonStr);
+    void UploadRoleInfo(const std::string& jsonStr);
 
     /// False when the host cannot say.
     bool IsScerrnAdaptation();
@@ -73,9 +73,9 @@ public:
 
     /// Places the order in `jsonStr`, a JSON object, with the web service and then has the host
     /// collect the payment. A failed order ends in `onPayEvent("5")`.
-    void ReqPay(const std::string& jsonStr, const std::string& product_id, int roleLv,
-                const std::string& serverName, const std::string& product_dec);
-    void mPay(const std::string& jsonStr);
+    void ReqPay(const std::string& jsonStr, const std::string& productId, int roleLv,
+                const std::string& serverName, const std::string& productDec);
+    void MPay(const std::string& jsonStr);
 
     // The host's messages.
     void RecShowLogFinish(const std::string& text);
@@ -86,7 +86,7 @@ public:
     void RecLoginOut(const std::string& text);
     void RecPayResult(const std::string& text);
     void RecChannelIds(const std::string& text);
-    void onBackPressed(const std::string& text);
+    void OnBackPressed(const std::string& text);
 
     // Show and hide the alert box, without buttons, while a login waits for the network.
     static inline engine::Callback<void(const std::string& title, const std::string& message)>
@@ -99,9 +99,9 @@ public:
     Text token;
     Text siteCode;
     Text ck;
-    Text GamePkg;
-    Text SdkPartnerid;
-    Text ServiceFlag = "6001";
+    Text gamePkg;
+    Text sdkPartnerid;
+    Text serviceFlag = "6001";
 
     engine::Callback<void(bool succeeded)> onInitSdkEvent;
     /// With `kFailure` twice when the host's login failed; not at all when the service refuses it.

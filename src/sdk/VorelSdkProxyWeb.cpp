@@ -153,12 +153,12 @@ engine::Routine VorelSdkProxy::LookUpNetworkIp(std::string echoUrl) {
         SdkPhpUtil::PickIPAddress(error.empty() ? request->GetText() : SdkPhpUtil::GetAddressIP());
 }
 
-void VorelSdkProxy::ReqPay(const std::string& jsonStr, const std::string& product_id, int roleLv,
-                           const std::string& serverName, const std::string& product_dec) {
+void VorelSdkProxy::ReqPay(const std::string& jsonStr, const std::string& productId, int roleLv,
+                           const std::string& serverName, const std::string& productDec) {
     const Json order = Json::Parse(jsonStr);
-    const Json payment = Json::Object{{"productId", product_id},
+    const Json payment = Json::Object{{"productId", productId},
                                       {"productName", FieldOf(order, "product_name")},
-                                      {"productDesc", product_dec},
+                                      {"productDesc", productDec},
                                       {"serverId", FieldOf(order, "unit_server_id")},
                                       {"serverName", serverName},
                                       {"roleId", FieldOf(order, "player_id")},
@@ -188,7 +188,7 @@ void VorelSdkProxy::FinishOrder(Json payment, const std::string& reply) {
     }
     payment.Set("orderId", orderId);
     payment.Set("exStr", orderId);
-    mPay(payment.Dump());
+    MPay(payment.Dump());
 }
 
 }  // namespace xgame

@@ -69,7 +69,7 @@ void LaunchUpdate::WriteLaunchLog(std::string_view line) {
         XFileUtility::RefuseLinks(path);
         XLogger::RecordLog(path, line, "Launch ");
     } catch (const std::exception& error) {
-        XLogger::WARNING_Format("LaunchUpdate::WriteLaunchLog {0}", error.what());
+        XLogger::WarningFormat("LaunchUpdate::WriteLaunchLog {0}", error.what());
     }
 }
 
@@ -97,7 +97,7 @@ void LaunchUpdate::OnStart() {
     try {
         if (const std::string line = m_Staging->Recover(); !line.empty()) WriteLaunchLog(line);
     } catch (const std::exception& error) {
-        XLogger::ERROR_Format("LaunchUpdate cannot put a staged build in force: {0}", error.what());
+        XLogger::ErrorFormat("LaunchUpdate cannot put a staged build in force: {0}", error.what());
     }
     StartUpdate();
 }
@@ -207,7 +207,7 @@ engine::Routine LaunchUpdate::DownloaderHotUpdateAssets() {
                                       m_BackgroundNeedDownload.size(), m_LaunchDllUpdate,
                                       fileCount));
     if (LogEnabled) {
-        XLogger::INFO_Format(
+        XLogger::InfoFormat(
             "m_UpdateNeedDownload:{0} m_BackgroundNeedDownload:{1} m_LaunchDllUpdate:{2} "
             "m_RemoteFiles:{3}",
             m_UpdateNeedDownload.size(), m_BackgroundNeedDownload.size(), m_LaunchDllUpdate,
@@ -254,7 +254,7 @@ void LaunchUpdate::RemoveWhenInForce(const std::vector<std::string>& paths) {
         m_Staging->RemoveInForce(paths);
     } catch (const std::exception& error) {
         // The new build may not find them, so they go at once.
-        XLogger::ERROR_Format("LaunchUpdate::CollectNeedDownloadFiles. {0}", error.what());
+        XLogger::ErrorFormat("LaunchUpdate::CollectNeedDownloadFiles. {0}", error.what());
         const std::string folder = AssetDefine::ExternalSDCardsPath();
         for (const std::string& path : paths)
             engine::Guarded([&] { engine::RemoveFile(folder + path); });
@@ -285,7 +285,7 @@ engine::Routine LaunchUpdate::Complete() {
         } catch (const std::exception& failure) {
             error = failure.what();
         }
-        XLogger::ERROR_Format("LaunchUpdate::OnUpdateComplete {0}", error);
+        XLogger::ErrorFormat("LaunchUpdate::OnUpdateComplete {0}", error);
         co_await DefaultAlertGUI::Open(Lang(11301), Format(Lang(11303), error), Lang(11304), "",
                                        Button::Sure)
             .Wait();
@@ -353,7 +353,7 @@ bool LaunchUpdate::HasNewBuild() const {
 void LaunchUpdate::BeginStep(Step step) {
     m_BegunSteps.push_back(step);
     if (LogEnabled) {
-        XLogger::DEBUG_Format("LaunchUpdate::HotUpdateStep HotUpdateStepConst.{0}. start",
+        XLogger::DebugFormat("LaunchUpdate::HotUpdateStep HotUpdateStepConst.{0}. start",
                               engine::NameOf(step));
     }
 }
@@ -377,7 +377,7 @@ void LaunchUpdate::EndSteps() {
             VorelSdkProxy::Instance().UploadUnzip(2);
         }
         if (LogEnabled) {
-            XLogger::DEBUG_Format("LaunchUpdate::HotUpdateStep HotUpdateStepConst.{0}. end",
+            XLogger::DebugFormat("LaunchUpdate::HotUpdateStep HotUpdateStepConst.{0}. end",
                                   engine::NameOf(*step));
         }
     }

@@ -26,7 +26,7 @@ std::string ReadOrEmpty(const std::string& path, Read read) {
         XFileUtility::RefuseLinks(path);
         return read();
     } catch (const std::exception& error) {
-        XLogger::ERROR_Format("LaunchUpdate cannot read {0}: {1}", path, error.what());
+        XLogger::ErrorFormat("LaunchUpdate cannot read {0}: {1}", path, error.what());
         return "";
     }
 }
@@ -53,7 +53,7 @@ void LocalRecords::CheckVersion(bool isSdk) {
 bool LocalRecords::ReadPrivateVersion(const std::string& path) {
     const std::string data = ReadOrEmpty(path, [&] { return engine::ReadFile(path); });
     if (data.empty()) {
-        XLogger::INFO_Format("LaunchUpdate::CheckVersion() sdcard version is Empty ! path={0}",
+        XLogger::InfoFormat("LaunchUpdate::CheckVersion() sdcard version is Empty ! path={0}",
                              path);
         ShowTip(1010);
         return false;
@@ -62,7 +62,7 @@ bool LocalRecords::ReadPrivateVersion(const std::string& path) {
         m_Version = UpdateUtility::DeVersion(std::string_view(data), path);
         return true;
     } catch (const std::exception& error) {
-        XLogger::INFO_Format(
+        XLogger::InfoFormat(
             "LaunchUpdate::CheckVersion() sdcard version decode error ! path={0} error={1} "
             "data={2}",
             path, error.what(), Excerpt(data));
@@ -74,14 +74,14 @@ bool LocalRecords::ReadPrivateVersion(const std::string& path) {
 void LocalRecords::ReadBuildinVersion() {
     const std::string path = AssetDefine::BuildinAssetPath() + LaunchUpdate::c_VersionFileName;
     if (LaunchUpdate::LogEnabled) {
-        XLogger::INFO_Format("LaunchUpdate::CheckVersion() load buildin version ! path={0}", path);
+        XLogger::InfoFormat("LaunchUpdate::CheckVersion() load buildin version ! path={0}", path);
     }
     std::string error;
     const std::string data = XFileUtility::ReadStreamingFile(path, error);
     if (!error.empty()) return;
     if (data.empty()) {
         ShowTip(1100);
-        XLogger::INFO_Format(
+        XLogger::InfoFormat(
             "LaunchUpdate::CheckVersion() buildin version error ! path={0} error={1}", path,
             kEmpty);
         return;
@@ -90,7 +90,7 @@ void LocalRecords::ReadBuildinVersion() {
         m_Version = UpdateUtility::DeVersion(std::string_view(data), path);
     } catch (const std::exception& failure) {
         ShowTip(1101);
-        XLogger::INFO_Format(
+        XLogger::InfoFormat(
             "LaunchUpdate::CheckVersion() buildin version decode error! path={0} error={1} "
             "data={2}",
             path, failure.what(), Excerpt(data));
@@ -110,7 +110,7 @@ void LocalRecords::ReadPrivateFileList() {
     const std::string data = ReadOrEmpty(
         path, [&] { return UpdateUtility::ReadAssetList(engine::Bundle::OpenFile(path)); });
     if (data.empty()) {
-        XLogger::DEBUG_Format(
+        XLogger::DebugFormat(
             "LaunchUpdate::CheckLocalFileList() sdcard assetFiles is Empty ! path={0}", path);
         return;
     }
@@ -118,7 +118,7 @@ void LocalRecords::ReadPrivateFileList() {
         m_LocalFiles = UpdateUtility::DeFileList(data);
         XAssetsFiles::s_CurrentAssets = m_LocalFiles;
     } catch (const std::exception& error) {
-        XLogger::DEBUG_Format(
+        XLogger::DebugFormat(
             "LaunchUpdate::CheckLocalFileList() sdcard assetFiles decode error ! path={0} "
             "error={1} data={2}",
             path, error.what(), Excerpt(data));
@@ -128,13 +128,13 @@ void LocalRecords::ReadPrivateFileList() {
 void LocalRecords::ReadBuildinFileList() {
     const std::string path = AssetDefine::BuildinAssetPath() + LaunchUpdate::c_FileListFileName;
     if (LaunchUpdate::LogEnabled) {
-        XLogger::DEBUG_Format(
+        XLogger::DebugFormat(
             "LaunchUpdate::CheckLocalFileList() load buildin assetFiles ! path={0}", path);
     }
     const std::string data =
         ReadOrEmpty(path, [&] { return UpdateUtility::ReadBuildinAssetList(path); });
     if (data.empty()) {
-        XLogger::DEBUG_Format(
+        XLogger::DebugFormat(
             "LaunchUpdate::CheckLocalFileList() buildin assetFiles error ! path={0} error={1}",
             path, kEmpty);
         return;
@@ -143,7 +143,7 @@ void LocalRecords::ReadBuildinFileList() {
         m_BuildinFiles = XAssetsFiles::s_BuildingtAssets = UpdateUtility::DeFileList(data);
         if (!XAssetsFiles::s_CurrentAssets) XAssetsFiles::s_CurrentAssets = m_BuildinFiles;
     } catch (const std::exception& error) {
-        XLogger::DEBUG_Format(
+        XLogger::DebugFormat(
             "LaunchUpdate::CheckLocalFileList() buildin version decode error! path={0} "
             "error={1} data={2}",
             path, error.what(), Excerpt(data));

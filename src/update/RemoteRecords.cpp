@@ -72,7 +72,7 @@ engine::Routine RemoteRecords::FetchVersion(float timeout, std::shared_ptr<XVers
     }
     if (const std::string error = request->GetError(); !error.empty()) {
         Fail(Code::RemoteVerDownloaderError);
-        XLogger::ERROR_Format(
+        XLogger::ErrorFormat(
             "LaunchUpdate::CheckRemoteVersionCoroutine() remote version download error ! "
             "remoteVerUrl={0} error={1} url={2}",
             url, error, url);
@@ -85,7 +85,7 @@ engine::Routine RemoteRecords::FetchVersion(float timeout, std::shared_ptr<XVers
     m_HasManifest = false;
     if (data.empty()) {
         Fail(Code::RemoteVerDecodeError);
-        XLogger::ERROR_Format(
+        XLogger::ErrorFormat(
             "LaunchUpdate::CheckRemoteVersionCoroutine() remote version content is Empty ! "
             "path={0} error={1} url={2}",
             url, kEmpty, url);
@@ -96,7 +96,7 @@ engine::Routine RemoteRecords::FetchVersion(float timeout, std::shared_ptr<XVers
             m_Version = version;
         } catch (const std::exception& error) {
             Fail(Code::RemoteVerDecodeError);
-            XLogger::INFO_Format(
+            XLogger::InfoFormat(
                 "LaunchUpdate::CheckRemoteVersionCoroutine() remote version decode error! "
                 "path={0} error={1} data={2}",
                 url, error.what(), Excerpt(data));
@@ -130,7 +130,7 @@ engine::Routine RemoteRecords::FetchFileList() {
         data = UpdateUtility::ReadAssetList(
             engine::Bundle::OpenMemory(LaunchUpdate::c_FileListFileName, bytes));
     } catch (const std::exception& error) {
-        XLogger::ERROR_Format("LaunchUpdate::CheckRemoteAssetFilesCoroutine() path={0} error={1}",
+        XLogger::ErrorFormat("LaunchUpdate::CheckRemoteAssetFilesCoroutine() path={0} error={1}",
                               url, error.what());
     }
     if (data.empty()) {

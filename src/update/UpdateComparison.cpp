@@ -114,8 +114,8 @@ void UpdateComparison::Job::Examine(const std::shared_ptr<File>& file) {
         if (exists && !file->Has(LUA)) Remove(*file, path);
     } catch (const std::exception& error) {
         // It is fetched anew, which replaces whatever is there.
-        XLogger::ERROR_Format("LaunchUpdate::CollectNeedDownloadFiles. {0} error={1}", file->path,
-                              error.what());
+        XLogger::ErrorFormat("LaunchUpdate::CollectNeedDownloadFiles. {0} error={1}", file->path,
+                             error.what());
     }
     List(file, exists, comparedWith);
 }

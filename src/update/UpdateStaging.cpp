@@ -44,7 +44,7 @@ std::string UpdateStaging::Recover() {
     try {
         CheckPlaces(files);
     } catch (const std::exception& error) {
-        XLogger::ERROR_Format("LaunchUpdate cannot put a staged build in force: {0}", error.what());
+        XLogger::ErrorFormat("LaunchUpdate cannot put a staged build in force: {0}", error.what());
         Discard();
         return "StagedUpdate -> discarded a build that cannot take its place";
     }

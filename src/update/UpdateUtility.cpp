@@ -49,7 +49,7 @@ std::shared_ptr<XVersionFile> UpdateUtility::DeVersion(engine::Ref<engine::Bundl
     if (!bundle) return nullptr;
     const auto text = bundle->Load<engine::TextAsset>("version");
     if (!text || text->GetText().empty()) {
-        XLogger::ERROR_Format("LaunchUpdate::CheckVersion() 版本文件损坏 ! path={0}", path);
+        XLogger::ErrorFormat("LaunchUpdate::CheckVersion() 版本文件损坏 ! path={0}", path);
         bundle->Unload(true);
         return nullptr;
     }
@@ -113,7 +113,7 @@ void UpdateUtility::ShowTextTip(const std::string& text) {
 bool UpdateUtility::InitDll() {
     const std::string path = AssetDefine::ExternalSDCardsPath() + kDllBundlePath;
     if (!engine::FileExists(path)) {
-        XLogger::ERROR_Format("UpdateUtility::InitDll error:{0}", "no code library at " + path);
+        XLogger::ErrorFormat("UpdateUtility::InitDll error:{0}", "no code library at " + path);
         return false;
     }
     try {
@@ -136,7 +136,7 @@ bool UpdateUtility::InitDll() {
         XMobileUtility::RestartApplication();
         return true;
     } catch (const std::exception& error) {
-        XLogger::ERROR_Format("UpdateUtility::InitDll error:{0}", error.what());
+        XLogger::ErrorFormat("UpdateUtility::InitDll error:{0}", error.what());
         return false;
     }
 }

@@ -89,7 +89,7 @@ void EngineVoiceManager::Describe(engine::TypeBuilder<EngineVoiceManager>& type)
     type.Property<&Self::Instance>("instance")
         .Field<&Self::m_CurrentVoiceId>("m_CurrentVoiceId")
         .Field<&Self::m_CurrentTime>("m_CurrentTime")
-        .Method<&Self::loginSdk>("loginSdk(json, frequency)")
+        .Method<&Self::LoginSdk>("loginSdk(json, frequency)")
         .Method<&Self::RequestPermissions>("RequestPermissions")
         .Method<&Self::SetHold>("SetHold(call)")
         .Method<&Self::SetErrHold>("SetErrHold(call)")
@@ -117,15 +117,15 @@ std::shared_ptr<EngineVoiceManager> EngineVoiceManager::Instance() {
     return instance;
 }
 
-void EngineVoiceManager::loginSdk(const std::string& json, int frequency) {
+void EngineVoiceManager::LoginSdk(const std::string& json, int frequency) {
     const std::string& storage = engine::AppFolders::Storage();
     m_LocalRecordPath = storage + "/recording.wav";
     m_LocalMp3Path = storage + "/recording.mp3";
     m_DownFilePath = storage + "/download.mp3";
     const Json player = Json::Parse(json);
-    m_strPlayerId = TextAt(player, "player_id");
-    m_strPlayerName = TextAt(player, "player_name");
-    m_strServerId = TextAt(player, "server_id");
+    m_StrPlayerId = TextAt(player, "player_id");
+    m_StrPlayerName = TextAt(player, "player_name");
+    m_StrServerId = TextAt(player, "server_id");
     RuntimeRecordManager::Instance().SetRecordFrequency(frequency);
 }
 
@@ -227,10 +227,10 @@ void EngineVoiceManager::StopVoice() {
 std::string EngineVoiceManager::CreateUpUrlParam() const {
     return SignedQuery({{"osCode", "2"},
                         {"platform", VorelPHPData::Get().platform},
-                        {"playerId", m_strPlayerId},
-                        {"playerName", m_strPlayerName},
+                        {"playerId", m_StrPlayerId},
+                        {"playerName", m_StrPlayerName},
                         {"project", "shouyou"},
-                        {"serverId", m_strServerId},
+                        {"serverId", m_StrServerId},
                         {"time", std::to_string(FileTime())}});
 }
 

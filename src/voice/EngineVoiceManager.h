@@ -28,7 +28,7 @@ public:
     static std::shared_ptr<EngineVoiceManager> Instance();
 
     /// The JSON object has "player_id", "player_name" and "server_id".
-    void loginSdk(const std::string& json, int frequency);
+    void LoginSdk(const std::string& json, int frequency);
     /// 0 when the host lets the app record, else 2.
     int RequestPermissions();
 
@@ -68,9 +68,9 @@ private:
     std::string m_DownFilePath;
     OnUploadFinish m_OnUploadFinish;
     OnUploadFailed m_OnUploadFailed;
-    std::string m_strPlayerId;
-    std::string m_strPlayerName;
-    std::string m_strServerId;
+    std::string m_StrPlayerId;
+    std::string m_StrPlayerName;
+    std::string m_StrServerId;
     /// Set by scripts: the voice that may be asked for only once a second.
     std::string m_CurrentVoiceId;
     double m_CurrentTime = 0;

@@ -62,13 +62,13 @@ std::string VoiceUtils::UrlEncode(std::string_view text) {
     std::string encoded;
     for (const char16_t unit : engine::ToUtf16(text)) {
         const std::string bytes = engine::ToUtf8({&unit, 1});
-        const bool isKept = isNumberChar(unit) || PHPSpecialChar(bytes);
+        const bool isKept = IsNumberChar(unit) || PHPSpecialChar(bytes);
         encoded += isKept ? bytes : engine::Replace(engine::PercentEncode(bytes, ""), "%0", "%");
     }
     return encoded;
 }
 
-bool VoiceUtils::isNumberChar(char16_t unit) {
+bool VoiceUtils::IsNumberChar(char16_t unit) {
     return (unit >= '0' && unit <= '9') || (unit >= 'A' && unit <= 'Z') ||
            (unit >= 'a' && unit <= 'z');
 }

@@ -25,7 +25,7 @@ struct VoiceUtils {
         return text == "." || text == "-" || text == "_";
     }
     /// An ASCII letter or digit.
-    static bool isNumberChar(char16_t unit);
+    static bool IsNumberChar(char16_t unit);
 
     /// These throw on failure.
     static void WaveToMP3(const std::string& wavPath, const std::string& mp3Path, int preset);

@@ -36,7 +36,7 @@ void InstallGame(const std::string& gameFolder, const TempFolder& packed) {
     std::filesystem::copy(packed / "app", app, std::filesystem::copy_options::recursive);
     engine::GameInfo::ReadFromApp(app).NameLayers();
 
-    LauncherMode::assetBundleMode = true;
+    LauncherMode::s_AssetBundleMode = true;
     XAssetsFiles::s_CurrentAssets = XAssetsFiles::s_BuildingtAssets = ReadShippedList();
     const auto options = std::make_shared<GameLoaderOptions>();
     AssetManager::Instance().Initialize(options);

@@ -88,7 +88,7 @@ TEST_F(LuaHost, KeepsLuaWhileTheFrameworkHoldsAScriptsFunction) {
     Step();
     EXPECT_NE(LuaEnvironment::LuaEnv(), nullptr);
     EXPECT_EQ(log.Count("LuaEnv still referenced: check:1"), 1);
-    xgame::DevicesComponent::onLowMemory.Clear();
+    xgame::DevicesComponent::s_OnLowMemory.Clear();
     LuaEnvironment::DisposeLuaEnv();
     EXPECT_EQ(LuaEnvironment::LuaEnv(), nullptr);
 }

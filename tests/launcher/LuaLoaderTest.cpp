@@ -35,7 +35,7 @@ protected:
     Loader() {
         app.Write("default.xcfg", "{}");
         XConfig::ReadConfigAtFile();
-        LauncherMode::assetBundleMode = true;
+        LauncherMode::s_AssetBundleMode = true;
     }
 
     /// Where the loader finds "game.main", after the asset service has read the shipped files.
@@ -70,12 +70,12 @@ TEST_F(Loader, PrefersTheOverrideThenTheDownloadThenTheShippedBundle) {
               1);
 
     // Even where assets come loose, the override holds.
-    LauncherMode::assetBundleMode = false;
+    LauncherMode::s_AssetBundleMode = false;
     EXPECT_EQ(FindMain(), "return 'override'");
 }
 
 TEST_F(Loader, ReadsLooseFilesForWhatTheBundleLacks) {
-    LauncherMode::assetBundleMode = false;
+    LauncherMode::s_AssetBundleMode = false;
     AssetManager::Instance().Initialize(std::make_shared<GameLoaderOptions>());
     LuaLoader loader(ShippedName());
     EXPECT_EQ(log.Count("LuaLoader::LoadLuaAssetBundle. not exist luaScript="), 1);

@@ -44,7 +44,7 @@ const Stage kStages[] = {
      }},
     {"DuringTheGamesInitialisation", "{}",
      [](GameTest&, xgame::Launcher&) {
-         GameTest::StepUntil([] { return xgame::AudioManager::isInitSuccessful; });
+         GameTest::StepUntil([] { return xgame::AudioManager::s_IsInitSuccessful; });
      }},
     {"WhileTheScriptsRun", "{}",
      [](GameTest& test, xgame::Launcher&) {

@@ -192,7 +192,7 @@ bool AssetBundleManager::UnloadAssetBundleInternal(Name bundle) {
     if (!record) return false;
     --record->ReferenceCount;
     if (!record->IsUnused() || !record->IsAssetLoading) return true;
-    XLogger::WARNING_Format("UnloadAssetBundleInternal AssetLoading {0}", bundle);
+    XLogger::WarningFormat("UnloadAssetBundleInternal AssetLoading {0}", bundle);
     return false;
 }
 

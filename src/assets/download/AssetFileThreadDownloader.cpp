@@ -77,7 +77,7 @@ void AssetFileThreadDownloader::PrepareFolder() const {
         engine::RemoveFile(folder);
         engine::MakeFolders(folder);
     } catch (const std::exception& error) {
-        XLogger::ERROR_Format("AssetFileThreadDownloader::InitResetWebRequest. {0}", error.what());
+        XLogger::ErrorFormat("AssetFileThreadDownloader::InitResetWebRequest. {0}", error.what());
     }
 }
 

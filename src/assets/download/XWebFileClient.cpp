@@ -93,7 +93,7 @@ void XWebFileClient::CheckForStall() {
     m_TimeoutTag += Time::Delta();
     if (m_TimeoutTag < static_cast<float>(s_TimeOutValue)) return;
     if (m_TimeoutErrRepairCount < kStallRepairs) {
-        XLogger::WARNING_Format(
+        XLogger::WarningFormat(
             "下载超时重试修复 url:{0} md5Test:{1} timeoutErrRepairCount:{2} localTempSavePath:{3} ",
             m_DownloadUrl, m_Md5Test, ++m_TimeoutErrRepairCount, m_LocalTempSavePath);
         return ReDownload();

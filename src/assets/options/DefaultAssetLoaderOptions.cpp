@@ -24,7 +24,7 @@ std::string DefaultAssetLoaderOptions::GetBuildinAssetPath(const std::string& as
 const std::string* DefaultAssetLoaderOptions::FindSpareUrl(int index, std::string_view className) {
     const std::vector<std::string>& spares = AssetDefine::RemoteSpareUrls();
     if (index >= 0 && index < std::ssize(spares)) return &spares[index];
-    XLogger::ERROR_Format(
+    XLogger::ErrorFormat(
         "{0}::GetAssetDownloadUrl. AssetDefine.RemoteSpareUrls.Count:{1} index:{2}", className,
         spares.size(), index);
     return nullptr;

@@ -32,9 +32,10 @@ engine::Ref<XAssetManifest> ReadManifest(const std::string& path) {
 }  // namespace
 
 GameLoaderOptions::GameLoaderOptions()
-    : m_AssetBundleMode(LauncherMode::assetBundleMode || LauncherMode::assetBundleModeLocalCode),
-      m_AssetRecordMode(LauncherMode::assetRecordMode) {
-    XLogger::INFO_Format("GameLoaderOptions::ctor() m_AssetBundleMode={0}", m_AssetBundleMode);
+    : m_AssetBundleMode(LauncherMode::s_AssetBundleMode ||
+                        LauncherMode::s_AssetBundleModeLocalCode),
+      m_AssetRecordMode(LauncherMode::s_AssetRecordMode) {
+    XLogger::InfoFormat("GameLoaderOptions::ctor() m_AssetBundleMode={0}", m_AssetBundleMode);
     const auto config = XConfig::GetDefaultConfig();
     if (config && !config->IsGetUrlByPHP() && !config->GetTestDownloadUrls().empty()) {
         const XConfig::Texts& urls = config->GetTestDownloadUrls();
@@ -52,7 +53,7 @@ void GameLoaderOptions::InitLoaderOptions() {
     if (const auto manifest = ReadManifest(path)) {
         m_XAssetManifest = manifest;
     } else {
-        XLogger::INFO_Format("GameLoaderOptions::ctor() manifestBundle is null path={0} ", path);
+        XLogger::InfoFormat("GameLoaderOptions::ctor() manifestBundle is null path={0} ", path);
     }
 }
 
@@ -93,7 +94,7 @@ bool GameLoaderOptions::GetAssetBundleIsBuildin(const std::string& bundle) const
 }
 
 int GameLoaderOptions::GetDownLoaderMaxNum() const {
-    return NetworkDefine::downLoaderMaxNum;
+    return NetworkDefine::s_DownLoaderMaxNum;
 }
 
 // The doubled "/" that these two often give is kept: servers sign addresses as they are built.

@@ -39,7 +39,7 @@ SceneNodePool* GopManager::Create(const std::string& poolName) {
         return nullptr;
     }
     if (Get(poolName)) {
-        XLogger::ERROR_Format("GopManager::Create()  poolName = {0} already exist", poolName);
+        XLogger::ErrorFormat("GopManager::Create()  poolName = {0} already exist", poolName);
         return nullptr;
     }
     auto& pool =

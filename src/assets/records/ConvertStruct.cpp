@@ -11,7 +11,7 @@ ConvertStruct::Table ConvertStruct::ParseTable(std::string_view text) {
         const std::vector<std::string> fields = engine::Split(row, '|');
         if (fields.size() < 3) continue;
         if (!table.emplace(fields[0], ConvertStruct{fields[0], fields[1], fields[2]}).second) {
-            XLogger::WARNING_Format("{0} repeats {1}", kFileName, fields[0]);
+            XLogger::WarningFormat("{0} repeats {1}", kFileName, fields[0]);
         }
     }
     return table;

@@ -5,11 +5,11 @@
 namespace xgame {
 
 void NetworkDefine::Describe(engine::TypeBuilder<NetworkDefine>& type) {
-    type.Field<&RecvBufferSize>("RecvBufferSize")
-        .Field<&SendBufferSize>("SendBufferSize")
-        .Field<&HeartbeatTimeout>("HeartbeatTimeout")
-        .Field<&NetworkReceiverDelay>("NetworkReceiverDelay")
-        .Field<&downLoaderMaxNum>("downLoaderMaxNum");
+    type.Field<&s_RecvBufferSize>("RecvBufferSize")
+        .Field<&s_SendBufferSize>("SendBufferSize")
+        .Field<&s_HeartbeatTimeout>("HeartbeatTimeout")
+        .Field<&s_NetworkReceiverDelay>("NetworkReceiverDelay")
+        .Field<&s_DownLoaderMaxNum>("downLoaderMaxNum");
 }
 
 }  // namespace xgame

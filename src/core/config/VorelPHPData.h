@@ -19,13 +19,13 @@ struct VorelPHPData {
     // The iOS store-review presentation is switched off on every platform, whatever the reply says.
     static bool IsIosVerify() { return false; }
     static bool IsIosVerifyAddress() { return false; }
-    static bool IsAndoridVerify() { return Get().VerifyApp; }
+    static bool IsAndoridVerify() { return Get().verifyApp; }
 
     std::string versionData;  ///< The reply's raw text.
     std::string platform = "vesk01";
     std::optional<std::string> htPlatform;
-    bool VerifyApp = false;
-    bool VerifyAppAddress = false;
+    bool verifyApp = false;
+    bool verifyAppAddress = false;
 };
 
 }  // namespace xgame

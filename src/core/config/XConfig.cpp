@@ -53,8 +53,8 @@ void XConfig::Describe(engine::TypeBuilder<XConfig>& type) {
         .Stored<&XConfig::m_TestDownloadUrls>("m_TestDownloadUrls")
         .Stored<&XConfig::m_VerifyAppUrl>("m_VerifyAppUrl")
         .Stored<&XConfig::m_ChannelName>("m_ChannelName")
-        .Stored<&XConfig::m_startScreenImgs>("m_startScreenImgs")
-        .Stored<&XConfig::m_startLoadImgs>("m_startLoadImgs")
+        .Stored<&XConfig::m_StartScreenImgs>("m_startScreenImgs")
+        .Stored<&XConfig::m_StartLoadImgs>("m_startLoadImgs")
         .Stored<&XConfig::m_IsDllUpdate>("m_IsDllUpdate")
         .Stored<&XConfig::m_ImageUrl>("m_ImageUrl")
         .Stored<&XConfig::m_InitDownloadTag>("m_InitDownloadTag")
@@ -63,7 +63,7 @@ void XConfig::Describe(engine::TypeBuilder<XConfig>& type) {
         .Stored<&XConfig::m_BackgroundDownload>("m_BackgroundDownload")
         .Stored<&XConfig::m_SDKPattern>("m_SDKPattern")
         .Stored<&XConfig::m_GetUrlByPHP>("m_GetUrlByPHP")
-        .Stored<&XConfig::m_usePAD>("m_usePAD");
+        .Stored<&XConfig::m_UsePad>("m_usePAD");
 
     type.Constructor<>()
         .Function<&ReadConfigAtFile>("ReadConfigAtFile")

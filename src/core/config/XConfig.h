@@ -38,8 +38,8 @@ public:
     const std::string& GetChannelName() const { return m_ChannelName; }
     /// The content server, then its spares. The desktop launcher changes them.
     Texts& GetTestDownloadUrls() { return m_TestDownloadUrls; }
-    const Texts& GetStartScreenImgs() const { return m_startScreenImgs; }
-    const Texts& GetStartLoadImgs() const { return m_startLoadImgs; }
+    const Texts& GetStartScreenImgs() const { return m_StartScreenImgs; }
+    const Texts& GetStartLoadImgs() const { return m_StartLoadImgs; }
     /// Whether an update may replace the code library and restart the app.
     bool IsDllUpdate() const { return m_IsDllUpdate; }
     /// The tag of the files that must be there before the game starts; -1 for none.
@@ -52,7 +52,7 @@ public:
     bool IsSDKPattern() const { return m_SDKPattern; }
     bool IsGetUrlByPHP() const { return m_GetUrlByPHP; }
     /// Whether built-in bundles come from the install-time asset pack.
-    bool GetUsePAD() const { return m_usePAD; }
+    bool GetUsePAD() const { return m_UsePad; }
 
     /// The scripts start with `main_editor` instead of `main`.
     bool isEditorModel = false;
@@ -64,8 +64,8 @@ private:
     Texts m_TestDownloadUrls;
     std::string m_VerifyAppUrl;
     std::string m_ChannelName;
-    Texts m_startScreenImgs;
-    Texts m_startLoadImgs;
+    Texts m_StartScreenImgs;
+    Texts m_StartLoadImgs;
     bool m_IsDllUpdate = false;
     std::string m_ImageUrl;
     int m_InitDownloadTag = -1;
@@ -74,7 +74,7 @@ private:
     bool m_BackgroundDownload = false;
     bool m_SDKPattern = false;
     bool m_GetUrlByPHP = false;
-    bool m_usePAD = false;
+    bool m_UsePad = false;
 };
 
 }  // namespace xgame

@@ -112,9 +112,9 @@ engine::LuaVm* LuaEnvironment::LuaEnv() {
 void LuaEnvironment::GC() {
     engine::LuaVm* lua = LuaEnv();
     if (!lua) return;
-    XLogger::INFO_Format("LuaGCBefore:{0}", lua->GetHeapKilobytes());
+    XLogger::InfoFormat("LuaGCBefore:{0}", lua->GetHeapKilobytes());
     lua->CollectGarbage();
-    XLogger::INFO_Format("LuaGCAfter:{0}", lua->GetHeapKilobytes());
+    XLogger::InfoFormat("LuaGCAfter:{0}", lua->GetHeapKilobytes());
 }
 
 void LuaEnvironment::DisposeLuaEnv() {
@@ -123,8 +123,8 @@ void LuaEnvironment::DisposeLuaEnv() {
     const std::vector<std::string> held = lua->ListHeldFunctions();
     if (held.empty()) return lua.reset();
     for (const std::string& place : held) XLogger::INFO("LuaEnv still referenced: " + place);
-    XLogger::WARNING_Format("LuaEnvironment::DisposeLuaEnv {0} functions are still held",
-                            static_cast<int>(held.size()));
+    XLogger::WarningFormat("LuaEnvironment::DisposeLuaEnv {0} functions are still held",
+                           static_cast<int>(held.size()));
 }
 
 void LuaEnvironment::OnAttach() {

@@ -17,11 +17,11 @@ void FXBehaviour::Describe(engine::TypeBuilder<FXBehaviour>& type) {
 }
 
 engine::Ref<engine::Image> FXBehaviour::GetCacheImage() {
-    return Companion(m_cacheImage);
+    return Companion(m_CacheImage);
 }
 
 engine::Ref<engine::SpriteRenderer> FXBehaviour::GetCacheSpriteRenderer() {
-    return Companion(m_spriteRenderer);
+    return Companion(m_SpriteRenderer);
 }
 
 Canvas* FXBehaviour::FindEnclosingCanvas() const {

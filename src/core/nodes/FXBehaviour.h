@@ -33,8 +33,8 @@ protected:
     int OrderFromCanvas(int offset) const;
 
 private:
-    engine::Ref<engine::Image> m_cacheImage;
-    engine::Ref<engine::SpriteRenderer> m_spriteRenderer;
+    engine::Ref<engine::Image> m_CacheImage;
+    engine::Ref<engine::SpriteRenderer> m_SpriteRenderer;
 };
 
 }  // namespace xgame

@@ -10,7 +10,7 @@ using engine::Transform;
 constexpr float kHalfTurn = 180;
 
 void MathTool::Describe(engine::TypeBuilder<MathTool>& type) {
-    type.Property<&piDivide180>("piDivide180")
+    type.Property<&kPiDivide180>("piDivide180")
         .Function<&IsFacingRight>("IsFacingRight(node)")
         .Function<&FacingRight>("FacingRight(node)")
         .Function<&FacingLeft>("FacingLeft(node)")

@@ -13,7 +13,7 @@ namespace xgame {
 /// Facing and distance on the ground plane, which is x and z.
 class MathTool {
 public:
-    static constexpr float piDivide180 = 0.017453292f;
+    static constexpr float kPiDivide180 = 0.017453292f;
 
     static void Describe(engine::TypeBuilder<MathTool>& type);
 

@@ -12,8 +12,8 @@ using engine::Ref;
 using engine::Renderer;
 
 void XSortingOrder::Describe(engine::TypeBuilder<XSortingOrder>& type) {
-    type.Stored<&XSortingOrder::m_sortingOrder>("m_sortingOrder")
-        .Stored<&XSortingOrder::m_isUI>("m_isUI")
+    type.Stored<&XSortingOrder::m_SortingOrder>("m_sortingOrder")
+        .Stored<&XSortingOrder::m_IsUi>("m_isUI")
         .Property<&XSortingOrder::GetSortingOrder, &XSortingOrder::SetSortingOrder>("sortingOrder")
         .Property<&XSortingOrder::IsUI, &XSortingOrder::SetIsUI>("isUI")
         .Property<[](XSortingOrder& self) { return self.GetCacheRenderers(); }>("CacheRenderers")
@@ -24,35 +24,35 @@ void XSortingOrder::Describe(engine::TypeBuilder<XSortingOrder>& type) {
 }
 
 void XSortingOrder::SetSortingOrder(int offset) {
-    m_sortingOrder = offset;
+    m_SortingOrder = offset;
     Apply();
 }
 
 void XSortingOrder::SetIsUI(bool isUI) {
-    m_isUI = isUI;
+    m_IsUi = isUI;
     Apply();
 }
 
 void XSortingOrder::UpdateSortingOrder() {
-    m_renders.reset();
+    m_Renders.reset();
     Apply();
 }
 
 const XSortingOrder::Renderers& XSortingOrder::GetCacheRenderers() {
-    if (!m_renders) {
+    if (!m_Renders) {
         const auto found = GetNode().GetComponentsInChildren<Renderer>(true);
-        m_renders.emplace(found.begin(), found.end());
+        m_Renders.emplace(found.begin(), found.end());
     }
-    return *m_renders;
+    return *m_Renders;
 }
 
 Ref<Renderer> XSortingOrder::GetCacheRenderer() {
-    return Companion(m_render);
+    return Companion(m_Render);
 }
 
 void XSortingOrder::Apply() {
-    const int order = OrderFromCanvas(m_sortingOrder);
-    if (m_isUI) return ApplyToCanvas(order);
+    const int order = OrderFromCanvas(m_SortingOrder);
+    if (m_IsUi) return ApplyToCanvas(order);
     for (const Ref<Renderer>& renderer : GetCacheRenderers()) {
         if (renderer) renderer->sortingOrder = order;
     }

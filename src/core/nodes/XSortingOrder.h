@@ -19,10 +19,10 @@ public:
 
     static void Describe(engine::TypeBuilder<XSortingOrder>& type);
 
-    int GetSortingOrder() const { return m_sortingOrder; }
+    int GetSortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int offset);
     /// Whether the node gets a canvas of its own, instead of its renderers being ordered.
-    bool IsUI() const { return m_isUI; }
+    bool IsUI() const { return m_IsUi; }
     void SetIsUI(bool isUI);
 
     /// Also takes in the renderers that were added since they were collected.
@@ -39,10 +39,10 @@ private:
     void Apply();
     void ApplyToCanvas(int order);
 
-    std::optional<Renderers> m_renders;
-    engine::Ref<engine::Renderer> m_render;
-    int m_sortingOrder = 0;
-    bool m_isUI = false;
+    std::optional<Renderers> m_Renders;
+    engine::Ref<engine::Renderer> m_Render;
+    int m_SortingOrder = 0;
+    bool m_IsUi = false;
 };
 
 }  // namespace xgame::XGUI

@@ -17,7 +17,7 @@ void XSpriteMaskOrder::Describe(engine::TypeBuilder<XSpriteMaskOrder>& type) {
 }
 
 void XSpriteMaskOrder::UpdateSortingOrder() {
-    const auto& mask = Companion(m_spriteMask);
+    const auto& mask = Companion(m_SpriteMask);
     if (!mask) throw std::runtime_error("XSpriteMaskOrder needs a sprite mask on " + GetName());
     mask->hasCustomRange = true;
     mask->frontSortingOrder = OrderFromCanvas(kFrontOffset);

@@ -21,7 +21,7 @@ public:
 private:
     void OnStart() override { UpdateSortingOrder(); }
 
-    engine::Ref<engine::SpriteMask> m_spriteMask;
+    engine::Ref<engine::SpriteMask> m_SpriteMask;
 };
 
 }  // namespace xgame::XGUI

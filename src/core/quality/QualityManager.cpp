@@ -90,7 +90,7 @@ void QualityManager::LoadSaveQuality() {
             SetCustomQuality(entry.name, entry.level, false);
         }
     } catch (const std::exception& problem) {
-        XLogger::ERROR_Format("QualityManager::LoadSaveQuality {0}", problem.what());
+        XLogger::ErrorFormat("QualityManager::LoadSaveQuality {0}", problem.what());
     }
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 /// An ordered list that may be changed, and walked again, from inside a walk over it.
 ///
 /// `for (auto item : list)` yields copies, so `T` is a handle or something as cheap. A walk skips
-/// what is removed ahead of it and does not reach what is added after it began.
+/// what is removed ahead of it and does not reach what is added after it began, at either end.
 template <class T>
 class WalkList {
 public:
@@ -19,7 +19,8 @@ public:
     /// One walk. While any is under way, removal leaves a gap instead of moving items.
     class Walker {
     public:
-        explicit Walker(const WalkList& list) : m_List(list), m_Stop(list.m_Slots.size()) {
+        explicit Walker(const WalkList& list)
+            : m_List(list), m_Stop(list.m_Slots.size()), m_FirstAdds(list.m_FirstAdds) {
             ++m_List.m_Walks;
             SkipGaps();
         }
@@ -29,7 +30,7 @@ public:
             m_List.CloseGaps();
         }
 
-        T operator*() const { return *m_List.m_Slots[m_Index]; }
+        T operator*() const { return *m_List.m_Slots[Slot()]; }
         bool operator==(End) const { return m_Index == m_Stop; }
         void operator++() {
             ++m_Index;
@@ -37,12 +38,15 @@ public:
         }
 
     private:
+        /// Items added first since the walk began move the walk's place along.
+        std::size_t Slot() const { return m_Index + (m_List.m_FirstAdds - m_FirstAdds); }
         void SkipGaps() {
-            while (m_Index < m_Stop && !m_List.m_Slots[m_Index]) ++m_Index;
+            while (m_Index < m_Stop && !m_List.m_Slots[Slot()]) ++m_Index;
         }
 
         const WalkList& m_List;
         std::size_t m_Stop;
+        std::size_t m_FirstAdds;
         std::size_t m_Index = 0;
     };
 
@@ -60,11 +64,24 @@ public:
         m_Slots.emplace_back(std::move(item));
         ++m_Size;
     }
+    /// Before every other item; this takes time in proportion to the list.
+    void AddFirst(T item) {
+        m_Slots.emplace(m_Slots.begin(), std::move(item));
+        ++m_Size;
+        ++m_FirstAdds;
+    }
 
     template <class Predicate>
     std::optional<T> FindIf(Predicate matches) const {
         for (const auto& slot : m_Slots) {
             if (slot && matches(*slot)) return slot;
+        }
+        return std::nullopt;
+    }
+    /// The last item, if any.
+    std::optional<T> Last() const {
+        for (auto slot = m_Slots.rbegin(); slot != m_Slots.rend(); ++slot) {
+            if (*slot) return *slot;
         }
         return std::nullopt;
     }
@@ -78,10 +95,12 @@ public:
         const std::size_t before = m_Size;
         // Counts as a walk, because an item's destructor may come back to this list.
         const Walker guard(*this);
-        for (std::size_t i = 0; i < m_Slots.size(); ++i) {
-            if (!m_Slots[i] || !matches(*m_Slots[i])) continue;
+        const std::size_t firstAdds = m_FirstAdds;
+        for (std::size_t i = 0; i + (m_FirstAdds - firstAdds) < m_Slots.size(); ++i) {
+            auto& slot = m_Slots[i + (m_FirstAdds - firstAdds)];
+            if (!slot || !matches(*slot)) continue;
             --m_Size;
-            std::exchange(m_Slots[i], std::nullopt);
+            std::exchange(slot, std::nullopt);
         }
         return m_Size != before;
     }
@@ -101,6 +120,8 @@ private:
     mutable std::vector<std::optional<T>> m_Slots;
     mutable int m_Walks = 0;
     std::size_t m_Size = 0;
+    /// Counts `AddFirst`, so that walks under way keep their place.
+    std::size_t m_FirstAdds = 0;
 };
 
 }  // namespace engine

@@ -48,18 +48,17 @@ Graphic* FindGraphic(const SceneNode& node) {
 }  // namespace
 
 void Canvas::Describe(TypeBuilder<Canvas>& type) {
-    type.Stored<&Canvas::m_Mode>("mode")
-        .Stored<&Canvas::m_WorldCamera>("worldCamera")
-        .Stored<&Canvas::m_PlaneDistance>("planeDistance")
-        .Stored<&Canvas::m_ScaleFactor>("scaleFactor")
-        .Stored<&Canvas::m_OverrideSorting>("overrideSorting")
-        .Stored<&Canvas::m_SortingOrder>("sortingOrder")
-        .Property<&Canvas::GetMode, &Canvas::SetMode>("mode")
-        .Property<&Canvas::GetWorldCamera, &Canvas::SetWorldCamera>("worldCamera")
-        .Property<&Canvas::GetPlaneDistance, &Canvas::SetPlaneDistance>("planeDistance")
-        .Property<&Canvas::GetScaleFactor, &Canvas::SetScaleFactor>("scaleFactor")
-        .Property<&Canvas::OverridesSorting, &Canvas::SetOverrideSorting>("overrideSorting")
-        .Property<&Canvas::GetSortingOrder, &Canvas::SetSortingOrder>("sortingOrder")
+    type.StoredProperty<&Canvas::m_Mode, &Canvas::GetMode, &Canvas::SetMode>("mode")
+        .StoredProperty<&Canvas::m_WorldCamera, &Canvas::GetWorldCamera, &Canvas::SetWorldCamera>(
+            "worldCamera")
+        .StoredProperty<&Canvas::m_PlaneDistance, &Canvas::GetPlaneDistance,
+                        &Canvas::SetPlaneDistance>("planeDistance")
+        .StoredProperty<&Canvas::m_ScaleFactor, &Canvas::GetScaleFactor, &Canvas::SetScaleFactor>(
+            "scaleFactor")
+        .StoredProperty<&Canvas::m_OverrideSorting, &Canvas::OverridesSorting,
+                        &Canvas::SetOverrideSorting>("overrideSorting")
+        .StoredProperty<&Canvas::m_SortingOrder, &Canvas::GetSortingOrder,
+                        &Canvas::SetSortingOrder>("sortingOrder")
         .Property<&Canvas::IsRoot>("isRoot")
         .Property<&Canvas::GetRootCanvas>("rootCanvas")
         .Property<&Canvas::GetSortingCanvas>("sortingCanvas")

@@ -7,8 +7,8 @@ namespace engine {
 namespace {
 
 std::mt19937& Generator() {
-    thread_local std::mt19937 generator{std::random_device()()};
-    return generator;
+    thread_local std::mt19937 s_Generator{std::random_device()()};
+    return s_Generator;
 }
 
 Vector2 OnUnitCircle() {

@@ -5,10 +5,10 @@
 namespace engine {
 
 void Fog::Describe(TypeBuilder<Fog>& type) {
-    type.Field<&Fog::enabled>("enabled")
-        .Field<&Fog::color>("color")
-        .Field<&Fog::startDistance>("startDistance")
-        .Field<&Fog::endDistance>("endDistance");
+    type.Field<&Fog::s_Enabled>("enabled")
+        .Field<&Fog::s_Color>("color")
+        .Field<&Fog::s_StartDistance>("startDistance")
+        .Field<&Fog::s_EndDistance>("endDistance");
 }
 
 }  // namespace engine

@@ -9,10 +9,10 @@ namespace engine {
 struct Fog {
     static void Describe(TypeBuilder<Fog>& type);
 
-    static inline bool enabled = false;
-    static inline Color color = Color::Gray();
-    static inline float startDistance = 0;
-    static inline float endDistance = 300;
+    static inline bool s_Enabled = false;
+    static inline Color s_Color = Color::Gray();
+    static inline float s_StartDistance = 0;
+    static inline float s_EndDistance = 300;
 };
 
 }  // namespace engine

@@ -17,10 +17,10 @@ void SceneLighting::Describe(TypeBuilder<SceneLighting>& type) {
 }
 
 void SceneLighting::Apply() const {
-    Fog::enabled = fog;
-    Fog::color = fogColor;
-    Fog::startDistance = fogStartDistance;
-    Fog::endDistance = fogEndDistance;
+    Fog::s_Enabled = fog;
+    Fog::s_Color = fogColor;
+    Fog::s_StartDistance = fogStartDistance;
+    Fog::s_EndDistance = fogEndDistance;
     Lighting::ambientColor = ambientColor;
     Lighting::SetLightmaps(lightmaps);
 }

@@ -7,4 +7,16 @@ template <class T>
 class TypeBuilder;
 class TypeRegistry;
 
+/// One name of an enumeration as scripts and templates see it. An enumeration lists its names
+/// once, beside itself, for its folder's registration to pass on:
+///
+///     enum class ListLayout { Horizontal, Vertical };
+///     static constexpr engine::Enumerator<ListLayout> kListLayoutNames[] = {
+///         {"Horizontal", ListLayout::Horizontal}, {"Vertical", ListLayout::Vertical}};
+template <class E>
+struct Enumerator {
+    const char* name;
+    E value;
+};
+
 }  // namespace engine

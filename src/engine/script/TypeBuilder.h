@@ -109,6 +109,13 @@ public:
         return Stored<F>(name).template Field<F>(name);
     }
 
+    /// A stored field that scripts reach through a getter, and a setter if given, of the same name.
+    template <auto F, auto Get, auto... Set>
+    TypeBuilder& StoredProperty(std::string_view name) {
+        static_assert(sizeof...(Set) <= 1, "one setter at most");
+        return Stored<F>(name).template Property<Get, Set...>(name);
+    }
+
     /// A method to run once the stored fields have been read or cloned. It may throw to refuse
     /// them.
     template <auto F>

@@ -30,9 +30,9 @@ bool TypeRegistry::BeginModule(std::string_view name) {
 }
 
 TypeInfo& TypeRegistry::NewType(std::string_view name, TypeInfo::Kind kind, const TypeInfo* base,
-                                const std::type_info& id) {
+                                const std::type_info* id) {
     Index& index = Immortal<Index>();
-    if (index.byName.contains(name) || index.byClass.contains(&id)) {
+    if (index.byName.contains(name) || (id && index.byClass.contains(id))) {
         throw std::logic_error(std::string(name) + " is registered twice");
     }
     TypeInfo& type = index.byName[std::string(name)];
@@ -47,7 +47,7 @@ TypeInfo& TypeRegistry::NewType(std::string_view name, TypeInfo::Kind kind, cons
     type.lineage.push_back(&type);
 
     index.byShortName.emplace(type.ShortName(), &type);
-    index.byClass.emplace(&id, &type);
+    if (id) index.byClass.emplace(id, &type);
     m_Types.push_back(&type);
     return type;
 }

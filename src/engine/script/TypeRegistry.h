@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -49,13 +50,31 @@ public:
     /// Registers an enumeration. Scripts and templates can give only the listed values.
     template <class E>
     void AddEnum(std::string_view name, Enumerators<E> enumerators) {
-        DeclareEnum(name, enumerators);
+        DeclareEnum(Declare<E, void>(name), enumerators);
+    }
+    template <class E>
+    void AddEnum(std::string_view name, std::span<const Enumerator<E>> enumerators) {
+        DeclareEnum(Declare<E, void>(name), enumerators);
     }
 
     /// Registers an enumeration whose values are bits, or which also takes unlisted values.
     template <class E>
     void AddFlags(std::string_view name, Enumerators<E> enumerators) {
-        DeclareEnum(name, enumerators).isFlags = true;
+        DeclareEnum(Declare<E, void>(name), enumerators).isFlags = true;
+    }
+    template <class E>
+    void AddFlags(std::string_view name, std::span<const Enumerator<E>> enumerators) {
+        DeclareEnum(Declare<E, void>(name), enumerators).isFlags = true;
+    }
+
+    /// Shows an enumeration registered already under the name of one more class that uses it.
+    /// Its values keep the first name in descriptions.
+    template <class E>
+    void AddEnumName(std::string_view name) {
+        const TypeInfo& first = TypeOf<E>();
+        TypeInfo& type = NewType(name, TypeInfo::Kind::Enum, nullptr, nullptr);
+        type.enumerators = first.enumerators;
+        type.isFlags = first.isFlags;
     }
 
     /// In the order of registration.
@@ -87,7 +106,7 @@ private:
             base = &TypeOf<Base>();
         }
 
-        TypeInfo& type = NewType(name, kKind, base, typeid(T));
+        TypeInfo& type = NewType(name, kKind, base, &typeid(T));
         type.source = detail::TypeSourceName<T>();
         detail::s_TypeOf<T> = &type;
         if constexpr (kKind == TypeInfo::Kind::Object && requires { new T(); }) {
@@ -102,17 +121,17 @@ private:
         return type;
     }
 
-    template <class E>
-    TypeInfo& DeclareEnum(std::string_view name, Enumerators<E> enumerators) {
-        TypeInfo& type = Declare<E, void>(name);
+    template <class List>
+    static TypeInfo& DeclareEnum(TypeInfo& type, const List& enumerators) {
         for (const auto& [enumerator, value] : enumerators) {
             type.enumerators.emplace_back(enumerator, static_cast<std::int64_t>(value));
         }
         return type;
     }
 
+    /// `id` is null for a second name of a type.
     TypeInfo& NewType(std::string_view name, TypeInfo::Kind kind, const TypeInfo* base,
-                      const std::type_info& id);
+                      const std::type_info* id);
 
     std::vector<const TypeInfo*> m_Types;
     std::vector<std::string> m_Modules;

@@ -22,8 +22,7 @@ float Bound(float value, float low, float high) {
 }  // namespace
 
 void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
-    type.Stored<&AudioSource::m_Clip>("clip")
-        .Property<&AudioSource::GetClip, &AudioSource::SetClip>("clip")
+    type.StoredProperty<&AudioSource::m_Clip, &AudioSource::GetClip, &AudioSource::SetClip>("clip")
         .StoredField<&AudioSource::outputAudioMixerGroup>("outputAudioMixerGroup")
         .StoredField<&AudioSource::volume>("volume")
         .StoredField<&AudioSource::pitch>("pitch")

@@ -15,10 +15,8 @@ constexpr double kLatestTime = 1e6;
 }  // namespace
 
 void VideoPlayer::Describe(TypeBuilder<VideoPlayer>& type) {
-    type.Stored<&VideoPlayer::m_Clip>("clip")
-        .Stored<&VideoPlayer::m_Url>("url")
-        .Property<&VideoPlayer::GetClip, &VideoPlayer::SetClip>("clip")
-        .Property<&VideoPlayer::GetUrl, &VideoPlayer::SetUrl>("url")
+    type.StoredProperty<&VideoPlayer::m_Clip, &VideoPlayer::GetClip, &VideoPlayer::SetClip>("clip")
+        .StoredProperty<&VideoPlayer::m_Url, &VideoPlayer::GetUrl, &VideoPlayer::SetUrl>("url")
         .StoredField<&VideoPlayer::targetTexture>("targetTexture")
         .StoredField<&VideoPlayer::targetAudioSource>("targetAudioSource")
         .StoredField<&VideoPlayer::playOnAwake>("playOnAwake")

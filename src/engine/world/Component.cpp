@@ -7,8 +7,8 @@
 namespace engine {
 
 void Component::Describe(TypeBuilder<Component>& type) {
-    type.Stored<&Component::m_Enabled>("enabled")
-        .Property<&Component::IsEnabled, &Component::SetEnabled>("enabled")
+    type.StoredProperty<&Component::m_Enabled, &Component::IsEnabled, &Component::SetEnabled>(
+            "enabled")
         .Property<&Component::IsActiveAndEnabled>("isActiveAndEnabled")
         .Property<&Component::GetNode>("sceneNode")
         .Property<&Component::GetTransform>("transform")

@@ -21,7 +21,7 @@ int Checked(const char* name, int value) {
 }  // namespace
 
 int BufferSizes::SocketReceive() {
-    return Checked("RecvBufferSize", NetworkDefine::RecvBufferSize);
+    return Checked("RecvBufferSize", NetworkDefine::s_RecvBufferSize);
 }
 
 int BufferSizes::ReceiveRing() {
@@ -29,7 +29,7 @@ int BufferSizes::ReceiveRing() {
 }
 
 int BufferSizes::Send() {
-    return kSendFactor * Checked("SendBufferSize", NetworkDefine::SendBufferSize);
+    return kSendFactor * Checked("SendBufferSize", NetworkDefine::s_SendBufferSize);
 }
 
 }  // namespace xgame

@@ -113,7 +113,7 @@ std::optional<MessageReader::Extent> MessageReader::ReadExtent() {
         return std::nullopt;
     }
     if (size > m_MsgLen - start) {
-        XLogger::DEBUG_Format(
+        XLogger::DebugFormat(
             "MessageReader::OnMessages() msgSize > m_ByteStream.Length()  readpos={0}  "
             "writepos={1} msgSize={2} Length={3}",
             start, m_MsgLen, size, m_MsgLen - start);
@@ -142,7 +142,7 @@ void MessageReader::DeliverPush(const Extent& message) {
     // Handlers may leave a push's last byte unread.
     const int position = m_ByteStream->GetReadPos();
     if (IsBodyWhole() && position != message.end && position != message.end - 1) {
-        XLogger::WARNING_Format(
+        XLogger::WarningFormat(
             "MessageReader::OnMessages() 下推消息序列化异常 msgId={0} msgSize={1} handleSize={2}",
             m_MessageId, message.Size(), position - message.start);
     }
@@ -151,13 +151,13 @@ void MessageReader::DeliverPush(const Extent& message) {
 
 void MessageReader::DeliverReply(const Extent& message) {
     if (message.Size() < kReplyHeadBytes) {
-        return XLogger::ERROR_Format("MessageReader::OnMessages() skipped a reply of {0} bytes",
-                                     message.Size());
+        return XLogger::ErrorFormat("MessageReader::OnMessages() skipped a reply of {0} bytes",
+                                    message.Size());
     }
     m_MessageId = m_ByteStream->Read<int32_t>();
     const int state = m_ByteStream->Read<uint8_t>();
     if (state != kSuccessState && state != kErrorState) {
-        return XLogger::ERROR_Format(
+        return XLogger::ErrorFormat(
             "MessageReader::OnMessages() 序列化处理消息回调状态不存在 state={0} ", state);
     }
     const int fields = message.start + kReplyHeadBytes;
@@ -167,7 +167,7 @@ void MessageReader::DeliverReply(const Extent& message) {
     Deliver(m_Sink, [&](MessageSink& sink) { sink.OnReply(state, m_MessageId, m_ByteStream); });
     const int position = m_ByteStream->GetReadPos();
     if (IsBodyWhole() && position != message.end) {
-        XLogger::WARNING_Format(
+        XLogger::WarningFormat(
             "MessageReader::OnMessages() 回调消息序列化异常 msgId={0} msgSize={1} handleSize={2}",
             m_MessageId, message.Size(), position - message.start);
     }

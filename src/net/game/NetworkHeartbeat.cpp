@@ -22,7 +22,7 @@ void NetworkHeartbeat::Reset() {
 void NetworkHeartbeat::NetSend() {
     if (!m_Link.hasConnection()) return;
     if (const int64_t silence = m_Silence.WholeSeconds(); silence > m_Timeout) {
-        XLogger::ERROR_Format("NetworkHeartbeat::NetSend() timeout={0}  out={1}", m_Timeout,
+        XLogger::ErrorFormat("NetworkHeartbeat::NetSend() timeout={0}  out={1}", m_Timeout,
                               silence);
         return m_Link.onTimeout();
     }

@@ -32,7 +32,7 @@ private:
     void LoopInvoke();
 
     Link m_Link;
-    const int m_Timeout = NetworkDefine::HeartbeatTimeout;
+    const int m_Timeout = NetworkDefine::s_HeartbeatTimeout;
     Stopwatch m_Silence;
 };
 

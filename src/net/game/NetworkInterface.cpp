@@ -25,10 +25,10 @@ void OnAsyncConnect(int id, TcpSocket& socket, NetworkMailbox& mailbox) {
     }
     if (socket.IsClosed()) return;
     if (failure.empty()) {
-        XLogger::DEBUG_Format("NetWorkInterface{0}::OnAsyncConnect(): connect to '{1}' succeed!",
-                              id, socket.GetRemoteEndPoint());
+        XLogger::DebugFormat("NetWorkInterface{0}::OnAsyncConnect(): connect to '{1}' succeed!", id,
+                             socket.GetRemoteEndPoint());
     } else {
-        XLogger::ERROR_Format(
+        XLogger::ErrorFormat(
             "NetWorkInterface{0}::OnAsyncConnect(), connect to '{1}' fault! error = '{2}'", id,
             socket.GetRemoteEndPoint(), failure);
     }
@@ -56,7 +56,7 @@ void NetworkInterface::Describe(engine::TypeBuilder<NetworkInterface>& type) {
 }
 
 NetworkInterface::~NetworkInterface() {
-    XLogger::DEBUG_Format("NetworkInterface{0}::~NetworkInterface(), destructed!!!", m_Id);
+    XLogger::DebugFormat("NetworkInterface{0}::~NetworkInterface(), destructed!!!", m_Id);
     Reset();
 }
 
@@ -82,8 +82,8 @@ void NetworkInterface::Connect(const std::string& ip, int port) {
     }
     DropSocket();
     m_Socket = socket;
-    XLogger::DEBUG_Format("NetworkInterface{0}::Connect() connect to {1} ...", m_Id,
-                          socket->GetRemoteEndPoint());
+    XLogger::DebugFormat("NetworkInterface{0}::Connect() connect to {1} ...", m_Id,
+                         socket->GetRemoteEndPoint());
     engine::ThreadPool::Shared().Run([id = m_Id, socket, mailbox = m_Event->GetMailbox()] {
         OnAsyncConnect(id, *socket, *mailbox);
     });
@@ -91,7 +91,7 @@ void NetworkInterface::Connect(const std::string& ip, int port) {
 
 bool NetworkInterface::Send(const ByteStream& stream) {
     if (!Valid()) {
-        XLogger::ERROR_Format("NetworkInterface{0}::Send() invalid socket!", m_Id);
+        XLogger::ErrorFormat("NetworkInterface{0}::Send() invalid socket!", m_Id);
         return false;
     }
     if (!m_NetworkSender) m_NetworkSender = std::make_shared<NetworkSender>(*this);
@@ -106,7 +106,7 @@ void NetworkInterface::Pump() {
 }
 
 void NetworkInterface::Close(bool dispatch) {
-    XLogger::DEBUG_Format("NetworkInterface{0}::Close()", m_Id);
+    XLogger::DebugFormat("NetworkInterface{0}::Close()", m_Id);
     if (m_Socket && dispatch) {
         m_Event->Dispatch(DISCONNECTED, std::make_shared<NetworkEventData>(m_DisconnectError));
     }
@@ -115,10 +115,10 @@ void NetworkInterface::Close(bool dispatch) {
 }
 
 void NetworkInterface::Reset() {
-    XLogger::DEBUG_Format("NetworkInterface{0}::Reset()", m_Id);
+    XLogger::DebugFormat("NetworkInterface{0}::Reset()", m_Id);
     if (Valid()) {
-        XLogger::DEBUG_Format("NetworkInterface{0}::Reset(), close socket from '{1}'", m_Id,
-                              m_Socket->GetRemoteEndPoint());
+        XLogger::DebugFormat("NetworkInterface{0}::Reset(), close socket from '{1}'", m_Id,
+                             m_Socket->GetRemoteEndPoint());
     }
     DropSocket();
     m_Event->Clear();

@@ -35,7 +35,7 @@ void NetworkReceiver::Describe(engine::TypeBuilder<NetworkReceiver>& type) {
 NetworkReceiver::NetworkReceiver(const NetworkInterface& connection)
     : m_Socket(connection.GetSocket()),
       m_Mailbox(connection.GetNetEvent()->GetMailbox()),
-      m_Delay(NetworkDefine::NetworkReceiverDelay),
+      m_Delay(NetworkDefine::s_NetworkReceiverDelay),
       m_Ring(BufferSizes::ReceiveRing()),
       m_MessageReader(std::make_shared<MessageReader>(connection)) {}
 

@@ -42,7 +42,7 @@ void NetworkSender::AsyncSend() {
         } while (m_Ring.Pending() > 0 && !m_IsSending.exchange(true));
     } catch (const std::exception& error) {
         if (m_Socket->IsClosed()) return;
-        XLogger::ERROR_Format(
+        XLogger::ErrorFormat(
             "NetworkSender::AsyncSend(): send data error, disconnect from '{0}'! error = '{1}'",
             m_Socket->GetRemoteEndPoint(), error.what());
         m_HasFailed = true;

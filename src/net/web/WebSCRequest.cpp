@@ -116,7 +116,7 @@ std::string PathAddress(WebParameters parameters, std::string_view portType,
                                              ServiceSettings::Get().centreSalt);
     std::string address = CentreBase(portType, portName) + path;
     if (!IsSecret(portType)) {
-        XLogger::DEBUG_Format(kAddressLine, HideSecrets(path));
+        XLogger::DebugFormat(kAddressLine, HideSecrets(path));
         engine::LogInfo(logLabel + HideSecrets(address));
     }
     return address;
@@ -125,7 +125,7 @@ std::string PathAddress(WebParameters parameters, std::string_view portType,
 std::string ImageAddress(const char* page, const LuaTable& table) {
     const std::string query =
         GenSignedQuery(ReadParameters(table), ServiceSettings::Get().imageSalt);
-    XLogger::DEBUG_Format(kAddressLine, HideSecrets(query));
+    XLogger::DebugFormat(kAddressLine, HideSecrets(query));
     return XConfig::Require().GetImageUrl() + page + "?" + query;
 }
 
@@ -162,7 +162,7 @@ void WebSCRequest::NGet(WebParameters parameters, const std::string& portType,
     const std::string address =
         engine::Format("{0}/{1}/{2}?{3}", CentreBase(portType, portName), portType, portName,
                        GenSignedQuery(std::move(parameters), ServiceSettings::Get().centreSalt));
-    if (!IsSecret(portType)) XLogger::DEBUG_Format(kAddressLine, HideSecrets(address));
+    if (!IsSecret(portType)) XLogger::DebugFormat(kAddressLine, HideSecrets(address));
     Start(WebRequest::Get(address), CentreName(portType, portName), AsCentreReply, response,
           errAction, timeout);
 }
@@ -210,7 +210,7 @@ void WebSCRequest::SendChatMonitoringToGet(const std::string& urlStr, const LuaT
                                            int timeout) {
     const std::string address =
         urlStr + "?" + GenUrlParam(ReadParameters(table, {.isNested = true}));
-    XLogger::DEBUG_Format("WebSCRequest::GetChatCoroutine. {0}", HideSecrets(address));
+    XLogger::DebugFormat("WebSCRequest::GetChatCoroutine. {0}", HideSecrets(address));
     Start(WebRequest::Get(address), AsEncodedText, response, errAction, timeout);
 }
 
@@ -218,7 +218,7 @@ void WebSCRequest::SendChatMonitoringToPost(const std::string& urlStr, const std
                                             ResponseAction response, ErrorAction errAction,
                                             int timeout) {
     const std::string address = urlStr + "?" + jsonStr;
-    XLogger::DEBUG_Format("WebSCRequest::PostChatCoroutine. {0}", HideSecrets(address));
+    XLogger::DebugFormat("WebSCRequest::PostChatCoroutine. {0}", HideSecrets(address));
     Start(WebRequest::Post(address, jsonStr, "application/json"), AsEncodedText, response,
           errAction, timeout);
 }

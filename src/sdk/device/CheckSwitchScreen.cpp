@@ -26,7 +26,7 @@ std::string NameOf(engine::ScreenOrientation orientation) {
 void CheckSwitchScreen::Describe(engine::TypeBuilder<CheckSwitchScreen>& type) {
     type.Property<&Instance>("instance")
         .Function<&Initialize>("Initialize")
-        .Field<&CheckSwitchScreen::OffsetX>("OffsetX")
+        .Field<&CheckSwitchScreen::offsetX>("OffsetX")
         .Field<&CheckSwitchScreen::callLuaFun>("callLuaFun")
         .Method<&CheckSwitchScreen::ScreenAdaptation>("ScreenAdaptation(text)")
         .Message<&CheckSwitchScreen::ScreenAdaptation>("ScreenAdaptation");
@@ -43,7 +43,7 @@ void CheckSwitchScreen::ScreenAdaptation(const std::string& text) {
     const std::vector<std::string> fields = engine::Split(text, '|');
     const auto offset = fields.size() > 1 ? engine::ParseInt(fields[1]) : std::nullopt;
     if (!offset) return;
-    OffsetX = *offset == 0 ? kDefaultOffset : static_cast<float>(*offset);
+    offsetX = *offset == 0 ? kDefaultOffset : static_cast<float>(*offset);
     InitView();
 }
 
@@ -54,9 +54,9 @@ void CheckSwitchScreen::OnFrame() {
 void CheckSwitchScreen::InitView() {
     m_Orientation = Screen::GetOrientation();
     if (m_Orientation == LandscapeLeft) {
-        callLuaFun(OffsetX, 1);
+        callLuaFun(offsetX, 1);
     } else if (m_Orientation == LandscapeRight) {
-        callLuaFun(OffsetX, -1);
+        callLuaFun(offsetX, -1);
     }
 }
 

@@ -20,7 +20,7 @@ public:
     /// The host's report, "anything|offset". One of any other form is ignored.
     void ScreenAdaptation(const std::string& text);
 
-    float OffsetX = kDefaultOffset;
+    float offsetX = kDefaultOffset;
     /// `side` is 1 with the device turned left and -1 turned right. Not called while it is upright.
     engine::Callback<void(float offset, float side)> callLuaFun;
 

@@ -21,33 +21,33 @@ bool HasInput() {
 }  // namespace
 
 void DevicesComponent::Describe(engine::TypeBuilder<DevicesComponent>& type) {
-    type.Field<&onLowMemory>("onLowMemory")
-        .Field<&onNetworkReachability>("onNetworkReachability")
-        .Field<&onDoAction>("onDoAction")
-        .Field<&noActionSecond1>("noActionSecond1")
-        .Field<&noActionSecond2>("noActionSecond2")
-        .Field<&notPowerSave>("notPowerSave");
+    type.Field<&s_OnLowMemory>("onLowMemory")
+        .Field<&s_OnNetworkReachability>("onNetworkReachability")
+        .Field<&s_OnDoAction>("onDoAction")
+        .Field<&s_NoActionSecond1>("noActionSecond1")
+        .Field<&s_NoActionSecond2>("noActionSecond2")
+        .Field<&s_NotPowerSave>("notPowerSave");
 }
 
 void DevicesComponent::OnStart() {
-    engine::Application::s_OnLowMemory.Add(this, [] { onLowMemory(); });
+    engine::Application::s_OnLowMemory.Add(this, [] { s_OnLowMemory(); });
     m_Reachability = Device::Get().reachability;
 }
 
 void DevicesComponent::OnFrame() {
     if (Time::FrameCount() % kFramesPerReachabilityCheck == 0) WatchReachability();
-    if (!notPowerSave) WatchIdleness();
+    if (!s_NotPowerSave) WatchIdleness();
 }
 
 void DevicesComponent::OnDisable() {
-    onDoAction.Clear();
-    onLowMemory.Clear();
-    onNetworkReachability.Clear();
+    s_OnDoAction.Clear();
+    s_OnLowMemory.Clear();
+    s_OnNetworkReachability.Clear();
 }
 
 void DevicesComponent::WatchReachability() {
     const engine::Reachability current = Device::Get().reachability;
-    if (std::exchange(m_Reachability, current) != current) onNetworkReachability();
+    if (std::exchange(m_Reachability, current) != current) s_OnNetworkReachability();
 }
 
 void DevicesComponent::WatchIdleness() {
@@ -58,14 +58,14 @@ void DevicesComponent::WatchIdleness() {
         return;
     }
     const double idle = Time::Now() - m_LastInputTime;
-    if (idle <= noActionSecond1) return;
-    if (onDoAction && m_CurrentState == None) Enter(PowerSave1);
-    if (onDoAction && m_CurrentState != PowerSave2 && idle > noActionSecond2) Enter(PowerSave2);
+    if (idle <= s_NoActionSecond1) return;
+    if (s_OnDoAction && m_CurrentState == None) Enter(PowerSave1);
+    if (s_OnDoAction && m_CurrentState != PowerSave2 && idle > s_NoActionSecond2) Enter(PowerSave2);
 }
 
 void DevicesComponent::Enter(DevicesState state) {
     m_CurrentState = state;
-    onDoAction(state);
+    s_OnDoAction(state);
 }
 
 }  // namespace xgame

@@ -13,14 +13,14 @@ public:
 
     static void Describe(engine::TypeBuilder<DevicesComponent>& type);
 
-    static inline engine::Callback<void()> onLowMemory;
-    static inline engine::Callback<void()> onNetworkReachability;
+    static inline engine::Callback<void()> s_OnLowMemory;
+    static inline engine::Callback<void()> s_OnNetworkReachability;
     /// No power-save state is entered while this is empty.
-    static inline engine::Callback<void(DevicesState)> onDoAction;
+    static inline engine::Callback<void(DevicesState)> s_OnDoAction;
     /// Seconds of game time without input before each power-save state.
-    static inline int noActionSecond1 = 10;
-    static inline int noActionSecond2 = 20;
-    static inline bool notPowerSave = false;
+    static inline int s_NoActionSecond1 = 10;
+    static inline int s_NoActionSecond2 = 20;
+    static inline bool s_NotPowerSave = false;
 
 private:
     void OnStart() override;

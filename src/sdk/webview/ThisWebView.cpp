@@ -27,7 +27,7 @@ void OpenInOtherApp(const std::string& address) {
 }  // namespace
 
 void ThisWebView::Describe(engine::TypeBuilder<ThisWebView>& type) {
-    type.StoredField<&ThisWebView::m_webView>("m_webView")
+    type.StoredField<&ThisWebView::m_WebView>("m_webView")
         .StoredField<&ThisWebView::m_Content>("m_Content")
         .Field<&ThisWebView::onCloseView>("onCloseView")
         .Field<&ThisWebView::onFinishedView>("onFinishedView")
@@ -43,10 +43,10 @@ PagoraWebView& ThisWebView::GetThisPagora() {
 }
 
 void ThisWebView::CreateView() {
-    if (!m_webView || !m_webView->GetComponent<PagoraWebView>()) {
+    if (!m_WebView || !m_WebView->GetComponent<PagoraWebView>()) {
         throw std::runtime_error("m_webView must be a node with a PagoraWebView");
     }
-    const engine::Ref<engine::SceneNode> node = m_webView->Clone(m_Content.Get());
+    const engine::Ref<engine::SceneNode> node = m_WebView->Clone(m_Content.Get());
     node->GetTransform().SetLocalPosition({0, 0, 0});
     node->GetTransform().SetLocalScale({1, 1, 1});
     node->SetActive(true);

@@ -30,7 +30,7 @@ private:
     void OnPageErrorReceived(int errorCode, const std::string& errorMessage);
     bool OnShouldClose();
 
-    engine::Ref<engine::SceneNode> m_webView;
+    engine::Ref<engine::SceneNode> m_WebView;
     engine::Ref<engine::Transform> m_Content;
     engine::Ref<PagoraWebView> m_Pagora;
 };

@@ -21,6 +21,12 @@ class DefaultAlertGUI : public engine::Component {
 public:
     /// As an argument, the bits choose the buttons shown; as a result, it names the one pressed.
     enum class ButtonOpt { None = 0, Close = 2, Sure = 4, Cancel = 8, All = -1 };
+    static constexpr engine::Enumerator<ButtonOpt> kButtonOptNames[] = {
+        {"None", ButtonOpt::None},
+        {"Close", ButtonOpt::Close},
+        {"Sure", ButtonOpt::Sure},
+        {"Cancel", ButtonOpt::Cancel},
+        {"All", ButtonOpt::All}};
 
     static void Describe(engine::TypeBuilder<DefaultAlertGUI>& type);
     static DefaultAlertGUI& Instance();

@@ -43,7 +43,7 @@ void SetTextOf(const Ref<Text>& text, const std::string& value) {
 void DefaultLoaderGUI::Describe(engine::TypeBuilder<DefaultLoaderGUI>& type) {
     type.Property<&Instance>("s_DefaultLoaderGUI")
         .Field<&s_AssetName>("s_AssetName")
-        .Field<&isEnterGame>("isEnterGame")
+        .Field<&s_IsEnterGame>("isEnterGame")
         .Field<&s_HideSplash>("s_HideSplash")
         .Function<&Open>("Open(openDoen)")
         .Function<&Close>("Close")
@@ -68,7 +68,7 @@ DefaultLoaderGUI& DefaultLoaderGUI::Instance() {
 
 void DefaultLoaderGUI::Open(engine::Callback<void()> openDoen) {
     DefaultLoaderGUI& self = Instance();
-    if (self.IsOpen() || self.isInit || !self.Load()) return;
+    if (self.IsOpen() || self.m_IsInit || !self.Load()) return;
     openDoen();
 }
 
@@ -135,7 +135,7 @@ bool DefaultLoaderGUI::Load() {
     if (!instanceObject) return false;
     instanceTransform = &instanceObject->GetTransform();
     InitUI();
-    if (!isEnterGame) {
+    if (!s_IsEnterGame) {
         const auto config = XConfig::GetDefaultConfig();
         const auto images = config ? config->GetStartLoadImgs() : XConfig::Texts();
         if (!images.empty()) {
@@ -143,7 +143,7 @@ bool DefaultLoaderGUI::Load() {
         } else if (config && config->IsSDKPattern()) {
             s_HideSplash();
         }
-    } else if (spriteAssetName) {
+    } else if (m_SpriteAssetName) {
         ShowRequestedPictures();
     }
     return true;
@@ -156,10 +156,10 @@ void DefaultLoaderGUI::InitUI() {
     verText = EngineExtension::FindComponent<Text>(*instanceTransform, "Canvas/Text_ver");
     descText = EngineExtension::FindComponent<Text>(*instanceTransform, "Canvas/descText");
     if (descText) descText->GetNode().SetActive(false);
-    m_image = FindImage("Canvas/Image_bg1");
-    m_imageDescs.clear();
+    m_Image = FindImage("Canvas/Image_bg1");
+    m_ImageDescs.clear();
     for (int slot = 1; slot <= kInfoSlots; ++slot) {
-        m_imageDescs.push_back(FindImage("Canvas/Image_info" + std::to_string(slot)));
+        m_ImageDescs.push_back(FindImage("Canvas/Image_info" + std::to_string(slot)));
     }
     if (progressSlider) progressSlider->SetValue(0);
     loaderCamera = root.GetComponentInChildren<engine::Camera>();
@@ -171,7 +171,7 @@ void DefaultLoaderGUI::InitUI() {
         stand->depth = kStandCameraDepth;
         stand->GetNode().GetOrAddComponent<CameraNotFog>();
     }
-    isInit = true;
+    m_IsInit = true;
 }
 
 void DefaultLoaderGUI::LoaderGUICanvasAdpat(engine::Transform& node) {
@@ -184,45 +184,45 @@ void DefaultLoaderGUI::LoaderGUICanvasAdpat(engine::Transform& node) {
 }
 
 void DefaultLoaderGUI::ShowRequestedPictures() {
-    if (curSprite1 && m_image) {
-        m_image->SetSprite(curSprite1);
-        m_image->GetNode().SetActive(true);
+    if (m_CurSprite1 && m_Image) {
+        m_Image->SetSprite(m_CurSprite1);
+        m_Image->GetNode().SetActive(true);
     }
-    if (!curSprite2 || imgIndex < 1 || imgIndex > kInfoSlots) return;
-    if (const Ref<engine::Image>& slot = m_imageDescs[imgIndex - 1]) {
-        slot->SetSprite(curSprite2);
+    if (!m_CurSprite2 || m_ImgIndex < 1 || m_ImgIndex > kInfoSlots) return;
+    if (const Ref<engine::Image>& slot = m_ImageDescs[m_ImgIndex - 1]) {
+        slot->SetSprite(m_CurSprite2);
         slot->SetNativeSize();
         slot->GetNode().SetActive(true);
     }
 }
 
 void DefaultLoaderGUI::CloseScreen() {
-    if (!IsOpen() && !isInit) return;
-    if (m_imagePre) engine::Tweens::Kill(m_imagePre);
-    if (m_image) engine::Tweens::Kill(m_image);
+    if (!IsOpen() && !m_IsInit) return;
+    if (m_ImagePre) engine::Tweens::Kill(m_ImagePre);
+    if (m_Image) engine::Tweens::Kill(m_Image);
     if (progressSlider) engine::Tweens::Kill(progressSlider);
     StopAllRoutines();
     engine::Destroy(instanceObject);
-    for (const Ref<engine::Sprite>& sprite : totalStartImages) {
+    for (const Ref<engine::Sprite>& sprite : m_TotalStartImages) {
         if (sprite) engine::DestroyNow(sprite);
     }
-    totalStartImages.clear();
-    spriteAssetName.reset();
+    m_TotalStartImages.clear();
+    m_SpriteAssetName.reset();
     instanceObject = nullptr;
     instanceTransform = nullptr;
     progressSlider = nullptr;
     progressText = verText = descText = nullptr;
     loaderCamera = nullptr;
-    m_image = m_imagePre = m_imag = nullptr;
-    m_imageDescs.clear();
+    m_Image = m_ImagePre = m_Imag = nullptr;
+    m_ImageDescs.clear();
     ReleasePictures();
-    onComplete = nullptr;
-    isInit = false;
-    curLoadImgIndex = loadCount = imgIndex = 0;
+    m_OnComplete = nullptr;
+    m_IsInit = false;
+    m_CurLoadImgIndex = m_LoadCount = m_ImgIndex = 0;
 }
 
 void DefaultLoaderGUI::ReleasePictures() {
-    for (Ref<engine::Sprite>* sprite : {&curSprite1, &curSprite2}) {
+    for (Ref<engine::Sprite>* sprite : {&m_CurSprite1, &m_CurSprite2}) {
         if (*sprite) AssetManagement::AssetUtility::DestroyAsset(*sprite, 0);
         *sprite = nullptr;
     }

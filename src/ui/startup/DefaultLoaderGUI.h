@@ -42,7 +42,7 @@ public:
                          engine::Callback<void()> onComplete);
 
     /// Whether the scripts have entered the game: requested pictures then replace start images.
-    static inline bool isEnterGame = false;
+    static inline bool s_IsEnterGame = false;
     /// The file name of the screen's bundle.
     static inline std::string s_AssetName = "load_background";
     /// Hides the host's splash screen once the loading screen covers it; the launcher sets it.
@@ -82,21 +82,21 @@ private:
 
     engine::Ref<engine::Image> FindImage(const std::string& path) const;
 
-    std::optional<std::string> spriteAssetName;
-    engine::Ref<engine::Sprite> curSprite1;
-    engine::Ref<engine::Sprite> curSprite2;
-    engine::Callback<void()> onComplete;
-    engine::Ref<engine::Image> m_image;
-    std::vector<engine::Ref<engine::Image>> m_imageDescs;
-    bool isInit = false;
-    int curLoadImgIndex = 0;
-    int loadCount = 0;
-    int imgIndex = 0;
-    engine::Ref<engine::Image> m_imagePre;
-    engine::Ref<engine::Image> m_imag;
-    engine::Color color_1{1, 1, 1, 0};
-    engine::Color color_2{1, 1, 1, 1};
-    std::vector<engine::Ref<engine::Sprite>> totalStartImages;
+    std::optional<std::string> m_SpriteAssetName;
+    engine::Ref<engine::Sprite> m_CurSprite1;
+    engine::Ref<engine::Sprite> m_CurSprite2;
+    engine::Callback<void()> m_OnComplete;
+    engine::Ref<engine::Image> m_Image;
+    std::vector<engine::Ref<engine::Image>> m_ImageDescs;
+    bool m_IsInit = false;
+    int m_CurLoadImgIndex = 0;
+    int m_LoadCount = 0;
+    int m_ImgIndex = 0;
+    engine::Ref<engine::Image> m_ImagePre;
+    engine::Ref<engine::Image> m_Imag;
+    engine::Color m_Color1{1, 1, 1, 0};
+    engine::Color m_Color2{1, 1, 1, 1};
+    std::vector<engine::Ref<engine::Sprite>> m_TotalStartImages;
 };
 
 }  // namespace xgame

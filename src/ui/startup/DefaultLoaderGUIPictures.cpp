@@ -41,33 +41,33 @@ engine::Routine DefaultLoaderGUI::AgentLoadUI(std::vector<std::string> images) {
     for (size_t i = 0; i < images.size(); ++i) {
         std::string error;
         const Ref<Sprite> sprite = XFileUtility::ReadStreamingImgEx(images[i], error);
-        totalStartImages.push_back(sprite);
+        m_TotalStartImages.push_back(sprite);
         if (!error.empty()) continue;
         if (!isSetUp) {
             isSetUp = true;
             OnSwithUI();
         }
-        if (!m_imag) co_return;
+        if (!m_Imag) co_return;
         if (i == 0) {
-            Show(*m_imag, sprite, color_2);
+            Show(*m_Imag, sprite, m_Color2);
         } else {
-            FadeTo(m_imagePre, 0, kFadeOutSeconds);
-            Show(*m_imag, sprite, color_1);
-            FadeTo(m_imag, 1, kFadeInSeconds);
+            FadeTo(m_ImagePre, 0, kFadeOutSeconds);
+            Show(*m_Imag, sprite, m_Color1);
+            FadeTo(m_Imag, 1, kFadeInSeconds);
         }
         if (i + 1 == images.size()) co_return;
         co_await engine::Seconds(kStartImageSeconds);
         // The picture goes behind, so that the next one fades in above it.
-        if (m_imagePre) Show(*m_imagePre, sprite, color_2);
+        if (m_ImagePre) Show(*m_ImagePre, sprite, m_Color2);
     }
 }
 
 void DefaultLoaderGUI::OnSwithUI() {
-    m_imag = FindImage("Canvas/Image_bg1");
-    m_imagePre = FindImage("Canvas/Image_bg2");
-    for (const Ref<Image>& layer : {m_imag, m_imagePre}) {
+    m_Imag = FindImage("Canvas/Image_bg1");
+    m_ImagePre = FindImage("Canvas/Image_bg2");
+    for (const Ref<Image>& layer : {m_Imag, m_ImagePre}) {
         if (!layer) continue;
-        layer->SetColor(color_1);
+        layer->SetColor(m_Color1);
         layer->GetNode().SetActive(true);
     }
     if (const Ref<Image> black = FindImage("Canvas/Image_black")) {
@@ -93,22 +93,23 @@ void DefaultLoaderGUI::FadeTo(const Ref<Image>& image, float alpha, float second
 
 void DefaultLoaderGUI::LoadImg(const std::optional<std::string>& name,
                                engine::Callback<void()> completion) {
-    if (spriteAssetName && !spriteAssetName->empty()) return completion();
+    if (m_SpriteAssetName && !m_SpriteAssetName->empty()) return completion();
     if (!name || name->empty()) {
-        spriteAssetName.reset();
+        m_SpriteAssetName.reset();
         return completion();
     }
-    onComplete = std::move(completion);
-    spriteAssetName = name;
+    m_OnComplete = std::move(completion);
+    m_SpriteAssetName = name;
     std::vector<std::string> parts = engine::Split(*name, kRequestSeparator);
     if (parts.size() >= 2) {
-        imgIndex = engine::ParseInt(parts.back()).value_or(0);
+        m_ImgIndex = engine::ParseInt(parts.back()).value_or(0);
         parts.pop_back();
     }
     // Every load is counted before any starts, since one may finish at once.
-    curLoadImgIndex = 0;
-    loadCount = static_cast<int>(std::ranges::count_if(parts, [](auto& p) { return !p.empty(); }));
-    if (loadCount == 0) return FinishRequestIfDone();
+    m_CurLoadImgIndex = 0;
+    m_LoadCount =
+        static_cast<int>(std::ranges::count_if(parts, [](auto& p) { return !p.empty(); }));
+    if (m_LoadCount == 0) return FinishRequestIfDone();
     for (size_t p = 0; p < parts.size(); ++p) {
         if (!parts[p].empty()) StartRoutine(LoadAsync(parts[p], static_cast<int>(p) + 1));
     }
@@ -129,11 +130,11 @@ engine::Routine DefaultLoaderGUI::LoadAsync(std::string assetName, int position)
 }
 
 void DefaultLoaderGUI::SetSprite(const Ref<Sprite>& sprite, int position) {
-    ++curLoadImgIndex;
+    ++m_CurLoadImgIndex;
     if (position == 1) {
-        curSprite1 = sprite;
+        m_CurSprite1 = sprite;
     } else if (position == 2) {
-        curSprite2 = sprite;
+        m_CurSprite2 = sprite;
     } else if (sprite) {
         AssetUtility::DestroyAsset(sprite);  // Loaded ahead of need, and shown nowhere.
     }
@@ -141,7 +142,7 @@ void DefaultLoaderGUI::SetSprite(const Ref<Sprite>& sprite, int position) {
 }
 
 void DefaultLoaderGUI::FinishRequestIfDone() {
-    if (curLoadImgIndex == loadCount) onComplete.Take()();
+    if (m_CurLoadImgIndex == m_LoadCount) m_OnComplete.Take()();
 }
 
 }  // namespace xgame

@@ -19,7 +19,7 @@ Ref<Bundle> ReadBundle(std::string_view bundleName, std::string& error) {
 }
 
 void Warn(std::string_view owner, std::string_view problem) {
-    XLogger::WARNING_Format("{0}::Load . {1}", owner, problem);
+    XLogger::WarningFormat("{0}::Load . {1}", owner, problem);
 }
 
 }  // namespace

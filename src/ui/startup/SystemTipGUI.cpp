@@ -70,21 +70,21 @@ void SystemTipGUI::PlayTipOne() {
     if (static_cast<int>(m_Curr.size()) >= s_MaxTipNum || m_Queue.empty()) return;
     TextGUI line;
     // A line whose node was destroyed from outside is dropped rather than reused.
-    while (!m_Pool.empty() && !line.p_Transform) {
+    while (!m_Pool.empty() && !line.transform) {
         line = m_Pool.front();
         m_Pool.erase(m_Pool.begin());
     }
-    if (line.p_Transform && line.p_Text && line.p_CanvasGroup) {
-        engine::Tweens::Kill(line.p_Transform);
-        line.p_Transform->SetAnchoredPosition({0, m_Spos});
+    if (line.transform && line.text && line.canvasGroup) {
+        engine::Tweens::Kill(line.transform);
+        line.transform->SetAnchoredPosition({0, m_Spos});
     } else {
         line = CreateTextGUI();
     }
-    line.p_CanvasGroup->SetAlpha(1);
+    line.canvasGroup->SetAlpha(1);
     const std::string text = m_Queue.front();
     m_Queue.pop_front();
     m_Showings.insert(text);
-    line.p_Text->SetText(text);
+    line.text->SetText(text);
     StartFade(line, text);
     m_Curr.push_back(line);
     Restack();
@@ -96,8 +96,8 @@ SystemTipGUI::TextGUI SystemTipGUI::CreateTextGUI() {
     auto& text = node->AddComponent<engine::Text>();
     text.SetFontSize(kFontSize);
     text.SetAlignment(engine::Alignment::MiddleCenter);
-    line.p_Text = &text;
-    line.p_CanvasGroup = &node->AddComponent<CanvasGroup>();
+    line.text = &text;
+    line.canvasGroup = &node->AddComponent<CanvasGroup>();
     node->AddComponent<engine::Outline>();
     node->AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::FitMode::PreferredSize);
     Transform& transform = node->GetTransform();
@@ -108,23 +108,23 @@ SystemTipGUI::TextGUI SystemTipGUI::CreateTextGUI() {
     transform.SetAnchorMax({1, 0.5f});
     transform.SetSizeDelta({0, 0});
     transform.SetAnchoredPosition({0, m_Spos});
-    line.p_Transform = &transform;
+    line.transform = &transform;
     return line;
 }
 
 void SystemTipGUI::StartFade(const TextGUI& line, const std::string& text) {
-    CanvasGroup& group = *line.p_CanvasGroup;
+    CanvasGroup& group = *line.canvasGroup;
     engine::Tweens::To(
         &group, [&group] { return group.GetAlpha(); },
         [&group](float alpha) { group.SetAlpha(alpha); }, 0.0f, kFadeSeconds)
         ->SetDelay(kShownSeconds)
         ->OnComplete(
-            {this, [this, transform = line.p_Transform, text] { OnFaded(transform, text); }});
+            {this, [this, transform = line.transform, text] { OnFaded(transform, text); }});
 }
 
 void SystemTipGUI::OnFaded(const Ref<Transform>& line, const std::string& text) {
     m_Showings.erase(text);
-    const auto shown = std::ranges::find(m_Curr, line, &TextGUI::p_Transform);
+    const auto shown = std::ranges::find(m_Curr, line, &TextGUI::transform);
     if (shown != m_Curr.end()) {
         m_Pool.push_back(*shown);
         m_Curr.erase(shown);
@@ -135,10 +135,10 @@ void SystemTipGUI::OnFaded(const Ref<Transform>& line, const std::string& text) 
 void SystemTipGUI::Restack() {
     const size_t count = m_Curr.size();
     for (size_t i = 0; i < count; ++i) {
-        if (!m_Curr[i].p_Transform) continue;
+        if (!m_Curr[i].transform) continue;
         const float height = m_Spos + static_cast<float>(count - i) * kLineSpacing;
-        engine::Tweens::Kill(m_Curr[i].p_Transform);
-        engine::TransformTweens::AnchoredMove(*m_Curr[i].p_Transform, {0, height}, kRestackSeconds);
+        engine::Tweens::Kill(m_Curr[i].transform);
+        engine::TransformTweens::AnchoredMove(*m_Curr[i].transform, {0, height}, kRestackSeconds);
     }
 }
 

@@ -20,9 +20,9 @@ class SystemTipGUI : public engine::Component {
 public:
     /// One tip line. Lines are kept for reuse once they have faded.
     struct TextGUI {
-        engine::Ref<engine::Transform> p_Transform;
-        engine::Ref<engine::Text> p_Text;
-        engine::Ref<engine::CanvasGroup> p_CanvasGroup;
+        engine::Ref<engine::Transform> transform;
+        engine::Ref<engine::Text> text;
+        engine::Ref<engine::CanvasGroup> canvasGroup;
     };
 
     static void Describe(engine::TypeBuilder<SystemTipGUI>& type);

@@ -18,8 +18,8 @@ void GradientEffect::Describe(engine::TypeBuilder<GradientEffect>& type) {
 }
 
 void GradientEffect::SetGray(bool res) {
-    m_TopColor = res ? _garyTopColor : m_TopCacheColor;
-    m_BottomColor = res ? _garyBottomColor : m_BottomCacheColor;
+    m_TopColor = res ? kGrayTopColor : m_TopCacheColor;
+    m_BottomColor = res ? kGrayBottomColor : m_BottomCacheColor;
 }
 
 void GradientEffect::ModifyMesh(engine::VertexBuilder& mesh) {

@@ -9,9 +9,11 @@ namespace xgame {
 class GradientEffect : public engine::MeshEffect {
 public:
     enum class Direction { Horizontal, Vertical };
+    static constexpr engine::Enumerator<Direction> kDirectionNames[] = {
+        {"Horizontal", Direction::Horizontal}, {"Vertical", Direction::Vertical}};
 
-    static constexpr engine::Color _garyTopColor{225 / 255.0f, 225 / 255.0f, 225 / 255.0f, 1};
-    static constexpr engine::Color _garyBottomColor{242 / 255.0f, 242 / 255.0f, 242 / 255.0f, 1};
+    static constexpr engine::Color kGrayTopColor{225 / 255.0f, 225 / 255.0f, 225 / 255.0f, 1};
+    static constexpr engine::Color kGrayBottomColor{242 / 255.0f, 242 / 255.0f, 242 / 255.0f, 1};
 
     static void Describe(engine::TypeBuilder<GradientEffect>& type);
 

@@ -56,34 +56,34 @@ void LRichText::Describe(engine::TypeBuilder<LRichText>& type) {
         .Field<&Self::realLineWidth>("realLineWidth")
         .Property<&Self::GetText, &Self::SetText>("text")
         .Property<&Self::GetRectTransform>("rectTransform")
-        .Method<&Self::parseRichDefaultString>("parseRichDefaultString(content, handler)",
+        .Method<&Self::ParseRichDefaultString>("parseRichDefaultString(content, handler)",
                                                TagHandler())
-        .Function<&Self::parseRichElemString>("parseRichElemString(content, handler)")
-        .Method<&Self::insertText>(
+        .Function<&Self::ParseRichElemString>("parseRichElemString(content, handler)")
+        .Method<&Self::InsertText>(
             "insertElement(txt, color, fontSize, isUnderLine, isOutLine, outLineColor, "
             "isGradient, topColor, bottomColor, data)")
-        .Method<&Self::insertAnim>("insertElement(path, fp, data, customWidth, customHeight)")
-        .Method<&Self::insertImage>("insertElement(path, data, customWidth, customHeight)")
-        .Method<&Self::insertNewline>("insertElement(newline)")
+        .Method<&Self::InsertAnim>("insertElement(path, fp, data, customWidth, customHeight)")
+        .Method<&Self::InsertImage>("insertElement(path, data, customWidth, customHeight)")
+        .Method<&Self::InsertNewline>("insertElement(newline)")
         .Function<&Self::StringToColor>("StringToColor(s)")
-        .Method<&Self::reloadData>("reloadData")
-        .Method<&Self::removeAllElements>("removeAllElements")
+        .Method<&Self::ReloadData>("reloadData")
+        .Method<&Self::RemoveAllElements>("removeAllElements")
         .Method<&Self::OnPointerClick>("OnPointerClick(event)");
 }
 
 void LRichText::SetText(const std::optional<std::string>& text) {
     m_Text = text.value_or("");
-    parseRichDefaultString(m_Text);
+    ParseRichDefaultString(m_Text);
 }
 
-void LRichText::parseRichDefaultString(const std::string& content, const TagHandler& handler) {
+void LRichText::ParseRichDefaultString(const std::string& content, const TagHandler& handler) {
     RichMarkup::Parse(content, [&](const std::string& name, const Params& params) {
         HandleTag(name, params, handler);
     });
-    reloadData();
+    ReloadData();
 }
 
-void LRichText::parseRichElemString(const std::string& content, const TagHandler& handler) {
+void LRichText::ParseRichElemString(const std::string& content, const TagHandler& handler) {
     RichMarkup::Parse(
         content, [&](const std::string& name, const Params& params) { handler(name, params); });
 }
@@ -100,26 +100,26 @@ void LRichText::HandleTag(const std::string& name, const Params& params,
             const std::string* value = Find(params, key);
             return StringToColor(value ? *value : kDefaultEffectColor);
         };
-        insertText(TextOf(params, "txt"), StringToColor(color ? *color : defaultLabColor),
+        InsertText(TextOf(params, "txt"), StringToColor(color ? *color : defaultLabColor),
                    size ? engine::ParseInt<int>(*size).value_or(defaultLabSize) : defaultLabSize,
                    Flag(params, "isUnderLine"), Flag(params, "isOutLine"),
                    effectColor("outLineColor"), Flag(params, "isGradient"), effectColor("topColor"),
                    effectColor("bottomColor"), TextOf(params, "data"));
     } else if (name == "img") {
-        insertImage(TextOf(params, "path"), TextOf(params, "data"), placeholderSize("customWidth"),
+        InsertImage(TextOf(params, "path"), TextOf(params, "data"), placeholderSize("customWidth"),
                     placeholderSize("customHeight"));
     } else if (name == "anim") {
-        insertAnim(TextOf(params, "path"), Number(params, "fps", kDefaultFramesPerSecond),
+        InsertAnim(TextOf(params, "path"), Number(params, "fps", kDefaultFramesPerSecond),
                    TextOf(params, "data"), placeholderSize("customWidth"),
                    placeholderSize("customHeight"));
     } else if (name == "newline") {
-        insertNewline(0);
+        InsertNewline(0);
     } else {
         handler(name, params);
     }
 }
 
-void LRichText::insertText(const std::string& txt, engine::Color color, int fontSize,
+void LRichText::InsertText(const std::string& txt, engine::Color color, int fontSize,
                            bool isUnderLine, bool isOutLine, engine::Color outLineColor,
                            bool isGradient, engine::Color topColor, engine::Color bottomColor,
                            const std::string& data) {
@@ -135,17 +135,17 @@ void LRichText::insertText(const std::string& txt, engine::Color color, int font
                                                  .bottomColor = bottomColor});
 }
 
-void LRichText::insertAnim(const std::string& path, float fp, const std::string& data,
+void LRichText::InsertAnim(const std::string& path, float fp, const std::string& data,
                            float customWidth, float customHeight) {
     m_RichElements.emplace_back(LRichElementAnim{path, fp, data, customWidth, customHeight});
 }
 
-void LRichText::insertImage(const std::string& path, const std::string& data, float customWidth,
+void LRichText::InsertImage(const std::string& path, const std::string& data, float customWidth,
                             float customHeight) {
     m_RichElements.emplace_back(LRichElementImage{path, data, customWidth, customHeight});
 }
 
-void LRichText::insertNewline(int) {
+void LRichText::InsertNewline(int) {
     m_RichElements.emplace_back(LRichElementNewline{});
 }
 

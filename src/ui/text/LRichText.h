@@ -32,30 +32,30 @@ public:
     void SetText(const std::optional<std::string>& text);
 
     /// Tags other than the known ones go to `handler`.
-    void parseRichDefaultString(const std::string& content, const TagHandler& handler = {});
-    static void parseRichElemString(const std::string& content, const TagHandler& handler);
+    void ParseRichDefaultString(const std::string& content, const TagHandler& handler = {});
+    static void ParseRichElemString(const std::string& content, const TagHandler& handler);
 
-    void insertText(const std::string& txt, engine::Color color, int fontSize, bool isUnderLine,
+    void InsertText(const std::string& txt, engine::Color color, int fontSize, bool isUnderLine,
                     bool isOutLine, engine::Color outLineColor, bool isGradient,
                     engine::Color topColor, engine::Color bottomColor, const std::string& data);
-    void insertAnim(const std::string& path, float fp, const std::string& data, float customWidth,
+    void InsertAnim(const std::string& path, float fp, const std::string& data, float customWidth,
                     float customHeight);
-    void insertImage(const std::string& path, const std::string& data, float customWidth,
+    void InsertImage(const std::string& path, const std::string& data, float customWidth,
                      float customHeight);
-    void insertNewline(int newline);
+    void InsertNewline(int newline);
 
     /// Hexadecimal digits, "#" optional, three or six of them once letters from g on are left
     /// out; anything else is white.
     static engine::Color StringToColor(const std::string& s);
 
     /// Lays out what was inserted or parsed since the last time, in place of what was shown.
-    void reloadData();
-    void removeAllElements();
+    void ReloadData();
+    void RemoveAllElements();
     engine::Transform& GetRectTransform() const { return GetTransform(); }
 
     void OnPointerClick(engine::PointerEvent& event) override;
 
-    RichAlignType alignType = RichAlignType::LEFT_TOP;
+    RichAlignType alignType = RichAlignType::LeftTop;
     /// The least height of a row.
     int verticalSpace = 0;
     int maxLineWidth = 300;
@@ -69,11 +69,11 @@ public:
     bool raycastTarget = false;
 
 protected:
-    void formatRenderers();
-    engine::SceneNode& getCacheLabel();
-    engine::SceneNode& getCacheImage(bool isFitSize);
-    engine::SceneNode& getCacheFramAnim();
-    static bool isChinese(const std::string& text);
+    void FormatRenderers();
+    engine::SceneNode& GetCacheLabel();
+    engine::SceneNode& GetCacheImage(bool isFitSize);
+    engine::SceneNode& GetCacheFramAnim();
+    static bool IsChinese(const std::string& text);
 
 private:
     using Row = std::vector<LRenderElement>;
@@ -86,8 +86,8 @@ private:
     std::vector<Row> MergeRuns() const;
     void StackRows(std::vector<Row>& rows);
     void ShowRows(const std::vector<Row>& rows);
-    void makeLabel(engine::SceneNode& label, const LRenderElement& element);
-    void makeImage(engine::SceneNode& image, const LRenderElement& element);
+    void MakeLabel(engine::SceneNode& label, const LRenderElement& element);
+    void MakeImage(engine::SceneNode& image, const LRenderElement& element);
     void AddUnderline(engine::Text& label, const LRenderElement& element);
     void Show(engine::SceneNode& node, engine::Vector2 position);
     engine::SceneNode& Take(std::vector<LRichCacheElement>& pool, bool isLabel);

@@ -72,14 +72,14 @@ std::vector<std::string> SplitCharacters(const std::string& text) {
 
 }  // namespace
 
-void LRichText::reloadData() {
-    removeAllElements();
+void LRichText::ReloadData() {
+    RemoveAllElements();
     GetTransform().EnsureRect().SetPivot(kTopLeft);
     for (const LRichElement& element : std::exchange(m_RichElements, {})) Measure(element);
-    formatRenderers();
+    FormatRenderers();
 }
 
-void LRichText::removeAllElements() {
+void LRichText::RemoveAllElements() {
     for (auto* pool : {&m_CacheLabElements, &m_CacheImgElements, &m_CacheFramAnimElements}) {
         for (LRichCacheElement& entry : *pool) {
             entry.isUse = false;
@@ -145,7 +145,7 @@ LRenderElement LRichText::MeasureCharacter(const LRichElementText& text, std::st
     return render;
 }
 
-void LRichText::formatRenderers() {
+void LRichText::FormatRenderers() {
     PlaceInRows();
     std::vector<Row> rows = MergeRuns();
     StackRows(rows);
@@ -170,7 +170,7 @@ void LRichText::PlaceInRows() {
             // What is wider than a row overflows its own rather than leave one empty.
             element.pos = {static_cast<float>(x), RowY(row)};
             x += element.width;
-        } else if (!element.IsText() || element.strChar == " " || isChinese(element.strChar)) {
+        } else if (!element.IsText() || element.strChar == " " || IsChinese(element.strChar)) {
             startNextRow(element);
         } else {
             // Punctuation takes the word before it along, from the last blank of the row on.
@@ -212,7 +212,7 @@ std::vector<LRichText::Row> LRichText::MergeRuns() const {
             if (!element.IsText()) {
                 emit();
                 row.push_back(element);
-            } else if (run && run->isSameStyle(element)) {
+            } else if (run && run->IsSameStyle(element)) {
                 run->strChar += element.strChar;
                 run->width += element.width;
             } else {
@@ -238,7 +238,7 @@ void LRichText::StackRows(std::vector<Row>& rows) {
         realLineHeight += height;
         drop += height - kRowPitch;
         const int offset =
-            alignType == RichAlignType::DESIGN_CENTER ? (maxLineWidth - width) / 2 : 0;
+            alignType == RichAlignType::DesignCenter ? (maxLineWidth - width) / 2 : 0;
         for (LRenderElement& element : row) {
             element.pos += Vector2(static_cast<float>(offset), static_cast<float>(-drop));
             realLineHeight = std::max(realLineHeight, Truncate(std::abs(element.pos.y)));
@@ -253,14 +253,14 @@ void LRichText::ShowRows(const std::vector<Row>& rows) {
         for (const LRenderElement& element : row) {
             SceneNode* node = nullptr;
             if (element.type == RichType::TEXT) {
-                node = &getCacheLabel();
-                makeLabel(*node, element);
+                node = &GetCacheLabel();
+                MakeLabel(*node, element);
                 width += Truncate(node->GetComponent<engine::Text>()->GetPreferredWidth());
             } else if (element.type == RichType::IMAGE) {
-                node = &getCacheImage(true);
-                makeImage(*node, element);
+                node = &GetCacheImage(true);
+                MakeImage(*node, element);
             } else if (element.type == RichType::ANIM) {
-                node = &getCacheFramAnim();
+                node = &GetCacheFramAnim();
                 width += element.width;
             } else {
                 continue;
@@ -282,17 +282,17 @@ void LRichText::Show(SceneNode& node, Vector2 position) {
     transform.SetLocalScale({1, 1, 1});
 }
 
-SceneNode& LRichText::getCacheLabel() {
+SceneNode& LRichText::GetCacheLabel() {
     return Take(m_CacheLabElements, true);
 }
 
-SceneNode& LRichText::getCacheImage(bool isFitSize) {
+SceneNode& LRichText::GetCacheImage(bool isFitSize) {
     SceneNode& node = Take(m_CacheImgElements, false);
     node.GetComponent<engine::ContentSizeFitter>()->SetEnabled(isFitSize);
     return node;
 }
 
-SceneNode& LRichText::getCacheFramAnim() {
+SceneNode& LRichText::GetCacheFramAnim() {
     SceneNode& node = Take(m_CacheFramAnimElements, false);
     // Animations are placeholders too.
     node.GetComponent<engine::Image>()->SetEnabled(false);
@@ -316,7 +316,7 @@ SceneNode& LRichText::Take(std::vector<LRichCacheElement>& pool, bool isLabel) {
     return *node;
 }
 
-bool LRichText::isChinese(const std::string& text) {
+bool LRichText::IsChinese(const std::string& text) {
     const bool isAlphanumeric = std::all_of(text.begin(), text.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     });
@@ -325,7 +325,7 @@ bool LRichText::isChinese(const std::string& text) {
     return isWide || isAlphanumeric;
 }
 
-void LRichText::makeLabel(SceneNode& label, const LRenderElement& element) {
+void LRichText::MakeLabel(SceneNode& label, const LRenderElement& element) {
     engine::Text& text = *label.GetComponent<engine::Text>();
     text.SetText(element.strChar);
     text.SetFont(element.font);
@@ -351,7 +351,7 @@ void LRichText::makeLabel(SceneNode& label, const LRenderElement& element) {
 }
 
 void LRichText::AddUnderline(engine::Text& label, const LRenderElement& element) {
-    SceneNode& bar = getCacheImage(false);
+    SceneNode& bar = GetCacheImage(false);
     auto& image = *bar.GetComponent<engine::Image>();
     image.SetEnabled(true);
     image.SetColor(element.color);
@@ -361,7 +361,7 @@ void LRichText::AddUnderline(engine::Text& label, const LRenderElement& element)
     label.SetRaycastTarget(true);
 }
 
-void LRichText::makeImage(SceneNode& image, const LRenderElement&) {
+void LRichText::MakeImage(SceneNode& image, const LRenderElement&) {
     image.GetComponent<engine::Image>()->SetEnabled(false);
 }
 

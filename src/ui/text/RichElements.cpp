@@ -4,7 +4,7 @@
 
 namespace xgame::XGUI {
 
-bool LRenderElement::isSameStyle(const LRenderElement& other) const {
+bool LRenderElement::IsSameStyle(const LRenderElement& other) const {
     return color == other.color && isOutLine == other.isOutLine &&
            isUnderLine == other.isUnderLine && outLineColor == other.outLineColor &&
            isGradient == other.isGradient && topColor == other.topColor &&

@@ -6,6 +6,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/script/Describable.h"
 
 namespace engine {
 class Font;
@@ -15,12 +16,18 @@ class SceneNode;
 namespace xgame::XGUI {
 
 enum class RichType { TEXT, IMAGE, ANIM, NEWLINE };
+inline constexpr engine::Enumerator<RichType> kRichTypeNames[] = {{"TEXT", RichType::TEXT},
+                                                                  {"IMAGE", RichType::IMAGE},
+                                                                  {"ANIM", RichType::ANIM},
+                                                                  {"NEWLINE", RichType::NEWLINE}};
 
 enum class RichAlignType {
     /// Each row centred within the widest a row may grow.
-    DESIGN_CENTER,
-    LEFT_TOP,
+    DesignCenter,
+    LeftTop,
 };
+inline constexpr engine::Enumerator<RichAlignType> kRichAlignTypeNames[] = {
+    {"DESIGN_CENTER", RichAlignType::DesignCenter}, {"LEFT_TOP", RichAlignType::LeftTop}};
 
 struct LRichElementText {
     engine::Color color;
@@ -61,7 +68,7 @@ using LRichElement =
 /// One measured character or placeholder, and later one run of characters of a style.
 struct LRenderElement {
     /// Whether the two would draw alike.
-    bool isSameStyle(const LRenderElement& other) const;
+    bool IsSameStyle(const LRenderElement& other) const;
     bool IsText() const { return type == RichType::TEXT; }
 
     RichType type = RichType::TEXT;

@@ -21,7 +21,7 @@ std::vector<Line> SplitLines(const std::u16string& units) {
         if (i < std::ssize(units) && units[i] != u'\n') continue;
         const int length = i - lineStart + (i < std::ssize(units) ? 1 : 0);
         lines.emplace_back(start, length);
-        start = lines.back().EndVertexIndex + 1;
+        start = lines.back().endVertexIndex + 1;
         lineStart = i + 1;
     }
     return lines;
@@ -30,7 +30,7 @@ std::vector<Line> SplitLines(const std::u16string& units) {
 }  // namespace
 
 void TextSpacing::Describe(engine::TypeBuilder<TextSpacing>& type) {
-    type.StoredField<&TextSpacing::_textSpacing>("_textSpacing");
+    type.StoredField<&TextSpacing::textSpacing>("_textSpacing");
 }
 
 void TextSpacing::OnWake() {
@@ -43,10 +43,10 @@ void TextSpacing::ModifyMesh(engine::VertexBuilder& mesh) {
     if (!m_Text) return engine::LogWarning("Missing Text component");
     const auto vertices = mesh.GetVertices();
     for (const Line& line : SplitLines(engine::ToUtf16(m_Text->GetText()))) {
-        for (int i = line.StartVertexIndex; i <= line.EndVertexIndex && i < std::ssize(vertices);
+        for (int i = line.startVertexIndex; i <= line.endVertexIndex && i < std::ssize(vertices);
              ++i) {
-            const int column = (i - line.StartVertexIndex) / Line::kVerticesPerUnit;
-            vertices[i].position.x += _textSpacing * static_cast<float>(column);
+            const int column = (i - line.startVertexIndex) / Line::kVerticesPerUnit;
+            vertices[i].position.x += textSpacing * static_cast<float>(column);
         }
     }
 }

@@ -13,13 +13,13 @@ struct Line {
     static constexpr int kVerticesPerUnit = 4;
 
     Line(int startVertexIndex, int length)
-        : StartVertexIndex(startVertexIndex),
-          EndVertexIndex(startVertexIndex + kVerticesPerUnit * length - 1),
-          VertexCount(kVerticesPerUnit * length) {}
+        : startVertexIndex(startVertexIndex),
+          endVertexIndex(startVertexIndex + kVerticesPerUnit * length - 1),
+          vertexCount(kVerticesPerUnit * length) {}
 
-    int StartVertexIndex;
-    int EndVertexIndex;
-    int VertexCount;
+    int startVertexIndex;
+    int endVertexIndex;
+    int vertexCount;
 };
 
 /// Spreads the characters of each line of a text by a fixed amount.
@@ -30,7 +30,7 @@ public:
     void ModifyMesh(engine::VertexBuilder& mesh) override;
 
     /// Units added before each character but the first of its line.
-    float _textSpacing = 1;
+    float textSpacing = 1;
 
 protected:
     void OnWake() override;

@@ -56,13 +56,13 @@ void XText::SetGray(bool res) {
     if (engine::Outline* outline = GetOutLine()) {
         const engine::Color current = outline->GetEffectColor();
         // A second gray call sees the gray outline and keeps the colour from before.
-        if (res && current != grayOutlineColor) m_OutlineCacheColor = current;
+        if (res && current != kGrayOutlineColor) m_OutlineCacheColor = current;
         if (m_OutlineCacheColor == VoidColor) m_OutlineCacheColor = current;
-        outline->SetEffectColor(res ? grayOutlineColor : m_OutlineCacheColor);
+        outline->SetEffectColor(res ? kGrayOutlineColor : m_OutlineCacheColor);
     }
     if (GradientEffect* gradient = GetGradientEffect()) gradient->SetGray(res);
     if (m_CacheColor == VoidColor) m_CacheColor = GetColor();
-    Text::SetColor(res ? grayColor : m_CacheColor);
+    Text::SetColor(res ? kGrayColor : m_CacheColor);
 }
 
 void XText::OnWake() {

@@ -17,8 +17,8 @@ namespace xgame::XGUI {
 /// The framework's text: a fixed string by text id, blanks that never break, and a gray look.
 class XText : public engine::Text {
 public:
-    static constexpr engine::Color grayColor{225 / 255.0f, 225 / 255.0f, 225 / 255.0f, 1};
-    static constexpr engine::Color grayOutlineColor{122 / 255.0f, 122 / 255.0f, 122 / 255.0f, 1};
+    static constexpr engine::Color kGrayColor{225 / 255.0f, 225 / 255.0f, 225 / 255.0f, 1};
+    static constexpr engine::Color kGrayOutlineColor{122 / 255.0f, 122 / 255.0f, 122 / 255.0f, 1};
     /// A cached colour equal to it has not been cached yet.
     static constexpr engine::Color VoidColor{0, 0, 0, 0};
 

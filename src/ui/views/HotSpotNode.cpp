@@ -15,9 +15,9 @@ void HotSpotNode::Describe(engine::TypeBuilder<HotSpotNode>& type) {
         .Property<&HotSpotNode::IsActive>("active")
         .Property<&HotSpotNode::m_Depth>("depth")
         .Property<[](HotSpotNode& self) { return self.m_Parent.lock(); }>("parent")
-        .Property<[](HotSpotNode& self) { return self.m_Childs; }>("childs")
+        .Property<[](HotSpotNode& self) { return self.m_Children; }>("childs")
         .Property<&HotSpotNode::GetTarget>("target")
-        .Property<[](HotSpotNode& self) { return self.m_Targets; }>("targets")
+        .Property<&HotSpotNode::GetTargets>("targets")
         .Method<&HotSpotNode::SetActive>("SetActive(active)")
         .Method<&HotSpotNode::GetActiveChildCount>("GetActiveChildCount")
         .Method<&HotSpotNode::GetActiveChildNodeName>("GetActiveChildNodeName")
@@ -29,14 +29,14 @@ HotSpotNode::HotSpotNode(std::string path, const std::shared_ptr<HotSpotNode>& p
 
 void HotSpotNode::SetActive(bool active) {
     if (active == m_Active) return;
-    if (m_Childs.empty()) return SetActiveInternal(active);
+    if (m_Children.empty()) return SetActiveInternal(active);
     engine::LogInfo(engine::Format(
         "HotSpotNode::SetActive {0} 此节点是根据子节点状态改变不可直接设置！", m_NodeName));
 }
 
 void HotSpotNode::SetActiveInternal(bool active) {
     m_Active = active;
-    for (const auto& target : std::vector(m_Targets)) {
+    for (const engine::Ref<XHotSpot>& target : m_Targets) {
         if (target && target->GetHotName() == m_NodeName) target->Show(*this);
     }
     if (const auto parent = m_Parent.lock()) {
@@ -45,16 +45,23 @@ void HotSpotNode::SetActiveInternal(bool active) {
 }
 
 engine::Ref<XHotSpot> HotSpotNode::GetTarget() const {
-    return m_Targets.size() == 1 ? m_Targets.front() : nullptr;
+    if (m_Targets.Size() != 1) return nullptr;
+    return *m_Targets.FindIf([](const engine::Ref<XHotSpot>&) { return true; });
+}
+
+std::vector<engine::Ref<XHotSpot>> HotSpotNode::GetTargets() const {
+    std::vector<engine::Ref<XHotSpot>> targets;
+    for (const engine::Ref<XHotSpot>& target : m_Targets) targets.push_back(target);
+    return targets;
 }
 
 int HotSpotNode::GetActiveChildCount() const {
-    return static_cast<int>(std::ranges::count_if(m_Childs, &HotSpotNode::IsActive));
+    return static_cast<int>(std::ranges::count_if(m_Children, &HotSpotNode::IsActive));
 }
 
 std::vector<std::string> HotSpotNode::GetActiveChildNodeName() const {
     std::vector<std::string> names;
-    for (const auto& child : m_Childs) {
+    for (const auto& child : m_Children) {
         if (child->m_Active) names.push_back(child->m_NodeName);
     }
     return names;
@@ -62,8 +69,8 @@ std::vector<std::string> HotSpotNode::GetActiveChildNodeName() const {
 
 std::string HotSpotNode::ToString() const {
     std::string text = engine::Format("hotName[{0}]  target:[{1}]  child:[{2}]  {3}\n", m_NodeName,
-                                      m_Targets.size(), m_Childs.size(), m_Active ? "√" : "");
-    for (const auto& child : m_Childs) {
+                                      m_Targets.Size(), m_Children.size(), m_Active ? "√" : "");
+    for (const auto& child : m_Children) {
         text += std::string(m_Depth * kIndent, ' ') + "|_ " + child->ToString();
     }
     return text;

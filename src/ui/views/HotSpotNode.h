@@ -6,6 +6,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/SharedObject.h"
+#include "engine/base/WalkList.h"
 #include "engine/script/Describable.h"
 
 namespace xgame::XGUI {
@@ -25,6 +26,7 @@ public:
     bool IsActive() const { return m_Active; }
     /// The component that shows it while it is the only one; `targets` holds them all.
     engine::Ref<XHotSpot> GetTarget() const;
+    std::vector<engine::Ref<XHotSpot>> GetTargets() const;
     /// Only for a leaf. Its components and those of all its ancestors are told.
     void SetActive(bool active);
     int GetActiveChildCount() const;
@@ -41,8 +43,9 @@ private:
     bool m_Active = false;
     int m_Depth;
     std::weak_ptr<HotSpotNode> m_Parent;
-    std::vector<std::shared_ptr<HotSpotNode>> m_Childs;
-    std::vector<engine::Ref<XHotSpot>> m_Targets;
+    std::vector<std::shared_ptr<HotSpotNode>> m_Children;
+    /// Shown notices may add and remove targets from inside `Show`.
+    engine::WalkList<engine::Ref<XHotSpot>> m_Targets;
 };
 
 }  // namespace xgame::XGUI

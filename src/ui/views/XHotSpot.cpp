@@ -6,6 +6,7 @@
 #include "core/XLogger.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/base/WalkMap.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/script/TypeBuilder.h"
 #include "ui/views/XImage.h"
@@ -18,7 +19,8 @@ namespace {
 constexpr int kMaxDepth = 64;
 
 struct Tree {
-    engine::OrderedMap<std::string, XHotSpot::Node> nodes;
+    /// Walked while the notices that it shows run scripts, which may add nodes.
+    engine::WalkMap<std::string, XHotSpot::Node> nodes;
     engine::OrderedMap<std::string, XHotSpot::Node> roots;
 };
 
@@ -27,8 +29,8 @@ Tree& GetTree() {
 }
 
 XHotSpot::Node Find(const std::string& path) {
-    const auto& nodes = GetTree().nodes;
-    return nodes.contains(path) ? nodes.at(path) : nullptr;
+    const XHotSpot::Node* found = GetTree().nodes.Find(path);
+    return found ? *found : nullptr;
 }
 
 std::map<std::string, XHotSpot::Node> CopyRoots() {
@@ -47,7 +49,7 @@ void XHotSpot::Describe(engine::TypeBuilder<XHotSpot>& type) {
         .Property<&XHotSpot::m_TargetText>("targetText")
         .Property<&CopyRoots>("s_RootNodes")
         .Field<&XHotSpot::s_OnChange>("s_OnChange")
-        .Field<&XHotSpot::OnStateChange>("OnStateChange")
+        .Field<&XHotSpot::onStateChange>("OnStateChange")
         .Method<&XHotSpot::SetHotActive>("SetHotActive(active)")
         .Method<&XHotSpot::OnHotChange>("OnHotChange(node)")
         .Function<&SetHotSpotActive>("SetHotSpotActive(hotName, active)")
@@ -59,7 +61,7 @@ void XHotSpot::Describe(engine::TypeBuilder<XHotSpot>& type) {
 
 void XHotSpot::SetHotSpotActive(const Name& hotName, bool active) {
     if (hotName && !hotName->empty()) return FindOrBuild(*hotName)->SetActive(active);
-    XLogger::WARNING_Format("XHotSpot::SetHotSpotActive hotName is null {0}", active);
+    XLogger::WarningFormat("XHotSpot::SetHotSpotActive hotName is null {0}", active);
 }
 
 bool XHotSpot::IsShowing(const Name& hotName) {
@@ -72,8 +74,8 @@ XHotSpot::Node XHotSpot::GetNodeByHotName(const std::string& hotName) {
 }
 
 void XHotSpot::DefaultHotSpotMap() {
-    for (const auto& [path, node] : std::vector(GetTree().nodes.values_container())) {
-        if (node->m_Childs.empty()) node->SetActive(false);
+    for (const auto& [path, node] : GetTree().nodes) {
+        if (node->m_Children.empty()) node->SetActive(false);
     }
 }
 
@@ -92,11 +94,12 @@ XHotSpot::Node XHotSpot::FindOrBuild(const std::string& path) {
     for (std::size_t end = 0; end <= path.size(); ++end) {
         if (end < path.size() && path[end] != '/') continue;
         const std::string prefix = path.substr(0, end);
-        Node& node = GetTree().nodes[prefix];
+        Node node = Find(prefix);
         if (!node) {
             node = std::make_shared<HotSpotNode>(prefix, parent);
+            GetTree().nodes.Set(prefix, node);
             if (parent) {
-                parent->m_Childs.push_back(node);
+                parent->m_Children.push_back(node);
             } else {
                 GetTree().roots[prefix] = node;
             }
@@ -122,7 +125,7 @@ void XHotSpot::OnHotChange(HotSpotNode& node) {
         m_TargetText->SetText(std::to_string(node.GetActiveChildCount()));
         m_TargetText->SetEnabled(node.IsActive());
     }
-    OnStateChange(node.IsActive());
+    onStateChange(node.IsActive());
 }
 
 void XHotSpot::OnWake() {
@@ -136,20 +139,20 @@ void XHotSpot::OnWake() {
 
 void XHotSpot::OnDestroy() {
     RemoveHotSpot();
-    OnStateChange.Clear();
+    onStateChange.Clear();
 }
 
 void XHotSpot::AddHotSpot() {
     const Node node = FindOrBuild(m_HotName);
     const engine::Ref<XHotSpot> self = this;
     // A listener of `s_OnChange` may have renamed it.
-    if (node->m_NodeName != m_HotName || std::ranges::count(node->m_Targets, self) > 0) return;
-    node->m_Targets.push_back(self);
+    if (node->m_NodeName != m_HotName || node->m_Targets.Contains(self)) return;
+    node->m_Targets.Add(self);
     if (m_HotActive != node->IsActive()) Show(*node);
 }
 
 void XHotSpot::RemoveHotSpot() {
-    if (const Node node = Find(m_HotName)) std::erase(node->m_Targets, engine::Ref<XHotSpot>(this));
+    if (const Node node = Find(m_HotName)) node->m_Targets.Remove(engine::Ref<XHotSpot>(this));
 }
 
 void XHotSpot::Show(HotSpotNode& node) {

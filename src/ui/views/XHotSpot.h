@@ -39,7 +39,7 @@ public:
 
     /// Whenever the tree has gained nodes.
     static inline engine::Callback<void()> s_OnChange;
-    engine::Callback<void(bool active)> OnStateChange;
+    engine::Callback<void(bool active)> onStateChange;
 
 protected:
     void OnWake() override;

@@ -20,9 +20,9 @@ void XScrollRect::Describe(engine::TypeBuilder<XScrollRect>& type) {
         .Stored<&XScrollRect::m_RightArrow>("m_RightArrow")
         .Stored<&XScrollRect::m_VerticalSlider>("m_VerticalSlider")
         .StoredField<&XScrollRect::checkScrollValid>("checkScrollValid")
-        .StoredField<&XScrollRect::PostionOffes>("PostionOffes")
-        .StoredField<&XScrollRect::UpLimit>("UpLimit")
-        .StoredField<&XScrollRect::DownLimit>("DownLimit")
+        .StoredField<&XScrollRect::positionOffset>("PostionOffes")
+        .StoredField<&XScrollRect::upLimit>("UpLimit")
+        .StoredField<&XScrollRect::downLimit>("DownLimit")
         .Field<&XScrollRect::onBeginDrag>("onBeginDrag")
         .Field<&XScrollRect::onEndDrag>("onEndDrag")
         .Method<&XScrollRect::ScrollToPosition>("ScrollToPosition(value, smoothTime)")
@@ -80,7 +80,7 @@ void XScrollRect::OnEndDrag(engine::PointerEvent& event) {
 
 void XScrollRect::SetContentAnchoredPosition(Vector2 position) {
     ScrollRect::SetContentAnchoredPosition(position);
-    PostionOffes = Vector2::Distance(position, std::exchange(m_OldTimePostion, position));
+    positionOffset = Vector2::Distance(position, std::exchange(m_OldTimePostion, position));
 }
 
 void XScrollRect::OnStart() {
@@ -121,10 +121,10 @@ void XScrollRect::VisibleArrow() {
     const Vector2 hidden =
         content ? content->GetRect().Size() - GetTransform().GetRect().Size() : Vector2();
     const Vector2 position = GetNormalizedPosition();
-    show(m_DownArrow, hidden.y > 0 && position.y > DownLimit);
-    show(m_UpArrow, hidden.y > 0 && position.y < UpLimit);
-    show(m_RightArrow, hidden.x > 0 && position.x < UpLimit);
-    show(m_LeftArrow, hidden.x > 0 && position.x > DownLimit);
+    show(m_DownArrow, hidden.y > 0 && position.y > downLimit);
+    show(m_UpArrow, hidden.y > 0 && position.y < upLimit);
+    show(m_RightArrow, hidden.x > 0 && position.x < upLimit);
+    show(m_LeftArrow, hidden.x > 0 && position.x > downLimit);
 }
 
 }  // namespace xgame::XGUI

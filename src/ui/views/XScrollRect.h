@@ -28,10 +28,10 @@ public:
     engine::Callback<void()> onEndDrag;
     bool checkScrollValid = true;
     /// How far the content last moved, glides aside. It tells a drag from a tap.
-    float PostionOffes = 0;
+    float positionOffset = 0;
     /// The normalised positions from which the arrows towards each end hide.
-    float UpLimit = 0.98f;
-    float DownLimit = 0.015f;
+    float upLimit = 0.98f;
+    float downLimit = 0.015f;
 
 protected:
     void SetContentAnchoredPosition(engine::Vector2 position) override;

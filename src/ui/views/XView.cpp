@@ -18,8 +18,10 @@ void XView::Describe(engine::TypeBuilder<XView>& type) {
 void XView::InitInject(const engine::LuaTable& table) {
     m_InjectLuaTable = table;
     if (!table) return;
-    // A copy, since the table's metamethods may tear the view down.
-    for (const auto& binding : std::vector(m_Objects.engineObjects)) {
+    // By place, since the table's metamethods may tear the view down, which empties the list.
+    const auto& bindings = m_Objects.engineObjects;
+    for (std::size_t i = 0; i < bindings.size(); ++i) {
+        const EngineObjectStructure::EngineObject binding = bindings[i];
         table.Set(binding.name, binding.component ? binding.component : nullptr);
     }
 }

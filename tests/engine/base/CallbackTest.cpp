@@ -64,5 +64,24 @@ TEST(WalkList, AWalkSkipsWhatIsRemovedAndWhatIsAdded) {
     EXPECT_THAT(seen, ElementsAre(1, 2, 4, 10, 20, 40));
 }
 
+TEST(WalkList, AWalkKeepsItsPlaceWhenItemsGoFirst) {
+    WalkList<int> list;
+    for (int item : {1, 2, 3}) list.Add(item);
+    std::vector<int> seen;
+    for (int item : list) {
+        seen.push_back(item);
+        if (item == 2) {
+            list.Remove(1);
+            list.AddFirst(0);
+            list.AddFirst(-1);
+        }
+    }
+    EXPECT_THAT(seen, ElementsAre(1, 2, 3));
+    seen.clear();
+    for (int item : list) seen.push_back(item);
+    EXPECT_THAT(seen, ElementsAre(-1, 0, 2, 3));
+    EXPECT_EQ(list.Last(), 3);
+}
+
 }  // namespace
 }  // namespace engine

@@ -116,10 +116,10 @@ protected:
         sun->GetTransform().SetRotation(Quaternion::Euler({50, 150, 0}));
         sun->intensity = 1.1f;
         Lighting::ambientColor = Color(0.35f, 0.38f, 0.45f, 1);
-        Fog::enabled = true;
-        Fog::color = kFogColor;
-        Fog::startDistance = 4;
-        Fog::endDistance = 20;
+        Fog::s_Enabled = true;
+        Fog::s_Color = kFogColor;
+        Fog::s_StartDistance = 4;
+        Fog::s_EndDistance = 20;
         AddGround();
     }
 

@@ -48,7 +48,7 @@ TEST_F(TextEffects, SpacingMovesEachCharacterOfALineByItsPlace) {
     const Ref<engine::Text> text = AddText<engine::Text>("一二三\n四五");
     const auto plain = Built(text).GetVertices();
     const std::vector<engine::Vertex> before(plain.begin(), plain.end());
-    text->GetNode().AddComponent<TextSpacing>()._textSpacing = 2;
+    text->GetNode().AddComponent<TextSpacing>().textSpacing = 2;
     const auto spaced = Built(text).GetVertices();
     ASSERT_EQ(spaced.size(), before.size());
     // Units 0 to 2 and the line feed, then units 4 and 5 from the start of their line.
@@ -79,9 +79,9 @@ TEST_F(TextEffects, GradientIsOpaqueOverAClearTextAndGrayKeepsItsColors) {
 
     text->SetGray(true);
     text->SetGray(true);
-    EXPECT_EQ(text->GetColor(), XText::grayColor);
-    EXPECT_EQ(outline.GetEffectColor(), XText::grayOutlineColor);
-    EXPECT_EQ(gradient.GetTopColor(), GradientEffect::_garyTopColor);
+    EXPECT_EQ(text->GetColor(), XText::kGrayColor);
+    EXPECT_EQ(outline.GetEffectColor(), XText::kGrayOutlineColor);
+    EXPECT_EQ(gradient.GetTopColor(), GradientEffect::kGrayTopColor);
     text->SetGray(false);
     EXPECT_EQ(text->GetColor(), clearWhite);
     EXPECT_EQ(outline.GetEffectColor(), Color::Green());

@@ -73,8 +73,8 @@ TEST_F(MeshEffects, MirrorSqueezesOneHalfAndReflectsItAcrossTheMiddle) {
           Case{XMirrorImage::MirrorDirection::Left, {x + 60, x + 110}, {x - 10, x + 40}}}) {
         const auto image = AddImage({100, 40});
         auto& mirror = image->GetNode().AddComponent<XMirrorImage>();
-        mirror.m_MirrorDirection = each.direction;
-        mirror.m_Offset = 10;
+        mirror.mirrorDirection = each.direction;
+        mirror.offset = 10;
         image->SetVerticesDirty();
         const auto vertices = Built(*image);
         ASSERT_EQ(vertices.size(), 8u);

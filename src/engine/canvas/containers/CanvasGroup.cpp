@@ -11,14 +11,13 @@ namespace engine {
 
 void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& type) {
     using Self = CanvasGroup;
-    type.Stored<&Self::m_Alpha>("alpha")
-        .Stored<&Self::m_Interactable>("interactable")
-        .Stored<&Self::m_BlocksRaycasts>("blocksRaycasts")
-        .Stored<&Self::m_IgnoreParentGroups>("ignoreParentGroups")
-        .Property<&Self::GetAlpha, &Self::SetAlpha>("alpha")
-        .Property<&Self::IsInteractable, &Self::SetInteractable>("interactable")
-        .Property<&Self::BlocksRaycasts, &Self::SetBlocksRaycasts>("blocksRaycasts")
-        .Property<&Self::IgnoresParentGroups, &Self::SetIgnoreParentGroups>("ignoreParentGroups")
+    type.StoredProperty<&Self::m_Alpha, &Self::GetAlpha, &Self::SetAlpha>("alpha")
+        .StoredProperty<&Self::m_Interactable, &Self::IsInteractable, &Self::SetInteractable>(
+            "interactable")
+        .StoredProperty<&Self::m_BlocksRaycasts, &Self::BlocksRaycasts, &Self::SetBlocksRaycasts>(
+            "blocksRaycasts")
+        .StoredProperty<&Self::m_IgnoreParentGroups, &Self::IgnoresParentGroups,
+                        &Self::SetIgnoreParentGroups>("ignoreParentGroups")
         .Function<&Self::AllowsInteraction>("AllowsInteraction(node)");
 }
 

@@ -7,8 +7,8 @@
 namespace engine {
 
 void Mask::Describe(TypeBuilder<Mask>& type) {
-    type.Stored<&Mask::m_ShowMaskGraphic>("showMaskGraphic")
-        .Property<&Mask::ShowsMaskGraphic, &Mask::SetShowMaskGraphic>("showMaskGraphic");
+    type.StoredProperty<&Mask::m_ShowMaskGraphic, &Mask::ShowsMaskGraphic,
+                        &Mask::SetShowMaskGraphic>("showMaskGraphic");
 }
 
 void Mask::SetShowMaskGraphic(bool shows) {

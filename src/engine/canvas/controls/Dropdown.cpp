@@ -38,12 +38,11 @@ void Discard(Ref<SceneNode>& node) {
 }  // namespace
 
 void Dropdown::Describe(TypeBuilder<Dropdown>& type) {
-    type.Stored<&Dropdown::m_Value>("value")
-        .Property<&Dropdown::GetValue, &Dropdown::SetValue>("value")
-        .Stored<&Dropdown::m_Options>("options")
-        .Property<&Dropdown::GetOptions, &Dropdown::SetOptions>("options")
-        .Stored<&Dropdown::m_CaptionText>("captionText")
-        .Property<&Dropdown::GetCaptionText, &Dropdown::SetCaptionText>("captionText")
+    type.StoredProperty<&Dropdown::m_Value, &Dropdown::GetValue, &Dropdown::SetValue>("value")
+        .StoredProperty<&Dropdown::m_Options, &Dropdown::GetOptions, &Dropdown::SetOptions>(
+            "options")
+        .StoredProperty<&Dropdown::m_CaptionText, &Dropdown::GetCaptionText,
+                        &Dropdown::SetCaptionText>("captionText")
         .StoredField<&Dropdown::listTemplate>("listTemplate")
         .Field<&Dropdown::onValueChanged>("onValueChanged")
         .Property<&Dropdown::IsExpanded>("isExpanded")

@@ -24,16 +24,16 @@ Look LookOf(Selectable::State state, const Looks& looks, const Look& normal) {
 }  // namespace
 
 void Selectable::Describe(TypeBuilder<Selectable>& type) {
-    type.Stored<&Selectable::m_Interactable>("interactable")
-        .Property<&Selectable::IsInteractable, &Selectable::SetInteractable>("interactable")
-        .Stored<&Selectable::m_Transition>("transition")
-        .Property<&Selectable::GetTransition, &Selectable::SetTransition>("transition")
-        .Stored<&Selectable::m_TargetGraphic>("targetGraphic")
-        .Property<&Selectable::GetTargetGraphic, &Selectable::SetTargetGraphic>("targetGraphic")
-        .Stored<&Selectable::m_Colors>("colors")
-        .Property<&Selectable::GetColors, &Selectable::SetColors>("colors")
-        .Stored<&Selectable::m_Sprites>("sprites")
-        .Property<&Selectable::GetSprites, &Selectable::SetSprites>("sprites")
+    type.StoredProperty<&Selectable::m_Interactable, &Selectable::IsInteractable,
+                        &Selectable::SetInteractable>("interactable")
+        .StoredProperty<&Selectable::m_Transition, &Selectable::GetTransition,
+                        &Selectable::SetTransition>("transition")
+        .StoredProperty<&Selectable::m_TargetGraphic, &Selectable::GetTargetGraphic,
+                        &Selectable::SetTargetGraphic>("targetGraphic")
+        .StoredProperty<&Selectable::m_Colors, &Selectable::GetColors, &Selectable::SetColors>(
+            "colors")
+        .StoredProperty<&Selectable::m_Sprites, &Selectable::GetSprites, &Selectable::SetSprites>(
+            "sprites")
         .Property<&Selectable::IsUsable>("isUsable")
         .Property<&Selectable::GetState>("state")
         .Property<&Selectable::GetImage>("image")

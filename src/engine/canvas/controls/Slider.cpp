@@ -9,20 +9,16 @@
 namespace engine {
 
 void Slider::Describe(TypeBuilder<Slider>& type) {
-    type.Stored<&Slider::m_Value>("value")
-        .Property<&Slider::GetValue, &Slider::SetValue>("value")
-        .Stored<&Slider::m_MinValue>("minValue")
-        .Property<&Slider::GetMinValue, &Slider::SetMinValue>("minValue")
-        .Stored<&Slider::m_MaxValue>("maxValue")
-        .Property<&Slider::GetMaxValue, &Slider::SetMaxValue>("maxValue")
-        .Stored<&Slider::m_Direction>("direction")
-        .Property<&Slider::GetDirection, &Slider::SetDirection>("direction")
-        .Stored<&Slider::m_FillRect>("fillRect")
-        .Property<&Slider::GetFillRect, &Slider::SetFillRect>("fillRect")
-        .Stored<&Slider::m_HandleRect>("handleRect")
-        .Property<&Slider::GetHandleRect, &Slider::SetHandleRect>("handleRect")
-        .Stored<&Slider::m_WholeNumbers>("wholeNumbers")
-        .Property<&Slider::HasWholeNumbers, &Slider::SetWholeNumbers>("wholeNumbers")
+    type.StoredProperty<&Slider::m_Value, &Slider::GetValue, &Slider::SetValue>("value")
+        .StoredProperty<&Slider::m_MinValue, &Slider::GetMinValue, &Slider::SetMinValue>("minValue")
+        .StoredProperty<&Slider::m_MaxValue, &Slider::GetMaxValue, &Slider::SetMaxValue>("maxValue")
+        .StoredProperty<&Slider::m_Direction, &Slider::GetDirection, &Slider::SetDirection>(
+            "direction")
+        .StoredProperty<&Slider::m_FillRect, &Slider::GetFillRect, &Slider::SetFillRect>("fillRect")
+        .StoredProperty<&Slider::m_HandleRect, &Slider::GetHandleRect, &Slider::SetHandleRect>(
+            "handleRect")
+        .StoredProperty<&Slider::m_WholeNumbers, &Slider::HasWholeNumbers,
+                        &Slider::SetWholeNumbers>("wholeNumbers")
         .Property<&Slider::GetNormalizedValue, &Slider::SetNormalizedValue>("normalizedValue")
         .Field<&Slider::onValueChanged>("onValueChanged")
         .Method<&Slider::SetValueWithoutNotify>("SetValueWithoutNotify(value)")

@@ -7,12 +7,9 @@
 namespace engine {
 
 void Toggle::Describe(TypeBuilder<Toggle>& type) {
-    type.Stored<&Toggle::m_IsOn>("isOn")
-        .Property<&Toggle::IsOn, &Toggle::SetIsOn>("isOn")
-        .Stored<&Toggle::m_Graphic>("graphic")
-        .Property<&Toggle::GetGraphic, &Toggle::SetGraphic>("graphic")
-        .Stored<&Toggle::m_Group>("group")
-        .Property<&Toggle::GetGroup, &Toggle::SetGroup>("group")
+    type.StoredProperty<&Toggle::m_IsOn, &Toggle::IsOn, &Toggle::SetIsOn>("isOn")
+        .StoredProperty<&Toggle::m_Graphic, &Toggle::GetGraphic, &Toggle::SetGraphic>("graphic")
+        .StoredProperty<&Toggle::m_Group, &Toggle::GetGroup, &Toggle::SetGroup>("group")
         .StoredField<&Toggle::fadeDuration>("fadeDuration")
         .Field<&Toggle::onValueChanged>("onValueChanged")
         .Method<&Toggle::SetIsOnWithoutNotify>("SetIsOnWithoutNotify(isOn)")

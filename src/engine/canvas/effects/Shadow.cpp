@@ -7,12 +7,12 @@
 namespace engine {
 
 void Shadow::Describe(TypeBuilder<Shadow>& type) {
-    type.Stored<&Shadow::m_EffectColor>("effectColor")
-        .Stored<&Shadow::m_EffectDistance>("effectDistance")
-        .Stored<&Shadow::m_UseGraphicAlpha>("useGraphicAlpha")
-        .Property<&Shadow::GetEffectColor, &Shadow::SetEffectColor>("effectColor")
-        .Property<&Shadow::GetEffectDistance, &Shadow::SetEffectDistance>("effectDistance")
-        .Property<&Shadow::UsesGraphicAlpha, &Shadow::SetUseGraphicAlpha>("useGraphicAlpha");
+    type.StoredProperty<&Shadow::m_EffectColor, &Shadow::GetEffectColor, &Shadow::SetEffectColor>(
+            "effectColor")
+        .StoredProperty<&Shadow::m_EffectDistance, &Shadow::GetEffectDistance,
+                        &Shadow::SetEffectDistance>("effectDistance")
+        .StoredProperty<&Shadow::m_UseGraphicAlpha, &Shadow::UsesGraphicAlpha,
+                        &Shadow::SetUseGraphicAlpha>("useGraphicAlpha");
 }
 
 void Shadow::SetEffectColor(Color color) {

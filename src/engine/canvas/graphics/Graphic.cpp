@@ -37,14 +37,11 @@ void MoveOntoPixel(Matrix4& toCanvas, const Canvas& root) {
 
 void Graphic::Describe(TypeBuilder<Graphic>& type) {
     using Self = Graphic;
-    type.Stored<&Self::m_Color>("color")
-        .Stored<&Self::m_Material>("material")
-        .Stored<&Self::m_RaycastTarget>("raycastTarget")
-        .Stored<&Self::m_Maskable>("maskable")
-        .Property<&Self::GetColor, &Self::SetColor>("color")
-        .Property<&Self::GetMaterial, &Self::SetMaterial>("material")
-        .Property<&Self::IsRaycastTarget, &Self::SetRaycastTarget>("raycastTarget")
-        .Property<&Self::IsMaskable, &Self::SetMaskable>("maskable")
+    type.StoredProperty<&Self::m_Color, &Self::GetColor, &Self::SetColor>("color")
+        .StoredProperty<&Self::m_Material, &Self::GetMaterial, &Self::SetMaterial>("material")
+        .StoredProperty<&Self::m_RaycastTarget, &Self::IsRaycastTarget, &Self::SetRaycastTarget>(
+            "raycastTarget")
+        .StoredProperty<&Self::m_Maskable, &Self::IsMaskable, &Self::SetMaskable>("maskable")
         .Property<&Self::GetMainTexture>("mainTexture")
         .Property<&Self::GetTint>("tint")
         .Property<&Self::GetRect>("rect")

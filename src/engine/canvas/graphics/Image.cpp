@@ -19,21 +19,18 @@ Rect ToRect(Vector4 uv) {
 
 void Image::Describe(TypeBuilder<Image>& type) {
     using Self = Image;
-    type.Stored<&Self::m_Sprite>("sprite")
-        .Stored<&Self::m_Type>("imageType")
-        .Stored<&Self::m_FillCenter>("fillCenter")
-        .Stored<&Self::m_FillMethod>("fillMethod")
-        .Stored<&Self::m_FillOrigin>("fillOrigin")
-        .Stored<&Self::m_FillClockwise>("fillClockwise")
-        .Stored<&Self::m_FillAmount>("fillAmount")
-        .Property<&Self::GetSprite, &Self::SetSprite>("sprite")
+    type.StoredProperty<&Self::m_Sprite, &Self::GetSprite, &Self::SetSprite>("sprite")
         .Property<&Self::GetOverrideSprite, &Self::SetOverrideSprite>("overrideSprite")
-        .Property<&Self::GetImageType, &Self::SetImageType>("imageType")
-        .Property<&Self::FillsCenter, &Self::SetFillCenter>("fillCenter")
-        .Property<&Self::GetFillMethod, &Self::SetFillMethod>("fillMethod")
-        .Property<&Self::GetFillOrigin, &Self::SetFillOrigin>("fillOrigin")
-        .Property<&Self::FillsClockwise, &Self::SetFillClockwise>("fillClockwise")
-        .Property<&Self::GetFillAmount, &Self::SetFillAmount>("fillAmount")
+        .StoredProperty<&Self::m_Type, &Self::GetImageType, &Self::SetImageType>("imageType")
+        .StoredProperty<&Self::m_FillCenter, &Self::FillsCenter, &Self::SetFillCenter>("fillCenter")
+        .StoredProperty<&Self::m_FillMethod, &Self::GetFillMethod, &Self::SetFillMethod>(
+            "fillMethod")
+        .StoredProperty<&Self::m_FillOrigin, &Self::GetFillOrigin, &Self::SetFillOrigin>(
+            "fillOrigin")
+        .StoredProperty<&Self::m_FillClockwise, &Self::FillsClockwise, &Self::SetFillClockwise>(
+            "fillClockwise")
+        .StoredProperty<&Self::m_FillAmount, &Self::GetFillAmount, &Self::SetFillAmount>(
+            "fillAmount")
         .Property<&Self::GetShownSprite>("shownSprite")
         .Property<&Self::GetPixelsPerUnit>("pixelsPerUnit")
         .Method<&Self::SetNativeSize>("SetNativeSize");

@@ -8,10 +8,9 @@
 namespace engine {
 
 void RawImage::Describe(TypeBuilder<RawImage>& type) {
-    type.Stored<&RawImage::m_Texture>("texture")
-        .Stored<&RawImage::m_UvRect>("uvRect")
-        .Property<&RawImage::GetTexture, &RawImage::SetTexture>("texture")
-        .Property<&RawImage::GetUvRect, &RawImage::SetUvRect>("uvRect");
+    type.StoredProperty<&RawImage::m_Texture, &RawImage::GetTexture, &RawImage::SetTexture>(
+            "texture")
+        .StoredProperty<&RawImage::m_UvRect, &RawImage::GetUvRect, &RawImage::SetUvRect>("uvRect");
 }
 
 void RawImage::SetTexture(const Ref<Texture>& texture) {

@@ -8,10 +8,10 @@ namespace engine {
 
 void ContentSizeFitter::Describe(TypeBuilder<ContentSizeFitter>& type) {
     using Self = ContentSizeFitter;
-    type.Stored<&Self::m_HorizontalFit>("horizontalFit")
-        .Stored<&Self::m_VerticalFit>("verticalFit")
-        .Property<&Self::GetHorizontalFit, &Self::SetHorizontalFit>("horizontalFit")
-        .Property<&Self::GetVerticalFit, &Self::SetVerticalFit>("verticalFit");
+    type.StoredProperty<&Self::m_HorizontalFit, &Self::GetHorizontalFit, &Self::SetHorizontalFit>(
+            "horizontalFit")
+        .StoredProperty<&Self::m_VerticalFit, &Self::GetVerticalFit, &Self::SetVerticalFit>(
+            "verticalFit");
 }
 
 void ContentSizeFitter::ApplyLayout(int axis) {

@@ -22,18 +22,15 @@ int DivideUp(int count, int divisor) {
 
 void GridLayoutGroup::Describe(TypeBuilder<GridLayoutGroup>& type) {
     using Self = GridLayoutGroup;
-    type.Stored<&Self::m_CellSize>("cellSize")
-        .Stored<&Self::m_Spacing>("spacing")
-        .Stored<&Self::m_StartCorner>("startCorner")
-        .Stored<&Self::m_StartAxis>("startAxis")
-        .Stored<&Self::m_Constraint>("constraint")
-        .Stored<&Self::m_ConstraintCount>("constraintCount")
-        .Property<&Self::GetCellSize, &Self::SetCellSize>("cellSize")
-        .Property<&Self::GetSpacing, &Self::SetSpacing>("spacing")
-        .Property<&Self::GetStartCorner, &Self::SetStartCorner>("startCorner")
-        .Property<&Self::GetStartAxis, &Self::SetStartAxis>("startAxis")
-        .Property<&Self::GetConstraint, &Self::SetConstraint>("constraint")
-        .Property<&Self::GetConstraintCount, &Self::SetConstraintCount>("constraintCount");
+    type.StoredProperty<&Self::m_CellSize, &Self::GetCellSize, &Self::SetCellSize>("cellSize")
+        .StoredProperty<&Self::m_Spacing, &Self::GetSpacing, &Self::SetSpacing>("spacing")
+        .StoredProperty<&Self::m_StartCorner, &Self::GetStartCorner, &Self::SetStartCorner>(
+            "startCorner")
+        .StoredProperty<&Self::m_StartAxis, &Self::GetStartAxis, &Self::SetStartAxis>("startAxis")
+        .StoredProperty<&Self::m_Constraint, &Self::GetConstraint, &Self::SetConstraint>(
+            "constraint")
+        .StoredProperty<&Self::m_ConstraintCount, &Self::GetConstraintCount,
+                        &Self::SetConstraintCount>("constraintCount");
 }
 
 void GridLayoutGroup::ApplyLayout(int axis) {

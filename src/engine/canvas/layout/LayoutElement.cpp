@@ -6,20 +6,18 @@ namespace engine {
 
 void LayoutElement::Describe(TypeBuilder<LayoutElement>& type) {
     using Self = LayoutElement;
-    type.Stored<&Self::m_IgnoreLayout>("ignoreLayout")
-        .Stored<&Self::m_MinWidth>("minWidth")
-        .Stored<&Self::m_MinHeight>("minHeight")
-        .Stored<&Self::m_PreferredWidth>("preferredWidth")
-        .Stored<&Self::m_PreferredHeight>("preferredHeight")
-        .Stored<&Self::m_FlexibleWidth>("flexibleWidth")
-        .Stored<&Self::m_FlexibleHeight>("flexibleHeight")
-        .Property<&Self::GetIgnoreLayout, &Self::SetIgnoreLayout>("ignoreLayout")
-        .Property<&Self::GetMinWidth, &Self::SetMinWidth>("minWidth")
-        .Property<&Self::GetMinHeight, &Self::SetMinHeight>("minHeight")
-        .Property<&Self::GetPreferredWidth, &Self::SetPreferredWidth>("preferredWidth")
-        .Property<&Self::GetPreferredHeight, &Self::SetPreferredHeight>("preferredHeight")
-        .Property<&Self::GetFlexibleWidth, &Self::SetFlexibleWidth>("flexibleWidth")
-        .Property<&Self::GetFlexibleHeight, &Self::SetFlexibleHeight>("flexibleHeight");
+    type.StoredProperty<&Self::m_IgnoreLayout, &Self::GetIgnoreLayout, &Self::SetIgnoreLayout>(
+            "ignoreLayout")
+        .StoredProperty<&Self::m_MinWidth, &Self::GetMinWidth, &Self::SetMinWidth>("minWidth")
+        .StoredProperty<&Self::m_MinHeight, &Self::GetMinHeight, &Self::SetMinHeight>("minHeight")
+        .StoredProperty<&Self::m_PreferredWidth, &Self::GetPreferredWidth,
+                        &Self::SetPreferredWidth>("preferredWidth")
+        .StoredProperty<&Self::m_PreferredHeight, &Self::GetPreferredHeight,
+                        &Self::SetPreferredHeight>("preferredHeight")
+        .StoredProperty<&Self::m_FlexibleWidth, &Self::GetFlexibleWidth, &Self::SetFlexibleWidth>(
+            "flexibleWidth")
+        .StoredProperty<&Self::m_FlexibleHeight, &Self::GetFlexibleHeight,
+                        &Self::SetFlexibleHeight>("flexibleHeight");
 }
 
 LayoutSizes LayoutElement::GetLayoutSizes(int axis) {

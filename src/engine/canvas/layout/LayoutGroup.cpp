@@ -9,10 +9,9 @@ namespace engine {
 
 void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
     using Self = LayoutGroup;
-    type.Stored<&Self::m_Padding>("padding")
-        .Stored<&Self::m_ChildAlignment>("childAlignment")
-        .Property<&Self::GetPadding, &Self::SetPadding>("padding")
-        .Property<&Self::GetChildAlignment, &Self::SetChildAlignment>("childAlignment");
+    type.StoredProperty<&Self::m_Padding, &Self::GetPadding, &Self::SetPadding>("padding")
+        .StoredProperty<&Self::m_ChildAlignment, &Self::GetChildAlignment,
+                        &Self::SetChildAlignment>("childAlignment");
 }
 
 void LayoutGroup::MeasureLayout(int axis) {

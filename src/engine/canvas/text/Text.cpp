@@ -8,24 +8,19 @@
 namespace engine {
 
 void Text::Describe(TypeBuilder<Text>& type) {
-    type.Stored<&Text::m_Text>("text")
-        .Stored<&Text::m_Font>("font")
-        .Stored<&Text::m_FontSize>("fontSize")
-        .Stored<&Text::m_LineSpacing>("lineSpacing")
-        .Stored<&Text::m_RichText>("richText")
-        .Stored<&Text::m_Alignment>("alignment")
-        .Stored<&Text::m_AlignByGeometry>("alignByGeometry")
-        .Stored<&Text::m_HorizontalOverflow>("horizontalOverflow")
-        .Stored<&Text::m_VerticalOverflow>("verticalOverflow")
-        .Property<&Text::GetText, &Text::SetText>("text")
-        .Property<&Text::GetFont, &Text::SetFont>("font")
-        .Property<&Text::GetFontSize, &Text::SetFontSize>("fontSize")
-        .Property<&Text::GetLineSpacing, &Text::SetLineSpacing>("lineSpacing")
-        .Property<&Text::IsRichText, &Text::SetRichText>("richText")
-        .Property<&Text::GetAlignment, &Text::SetAlignment>("alignment")
-        .Property<&Text::AlignsByGeometry, &Text::SetAlignByGeometry>("alignByGeometry")
-        .Property<&Text::GetHorizontalOverflow, &Text::SetHorizontalOverflow>("horizontalOverflow")
-        .Property<&Text::GetVerticalOverflow, &Text::SetVerticalOverflow>("verticalOverflow")
+    type.StoredProperty<&Text::m_Text, &Text::GetText, &Text::SetText>("text")
+        .StoredProperty<&Text::m_Font, &Text::GetFont, &Text::SetFont>("font")
+        .StoredProperty<&Text::m_FontSize, &Text::GetFontSize, &Text::SetFontSize>("fontSize")
+        .StoredProperty<&Text::m_LineSpacing, &Text::GetLineSpacing, &Text::SetLineSpacing>(
+            "lineSpacing")
+        .StoredProperty<&Text::m_RichText, &Text::IsRichText, &Text::SetRichText>("richText")
+        .StoredProperty<&Text::m_Alignment, &Text::GetAlignment, &Text::SetAlignment>("alignment")
+        .StoredProperty<&Text::m_AlignByGeometry, &Text::AlignsByGeometry,
+                        &Text::SetAlignByGeometry>("alignByGeometry")
+        .StoredProperty<&Text::m_HorizontalOverflow, &Text::GetHorizontalOverflow,
+                        &Text::SetHorizontalOverflow>("horizontalOverflow")
+        .StoredProperty<&Text::m_VerticalOverflow, &Text::GetVerticalOverflow,
+                        &Text::SetVerticalOverflow>("verticalOverflow")
         .Property<&Text::GetPreferredWidth>("preferredWidth")
         .Property<&Text::GetPreferredHeight>("preferredHeight")
         .Method<&Text::GetSettings>("GetSettings");

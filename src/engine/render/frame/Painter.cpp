@@ -127,8 +127,8 @@ void Painter::BeginView(const Matrix4& viewProjection, Vector3 cameraPosition, V
     m_Prelude.Set(ids.cameraPosition, Vector4(cameraPosition));
     m_Prelude.Set(ids.screenSize, Vector4(size.x, size.y, 0, 0));
     m_Prelude.Set(ids.time, Vector4(static_cast<float>(Time::Now()), 0, 0, 0));
-    m_Prelude.Set(ids.fogColor, Fog::color.WithAlpha(Fog::enabled ? 1 : 0).ToVector());
-    m_Prelude.Set(ids.fogRange, Vector4(Fog::startDistance, Fog::endDistance, 0, 0));
+    m_Prelude.Set(ids.fogColor, Fog::s_Color.WithAlpha(Fog::s_Enabled ? 1 : 0).ToVector());
+    m_Prelude.Set(ids.fogRange, Vector4(Fog::s_StartDistance, Fog::s_EndDistance, 0, 0));
     SetLight();
 }
 

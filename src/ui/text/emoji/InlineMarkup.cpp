@@ -37,13 +37,13 @@ void AppendSprite(Builder& builder, int id, const std::string& name, const Atlas
                   InlineConversion& out) {
     if (atlas.group) {
         SpriteTagInfo& sprite = out.sprites.emplace_back();
-        sprite.Index = builder.GetVertexIndex();
-        sprite.Id = id;
-        sprite.Tag = name;
-        sprite.Size = {atlas.group->Width * atlas.group->Size, atlas.group->Size};
-        const auto& uvs = atlas.group->ListSpriteInfor.front().Uv;
-        std::copy_n(uvs.begin(), std::min<size_t>(uvs.size(), sprite.UVs.size()),
-                    sprite.UVs.begin());
+        sprite.index = builder.GetVertexIndex();
+        sprite.id = id;
+        sprite.tag = name;
+        sprite.size = {atlas.group->width * atlas.group->size, atlas.group->size};
+        const auto& uvs = atlas.group->listSpriteInfor.front().uv;
+        std::copy_n(uvs.begin(), std::min<size_t>(uvs.size(), sprite.uvs.size()),
+                    sprite.uvs.begin());
     } else if (!atlas.isDeclared) {
         return;
     } else if (std::ranges::find(out.awaited, id) == out.awaited.end()) {
@@ -58,14 +58,14 @@ void AppendLink(Builder& builder, std::string_view name, std::string_view id,
     const std::string_view color =
         mark == std::string_view::npos ? std::string_view() : id.substr(mark + 1);
     HrefInfo& link = out.links.emplace_back();
-    link.Id = id.substr(0, mark);
-    link.ColorStr = color.substr(0, color.find(kIdMark));
-    link.Name = name;
+    link.id = id.substr(0, mark);
+    link.colorStr = color.substr(0, color.find(kIdMark));
+    link.name = name;
     if (mark != std::string_view::npos)
-        builder.Append(engine::Format("<color=#{0}>", link.ColorStr));
-    link.StartIndex = builder.GetVertexIndex();
+        builder.Append(engine::Format("<color=#{0}>", link.colorStr));
+    link.startIndex = builder.GetVertexIndex();
     builder.Append(name);
-    link.EndIndex = builder.GetVertexIndex() - 1;
+    link.endIndex = builder.GetVertexIndex() - 1;
     if (mark != std::string_view::npos) builder.Append("</color>");
 }
 
@@ -73,22 +73,22 @@ void AppendLink(Builder& builder, std::string_view name, std::string_view id,
 
 void SpriteTagInfo::Describe(engine::TypeBuilder<SpriteTagInfo>& type) {
     type.Constructor<>()
-        .Field<&SpriteTagInfo::Index>("Index")
-        .Field<&SpriteTagInfo::Id>("Id")
-        .Field<&SpriteTagInfo::Tag>("Tag")
-        .Field<&SpriteTagInfo::Size>("Size")
-        .Field<&SpriteTagInfo::Pos>("Pos")
-        .Field<&SpriteTagInfo::UVs>("UVs");
+        .Field<&SpriteTagInfo::index>("Index")
+        .Field<&SpriteTagInfo::id>("Id")
+        .Field<&SpriteTagInfo::tag>("Tag")
+        .Field<&SpriteTagInfo::size>("Size")
+        .Field<&SpriteTagInfo::pos>("Pos")
+        .Field<&SpriteTagInfo::uvs>("UVs");
 }
 
 void HrefInfo::Describe(engine::TypeBuilder<HrefInfo>& type) {
     type.Constructor<>()
-        .Field<&HrefInfo::Id>("Id")
-        .Field<&HrefInfo::StartIndex>("StartIndex")
-        .Field<&HrefInfo::EndIndex>("EndIndex")
-        .Field<&HrefInfo::ColorStr>("ColorStr")
-        .Field<&HrefInfo::Name>("Name")
-        .Field<&HrefInfo::Boxes>("Boxes");
+        .Field<&HrefInfo::id>("Id")
+        .Field<&HrefInfo::startIndex>("StartIndex")
+        .Field<&HrefInfo::endIndex>("EndIndex")
+        .Field<&HrefInfo::colorStr>("ColorStr")
+        .Field<&HrefInfo::name>("Name")
+        .Field<&HrefInfo::boxes>("Boxes");
 }
 
 void InlineConversion::Clear() {

@@ -18,27 +18,27 @@ struct SpriteInforGroup;
 struct SpriteTagInfo {
     static void Describe(engine::TypeBuilder<SpriteTagInfo>& type);
 
-    int Index = 0;
-    int Id = 0;
-    std::string Tag;
-    engine::Vector2 Size;
+    int index = 0;
+    int id = 0;
+    std::string tag;
+    engine::Vector2 size;
     /// In world space, once the text's mesh is built.
-    std::vector<engine::Vector3> Pos = std::vector<engine::Vector3>(4);
-    std::vector<engine::Vector2> UVs = std::vector<engine::Vector2>(4);
+    std::vector<engine::Vector3> pos = std::vector<engine::Vector3>(4);
+    std::vector<engine::Vector2> uvs = std::vector<engine::Vector2>(4);
 };
 
 /// A link in a text: the vertices of its name run from `StartIndex` to `EndIndex`.
 struct HrefInfo {
     static void Describe(engine::TypeBuilder<HrefInfo>& type);
 
-    std::string Id;
-    int StartIndex = 0;
-    int EndIndex = 0;
+    std::string id;
+    int startIndex = 0;
+    int endIndex = 0;
     /// Hexadecimal digits without "#"; empty for the text's own colour.
-    std::string ColorStr;
-    std::string Name;
+    std::string colorStr;
+    std::string name;
     /// One for each line that the name covers, in the text's space.
-    std::vector<engine::Rect> Boxes;
+    std::vector<engine::Rect> boxes;
 };
 
 /// What a text may know of an atlas: its groups once loaded, or only its quad size.

@@ -11,8 +11,8 @@ bool MeshInfo::Equals(const MeshInfo& other) const {
     const auto same2 = [](const engine::Vector2& a, const engine::Vector2& b) {
         return a.x == b.x && a.y == b.y;
     };
-    return std::ranges::equal(Vertices, other.Vertices, same3) &&
-           std::ranges::equal(UVs, other.UVs, same2);
+    return std::ranges::equal(vertices, other.vertices, same3) &&
+           std::ranges::equal(uvs, other.uvs, same2);
 }
 
 }  // namespace xgame::XGUI::EmojiText

@@ -8,29 +8,29 @@ namespace xgame::XGUI::EmojiText {
 
 void SpriteInfor::Describe(engine::TypeBuilder<SpriteInfor>& type) {
     type.Constructor<>()
-        .StoredField<&SpriteInfor::Id>("Id")
-        .StoredField<&SpriteInfor::Name>("Name")
-        .StoredField<&SpriteInfor::Pivot>("Pivot")
-        .StoredField<&SpriteInfor::Rect>("Rect")
-        .StoredField<&SpriteInfor::Sprite>("Sprite")
-        .StoredField<&SpriteInfor::Tag>("Tag")
-        .StoredField<&SpriteInfor::Uv>("Uv");
+        .StoredField<&SpriteInfor::id>("Id")
+        .StoredField<&SpriteInfor::name>("Name")
+        .StoredField<&SpriteInfor::pivot>("Pivot")
+        .StoredField<&SpriteInfor::rect>("Rect")
+        .StoredField<&SpriteInfor::sprite>("Sprite")
+        .StoredField<&SpriteInfor::tag>("Tag")
+        .StoredField<&SpriteInfor::uv>("Uv");
 }
 
 void SpriteInforGroup::Describe(engine::TypeBuilder<SpriteInforGroup>& type) {
     type.Constructor<>()
-        .StoredField<&SpriteInforGroup::Tag>("Tag")
-        .StoredField<&SpriteInforGroup::ListSpriteInfor>("ListSpriteInfor")
-        .StoredField<&SpriteInforGroup::Width>("Width")
-        .StoredField<&SpriteInforGroup::Size>("Size");
+        .StoredField<&SpriteInforGroup::tag>("Tag")
+        .StoredField<&SpriteInforGroup::listSpriteInfor>("ListSpriteInfor")
+        .StoredField<&SpriteInforGroup::width>("Width")
+        .StoredField<&SpriteInforGroup::size>("Size");
 }
 
 void SpriteAsset::Describe(engine::TypeBuilder<SpriteAsset>& type) {
     type.Constructor<>()
-        .StoredField<&SpriteAsset::Id>("Id")
-        .StoredField<&SpriteAsset::IsStatic>("IsStatic")
-        .StoredField<&SpriteAsset::TexSource>("TexSource")
-        .StoredField<&SpriteAsset::ListSpriteGroup>("ListSpriteGroup")
+        .StoredField<&SpriteAsset::id>("Id")
+        .StoredField<&SpriteAsset::isStatic>("IsStatic")
+        .StoredField<&SpriteAsset::texSource>("TexSource")
+        .StoredField<&SpriteAsset::listSpriteGroup>("ListSpriteGroup")
         .StoredField<&SpriteAsset::maxUVX>("maxUVX");
 }
 

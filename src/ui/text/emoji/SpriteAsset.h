@@ -20,23 +20,23 @@ namespace xgame::XGUI::EmojiText {
 struct SpriteInfor {
     static void Describe(engine::TypeBuilder<SpriteInfor>& type);
 
-    int Id = 0;
-    std::string Name;
-    engine::Vector2 Pivot;
-    engine::Rect Rect;
-    engine::Ref<engine::Sprite> Sprite;
-    std::string Tag;
-    std::vector<engine::Vector2> Uv;
+    int id = 0;
+    std::string name;
+    engine::Vector2 pivot;
+    engine::Rect rect;
+    engine::Ref<engine::Sprite> sprite;
+    std::string tag;
+    std::vector<engine::Vector2> uv;
 };
 
 /// An emoji that texts name by `Tag`, and the room it takes: `Size` high, `Size` x `Width` wide.
 struct SpriteInforGroup {
     static void Describe(engine::TypeBuilder<SpriteInforGroup>& type);
 
-    std::string Tag;
-    std::vector<SpriteInfor> ListSpriteInfor;
-    float Width = 1;
-    float Size = 24;
+    std::string tag;
+    std::vector<SpriteInfor> listSpriteInfor;
+    float width = 1;
+    float size = 24;
 };
 
 /// One texture of emoji, which texts name by `Id`.
@@ -44,10 +44,10 @@ class SpriteAsset : public engine::Asset {
 public:
     static void Describe(engine::TypeBuilder<SpriteAsset>& type);
 
-    int Id = 0;
-    bool IsStatic = false;
-    engine::Ref<engine::Texture> TexSource;
-    std::vector<SpriteInforGroup> ListSpriteGroup;
+    int id = 0;
+    bool isStatic = false;
+    engine::Ref<engine::Texture> texSource;
+    std::vector<SpriteInforGroup> listSpriteGroup;
     float maxUVX = 1;
 };
 

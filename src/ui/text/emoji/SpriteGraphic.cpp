@@ -15,12 +15,12 @@ using AssetManagement::AssetUtility;
 
 void SpriteGraphic::Describe(engine::TypeBuilder<SpriteGraphic>& type) {
     type.Stored<&SpriteGraphic::m_TemplateAsset>("m_TemplateAsset")
-        .Stored<&SpriteGraphic::id>("id")
-        .Stored<&SpriteGraphic::size>("size")
-        .Stored<&SpriteGraphic::width>("width")
-        .Stored<&SpriteGraphic::m_spriteAsset>("m_spriteAsset")
-        .Stored<&SpriteGraphic::_cellAmount>("_cellAmount")
-        .Stored<&SpriteGraphic::_speed>("_speed");
+        .Stored<&SpriteGraphic::m_Id>("id")
+        .Stored<&SpriteGraphic::m_Size>("size")
+        .Stored<&SpriteGraphic::m_Width>("width")
+        .Stored<&SpriteGraphic::m_SpriteAsset>("m_spriteAsset")
+        .Stored<&SpriteGraphic::m_CellAmount>("_cellAmount")
+        .Stored<&SpriteGraphic::m_Speed>("_speed");
 }
 
 void SpriteGraphic::SetMeshInfo(std::optional<MeshInfo> meshInfo) {
@@ -29,36 +29,36 @@ void SpriteGraphic::SetMeshInfo(std::optional<MeshInfo> meshInfo) {
 }
 
 engine::Ref<engine::Texture> SpriteGraphic::GetMainTexture() {
-    return m_spriteAsset && m_spriteAsset->TexSource ? m_spriteAsset->TexSource
+    return m_SpriteAsset && m_SpriteAsset->texSource ? m_SpriteAsset->texSource
                                                      : Graphic::GetMainTexture();
 }
 
 engine::Ref<engine::Material> SpriteGraphic::GetMaterial() {
-    if (m_DefaultMater || !m_spriteAsset)
+    if (m_DefaultMater || !m_SpriteAsset)
         return m_DefaultMater ? m_DefaultMater : Graphic::GetMaterial();
-    m_DefaultMater = engine::MakeAsset<engine::Material>(XShader::GetShader(_defaultShader));
-    m_DefaultMater->SetFloat("_CellAmount", static_cast<float>(_cellAmount));
-    m_DefaultMater->SetFloat("_Speed", _speed);
-    m_spriteAsset->IsStatic ? m_DefaultMater->DisableKeyword("EMOJI_ANIMATION")
+    m_DefaultMater = engine::MakeAsset<engine::Material>(XShader::GetShader(kDefaultShader));
+    m_DefaultMater->SetFloat("_CellAmount", static_cast<float>(m_CellAmount));
+    m_DefaultMater->SetFloat("_Speed", m_Speed);
+    m_SpriteAsset->isStatic ? m_DefaultMater->DisableKeyword("EMOJI_ANIMATION")
                             : m_DefaultMater->EnableKeyword("EMOJI_ANIMATION");
-    m_DefaultMater->SetFloat("_MaxUVX", m_spriteAsset->maxUVX);
+    m_DefaultMater->SetFloat("_MaxUVX", m_SpriteAsset->maxUVX);
     return m_DefaultMater;
 }
 
 void SpriteGraphic::OnWake() {
     Graphic::OnWake();
-    if (m_spriteAsset) m_TemplateAsset = m_spriteAsset->GetName() + ".asset";
+    if (m_SpriteAsset) m_TemplateAsset = m_SpriteAsset->GetName() + ".asset";
     m_Loader = AssetUtility::LoadAsset<SpriteAsset>(m_TemplateAsset, false);
     if (m_Loader) m_Loader->onComplete.Add(this, &SpriteGraphic::OnLoaded);
 }
 
 void SpriteGraphic::OnLoaded(AssetInternalLoader& loader) {
     if (loader.GetError().empty()) {
-        if (const auto loaded = loader.GetRawObject<SpriteAsset>()) m_spriteAsset = loaded;
+        if (const auto loaded = loader.GetRawObject<SpriteAsset>()) m_SpriteAsset = loaded;
     }
     DropLoader();
     // The registry builds its groups from it and rebuilds the texts that waited.
-    if (m_spriteAsset) assetLoadDone(m_spriteAsset);
+    if (m_SpriteAsset) assetLoadDone(m_SpriteAsset);
     SetAllDirty();
 }
 
@@ -73,8 +73,8 @@ void SpriteGraphic::OnDestroy() {
     m_MeshInfo.reset();
     DropLoader();
     assetLoadDone.Clear();
-    if (m_spriteAsset && AssetCache::ContainsRawObject(*m_spriteAsset)) {
-        AssetUtility::DestroyAsset(std::exchange(m_spriteAsset, nullptr));
+    if (m_SpriteAsset && AssetCache::ContainsRawObject(*m_SpriteAsset)) {
+        AssetUtility::DestroyAsset(std::exchange(m_SpriteAsset, nullptr));
         m_TemplateAsset.clear();
     }
     SetMaterial(nullptr);
@@ -82,9 +82,9 @@ void SpriteGraphic::OnDestroy() {
 }
 
 void SpriteGraphic::PopulateMesh(engine::VertexBuilder& mesh) {
-    if (!m_MeshInfo || !m_spriteAsset) return;
-    const auto& vertices = m_MeshInfo->Vertices;
-    const auto& uvs = m_MeshInfo->UVs;
+    if (!m_MeshInfo || !m_SpriteAsset) return;
+    const auto& vertices = m_MeshInfo->vertices;
+    const auto& uvs = m_MeshInfo->uvs;
     const engine::Color32 color(GetColor());
     const size_t quads = std::min(vertices.size(), uvs.size()) / 4;
     for (size_t quad = 0; quad < quads; ++quad) {

@@ -23,14 +23,14 @@ public:
 
     using SpriteAssetLoadDone = engine::Callback<void(const engine::Ref<SpriteAsset>& asset)>;
 
-    static constexpr const char* _defaultShader = "X_Shader/G_GUI/Emoji";
+    static constexpr const char* kDefaultShader = "X_Shader/G_GUI/Emoji";
 
     static void Describe(engine::TypeBuilder<SpriteGraphic>& type);
 
-    const engine::Ref<SpriteAsset>& GetSpriteAsset() const { return m_spriteAsset; }
-    int GetId() const { return id; }
-    float GetSize() const { return size; }
-    float GetWidth() const { return width; }
+    const engine::Ref<SpriteAsset>& GetSpriteAsset() const { return m_SpriteAsset; }
+    int GetId() const { return m_Id; }
+    float GetSize() const { return m_Size; }
+    float GetWidth() const { return m_Width; }
     const std::optional<MeshInfo>& GetMeshInfo() const { return m_MeshInfo; }
     /// Rebuilds the layer.
     void SetMeshInfo(std::optional<MeshInfo> meshInfo);
@@ -53,12 +53,12 @@ private:
 
     engine::Ref<engine::Material> m_DefaultMater;
     std::string m_TemplateAsset;
-    int id = 0;
-    float size = 0;
-    float width = 0;
-    engine::Ref<SpriteAsset> m_spriteAsset;
-    int _cellAmount = 1;
-    float _speed = 0;
+    int m_Id = 0;
+    float m_Size = 0;
+    float m_Width = 0;
+    engine::Ref<SpriteAsset> m_SpriteAsset;
+    int m_CellAmount = 1;
+    float m_Speed = 0;
     std::optional<MeshInfo> m_MeshInfo;
     std::shared_ptr<AssetManagement::AssetInternalLoader> m_Loader;
 };

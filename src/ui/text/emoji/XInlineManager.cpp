@@ -11,11 +11,11 @@
 namespace xgame::XGUI::EmojiText {
 
 void XInlineData::Describe(engine::TypeBuilder<XInlineData>& type) {
-    type.Constructor<>().Field<&XInlineData::Size>("Size").Field<&XInlineData::Width>("Width");
+    type.Constructor<>().Field<&XInlineData::size>("Size").Field<&XInlineData::width>("Width");
 }
 
 void XInlineManager::Describe(engine::TypeBuilder<XInlineManager>& type) {
-    type.Stored<&XInlineManager::_spriteGraphics>("_spriteGraphics")
+    type.Stored<&XInlineManager::m_SpriteGraphics>("_spriteGraphics")
         .Field<&XInlineManager::inlineDataDic>("inlineDataDic")
         .Property<&XInlineManager::GetIndexSpriteInfo>("IndexSpriteInfo")
         .Property<&XInlineManager::GetNoRenderText>("NoRenderText")
@@ -25,7 +25,7 @@ void XInlineManager::Describe(engine::TypeBuilder<XInlineManager>& type) {
 }
 
 void XInlineManager::OnWake() {
-    for (const auto& layer : _spriteGraphics) {
+    for (const auto& layer : m_SpriteGraphics) {
         if (!layer) continue;
         layer->assetLoadDone = {this, &XInlineManager::OnAtlasArrived};
         inlineDataDic.try_emplace(layer->GetId(), XInlineData{layer->GetSize(), layer->GetWidth()});
@@ -33,15 +33,15 @@ void XInlineManager::OnWake() {
 }
 
 AtlasAnswer XInlineManager::FindAtlas(int id, const std::string& name) const {
-    if (const auto atlas = IndexSpriteInfo.find(id); atlas != IndexSpriteInfo.end()) {
+    if (const auto atlas = m_IndexSpriteInfo.find(id); atlas != m_IndexSpriteInfo.end()) {
         if (const auto group = atlas->second.find(name); group != atlas->second.end()) {
             return {
-                .group = &group->second, .size = group->second.Size, .width = group->second.Width};
+                .group = &group->second, .size = group->second.size, .width = group->second.width};
         }
     }
     const auto declared = inlineDataDic.find(id);
     if (declared == inlineDataDic.end()) return {};
-    return {.isDeclared = true, .size = declared->second.Size, .width = declared->second.Width};
+    return {.isDeclared = true, .size = declared->second.size, .width = declared->second.width};
 }
 
 void XInlineManager::AwaitAtlas(int id, XInlineText& text) {
@@ -51,12 +51,12 @@ void XInlineManager::AwaitAtlas(int id, XInlineText& text) {
 }
 
 void XInlineManager::OnAtlasArrived(const engine::Ref<SpriteAsset>& asset) {
-    if (!asset || IndexSpriteInfo.contains(asset->Id)) return;
-    Groups& groups = IndexSpriteInfo[asset->Id];
-    for (const SpriteInforGroup& group : asset->ListSpriteGroup) {
-        if (!group.ListSpriteInfor.empty()) groups.try_emplace(group.Tag, group);
+    if (!asset || m_IndexSpriteInfo.contains(asset->id)) return;
+    Groups& groups = m_IndexSpriteInfo[asset->id];
+    for (const SpriteInforGroup& group : asset->listSpriteGroup) {
+        if (!group.listSpriteInfor.empty()) groups.try_emplace(group.tag, group);
     }
-    const auto waiting = m_NoRenderText.extract(asset->Id);
+    const auto waiting = m_NoRenderText.extract(asset->id);
     if (waiting.empty()) return;
     for (const auto& text : waiting.mapped()) {
         if (text) text->RebuidText();
@@ -64,15 +64,15 @@ void XInlineManager::OnAtlasArrived(const engine::Ref<SpriteAsset>& asset) {
 }
 
 SpriteGraphic* XInlineManager::FindLayer(int id) const {
-    for (const auto& layer : _spriteGraphics) {
-        if (layer && layer->GetSpriteAsset() && layer->GetSpriteAsset()->Id == id) return &*layer;
+    for (const auto& layer : m_SpriteGraphics) {
+        if (layer && layer->GetSpriteAsset() && layer->GetSpriteAsset()->id == id) return &*layer;
     }
     return nullptr;
 }
 
 void XInlineManager::UpdateTextInfo(XInlineText& text, int id,
                                     const std::optional<std::vector<SpriteTagInfo>>& tags) {
-    auto& meshes = _graphicMeshInfo[id];
+    auto& meshes = m_GraphicMeshInfo[id];
     const auto entry = std::find_if(meshes.begin(), meshes.end(),
                                     [&](const auto& mesh) { return mesh.first == &text; });
     if (!tags) {
@@ -83,9 +83,9 @@ void XInlineManager::UpdateTextInfo(XInlineText& text, int id,
         mesh.Clear();
         for (const SpriteTagInfo& tag : *tags) {
             for (int k = 0; k < 4; ++k) {
-                mesh.Vertices.push_back(
-                    Utility::TransformWorld2Point(layer->GetTransform(), tag.Pos[k]));
-                mesh.UVs.push_back(tag.UVs[k]);
+                mesh.vertices.push_back(
+                    Utility::TransformWorld2Point(layer->GetTransform(), tag.pos[k]));
+                mesh.uvs.push_back(tag.uvs[k]);
             }
         }
     }
@@ -93,24 +93,24 @@ void XInlineManager::UpdateTextInfo(XInlineText& text, int id,
 }
 
 void XInlineManager::Queue(int id) {
-    if (std::find(_renderIndexs.begin(), _renderIndexs.end(), id) == _renderIndexs.end())
-        _renderIndexs.push_back(id);
+    if (std::find(m_RenderIndices.begin(), m_RenderIndices.end(), id) == m_RenderIndices.end())
+        m_RenderIndices.push_back(id);
 }
 
 void XInlineManager::OnFrame() {
-    for (const int id : std::exchange(_renderIndexs, {})) {
+    for (const int id : std::exchange(m_RenderIndices, {})) {
         SpriteGraphic* layer = FindLayer(id);
         if (!layer) continue;
-        const auto texts = _graphicMeshInfo.find(id);
-        if (texts == _graphicMeshInfo.end() || texts->second.empty()) {
+        const auto texts = m_GraphicMeshInfo.find(id);
+        if (texts == m_GraphicMeshInfo.end() || texts->second.empty()) {
             if (layer->GetMeshInfo()) layer->SetMeshInfo(MeshInfo());
             continue;
         }
         MeshInfo merged;
         for (const auto& [text, mesh] : texts->second) {
-            merged.Vertices.insert(merged.Vertices.end(), mesh.Vertices.begin(),
-                                   mesh.Vertices.end());
-            merged.UVs.insert(merged.UVs.end(), mesh.UVs.begin(), mesh.UVs.end());
+            merged.vertices.insert(merged.vertices.end(), mesh.vertices.begin(),
+                                   mesh.vertices.end());
+            merged.uvs.insert(merged.uvs.end(), mesh.uvs.begin(), mesh.uvs.end());
         }
         if (!layer->GetMeshInfo() || !merged.Equals(*layer->GetMeshInfo())) {
             layer->SetMeshInfo(std::move(merged));
@@ -119,19 +119,19 @@ void XInlineManager::OnFrame() {
 }
 
 void XInlineManager::ClearAll() {
-    _renderIndexs.clear();
-    for (const auto& layer : _spriteGraphics) {
+    m_RenderIndices.clear();
+    for (const auto& layer : m_SpriteGraphics) {
         if (layer && layer->GetMeshInfo()) layer->SetMeshInfo(MeshInfo());
     }
-    _graphicMeshInfo.clear();
+    m_GraphicMeshInfo.clear();
 }
 
 void XInlineManager::OnDestroy() {
     ClearAll();
-    for (const auto& layer : _spriteGraphics) {
+    for (const auto& layer : m_SpriteGraphics) {
         if (layer) layer->assetLoadDone.Clear();
     }
-    _spriteGraphics.clear();
+    m_SpriteGraphics.clear();
     m_NoRenderText.clear();
 }
 

@@ -20,8 +20,8 @@ class XInlineText;
 struct XInlineData {
     static void Describe(engine::TypeBuilder<XInlineData>& type);
 
-    float Size = 0;
-    float Width = 0;
+    float size = 0;
+    float width = 0;
 };
 
 /// The emoji atlases of the texts below its node, each drawn by one layer: texts report where
@@ -37,7 +37,7 @@ public:
                         const std::optional<std::vector<SpriteTagInfo>>& tags);
     void ClearAll();
 
-    const std::map<int, Groups>& GetIndexSpriteInfo() const { return IndexSpriteInfo; }
+    const std::map<int, Groups>& GetIndexSpriteInfo() const { return m_IndexSpriteInfo; }
     std::map<int, std::vector<engine::Ref<XInlineText>>>& GetNoRenderText() {
         return m_NoRenderText;
     }
@@ -61,11 +61,11 @@ private:
     void OnAtlasArrived(const engine::Ref<SpriteAsset>& asset);
     void Queue(int id);
 
-    std::map<int, Groups> IndexSpriteInfo;
-    std::vector<engine::Ref<SpriteGraphic>> _spriteGraphics;
+    std::map<int, Groups> m_IndexSpriteInfo;
+    std::vector<engine::Ref<SpriteGraphic>> m_SpriteGraphics;
     /// Texts keep the order in which they first reported.
-    std::map<int, TextMeshes> _graphicMeshInfo;
-    std::vector<int> _renderIndexs;
+    std::map<int, TextMeshes> m_GraphicMeshInfo;
+    std::vector<int> m_RenderIndices;
     std::map<int, std::vector<engine::Ref<XInlineText>>> m_NoRenderText;
 };
 

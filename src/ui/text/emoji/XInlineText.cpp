@@ -39,7 +39,7 @@ void XInlineText::Describe(engine::TypeBuilder<XInlineText>& type) {
     type.Stored<&XInlineText::m_RawText>("_text")
         .Stored<&XInlineText::m_IsPassEvent>("_isPassEvent")
         .Field<&XInlineText::hrefClickBoxScale>("hrefClickBoxScale")
-        .Field<&XInlineText::OnHrefClick>("OnHrefClick")
+        .Field<&XInlineText::onHrefClick>("OnHrefClick")
         .Method<&XInlineText::RebuidText>("RebuidText")
         .Method<&XInlineText::OnPointerClick>("OnPointerClick(eventData)")
         .Method<&XInlineText::OnPointerDown>("OnPointerDown(eventData)")
@@ -138,15 +138,15 @@ std::vector<SpriteTagInfo> XInlineText::PlaceSprites(engine::VertexBuilder& mesh
     const auto vertices = mesh.GetVertices();
     std::vector<SpriteTagInfo> placed;
     for (SpriteTagInfo& sprite : m_Conversion.sprites) {
-        if (sprite.Index + kVerticesPerQuad >= std::ssize(vertices)) continue;
+        if (sprite.index + kVerticesPerQuad >= std::ssize(vertices)) continue;
         for (int k = 0; k < kVerticesPerQuad; ++k) {
-            engine::Vertex& vertex = vertices[sprite.Index + k];
+            engine::Vertex& vertex = vertices[sprite.index + k];
             vertex.uv = {};
             vertex.position.y -= kSpriteDrop;
-            sprite.Pos[k] = Utility::TransformPoint2World(GetTransform(), vertex.position);
+            sprite.pos[k] = Utility::TransformPoint2World(GetTransform(), vertex.position);
         }
         // A quad in lines that were cut off has no room, and its emoji is not drawn.
-        const auto corner = [&](int k) { return vertices[sprite.Index + k].position; };
+        const auto corner = [&](int k) { return vertices[sprite.index + k].position; };
         if (corner(0).x != corner(2).x && corner(0).y != corner(2).y) placed.push_back(sprite);
     }
     return placed;
@@ -156,20 +156,20 @@ void XInlineText::MeasureLinks(const engine::VertexBuilder& mesh) {
     const auto vertices = mesh.GetVertices();
     const int count = static_cast<int>(vertices.size());
     for (HrefInfo& link : m_Conversion.links) {
-        link.Boxes.clear();
-        if (link.StartIndex >= count) continue;
-        engine::Rect box(vertices[link.StartIndex].position.XY(), {});
-        for (int i = link.StartIndex + 1; i < link.EndIndex && i < count; ++i) {
+        link.boxes.clear();
+        if (link.startIndex >= count) continue;
+        engine::Rect box(vertices[link.startIndex].position.XY(), {});
+        for (int i = link.startIndex + 1; i < link.endIndex && i < count; ++i) {
             const engine::Vector2 point = vertices[i].position.XY();
             if (point.x < box.x) {
                 // The name goes on in the next line.
-                link.Boxes.push_back(box);
+                link.boxes.push_back(box);
                 box = {point, {}};
             } else {
                 box = Grown(box, point);
             }
         }
-        link.Boxes.push_back(box);
+        link.boxes.push_back(box);
     }
 }
 
@@ -182,8 +182,8 @@ void XInlineText::UnderlineLinks(engine::VertexBuilder& mesh) {
         static_cast<float>(GetFontSize()) * kUnderlineHeightPerSize - kUnderlineDepth;
     for (const HrefInfo& link : m_Conversion.links) {
         const auto color =
-            link.ColorStr.empty() ? std::nullopt : engine::Color::Parse("#" + link.ColorStr);
-        for (const engine::Rect& box : link.Boxes) {
+            link.colorStr.empty() ? std::nullopt : engine::Color::Parse("#" + link.colorStr);
+        for (const engine::Rect& box : link.boxes) {
             const std::array<engine::Vector3, kVerticesPerQuad> corners{
                 engine::Vector3(box.x, box.y + height, 0),
                 engine::Vector3(box.x + box.width, box.y + height, 0),
@@ -204,12 +204,12 @@ void XInlineText::ReportSprites(const std::vector<SpriteTagInfo>& placed) {
     if (!m_InlineManager) return;
     std::vector<int> ids;
     for (const SpriteTagInfo& sprite : placed) {
-        if (std::find(ids.begin(), ids.end(), sprite.Id) == ids.end()) ids.push_back(sprite.Id);
+        if (std::find(ids.begin(), ids.end(), sprite.id) == ids.end()) ids.push_back(sprite.id);
     }
     for (const int id : ids) {
         std::vector<SpriteTagInfo> tags;
         std::copy_if(placed.begin(), placed.end(), std::back_inserter(tags),
-                     [id](const auto& sprite) { return sprite.Id == id; });
+                     [id](const auto& sprite) { return sprite.id == id; });
         m_InlineManager->UpdateTextInfo(*this, id, tags);
     }
     for (auto last = m_LastRenderIndexs.rbegin(); last != m_LastRenderIndexs.rend(); ++last) {
@@ -224,10 +224,10 @@ void XInlineText::OnPointerClick(engine::PointerEvent& event) {
     if (const auto point = event.GetLocalPoint(GetTransform())) {
         for (const HrefInfo& link : m_Conversion.links) {
             const bool isHit = std::any_of(
-                link.Boxes.begin(), link.Boxes.end(),
+                link.boxes.begin(), link.boxes.end(),
                 [&](const auto& box) { return Scaled(box, hrefClickBoxScale).Contains(*point); });
             // Copies, for the listeners may change the text.
-            if (isHit) return OnHrefClick(std::string(link.Id), std::string(link.Name));
+            if (isHit) return onHrefClick(std::string(link.id), std::string(link.name));
         }
     }
     if (m_IsPassEvent && !m_IsPassingClick) PassClick(event);

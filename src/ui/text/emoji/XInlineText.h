@@ -37,7 +37,7 @@ public:
 
     /// Scales the click boxes of links about their centres.
     float hrefClickBoxScale = 1;
-    HrefClickEvent OnHrefClick;
+    HrefClickEvent onHrefClick;
 
 protected:
     void OnEnable() override;

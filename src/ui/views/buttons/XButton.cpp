@@ -18,7 +18,7 @@ void XButton::Describe(engine::TypeBuilder<XButton>& type) {
         .Stored<&XButton::m_Group>("m_Group")
         .Stored<&XButton::enableSelect>("m_EnableSelect")
         .Stored<&XButton::labelText>("m_LabelText")
-        .Stored<&XButton::BtnImage>("m_BtnImage")
+        .Stored<&XButton::btnImage>("m_BtnImage")
         .Stored<&XButton::hotSpot>("m_HotSpot")
         .Stored<&XButton::m_IsHasCD>("m_IsHasCD")
         .Stored<&XButton::m_CDSecond>("m_CDSecond")
@@ -26,7 +26,7 @@ void XButton::Describe(engine::TypeBuilder<XButton>& type) {
         .Field<&XButton::selectedSceneNode>("selectedSceneNode")
         .Field<&XButton::enableSelect>("enableSelect")
         .Field<&XButton::labelText>("labelText")
-        .Field<&XButton::BtnImage>("BtnImage")
+        .Field<&XButton::btnImage>("BtnImage")
         .Field<&XButton::hotSpot>("hotSpot")
         .Field<&XButton::onSelect>("onSelect")
         .Field<&XButton::onPointDown>("onPointDown")
@@ -73,11 +73,11 @@ void XButton::SetLabel(const std::optional<std::string>& label) {
 }
 
 std::optional<std::string> XButton::GetSpriteAssetName() {
-    return FindImage() ? std::optional(BtnImage->GetSpriteAssetName()) : std::nullopt;
+    return FindImage() ? std::optional(btnImage->GetSpriteAssetName()) : std::nullopt;
 }
 
 void XButton::SetSpriteAssetName(const std::optional<std::string>& assetName) {
-    if (FindImage()) BtnImage->SetSpriteAssetName(assetName);
+    if (FindImage()) btnImage->SetSpriteAssetName(assetName);
 }
 
 void XButton::OnPointerDown(engine::PointerEvent& event) {
@@ -132,8 +132,8 @@ bool XButton::FindLabel() {
 }
 
 bool XButton::FindImage() {
-    if (!BtnImage) BtnImage = GetNode().GetComponent<XImage>();
-    return static_cast<bool>(BtnImage);
+    if (!btnImage) btnImage = GetNode().GetComponent<XImage>();
+    return static_cast<bool>(btnImage);
 }
 
 void XButton::PlayEffect(bool instantly) {

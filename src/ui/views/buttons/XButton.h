@@ -21,6 +21,8 @@ class XImage;
 class XButton : public engine::Button, public XIEvent {
 public:
     enum class ToggleTransition { None, Fade };
+    static constexpr engine::Enumerator<ToggleTransition> kToggleTransitionNames[] = {
+        {"None", ToggleTransition::None}, {"Fade", ToggleTransition::Fade}};
 
     static void Describe(engine::TypeBuilder<XButton>& type);
 
@@ -48,7 +50,7 @@ public:
     bool enableSelect = true;
     engine::Ref<engine::SceneNode> selectedSceneNode;
     engine::Ref<engine::Text> labelText;
-    engine::Ref<XImage> BtnImage;
+    engine::Ref<XImage> btnImage;
     engine::Ref<XHotSpot> hotSpot;
     engine::Callback<void()> onSelect;
     engine::Callback<void()> onPointDown;

@@ -8,14 +8,14 @@ namespace xgame::XGUI {
 
 void XButtonRandomMusic::Describe(engine::TypeBuilder<XButtonRandomMusic>& type) {
     type.StoredField<&XButtonRandomMusic::isEnable>("isEnable")
-        .StoredField<&XButtonRandomMusic::AudiomusicName>("AudiomusicName")
+        .StoredField<&XButtonRandomMusic::audiomusicName>("AudiomusicName")
         .Method<&XButtonRandomMusic::OnPointerDown>("OnPointerDown(event)");
 }
 
 void XButtonRandomMusic::OnPointerDown(engine::PointerEvent&) {
-    if (!isEnable || AudiomusicName.empty()) return;
-    const int count = static_cast<int>(AudiomusicName.size());
-    const std::string name = AudiomusicName[engine::Random::Range(0, count)];
+    if (!isEnable || audiomusicName.empty()) return;
+    const int count = static_cast<int>(audiomusicName.size());
+    const std::string name = audiomusicName[engine::Random::Range(0, count)];
     if (!name.empty()) AudioManager::PlayGUIAudio(name);
 }
 

@@ -16,7 +16,7 @@ public:
     void OnPointerDown(engine::PointerEvent& event) override;
 
     bool isEnable = true;
-    std::vector<std::string> AudiomusicName{"ui_guanbi01.ogg", "ui_guanbi02.ogg",
+    std::vector<std::string> audiomusicName{"ui_guanbi01.ogg", "ui_guanbi02.ogg",
                                             "ui_guanbi03.ogg"};
 };
 

@@ -9,8 +9,8 @@
 namespace xgame::XGUI {
 
 void XButtonScaleTween::Describe(engine::TypeBuilder<XButtonScaleTween>& type) {
-    type.StoredField<&XButtonScaleTween::EndValue>("EndValue")
-        .StoredField<&XButtonScaleTween::Duration>("Duration")
+    type.StoredField<&XButtonScaleTween::endValue>("EndValue")
+        .StoredField<&XButtonScaleTween::duration>("Duration")
         .StoredField<&XButtonScaleTween::isEnable>("isEnable")
         .StoredField<&XButtonScaleTween::handleTarget>("handleTarget")
         .Field<&XButtonScaleTween::onPointerDown>("onPointerDown")
@@ -24,7 +24,7 @@ void XButtonScaleTween::Describe(engine::TypeBuilder<XButtonScaleTween>& type) {
 void XButtonScaleTween::OnPointerDown(engine::PointerEvent&) {
     if (!Responds()) return;
     m_IsDown = true;
-    ScaleTo(EndValue);
+    ScaleTo(endValue);
     onPointerDown();
 }
 
@@ -56,7 +56,7 @@ void XButtonScaleTween::Release(const engine::Callback<void()>& notice) {
 void XButtonScaleTween::ScaleTo(float share) {
     if (!handleTarget) return;
     engine::Tweens::Kill(handleTarget);
-    engine::TransformTweens::Scale(*handleTarget, m_OriginalScale * share, Duration);
+    engine::TransformTweens::Scale(*handleTarget, m_OriginalScale * share, duration);
 }
 
 }  // namespace xgame::XGUI

@@ -19,8 +19,8 @@ public:
     void OnPointerExit(engine::PointerEvent&) override { Release(onPointerExit); }
 
     /// The held scale, as a share of the one that the target had on waking.
-    float EndValue = 0.9f;
-    float Duration = 0.1f;
+    float endValue = 0.9f;
+    float duration = 0.1f;
     bool isEnable = true;
     /// On waking it defaults to the node itself.
     engine::Ref<engine::Transform> handleTarget;

@@ -10,20 +10,20 @@
 namespace xgame::XGUI {
 
 void XImageGroup::Describe(engine::TypeBuilder<XImageGroup>& type) {
-    type.Stored<&XImageGroup::m_nameSuffix>("m_nameSuffix")
+    type.Stored<&XImageGroup::m_NameSuffix>("m_nameSuffix")
         .Stored<&XImageGroup::m_Objects>("m_Objects")
         .Property<&XImageGroup::GetNameSuffix, &XImageGroup::SetNameSuffix>("nameSuffix")
         .Method<&XImageGroup::RegisterGroup>("RegisterGroup(node)");
 }
 
 void XImageGroup::SetNameSuffix(const std::optional<std::string>& suffix) {
-    if (suffix.value_or("") == m_nameSuffix) return;
-    m_nameSuffix = suffix.value_or("");
-    if (m_nameSuffix.empty()) return;
+    if (suffix.value_or("") == m_NameSuffix) return;
+    m_NameSuffix = suffix.value_or("");
+    if (m_NameSuffix.empty()) return;
     // By index, since setting a name can run scripts that register more images.
     for (std::size_t i = 0; i < m_Objects.engineObjects.size(); ++i) {
         XImageNode* node = m_Objects.engineObjects[i].GetNode();
-        if (node && node->image) node->image->SetSpriteAssetName(node->GetSuffixName(m_nameSuffix));
+        if (node && node->image) node->image->SetSpriteAssetName(node->GetSuffixName(m_NameSuffix));
     }
 }
 

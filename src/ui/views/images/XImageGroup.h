@@ -15,7 +15,7 @@ class XImageGroup : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<XImageGroup>& type);
 
-    const std::string& GetNameSuffix() const { return m_nameSuffix; }
+    const std::string& GetNameSuffix() const { return m_NameSuffix; }
     /// An empty suffix leaves the images as they are.
     void SetNameSuffix(const std::optional<std::string>& suffix);
     /// Each node is listed once.
@@ -25,7 +25,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::string m_nameSuffix;
+    std::string m_NameSuffix;
     XImageGroupStructure m_Objects;
 };
 

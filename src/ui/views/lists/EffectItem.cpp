@@ -29,10 +29,10 @@ void EffectItem::Init(const engine::Ref<engine::SceneNode>& instance) {
     m_Transform->SetPivot(middle);
     m_Transform->SetLocalRotation(engine::Quaternion::Identity());
     m_Transform->SetLocalScale(Vector3::One());
-    xOrder = &instance->AddComponent<XSortingOrder>();
-    xOrder->SetIsUI(false);
-    xOrder->SetSortingOrder(1);
-    xOrder->UpdateSortingOrder();
+    m_XOrder = &instance->AddComponent<XSortingOrder>();
+    m_XOrder->SetIsUI(false);
+    m_XOrder->SetSortingOrder(1);
+    m_XOrder->UpdateSortingOrder();
 }
 
 void EffectItem::PlayAnim(float timeLife, const engine::Ref<engine::Transform>& posTransform,

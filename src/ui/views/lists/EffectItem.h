@@ -42,7 +42,7 @@ private:
     float m_TimeLife = 0;
     engine::Callback<void(EffectItem&)> m_OnDelayRecycle;
     int m_TimeId = TimerManager::kNoTimer;
-    engine::Ref<XSortingOrder> xOrder;
+    engine::Ref<XSortingOrder> m_XOrder;
 };
 
 }  // namespace xgame::XGUI

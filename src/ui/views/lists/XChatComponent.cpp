@@ -29,10 +29,10 @@ constexpr int kUnplaced = -1;
 
 void XChatComponent::Describe(engine::TypeBuilder<XChatComponent>& type) {
     using Self = XChatComponent;
-    type.Stored<&Self::m_limitNum>("m_limitNum")
-        .Stored<&Self::m_fontName>("m_fontName")
-        .Stored<&Self::m_upHide>("m_upHide")
-        .Stored<&Self::m_lowerHide>("m_lowerHide")
+    type.Stored<&Self::m_LimitNum>("m_limitNum")
+        .Stored<&Self::m_FontName>("m_fontName")
+        .Stored<&Self::m_UpHide>("m_upHide")
+        .Stored<&Self::m_LowerHide>("m_lowerHide")
         .Stored<&Self::m_ScorllToTop>("m_ScorllToTop")
         .Field<&Self::onCreateRenderer>("onCreateRenderer")
         .Field<&Self::onRecycleRendererLua>("onRecycleRendererLua")
@@ -46,8 +46,8 @@ void XChatComponent::Describe(engine::TypeBuilder<XChatComponent>& type) {
 }
 
 XScrollRect* XChatComponent::GetScrollRect() {
-    if (!m_scrollRect) m_scrollRect = GetNode().GetComponent<XScrollRect>();
-    return m_scrollRect ? &*m_scrollRect : nullptr;
+    if (!m_ScrollRect) m_ScrollRect = GetNode().GetComponent<XScrollRect>();
+    return m_ScrollRect ? &*m_ScrollRect : nullptr;
 }
 
 void XChatComponent::OnStart() {
@@ -58,15 +58,15 @@ void XChatComponent::OnStart() {
 }
 
 engine::Ref<engine::SceneNode> XChatComponent::FindTemplate(int templateIndex) {
-    if (const auto found = m_templateObjDic.find(templateIndex); found != m_templateObjDic.end()) {
+    if (const auto found = m_TemplateObjDic.find(templateIndex); found != m_TemplateObjDic.end()) {
         return found->second;
     }
     const XScrollRect* scroll = GetScrollRect();
-    if (!m_fontName.empty() || !scroll || !scroll->content) return nullptr;
+    if (!m_FontName.empty() || !scroll || !scroll->content) return nullptr;
     engine::Transform* child =
         scroll->content->Find(kChildTemplate + std::to_string(templateIndex));
     if (!child) return nullptr;
-    return m_templateObjDic[templateIndex] = &child->GetNode();
+    return m_TemplateObjDic[templateIndex] = &child->GetNode();
 }
 
 bool XChatComponent::InsertItem(int templateIndex, int insertIndex) {
@@ -74,7 +74,7 @@ bool XChatComponent::InsertItem(int templateIndex, int insertIndex) {
     if (!scroll || !scroll->content) return false;
     const engine::Ref<engine::SceneNode> templateNode = FindTemplate(templateIndex);
     if (!templateNode || !m_Loading.empty()) {
-        m_insertOrder.push_back({templateIndex, insertIndex});
+        m_InsertOrder.push_back({templateIndex, insertIndex});
         if (!templateNode && !m_Loading.contains(templateIndex)) LoadTemplate(templateIndex);
         return false;
     }
@@ -91,29 +91,27 @@ bool XChatComponent::InsertItem(int templateIndex, int insertIndex) {
 }
 
 void XChatComponent::ShowMessage(const Node& node, int insertIndex) {
-    if (const auto record = m_chatRecycleList.find(insertIndex);
-        record != m_chatRecycleList.end()) {
-        node->Active(insertIndex, record->second.pos.y, record->second.size);
+    if (const XChatRecycleData* record = m_ChatRecycleList.Find(insertIndex)) {
+        node->Active(insertIndex, m_ChatRecycleList.GetPos(*record).y, record->size);
     } else {
-        checkPushFront();
-        m_chatRecycleList[insertIndex] = {.templateIndex = node->GetTemplateIndex(),
-                                          .insertIndex = insertIndex};
+        CheckPushFront();
+        m_ChatRecycleList.Add(node->GetTemplateIndex(), insertIndex);
         node->Active(insertIndex, 0, {});
     }
     m_ListItems.push_back(node);
     onUpdateRendererLua(node->GetInstanceID());
-    CalculatePos(isScroll, insertIndex);
+    CalculatePos(m_IsScroll, insertIndex);
 }
 
 void XChatComponent::CalculatePos(bool scroll, int insertIndex) {
     if (insertIndex == kUnplaced) return;
-    const auto record = m_chatRecycleList.find(insertIndex);
-    if (record != m_chatRecycleList.end() && record->second.isCalculatePos) return;
-    isScroll = scroll;
+    const XChatRecycleData* record = m_ChatRecycleList.Find(insertIndex);
+    if (record && record->isCalculatePos) return;
+    m_IsScroll = scroll;
     XScrollRect* scrollRect = GetScrollRect();
     if (m_ListItems.empty() || !m_Loading.empty() || !scrollRect || !scrollRect->content) return;
     const auto follow = [&] {
-        if (!isScroll) return;
+        if (!m_IsScroll) return;
         m_ScorllToTop ? scrollRect->ScrollToTop(0) : scrollRect->ScrollToBottom(0);
     };
     follow();
@@ -124,26 +122,24 @@ void XChatComponent::CalculatePos(bool scroll, int insertIndex) {
     // The message before may have given its object back; its record still knows where it is.
     engine::Vector3 previousPosition;
     engine::Vector2 previousSize;
-    const auto previous = m_chatRecycleList.find(insertIndex - 1);
-    if (previous != m_chatRecycleList.end() && previous->second.isCalculatePos) {
-        previousPosition = previous->second.pos;
-        previousSize = previous->second.size;
+    const XChatRecycleData* previous = m_ChatRecycleList.Find(insertIndex - 1);
+    if (previous && previous->isCalculatePos) {
+        previousPosition = m_ChatRecycleList.GetPos(*previous);
+        previousSize = previous->size;
     } else if (const Node shown = FindShown(insertIndex - 1); shown && shown->GetTransform()) {
         previousPosition = shown->GetTransform()->GetLocalPosition();
         previousSize = shown->GetTransform()->GetSizeDelta();
     }
     current->CalculatePos(previousPosition, previousSize);
 
-    contentSizeY += current->GetTransform()->GetSizeDelta().y;
+    m_ContentSizeY += current->GetTransform()->GetSizeDelta().y;
     engine::Transform& content = *scrollRect->content;
     content.SetSizeDelta(
-        {content.GetSizeDelta().x, std::max(contentSizeY, GetTransform().GetRect().height)});
+        {content.GetSizeDelta().x, std::max(m_ContentSizeY, GetTransform().GetRect().height)});
     for (const Node& node : m_ListItems) {
-        const auto shown = m_chatRecycleList.find(node->GetIndex());
-        if (shown == m_chatRecycleList.end() || !node->GetTransform()) continue;
-        shown->second.pos = node->GetTransform()->GetLocalPosition();
-        shown->second.size = node->GetTransform()->GetSizeDelta();
-        shown->second.isCalculatePos = true;
+        if (!node->GetTransform()) continue;
+        m_ChatRecycleList.Place(node->GetIndex(), node->GetTransform()->GetLocalPosition(),
+                                node->GetTransform()->GetSizeDelta());
     }
     follow();
     Visualise();
@@ -161,38 +157,48 @@ void XChatComponent::Visualise() {
     if (!scroll || !scroll->content) return;
     const float height = scroll->GetViewRect().GetRect().height;
     const float scale = UIAdpat::GetAdpTargetScale();
-    const float bandTop = static_cast<float>(m_lowerHide) * scale;
-    const float bandBottom = -height - static_cast<float>(m_upHide) * scale;
+    const float bandTop = static_cast<float>(m_LowerHide) * scale;
+    const float bandBottom = -height - static_cast<float>(m_UpHide) * scale;
+    const engine::Matrix4 toViewport = GetContentToViewport();
+    const auto toBand = [&](engine::Vector3 position) {
+        return toViewport.TransformPoint(position).y;
+    };
+    const auto isInBand = [&](const XChatRecycleData& record) {
+        const float y = toBand(m_ChatRecycleList.GetPos(record));
+        return y >= bandBottom && y <= bandTop;
+    };
 
-    std::set<int> shown;
+    std::vector<int> shown;
     std::vector<Node> leaving;
     for (const Node& node : m_ListItems) {
-        const auto record = m_chatRecycleList.find(node->GetIndex());
-        if (record == m_chatRecycleList.end() || !record->second.isCalculatePos) continue;
-        if (IsInBand(record->second, bandTop, bandBottom)) {
-            shown.insert(node->GetIndex());
+        const XChatRecycleData* record = m_ChatRecycleList.Find(node->GetIndex());
+        if (!record || !record->isCalculatePos) continue;
+        if (isInBand(*record)) {
+            shown.push_back(node->GetIndex());
         } else {
             leaving.push_back(node);
         }
     }
     for (const Node& node : leaving) Pool(node);
 
+    std::ranges::sort(shown);
+    std::vector<int> entering;
+    m_ChatRecycleList.FindInBand(bandTop, bandBottom, toBand, [&](const XChatRecycleData& record) {
+        if (!std::ranges::binary_search(shown, record.insertIndex)) {
+            entering.push_back(record.insertIndex);
+        }
+    });
     // Listeners may change the history, so each record is looked up again.
-    std::vector<int> indices;
-    for (const auto& [index, record] : m_chatRecycleList) indices.push_back(index);
-    for (const int index : indices) {
-        const auto record = m_chatRecycleList.find(index);
-        if (record == m_chatRecycleList.end() || !record->second.isCalculatePos) continue;
-        if (shown.contains(index) || !IsInBand(record->second, bandTop, bandBottom)) continue;
-        InsertItem(record->second.templateIndex, index);
+    for (const int index : entering) {
+        const XChatRecycleData* record = m_ChatRecycleList.Find(index);
+        if (!record || !record->isCalculatePos || !isInBand(*record)) continue;
+        InsertItem(record->templateIndex, index);
     }
 }
 
-bool XChatComponent::IsInBand(const XChatRecycleData& record, float bandTop, float bandBottom) {
+engine::Matrix4 XChatComponent::GetContentToViewport() {
     XScrollRect& scroll = *GetScrollRect();
-    const engine::Vector3 world = scroll.content->TransformPoint(record.pos);
-    const float y = scroll.GetViewRect().InverseTransformPoint(world).y;
-    return y >= bandBottom && y <= bandTop;
+    return scroll.GetViewRect().GetWorldToLocal() * scroll.content->GetLocalToWorld();
 }
 
 void XChatComponent::Pool(const Node& node) {
@@ -201,43 +207,34 @@ void XChatComponent::Pool(const Node& node) {
     node->Recycle();
 }
 
-void XChatComponent::checkPushFront() {
-    if (m_limitNum <= 0 || std::ssize(m_chatRecycleList) < m_limitNum) return;
-    contentSizeY = 0;
-    const int oldest = m_chatRecycleList.begin()->first;
-    m_chatRecycleList.erase(m_chatRecycleList.begin());
+void XChatComponent::CheckPushFront() {
+    if (m_LimitNum <= 0 || m_ChatRecycleList.Size() < m_LimitNum) return;
+    const int oldest = m_ChatRecycleList.DropOldest();
+    m_ContentSizeY = m_ChatRecycleList.GetHeight();
     onRemoveRendererLua(oldest);
     if (const Node node = FindShown(oldest)) Pool(node);
-
-    const XChatRecycleData* previous = nullptr;
-    const int last = oldest + static_cast<int>(m_chatRecycleList.size());
-    for (int index = oldest + 1; index <= last; ++index) {
-        const auto found = m_chatRecycleList.find(index);
-        if (found == m_chatRecycleList.end()) continue;
-        XChatRecycleData& record = found->second;
-        record.pos = {record.pos.x, previous ? previous->pos.y - previous->size.y : 0, 1};
-        previous = &record;
-        for (const Node& node : std::vector(m_ListItems)) {
-            if (node->GetIndex() != index) continue;
-            node->Active(index, std::nearbyint(record.pos.y), record.size);
-            node->MarkTextDirty();
-        }
-        contentSizeY += record.size.y;
+    // The history moved up by the dropped message's height; only the shown messages follow.
+    for (const Node& node : m_ListItems) {
+        const XChatRecycleData* record = m_ChatRecycleList.Find(node->GetIndex());
+        if (!record) continue;
+        node->Active(node->GetIndex(), std::nearbyint(m_ChatRecycleList.GetPos(*record).y),
+                     record->size);
+        node->MarkTextDirty();
     }
 }
 
 void XChatComponent::LoadTemplate(int templateIndex) {
     // Templates of a child's name cannot be loaded.
-    if (m_fontName.empty()) {
-        return XLogger::WARNING_Format("XChatComponent has no template {0}{1}", kChildTemplate,
-                                       templateIndex);
+    if (m_FontName.empty()) {
+        return XLogger::WarningFormat("XChatComponent has no template {0}{1}", kChildTemplate,
+                                      templateIndex);
     }
     m_Loading.insert(templateIndex);
     StartRoutine(Load(templateIndex));
 }
 
 engine::Routine XChatComponent::Load(int templateIndex) {
-    const std::string assetName = engine::Format("{0}{1}.preset", m_fontName, templateIndex);
+    const std::string assetName = engine::Format("{0}{1}.preset", m_FontName, templateIndex);
     const auto loader = AssetUtility::LoadAsset<engine::SceneNode>(assetName, false);
     engine::Ref<engine::SceneNode> loaded;
     if (loader) {
@@ -250,10 +247,10 @@ engine::Routine XChatComponent::Load(int templateIndex) {
     }
     m_Loading.erase(templateIndex);
     if (loaded) {
-        m_templateObjDic[templateIndex] = loaded;
+        m_TemplateObjDic[templateIndex] = loaded;
     } else {
         // What waited for a template that will not come is dropped; a later insertion tries again.
-        std::erase_if(m_insertOrder, [&](const XChatInsertData& waiting) {
+        std::erase_if(m_InsertOrder, [&](const XChatInsertData& waiting) {
             return waiting.templateIndex == templateIndex;
         });
     }
@@ -263,7 +260,7 @@ engine::Routine XChatComponent::Load(int templateIndex) {
 void XChatComponent::CheckInsertOrder(int) {
     if (!m_Loading.empty()) return;
     // Insertions that must wait again stay for the next replay instead of being tried for ever.
-    for (const XChatInsertData& waiting : std::exchange(m_insertOrder, {})) {
+    for (const XChatInsertData& waiting : std::exchange(m_InsertOrder, {})) {
         InsertItem(waiting.templateIndex, waiting.insertIndex);
     }
 }
@@ -273,14 +270,13 @@ void XChatComponent::ClearAll() {
     m_Loading.clear();
     std::vector<Node> placed;
     for (const Node& node : m_ListItems) {
-        const auto record = m_chatRecycleList.find(node->GetIndex());
-        if (record != m_chatRecycleList.end() && record->second.isCalculatePos)
-            placed.push_back(node);
+        const XChatRecycleData* record = m_ChatRecycleList.Find(node->GetIndex());
+        if (record && record->isCalculatePos) placed.push_back(node);
     }
     for (const Node& node : placed) Pool(node);
     m_ListItems.clear();
-    m_chatRecycleList.clear();
-    contentSizeY = 0;
+    m_ChatRecycleList.Clear();
+    m_ContentSizeY = 0;
 }
 
 void XChatComponent::ClearEvent() {
@@ -300,13 +296,13 @@ void XChatComponent::OnDestroy() {
     }
     m_RecyclePool.clear();
     for (const Node& node : std::exchange(m_ListItems, {})) node->Destroy();
-    m_insertOrder.clear();
-    for (const auto& [templateIndex, templateNode] : std::exchange(m_templateObjDic, {})) {
+    m_InsertOrder.clear();
+    for (const auto& [templateIndex, templateNode] : std::exchange(m_TemplateObjDic, {})) {
         if (templateNode && AssetCache::ContainsRawObject(*templateNode)) {
             AssetUtility::DestroyAsset(templateNode);
         }
     }
-    m_chatRecycleList.clear();
+    m_ChatRecycleList.Clear();
     XView::OnDestroy();
 }
 

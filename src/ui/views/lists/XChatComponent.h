@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Matrix4.h"
 #include "engine/math/Vector3.h"
 #include "engine/world/Routine.h"
 #include "ui/views/XView.h"
+#include "ui/views/lists/ChatHistory.h"
 #include "ui/views/lists/ListItemPool.h"
 #include "ui/views/lists/XChatNode.h"
 
@@ -24,14 +26,7 @@ public:
     using ChatViewEvent = engine::Callback<void(XChatNode& node)>;
     using ChatViewtLua = engine::Callback<void(int value)>;
 
-    /// Where a message lies, kept while its object is pooled.
-    struct XChatRecycleData {
-        int templateIndex = 0;
-        int insertIndex = 0;
-        engine::Vector3 pos;
-        engine::Vector2 size;
-        bool isCalculatePos = false;
-    };
+    using XChatRecycleData = ChatHistory::Record;
 
     /// An insertion that waits for its template.
     struct XChatInsertData {
@@ -71,27 +66,28 @@ private:
     engine::Routine Load(int templateIndex);
     void ShowMessage(const Node& node, int insertIndex);
     void Visualise();
-    bool IsInBand(const XChatRecycleData& record, float bandTop, float bandBottom);
+    /// What turns a position in the content into one in the viewport.
+    engine::Matrix4 GetContentToViewport();
     void Pool(const Node& node);
-    void checkPushFront();
+    void CheckPushFront();
     Node FindShown(int insertIndex) const;
 
-    int m_limitNum = 0;
-    std::string m_fontName;
-    int m_upHide = 200;
-    int m_lowerHide = 150;
+    int m_LimitNum = 0;
+    std::string m_FontName;
+    int m_UpHide = 200;
+    int m_LowerHide = 150;
     bool m_ScorllToTop = false;
 
     std::vector<Node> m_ListItems;
     std::map<int, ListItemPool<XChatNode>> m_RecyclePool;
     /// The templates that are loading.
     std::set<int> m_Loading;
-    bool isScroll = true;
-    float contentSizeY = 0;
-    engine::Ref<XScrollRect> m_scrollRect;
-    std::map<int, engine::Ref<engine::SceneNode>> m_templateObjDic;
-    std::vector<XChatInsertData> m_insertOrder;
-    std::map<int, XChatRecycleData> m_chatRecycleList;
+    bool m_IsScroll = true;
+    float m_ContentSizeY = 0;
+    engine::Ref<XScrollRect> m_ScrollRect;
+    std::map<int, engine::Ref<engine::SceneNode>> m_TemplateObjDic;
+    std::vector<XChatInsertData> m_InsertOrder;
+    ChatHistory m_ChatRecycleList;
 };
 
 }  // namespace xgame::XGUI

@@ -28,7 +28,7 @@ void XChatNode::SetData(int templateIndex, const engine::Ref<engine::SceneNode>&
     if (!m_OriginRectTransform && templateNode)
         m_OriginRectTransform = &templateNode->GetTransform();
     // Looked up while the object may still be inactive, so only active texts are found.
-    m_hreftext = sceneNode->GetComponentInChildren<EmojiText::XInlineText>();
+    m_HrefText = sceneNode->GetComponentInChildren<EmojiText::XInlineText>();
     sceneNode->SetActive(true);
 }
 
@@ -54,14 +54,14 @@ void XChatNode::CalculatePos(engine::Vector3 previousPosition, engine::Vector2 p
 }
 
 void XChatNode::MarkTextDirty() {
-    if (m_hreftext) m_hreftext->SetVerticesDirty();
+    if (m_HrefText) m_HrefText->SetVerticesDirty();
 }
 
 void XChatNode::Recycle() {
     if (!m_Transform) return;
     const engine::Vector3 position = m_Transform->GetLocalPosition();
     m_Transform->SetLocalPosition({position.x, kParkingY, position.z});
-    if (m_hreftext) m_hreftext->SetText("");
+    if (m_HrefText) m_HrefText->SetText("");
 }
 
 }  // namespace xgame::XGUI

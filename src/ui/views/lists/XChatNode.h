@@ -27,13 +27,13 @@ public:
     void Recycle();
 
     int GetTemplateIndex() const { return m_TemplateIdex; }
-    const engine::Ref<EmojiText::XInlineText>& GetHrefText() const { return m_hreftext; }
+    const engine::Ref<EmojiText::XInlineText>& GetHrefText() const { return m_HrefText; }
 
 private:
     static constexpr float kParkingY = -9191589;
 
     int m_TemplateIdex = 0;
-    engine::Ref<EmojiText::XInlineText> m_hreftext;
+    engine::Ref<EmojiText::XInlineText> m_HrefText;
     engine::Ref<engine::Transform> m_OriginRectTransform;
 };
 

@@ -14,7 +14,7 @@ void XDepthSize::Describe(engine::TypeBuilder<XDepthSize>& type) {
         .Stored<&S::m_Mrhpa>("m_Mrhpa")
         .Stored<&S::m_Multiple>("m_Multiple")
         .Stored<&S::m_OffsetX>("m_OffsetX")
-        .Stored<&S::square_Ratio>("square_Ratio")
+        .Stored<&S::m_SquareRatio>("square_Ratio")
         .Field<&S::xScrollRect>("xScrollRect")
         .Field<&S::target>("target")
         .Property<&S::GetMrhpa, &S::SetMrhpa>("mrhpa")
@@ -26,8 +26,8 @@ void XDepthSize::Describe(engine::TypeBuilder<XDepthSize>& type) {
 }
 
 void XDepthSize::OnWake() {
-    rect = &GetTransform();
-    item_Y = GetTransform().GetLocalPosition().y;
+    m_Rect = &GetTransform();
+    m_ItemY = GetTransform().GetLocalPosition().y;
     SetSize();
     if (xScrollRect) xScrollRect->onValueChanged.Add(this, &XDepthSize::ChangeSize);
 }
@@ -42,8 +42,8 @@ void XDepthSize::SetSize() {
     const float height =
         target ? target->GetSizeDelta().y : static_cast<float>(engine::Screen::GetHeight());
     // A target without height scales and shifts nothing by height.
-    multiple_Ratio = height != 0 ? (m_Mrhpa - m_Multiple) / height : 0;
-    offsetX_Ratio = height != 0 ? m_OffsetX / height : 0;
+    m_MultipleRatio = height != 0 ? (m_Mrhpa - m_Multiple) / height : 0;
+    m_OffsetXRatio = height != 0 ? m_OffsetX / height : 0;
     ChangeSize({});
 }
 
@@ -51,10 +51,11 @@ void XDepthSize::ChangeSize(engine::Vector2) {
     if (!xScrollRect || !target) return;
     const float position = xScrollRect->GetVerticalNormalizedPosition();
     const float y = target->InverseTransformPoint(GetTransform().GetPosition()).y;
-    const float scale = m_Mrhpa - y * multiple_Ratio;
+    const float scale = m_Mrhpa - y * m_MultipleRatio;
     GetTransform().SetLocalScale({scale, scale, scale});
     const engine::Vector3 local = GetTransform().GetLocalPosition();
-    GetTransform().SetLocalPosition({y * offsetX_Ratio, item_Y - position * square_Ratio, local.z});
+    GetTransform().SetLocalPosition(
+        {y * m_OffsetXRatio, m_ItemY - position * m_SquareRatio, local.z});
 }
 
 }  // namespace xgame::XGUI

@@ -24,8 +24,8 @@ public:
     void SetMultiple(float scale) { Change(m_Multiple, scale); }
     float GetOffsetX() const { return m_OffsetX; }
     void SetOffsetX(float offset) { Change(m_OffsetX, offset); }
-    float GetSquareRatio() const { return square_Ratio; }
-    void SetSquareRatio(float ratio) { Change(square_Ratio, ratio); }
+    float GetSquareRatio() const { return m_SquareRatio; }
+    void SetSquareRatio(float ratio) { Change(m_SquareRatio, ratio); }
 
     /// Setting it does not subscribe to the new scroll rect.
     engine::Ref<XScrollRect> xScrollRect;
@@ -37,17 +37,17 @@ protected:
 private:
     void Change(float& field, float value);
 
-    engine::Ref<engine::Transform> rect;
+    engine::Ref<engine::Transform> m_Rect;
     /// The scale at height 0, and at the target's height.
     float m_Mrhpa = 1;
     float m_Multiple = 1;
     /// The sideways shift at the target's height.
     float m_OffsetX = 0;
     /// Vertical travel for each unit of the scroll rect's vertical position.
-    float square_Ratio = 0;
-    float multiple_Ratio = 1;
-    float offsetX_Ratio = 0;
-    float item_Y = 0;
+    float m_SquareRatio = 0;
+    float m_MultipleRatio = 1;
+    float m_OffsetXRatio = 0;
+    float m_ItemY = 0;
 };
 
 }  // namespace xgame::XGUI

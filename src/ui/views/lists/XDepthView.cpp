@@ -14,7 +14,7 @@ void XDepthView::Describe(engine::TypeBuilder<XDepthView>& type) {
     type.StoredField<&D::xScrollRect>("m_ScrollRect")
         .Stored<&D::m_DataCount>("m_DataCount")
         .Stored<&D::m_Template>("m_Template")
-        .Stored<&D::m_Template_ParentName>("m_Template_ParentName")
+        .Stored<&D::m_TemplateParentName>("m_Template_ParentName")
         .Field<&D::xScrollRect>("xScrollRect")
         .Property<&D::GetContent>("content")
         .Property<&D::GetDataCount, &D::SetDataCount>("dataCount")
@@ -31,9 +31,9 @@ void XDepthView::Describe(engine::TypeBuilder<XDepthView>& type) {
 void XDepthView::OnWake() {
     if (!xScrollRect) xScrollRect = GetNode().GetComponent<XScrollRect>();
     if (xScrollRect) m_Content = xScrollRect->content;
-    if (!m_Template_ParentName.empty() && m_Content) {
+    if (!m_TemplateParentName.empty() && m_Content) {
         for (const auto& child : m_Content->GetChildren()) {
-            if (child->GetNode().GetName().find(m_Template_ParentName) != std::string::npos) {
+            if (child->GetNode().GetName().find(m_TemplateParentName) != std::string::npos) {
                 m_TemplateParents.push_back(child);
             }
         }
@@ -43,7 +43,7 @@ void XDepthView::OnWake() {
 
 void XDepthView::ForceRefresh() {
     CreateItem();
-    forceRefresh();
+    UpdateShown();
 }
 
 void XDepthView::CreateItem() {
@@ -72,7 +72,7 @@ engine::Transform* XDepthView::GetCreateItemParent(int index) const {
     return m_Content ? &*m_Content : nullptr;
 }
 
-void XDepthView::forceRefresh() {
+void XDepthView::UpdateShown() {
     std::vector<int> ids;
     for (const auto& [index, item] : m_ListItems) ids.push_back(item->GetInstanceID());
     for (const int id : ids) GuardListEvent([&] { onUpdateRendererLua(id); });

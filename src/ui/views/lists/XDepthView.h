@@ -29,8 +29,8 @@ public:
     const engine::Ref<engine::Transform>& GetContent() const { return m_Content; }
     int GetDataCount() const { return m_DataCount; }
     void SetDataCount(int count) { m_DataCount = count; }
-    const std::string& GetTemplateParentName() const { return m_Template_ParentName; }
-    void SetTemplateParentName(const std::string& name) { m_Template_ParentName = name; }
+    const std::string& GetTemplateParentName() const { return m_TemplateParentName; }
+    void SetTemplateParentName(const std::string& name) { m_TemplateParentName = name; }
     const Slots& GetTemplateParents() const { return m_TemplateParents; }
     const Items& GetListItems() const { return m_ListItems; }
 
@@ -46,14 +46,15 @@ private:
     void CreateItem();
     void CreateItemRenderer(int index);
     engine::Transform* GetCreateItemParent(int index) const;
-    void forceRefresh();
+    /// Tells scripts of every item again.
+    void UpdateShown();
     engine::Vector2 GetItemPositionByIndex(int index) const;
 
     engine::Ref<engine::Transform> m_Content;
     int m_DataCount = 0;
     engine::Ref<engine::SceneNode> m_Template;
     /// A fragment of the names of the content's children that are slots.
-    std::string m_Template_ParentName;
+    std::string m_TemplateParentName;
     Slots m_TemplateParents;
     Items m_ListItems;
 };

@@ -36,7 +36,7 @@ Vector2 GetPreferredSize(FlexItemRenderer& item) {
 }  // namespace
 
 void XFlexView::Describe(engine::TypeBuilder<XFlexView>& type) {
-    type.StoredField<&XFlexView::m_Template>("m_Template")
+    type.StoredField<&XFlexView::templateNode>("m_Template")
         .StoredField<&XFlexView::totalCount>("totalCount")
         .StoredField<&XFlexView::rowSpace>("rowSpace")
         .StoredField<&XFlexView::scrollRect>("scrollRect")
@@ -54,24 +54,24 @@ void XFlexView::Describe(engine::TypeBuilder<XFlexView>& type) {
 void XFlexView::OnWake() {
     if (!scrollRect) scrollRect = GetNode().GetComponent<XScrollRect>();
     if (scrollRect) scrollRect->onValueChanged.Add(this, &XFlexView::OnScroll);
-    m_transform = &GetTransform();
+    m_Transform = &GetTransform();
     CalcRect();
     if (scrollRect && scrollRect->content)
-        curScrollPos = scrollRect->content->GetAnchoredPosition();
+        m_CurScrollPos = scrollRect->content->GetAnchoredPosition();
 }
 
 void XFlexView::CalcRect() {
     const Vector2 size = GetTransform().GetSizeDelta();
-    s_viewRect = engine::Rect::FromMinMax({0, 0}, {size.x, -size.y});
+    m_ViewRect = engine::Rect::FromMinMax({0, 0}, {size.x, -size.y});
     m_Recalculate = true;
 }
 
 void XFlexView::Init() {
-    if (m_Template) m_Template->SetActive(false);
-    if (contentRenderer || !m_Template) return;
-    contentRenderer = std::make_shared<FlexItemRenderer>();
-    contentRenderer->SetData(-1, m_Template);
-    onCreateRenderer(*contentRenderer);
+    if (templateNode) templateNode->SetActive(false);
+    if (m_ContentRenderer || !templateNode) return;
+    m_ContentRenderer = std::make_shared<FlexItemRenderer>();
+    m_ContentRenderer->SetData(-1, templateNode);
+    onCreateRenderer(*m_ContentRenderer);
 }
 
 void XFlexView::ForceRefresh() {
@@ -80,31 +80,31 @@ void XFlexView::ForceRefresh() {
 }
 
 void XFlexView::Measure() {
-    const unsigned generation = ++m_Generation;
-    ItemRects.clear();
-    childPool = {};
-    for (std::size_t i = 0; i < childAllPool.size(); ++i) {
-        const auto& copy = childAllPool[i];
+    m_ItemRects.Clear();
+    const unsigned generation = m_ItemRects.GetGeneration();
+    m_ChildPool = {};
+    for (std::size_t i = 0; i < m_ChildAllPool.size(); ++i) {
+        const auto& copy = m_ChildAllPool[i];
         // Copies that the rows may still need stay active while parked.
         if (static_cast<int>(i) >= totalCount && copy->GetSceneNode()) {
             copy->GetSceneNode()->SetActive(false);
         }
         copy->Park(false, kParking);
-        childPool.Push(copy);
+        m_ChildPool.Push(copy);
     }
     const auto& content = scrollRect ? scrollRect->content : nullptr;
     Vector2 running(content ? content->GetSizeDelta().x : 0, 0);
-    const auto measurer = contentRenderer;
+    const auto measurer = m_ContentRenderer;
     const bool canMeasure = measurer && measurer->GetSceneNode();
     if (canMeasure) measurer->GetSceneNode()->SetActive(true);
     for (int i = 0; i < totalCount; ++i) {
         Vector2 size;
         if (canMeasure) {
             onRefreshRendererLua(measurer->GetInstanceID(), i);
-            if (generation != m_Generation) return;
+            if (generation != m_ItemRects.GetGeneration()) return;
             if (measurer->GetSceneNode()) size = GetPreferredSize(*measurer);
         }
-        ItemRects.push_back({.size = size, .pos = {running.x, -running.y}});
+        m_ItemRects.Add({.size = size, .pos = {running.x, -running.y}});
         running.y += size.y + rowSpace;
     }
     if (content) content->SetSizeDelta(running);
@@ -116,7 +116,7 @@ void XFlexView::OnScroll(Vector2 position) {
 }
 
 void XFlexView::OnFrame() {
-    if (!m_Template || !m_Recalculate) return;
+    if (!templateNode || !m_Recalculate) return;
     // A listener may ask for another pass; an error leaves this one to be tried again.
     m_Recalculate = false;
     try {
@@ -130,13 +130,12 @@ void XFlexView::OnFrame() {
 void XFlexView::Visualise() {
     if (!scrollRect || !scrollRect->content) return;
     const Vector2 position = scrollRect->content->GetAnchoredPosition();
-    const ItemRectPass<FlexItemRenderer>::View view{
+    const ItemRectPassBase::View view{
         .position = position,
         .size = GetTransform().GetSizeDelta(),
-        .isAscending = position.y - std::exchange(curScrollPos, position).y >= 0};
-    ItemRectPass<FlexItemRenderer>::Run(
-        ItemRects, totalCount, view, m_Generation,
-        [this](int index, const ItemRect& rect) { return TakeRenderer(index, rect.pos); },
+        .isAscending = position.y - std::exchange(m_CurScrollPos, position).y >= 0};
+    m_ItemRects.Run(
+        totalCount, view, [this](int index, Vector2 pos) { return TakeRenderer(index, pos); },
         [this](int, const std::shared_ptr<FlexItemRenderer>& item) {
             GiveBack(*item);
             onRecycleRendererLua(item->GetInstanceID());
@@ -145,18 +144,18 @@ void XFlexView::Visualise() {
 }
 
 std::shared_ptr<FlexItemRenderer> XFlexView::TakeRenderer(int index, Vector2 position) {
-    auto item = childPool.Take();
-    while (item && !item->GetSceneNode()) item = childPool.Take();
+    auto item = m_ChildPool.Take();
+    while (item && !item->GetSceneNode()) item = m_ChildPool.Take();
     if (!item) {
         item = std::make_shared<FlexItemRenderer>();
-        item->SetData(index, m_Template->Clone(&*scrollRect->content));
-        const unsigned generation = m_Generation;
+        item->SetData(index, templateNode->Clone(&*scrollRect->content));
+        const unsigned generation = m_ItemRects.GetGeneration();
         onCreateRenderer(*item);
-        childAllPool.push_back(item);
+        m_ChildAllPool.push_back(item);
         if (!item->GetSceneNode()) return nullptr;
         // Rows measured anew from inside the event have no place for it yet.
-        if (generation != m_Generation) {
-            childPool.Push(item);
+        if (generation != m_ItemRects.GetGeneration()) {
+            m_ChildPool.Push(item);
             return nullptr;
         }
     }
@@ -167,7 +166,7 @@ std::shared_ptr<FlexItemRenderer> XFlexView::TakeRenderer(int index, Vector2 pos
 
 void XFlexView::GiveBack(FlexItemRenderer& item) {
     if (item.GetSceneNode()) item.GetSceneNode()->SetActive(false);
-    childPool.Push(engine::Share(item));
+    m_ChildPool.Push(engine::Share(item));
 }
 
 void XFlexView::ClearEvent() {

@@ -32,10 +32,10 @@ public:
     /// The visible area, from the view's size.
     void CalcRect();
     /// Forgets the measured rows.
-    void ClearAll() { ItemRects.clear(); }
+    void ClearAll() { m_ItemRects.Clear(); }
     void ClearEvent() override;
 
-    engine::Ref<engine::SceneNode> m_Template;
+    engine::Ref<engine::SceneNode> templateNode;
     int totalCount = 0;
     /// Below every row, the last one too.
     float rowSpace = 0;
@@ -62,16 +62,14 @@ private:
     std::shared_ptr<FlexItemRenderer> TakeRenderer(int index, engine::Vector2 position);
     void GiveBack(FlexItemRenderer& item);
 
-    std::vector<ItemRect> ItemRects;
-    std::shared_ptr<FlexItemRenderer> contentRenderer;
+    ItemRectPass<FlexItemRenderer> m_ItemRects;
+    std::shared_ptr<FlexItemRenderer> m_ContentRenderer;
     bool m_Recalculate = false;
-    engine::Ref<engine::Transform> m_transform;
-    engine::Rect s_viewRect;
-    ListItemPool<FlexItemRenderer> childPool;
-    std::vector<std::shared_ptr<FlexItemRenderer>> childAllPool;
-    engine::Vector2 curScrollPos;
-    /// Counts the measures, which end a pass under way.
-    unsigned m_Generation = 0;
+    engine::Ref<engine::Transform> m_Transform;
+    engine::Rect m_ViewRect;
+    ListItemPool<FlexItemRenderer> m_ChildPool;
+    std::vector<std::shared_ptr<FlexItemRenderer>> m_ChildAllPool;
+    engine::Vector2 m_CurScrollPos;
 };
 
 }  // namespace xgame::XGUI

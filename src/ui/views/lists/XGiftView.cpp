@@ -24,7 +24,7 @@ void XGiftView::Describe(engine::TypeBuilder<XGiftView>& type) {
         .Stored<&G::m_IsReverse>("m_IsReverse")
         .Stored<&G::m_IsRune>("m_IsRune")
         .Stored<&G::m_IsShowName>("m_IsShowName")
-        .Stored<&G::m_itemSize>("m_itemSize")
+        .Stored<&G::m_ItemSize>("m_itemSize")
         .Stored<&G::m_Size>("m_Size")
         .Stored<&G::m_DelayTime>("m_DelayTime")
         .Stored<&G::m_FastDelayTime>("m_FastDelayTime")
@@ -38,7 +38,7 @@ void XGiftView::Describe(engine::TypeBuilder<XGiftView>& type) {
         .Property<&G::IsReverse, &G::SetIsReverse>("isReverse")
         .Property<&G::IsRune, &G::SetIsRune>("isRune")
         .Property<&G::IsShowName, &G::SetIsShowName>("isShowName")
-        .Field<&G::IsAnimationEnd>("IsAnimationEnd")
+        .Field<&G::isAnimationEnd>("IsAnimationEnd")
         .Field<&G::onUpdateRenderer>("onUpdateRenderer")
         .Field<&G::onRecycleRenderer>("onRecycleRenderer")
         .Field<&G::onCreateRenderer>("onCreateRenderer")
@@ -93,10 +93,10 @@ int XGiftView::CalculateLineReverse(int ordinal) const {
 void XGiftView::PlayGiftAnim() {
     if (m_TotalRow <= 0 || m_DataCount <= 0 || m_TotalLine == 0 || !m_Template) return;
     if (!m_ScrollView) {
-        b_IsStartPlayGiftAnim = true;
+        m_IsStartPlayGiftAnim = true;
         return;
     }
-    IsAnimationEnd = false;
+    isAnimationEnd = false;
     Recycles();
     Initialize();
     m_Reveal.Stop();
@@ -104,26 +104,26 @@ void XGiftView::PlayGiftAnim() {
 }
 
 void XGiftView::Initialize() {
-    delayTime = m_DataCount < m_FastCount ? m_DelayTime : m_FastDelayTime;
+    m_CurrentDelay = m_DataCount < m_FastCount ? m_DelayTime : m_FastDelayTime;
     m_ScrollView->ScrollToTop(0);
     // One listener whatever the number of plays.
     m_ScrollView->onValueChanged.Remove(this, &XGiftView::OnScrollValueChanged);
     m_ScrollView->onValueChanged.Add(this, &XGiftView::OnScrollValueChanged);
-    if (m_ScrollView->content) curScrollPos = m_ScrollView->content->GetAnchoredPosition();
+    if (m_ScrollView->content) m_CurScrollPos = m_ScrollView->content->GetAnchoredPosition();
 }
 
 engine::Routine XGiftView::Reveal() {
     for (int i = 0; i < m_DataCount; ++i) {
         PlayGiftAnimRecursion(i);
-        co_await engine::Seconds(delayTime);
+        co_await engine::Seconds(m_CurrentDelay);
     }
-    IsAnimationEnd = true;
+    isAnimationEnd = true;
 }
 
 Vector2 XGiftView::GetItemSize() {
-    if (m_itemSize == Vector2() && m_Template)
-        m_itemSize = m_Template->GetTransform().GetSizeDelta();
-    return m_itemSize;
+    if (m_ItemSize == Vector2() && m_Template)
+        m_ItemSize = m_Template->GetTransform().GetSizeDelta();
+    return m_ItemSize;
 }
 
 void XGiftView::PlayGiftAnimRecursion(int index) {
@@ -200,7 +200,7 @@ std::shared_ptr<ListItemRenderer> XGiftView::CreateItemRenderer(int index, Vecto
     return item;
 }
 
-bool XGiftView::IsVistable(float offsetY) const {
+bool XGiftView::IsVisible(float offsetY) const {
     if (!m_ScrollView || !m_ScrollView->content) return false;
     const float top = m_ScrollView->content->GetAnchoredPosition().y + offsetY;
     const float view = m_ScrollView->GetViewRect().GetRect().height;
@@ -211,7 +211,7 @@ void XGiftView::OnScrollValueChanged(Vector2) {
     if (m_DataCount <= 0 || !m_ListItemPositions || m_ListItemPositions->empty()) return;
     if (!m_ScrollView || !m_ScrollView->content) return;
     const Vector2 position = m_ScrollView->content->GetAnchoredPosition();
-    const bool isUpward = position.y - std::exchange(curScrollPos, position).y < 0;
+    const bool isUpward = position.y - std::exchange(m_CurScrollPos, position).y < 0;
     const int count = static_cast<int>(m_ListItemPositions->size());
     for (int step = 0; step < count; ++step) {
         // Listeners may clear the positions; each step looks them up again.
@@ -229,7 +229,7 @@ void XGiftView::OnScrollValueChanged(Vector2) {
             place = entry->second;
         }
         const bool isLive = m_ListItems.contains(key);
-        const bool isOutside = IsVistable(place.y);
+        const bool isOutside = IsVisible(place.y);
         if (isOutside && isLive) {
             Recycle(key);
         } else if (!isOutside && !isLive) {
@@ -294,7 +294,7 @@ void XGiftView::OnStart() {
     if (m_Template) m_Template->SetActive(false);
     CalculateTotalLine();
     if (!m_TemplateAsset.empty()) LoadTemplateAsset();
-    if (std::exchange(b_IsStartPlayGiftAnim, false)) PlayGiftAnim();
+    if (std::exchange(m_IsStartPlayGiftAnim, false)) PlayGiftAnim();
 }
 
 void XGiftView::OnDestroy() {

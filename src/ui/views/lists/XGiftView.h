@@ -42,7 +42,7 @@ public:
     bool IsShowName() const { return m_IsShowName; }
     void SetIsShowName(bool isShowName) { m_IsShowName = isShowName; }
 
-    bool IsAnimationEnd = false;
+    bool isAnimationEnd = false;
     ListEvent onUpdateRenderer;
     ListEvent onRecycleRenderer;
     ListEvent onCreateRenderer;
@@ -70,7 +70,7 @@ private:
     void PlayGiftAnimRecursion(int index);
     std::shared_ptr<ListItemRenderer> CreateItemRenderer(int index, engine::Vector2 position);
     engine::Vector2 GetItemSize();
-    bool IsVistable(float offsetY) const;
+    bool IsVisible(float offsetY) const;
     void Recycle(int index);
     void Recycles();
     void DestroyLive();
@@ -82,12 +82,12 @@ private:
     bool m_IsReverse = false;
     bool m_IsRune = false;
     bool m_IsShowName = false;
-    engine::Vector2 m_itemSize;
+    engine::Vector2 m_ItemSize;
     int m_TotalLine = 0;
     engine::Vector2 m_Size{128, 100};
     float m_DelayTime = 0.15f;
     float m_FastDelayTime = 0.1f;
-    float delayTime = 0;
+    float m_CurrentDelay = 0;
     int m_FastCount = 20;
     bool m_RecycleDeActive = false;
     float m_RenderHigt = 86;
@@ -96,8 +96,8 @@ private:
     Items m_ListItems;
     std::optional<engine::OrderedMap<int, engine::Vector2>> m_ListItemPositions;
     ListItemPool<ListItemRenderer> m_RecyclePool;
-    engine::Vector2 curScrollPos;
-    bool b_IsStartPlayGiftAnim = false;
+    engine::Vector2 m_CurScrollPos;
+    bool m_IsStartPlayGiftAnim = false;
 };
 
 }  // namespace xgame::XGUI

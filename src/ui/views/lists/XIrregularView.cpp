@@ -16,11 +16,11 @@ using engine::Vector2;
 
 void XIrregularView::Describe(engine::TypeBuilder<XIrregularView>& type) {
     using V = XIrregularView;
-    type.StoredField<&V::m_Template>("m_Template")
-        .Stored<&V::m_totalCount>("m_totalCount")
-        .Stored<&V::presetIndexs>("presetIndexs")
-        .Stored<&V::xSpace>("xSpace")
-        .Stored<&V::ySpace>("ySpace")
+    type.StoredField<&V::templates>("m_Template")
+        .Stored<&V::m_TotalCount>("m_totalCount")
+        .Stored<&V::m_PresetIndices>("presetIndexs")
+        .Stored<&V::m_XSpace>("xSpace")
+        .Stored<&V::m_YSpace>("ySpace")
         .Stored<&V::m_ListLayout>("m_ListLayout")
         .StoredField<&V::scrollRect>("scrollRect")
         .Property<&V::GetTotalCount, &V::SetTotalCount>("totalCount")
@@ -44,13 +44,13 @@ void XIrregularView::OnWake() {
     if (!scrollRect->content) return;
     const Vector2 view = GetTransform().GetSizeDelta();
     scrollRect->content->SetSizeDelta(IsHorizontal() ? Vector2(0, view.y) : Vector2(view.x, 0));
-    curScrollPos = scrollRect->content->GetAnchoredPosition();
+    m_CurScrollPos = scrollRect->content->GetAnchoredPosition();
 }
 
 void XIrregularView::CalcRect() {
-    m_transform = &GetTransform();
+    m_Transform = &GetTransform();
     const Vector2 size = GetTransform().GetSizeDelta();
-    s_viewRect = engine::Rect::FromMinMax({0, 0}, {size.x, -size.y});
+    m_ViewRect = engine::Rect::FromMinMax({0, 0}, {size.x, -size.y});
 }
 
 void XIrregularView::Init() {
@@ -62,7 +62,7 @@ void XIrregularView::Init() {
         transform.SetAnchoredPosition({});
     };
     if (engine::Transform* parent = GetCreateItemParent()) pin(*parent);
-    for (const auto& preset : m_Template) {
+    for (const auto& preset : templates) {
         if (!preset) continue;
         preset->SetActive(false);
         pin(preset->GetTransform());
@@ -75,39 +75,39 @@ bool XIrregularView::IsHorizontal() const {
 
 engine::Transform* XIrregularView::GetCreateItemParent() {
     if (scrollRect) return scrollRect->content ? &*scrollRect->content : nullptr;
-    if (!otherContent) otherContent = GetTransform().Find("Content");
-    return otherContent ? &*otherContent : nullptr;
+    if (!m_OtherContent) m_OtherContent = GetTransform().Find("Content");
+    return m_OtherContent ? &*m_OtherContent : nullptr;
 }
 
 void XIrregularView::SetFormat(const std::optional<std::string>& format) {
     if (!format || format->empty()) return;
     const auto parts = engine::Split(*format, ',');
-    presetIndexs.assign(parts.size(), 0);
+    m_PresetIndices.assign(parts.size(), 0);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const auto number = engine::ParseInt<int>(parts[i]);
         if (!number) throw std::invalid_argument("not a template number: " + std::string(parts[i]));
         // Numbers count from 1; one below that names no template.
-        presetIndexs[i] = std::max(*number, 0) - 1;
+        m_PresetIndices[i] = std::max(*number, 0) - 1;
     }
 }
 
 int XIrregularView::GetPresetIndex(int index) const {
-    return index >= 0 && index < static_cast<int>(presetIndexs.size()) ? presetIndexs[index] : 0;
+    return index >= 0 && index < static_cast<int>(m_PresetIndices.size()) ? m_PresetIndices[index]
+                                                                          : 0;
 }
 
 const engine::Ref<engine::SceneNode>* XIrregularView::FindTemplate(int preset) const {
-    if (preset < 0 || preset >= static_cast<int>(m_Template.size()) || !m_Template[preset]) {
+    if (preset < 0 || preset >= static_cast<int>(templates.size()) || !templates[preset]) {
         return nullptr;
     }
-    return &m_Template[preset];
+    return &templates[preset];
 }
 
 void XIrregularView::ForceRefresh() {
-    ++m_Generation;
-    ItemRects.clear();
-    for (auto& [preset, renderers] : std::exchange(lifeChildPool, {})) {
+    m_ItemRects.Clear();
+    for (auto& [preset, renderers] : std::exchange(m_LifeChildPool, {})) {
         for (const auto& item : renderers) {
-            dieChildPool[preset].push_back(item);
+            m_DieChildPool[preset].push_back(item);
             item->Park(false, kParking);
         }
     }
@@ -117,19 +117,19 @@ void XIrregularView::ForceRefresh() {
         case ListLayout::Horizontal: LayOutLine(0); break;
         case ListLayout::Custom: break;
     }
-    if (m_totalCount > 0) m_Recalculate = true;
+    if (m_TotalCount > 0) m_Recalculate = true;
 }
 
 void XIrregularView::LayOutLine(int axis) {
-    const float space = axis == 0 ? xSpace : ySpace;
+    const float space = axis == 0 ? m_XSpace : m_YSpace;
     float length = 0;
-    for (int i = 0; i < m_totalCount; ++i) {
+    for (int i = 0; i < m_TotalCount; ++i) {
         const auto* preset = FindTemplate(GetPresetIndex(i));
         if (!preset) continue;
         ItemRect rect{.size = (*preset)->GetTransform().GetRect().Size()};
         rect.pos = axis == 0 ? Vector2(length, 0) : Vector2(0, -length);
-        length += rect.size[axis] + (i == m_totalCount - 1 ? 0 : space);
-        ItemRects.push_back(rect);
+        length += rect.size[axis] + (i == m_TotalCount - 1 ? 0 : space);
+        m_ItemRects.Add(rect);
     }
     const Vector2 view = GetTransform().GetSizeDelta();
     engine::Transform* parent = GetCreateItemParent();
@@ -140,8 +140,8 @@ void XIrregularView::LayOutGrid() {
     // Rows flow across the view, or columns down it when the list scrolls sideways.
     const int across = IsHorizontal() ? 1 : 0;
     const int along = 1 - across;
-    const float acrossSpace = across == 0 ? xSpace : ySpace;
-    const float alongSpace = across == 0 ? ySpace : xSpace;
+    const float acrossSpace = across == 0 ? m_XSpace : m_YSpace;
+    const float alongSpace = across == 0 ? m_YSpace : m_XSpace;
     const float limit = GetTransform().GetSizeDelta()[across];
     float cursor = 0, line = 0, thickest = 0;
     const auto toPos = [&](float acrossAt, float alongAt) {
@@ -150,7 +150,7 @@ void XIrregularView::LayOutGrid() {
         pos[along] = alongAt;
         return Vector2(pos.x, -pos.y);
     };
-    for (int i = 0; i < m_totalCount; ++i) {
+    for (int i = 0; i < m_TotalCount; ++i) {
         const auto* preset = FindTemplate(GetPresetIndex(i));
         if (!preset) continue;
         ItemRect rect{.size = (*preset)->GetTransform().GetRect().Size()};
@@ -164,8 +164,8 @@ void XIrregularView::LayOutGrid() {
         }
         thickest = std::max(thickest, rect.size[along]);
         cursor += acrossSpace;
-        if (i == m_totalCount - 1) line += thickest;
-        ItemRects.push_back(rect);
+        if (i == m_TotalCount - 1) line += thickest;
+        m_ItemRects.Add(rect);
     }
     Vector2 size;
     size[across] = limit;
@@ -175,11 +175,11 @@ void XIrregularView::LayOutGrid() {
 
 void XIrregularView::OnScroll(Vector2 position) {
     const float value = IsHorizontal() ? position.x : position.y;
-    if (m_totalCount > 0 && value != 0 && value != 1) m_Recalculate = true;
+    if (m_TotalCount > 0 && value != 0 && value != 1) m_Recalculate = true;
 }
 
 void XIrregularView::OnFrame() {
-    if (m_Template.empty() || !m_Recalculate) return;
+    if (templates.empty() || !m_Recalculate) return;
     // A listener may ask for another pass; an error leaves this one to be tried again.
     m_Recalculate = false;
     try {
@@ -194,16 +194,14 @@ void XIrregularView::Visualise() {
     engine::Transform* parent = GetCreateItemParent();
     if (!parent) return;
     const Vector2 position = parent->GetAnchoredPosition();
-    const Vector2 moved = position - std::exchange(curScrollPos, position);
+    const Vector2 moved = position - std::exchange(m_CurScrollPos, position);
     const bool isHorizontal = IsHorizontal();
-    const ItemRectPass<IrregularItemRenderer>::View view{
-        .position = position,
-        .size = GetTransform().GetSizeDelta(),
-        .isHorizontal = isHorizontal,
-        .isAscending = isHorizontal ? moved.x <= 0 : moved.y >= 0};
-    ItemRectPass<IrregularItemRenderer>::Run(
-        ItemRects, m_totalCount, view, m_Generation,
-        [this](int index, const ItemRect& rect) { return TakeRenderer(index, rect.pos); },
+    const ItemRectPassBase::View view{.position = position,
+                                      .size = GetTransform().GetSizeDelta(),
+                                      .isHorizontal = isHorizontal,
+                                      .isAscending = isHorizontal ? moved.x <= 0 : moved.y >= 0};
+    m_ItemRects.Run(
+        m_TotalCount, view, [this](int index, Vector2 pos) { return TakeRenderer(index, pos); },
         [this](int index, const std::shared_ptr<IrregularItemRenderer>& item) {
             GiveBack(index, item);
             onRecycleRendererLua(item->GetInstanceID());
@@ -213,7 +211,7 @@ void XIrregularView::Visualise() {
 
 std::shared_ptr<IrregularItemRenderer> XIrregularView::TakeRenderer(int index, Vector2 position) {
     const int preset = GetPresetIndex(index);
-    Renderers& idle = dieChildPool[preset];
+    Renderers& idle = m_DieChildPool[preset];
     std::erase_if(idle, [](const auto& item) { return !item->GetSceneNode(); });
     std::shared_ptr<IrregularItemRenderer> item;
     if (!idle.empty()) {
@@ -225,26 +223,26 @@ std::shared_ptr<IrregularItemRenderer> XIrregularView::TakeRenderer(int index, V
         if (!source || !parent) return nullptr;
         item = std::make_shared<IrregularItemRenderer>();
         item->SetData(index, (*source)->Clone(parent));
-        const unsigned generation = m_Generation;
+        const unsigned generation = m_ItemRects.GetGeneration();
         onCreateRenderer(*item, preset + 1);
         if (!item->GetSceneNode()) return nullptr;
         // Rows laid out anew from inside the event have no place for it yet.
-        if (generation != m_Generation) {
-            dieChildPool[preset].push_back(item);
+        if (generation != m_ItemRects.GetGeneration()) {
+            m_DieChildPool[preset].push_back(item);
             return nullptr;
         }
     }
     item->GetSceneNode()->SetActive(true);
     item->SetPos(position, index);
-    lifeChildPool[preset].push_back(item);
+    m_LifeChildPool[preset].push_back(item);
     return item;
 }
 
 void XIrregularView::GiveBack(int index, const std::shared_ptr<IrregularItemRenderer>& item) {
     const int preset = GetPresetIndex(index);
     if (item->GetSceneNode()) item->GetSceneNode()->SetActive(false);
-    dieChildPool[preset].push_back(item);
-    std::erase(lifeChildPool[preset], item);
+    m_DieChildPool[preset].push_back(item);
+    std::erase(m_LifeChildPool[preset], item);
 }
 
 void XIrregularView::ClearEvent() {

@@ -9,6 +9,7 @@
 #include "ui/views/XView.h"
 #include "ui/views/lists/FlexItemRenderer.h"
 #include "ui/views/lists/ItemRects.h"
+#include "ui/views/lists/ListLayout.h"
 
 namespace xgame::XGUI {
 
@@ -18,7 +19,7 @@ class XScrollRect;
 /// of each row, each item takes its template's size, and copies are pooled by template.
 class XIrregularView : public XView {
 public:
-    enum class ListLayout { Horizontal, Vertical, Grid, Custom };
+    using ListLayout = XGUI::ListLayout;
     using IrregularViewEvent = engine::Callback<void(IrregularItemRenderer& item, int preset)>;
     using IrregularViewLua = engine::Callback<void(int instanceID)>;
     using ItemRect = XGUI::ItemRect<IrregularItemRenderer>;
@@ -32,12 +33,12 @@ public:
     void CalcRect();
     /// Template numbers, from 1, separated by commas; an empty text keeps the last format.
     void SetFormat(const std::optional<std::string>& format);
-    int GetTotalCount() const { return m_totalCount; }
-    void SetTotalCount(int count) { m_totalCount = count; }
-    void ClearAll() { ItemRects.clear(); }
+    int GetTotalCount() const { return m_TotalCount; }
+    void SetTotalCount(int count) { m_TotalCount = count; }
+    void ClearAll() { m_ItemRects.Clear(); }
     void ClearEvent() override;
 
-    std::vector<engine::Ref<engine::SceneNode>> m_Template;
+    std::vector<engine::Ref<engine::SceneNode>> templates;
     engine::Ref<XScrollRect> scrollRect;
     /// Passes the item and its template's number, from 1.
     IrregularViewEvent onCreateRenderer;
@@ -66,21 +67,20 @@ private:
     std::shared_ptr<IrregularItemRenderer> TakeRenderer(int index, engine::Vector2 position);
     void GiveBack(int index, const std::shared_ptr<IrregularItemRenderer>& item);
 
-    int m_totalCount = 0;
-    std::vector<int> presetIndexs;
-    float xSpace = 0;
-    float ySpace = 0;
+    int m_TotalCount = 0;
+    std::vector<int> m_PresetIndices;
+    float m_XSpace = 0;
+    float m_YSpace = 0;
     ListLayout m_ListLayout = ListLayout::Vertical;
 
-    std::vector<ItemRect> ItemRects;
+    ItemRectPass<IrregularItemRenderer> m_ItemRects;
     bool m_Recalculate = false;
-    engine::Ref<engine::Transform> m_transform;
-    engine::Rect s_viewRect;
-    engine::Vector2 curScrollPos;
-    std::map<int, Renderers> dieChildPool;
-    std::map<int, Renderers> lifeChildPool;
-    engine::Ref<engine::Transform> otherContent;
-    unsigned m_Generation = 0;
+    engine::Ref<engine::Transform> m_Transform;
+    engine::Rect m_ViewRect;
+    engine::Vector2 m_CurScrollPos;
+    std::map<int, Renderers> m_DieChildPool;
+    std::map<int, Renderers> m_LifeChildPool;
+    engine::Ref<engine::Transform> m_OtherContent;
 };
 
 }  // namespace xgame::XGUI

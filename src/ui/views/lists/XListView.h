@@ -8,7 +8,10 @@
 #include "engine/math/Vector3.h"
 #include "ui/views/XView.h"
 #include "ui/views/lists/ListEvents.h"
+#include "ui/views/lists/ListGeometry.h"
 #include "ui/views/lists/ListItemPool.h"
+#include "ui/views/lists/ListLayout.h"
+#include "ui/views/lists/ListWaitQueue.h"
 
 namespace engine {
 class LayoutGroup;
@@ -27,11 +30,15 @@ class XScrollRect;
 /// which object now shows which row. Setters take effect in the next frame, all at once.
 class XListView : public XView {
 public:
-    enum class ListLayout { Horizontal, Vertical, Grid, Custom };
+    using ListLayout = XGUI::ListLayout;
     /// What the grid's count counts.
     enum class GridConstraint { ColumnCount, RowCount };
+    static constexpr engine::Enumerator<GridConstraint> kGridConstraintNames[] = {
+        {"ColumnCount", GridConstraint::ColumnCount}, {"RowCount", GridConstraint::RowCount}};
     /// The axis along which a custom layout scrolls to an index.
     enum class CustomLayout { Horizontal, Vertical };
+    static constexpr engine::Enumerator<CustomLayout> kCustomLayoutNames[] = {
+        {"Horizontal", CustomLayout::Horizontal}, {"Vertical", CustomLayout::Vertical}};
     using ListItemRenderer = XGUI::ListItemRenderer;
     using ListEvent = XGUI::ListEvent;
     using ListEventLua = XGUI::ListEventLua;
@@ -78,7 +85,7 @@ public:
     const engine::Ref<engine::Transform>& GetViewRect() const { return m_Viewport; }
 
     /// A creation budget for every list that has none of its own.
-    static inline int GloablFrameCreateCount = 0;
+    static inline int s_GlobalFrameCreateCount = 0;
 
     engine::Ref<XScrollRect> xScrollRect;
     ListEvent onCreateRenderer;
@@ -126,19 +133,14 @@ private:
     void Recycle(int index);
     void DrainWaitCreateList();
 
-    engine::Vector2 Pitch() const { return m_ItemSize + m_Spacing; }
     engine::Vector2 ViewSize() const;
-    /// The grid's line axis (0 or 1); the cell axis is the other one.
-    int GridLineAxis() const { return m_GridConstraint == GridConstraint::ColumnCount ? 1 : 0; }
-    int GridCount() const { return std::max(1, m_GridConstraintCount); }
-    /// Lines, and cells in a line.
-    std::pair<int, int> GetGridLineCount() const;
-    engine::Vector2 GetGridOffset(int index) const;
+    /// Where the rows lie, from the settings of the moment.
+    ListGeometry GetGeometry() const;
 
     GridConstraint m_GridConstraint = GridConstraint::ColumnCount;
     int m_GridConstraintCount = 2;
     ListLayout m_ListLayout = ListLayout::Vertical;
-    CustomLayout m_customLayout = CustomLayout::Horizontal;
+    CustomLayout m_CustomLayout = CustomLayout::Horizontal;
     bool m_ControllChildSize = false;
     engine::Vector2 m_CellSize{100, 100};
     int m_DataCount = 0;
@@ -163,7 +165,7 @@ private:
     Items m_ListItems;
     bool m_HasShownItems = false;
     ListItemPool<ListItemRenderer> m_RecyclePool;
-    Items m_WaitCreateList;
+    ListWaitQueue m_WaitCreateList;
     /// Rows to recycle, gathered before any event fires.
     std::vector<int> m_Temp;
     std::vector<std::shared_ptr<ListItemRenderer>> m_Draining;

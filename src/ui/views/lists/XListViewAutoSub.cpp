@@ -20,7 +20,7 @@ void XListViewAutoSub::Describe(engine::TypeBuilder<XListViewAutoSub>& type) {
         .Field<&A::onFinishCallBack>("onFinishCallBack")
         .Method<&A::FinishCallBack>("FinishCallBack(index)")
         .Method<&A::ScrollToIndex>("ScrollToIndex(index)")
-        .Method<&A::Getm_ToIndex>("Getm_ToIndex")
+        .Method<&A::GetToIndex>("Getm_ToIndex")
         .Method<&A::OnBeginDrag>("OnBeginDrag(eventData)")
         .Method<&A::OnEndDrag>("OnEndDrag(eventData)");
 }
@@ -58,14 +58,14 @@ void XListViewAutoSub::OnScroll(engine::Vector2) {
 
 bool XListViewAutoSub::IsSlowEnough() const {
     if (!m_XScrollRect) return true;
-    const int axis = scrollType == ScrollType::horizontal ? 0 : 1;
+    const int axis = scrollType == ScrollType::Horizontal ? 0 : 1;
     return std::abs(m_XScrollRect->velocity[axis] * kVelocityShare) <= endVelocity;
 }
 
 void XListViewAutoSub::AutoSub() {
     m_IsBeginDrag = m_IsEndDrag = false;
     if (!m_XScrollRect) return;
-    const float position = scrollType == ScrollType::horizontal
+    const float position = scrollType == ScrollType::Horizontal
                                ? m_XScrollRect->GetHorizontalNormalizedPosition()
                                : 1 - m_XScrollRect->GetVerticalNormalizedPosition();
     const int count = m_XListView ? m_XListView->GetDataCount() : 0;

@@ -15,19 +15,21 @@ class XListViewAutoSub : public engine::Component,
                          public engine::BeginDragHandler,
                          public engine::EndDragHandler {
 public:
-    enum class ScrollType { horizontal, vertical };
+    enum class ScrollType { Horizontal, Vertical };
+    static constexpr engine::Enumerator<ScrollType> kScrollTypeNames[] = {
+        {"horizontal", ScrollType::Horizontal}, {"vertical", ScrollType::Vertical}};
 
     static void Describe(engine::TypeBuilder<XListViewAutoSub>& type);
 
     void FinishCallBack(int index);
     /// Glides to the page of the last snap; the argument is not used.
     void ScrollToIndex(int index);
-    int Getm_ToIndex() const { return m_ToIndex; }
+    int GetToIndex() const { return m_ToIndex; }
 
     void OnBeginDrag(engine::PointerEvent& event) override;
     void OnEndDrag(engine::PointerEvent& event) override;
 
-    ScrollType scrollType = ScrollType::horizontal;
+    ScrollType scrollType = ScrollType::Horizontal;
     float smoothTime = 0.1f;
     bool isCenter = false;
     /// It snaps once a tenth of the speed along its axis is at most this.

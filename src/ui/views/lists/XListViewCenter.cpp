@@ -17,10 +17,10 @@ using engine::Vector2;
 void XListViewCenter::Describe(engine::TypeBuilder<XListViewCenter>& type) {
     using C = XListViewCenter;
     type.StoredField<&C::isInertia>("isInertia")
-        .StoredField<&C::m_Crossvalue>("m_Crossvalue")
-        .Field<&C::OnCenterCallBack>("OnCenterCallBack")
+        .StoredField<&C::crossvalue>("m_Crossvalue")
+        .Field<&C::onCenterCallBack>("OnCenterCallBack")
         .Method<&C::ScrollToIndex>("ScrollToIndex(index, smoothTime)")
-        .Method<&C::Getm_ToIndex>("Getm_ToIndex")
+        .Method<&C::GetToIndex>("Getm_ToIndex")
         .Method<&C::OnBeginDrag>("OnBeginDrag(eventData)")
         .Method<&C::OnEndDrag>("OnEndDrag(eventData)");
 }
@@ -37,7 +37,7 @@ void XListViewCenter::OnWake() {
 void XListViewCenter::ScrollToIndex(int index, float smoothTime) {
     m_ToIndex = index;
     if (m_XListView) m_XListView->ScrollToIndex(index, smoothTime, true);
-    OnCenterCallBack(m_ToIndex);
+    onCenterCallBack(m_ToIndex);
 }
 
 void XListViewCenter::OnBeginDrag(engine::PointerEvent&) {
@@ -46,23 +46,23 @@ void XListViewCenter::OnBeginDrag(engine::PointerEvent&) {
 
 void XListViewCenter::OnEndDrag(engine::PointerEvent&) {
     if (isInertia) {
-        m_isInertiaDrag = true;
+        m_IsInertiaDrag = true;
     } else if (std::exchange(m_IsBeginDrag, false)) {
         Recenter();
     }
 }
 
 void XListViewCenter::OnScroll(Vector2 position) {
-    HorizontalScrollValue = engine::Input::GetAxis("Mouse X");
-    if (m_isInertiaDrag && isInertia) {
-        const Vector2 moved = m_scrollVect - position;
+    m_HorizontalScrollValue = engine::Input::GetAxis("Mouse X");
+    if (m_IsInertiaDrag && isInertia) {
+        const Vector2 moved = m_ScrollVect - position;
         const auto isStill = [](float d) { return d != 0 && std::abs(d) < kStillness; };
         if (isStill(moved.y) || isStill(moved.x)) {
-            m_isInertiaDrag = false;
+            m_IsInertiaDrag = false;
             Recenter();
         }
     }
-    m_scrollVect = position;
+    m_ScrollVect = position;
 }
 
 void XListViewCenter::Recenter() {
@@ -73,7 +73,7 @@ void XListViewCenter::Recenter() {
     const Vector2 origin =
         Vector2(-scrollOffset.x, scrollOffset.y) - kLookAhead * m_XScrollRect->velocity;
     const Vector2 half = viewport->GetRect().Size() * 0.5f;
-    const float across = HorizontalScrollValue > 0 ? 1 - m_Crossvalue : m_Crossvalue;
+    const float across = m_HorizontalScrollValue > 0 ? 1 - crossvalue : crossvalue;
 
     int nearest = -1;
     float nearestDistance = std::numeric_limits<float>::infinity();

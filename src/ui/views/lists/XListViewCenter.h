@@ -17,7 +17,7 @@ public:
     static void Describe(engine::TypeBuilder<XListViewCenter>& type);
 
     void ScrollToIndex(int index, float smoothTime);
-    int Getm_ToIndex() const { return m_ToIndex; }
+    int GetToIndex() const { return m_ToIndex; }
 
     void OnBeginDrag(engine::PointerEvent& event) override;
     void OnEndDrag(engine::PointerEvent& event) override;
@@ -25,8 +25,8 @@ public:
     /// Waits for the motion to die out; without it, the ends of the list can be centred too.
     bool isInertia = true;
     /// Where across an item its middle is taken, as a share of its width.
-    float m_Crossvalue = 0.5f;
-    engine::Callback<void(int index)> OnCenterCallBack;
+    float crossvalue = 0.5f;
+    engine::Callback<void(int index)> onCenterCallBack;
 
 protected:
     void OnWake() override;
@@ -45,9 +45,9 @@ private:
     engine::Ref<XScrollRect> m_XScrollRect;
     bool m_IsBeginDrag = false;
     int m_ToIndex = -1;
-    bool m_isInertiaDrag = false;
-    engine::Vector2 m_scrollVect;
-    float HorizontalScrollValue = 0;
+    bool m_IsInertiaDrag = false;
+    engine::Vector2 m_ScrollVect;
+    float m_HorizontalScrollValue = 0;
 };
 
 }  // namespace xgame::XGUI

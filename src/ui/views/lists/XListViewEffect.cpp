@@ -14,7 +14,7 @@ using AssetManagement::AssetCache;
 using AssetManagement::AssetUtility;
 
 void XListViewEffect::Describe(engine::TypeBuilder<XListViewEffect>& type) {
-    type.StoredField<&XListViewEffect::m_EffectNameList>("m_EffectNameList")
+    type.StoredField<&XListViewEffect::effectNameList>("m_EffectNameList")
         .StoredField<&XListViewEffect::isPrestrain>("isPrestrain")
         .Method<&XListViewEffect::PlayAnim>("PlayAnim(EffectName, idxTable, lifeStep, timeStep)")
         .Method<&XListViewEffect::StopAnim>("StopAnim");
@@ -45,7 +45,7 @@ engine::Transform& XListViewEffect::EffectRoot() {
 void XListViewEffect::OnStart() {
     XView::OnStart();
     if (!isPrestrain) return;
-    for (const auto& name : std::vector(m_EffectNameList)) LoadTemplateAsset(name, nullptr);
+    for (const auto& name : std::vector(effectNameList)) LoadTemplateAsset(name, nullptr);
 }
 
 void XListViewEffect::LoadTemplateAsset(const std::string& name, engine::Callback<void()> action) {
@@ -67,30 +67,30 @@ engine::Routine XListViewEffect::Load(std::string name, engine::Callback<void()>
     action();
 }
 
-void XListViewEffect::PlayAnim(const std::string& EffectName, const engine::LuaTable& idxTable,
+void XListViewEffect::PlayAnim(const std::string& effectName, const engine::LuaTable& idxTable,
                                float lifeStep, float timeStep) {
     std::vector<int> rows;
     if (idxTable) {
         for (const auto& [key, value] : idxTable.Pairs()) rows.push_back(value.As<int>());
     }
-    if (m_DicEffect.contains(EffectName)) {
-        PlayAnimEffect(EffectName, std::move(rows), lifeStep, timeStep);
+    if (m_DicEffect.contains(effectName)) {
+        PlayAnimEffect(effectName, std::move(rows), lifeStep, timeStep);
     } else if (!isPrestrain) {
-        LoadTemplateAsset(EffectName, {this, [this, EffectName, rows, lifeStep, timeStep] {
-                                           PlayAnimEffect(EffectName, rows, lifeStep, timeStep);
+        LoadTemplateAsset(effectName, {this, [this, effectName, rows, lifeStep, timeStep] {
+                                           PlayAnimEffect(effectName, rows, lifeStep, timeStep);
                                        }});
     }
 }
 
 void XListViewEffect::PlayAnimEffect(const std::string& name, std::vector<int> rows, float lifeStep,
                                      float timeStep) {
-    playCoroutine.Stop();
-    tempList = std::move(rows);
-    playCoroutine = StartRoutine(Play(name, lifeStep, timeStep));
+    m_PlayCoroutine.Stop();
+    m_TempList = std::move(rows);
+    m_PlayCoroutine = StartRoutine(Play(name, lifeStep, timeStep));
 }
 
 engine::Routine XListViewEffect::Play(std::string name, float lifeStep, float timeStep) {
-    const std::vector<int> rows = tempList;
+    const std::vector<int> rows = m_TempList;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i > 0 && timeStep != 0) co_await engine::Seconds(timeStep);
         CreateItemAndPlay(name, rows[i], lifeStep);

@@ -24,13 +24,13 @@ public:
 
     /// Plays `EffectName` over each row that `idxTable` holds, `timeStep` seconds apart, each for
     /// `lifeStep` seconds. It cancels the rows that an earlier play has not reached yet.
-    void PlayAnim(const std::string& EffectName, const engine::LuaTable& idxTable, float lifeStep,
+    void PlayAnim(const std::string& effectName, const engine::LuaTable& idxTable, float lifeStep,
                   float timeStep);
     /// Ends every play and load; every effect object goes back to its pool.
     void StopAnim();
 
     /// Effect templates to load at the start, if `isPrestrain`.
-    std::vector<std::string> m_EffectNameList;
+    std::vector<std::string> effectNameList;
     bool isPrestrain = false;
 
 protected:
@@ -57,8 +57,8 @@ private:
     engine::OrderedMap<std::string, Effects> m_EffectListItems;
     engine::OrderedMap<std::string, ListItemPool<EffectItem>> m_RecyclePool;
     std::shared_ptr<EffectItem> m_EffectItem;
-    engine::Routine playCoroutine;
-    std::vector<int> tempList;
+    engine::Routine m_PlayCoroutine;
+    std::vector<int> m_TempList;
 };
 
 }  // namespace xgame::XGUI

@@ -24,16 +24,16 @@ void XCircleLayout::RefreshLayout() {
     if (members.empty()) return;
     CaclRadius(static_cast<int>(members.size()));
     for (std::size_t k = 0; k < members.size(); ++k) {
-        const float angle = static_cast<float>(k) * radian;
-        members[k]->SetLocalPosition({std::sin(angle) * radiusX, std::cos(angle) * radiusY, 0});
+        const float angle = static_cast<float>(k) * m_Radian;
+        members[k]->SetLocalPosition({std::sin(angle) * m_RadiusX, std::cos(angle) * m_RadiusY, 0});
     }
 }
 
 void XCircleLayout::CaclRadius(int count) {
     // No angle for no members, rather than a division by zero.
-    radian = count > 0 ? 2 * std::numbers::pi_v<float> / static_cast<float>(count) : 0;
-    radiusX = GetTransform().GetRect().width * 0.5f;
-    radiusY = GetTransform().GetRect().height * 0.5f;
+    m_Radian = count > 0 ? 2 * std::numbers::pi_v<float> / static_cast<float>(count) : 0;
+    m_RadiusX = GetTransform().GetRect().width * 0.5f;
+    m_RadiusY = GetTransform().GetRect().height * 0.5f;
 }
 
 engine::Routine XCircleLayout::LayoutCoroutine() {

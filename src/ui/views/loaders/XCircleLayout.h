@@ -21,9 +21,9 @@ public:
     void ApplyLayout(int axis) override;
 
 private:
-    float radiusX = 0;
-    float radiusY = 0;
-    float radian = 0;
+    float m_RadiusX = 0;
+    float m_RadiusY = 0;
+    float m_Radian = 0;
 };
 
 }  // namespace xgame::XGUI

@@ -46,7 +46,7 @@ void XLayoutLoader::Describe(engine::TypeBuilder<XLayoutLoader>& type) {
         .Field<&XLayoutLoader::onCreateRenderer>("onCreateRenderer")
         .Field<&XLayoutLoader::onUpdateRendererLua>("onUpdateRendererLua")
         .Field<&XLayoutLoader::onCompleteLua>("onCompleteLua")
-        .Field<&XLayoutLoader::UpdateContentSize>("UpdateContentSize")
+        .Field<&XLayoutLoader::updateContentSize>("UpdateContentSize")
         .Property<&XLayoutLoader::GetDataCount, &XLayoutLoader::SetDataCount>("dataCount")
         .Method<&XLayoutLoader::Update>("Update")
         .Method<&XLayoutLoader::Recycle>("Recycle");
@@ -78,7 +78,7 @@ void XLayoutLoader::ClearEvent() {
     onUpdateRendererLua.Clear();
     onDestroy.Clear();
     onCompleteLua.Clear();
-    UpdateContentSize.Clear();
+    updateContentSize.Clear();
 }
 
 void XLayoutLoader::SetDataCount(int count) {
@@ -149,7 +149,7 @@ Item XLayoutLoader::TakeItem(int index) {
         return parked->second;
     }
     if (!m_Template) return nullptr;
-    engine::Transform* parent = content ? &*content : &GetTransform();
+    engine::Transform* parent = m_Content ? &*m_Content : &GetTransform();
     const auto instance = m_Template->Clone(parent);
     auto item = std::make_shared<LayoutItemRenderer>();
     item->SetData(index, *instance);

@@ -52,7 +52,7 @@ public:
     engine::Callback<void(int)> onUpdateRendererLua;
     engine::Callback<void()> onCompleteLua;
     /// Content width and height, from the lists that measure them.
-    engine::Callback<void(float, float)> UpdateContentSize;
+    engine::Callback<void(float, float)> updateContentSize;
 
     /// Changes wait for the next frame, and come in one rebuild; otherwise each applies at once.
     bool isNextFrameCreate = true;
@@ -66,7 +66,7 @@ protected:
     void OnDestroy() override;
 
     /// Where copies go; null puts them under the loader itself.
-    engine::Ref<engine::Transform> content;
+    engine::Ref<engine::Transform> m_Content;
     std::vector<Item> m_ListItems;
     bool m_Recalculate = false;
 

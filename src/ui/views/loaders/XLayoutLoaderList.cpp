@@ -49,14 +49,14 @@ void XLayoutLoaderList::OnWake() {
         found ? engine::Ref<engine::SceneNode>(&found->GetNode())
               : engine::SceneNode::Create("Content");
     EngineExtension::SetParentOEx(node->GetTransform(), &GetTransform());
-    content = &node->GetTransform().EnsureRect();
-    PinTopLeft(*content);
-    content->SetAnchoredPosition({0, 0});
+    m_Content = &node->GetTransform().EnsureRect();
+    PinTopLeft(*m_Content);
+    m_Content->SetAnchoredPosition({0, 0});
 }
 
 void XLayoutLoaderList::OnDestroy() {
     XLayoutLoader::OnDestroy();
-    UpdateContentSize.Clear();
+    updateContentSize.Clear();
 }
 
 void XLayoutLoaderList::RecalculateView() {
@@ -88,8 +88,8 @@ void XLayoutLoaderList::PlaceGrid() {
                 : Vector2(b * (size.x + m_Spacing.x), -a * (size.y + m_Spacing.y));
         if (i + 1 == items.size()) {
             const Vector2 total(size.x + position.x, size.y + std::abs(position.y));
-            if (content) content->SetSizeDelta(total);
-            UpdateContentSize(total.x, total.y);
+            if (m_Content) m_Content->SetSizeDelta(total);
+            updateContentSize(total.x, total.y);
         }
         rect->SetAnchoredPosition(position);
         rect->GetNode().SetName("ItemClone_" + std::to_string(i));

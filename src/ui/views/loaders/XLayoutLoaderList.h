@@ -9,7 +9,13 @@ class XLayoutLoaderList : public xgame::XGUI::XLayoutLoader {
 public:
     // Templates store these by name, so they stay as they are.
     enum class GridConstraint { ColumnCount, RowCount };
+    static constexpr engine::Enumerator<GridConstraint> kGridConstraintNames[] = {
+        {"ColumnCount", GridConstraint::ColumnCount}, {"RowCount", GridConstraint::RowCount}};
     enum class ListLayout { Horizontal, Vertical, Grid };
+    static constexpr engine::Enumerator<ListLayout> kListLayoutNames[] = {
+        {"Horizontal", ListLayout::Horizontal},
+        {"Vertical", ListLayout::Vertical},
+        {"Grid", ListLayout::Grid}};
 
     static void Describe(engine::TypeBuilder<XLayoutLoaderList>& type);
 

@@ -15,7 +15,7 @@ void LHItemData::Describe(engine::TypeBuilder<LHItemData>& type) {
 void XListHorizontalLayoutGroup::Describe(engine::TypeBuilder<XListHorizontalLayoutGroup>& type) {
     using G = XListHorizontalLayoutGroup;
     type.Stored<&G::m_Template>("m_Template")
-        .Stored<&G::m_count>("m_count")
+        .Stored<&G::m_Count>("m_count")
         .Field<&G::onLuaEnableItem>("onLuaEnableItem")
         .Field<&G::onLuaDisableItem>("onLuaDisableItem")
         .Method<&G::Count>("Count(num)")
@@ -24,25 +24,25 @@ void XListHorizontalLayoutGroup::Describe(engine::TypeBuilder<XListHorizontalLay
 }
 
 void XListHorizontalLayoutGroup::Count(int num) {
-    m_count = num;
+    m_Count = num;
     // The callbacks are scripts', which may call Count again: each pass looks afresh.
-    while (static_cast<int>(totals.size()) < num && m_Template) {
-        const LHItemData item = GetItem(static_cast<int>(totals.size()));
-        totals.push_back(item);
+    while (static_cast<int>(m_Totals.size()) < num && m_Template) {
+        const LHItemData item = GetItem(static_cast<int>(m_Totals.size()));
+        m_Totals.push_back(item);
         onLuaEnableItem(item.index);
-        if (m_count != num) return;
+        if (m_Count != num) return;
     }
-    while (static_cast<int>(totals.size()) > std::max(num, 0)) {
-        const LHItemData item = totals[std::max(num, 0)];
-        totals.erase(totals.begin() + std::max(num, 0));
+    while (static_cast<int>(m_Totals.size()) > std::max(num, 0)) {
+        const LHItemData item = m_Totals[std::max(num, 0)];
+        m_Totals.erase(m_Totals.begin() + std::max(num, 0));
         PushItem(item);
-        if (m_count != num) return;
+        if (m_Count != num) return;
     }
 }
 
 engine::Ref<engine::SceneNode> XListHorizontalLayoutGroup::GetObjByIndx(int index) const {
-    if (index < 0 || index >= static_cast<int>(totals.size())) return nullptr;
-    return totals[index].sceneNode;
+    if (index < 0 || index >= static_cast<int>(m_Totals.size())) return nullptr;
+    return m_Totals[index].sceneNode;
 }
 
 void XListHorizontalLayoutGroup::OnWake() {
@@ -58,13 +58,13 @@ void XListHorizontalLayoutGroup::OnDestroy() {
 
 LHItemData XListHorizontalLayoutGroup::GetItem(int index) {
     LHItemData item;
-    if (loops.empty()) {
+    if (m_Loops.empty()) {
         item.sceneNode = m_Template->Clone();
-        item.sceneNode->SetName("Item" + std::to_string(++instanceNum));
+        item.sceneNode->SetName("Item" + std::to_string(++m_InstanceNum));
         EngineExtension::SetParentOEx(item.sceneNode->GetTransform(), &GetTransform());
     } else {
-        item = loops.front();
-        loops.erase(loops.begin());
+        item = m_Loops.front();
+        m_Loops.erase(m_Loops.begin());
     }
     item.index = index;
     if (item.sceneNode) item.sceneNode->SetActive(true);
@@ -73,7 +73,7 @@ LHItemData XListHorizontalLayoutGroup::GetItem(int index) {
 
 void XListHorizontalLayoutGroup::PushItem(const LHItemData& item) {
     if (item.sceneNode) item.sceneNode->SetActive(false);
-    loops.push_back(item);
+    m_Loops.push_back(item);
     onLuaDisableItem(item.index);
 }
 

@@ -19,7 +19,7 @@ public:
     static void Describe(engine::TypeBuilder<XListHorizontalLayoutGroup>& type);
 
     void Count(int num);
-    int GetCount() const { return m_count; }
+    int GetCount() const { return m_Count; }
     /// The live copy at that position, or null.
     engine::Ref<engine::SceneNode> GetObjByIndx(int index) const;
 
@@ -36,11 +36,11 @@ private:
 
     engine::Ref<engine::SceneNode> m_Template;
     /// Parked copies, the longest parked first.
-    std::vector<LHItemData> loops;
+    std::vector<LHItemData> m_Loops;
     /// Live copies, by index.
-    std::vector<LHItemData> totals;
-    int m_count = 0;
-    int instanceNum = 0;
+    std::vector<LHItemData> m_Totals;
+    int m_Count = 0;
+    int m_InstanceNum = 0;
 };
 
 }  // namespace xgame::XGUI

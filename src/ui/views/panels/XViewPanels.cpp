@@ -14,10 +14,10 @@ using AssetManagement::AssetUtility;
 using PanelPool = Pool<XViewPanels::Panels>;
 
 void XViewPanels::PanelInfo::Describe(engine::TypeBuilder<PanelInfo>& type) {
-    type.Property<&PanelInfo::m_PanelName>("panelName")
-        .Property<&PanelInfo::m_AssetName>("assetName")
-        .Property<&PanelInfo::m_SceneNode>("sceneNode")
-        .Property<&PanelInfo::m_ParentTransform>("parentTransform");
+    type.Property<&PanelInfo::panelName>("panelName")
+        .Property<&PanelInfo::assetName>("assetName")
+        .Property<&PanelInfo::sceneNode>("sceneNode")
+        .Property<&PanelInfo::parentTransform>("parentTransform");
 }
 
 void XViewPanels::Describe(engine::TypeBuilder<XViewPanels>& type) {
@@ -37,9 +37,9 @@ bool XViewPanels::AddPanel(const std::string& name, const std::string& assetName
         return false;
     }
     auto panel = std::make_shared<PanelInfo>();
-    panel->m_PanelName = name;
-    panel->m_AssetName = assetName;
-    panel->m_ParentTransform = parent;
+    panel->panelName = name;
+    panel->assetName = assetName;
+    panel->parentTransform = parent;
     m_Panels->emplace(name, std::move(panel));
     return true;
 }
@@ -52,7 +52,7 @@ void XViewPanels::EnabledDisablePanel(bool isEnabled) {
     const std::vector<std::pair<std::string, std::shared_ptr<PanelInfo>>> panels(m_Panels->begin(),
                                                                                  m_Panels->end());
     for (const auto& [name, panel] : panels) {
-        if (!panel->m_SceneNode) StartRoutine(LoadCoroutine(panel));
+        if (!panel->sceneNode) StartRoutine(LoadCoroutine(panel));
     }
 }
 
@@ -60,16 +60,16 @@ void XViewPanels::Clear() {
     StopAllRoutines();
     if (!m_Panels) return;
     for (const auto& [name, panel] : std::exchange(*m_Panels, {})) {
-        if (!panel->m_SceneNode) continue;
-        AssetUtility::DestroyAsset(std::exchange(panel->m_SceneNode, nullptr));
-        panel->m_ParentTransform = nullptr;
+        if (!panel->sceneNode) continue;
+        AssetUtility::DestroyAsset(std::exchange(panel->sceneNode, nullptr));
+        panel->parentTransform = nullptr;
     }
 }
 
 void XViewPanels::OnComplete(PanelInfo& panel, AssetInternalLoader& loader) {
-    const auto& parent = panel.m_ParentTransform;
-    panel.m_SceneNode = loader.Instantiate<engine::SceneNode>(parent ? &*parent : nullptr);
-    onPanelInit(panel.m_PanelName, panel.m_SceneNode);
+    const auto& parent = panel.parentTransform;
+    panel.sceneNode = loader.Instantiate<engine::SceneNode>(parent ? &*parent : nullptr);
+    onPanelInit(panel.panelName, panel.sceneNode);
 }
 
 void XViewPanels::OnDestroy() {
@@ -78,7 +78,7 @@ void XViewPanels::OnDestroy() {
 }
 
 engine::Routine XViewPanels::LoadCoroutine(std::shared_ptr<PanelInfo> panel) {
-    const auto loader = AssetUtility::LoadAsset<engine::SceneNode>(panel->m_AssetName);
+    const auto loader = AssetUtility::LoadAsset<engine::SceneNode>(panel->assetName);
     if (!loader) co_return;
     co_await loader;
     if (!loader->GetError().empty()) {

@@ -21,11 +21,11 @@ public:
     public:
         static void Describe(engine::TypeBuilder<PanelInfo>& type);
 
-        std::string m_PanelName;
-        std::string m_AssetName;
+        std::string panelName;
+        std::string assetName;
         /// Null until loaded.
-        engine::Ref<engine::SceneNode> m_SceneNode;
-        engine::Ref<engine::Transform> m_ParentTransform;
+        engine::Ref<engine::SceneNode> sceneNode;
+        engine::Ref<engine::Transform> parentTransform;
     };
     using Panels = engine::OrderedMap<std::string, std::shared_ptr<PanelInfo>>;
 

@@ -25,19 +25,19 @@ constexpr engine::Vector3 kParked{-5000, -5000, 0};
 }  // namespace
 
 void XViewport::ViewportInfo::Describe(engine::TypeBuilder<ViewportInfo>& type) {
-    type.Property<&ViewportInfo::m_AssetName>("AssetName")
-        .Property<&ViewportInfo::m_SceneNode>("SceneNode")
+    type.Property<&ViewportInfo::assetName>("AssetName")
+        .Property<&ViewportInfo::sceneNode>("SceneNode")
         .Property<&ViewportInfo::GetRectTransform>("RectTransform")
         .Property<&ViewportInfo::GetCanvasGroup>("CanvasGroup");
 }
 
 engine::Transform* XViewport::ViewportInfo::GetRectTransform() const {
-    return m_SceneNode ? &m_SceneNode->GetTransform().EnsureRect() : nullptr;
+    return sceneNode ? &sceneNode->GetTransform().EnsureRect() : nullptr;
 }
 
 engine::CanvasGroup* XViewport::ViewportInfo::GetCanvasGroup() {
-    if (!m_CanvasGroup && m_SceneNode) {
-        m_CanvasGroup = &m_SceneNode->AddComponent<engine::CanvasGroup>();
+    if (!m_CanvasGroup && sceneNode) {
+        m_CanvasGroup = &sceneNode->AddComponent<engine::CanvasGroup>();
     }
     return m_CanvasGroup ? &*m_CanvasGroup : nullptr;
 }
@@ -68,7 +68,7 @@ void XViewport::SetActiveView(const std::optional<std::string>& name) {
     if (FindShown(m_ActiveView)) m_LastView = m_ActiveView;
     if (!m_Views->contains(*name)) {
         auto view = std::make_shared<ViewportInfo>();
-        view->m_AssetName = *name;
+        view->assetName = *name;
         m_Views->emplace(*name, std::move(view));
     }
     m_ActiveView = *name;
@@ -89,7 +89,7 @@ std::shared_ptr<XViewport::ViewportInfo> XViewport::GetViewInfo(
 void XViewport::OnDestroy() {
     if (m_Views) {
         for (const auto& [name, view] : std::exchange(*m_Views, {})) {
-            const auto instance = std::exchange(view->m_SceneNode, nullptr);
+            const auto instance = std::exchange(view->sceneNode, nullptr);
             if (!instance) continue;
             if (m_LoadType == LoadType::Resources) {
                 engine::Destroy(instance);
@@ -125,13 +125,13 @@ engine::Routine XViewport::LoadCoroutine() {
         if (m_ActiveView != name || !loader->GetError().empty()) co_return;
         instance = loader->Instantiate<SceneNode>(&GetTransform());
     }
-    if (const auto view = GetViewInfo(m_ActiveView)) view->m_SceneNode = instance;
+    if (const auto view = GetViewInfo(m_ActiveView)) view->sceneNode = instance;
     Switch();
 }
 
 std::shared_ptr<XViewport::ViewportInfo> XViewport::FindShown(const std::string& name) const {
     const auto view = GetViewInfo(name);
-    return view && view->m_SceneNode ? view : nullptr;
+    return view && view->sceneNode ? view : nullptr;
 }
 
 void XViewport::Switch() {
@@ -140,7 +140,7 @@ void XViewport::Switch() {
     if (!m_FadeTween) {
         if (last) Hide(*last);
         if (active) Show(*active);
-        return onChange(m_ActiveView, active ? active->m_SceneNode : nullptr);
+        return onChange(m_ActiveView, active ? active->sceneNode : nullptr);
     }
     if (last) FadeOut(*last);
     if (active) FadeIn(*active);
@@ -170,22 +170,22 @@ void XViewport::FadeIn(ViewportInfo& view) {
 }
 
 void XViewport::Hide(ViewportInfo& view) {
-    if (!view.m_SceneNode) return;
-    auto& transform = view.m_SceneNode->GetTransform();
+    if (!view.sceneNode) return;
+    auto& transform = view.sceneNode->GetTransform();
     if (m_ActiveType == ActiveType::Active) return transform.SetLocalPosition(kParked);
     EngineExtension::SetLayer(transform, XDefine::HideLayer(), false);
 }
 
 void XViewport::Show(ViewportInfo& view) {
-    if (!view.m_SceneNode) return;
-    auto& transform = view.m_SceneNode->GetTransform();
+    if (!view.sceneNode) return;
+    auto& transform = view.sceneNode->GetTransform();
     if (m_ActiveType == ActiveType::Active) return transform.SetLocalPosition({0, 0, 0});
     EngineExtension::SetLayer(transform, XDefine::UILayer(), false);
 }
 
 void XViewport::ReportChange() {
     const auto active = FindShown(m_ActiveView);
-    const auto node = active ? active->m_SceneNode : nullptr;
+    const auto node = active ? active->sceneNode : nullptr;
     engine::Guarded([&] { onChange(m_ActiveView, node); });
 }
 

@@ -19,15 +19,19 @@ namespace xgame::XGUI {
 class XViewport : public engine::Component {
 public:
     enum class LoadType { AssetManagement, Resources };
+    static constexpr engine::Enumerator<LoadType> kLoadTypeNames[] = {
+        {"AssetManagement", LoadType::AssetManagement}, {"Resources", LoadType::Resources}};
     enum class ActiveType { Active, Layer };
+    static constexpr engine::Enumerator<ActiveType> kActiveTypeNames[] = {
+        {"Active", ActiveType::Active}, {"Layer", ActiveType::Layer}};
 
     class ViewportInfo : public engine::SharedObject {
     public:
         static void Describe(engine::TypeBuilder<ViewportInfo>& type);
 
         /// The view's name, which is also its asset name or resource path.
-        std::string m_AssetName;
-        engine::Ref<engine::SceneNode> m_SceneNode;
+        std::string assetName;
+        engine::Ref<engine::SceneNode> sceneNode;
 
         engine::Transform* GetRectTransform() const;
         /// Added the first time it is asked for.

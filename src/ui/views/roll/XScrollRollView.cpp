@@ -6,7 +6,7 @@
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/Time.h"
-#include "ui/views/roll/XScrollRollView_Item.h"
+#include "ui/views/roll/XScrollRollViewItem.h"
 
 namespace xgame::XGUI {
 
@@ -21,7 +21,7 @@ constexpr float kSortTo = 0.9f;
 /// A press that moved at most this far, squared, is a click.
 constexpr float kClickSlopSquared = 1;
 
-bool IsCentred(const XScrollRollView_Item& item) {
+bool IsCentred(const XScrollRollViewItem& item) {
     return item.GetTimeValue() - kCentre < kCentreReach;
 }
 
@@ -29,18 +29,18 @@ bool IsCentred(const XScrollRollView_Item& item) {
 
 void XScrollRollView::Describe(engine::TypeBuilder<XScrollRollView>& type) {
     using V = XScrollRollView;
-    type.Stored<&V::PositionCurve>("PositionCurve")
-        .Stored<&V::ScaleCurve>("ScaleCurve")
-        .Stored<&V::ApaCurve>("ApaCurve")
-        .Stored<&V::preset>("preset")
+    type.Stored<&V::positionCurve>("PositionCurve")
+        .Stored<&V::scaleCurve>("ScaleCurve")
+        .Stored<&V::apaCurve>("ApaCurve")
+        .Stored<&V::m_Preset>("preset")
         .Stored<&V::m_AnimaSpeed>("m_AnimaSpeed")
-        .Stored<&V::MaxScale>("MaxScale")
+        .Stored<&V::m_MaxScale>("MaxScale")
         .Stored<&V::m_Spacing>("m_Spacing")
         .Stored<&V::m_StartValue>("m_StartValue")
-        .Stored<&V::dataCount>("dataCount")
+        .Stored<&V::m_DataCount>("dataCount")
         .Property<&V::GetItems>("Items")
-        .Field<&V::CreatEvent>("CreatEvent")
-        .Field<&V::SelectEvent>("SelectEvent")
+        .Field<&V::creatEvent>("CreatEvent")
+        .Field<&V::selectEvent>("SelectEvent")
         .Method<&V::ForceRefresh>("ForceRefresh")
         .Method<&V::ScrollToIndex>("ScrollToIndex(index, speed)")
         .Method<&V::Check>("Check(_v)")
@@ -49,75 +49,91 @@ void XScrollRollView::Describe(engine::TypeBuilder<XScrollRollView>& type) {
         .Method<&V::GetScale>("GetScale(v)");
 }
 
+std::vector<XScrollRollView::Item> XScrollRollView::GetItems() const {
+    std::vector<Item> items;
+    for (const Item& item : m_Items) items.push_back(item);
+    return items;
+}
+
 void XScrollRollView::ForceRefresh() {
-    for (std::size_t i = 0; i < m_Items.size(); ++i) {
-        int index = firstIndex + static_cast<int>(i);
-        if (dataCount > 0) index %= dataCount;
-        if (m_Items[i]) m_Items[i]->SetIndex(index);
+    int place = 0;
+    for (const Item& item : m_Items) {
+        int index = m_FirstIndex + place++;
+        if (m_DataCount > 0) index %= m_DataCount;
+        if (item) item->SetIndex(index);
     }
-    recalculate = true;
+    m_Recalculate = true;
 }
 
 void XScrollRollView::ScrollToIndex(int index, float speed) {
-    scrollSpeed = speed;
-    AnimToEnd(kCentre - (m_StartValue + m_Spacing * static_cast<float>(index - firstIndex)));
+    m_ScrollSpeed = speed;
+    AnimToEnd(kCentre - (m_StartValue + m_Spacing * static_cast<float>(index - m_FirstIndex)));
 }
 
 void XScrollRollView::Check(float v) {
-    // A copy, for the renders are scripts' and the list is reordered below.
-    const auto items = m_Items;
+    // Items are in order of time value, so those that went round lie at one end. Their renders
+    // are scripts', which may move items too: the list is one made for that.
     std::vector<Item> moved;
     if (v < 0) {
-        for (const auto& item : items) {
+        for (const Item& item : m_Items) {
             if (!item || item->GetTimeValue() >= 0) continue;
-            lastIndex = Next(lastIndex);
-            firstIndex = Next(firstIndex);
-            item->SetIndex(lastIndex);
-            item->UpdataRender();
+            m_LastIndex = Next(m_LastIndex);
+            m_FirstIndex = Next(m_FirstIndex);
+            item->SetIndex(m_LastIndex);
+            item->updateRender();
             moved.push_back(item);
         }
-        for (const auto& item : moved) {
+        for (const Item& item : moved) {
             if (!item) continue;
-            std::erase(m_Items, item);
-            item->SetTimeValue(m_Items.empty() ? 0 : m_Items.back()->GetTimeValue() + m_Spacing);
-            m_Items.push_back(item);
+            m_Items.Remove(item);
+            const auto last = m_Items.Last();
+            item->SetTimeValue(last && *last ? (*last)->GetTimeValue() + m_Spacing : 0);
+            m_Items.Add(item);
         }
     } else if (v > 0) {
-        for (std::size_t i = items.size(); i-- > 1;) {
-            const auto& item = items[i];
-            if (!item || item->GetTimeValue() < VMax) continue;
-            lastIndex = Previous(lastIndex);
-            firstIndex = Previous(firstIndex);
-            item->SetIndex(firstIndex);
-            item->UpdataRender();
-            moved.push_back(item);
+        // From the last down to the second: the first never goes round.
+        std::vector<Item> past;
+        bool isFirst = true;
+        for (const Item& item : m_Items) {
+            if (!std::exchange(isFirst, false) && item && item->GetTimeValue() >= m_VMax) {
+                past.push_back(item);
+            }
         }
-        for (const auto& item : moved) {
+        for (auto item = past.rbegin(); item != past.rend(); ++item) {
+            if (!*item) continue;
+            m_LastIndex = Previous(m_LastIndex);
+            m_FirstIndex = Previous(m_FirstIndex);
+            (*item)->SetIndex(m_FirstIndex);
+            (*item)->updateRender();
+            moved.push_back(*item);
+        }
+        for (const Item& item : moved) {
             if (!item) continue;
-            std::erase(m_Items, item);
-            item->SetTimeValue(m_Items.empty() ? 0 : m_Items.front()->GetTimeValue() - m_Spacing);
-            m_Items.insert(m_Items.begin(), item);
+            m_Items.Remove(item);
+            const auto first = m_Items.FindIf([](const Item&) { return true; });
+            item->SetTimeValue(first && *first ? (*first)->GetTimeValue() - m_Spacing : 0);
+            m_Items.AddFirst(item);
         }
     }
 }
 
 void XScrollRollView::ClearEvent() {
     XView::ClearEvent();
-    CreatEvent.Clear();
-    SelectEvent.Clear();
+    creatEvent.Clear();
+    selectEvent.Clear();
 }
 
 void XScrollRollView::OnBeginDrag(engine::PointerEvent& event) {
-    start_point = event.position;
-    add_vect = {};
-    playerAnima = false;
+    m_StartPoint = event.position;
+    m_AddVect = {};
+    m_PlayerAnima = false;
 }
 
 void XScrollRollView::OnDrag(engine::PointerEvent& event) {
-    if (!(Width > 0)) return;
-    add_vect = event.position - start_point;
-    const float d = event.delta.x / Width;
-    for (const auto& item : std::vector(m_Items)) {
+    if (!(m_Width > 0)) return;
+    m_AddVect = event.position - m_StartPoint;
+    const float d = event.delta.x / m_Width;
+    for (const Item& item : m_Items) {
         if (item) item->Drag(d);
     }
     Check(d);
@@ -125,22 +141,22 @@ void XScrollRollView::OnDrag(engine::PointerEvent& event) {
 
 void XScrollRollView::OnEndDrag(engine::PointerEvent&) {
     float distance = 0;
-    const auto first = std::ranges::find_if(
-        m_Items, [this](const Item& item) { return item && item->GetTimeValue() >= m_StartValue; });
-    if (first != m_Items.end() && m_Spacing > 0) {
+    const auto first = m_Items.FindIf(
+        [this](const Item& item) { return item && item->GetTimeValue() >= m_StartValue; });
+    if (first && m_Spacing > 0) {
         const float r = std::fmod((*first)->GetTimeValue() - m_StartValue, m_Spacing);
-        distance = add_vect.x >= 0 ? m_Spacing - r : -r;
+        distance = m_AddVect.x >= 0 ? m_Spacing - r : -r;
     }
-    add_vect = {};
+    m_AddVect = {};
     AnimToEnd(distance);
 }
 
 void XScrollRollView::OnPointerClick(engine::PointerEvent& event) {
-    if (add_vect.LengthSquared() > kClickSlopSquared) return;
+    if (m_AddVect.LengthSquared() > kClickSlopSquared) return;
     const auto& pressed = event.pressRaycast.node;
-    const Item item = pressed ? pressed->GetComponentInParent<XScrollRollView_Item>() : nullptr;
+    const Item item = pressed ? pressed->GetComponentInParent<XScrollRollViewItem>() : nullptr;
     if (!item) return;
-    item->OnClick();
+    item->onClick();
     if (item) AnimToEnd(kCentre - item->GetTimeValue());
 }
 
@@ -150,25 +166,25 @@ void XScrollRollView::OnEnable() {
 }
 
 void XScrollRollView::OnFrame() {
-    if (playerAnima) {
-        const float speed = scrollSpeed != 0 ? scrollSpeed : m_AnimaSpeed;
-        float step = speed * engine::Time::Delta() * Vk;
-        const float reached = Vtotal + step;
-        const bool isLast = Vk > 0 ? reached >= AddV : reached <= AddV;
+    if (m_PlayerAnima) {
+        const float speed = m_ScrollSpeed != 0 ? m_ScrollSpeed : m_AnimaSpeed;
+        float step = speed * engine::Time::Delta() * m_Vk;
+        const float reached = m_Vtotal + step;
+        const bool isLast = m_Vk > 0 ? reached >= m_AddV : reached <= m_AddV;
         // The last step lands exactly.
-        if (isLast) step = AddV - Vtotal;
+        if (isLast) step = m_AddV - m_Vtotal;
         MoveAll(step);
         Check(step);
-        Vtotal = reached;
+        m_Vtotal = reached;
         if (isLast) {
-            playerAnima = false;
-            SelectEvent(Current);
-            scrollSpeed = 0;
+            m_PlayerAnima = false;
+            selectEvent(m_Current);
+            m_ScrollSpeed = 0;
         }
     }
-    if (std::exchange(recalculate, false)) {
-        for (const auto& item : std::vector(m_Items)) {
-            if (item) item->UpdataRender();
+    if (std::exchange(m_Recalculate, false)) {
+        for (const Item& item : m_Items) {
+            if (item) item->updateRender();
         }
     }
 }
@@ -178,45 +194,45 @@ void XScrollRollView::OnLateFrame() {
 }
 
 void XScrollRollView::Init() {
-    Width = GetTransform().GetRect().width;
+    m_Width = GetTransform().GetRect().width;
     // No spacing would ask for endless items.
     if (!(m_Spacing > 0)) return;
     const int a = static_cast<int>(std::ceil(1 / m_Spacing));
     const int count = a + 2;
-    VMax = m_StartValue + (count > 4 ? static_cast<float>(a + 1) * m_Spacing : 4 * m_Spacing);
-    PositionCurve.AddKey(
-        {.time = VMax, .value = m_StartValue + static_cast<float>(count) * m_Spacing});
-    if (!preset) return;
-    for (int i = 0; i < count && preset; ++i) {
-        const auto copy = preset->Clone(&GetTransform());
-        const Item item = &copy->GetOrAddComponent<XScrollRollView_Item>();
+    m_VMax = m_StartValue + (count > 4 ? static_cast<float>(a + 1) * m_Spacing : 4 * m_Spacing);
+    positionCurve.AddKey(
+        {.time = m_VMax, .value = m_StartValue + static_cast<float>(count) * m_Spacing});
+    if (!m_Preset) return;
+    for (int i = 0; i < count && m_Preset; ++i) {
+        const auto copy = m_Preset->Clone(&GetTransform());
+        const Item item = &copy->GetOrAddComponent<XScrollRollViewItem>();
         copy->SetName("item_" + std::to_string(i));
-        m_Items.push_back(item);
+        m_Items.Add(item);
         item->Init(*this);
         item->SetIndex(i);
-        CreatEvent(item);
+        creatEvent(item);
         if (!item) continue;
         const float x = m_StartValue + static_cast<float>(i) * m_Spacing;
         item->Drag(x);
-        if (IsCentred(*item)) Current = item;
-        lastIndex = i;
+        if (IsCentred(*item)) m_Current = item;
+        m_LastIndex = i;
     }
-    if (preset && preset->IsActiveSelf()) preset->SetActive(false);
+    if (m_Preset && m_Preset->IsActiveSelf()) m_Preset->SetActive(false);
 }
 
 void XScrollRollView::AnimToEnd(float distance) {
-    AddV = distance;
+    m_AddV = distance;
     if (distance == 0) return;
-    Vk = distance > 0 ? 1.0f : -1.0f;
-    Vtotal = 0;
-    playerAnima = true;
+    m_Vk = distance > 0 ? 1.0f : -1.0f;
+    m_Vtotal = 0;
+    m_PlayerAnima = true;
 }
 
 void XScrollRollView::MoveAll(float value) {
-    for (const auto& item : std::vector(m_Items)) {
+    for (const Item& item : m_Items) {
         if (!item) continue;
         item->Drag(value);
-        if (IsCentred(*item)) Current = item;
+        if (IsCentred(*item)) m_Current = item;
     }
 }
 
@@ -237,11 +253,11 @@ void XScrollRollView::SortByScale() {
 }
 
 int XScrollRollView::Next(int index) const {
-    return index + 1 >= dataCount ? 0 : index + 1;
+    return index + 1 >= m_DataCount ? 0 : index + 1;
 }
 
 int XScrollRollView::Previous(int index) const {
-    return index - 1 < 0 ? std::max(dataCount - 1, 0) : index - 1;
+    return index - 1 < 0 ? std::max(m_DataCount - 1, 0) : index - 1;
 }
 
 }  // namespace xgame::XGUI

@@ -2,13 +2,14 @@
 
 #include <vector>
 
+#include "engine/base/WalkList.h"
 #include "engine/canvas/events/Handlers.h"
 #include "engine/math/Curve.h"
 #include "ui/views/XView.h"
 
 namespace xgame::XGUI {
 
-class XScrollRollView_Item;
+class XScrollRollViewItem;
 
 /// An endless horizontal carousel. A few copies of one template stand on curves that map their
 /// time values to place, scale and opacity; those that leave one side come back on the other
@@ -19,7 +20,7 @@ class XScrollRollView : public XView,
                         public engine::EndDragHandler,
                         public engine::PointerClickHandler {
 public:
-    using Item = engine::Ref<XScrollRollView_Item>;
+    using Item = engine::Ref<XScrollRollViewItem>;
 
     static void Describe(engine::TypeBuilder<XScrollRollView>& type);
 
@@ -30,10 +31,10 @@ public:
     /// Moves the items that a step of `v` has carried off one end of the ring to the other end.
     void Check(float v);
 
-    float GetApa(float v) const { return ApaCurve.Evaluate(v); }
-    float GetPosition(float v) const { return PositionCurve.Evaluate(v) * Width; }
-    float GetScale(float v) const { return ScaleCurve.Evaluate(v) * MaxScale; }
-    const std::vector<Item>& GetItems() const { return m_Items; }
+    float GetApa(float v) const { return apaCurve.Evaluate(v); }
+    float GetPosition(float v) const { return positionCurve.Evaluate(v) * m_Width; }
+    float GetScale(float v) const { return scaleCurve.Evaluate(v) * m_MaxScale; }
+    std::vector<Item> GetItems() const;
 
     void ClearEvent() override;
     void OnBeginDrag(engine::PointerEvent& event) override;
@@ -42,13 +43,13 @@ public:
     void OnPointerClick(engine::PointerEvent& event) override;
 
     /// Once for each copy, as it is made.
-    engine::Callback<void(const Item&)> CreatEvent;
+    engine::Callback<void(const Item&)> creatEvent;
     /// With the centred item, when a slide ends.
-    engine::Callback<void(const Item&)> SelectEvent;
+    engine::Callback<void(const Item&)> selectEvent;
 
-    engine::Curve PositionCurve;
-    engine::Curve ScaleCurve;
-    engine::Curve ApaCurve;
+    engine::Curve positionCurve;
+    engine::Curve scaleCurve;
+    engine::Curve apaCurve;
 
 protected:
     void OnEnable() override;
@@ -64,30 +65,31 @@ private:
     int Next(int index) const;
     int Previous(int index) const;
 
-    engine::Ref<engine::SceneNode> preset;
+    engine::Ref<engine::SceneNode> m_Preset;
     float m_AnimaSpeed = 0.5f;
-    float scrollSpeed = 0;
-    float MaxScale = 1;
+    float m_ScrollSpeed = 0;
+    float m_MaxScale = 1;
     float m_Spacing = 0.2f;
     float m_StartValue = 0.1f;
-    float VMax = 1;
-    int dataCount = 0;
+    float m_VMax = 1;
+    int m_DataCount = 0;
 
-    std::vector<Item> m_Items;
+    /// Kept in order of time value; scripts may move items from inside any walk over them.
+    engine::WalkList<Item> m_Items;
     /// Kept between frames, so that sorting allocates nothing.
     std::vector<Item> m_Sorted;
-    float Width = 0;
-    engine::Vector2 start_point;
+    float m_Width = 0;
+    engine::Vector2 m_StartPoint;
     /// Pointer travel since the drag began; zero outside a drag.
-    engine::Vector2 add_vect;
-    bool playerAnima = false;
-    int lastIndex = 0;
-    int firstIndex = 0;
-    bool recalculate = false;
-    float AddV = 0;
-    float Vk = 1;
-    float Vtotal = 0;
-    Item Current;
+    engine::Vector2 m_AddVect;
+    bool m_PlayerAnima = false;
+    int m_LastIndex = 0;
+    int m_FirstIndex = 0;
+    bool m_Recalculate = false;
+    float m_AddV = 0;
+    float m_Vk = 1;
+    float m_Vtotal = 0;
+    Item m_Current;
     bool m_IsInit = false;
 };
 

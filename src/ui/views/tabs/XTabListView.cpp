@@ -52,8 +52,8 @@ void XTabListView::XTabItemRenderer::Destroy() {
 
 void XTabListView::Describe(engine::TypeBuilder<XTabListView>& type) {
     using V = XTabListView;
-    type.Stored<&V::m_templateItem>("m_templateItem")
-        .Stored<&V::m_listViewRect>("m_listViewRect")
+    type.Stored<&V::m_TemplateItem>("m_templateItem")
+        .Stored<&V::m_ListViewRect>("m_listViewRect")
         .Property<&V::GetOriginPosList>("originPosList")
         .Property<&V::GetListViewPosList>("listViewPosList")
         .Property<&V::GetAnimPosList>("animPosList")
@@ -69,36 +69,36 @@ void XTabListView::Describe(engine::TypeBuilder<XTabListView>& type) {
 
 void XTabListView::OpenExpanded(int index) {
     // An index without a tab has no place for the child list.
-    if (index < 0 || index >= static_cast<int>(m_itemList.size())) return;
+    if (index < 0 || index >= static_cast<int>(m_ItemList.size())) return;
     m_HasRefresh = false;
     SetListScale(0);
-    for (std::size_t i = 0; i < m_itemList.size(); ++i) {
-        if (m_itemList[i]->GetTransform()) {
-            m_itemList[i]->GetTransform()->SetAnchoredPosition(m_originPosList[i]);
+    for (std::size_t i = 0; i < m_ItemList.size(); ++i) {
+        if (m_ItemList[i]->GetTransform()) {
+            m_ItemList[i]->GetTransform()->SetAnchoredPosition(m_OriginPosList[i]);
         }
     }
-    if (index + 1 == static_cast<int>(m_itemList.size())) return AnimCompleteRefresh(index);
-    for (std::size_t i = index + 1; i < m_itemList.size(); ++i) {
-        m_itemList[i]->MoveAnim(m_animPosList[i],
+    if (index + 1 == static_cast<int>(m_ItemList.size())) return AnimCompleteRefresh(index);
+    for (std::size_t i = index + 1; i < m_ItemList.size(); ++i) {
+        m_ItemList[i]->MoveAnim(m_AnimPosList[i],
                                 {this, [this, index] { AnimCompleteRefresh(index); }});
     }
 }
 
 void XTabListView::CloseExpanded() {
     SetListScale(0);
-    for (std::size_t i = 0; i < m_itemList.size(); ++i) {
-        m_itemList[i]->MoveAnim(m_originPosList[i], {});
+    for (std::size_t i = 0; i < m_ItemList.size(); ++i) {
+        m_ItemList[i]->MoveAnim(m_OriginPosList[i], {});
     }
 }
 
 void XTabListView::DoKillAnim() {
-    for (const auto& tab : m_itemList) tab->DoKillAnim();
+    for (const auto& tab : m_ItemList) tab->DoKillAnim();
 }
 
 void XTabListView::OnDestroy() {
     XView::OnDestroy();
-    for (const auto& tab : std::exchange(m_itemList, {})) tab->Destroy();
-    tempGo = nullptr;
+    for (const auto& tab : std::exchange(m_ItemList, {})) tab->Destroy();
+    m_TempGo = nullptr;
 }
 
 void XTabListView::OnFrame() {
@@ -106,35 +106,35 @@ void XTabListView::OnFrame() {
 }
 
 void XTabListView::RecalculateView() {
-    if (m_itemList.empty()) return BuildTabs();
+    if (m_ItemList.empty()) return BuildTabs();
     // A copy, since the listeners are scripts'.
-    const auto tabs = m_itemList;
-    const std::size_t count = std::min<std::size_t>(std::max(totalCount, 0), tabs.size());
+    const auto tabs = m_ItemList;
+    const std::size_t count = std::min<std::size_t>(std::max(m_TotalCount, 0), tabs.size());
     for (std::size_t i = 0; i < count; ++i) onUpdateRendererLua(tabs[i]->GetInstanceID());
 }
 
 void XTabListView::BuildTabs() {
-    const int n = totalCount;
-    if (n <= 0 || !m_templateItem) return;
-    const float h = m_templateItem->GetTransform().EnsureRect().GetRect().height;
+    const int n = m_TotalCount;
+    if (n <= 0 || !m_TemplateItem) return;
+    const float h = m_TemplateItem->GetTransform().EnsureRect().GetRect().height;
     const float room = GetTransform().EnsureRect().GetRect().height;
-    itemHeight = h;
-    if (m_listViewRect) {
-        m_listViewRect->SetSizeDelta(
-            {m_listViewRect->GetSizeDelta().x, room - h * static_cast<float>(n)});
+    m_ItemHeight = h;
+    if (m_ListViewRect) {
+        m_ListViewRect->SetSizeDelta(
+            {m_ListViewRect->GetSizeDelta().x, room - h * static_cast<float>(n)});
     }
-    for (int i = 0; i < n && m_templateItem; ++i) {
+    for (int i = 0; i < n && m_TemplateItem; ++i) {
         const auto k = static_cast<float>(i);
-        m_originPosList.emplace_back(0, -k * h);
-        m_listViewPosList.emplace_back(0, -(k + 1) * h);
-        m_animPosList.emplace_back(0, h * static_cast<float>(n - i) - room);
-        const auto copy = m_templateItem->Clone(&GetTransform());
+        m_OriginPosList.emplace_back(0, -k * h);
+        m_ListViewPosList.emplace_back(0, -(k + 1) * h);
+        m_AnimPosList.emplace_back(0, h * static_cast<float>(n - i) - room);
+        const auto copy = m_TemplateItem->Clone(&GetTransform());
         copy->SetActive(true);
-        tempGo = std::make_shared<XTabItemRenderer>();
-        tempGo->SetData(i, *copy);
-        tempGo->GetTransform()->SetAnchoredPosition(m_originPosList.back());
-        m_itemList.push_back(tempGo);
-        const Tab tab = tempGo;
+        m_TempGo = std::make_shared<XTabItemRenderer>();
+        m_TempGo->SetData(i, *copy);
+        m_TempGo->GetTransform()->SetAnchoredPosition(m_OriginPosList.back());
+        m_ItemList.push_back(m_TempGo);
+        const Tab tab = m_TempGo;
         onCreateRenderer(tab);
         onUpdateRendererLua(tab->GetInstanceID());
     }
@@ -144,15 +144,15 @@ void XTabListView::AnimCompleteRefresh(int listIndex) {
     // Several slides end; the first places the child list.
     if (m_HasRefresh) return;
     SetListScale(1);
-    if (m_listViewRect && listIndex < static_cast<int>(m_listViewPosList.size())) {
-        m_listViewRect->SetAnchoredPosition(m_listViewPosList[listIndex]);
+    if (m_ListViewRect && listIndex < static_cast<int>(m_ListViewPosList.size())) {
+        m_ListViewRect->SetAnchoredPosition(m_ListViewPosList[listIndex]);
     }
     m_HasRefresh = true;
     onRefresh();
 }
 
 void XTabListView::SetListScale(float scale) {
-    if (m_listViewRect) m_listViewRect->SetLocalScale({scale, scale, scale});
+    if (m_ListViewRect) m_ListViewRect->SetLocalScale({scale, scale, scale});
 }
 
 }  // namespace xgame::XGUI

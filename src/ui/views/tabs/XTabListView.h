@@ -45,13 +45,13 @@ public:
     void CloseExpanded();
     void DoKillAnim();
 
-    int GetTotalCount() const { return totalCount; }
+    int GetTotalCount() const { return m_TotalCount; }
     /// The tabs are built once; a later count only limits which of them are rendered.
-    void SetTotalCount(int count) { totalCount = count; }
+    void SetTotalCount(int count) { m_TotalCount = count; }
 
-    std::vector<engine::Vector2>& GetOriginPosList() { return m_originPosList; }
-    std::vector<engine::Vector2>& GetListViewPosList() { return m_listViewPosList; }
-    std::vector<engine::Vector2>& GetAnimPosList() { return m_animPosList; }
+    std::vector<engine::Vector2>& GetOriginPosList() { return m_OriginPosList; }
+    std::vector<engine::Vector2>& GetListViewPosList() { return m_ListViewPosList; }
+    std::vector<engine::Vector2>& GetAnimPosList() { return m_AnimPosList; }
 
     engine::Callback<void(const Tab&)> onCreateRenderer;
     /// With the instance id of the tab's node.
@@ -69,17 +69,17 @@ private:
     void AnimCompleteRefresh(int listIndex);
     void SetListScale(float scale);
 
-    std::vector<engine::Vector2> m_originPosList;
-    std::vector<engine::Vector2> m_listViewPosList;
-    std::vector<engine::Vector2> m_animPosList;
-    std::vector<Tab> m_itemList;
-    engine::Ref<engine::SceneNode> m_templateItem;
-    engine::Ref<engine::Transform> m_listViewRect;
-    Tab tempGo;
-    int totalCount = 0;
+    std::vector<engine::Vector2> m_OriginPosList;
+    std::vector<engine::Vector2> m_ListViewPosList;
+    std::vector<engine::Vector2> m_AnimPosList;
+    std::vector<Tab> m_ItemList;
+    engine::Ref<engine::SceneNode> m_TemplateItem;
+    engine::Ref<engine::Transform> m_ListViewRect;
+    Tab m_TempGo;
+    int m_TotalCount = 0;
     bool m_Recalculate = false;
     bool m_HasRefresh = true;
-    float itemHeight = 0;
+    float m_ItemHeight = 0;
 };
 
 }  // namespace xgame::XGUI

@@ -6,20 +6,20 @@
 namespace xgame::XGUI {
 
 void ListTreeObj::Describe(engine::TypeBuilder<ListTreeObj>& type) {
-    type.StoredField<&ListTreeObj::template_>("template")
+    type.StoredField<&ListTreeObj::templateNode>("template")
         .StoredField<&ListTreeObj::gap>("gap")
         .Property<&ListTreeObj::GetSize>("size")
         .Property<&ListTreeObj::GetTransform>("transform");
 }
 
 engine::Vector2 ListTreeObj::GetSize() {
-    if (m_size == engine::Vector2() && GetTransform()) m_size = m_rect->GetSizeDelta();
-    return m_size;
+    if (m_Size == engine::Vector2() && GetTransform()) m_Size = m_Rect->GetSizeDelta();
+    return m_Size;
 }
 
 engine::Transform* ListTreeObj::GetTransform() {
-    if (!m_rect && template_) m_rect = &template_->GetTransform().EnsureRect();
-    return m_rect ? &*m_rect : nullptr;
+    if (!m_Rect && templateNode) m_Rect = &templateNode->GetTransform().EnsureRect();
+    return m_Rect ? &*m_Rect : nullptr;
 }
 
 }  // namespace xgame::XGUI

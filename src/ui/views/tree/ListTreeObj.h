@@ -19,12 +19,12 @@ struct ListTreeObj {
     engine::Vector2 GetSize();
     engine::Transform* GetTransform();
 
-    engine::Ref<engine::SceneNode> template_;
+    engine::Ref<engine::SceneNode> templateNode;
     engine::Vector2 gap;
 
 private:
-    engine::Vector2 m_size;
-    engine::Ref<engine::Transform> m_rect;
+    engine::Vector2 m_Size;
+    engine::Ref<engine::Transform> m_Rect;
 };
 
 }  // namespace xgame::XGUI

@@ -22,9 +22,9 @@ void TreeItem::Describe(engine::TypeBuilder<TreeItem>& type) {
     type.Property<&T::GetInfo, &T::SetInfo>("info")
         .Property<&T::IsSelected, &T::SetSelected>("isSelected")
         .Property<&T::GetEnableSelect, &T::SetEnableSelect>("enableSelect")
-        .Property<&T::GetWith>("with")
+        .Property<&T::GetWidth>("with")
         .Property<&T::GetHeight>("height")
-        .Field<&T::old_Selected>("oldSelected")
+        .Field<&T::oldSelected>("oldSelected")
         .Field<&T::isOpen>("isOpen")
         .Field<&T::selectIndex>("selectIndex")
         .Field<&T::visible>("visible")
@@ -46,12 +46,12 @@ void TreeItem::Describe(engine::TypeBuilder<TreeItem>& type) {
 }
 
 void TreeItem::SetInfo(std::shared_ptr<TreeItemInfo> info) {
-    m_info = std::move(info);
-    lastInfo = nullptr;
+    m_Info = std::move(info);
+    m_LastInfo = nullptr;
 }
 
 void TreeItem::SetSelected(bool selected) {
-    b_Selected = selected;
+    m_Selected = selected;
     if (button) button->SetSelected(selected, true);
 }
 
@@ -63,7 +63,7 @@ void TreeItem::SetEnableSelect(bool enable) {
     if (button) button->enableSelect = enable;
 }
 
-float TreeItem::GetWith() const {
+float TreeItem::GetWidth() const {
     return transfrom ? transfrom->GetSizeDelta().x : defaultSize.x;
 }
 
@@ -88,8 +88,8 @@ void TreeItem::Show(engine::SceneNode& node, engine::Transform& parent, bool eff
 }
 
 void TreeItem::Refresh() {
-    if (button && m_info) button->SetLabel(m_info->title);
-    SetSelected(b_Selected);
+    if (button && m_Info) button->SetLabel(m_Info->title);
+    SetSelected(m_Selected);
 }
 
 void TreeItem::Hide() {
@@ -108,7 +108,7 @@ void TreeItem::Hide() {
 void TreeItem::PlayShowEffect(engine::Transform& parent, bool effect, const engine::Rect& viewRect,
                               bool moving) {
     if (!transfrom) return;
-    const int layer = m_info ? m_info->layer : 0;
+    const int layer = m_Info ? m_Info->layer : 0;
     if (layer != 1 || moving) {
         EngineExtension::SetParentOEx(*transfrom, &parent);
         ApplyPos();
@@ -137,12 +137,12 @@ void TreeItem::ApplyGlidePos() {
 }
 
 std::shared_ptr<TreeItemInfo> TreeItem::GetLastFirstInfo() {
-    if (!lastInfo) {
-        auto info = m_info;
+    if (!m_LastInfo) {
+        auto info = m_Info;
         while (info && info->HasList()) info = info->list.front();
-        lastInfo = info;
+        m_LastInfo = info;
     }
-    return lastInfo;
+    return m_LastInfo;
 }
 
 void TreeItem::OnButtonClick() {

@@ -26,15 +26,15 @@ class TreeItem : public engine::SharedObject {
 public:
     static void Describe(engine::TypeBuilder<TreeItem>& type);
 
-    const std::shared_ptr<TreeItemInfo>& GetInfo() const { return m_info; }
+    const std::shared_ptr<TreeItemInfo>& GetInfo() const { return m_Info; }
     void SetInfo(std::shared_ptr<TreeItemInfo> info);
-    bool IsSelected() const { return b_Selected; }
+    bool IsSelected() const { return m_Selected; }
     /// Also sets the attached button, with its callbacks.
     void SetSelected(bool selected);
     /// The attached button's; false, and ignored, while no row is shown.
     bool GetEnableSelect() const;
     void SetEnableSelect(bool enable);
-    float GetWith() const;
+    float GetWidth() const;
     float GetHeight() const;
 
     /// Attaches the row object and shows the row on it, under `parent`.
@@ -64,14 +64,14 @@ public:
     engine::Ref<XButton> button;
     engine::Callback<void(const std::shared_ptr<TreeItem>&)> onClick;
     /// The selected value last reported to scripts.
-    bool old_Selected = false;
+    bool oldSelected = false;
 
 private:
     void OnButtonClick();
 
-    std::shared_ptr<TreeItemInfo> m_info;
-    std::shared_ptr<TreeItemInfo> lastInfo;
-    bool b_Selected = false;
+    std::shared_ptr<TreeItemInfo> m_Info;
+    std::shared_ptr<TreeItemInfo> m_LastInfo;
+    bool m_Selected = false;
 };
 
 }  // namespace xgame::XGUI

@@ -18,7 +18,7 @@ public:
     static void Describe(engine::TypeBuilder<TreeItemInfo>& type);
 
     std::shared_ptr<TreeItemInfo> GetParent() const { return parent.lock(); }
-    std::shared_ptr<TreeItem> GetParentItem() const { return parent_item.lock(); }
+    std::shared_ptr<TreeItem> GetParentItem() const { return parentItem.lock(); }
     /// Whether it has children.
     bool HasList() const { return !list.empty(); }
 
@@ -36,7 +36,7 @@ public:
     int count = 0;
     int layer = 0;
     std::weak_ptr<TreeItemInfo> parent;
-    std::weak_ptr<TreeItem> parent_item;
+    std::weak_ptr<TreeItem> parentItem;
 };
 
 }  // namespace xgame::XGUI

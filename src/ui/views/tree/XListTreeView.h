@@ -12,6 +12,7 @@
 #include "engine/math/Rect.h"
 #include "ui/views/XView.h"
 #include "ui/views/tree/ListTreeObj.h"
+#include "ui/views/tree/TreeRowPool.h"
 
 namespace xgame::XGUI {
 
@@ -26,10 +27,12 @@ class XScrollRect;
 class XListTreeView : public XView {
 public:
     enum class Layout { Horizontal, Vertical };
+    static constexpr engine::Enumerator<Layout> kLayoutNames[] = {
+        {"Horizontal", Layout::Horizontal}, {"Vertical", Layout::Vertical}};
     using Item = std::shared_ptr<TreeItem>;
     using Info = std::shared_ptr<TreeItemInfo>;
 
-    static constexpr const char* topKey = "topTree";
+    static constexpr const char* kTopKey = "topTree";
 
     static void Describe(engine::TypeBuilder<XListTreeView>& type);
 
@@ -44,7 +47,7 @@ public:
     void CancelSelected();
     /// Clicks on the rows of a registered layer select nothing.
     void LayerNotClick(int layer, bool sele);
-    void ForceCountLayer() { invalidDraw = true; }
+    void ForceCountLayer() { m_InvalidDraw = true; }
     void OnScrollToItem(const std::optional<std::string>& key);
     void ScrollToTop(float smothTime);
     void ScrollToBottom(float smothTime);
@@ -55,16 +58,16 @@ public:
     void Setup();
 
     std::vector<ListTreeObj> templates;
-    engine::Ref<XScrollRect> m_scrollRect;
-    engine::Ref<engine::Transform> m_content;
-    engine::Ref<engine::Transform> m_viewPort;
+    engine::Ref<XScrollRect> scrollRect;
+    engine::Ref<engine::Transform> content;
+    engine::Ref<engine::Transform> viewPort;
     Layout layout = Layout::Vertical;
-    float m_top = 0;
-    float m_botton = 0;
-    float m_right = 0;
-    float m_left = 0;
-    bool m_autoSelFirst = false;
-    bool m_scrollToSelect = false;
+    float top = 0;
+    float bottom = 0;
+    float right = 0;
+    float left = 0;
+    bool autoSelFirst = false;
+    bool scrollToSelect = false;
 
     /// With the row object's instance id.
     engine::Callback<void(int)> onItemClick;
@@ -115,35 +118,35 @@ private:
 
     int LayerOf(const TreeItem& item) const;
 
-    engine::Ref<engine::Transform> m_transform;
-    engine::Rect s_viewRect;
-    std::string n_treeJson;
-    Info n_treeData;
-    std::unordered_map<std::string, Item> n_totalItem;
-    std::unordered_set<std::string> n_totalKeys;
-    std::vector<std::string> n_countKeys;
-    int n_count = 0;
-    std::map<int, std::string> n_layerSeleMap;
-    std::map<int, bool> layerNotClickMap;
-    std::map<int, std::deque<engine::Ref<engine::SceneNode>>> loops;
-    std::deque<Item> loops2;
-    engine::Vector2 total_size;
+    engine::Ref<engine::Transform> m_Transform;
+    engine::Rect m_ViewRect;
+    std::string m_TreeJson;
+    Info m_TreeData;
+    std::unordered_map<std::string, Item> m_TotalItem;
+    std::unordered_set<std::string> m_TotalKeys;
+    std::vector<std::string> m_CountKeys;
+    int m_Count = 0;
+    std::map<int, std::string> m_LayerSeleMap;
+    std::map<int, bool> m_LayerNotClickMap;
+    TreeRowPool m_Loops;
+    std::deque<Item> m_Loops2;
+    engine::Vector2 m_TotalSize;
 
-    bool invalidDatas = false;
-    bool invalidUpdate = false;
-    bool invaildCancelSele = false;
-    bool invalidView = false;
-    bool invalidDraw = false;
-    bool invaild_scrollTop = false;
-    bool invaild_scrollBotton = false;
-    std::string invaild_scrollToItm;
-    std::string invalid_seleIndex_step1;
-    std::string invalid_seleIndex_step2;
-    float smoothTime = 0;
-    float olddelateY = 100;
+    bool m_InvalidDatas = false;
+    bool m_InvalidUpdate = false;
+    bool m_InvalidCancelSele = false;
+    bool m_InvalidView = false;
+    bool m_InvalidDraw = false;
+    bool m_InvalidScrollTop = false;
+    bool m_InvalidScrollBottom = false;
+    std::string m_InvalidScrollToItem;
+    std::string m_InvalidSeleIndexStep1;
+    std::string m_InvalidSeleIndexStep2;
+    float m_SmoothTime = 0;
+    float m_OldDeltaY = 100;
     /// 1 walks the rows forward, 2 backward.
-    float dragYType = 1;
-    bool scrollDrag = false;
+    float m_DragYType = 1;
+    bool m_ScrollDrag = false;
 };
 
 }  // namespace xgame::XGUI

@@ -5,24 +5,24 @@
 namespace xgame::XGUI {
 
 void XInputField::Describe(engine::TypeBuilder<XInputField>& type) {
-    type.Field<&XInputField::OnPointerClickCallBack>("OnPointerClickCallBack")
+    type.Field<&XInputField::onPointerClickCallBack>("OnPointerClickCallBack")
         .Method<&XInputField::OnPointerClick>("OnPointerClick(event)")
         .Method<&XInputField::ClearEvent>("ClearEvent");
 }
 
 void XInputField::OnPointerClick(engine::PointerEvent& event) {
     InputField::OnPointerClick(event);
-    OnPointerClickCallBack();
+    onPointerClickCallBack();
 }
 
 void XInputField::ClearEvent() {
     onValueChanged.Clear();
     onEndEdit.Clear();
-    OnPointerClickCallBack.Clear();
+    onPointerClickCallBack.Clear();
 }
 
 void XInputField::OnDestroy() {
-    OnPointerClickCallBack.Clear();
+    onPointerClickCallBack.Clear();
     onValidateInput.Clear();
     InputField::OnDestroy();
     ClearEvent();

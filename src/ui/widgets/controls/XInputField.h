@@ -13,7 +13,7 @@ public:
     void OnPointerClick(engine::PointerEvent& event) override;
     void ClearEvent();
 
-    engine::Callback<void()> OnPointerClickCallBack;
+    engine::Callback<void()> onPointerClickCallBack;
 
 protected:
     void OnDestroy() override;

@@ -6,9 +6,9 @@
 namespace xgame::XGUI {
 
 void XNormalButton::Describe(engine::TypeBuilder<XNormalButton>& type) {
-    type.Stored<&XNormalButton::m_longPressTime>("m_longPressTime")
-        .Field<&XNormalButton::m_longPressTime>("longPressTime")
-        .Field<&XNormalButton::m_longCalled>("longCalled")
+    type.Stored<&XNormalButton::m_LongPressTime>("m_longPressTime")
+        .Field<&XNormalButton::m_LongPressTime>("longPressTime")
+        .Field<&XNormalButton::m_LongCalled>("longCalled")
         .Field<&XNormalButton::onLongClickHandler>("onLongClickHandler")
         .Field<&XNormalButton::onPointerDown>("onPointerDown")
         .Field<&XNormalButton::onPointerUp>("onPointerUp")
@@ -23,10 +23,10 @@ void XNormalButton::Describe(engine::TypeBuilder<XNormalButton>& type) {
 }
 
 void XNormalButton::OnPointerDown(engine::PointerEvent&) {
-    m_longCalled = false;
+    m_LongCalled = false;
     if (onLongClickHandler) {
         CancelCalls();
-        CallAfter(m_longPressTime, {this, &XNormalButton::OnLongClick});
+        CallAfter(m_LongPressTime, {this, &XNormalButton::OnLongClick});
     }
     onPointerDown();
 }
@@ -42,7 +42,7 @@ void XNormalButton::OnPointerExit(engine::PointerEvent&) {
 }
 
 void XNormalButton::OnLongClick() {
-    m_longCalled = true;
+    m_LongCalled = true;
     onLongClickHandler();
 }
 
@@ -64,13 +64,13 @@ void XNormalButton::ClearEvent() {
 }
 
 void XNormalButton::OnDestroy() {
-    m_longCalled = false;
+    m_LongCalled = false;
     Button::OnDestroy();
     ClearEvent();
 }
 
 void XNormalButton::Press() {
-    if (!m_longCalled && IsUsable()) onClick();
+    if (!m_LongCalled && IsUsable()) onClick();
 }
 
 }  // namespace xgame::XGUI

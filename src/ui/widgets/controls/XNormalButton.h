@@ -30,9 +30,9 @@ protected:
 private:
     void Press();
 
-    float m_longPressTime = 0.5f;
+    float m_LongPressTime = 0.5f;
     /// Whether the long press has fired since the pointer went down.
-    bool m_longCalled = false;
+    bool m_LongCalled = false;
 };
 
 }  // namespace xgame::XGUI

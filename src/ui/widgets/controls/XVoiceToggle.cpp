@@ -9,11 +9,11 @@
 namespace xgame::XGUI {
 
 void XVoiceToggle::Describe(engine::TypeBuilder<XVoiceToggle>& type) {
-    type.Stored<&XVoiceToggle::m_IsOn>("m_IsOn")
-        .Stored<&XVoiceToggle::m_Group>("m_Group")
-        .Field<&XVoiceToggle::m_IsOn>("isOn")
-        .Field<&XVoiceToggle::m_Group>("group")
-        .Field<&XVoiceToggle::OnValueChange>("OnValueChange")
+    type.Stored<&XVoiceToggle::isOn>("m_IsOn")
+        .Stored<&XVoiceToggle::group>("m_Group")
+        .Field<&XVoiceToggle::isOn>("isOn")
+        .Field<&XVoiceToggle::group>("group")
+        .Field<&XVoiceToggle::onValueChange>("OnValueChange")
         .Method<&XVoiceToggle::ChageValue>("ChageValue")
         .Method<&XVoiceToggle::SwitchOff>("SwitchOff")
         .Method<&XVoiceToggle::SwitchOn>("SwitchOn")
@@ -21,24 +21,24 @@ void XVoiceToggle::Describe(engine::TypeBuilder<XVoiceToggle>& type) {
 }
 
 void XVoiceToggle::ChageValue() {
-    if (!m_Group) return;
-    m_Group->NotifyToggleOn(this);
+    if (!group) return;
+    group->NotifyToggleOn(this);
     // Scripts count on this second report of the chosen toggle.
-    OnValueChange();
+    onValueChange();
 }
 
 void XVoiceToggle::OnEnable() {
-    if (!m_Group) {
+    if (!group) {
         engine::Transform* parent = GetTransform().GetParent();
         if (!parent) return;
-        m_Group = &EngineExtension::TryGetComponent<XVoiceToggleGroup>(parent->GetNode());
+        group = &EngineExtension::TryGetComponent<XVoiceToggleGroup>(parent->GetNode());
     }
-    m_Group->AddToggle(this);
+    group->AddToggle(this);
 }
 
-void XVoiceToggle::Switch(bool isOn) {
-    m_IsOn = isOn;
-    OnValueChange();
+void XVoiceToggle::Switch(bool on) {
+    isOn = on;
+    onValueChange();
 }
 
 }  // namespace xgame::XGUI

@@ -11,8 +11,8 @@ class XVoiceToggle : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<XVoiceToggle>& type);
 
-    bool IsOn() const { return m_IsOn; }
-    const engine::Ref<XVoiceToggleGroup>& GetGroup() const { return m_Group; }
+    bool IsOn() const { return isOn; }
+    const engine::Ref<XVoiceToggleGroup>& GetGroup() const { return group; }
     /// Switches this one over and the rest of the group off. Scripts and templates call it.
     void ChageValue();
     // Both report, even when the value stays.
@@ -20,15 +20,15 @@ public:
     void SwitchOff() { Switch(false); }
 
     using OnValueChangeEvent = engine::Callback<void()>;
-    OnValueChangeEvent OnValueChange;
-    bool m_IsOn = false;
-    engine::Ref<XVoiceToggleGroup> m_Group;
+    OnValueChangeEvent onValueChange;
+    bool isOn = false;
+    engine::Ref<XVoiceToggleGroup> group;
 
     void OnEnable() override;
-    void OnDisable() override { OnValueChange.Clear(); }
+    void OnDisable() override { onValueChange.Clear(); }
 
 private:
-    void Switch(bool isOn);
+    void Switch(bool on);
 };
 
 }  // namespace xgame::XGUI

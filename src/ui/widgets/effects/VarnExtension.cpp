@@ -118,44 +118,44 @@ void VarnExtension::SetSize(engine::Transform& rect, float width, float height) 
     rect.SetSize(1, height);
 }
 
-void VarnExtension::SetGray(Graphic& graphic, bool isGary, float saturation) {
-    if (dynamic_cast<engine::Text*>(&graphic)) return SetTextGray(graphic, isGary);
-    if (IsMaskGray(graphic, isGary)) return;
-    if (!isGary) return graphic.SetMaterial(nullptr);
+void VarnExtension::SetGray(Graphic& graphic, bool isGray, float saturation) {
+    if (dynamic_cast<engine::Text*>(&graphic)) return SetTextGray(graphic, isGray);
+    if (IsMaskGray(graphic, isGray)) return;
+    if (!isGray) return graphic.SetMaterial(nullptr);
     const Ref<Material>& gray = SharedMaterial(GrayMaterial(), xgame::EffectShaders::kGray);
     graphic.SetMaterial(gray);
     // Without the shader the graphic is left on the default material, which is not to be changed.
     if (gray) gray->SetFloat("_Saturation", saturation);
 }
 
-void VarnExtension::SetGray(engine::Selectable& selectable, bool isGary, bool isInCludeText) {
+void VarnExtension::SetGray(engine::Selectable& selectable, bool isGray, bool isInCludeText) {
     for (Graphic* graphic : selectable.GetNode().GetComponentsInChildren<Graphic>(true)) {
         if (dynamic_cast<xgame::XGUI::XImageSequence*>(graphic)) continue;
         const bool isText = dynamic_cast<engine::Text*>(graphic) != nullptr;
-        if (!isText || isInCludeText) SetGray(*graphic, isGary, 0);
+        if (!isText || isInCludeText) SetGray(*graphic, isGray, 0);
     }
 }
 
-void VarnExtension::SetChildrenGray(engine::Transform& rect, bool isGary, float saturation) {
+void VarnExtension::SetChildrenGray(engine::Transform& rect, bool isGray, float saturation) {
     for (Graphic* graphic : rect.GetNode().GetComponentsInChildren<Graphic>(false)) {
-        SetGray(*graphic, isGary, saturation);
+        SetGray(*graphic, isGray, saturation);
     }
 }
 
-bool VarnExtension::IsMaskGray(Graphic& graphic, bool isGary) {
+bool VarnExtension::IsMaskGray(Graphic& graphic, bool isGray) {
     const Ref<Material> material = graphic.GetMaterial();
     if (!xgame::EffectShaders::Uses(material, xgame::EffectShaders::kMaskGray)) return false;
-    material->SetFloat("_Saturation", isGary ? 0 : 1);
+    material->SetFloat("_Saturation", isGray ? 0 : 1);
     return true;
 }
 
-void VarnExtension::SetDim(Graphic& graphic, bool isGary) {
-    graphic.SetMaterial(isGary ? SharedMaterial(engine::ImmortalField<&SharedLooks::dim>(),
+void VarnExtension::SetDim(Graphic& graphic, bool isGray) {
+    graphic.SetMaterial(isGray ? SharedMaterial(engine::ImmortalField<&SharedLooks::dim>(),
                                                 xgame::EffectShaders::kGaussianBlur)
                                : nullptr);
 }
 
-void VarnExtension::SetTextGray(Graphic& graphic, bool isGary) {
+void VarnExtension::SetTextGray(Graphic& graphic, bool isGray) {
     // Other texts have no gray look of their own, and stay as they are.
-    if (auto* text = dynamic_cast<xgame::XGUI::XText*>(&graphic)) text->SetGray(isGary);
+    if (auto* text = dynamic_cast<xgame::XGUI::XText*>(&graphic)) text->SetGray(isGray);
 }

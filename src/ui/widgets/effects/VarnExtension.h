@@ -42,15 +42,15 @@ public:
 
     /// The saturation belongs to the shared material, so the latest one shows on every gray
     /// graphic.
-    static void SetGray(engine::Graphic& graphic, bool isGary, float saturation);
+    static void SetGray(engine::Graphic& graphic, bool isGray, float saturation);
     /// Image sequences are left alone, and texts too unless `isInCludeText`.
-    static void SetGray(engine::Selectable& selectable, bool isGary, bool isInCludeText);
+    static void SetGray(engine::Selectable& selectable, bool isGray, bool isInCludeText);
     /// Only the active graphics.
-    static void SetChildrenGray(engine::Transform& rect, bool isGary, float saturation);
+    static void SetChildrenGray(engine::Transform& rect, bool isGray, float saturation);
     /// A graphic under the masking gray shader keeps it, and is grayed through its saturation.
-    static bool IsMaskGray(engine::Graphic& graphic, bool isGary);
-    static void SetDim(engine::Graphic& graphic, bool isGary);
+    static bool IsMaskGray(engine::Graphic& graphic, bool isGray);
+    static void SetDim(engine::Graphic& graphic, bool isGray);
 
 private:
-    static void SetTextGray(engine::Graphic& graphic, bool isGary);
+    static void SetTextGray(engine::Graphic& graphic, bool isGray);
 };

@@ -11,22 +11,22 @@ namespace xgame::XGUI {
 
 void XDissovle::Describe(engine::TypeBuilder<XDissovle>& type) {
     type.Stored<&XDissovle::sprite>("sprite")
-        .Stored<&XDissovle::DissolvEdgeColor>("DissolvEdgeColor")
-        .Stored<&XDissovle::EdgeColor>("EdgeColor")
-        .Stored<&XDissovle::DissolveFactor1>("DissolveFactor1")
-        .Stored<&XDissovle::DissolveFactor2>("DissolveFactor2")
-        .Stored<&XDissovle::m_Duration>("m_Duration")
-        .Stored<&XDissovle::m_Saturation>("m_Saturation")
+        .Stored<&XDissovle::dissolvEdgeColor>("DissolvEdgeColor")
+        .Stored<&XDissovle::edgeColor>("EdgeColor")
+        .Stored<&XDissovle::dissolveFactor1>("DissolveFactor1")
+        .Stored<&XDissovle::dissolveFactor2>("DissolveFactor2")
+        .Stored<&XDissovle::duration>("m_Duration")
+        .Stored<&XDissovle::saturation>("m_Saturation")
         .Stored<&XDissovle::m_IsOn>("m_IsOn")
         .Property<&XDissovle::sprite, &XDissovle::SetSprite>("pSprite")
-        .Property<&XDissovle::DissolvEdgeColor, &XDissovle::SetDissolvEdgeColor>(
+        .Property<&XDissovle::dissolvEdgeColor, &XDissovle::SetDissolvEdgeColor>(
             "pDissolvEdgeColor")
-        .Property<&XDissovle::EdgeColor, &XDissovle::SetEdgeColor>("pEdgeColor")
-        .Property<&XDissovle::DissolveFactor1, &XDissovle::SetDissolveFactor1>("pDissolveFactor1")
-        .Property<&XDissovle::DissolveFactor2, &XDissovle::SetDissolveFactor2>("pDissolveFactor2")
+        .Property<&XDissovle::edgeColor, &XDissovle::SetEdgeColor>("pEdgeColor")
+        .Property<&XDissovle::dissolveFactor1, &XDissovle::SetDissolveFactor1>("pDissolveFactor1")
+        .Property<&XDissovle::dissolveFactor2, &XDissovle::SetDissolveFactor2>("pDissolveFactor2")
         .Property<&XDissovle::IsOn, &XDissovle::SetIsOn>("isOn")
-        .Field<&XDissovle::m_Duration>("duration")
-        .Field<&XDissovle::m_Saturation>("saturation");
+        .Field<&XDissovle::duration>("duration")
+        .Field<&XDissovle::saturation>("saturation");
 }
 
 void XDissovle::SetIsOn(bool isOn) {
@@ -36,41 +36,41 @@ void XDissovle::SetIsOn(bool isOn) {
 
 void XDissovle::SetSprite(const engine::Ref<engine::Sprite>& value) {
     sprite = value;
-    if (material) material->SetTexture("_DissolveTex", sprite ? sprite->GetTexture() : nullptr);
+    if (m_Material) m_Material->SetTexture("_DissolveTex", sprite ? sprite->GetTexture() : nullptr);
 }
 
 void XDissovle::SetDissolvEdgeColor(engine::Color value) {
-    DissolvEdgeColor = value;
-    if (material) material->SetColor("_DissolvEdgeColor", value);
+    dissolvEdgeColor = value;
+    if (m_Material) m_Material->SetColor("_DissolvEdgeColor", value);
 }
 
 void XDissovle::SetEdgeColor(engine::Color value) {
-    EdgeColor = value;
-    if (material) material->SetColor("_EdgeColor", value);
+    edgeColor = value;
+    if (m_Material) m_Material->SetColor("_EdgeColor", value);
 }
 
 void XDissovle::SetDissolveFactor1(float value) {
-    DissolveFactor1 = value;
-    if (material) material->SetFloat("_DissolveFactor1", value);
+    dissolveFactor1 = value;
+    if (m_Material) m_Material->SetFloat("_DissolveFactor1", value);
 }
 
 void XDissovle::SetDissolveFactor2(float value) {
-    DissolveFactor2 = value;
-    if (material) material->SetFloat("_DissolveFactor2", value);
+    dissolveFactor2 = value;
+    if (m_Material) m_Material->SetFloat("_DissolveFactor2", value);
 }
 
 void XDissovle::OnStart() {
-    material = EffectShaders::MakeMaterial(EffectShaders::kDissovle);
-    if (!material) return;
+    m_Material = EffectShaders::MakeMaterial(EffectShaders::kDissovle);
+    if (!m_Material) return;
     if (sprite) WriteSettings();
     Apply();
 }
 
 void XDissovle::OnDestroy() {
-    if (tween) tween->Kill();
+    if (m_Tween) m_Tween->Kill();
     const auto graphic = GetGraphic();
-    if (graphic && graphic->GetMaterial() == material) graphic->SetMaterial(nullptr);
-    engine::Destroy(material);
+    if (graphic && graphic->GetMaterial() == m_Material) graphic->SetMaterial(nullptr);
+    engine::Destroy(m_Material);
 }
 
 void XDissovle::ModifyMesh(engine::VertexBuilder& mesh) {
@@ -78,25 +78,25 @@ void XDissovle::ModifyMesh(engine::VertexBuilder& mesh) {
 }
 
 void XDissovle::Apply() {
-    if (tween) std::exchange(tween, nullptr)->Kill();
+    if (m_Tween) std::exchange(m_Tween, nullptr)->Kill();
     const auto graphic = GetGraphic();
     // Until it has started, or without its shader, there is nothing to switch to.
-    if (!graphic || !material) return;
-    graphic->SetMaterial(m_IsOn ? material : nullptr);
+    if (!graphic || !m_Material) return;
+    graphic->SetMaterial(m_IsOn ? m_Material : nullptr);
     if (!m_IsOn) return;
-    tween = engine::Tweens::To(
+    m_Tween = engine::Tweens::To(
         this, [] { return 0.f; },
-        [dissolving = material](float power) { dissolving->SetFloat("_DissolvePower", power); },
-        1.f, m_Duration);
-    material->SetFloat("_Saturation", m_Saturation);
+        [dissolving = m_Material](float power) { dissolving->SetFloat("_DissolvePower", power); },
+        1.f, duration);
+    m_Material->SetFloat("_Saturation", saturation);
 }
 
 void XDissovle::WriteSettings() {
     SetSprite(sprite);
-    SetDissolvEdgeColor(DissolvEdgeColor);
-    SetEdgeColor(EdgeColor);
-    SetDissolveFactor1(DissolveFactor1);
-    SetDissolveFactor2(DissolveFactor2);
+    SetDissolvEdgeColor(dissolvEdgeColor);
+    SetEdgeColor(edgeColor);
+    SetDissolveFactor1(dissolveFactor1);
+    SetDissolveFactor2(dissolveFactor2);
 }
 
 }  // namespace xgame::XGUI

@@ -27,12 +27,12 @@ public:
     void SetDissolveFactor2(float value);
 
     engine::Ref<engine::Sprite> sprite;
-    engine::Color DissolvEdgeColor = engine::Color::Clear();
-    engine::Color EdgeColor = engine::Color::Clear();
-    float DissolveFactor1 = 0;
-    float DissolveFactor2 = 0;
-    float m_Duration = 1;
-    float m_Saturation = 1;
+    engine::Color dissolvEdgeColor = engine::Color::Clear();
+    engine::Color edgeColor = engine::Color::Clear();
+    float dissolveFactor1 = 0;
+    float dissolveFactor2 = 0;
+    float duration = 1;
+    float saturation = 1;
 
 protected:
     void OnStart() override;
@@ -42,8 +42,8 @@ private:
     void Apply();
     void WriteSettings();
 
-    engine::Ref<engine::Material> material;
-    engine::TweenPtr tween;
+    engine::Ref<engine::Material> m_Material;
+    engine::TweenPtr m_Tween;
     bool m_IsOn = false;
 };
 

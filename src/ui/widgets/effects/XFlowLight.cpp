@@ -17,11 +17,11 @@ void XFlowLight::Describe(engine::TypeBuilder<XFlowLight>& type) {
         .StoredField<&XFlowLight::speed>("speed");
 }
 
-XFlowLight::XFlowLight() : sh(XShader::GetShader(EffectShaders::kFlowLight)) {}
+XFlowLight::XFlowLight() : m_Sh(XShader::GetShader(EffectShaders::kFlowLight)) {}
 
 void XFlowLight::OnStart() {
-    if (!sh || !image) return;
-    m_Material = engine::MakeAsset<engine::Material>(sh);
+    if (!m_Sh || !image) return;
+    m_Material = engine::MakeAsset<engine::Material>(m_Sh);
     m_Material->SetTexture("_FlowTex", sprite);
     m_Material->SetColor("_FlowColor", color);
     m_Material->SetFloat("_uvAdd", uvAdd);

@@ -31,7 +31,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Ref<engine::Shader> sh;
+    engine::Ref<engine::Shader> m_Sh;
     engine::Ref<engine::Material> m_Material;
 };
 

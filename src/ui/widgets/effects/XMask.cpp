@@ -19,27 +19,27 @@ void XMask::Describe(engine::TypeBuilder<XMask>& type) {
 void XMask::SetUvAdd(float value) {
     uvAdd = value;
     // The shaders read the offset under both names; scripts and templates set this one.
-    if (material) material->SetFloat("_addUV", value);
+    if (m_Material) m_Material->SetFloat("_addUV", value);
 }
 
 void XMask::OnStart() {
-    material =
+    m_Material =
         Shaders::MakeMaterial(maskRotateSpeed > 0 ? Shaders::kMaskRotate : Shaders::kMaskGray);
-    if (!material) return;
-    if (sprite) material->SetTexture("_MaskTex", sprite->GetTexture());
-    if (maskRotateSpeed > 0) material->SetFloat("_RotateSpeed", maskRotateSpeed);
+    if (!m_Material) return;
+    if (sprite) m_Material->SetTexture("_MaskTex", sprite->GetTexture());
+    if (maskRotateSpeed > 0) m_Material->SetFloat("_RotateSpeed", maskRotateSpeed);
     if (const auto graphic = GetGraphic()) {
         const bool wasGray = Shaders::Uses(graphic->GetMaterial(), Shaders::kGray);
-        graphic->SetMaterial(material);
-        if (wasGray) material->SetFloat("_Saturation", 0);
+        graphic->SetMaterial(m_Material);
+        if (wasGray) m_Material->SetFloat("_Saturation", 0);
     }
-    material->SetFloat("_uvAdd", uvAdd);
+    m_Material->SetFloat("_uvAdd", uvAdd);
 }
 
 void XMask::OnDestroy() {
     const auto graphic = GetGraphic();
-    if (graphic && graphic->GetMaterial() == material) graphic->SetMaterial(nullptr);
-    engine::DestroyNow(material);
+    if (graphic && graphic->GetMaterial() == m_Material) graphic->SetMaterial(nullptr);
+    engine::DestroyNow(m_Material);
 }
 
 void XMask::ModifyMesh(engine::VertexBuilder& mesh) {

@@ -28,5 +28,5 @@ protected:
 private:
     void SetRotatingUv2(engine::VertexBuilder& mesh) const;
 
-    engine::Ref<engine::Material> material;
+    engine::Ref<engine::Material> m_Material;
 };

@@ -29,8 +29,8 @@ void ShrinkSliced(std::span<engine::Vertex> vertices, float centre) {
 }  // namespace
 
 void XMirrorImage::Describe(engine::TypeBuilder<XMirrorImage>& type) {
-    type.StoredField<&XMirrorImage::m_MirrorDirection>("m_MirrorDirection")
-        .StoredField<&XMirrorImage::m_Offset>("m_Offset");
+    type.StoredField<&XMirrorImage::mirrorDirection>("m_MirrorDirection")
+        .StoredField<&XMirrorImage::offset>("m_Offset");
 }
 
 void XMirrorImage::ModifyMesh(engine::VertexBuilder& mesh) {
@@ -40,7 +40,7 @@ void XMirrorImage::ModifyMesh(engine::VertexBuilder& mesh) {
     const engine::Rect rect = m_TargetImage->GetRect();
     const float centre = rect.x + rect.width / 2;
     const bool isSliced = m_TargetImage->GetImageType() == engine::ImageType::Sliced;
-    if (isSliced && count == kSlicedVertexCount && m_MirrorDirection == MirrorDirection::Right) {
+    if (isSliced && count == kSlicedVertexCount && mirrorDirection == MirrorDirection::Right) {
         ShrinkSliced(mesh.GetVertices(), centre);
     } else {
         Shrink(mesh.GetVertices(), rect.x, rect.width);
@@ -61,8 +61,8 @@ void XMirrorImage::ModifyMesh(engine::VertexBuilder& mesh) {
 void XMirrorImage::Shrink(std::span<engine::Vertex> vertices, float x, float width) const {
     for (engine::Vertex& vertex : vertices) {
         const float squeezed = (vertex.position.x + x) / 2;
-        vertex.position.x = m_MirrorDirection == MirrorDirection::Right
-                                ? squeezed - m_Offset / 2
-                                : m_Offset + squeezed + width / 2;
+        vertex.position.x = mirrorDirection == MirrorDirection::Right
+                                ? squeezed - offset / 2
+                                : offset + squeezed + width / 2;
     }
 }

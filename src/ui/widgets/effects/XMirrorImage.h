@@ -12,15 +12,17 @@ struct Vertex;
 class XMirrorImage : public engine::MeshEffect {
 public:
     enum class MirrorDirection { Right, Left };
+    static constexpr engine::Enumerator<MirrorDirection> kMirrorDirectionNames[] = {
+        {"Right", MirrorDirection::Right}, {"Left", MirrorDirection::Left}};
 
     static void Describe(engine::TypeBuilder<XMirrorImage>& type);
 
     void ModifyMesh(engine::VertexBuilder& mesh) override;
 
     /// Which half is the mirrored copy.
-    MirrorDirection m_MirrorDirection = MirrorDirection::Right;
+    MirrorDirection mirrorDirection = MirrorDirection::Right;
     /// The gap between the halves.
-    float m_Offset = 0;
+    float offset = 0;
 
 private:
     void Shrink(std::span<engine::Vertex> vertices, float x, float width) const;

@@ -10,10 +10,10 @@ namespace xgame::XGUI {
 
 void XPageTurn::Describe(engine::TypeBuilder<XPageTurn>& type) {
     type.Stored<&XPageTurn::m_FoldTime>("m_FoldTime")
-        .Stored<&XPageTurn::m_warp>("m_warp")
+        .Stored<&XPageTurn::m_Warp>("m_warp")
         .Stored<&XPageTurn::m_FadeTime>("m_FadeTime")
         .Field<&XPageTurn::alphaColor>("alphaColor")
-        .Property<&XPageTurn::m_angle, &XPageTurn::SetAngle>("Angle")
+        .Property<&XPageTurn::m_Angle, &XPageTurn::SetAngle>("Angle")
         .Method<&XPageTurn::Init>("Init")
         .Method<&XPageTurn::DoRotate>("DoRotate(callback)")
         .Method<&XPageTurn::DoFade>("DoFade");
@@ -21,21 +21,21 @@ void XPageTurn::Describe(engine::TypeBuilder<XPageTurn>& type) {
 
 void XPageTurn::Init() {
     const auto* renderer = GetNode().GetComponent<engine::MeshRenderer>();
-    material = renderer ? renderer->GetSharedMaterial() : nullptr;
-    if (!material) return;
-    material->SetFloat("_Angle", 0);
-    material->SetFloat("_Warp", m_warp);
+    m_Material = renderer ? renderer->GetSharedMaterial() : nullptr;
+    if (!m_Material) return;
+    m_Material->SetFloat("_Angle", 0);
+    m_Material->SetFloat("_Warp", m_Warp);
 }
 
 void XPageTurn::SetAngle(float angle) {
-    m_angle = angle;
-    if (material) material->SetFloat("_Angle", angle);
+    m_Angle = angle;
+    if (m_Material) m_Material->SetFloat("_Angle", angle);
 }
 
 void XPageTurn::DoRotate(const engine::Callback<void()>& callback) {
     if (!Restart()) return;
-    material->SetFloat("_Angle", 0);
-    const engine::Ref<engine::Material> page = material;
+    m_Material->SetFloat("_Angle", 0);
+    const engine::Ref<engine::Material> page = m_Material;
     engine::Tweens::To(
         page, [page] { return page->GetFloat("_Angle"); },
         [page](float angle) { page->SetFloat("_Angle", angle); }, 180.f, m_FoldTime)
@@ -44,7 +44,7 @@ void XPageTurn::DoRotate(const engine::Callback<void()>& callback) {
 
 void XPageTurn::DoFade() {
     if (!Restart()) return;
-    const engine::Ref<engine::Material> page = material;
+    const engine::Ref<engine::Material> page = m_Material;
     engine::Tweens::To(
         page, [page] { return page->GetMainColor(); },
         [page](engine::Color color) { page->SetMainColor(color); }, alphaColor, m_FadeTime);
@@ -52,13 +52,13 @@ void XPageTurn::DoFade() {
 
 void XPageTurn::OnDestroy() {
     // The material is the renderer's, and may outlive this component.
-    if (material) engine::Tweens::Kill(material);
+    if (m_Material) engine::Tweens::Kill(m_Material);
 }
 
 bool XPageTurn::Restart() {
-    if (!material) return false;
-    engine::Tweens::Kill(material);
-    material->SetMainColor(engine::Color::White());
+    if (!m_Material) return false;
+    engine::Tweens::Kill(m_Material);
+    m_Material->SetMainColor(engine::Color::White());
     return true;
 }
 

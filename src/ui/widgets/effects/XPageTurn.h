@@ -30,10 +30,10 @@ private:
     /// Stops the fold or fade under way; returns false without a material.
     bool Restart();
 
-    float m_angle = 0;
+    float m_Angle = 0;
     float m_FoldTime = 1;
-    engine::Ref<engine::Material> material;
-    float m_warp = 0;
+    engine::Ref<engine::Material> m_Material;
+    float m_Warp = 0;
     float m_FadeTime = 1;
 };
 

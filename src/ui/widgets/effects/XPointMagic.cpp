@@ -38,13 +38,13 @@ void XPointMagic::PlayMagicAnim(const engine::Callback<void()>& callback) {
 
 void XPointMagic::OnDestroy() {
     engine::Tweens::Kill(&GetTransform());
-    if (callTween) callTween->Kill();
+    if (m_CallTween) m_CallTween->Kill();
 }
 
 void XPointMagic::Vanish(const engine::Callback<void()>& callback) {
     GetNode().SetActive(false);
-    if (callTween) callTween->Kill();
-    callTween = engine::Tweens::DelayedCall(this, callduration, callback)->SetUnscaled(true);
+    if (m_CallTween) m_CallTween->Kill();
+    m_CallTween = engine::Tweens::DelayedCall(this, callduration, callback)->SetUnscaled(true);
 }
 
 }  // namespace xgame::XGUI

@@ -29,7 +29,7 @@ protected:
 private:
     void Vanish(const engine::Callback<void()>& callback);
 
-    engine::TweenPtr callTween;
+    engine::TweenPtr m_CallTween;
 };
 
 }  // namespace xgame::XGUI

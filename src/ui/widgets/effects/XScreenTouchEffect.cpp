@@ -50,8 +50,8 @@ engine::Ref<engine::SceneNode> XScreenTouchEffect::GetCurrentSelect() const {
 
 void XScreenTouchEffect::OnDisable() {
     StopAllRoutines();
-    if (rawSceneNode)
-        AssetManagement::AssetUtility::DestroyAsset(std::exchange(rawSceneNode, nullptr));
+    if (m_RawSceneNode)
+        AssetManagement::AssetUtility::DestroyAsset(std::exchange(m_RawSceneNode, nullptr));
     // The copies stay below, inactive, and the template is not loaded again.
     for (const auto& sparkle : std::exchange(m_Shown, {})) {
         if (sparkle) sparkle->SetActive(false);
@@ -74,8 +74,8 @@ engine::Routine XScreenTouchEffect::LoadTemplate() {
     if (!loader) co_return;
     co_await loader;
     if (!loader->GetError().empty()) co_return;
-    if (rawSceneNode) AssetManagement::AssetUtility::DestroyAsset(rawSceneNode);
-    rawSceneNode = loader->GetRawObject<engine::SceneNode>();
+    if (m_RawSceneNode) AssetManagement::AssetUtility::DestroyAsset(m_RawSceneNode);
+    m_RawSceneNode = loader->GetRawObject<engine::SceneNode>();
 }
 
 void XScreenTouchEffect::Play(engine::Vector2 screenPoint) {
@@ -96,8 +96,8 @@ engine::Ref<engine::SceneNode> XScreenTouchEffect::Take() {
         m_Pool.pop_back();
         if (parked) return parked;
     }
-    if (!rawSceneNode || !m_Transform) return nullptr;
-    const auto sparkle = rawSceneNode->Clone(m_Transform.Get());
+    if (!m_RawSceneNode || !m_Transform) return nullptr;
+    const auto sparkle = m_RawSceneNode->Clone(m_Transform.Get());
     if (!sparkle) return nullptr;
     if (auto* sequence = sparkle->GetComponent<XImageSequence>()) {
         sequence->SetRaycastTarget(false);

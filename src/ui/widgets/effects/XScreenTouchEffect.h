@@ -33,7 +33,7 @@ private:
     engine::Ref<engine::SceneNode> Take();
     engine::Routine Park(engine::Ref<engine::SceneNode> sparkle);
 
-    engine::Ref<engine::SceneNode> rawSceneNode;
+    engine::Ref<engine::SceneNode> m_RawSceneNode;
     /// Last in, first out.
     std::vector<engine::Ref<engine::SceneNode>> m_Pool;
     std::vector<engine::Ref<engine::SceneNode>> m_Shown;

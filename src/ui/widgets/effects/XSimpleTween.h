@@ -16,6 +16,8 @@ namespace xgame::XGUI {
 class XSimpleTween : public engine::Component {
 public:
     enum class TweenType { MoveX, MoveY, Fade };
+    static constexpr engine::Enumerator<TweenType> kTweenTypeNames[] = {
+        {"MoveX", TweenType::MoveX}, {"MoveY", TweenType::MoveY}, {"Fade", TweenType::Fade}};
 
     static void Describe(engine::TypeBuilder<XSimpleTween>& type);
 

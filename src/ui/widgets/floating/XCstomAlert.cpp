@@ -30,7 +30,7 @@ void XCstomAlert::Describe(engine::TypeBuilder<XCstomAlert>& type) {
         .Stored<&XCstomAlert::m_StartAlpha>("m_StartAlpha")
         .Stored<&XCstomAlert::m_EndAlpha>("m_EndAlpha")
         .Method<&XCstomAlert::Show>("Show(str)")
-        .Method<&XCstomAlert::isClear>("isClear");
+        .Method<&XCstomAlert::IsClear>("isClear");
 }
 
 void XCstomAlert::OnWake() {
@@ -38,9 +38,9 @@ void XCstomAlert::OnWake() {
 }
 
 XCstomAlert::CellPtr XCstomAlert::TakeCell() {
-    while (!loopList.empty()) {
-        CellPtr cell = std::move(loopList.front());
-        loopList.erase(loopList.begin());
+    while (!m_LoopList.empty()) {
+        CellPtr cell = std::move(m_LoopList.front());
+        m_LoopList.erase(m_LoopList.begin());
         // A cell destroyed from outside is not reused.
         if (cell->sceneNode && cell->rectTransform) return cell;
     }
@@ -69,7 +69,7 @@ void XCstomAlert::Show(const std::string& str) {
     engine::Tweens::Kill(&group);
     engine::Tweens::Kill(&transform);
     cell->sceneNode->SetActive(true);
-    showList[cell->instanceID] = cell;
+    m_ShowList[cell->instanceID] = cell;
 
     engine::TransformTweens::AnchoredMoveY(transform, transform.GetLocalPosition().y + m_MoveSpace,
                                            m_Time)
@@ -87,8 +87,8 @@ void XCstomAlert::Park(const CellPtr& cell) {
     if (cell->canvasGroup) engine::Tweens::Kill(cell->canvasGroup);
     if (cell->rectTransform) engine::Tweens::Kill(cell->rectTransform);
     if (cell->sceneNode) cell->sceneNode->SetActive(false);
-    showList.erase(cell->instanceID);
-    loopList.push_back(cell);
+    m_ShowList.erase(cell->instanceID);
+    m_LoopList.push_back(cell);
 }
 
 }  // namespace xgame::XGUI

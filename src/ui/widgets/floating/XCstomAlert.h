@@ -35,7 +35,7 @@ public:
 
     void Show(const std::string& str);
     /// Forgets the parked cells, which stay inactive where they are; cells on show still return.
-    void isClear() { loopList.clear(); }
+    void IsClear() { m_LoopList.clear(); }
 
 protected:
     void OnWake() override;
@@ -56,8 +56,8 @@ private:
     engine::Ease m_AlphaEase = engine::Ease::Linear;
     float m_StartAlpha = 1;
     float m_EndAlpha = 0;
-    std::map<int, CellPtr> showList;  ///< By the instance id of the cell's node.
-    std::vector<CellPtr> loopList;    ///< Reused from the front.
+    std::map<int, CellPtr> m_ShowList;  ///< By the instance id of the cell's node.
+    std::vector<CellPtr> m_LoopList;    ///< Reused from the front.
 };
 
 }  // namespace xgame::XGUI

@@ -11,19 +11,19 @@
 namespace xgame::XGUI {
 
 void XFightPromote::Describe(engine::TypeBuilder<XFightPromote>& type) {
-    type.Stored<&XFightPromote::rootTrans>("rootTrans")
-        .Stored<&XFightPromote::rootGroup>("rootGroup")
-        .Stored<&XFightPromote::tweenText>("tweenText")
-        .Stored<&XFightPromote::point>("point")
-        .Stored<&XFightPromote::startTans>("startTans")
-        .Stored<&XFightPromote::baoGuang>("baoGuang")
-        .Stored<&XFightPromote::border>("border")
+    type.Stored<&XFightPromote::m_RootTrans>("rootTrans")
+        .Stored<&XFightPromote::m_RootGroup>("rootGroup")
+        .Stored<&XFightPromote::m_TweenText>("tweenText")
+        .Stored<&XFightPromote::m_Point>("point")
+        .Stored<&XFightPromote::m_StartTans>("startTans")
+        .Stored<&XFightPromote::m_BaoGuang>("baoGuang")
+        .Stored<&XFightPromote::m_Border>("border")
         .Stored<&XFightPromote::m_FadeInTime>("m_FadeInTime")
         .Stored<&XFightPromote::m_FadeInDelayTime>("m_FadeInDelayTime")
         .Stored<&XFightPromote::m_TextTime>("m_TextTime")
         .Stored<&XFightPromote::m_FadeOutTime>("m_FadeOutTime")
         .Stored<&XFightPromote::m_FadeOutDelayTime>("m_FadeOutDelayTime")
-        .Stored<&XFightPromote::m_moveTime>("m_moveTime")
+        .Stored<&XFightPromote::m_MoveTime>("m_moveTime")
         .Method<&XFightPromote::PromoteAnim>("PromoteAnim(to, action)", engine::Callback<void()>());
 }
 
@@ -32,61 +32,61 @@ void XFightPromote::SetActive(const engine::Ref<engine::SceneNode>& node, bool a
 }
 
 void XFightPromote::StopAll() {
-    if (startTans) engine::Tweens::Kill(startTans);
-    if (rootGroup) engine::Tweens::Kill(rootGroup);
-    if (floatTween) std::exchange(floatTween, nullptr)->Kill();
+    if (m_StartTans) engine::Tweens::Kill(m_StartTans);
+    if (m_RootGroup) engine::Tweens::Kill(m_RootGroup);
+    if (m_FloatTween) std::exchange(m_FloatTween, nullptr)->Kill();
 }
 
 void XFightPromote::PromoteAnim(int to, const engine::Callback<void()>& action) {
     StopAll();
-    if (startTans) {
-        startTans->GetNode().SetActive(false);
-        startTans->SetLocalPosition({0, 0, 0});
+    if (m_StartTans) {
+        m_StartTans->GetNode().SetActive(false);
+        m_StartTans->SetLocalPosition({0, 0, 0});
     }
-    SetActive(baoGuang, true);
-    SetActive(border, true);
-    if (tweenText) tweenText->SetText("");
-    if (!rootGroup) return RollNumber(to, action);
-    rootGroup->SetAlpha(0);
-    FadeGroup(*rootGroup, 1, m_FadeInTime)
+    SetActive(m_BaoGuang, true);
+    SetActive(m_Border, true);
+    if (m_TweenText) m_TweenText->SetText("");
+    if (!m_RootGroup) return RollNumber(to, action);
+    m_RootGroup->SetAlpha(0);
+    FadeGroup(*m_RootGroup, 1, m_FadeInTime)
         ->SetDelay(m_FadeInDelayTime)
         ->OnComplete({this, [this, to, action] { RollNumber(to, action); }});
 }
 
 void XFightPromote::RollNumber(int to, const engine::Callback<void()>& action) {
-    floatTween =
+    m_FloatTween =
         engine::Tweens::To(
             this, [] { return 0.0f; },
             [this](float value) {
                 // Cut toward zero; a loss still reads "+-5".
-                if (tweenText) {
-                    tweenText->SetText(engine::Format("+{0}", engine::SaturateCast<int>(value)));
+                if (m_TweenText) {
+                    m_TweenText->SetText(engine::Format("+{0}", engine::SaturateCast<int>(value)));
                 }
             },
             static_cast<float>(to), m_TextTime)
             ->OnComplete({this, [this, action] {
-                              floatTween = nullptr;
+                              m_FloatTween = nullptr;
                               FadeOut(action);
                           }});
 }
 
 void XFightPromote::FadeOut(const engine::Callback<void()>& action) {
-    if (!rootGroup) return Fly(action);
-    FadeGroup(*rootGroup, 0, m_FadeOutTime)
+    if (!m_RootGroup) return Fly(action);
+    FadeGroup(*m_RootGroup, 0, m_FadeOutTime)
         ->SetDelay(m_FadeOutDelayTime)
         ->OnComplete({this, [this, action] { Fly(action); }});
 }
 
 void XFightPromote::Fly(const engine::Callback<void()>& action) {
-    SetActive(baoGuang, false);
-    SetActive(border, false);
-    if (!startTans) return action();
-    startTans->GetNode().SetActive(true);
-    const engine::Vector3 goal = point ? point->GetPosition() : startTans->GetPosition();
-    engine::TransformTweens::Move(*startTans, goal, m_moveTime)
+    SetActive(m_BaoGuang, false);
+    SetActive(m_Border, false);
+    if (!m_StartTans) return action();
+    m_StartTans->GetNode().SetActive(true);
+    const engine::Vector3 goal = m_Point ? m_Point->GetPosition() : m_StartTans->GetPosition();
+    engine::TransformTweens::Move(*m_StartTans, goal, m_MoveTime)
         ->SetEase(engine::Ease::OutCirc)
         ->OnComplete({this, [this, action] {
-                          if (startTans) startTans->GetNode().SetActive(false);
+                          if (m_StartTans) m_StartTans->GetNode().SetActive(false);
                           action();
                       }});
 }

@@ -29,20 +29,20 @@ private:
     void Fly(const engine::Callback<void()>& action);
     static void SetActive(const engine::Ref<engine::SceneNode>& node, bool active);
 
-    engine::Ref<engine::Transform> rootTrans;
-    engine::Ref<engine::CanvasGroup> rootGroup;
-    engine::Ref<engine::Text> tweenText;
-    engine::Ref<engine::Transform> point;
-    engine::Ref<engine::Transform> startTans;
-    engine::Ref<engine::SceneNode> baoGuang;
-    engine::Ref<engine::SceneNode> border;
+    engine::Ref<engine::Transform> m_RootTrans;
+    engine::Ref<engine::CanvasGroup> m_RootGroup;
+    engine::Ref<engine::Text> m_TweenText;
+    engine::Ref<engine::Transform> m_Point;
+    engine::Ref<engine::Transform> m_StartTans;
+    engine::Ref<engine::SceneNode> m_BaoGuang;
+    engine::Ref<engine::SceneNode> m_Border;
     float m_FadeInTime = 0.05f;
     float m_FadeInDelayTime = 0.2f;
     float m_TextTime = 0.75f;
     float m_FadeOutTime = 0.2f;
     float m_FadeOutDelayTime = 0.6f;
-    float m_moveTime = 0.45f;
-    engine::TweenPtr floatTween;
+    float m_MoveTime = 0.45f;
+    engine::TweenPtr m_FloatTween;
 };
 
 }  // namespace xgame::XGUI

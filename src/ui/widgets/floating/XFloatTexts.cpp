@@ -26,9 +26,9 @@ void XFloatTexts::FloatData::Describe(engine::TypeBuilder<FloatData>& type) {
 }
 
 void XFloatTexts::Describe(engine::TypeBuilder<XFloatTexts>& type) {
-    type.Stored<&XFloatTexts::showEditor>("showEditor")
-        .Stored<&XFloatTexts::textTemplate>("template")
-        .Stored<&XFloatTexts::direction>("direction")
+    type.Stored<&XFloatTexts::m_ShowEditor>("showEditor")
+        .Stored<&XFloatTexts::m_TextTemplate>("template")
+        .Stored<&XFloatTexts::m_Direction>("direction")
         .StoredField<&XFloatTexts::interval>("interval")
         .StoredField<&XFloatTexts::speed>("speed")
         .StoredField<&XFloatTexts::fadeSpeed>("fadeSpeed")
@@ -38,32 +38,32 @@ void XFloatTexts::Describe(engine::TypeBuilder<XFloatTexts>& type) {
 }
 
 void XFloatTexts::OnWake() {
-    m_transform = &GetTransform();
-    if (textTemplate) textTemplate->GetNode().SetActive(false);
+    m_Transform = &GetTransform();
+    if (m_TextTemplate) m_TextTemplate->GetNode().SetActive(false);
 }
 
 void XFloatTexts::Show(const std::optional<std::string>& str) {
-    if (str && !str->empty()) waits.push_back(*str);
+    if (str && !str->empty()) m_Waits.push_back(*str);
 }
 
 void XFloatTexts::OnFrame() {
-    if (showEditor && engine::Time::FrameCount() % kDemoFrames == 0) waits.push_back(kDemoText);
+    if (m_ShowEditor && engine::Time::FrameCount() % kDemoFrames == 0) m_Waits.push_back(kDemoText);
     const float delta = engine::Time::Delta();
     const auto now = static_cast<float>(engine::Time::UnscaledNow());
-    if (!waits.empty() && (markInterval == 0 || now - markInterval > interval)) {
-        markInterval = now;
-        const std::string str = std::move(waits.front());
-        waits.pop_front();
-        if (FloatPtr data = MakeText(str, now)) floats.push_back(std::move(data));
+    if (!m_Waits.empty() && (m_MarkInterval == 0 || now - m_MarkInterval > interval)) {
+        m_MarkInterval = now;
+        const std::string str = std::move(m_Waits.front());
+        m_Waits.pop_front();
+        if (FloatPtr data = MakeText(str, now)) m_Floats.push_back(std::move(data));
     }
-    const float rise = (direction == FloatDir::UP ? 1 : -1) * delta * speed;
-    std::erase_if(floats, [&](const FloatPtr& data) {
+    const float rise = (m_Direction == FloatDir::UP ? 1 : -1) * delta * speed;
+    std::erase_if(m_Floats, [&](const FloatPtr& data) {
         if (!data->rect) return true;
         if (now > data->birthTime) data->alpha -= delta * fadeSpeed;
         if (data->alpha <= 0) {
             Draw(*data);
             data->rect->SetAnchoredPosition(kParkedPosition);
-            loops.push_back(data);
+            m_Loops.push_back(data);
             return true;
         }
         data->position.y += rise;
@@ -74,16 +74,16 @@ void XFloatTexts::OnFrame() {
 
 XFloatTexts::FloatPtr XFloatTexts::MakeText(const std::string& str, float now) {
     FloatPtr data;
-    while (!loops.empty() && !data) {
-        data = std::move(loops.front());
-        loops.pop_front();
+    while (!m_Loops.empty() && !data) {
+        data = std::move(m_Loops.front());
+        m_Loops.pop_front();
         if (!data->text || !data->rect) data = nullptr;
     }
     if (!data) {
-        if (!textTemplate || !m_transform) return nullptr;
-        const engine::Ref<engine::SceneNode> node = textTemplate->GetNode().Clone();
+        if (!m_TextTemplate || !m_Transform) return nullptr;
+        const engine::Ref<engine::SceneNode> node = m_TextTemplate->GetNode().Clone();
         node->SetActive(true);
-        EngineExtension::SetParentOEx(node->GetTransform(), m_transform.Get());
+        EngineExtension::SetParentOEx(node->GetTransform(), m_Transform.Get());
         data = std::make_shared<FloatData>();
         data->text = node->GetComponent<engine::Text>();
         data->rect = &node->GetTransform();

@@ -21,6 +21,8 @@ namespace xgame::XGUI {
 class XFloatTexts : public engine::Component {
 public:
     enum class FloatDir { UP, DOWN };
+    static constexpr engine::Enumerator<FloatDir> kFloatDirNames[] = {{"UP", FloatDir::UP},
+                                                                      {"DOWN", FloatDir::DOWN}};
 
     /// One floating text.
     struct FloatData {
@@ -40,7 +42,7 @@ public:
     /// An empty string is ignored.
     void Show(const std::optional<std::string>& str);
     /// Forgets the waiting strings; the texts on their way go on.
-    void Clear() { waits.clear(); }
+    void Clear() { m_Waits.clear(); }
 
     float interval = 0.2f;
     float speed = 2;
@@ -55,14 +57,14 @@ private:
     FloatPtr MakeText(const std::string& str, float now);
     static void Draw(const FloatData& data);
 
-    bool showEditor = false;
-    engine::Ref<engine::Text> textTemplate;
-    FloatDir direction = FloatDir::UP;
-    engine::Ref<engine::Transform> m_transform;
-    float markInterval = 0;  ///< Unscaled time of the last release; 0 before the first.
-    std::deque<FloatPtr> loops;
-    std::vector<FloatPtr> floats;  ///< Oldest first.
-    std::deque<std::string> waits;
+    bool m_ShowEditor = false;
+    engine::Ref<engine::Text> m_TextTemplate;
+    FloatDir m_Direction = FloatDir::UP;
+    engine::Ref<engine::Transform> m_Transform;
+    float m_MarkInterval = 0;  ///< Unscaled time of the last release; 0 before the first.
+    std::deque<FloatPtr> m_Loops;
+    std::vector<FloatPtr> m_Floats;  ///< Oldest first.
+    std::deque<std::string> m_Waits;
 };
 
 }  // namespace xgame::XGUI

@@ -19,15 +19,15 @@ struct RectTransformArrays {
     static constexpr int kMaxLength = 1 << 16;
 
     /// One empty place.
-    RectTransformArrays() : Array(1) {}
+    RectTransformArrays() : array(1) {}
     /// Empty places; throws for more than `kMaxLength`.
     explicit RectTransformArrays(int length);
 
-    int Length() const { return static_cast<int>(Array.size()); }
+    int Length() const { return static_cast<int>(array.size()); }
     /// Null out of range.
     engine::Transform* operator[](int index) const;
 
-    std::vector<engine::Ref<engine::Transform>> Array;
+    std::vector<engine::Ref<engine::Transform>> array;
 };
 
 }  // namespace xgame::XGUI

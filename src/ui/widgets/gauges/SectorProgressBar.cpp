@@ -32,39 +32,39 @@ void SectorProgressBar::OnWake() {
 }
 
 void SectorProgressBar::OnFrame() {
-    const engine::Ref<engine::Mesh> mesh = creator.CreateMesh(*this);
+    const engine::Ref<engine::Mesh> mesh = m_Creator.CreateMesh(*this);
     if (meshFilter) meshFilter->mesh = mesh;
 }
 
 void SectorProgressBar::OnDestroy() {
-    creator.Release();
+    m_Creator.Release();
 }
 
 bool SectorProgressBar::SectorMeshCreator::IsCached(const SectorProgressBar& shape) const {
     const auto changed = [](float difference) {
         return engine::SaturateCast<int>(difference) != 0;
     };
-    return cacheMesh && shape.segments == segments &&
-           !changed(shape.startAngleDegree - startAngleDegree) &&
+    return m_CacheMesh && shape.segments == m_Segments &&
+           !changed(shape.startAngleDegree - m_StartAngleDegree) &&
            !changed(static_cast<float>(shape.angleDegreePrecision) *
-                    (shape.angleDegree - angleDegree)) &&
-           !changed(static_cast<float>(shape.radiusPrecision) * (shape.radius - radius));
+                    (shape.angleDegree - m_AngleDegree)) &&
+           !changed(static_cast<float>(shape.radiusPrecision) * (shape.radius - m_Radius));
 }
 
 engine::Ref<engine::Mesh> SectorProgressBar::SectorMeshCreator::CreateMesh(
     const SectorProgressBar& shape) {
-    if (IsCached(shape)) return cacheMesh;
+    if (IsCached(shape)) return m_CacheMesh;
     Release();
-    radius = shape.radius;
-    startAngleDegree = shape.startAngleDegree;
-    angleDegree = shape.angleDegree;
-    segments = shape.segments;
-    cacheMesh = Build(radius, startAngleDegree, angleDegree, segments);
-    return cacheMesh;
+    m_Radius = shape.radius;
+    m_StartAngleDegree = shape.startAngleDegree;
+    m_AngleDegree = shape.angleDegree;
+    m_Segments = shape.segments;
+    m_CacheMesh = Build(m_Radius, m_StartAngleDegree, m_AngleDegree, m_Segments);
+    return m_CacheMesh;
 }
 
 void SectorProgressBar::SectorMeshCreator::Release() {
-    if (cacheMesh) engine::Destroy(std::exchange(cacheMesh, nullptr));
+    if (m_CacheMesh) engine::Destroy(std::exchange(m_CacheMesh, nullptr));
 }
 
 engine::Ref<engine::Mesh> SectorProgressBar::Build(float radius, float startAngleDegree,

@@ -22,11 +22,11 @@ public:
     private:
         bool IsCached(const SectorProgressBar& shape) const;
 
-        float radius = 0;
-        float startAngleDegree = 0;
-        float angleDegree = 0;
-        int segments = 0;
-        engine::Ref<engine::Mesh> cacheMesh;
+        float m_Radius = 0;
+        float m_StartAngleDegree = 0;
+        float m_AngleDegree = 0;
+        int m_Segments = 0;
+        engine::Ref<engine::Mesh> m_CacheMesh;
     };
 
     static void Describe(engine::TypeBuilder<SectorProgressBar>& type);
@@ -51,7 +51,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    SectorMeshCreator creator;
+    SectorMeshCreator m_Creator;
 };
 
 }  // namespace xgame

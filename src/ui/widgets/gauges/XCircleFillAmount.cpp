@@ -16,8 +16,8 @@ constexpr int kFromTop = 2;
 void XCircleFillAmount::Describe(engine::TypeBuilder<XCircleFillAmount>& type) {
     type.StoredField<&XCircleFillAmount::image>("image")
         .StoredField<&XCircleFillAmount::effect>("effect")
-        .Stored<&XCircleFillAmount::m_radius>("m_radius")
-        .Stored<&XCircleFillAmount::m_fillAmount>("m_fillAmount")
+        .Stored<&XCircleFillAmount::m_Radius>("m_radius")
+        .Stored<&XCircleFillAmount::m_FillAmount>("m_fillAmount")
         .Property<&XCircleFillAmount::GetRadius, &XCircleFillAmount::SetRadius>("radius")
         .Property<&XCircleFillAmount::GetFillAmount, &XCircleFillAmount::SetFillAmount>(
             "fillAmount");
@@ -28,24 +28,24 @@ void XCircleFillAmount::OnWake() {
         image->SetImageType(engine::ImageType::Filled);
         image->SetFillMethod(engine::FillMethod::Radial360);
         image->SetFillOrigin(kFromTop);
-        image->SetFillAmount(m_fillAmount);
+        image->SetFillAmount(m_FillAmount);
     }
     PlaceMarker();
 }
 
 void XCircleFillAmount::SetRadius(float radius) {
-    m_radius = radius;
+    m_Radius = radius;
     PlaceMarker();
 }
 
 void XCircleFillAmount::SetFillAmount(float amount) {
-    m_fillAmount = std::clamp(amount, 0.0f, 1.0f);
-    if (image) image->SetFillAmount(m_fillAmount);
+    m_FillAmount = std::clamp(amount, 0.0f, 1.0f);
+    if (image) image->SetFillAmount(m_FillAmount);
     PlaceMarker();
 }
 
 void XCircleFillAmount::PlaceMarker() {
-    if (effect) effect->OnFillAmountChange(nullptr, m_fillAmount, m_radius);
+    if (effect) effect->OnFillAmountChange(nullptr, m_FillAmount, m_Radius);
 }
 
 }  // namespace xgame::XGUI

@@ -15,9 +15,9 @@ class XCircleFillAmount : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<XCircleFillAmount>& type);
 
-    float GetRadius() const { return m_radius; }
+    float GetRadius() const { return m_Radius; }
     void SetRadius(float radius);
-    float GetFillAmount() const { return m_fillAmount; }
+    float GetFillAmount() const { return m_FillAmount; }
     /// Clamped to [0, 1].
     void SetFillAmount(float amount);
 
@@ -30,8 +30,8 @@ protected:
 private:
     void PlaceMarker();
 
-    float m_radius = 0;
-    float m_fillAmount = 0;
+    float m_Radius = 0;
+    float m_FillAmount = 0;
 };
 
 }  // namespace xgame::XGUI

@@ -24,11 +24,11 @@ private:
     engine::Ref<engine::SceneNode> TakeStar();
 
     engine::Ref<engine::SceneNode> m_Template;
-    engine::Ref<engine::SceneNode> emptyBg;
+    engine::Ref<engine::SceneNode> m_EmptyBg;
     /// Entry n - 1 lays out n stars.
-    std::vector<RectTransformArrays> points;
-    std::vector<engine::Ref<engine::SceneNode>> objPools;
-    std::vector<engine::Ref<engine::SceneNode>> items;
+    std::vector<RectTransformArrays> m_Points;
+    std::vector<engine::Ref<engine::SceneNode>> m_ObjPools;
+    std::vector<engine::Ref<engine::SceneNode>> m_Items;
     int m_StarNum = 0;
 };
 

@@ -8,11 +8,11 @@
 
 void XImageFrameAnimator::Describe(engine::TypeBuilder<XImageFrameAnimator>& type) {
     using Self = XImageFrameAnimator;
-    type.StoredField<&Self::FPS>("FPS")
-        .StoredField<&Self::SpriteFrames>("SpriteFrames")
-        .StoredField<&Self::IsPlaying>("IsPlaying")
-        .StoredField<&Self::Inversion>("Inversion")
-        .StoredField<&Self::Loop>("Loop")
+    type.StoredField<&Self::fps>("FPS")
+        .StoredField<&Self::spriteFrames>("SpriteFrames")
+        .StoredField<&Self::isPlaying>("IsPlaying")
+        .StoredField<&Self::inversion>("Inversion")
+        .StoredField<&Self::loop>("Loop")
         .Property<&Self::GetFrameCount>("FrameCount")
         .Method<&Self::Play>("Play")
         .Method<&Self::PlayReverse>("PlayReverse")
@@ -24,7 +24,7 @@ void XImageFrameAnimator::Describe(engine::TypeBuilder<XImageFrameAnimator>& typ
 
 void XImageFrameAnimator::Stop() {
     Show(0);
-    IsPlaying = false;
+    isPlaying = false;
 }
 
 void XImageFrameAnimator::Rewind() {
@@ -33,34 +33,34 @@ void XImageFrameAnimator::Rewind() {
 }
 
 void XImageFrameAnimator::OnWake() {
-    ImageSource = GetNode().GetComponent<engine::Image>();
+    m_ImageSource = GetNode().GetComponent<engine::Image>();
 }
 
 void XImageFrameAnimator::OnFrame() {
-    if (!IsPlaying || SpriteFrames.empty() || !(FPS > 0)) return;
-    mDelta += engine::Time::Delta();
-    if (mDelta <= 1 / FPS) return;
-    mDelta = 0;
-    const int next = mCurFrame + (Inversion ? -1 : 1);
+    if (!isPlaying || spriteFrames.empty() || !(fps > 0)) return;
+    m_Delta += engine::Time::Delta();
+    if (m_Delta <= 1 / fps) return;
+    m_Delta = 0;
+    const int next = m_CurFrame + (inversion ? -1 : 1);
     const int last = GetFrameCount() - 1;
     if (next >= 0 && next <= last) {
         Show(next);
-    } else if (Loop) {
+    } else if (loop) {
         Show(next < 0 ? last : 0);
     } else {
-        mCurFrame = next;
-        IsPlaying = false;
+        m_CurFrame = next;
+        isPlaying = false;
     }
 }
 
 void XImageFrameAnimator::Start(bool backwards) {
-    IsPlaying = true;
-    Inversion = backwards;
+    isPlaying = true;
+    inversion = backwards;
 }
 
 void XImageFrameAnimator::Show(int frame) {
-    mCurFrame = frame;
-    if (ImageSource && frame >= 0 && frame < GetFrameCount()) {
-        ImageSource->SetSprite(SpriteFrames[frame]);
+    m_CurFrame = frame;
+    if (m_ImageSource && frame >= 0 && frame < GetFrameCount()) {
+        m_ImageSource->SetSprite(spriteFrames[frame]);
     }
 }

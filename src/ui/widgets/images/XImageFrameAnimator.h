@@ -15,22 +15,22 @@ class XImageFrameAnimator : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<XImageFrameAnimator>& type);
 
-    int GetFrameCount() const { return static_cast<int>(SpriteFrames.size()); }
+    int GetFrameCount() const { return static_cast<int>(spriteFrames.size()); }
 
     void Play() { Start(false); }
     void PlayReverse() { Start(true); }
-    void Pause() { IsPlaying = false; }
-    void Resume() { IsPlaying = true; }
+    void Pause() { isPlaying = false; }
+    void Resume() { isPlaying = true; }
     /// Both show the first frame.
     void Stop();
     void Rewind();
 
-    float FPS = 5;
-    std::vector<engine::Ref<engine::Sprite>> SpriteFrames;
-    bool IsPlaying = false;
+    float fps = 5;
+    std::vector<engine::Ref<engine::Sprite>> spriteFrames;
+    bool isPlaying = false;
     /// Plays backwards.
-    bool Inversion = false;
-    bool Loop = false;
+    bool inversion = false;
+    bool loop = false;
 
 protected:
     void OnWake() override;
@@ -40,8 +40,8 @@ private:
     void Start(bool backwards);
     void Show(int frame);
 
-    engine::Ref<engine::Image> ImageSource;
+    engine::Ref<engine::Image> m_ImageSource;
     /// One past either end once a play without looping has ended.
-    int mCurFrame = 0;
-    float mDelta = 0;
+    int m_CurFrame = 0;
+    float m_Delta = 0;
 };

@@ -19,10 +19,10 @@ bool IsSet(engine::Vector2 size) {
 
 void XTiledImage::Describe(engine::TypeBuilder<XTiledImage>& type) {
     using Self = XTiledImage;
-    type.Stored<&Self::m_adjustOffset>("m_adjustOffset")
-        .Stored<&Self::m_overrideSpriteSize>("m_overrideSpriteSize")
-        .Stored<&Self::m_column>("m_column")
-        .Stored<&Self::m_row>("m_row")
+    type.Stored<&Self::m_AdjustOffset>("m_adjustOffset")
+        .Stored<&Self::m_OverrideSpriteSize>("m_overrideSpriteSize")
+        .Stored<&Self::m_Column>("m_column")
+        .Stored<&Self::m_Row>("m_row")
         .Property<&Self::GetAdjustOffset, &Self::SetAdjustOffset>("AdjustOffset")
         .Property<&Self::GetOverrideSpriteSize, &Self::SetOverrideSpriteSize>("OverrideSpriteSize")
         .Property<&Self::GetColumn, &Self::SetColumn>("Column")
@@ -32,28 +32,28 @@ void XTiledImage::Describe(engine::TypeBuilder<XTiledImage>& type) {
 
 void XTiledImage::CalculateRect() {
     const engine::Vector2 tile = GetTileSize();
-    GetTransform().SetSizeDelta({tile.x * m_row, tile.y * m_column});
+    GetTransform().SetSizeDelta({tile.x * m_Row, tile.y * m_Column});
 }
 
 engine::Vector2 XTiledImage::GetOverrideSpriteSize() {
-    if (!IsSet(m_overrideSpriteSize) && GetShownSprite()) {
-        m_overrideSpriteSize = GetShownSprite()->GetRect().Size();
+    if (!IsSet(m_OverrideSpriteSize) && GetShownSprite()) {
+        m_OverrideSpriteSize = GetShownSprite()->GetRect().Size();
     }
-    return m_overrideSpriteSize;
+    return m_OverrideSpriteSize;
 }
 
 void XTiledImage::SetOverrideSpriteSize(engine::Vector2 size) {
-    m_overrideSpriteSize = size;
+    m_OverrideSpriteSize = size;
     CalculateRect();
 }
 
 void XTiledImage::SetColumn(float column) {
-    m_column = column;
+    m_Column = column;
     CalculateRect();
 }
 
 void XTiledImage::SetRow(float row) {
-    m_row = row;
+    m_Row = row;
     CalculateRect();
 }
 
@@ -69,7 +69,7 @@ void XTiledImage::PopulateMesh(engine::VertexBuilder& mesh) {
         return XImage::PopulateMesh(mesh);
     }
     const engine::Vector2 tile = GetShownSprite() ? GetOverrideSpriteSize() : kTileWithoutSprite;
-    if (!AddTiles(mesh, tile, m_adjustOffset)) {
+    if (!AddTiles(mesh, tile, m_AdjustOffset)) {
         engine::LogError("Too many sprite tiles on Image \"" + GetNode().GetName() +
                          "\". The tile size will be increased. To remove the limit on the number "
                          "of tiles, convert the Sprite to an Advanced texture, remove the "
@@ -78,7 +78,7 @@ void XTiledImage::PopulateMesh(engine::VertexBuilder& mesh) {
 }
 
 engine::Vector2 XTiledImage::GetTileSize() const {
-    if (IsSet(m_overrideSpriteSize)) return m_overrideSpriteSize;
+    if (IsSet(m_OverrideSpriteSize)) return m_OverrideSpriteSize;
     return GetShownSprite() ? GetShownSprite()->GetRect().Size() : kTileWithoutSprite;
 }
 

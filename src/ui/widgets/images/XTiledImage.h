@@ -13,14 +13,14 @@ public:
     /// Sizes the rectangle to the grid.
     void CalculateRect();
 
-    engine::Vector2 GetAdjustOffset() const { return m_adjustOffset; }
-    void SetAdjustOffset(engine::Vector2 offset) { SetAndRebuild(m_adjustOffset, offset); }
+    engine::Vector2 GetAdjustOffset() const { return m_AdjustOffset; }
+    void SetAdjustOffset(engine::Vector2 offset) { SetAndRebuild(m_AdjustOffset, offset); }
     /// While unset, reading it takes the shown sprite's size for good.
     engine::Vector2 GetOverrideSpriteSize();
     void SetOverrideSpriteSize(engine::Vector2 size);
-    float GetColumn() const { return m_column; }
+    float GetColumn() const { return m_Column; }
     void SetColumn(float column);
-    float GetRow() const { return m_row; }
+    float GetRow() const { return m_Row; }
     void SetRow(float row);
 
 protected:
@@ -30,12 +30,12 @@ protected:
 private:
     engine::Vector2 GetTileSize() const;
 
-    engine::Vector2 m_adjustOffset;
-    engine::Vector2 m_overrideSpriteSize;
+    engine::Vector2 m_AdjustOffset;
+    engine::Vector2 m_OverrideSpriteSize;
     /// Tiles counted along the height.
-    float m_column = 1;
+    float m_Column = 1;
     /// Tiles counted along the width.
-    float m_row = 1;
+    float m_Row = 1;
 };
 
 }  // namespace xgame::XGUI

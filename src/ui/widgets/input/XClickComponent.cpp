@@ -10,7 +10,7 @@
 namespace xgame::XGUI {
 
 void XClickComponent::Describe(engine::TypeBuilder<XClickComponent>& type) {
-    type.StoredField<&XClickComponent::IsEnable>("IsEnable")
+    type.StoredField<&XClickComponent::isEnable>("IsEnable")
         .Property<&XClickComponent::GetCloseFunc>("closeFunc")
         .Property<&XClickComponent::GetIngoreList>("ingoreList")
         .Method<&XClickComponent::AddIngoreList>("AddIngoreList(node)");
@@ -21,7 +21,7 @@ void XClickComponent::AddIngoreList(engine::SceneNode& node) {
 }
 
 void XClickComponent::OnFrame() {
-    if (IsEnable && IsClicked()) ClickFunc();
+    if (isEnable && IsClicked()) ClickFunc();
 }
 
 bool XClickComponent::IsClicked() const {
@@ -44,12 +44,12 @@ void XClickComponent::ClickFunc() {
             if (ignored && place.IsChildOf(ignored->GetTransform())) return;
         }
     }
-    m_closeFunc();
+    m_CloseFunc();
 }
 
 void XClickComponent::OnDestroy() {
     m_IngoreList.clear();
-    m_closeFunc.Clear();
+    m_CloseFunc.Clear();
 }
 
 }  // namespace xgame::XGUI

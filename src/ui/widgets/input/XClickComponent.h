@@ -17,10 +17,10 @@ public:
 
     /// Clicks inside this node's subtree count as inside too.
     void AddIngoreList(engine::SceneNode& node);
-    CloseEventLua& GetCloseFunc() { return m_closeFunc; }
+    CloseEventLua& GetCloseFunc() { return m_CloseFunc; }
     const Nodes& GetIngoreList() const { return m_IngoreList; }
 
-    bool IsEnable = false;
+    bool isEnable = false;
 
 protected:
     void OnDestroy() override;
@@ -30,7 +30,7 @@ private:
     bool IsClicked() const;
     void ClickFunc();
 
-    CloseEventLua m_closeFunc;
+    CloseEventLua m_CloseFunc;
     Nodes m_IngoreList;
 };
 

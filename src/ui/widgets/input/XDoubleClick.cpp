@@ -11,8 +11,8 @@ void XDoubleClick::Describe(engine::TypeBuilder<XDoubleClick>& type) {
 
 void XDoubleClick::OnPointerClick(engine::PointerEvent& event) {
     if (event.dragging) return;
-    clickCount = event.clickCount;
-    if (clickCount == 1) CallAfter(kSeriesSeconds, {this, &XDoubleClick::onClicks});
+    m_ClickCount = event.clickCount;
+    if (m_ClickCount == 1) CallAfter(kSeriesSeconds, {this, &XDoubleClick::OnClicks});
 }
 
 }  // namespace xgame::XGUI

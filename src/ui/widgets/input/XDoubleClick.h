@@ -21,9 +21,9 @@ protected:
     void OnDestroy() override { onClickCount.Clear(); }
 
 private:
-    void onClicks() { onClickCount(clickCount); }
+    void OnClicks() { onClickCount(m_ClickCount); }
 
-    int clickCount = 0;
+    int m_ClickCount = 0;
 };
 
 }  // namespace xgame::XGUI

@@ -14,31 +14,31 @@ void XGuideMask::Describe(engine::TypeBuilder<XGuideMask>& type) {
 }
 
 void XGuideMask::OnWake() {
-    graphic = GetNode().GetComponent<engine::Graphic>();
+    m_Graphic = GetNode().GetComponent<engine::Graphic>();
 }
 
 void XGuideMask::OnStart() {
     const engine::Ref<engine::Shader> shader = XShader::GetShader(kShaderName);
     if (!shader) return;
     m_Material = engine::MakeAsset<engine::Material>(shader);
-    if (graphic) graphic->SetMaterial(m_Material);
+    if (m_Graphic) m_Graphic->SetMaterial(m_Material);
     SetMat();
 }
 
-void XGuideMask::SetMaterial(int _maskType, float _screenWidth, engine::Vector4 _vector4) {
-    maskType = _maskType;
-    screenWidth = _screenWidth;
-    vector4 = _vector4;
+void XGuideMask::SetMaterial(int maskType, float screenWidth, engine::Vector4 vector4) {
+    m_MaskType = maskType;
+    m_ScreenWidth = screenWidth;
+    m_Vector4 = vector4;
     SetMat();
 }
 
 void XGuideMask::SetMat() {
     // Until its own material is made, the graphic draws with one that others share.
-    if (!graphic || !m_Material || graphic->GetMaterial() != m_Material) return;
-    m_Material->SetFloat("_MaskType", static_cast<float>(maskType));
-    m_Material->SetFloat("_ScreenWidth", screenWidth);
-    m_Material->SetVector("_Origin", vector4);
-    graphic->SetMaterialDirty();
+    if (!m_Graphic || !m_Material || m_Graphic->GetMaterial() != m_Material) return;
+    m_Material->SetFloat("_MaskType", static_cast<float>(m_MaskType));
+    m_Material->SetFloat("_ScreenWidth", m_ScreenWidth);
+    m_Material->SetVector("_Origin", m_Vector4);
+    m_Graphic->SetMaterialDirty();
 }
 
 }  // namespace xgame

@@ -19,7 +19,7 @@ public:
     static void Describe(engine::TypeBuilder<XGuideMask>& type);
 
     /// Kept for the start when the material is not made yet.
-    void SetMaterial(int _maskType, float _screenWidth, engine::Vector4 _vector4);
+    void SetMaterial(int maskType, float screenWidth, engine::Vector4 vector4);
     void SetMat();
 
 protected:
@@ -27,11 +27,11 @@ protected:
     void OnStart() override;
 
 private:
-    engine::Ref<engine::Graphic> graphic;
+    engine::Ref<engine::Graphic> m_Graphic;
     engine::Ref<engine::Material> m_Material;
-    int maskType = 0;
-    float screenWidth = 0;
-    engine::Vector4 vector4;
+    int m_MaskType = 0;
+    float m_ScreenWidth = 0;
+    engine::Vector4 m_Vector4;
 };
 
 }  // namespace xgame

@@ -10,24 +10,24 @@
 namespace xgame {
 
 void XGuidePass::Describe(engine::TypeBuilder<XGuidePass>& type) {
-    type.Stored<&XGuidePass::m_blockInstanceID>("m_blockInstanceID")
-        .Stored<&XGuidePass::m_debug>("m_debug")
+    type.Stored<&XGuidePass::m_BlockInstanceId>("m_blockInstanceID")
+        .Stored<&XGuidePass::m_Debug>("m_debug")
         .StoredField<&XGuidePass::passCount>("passCount")
         .Method<&XGuidePass::SetBlockInstanceID>("SetBlockInstanceID(InstanceID)")
-        .Method<&XGuidePass::GetHitObjet>("GetHitObjet(event)")
+        .Method<&XGuidePass::GetHitObjects>("GetHitObjet(event)")
         .Method<&XGuidePass::OnPointerClick>("OnPointerClick(event)")
         .Method<&XGuidePass::OnPointerDown>("OnPointerDown(event)")
         .Method<&XGuidePass::OnPointerUp>("OnPointerUp(event)");
 }
 
-XGuidePass::Nodes XGuidePass::GetHitObjet(const engine::PointerEvent& event) {
-    curPassCount = passCount;
+XGuidePass::Nodes XGuidePass::GetHitObjects(const engine::PointerEvent& event) {
+    m_CurPassCount = passCount;
     Nodes targets;
-    if (curPassCount <= 0) return targets;
+    if (m_CurPassCount <= 0) return targets;
     for (const auto& node : PointerPass::Beneath(event, GetNode())) {
-        if (m_blockInstanceID != 0 && node->GetInstanceID() == m_blockInstanceID) continue;
-        if (IsTarget(*node, curPassCount)) targets.push_back(node);
-        if (static_cast<int>(targets.size()) >= curPassCount) break;
+        if (m_BlockInstanceId != 0 && node->GetInstanceID() == m_BlockInstanceId) continue;
+        if (IsTarget(*node, m_CurPassCount)) targets.push_back(node);
+        if (static_cast<int>(targets.size()) >= m_CurPassCount) break;
     }
     return targets;
 }
@@ -50,8 +50,8 @@ void XGuidePass::OnPointerUp(engine::PointerEvent& event) {
 }
 
 void XGuidePass::PassPressOrRelease(engine::PointerEvent& event, engine::EventKind kind) {
-    if (!hitObjs) hitObjs = GetHitObjet(event);
-    const Nodes targets = *hitObjs;
+    if (!m_HitObjs) m_HitObjs = GetHitObjects(event);
+    const Nodes targets = *m_HitObjs;
     // Clears a press that a control beneath was left holding.
     for (const auto& node : targets) {
         if (!node) continue;
@@ -61,9 +61,9 @@ void XGuidePass::PassPressOrRelease(engine::PointerEvent& event, engine::EventKi
 }
 
 void XGuidePass::OnPointerClick(engine::PointerEvent& event) {
-    if (!hitObjs) hitObjs = GetHitObjet(event);
-    PassEvent(event, *hitObjs, engine::EventKind::PointerClick);
-    hitObjs.reset();
+    if (!m_HitObjs) m_HitObjs = GetHitObjects(event);
+    PassEvent(event, *m_HitObjs, engine::EventKind::PointerClick);
+    m_HitObjs.reset();
 }
 
 void XGuidePass::PassEvent(engine::PointerEvent& event, Nodes targets, engine::EventKind kind) {
@@ -76,7 +76,7 @@ void XGuidePass::PassEvent(engine::PointerEvent& event, Nodes targets, engine::E
     } finish{m_HasPassEvent};
     for (const auto& node : targets) {
         if (!node) continue;
-        if (m_debug) engine::LogInfo("PassEvent你的组件的名字：" + node->GetName());
+        if (m_Debug) engine::LogInfo("PassEvent你的组件的名字：" + node->GetName());
         engine::EventSystem::Execute(node.Get(), kind, event);
     }
 }

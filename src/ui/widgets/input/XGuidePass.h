@@ -24,9 +24,9 @@ public:
     void OnPointerDown(engine::PointerEvent& event) override;
     void OnPointerUp(engine::PointerEvent& event) override;
 
-    void SetBlockInstanceID(int InstanceID) { m_blockInstanceID = InstanceID; }
+    void SetBlockInstanceID(int instanceId) { m_BlockInstanceId = instanceId; }
     /// The controls beneath the pointer that would get what the overlay passes on.
-    Nodes GetHitObjet(const engine::PointerEvent& event);
+    Nodes GetHitObjects(const engine::PointerEvent& event);
 
     /// How many controls beneath get the events.
     int passCount = 1;
@@ -36,12 +36,12 @@ private:
     void PassEvent(engine::PointerEvent& event, Nodes targets, engine::EventKind kind);
     static bool IsTarget(const engine::SceneNode& node, int& wanted);
 
-    int m_blockInstanceID = 0;
-    bool m_debug = false;
+    int m_BlockInstanceId = 0;
+    bool m_Debug = false;
     bool m_HasPassEvent = false;
-    int curPassCount = 1;
+    int m_CurPassCount = 1;
     /// Found at the first event of a press, and kept until its click.
-    std::optional<Nodes> hitObjs;
+    std::optional<Nodes> m_HitObjs;
 };
 
 }  // namespace xgame

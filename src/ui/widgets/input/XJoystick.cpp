@@ -11,7 +11,7 @@ namespace xgame::XGUI {
 
 void XJoystick::Describe(engine::TypeBuilder<XJoystick>& type) {
     type.StoredField<&XJoystick::followDownPos>("followDownPos")
-        .StoredField<&XJoystick::MovementRange>("MovementRange")
+        .StoredField<&XJoystick::movementRange>("MovementRange")
         .StoredField<&XJoystick::isNormalized>("isNormalized")
         .StoredField<&XJoystick::axesToUse>("axesToUse")
         .StoredField<&XJoystick::horizontalAxisName>("horizontalAxisName")
@@ -62,10 +62,10 @@ void XJoystick::OnDestroy() {
 }
 
 void XJoystick::OnFrame() {
-    const bool waitedTooLong = engine::Time::Now() - _firstClickTime > CLICKPRESS_TIME;
-    if (onDoubleCall && _oneClick && waitedTooLong) {
-        _firstClickTime = 0;
-        _oneClick = false;
+    const bool waitedTooLong = engine::Time::Now() - m_FirstClickTime > kClickPressTime;
+    if (onDoubleCall && m_OneClick && waitedTooLong) {
+        m_FirstClickTime = 0;
+        m_OneClick = false;
     }
 }
 
@@ -78,7 +78,7 @@ void XJoystick::OnPointerDown(engine::PointerEvent& event) {
         }
     }
     if (onSingleCall) {
-        callSingle = true;
+        m_CallSingle = true;
     } else {
         UpdatePivotPosition(event);
     }
@@ -86,26 +86,26 @@ void XJoystick::OnPointerDown(engine::PointerEvent& event) {
 
 void XJoystick::OnDrag(engine::PointerEvent& event) {
     UpdatePivotPosition(event);
-    callSingle = false;
+    m_CallSingle = false;
 }
 
 void XJoystick::OnPointerUp(engine::PointerEvent&) {
     m_IsDown = false;
     PlayEffect(false);
     OnUp();
-    if (callSingle) {
+    if (m_CallSingle) {
         onSingleCall();
         if (onDoubleCall) {
-            if (_oneClick) {
-                _oneClick = false;
+            if (m_OneClick) {
+                m_OneClick = false;
                 onDoubleCall();
             } else {
-                _oneClick = true;
-                _firstClickTime = static_cast<float>(engine::Time::Now());
+                m_OneClick = true;
+                m_FirstClickTime = static_cast<float>(engine::Time::Now());
             }
         }
     }
-    callSingle = false;
+    m_CallSingle = false;
 }
 
 void XJoystick::PlayEffect(bool isInstant) {
@@ -124,14 +124,14 @@ void XJoystick::UpdatePivotPosition(const engine::PointerEvent& event) {
         if (axesToUse != AxisOption::OnlyHorizontal) point->x = 0;
         if (axesToUse != AxisOption::OnlyVertical) point->y = 0;
     }
-    const auto range = static_cast<float>(MovementRange);
+    const auto range = static_cast<float>(movementRange);
     if (point->Length() > range) *point = point->Normalized() * range;
     if (m_JoystickPivot) m_JoystickPivot->SetLocalPosition({point->x, point->y, 0});
     UpdateVirtualAxes(*point);
 }
 
 void XJoystick::UpdateVirtualAxes(engine::Vector2 value) {
-    const auto range = static_cast<float>(MovementRange);
+    const auto range = static_cast<float>(movementRange);
     engine::Vector2 axes = range > 0 ? value / range : engine::Vector2::Zero();
     if (isNormalized) axes = axes.Normalized() * range;
     SetAxis(m_HorizontalVirtualAxis, axes.x);

@@ -20,9 +20,13 @@ class XJoystick : public engine::Component,
                   public engine::DragHandler {
 public:
     enum class AxisOption { Both = 0, OnlyHorizontal = 1, OnlyVertical = 2 };
+    static constexpr engine::Enumerator<AxisOption> kAxisOptionNames[] = {
+        {"Both", AxisOption::Both},
+        {"OnlyHorizontal", AxisOption::OnlyHorizontal},
+        {"OnlyVertical", AxisOption::OnlyVertical}};
 
     /// Seconds within which a second tap makes a double tap.
-    static constexpr float CLICKPRESS_TIME = 0.2f;
+    static constexpr float kClickPressTime = 0.2f;
 
     static void Describe(engine::TypeBuilder<XJoystick>& type);
 
@@ -35,7 +39,7 @@ public:
     /// The background jumps to the press and comes back at the release.
     bool followDownPos = false;
     /// How far the knob may move, in local units.
-    int MovementRange = 100;
+    int movementRange = 100;
     /// The axes carry the direction at the length `MovementRange`, which scripts rely on; else
     /// the offset as a share of the range.
     bool isNormalized = true;
@@ -62,9 +66,9 @@ private:
     void OnUp();
     void SetAxis(const std::string& name, float value) const;
 
-    bool callSingle = false;
-    float _firstClickTime = 0;
-    bool _oneClick = false;
+    bool m_CallSingle = false;
+    float m_FirstClickTime = 0;
+    bool m_OneClick = false;
     bool m_IsDown = false;
     engine::Vector3 m_StartPos;
     /// The names of the axes taken at enabling, which disabling removes.

@@ -27,8 +27,8 @@ engine::Routine ClickLater(engine::Ref<engine::SceneNode> target,
 }  // namespace
 
 void XPassEvent::Describe(engine::TypeBuilder<XPassEvent>& type) {
-    type.Stored<&XPassEvent::m_blockInstanceID>("m_blockInstanceID")
-        .Stored<&XPassEvent::m_debug>("m_debug")
+    type.Stored<&XPassEvent::m_BlockInstanceId>("m_blockInstanceID")
+        .Stored<&XPassEvent::m_Debug>("m_debug")
         .StoredField<&XPassEvent::isAll>("isAll")
         .StoredField<&XPassEvent::isAdpat>("isAdpat")
         .StoredField<&XPassEvent::isPreventClick>("isPreventClick")
@@ -37,7 +37,7 @@ void XPassEvent::Describe(engine::TypeBuilder<XPassEvent>& type) {
         .Field<&XPassEvent::onClick>("onClick")
         .Property<&XPassEvent::GetPenetrate, &XPassEvent::SetPenetrate>("penetrate")
         .Method<&XPassEvent::SetBlockInstanceID>("SetBlockInstanceID(InstanceID)")
-        .Method<&XPassEvent::GetHitObjet>("GetHitObjet(event)")
+        .Method<&XPassEvent::GetHitObjects>("GetHitObjet(event)")
         .Method<&XPassEvent::OnPointerClick>("OnPointerClick(event)")
         .Method<&XPassEvent::OnPointerDown>("OnPointerDown(event)")
         .Method<&XPassEvent::OnPointerUp>("OnPointerUp(event)")
@@ -46,9 +46,9 @@ void XPassEvent::Describe(engine::TypeBuilder<XPassEvent>& type) {
         .Method<&XPassEvent::OnDrag>("OnDrag(event)");
 }
 
-engine::SceneNode* XPassEvent::GetHitObjet(const engine::PointerEvent& event) const {
+engine::SceneNode* XPassEvent::GetHitObjects(const engine::PointerEvent& event) const {
     for (const auto& node : PointerPass::Beneath(event, GetNode())) {
-        const bool isBlocked = m_blockInstanceID != 0 && node->GetInstanceID() == m_blockInstanceID;
+        const bool isBlocked = m_BlockInstanceId != 0 && node->GetInstanceID() == m_BlockInstanceId;
         if (!isBlocked) return node.Get();
         if (!isPenetrate) return nullptr;
     }
@@ -56,7 +56,7 @@ engine::SceneNode* XPassEvent::GetHitObjet(const engine::PointerEvent& event) co
 }
 
 void XPassEvent::OnPointerDown(engine::PointerEvent& event) {
-    engine::SceneNode* beneath = GetHitObjet(event);
+    engine::SceneNode* beneath = GetHitObjects(event);
     if (!beneath) return;
     m_FirstHitGObj = beneath;
     if (auto* tween = beneath->GetComponent<XGUI::XButtonScaleTween>()) tween->OnPointerDown(event);
@@ -76,7 +76,7 @@ void XPassEvent::OnPointerClick(engine::PointerEvent& event) {
 void XPassEvent::PassEvent(engine::PointerEvent& event) {
     if (m_HasPassEvent) return;
     m_HasPassEvent = true;
-    const engine::Ref<engine::SceneNode> beneath = GetHitObjet(event);
+    const engine::Ref<engine::SceneNode> beneath = GetHitObjects(event);
     const bool pressedElsewhere = m_FirstHitGObj && m_FirstHitGObj != beneath;
     struct Finish {
         XPassEvent& layer;
@@ -86,12 +86,12 @@ void XPassEvent::PassEvent(engine::PointerEvent& event) {
         }
     } finish{*this};
     if (pressedElsewhere) {
-        if (m_debug) engine::LogInfo("按下与松开不是同一个对象，不传递事件");
+        if (m_Debug) engine::LogInfo("按下与松开不是同一个对象，不传递事件");
         return;
     }
     if (beneath && !isDraging && !beneath->GetComponent<XGUI::XTouchClick>()) {
         Debug("你的组件的名字：", *beneath);
-        TimerManager::AddCoroutine(ClickLater(beneath, PointerPass::Copy(event), m_debug));
+        TimerManager::AddCoroutine(ClickLater(beneath, PointerPass::Copy(event), m_Debug));
     }
     if (!isPreventClick || (beneath && !beneath->GetComponent<XPreventClick>())) onClick();
 }
@@ -114,7 +114,7 @@ void XPassEvent::OnEndDrag(engine::PointerEvent& event) {
 
 void XPassEvent::PassHitObjet(engine::PointerEvent& event, engine::EventKind kind) const {
     for (const auto& node : PointerPass::Beneath(event, GetNode())) {
-        if (m_blockInstanceID != 0 && node->GetInstanceID() == m_blockInstanceID) continue;
+        if (m_BlockInstanceId != 0 && node->GetInstanceID() == m_BlockInstanceId) continue;
         if (node && node->GetComponent<XGUI::XScrollRect>()) {
             engine::EventSystem::Execute(node.Get(), kind, event);
         }
@@ -127,7 +127,7 @@ void XPassEvent::OnStart() {
 }
 
 void XPassEvent::Debug(std::string_view text, const engine::SceneNode& node) const {
-    if (m_debug) engine::LogInfo(std::string(text) + node.GetName());
+    if (m_Debug) engine::LogInfo(std::string(text) + node.GetName());
 }
 
 }  // namespace xgame

@@ -29,12 +29,12 @@ public:
     void OnDrag(engine::PointerEvent& event) override;
 
     /// The node the layer looks through, by instance id; 0 for none.
-    void SetBlockInstanceID(int InstanceID) { m_blockInstanceID = InstanceID; }
+    void SetBlockInstanceID(int instanceId) { m_BlockInstanceId = instanceId; }
     bool GetPenetrate() const { return isPenetrate; }
     void SetPenetrate(bool value) { isPenetrate = value; }
 
     /// The node beneath the pointer that gets what the layer passes on, or null.
-    engine::SceneNode* GetHitObjet(const engine::PointerEvent& event) const;
+    engine::SceneNode* GetHitObjects(const engine::PointerEvent& event) const;
 
     /// Fires for every click passed on, unless a marker prevents it.
     CilckEvent onClick;
@@ -59,8 +59,8 @@ private:
     void Debug(std::string_view text, const engine::SceneNode& node) const;
 
     engine::Ref<engine::SceneNode> m_FirstHitGObj;
-    int m_blockInstanceID = 0;
-    bool m_debug = false;
+    int m_BlockInstanceId = 0;
+    bool m_Debug = false;
     bool m_HasPassEvent = false;
 };
 

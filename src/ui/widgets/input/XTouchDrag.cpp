@@ -13,14 +13,14 @@ void XTouchDrag::Describe(engine::TypeBuilder<XTouchDrag>& type) {
 }
 
 void XTouchDrag::OnBeginDrag(engine::PointerEvent& event) {
-    _startTouchPos = {event.position.x, event.position.y, 0};
+    m_StartTouchPos = {event.position.x, event.position.y, 0};
 }
 
 void XTouchDrag::OnEndDrag(engine::PointerEvent& event) {
-    if (event.position.y < _startTouchPos.y) _dragDir = DragDir::Down;
-    if (event.position.y > _startTouchPos.y) _dragDir = DragDir::Up;
-    onEndDrag(static_cast<int>(_dragDir));
-    _dragDir = DragDir::None;
+    if (event.position.y < m_StartTouchPos.y) m_DragDir = DragDir::Down;
+    if (event.position.y > m_StartTouchPos.y) m_DragDir = DragDir::Up;
+    onEndDrag(static_cast<int>(m_DragDir));
+    m_DragDir = DragDir::None;
 }
 
 void XTouchDrag::OnDestroy() {

@@ -14,6 +14,11 @@ class XTouchDrag : public engine::Component,
 public:
     /// Scripts know these numbers; the sideways two are never reported.
     enum class DragDir { None = 0, Up = 1, Down = 2, Left = 3, Right = 4 };
+    static constexpr engine::Enumerator<DragDir> kDragDirNames[] = {{"None", DragDir::None},
+                                                                    {"Up", DragDir::Up},
+                                                                    {"Down", DragDir::Down},
+                                                                    {"Left", DragDir::Left},
+                                                                    {"Right", DragDir::Right}};
 
     static void Describe(engine::TypeBuilder<XTouchDrag>& type);
 
@@ -28,8 +33,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Vector3 _startTouchPos;
-    DragDir _dragDir = DragDir::None;
+    engine::Vector3 m_StartTouchPos;
+    DragDir m_DragDir = DragDir::None;
 };
 
 }  // namespace xgame::XGUI

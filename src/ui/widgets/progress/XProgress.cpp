@@ -16,22 +16,22 @@ void XProgress::Describe(engine::TypeBuilder<XProgress>& type) {
     type.StoredField<&XProgress::maxValue>("maxValue")
         .StoredField<&XProgress::minValue>("minValue")
         .Stored<&XProgress::viewValue>("viewValue")
-        .StoredField<&XProgress::_value>("_value")
+        .StoredField<&XProgress::currentValue>("_value")
         .StoredField<&XProgress::label>("label")
         .StoredField<&XProgress::processImg>("processImg")
-        .StoredField<&XProgress::EaseType>("EaseType")
+        .StoredField<&XProgress::easeType>("EaseType")
         .StoredField<&XProgress::style>("style")
         .StoredField<&XProgress::direction>("direction")
         .Stored<&XProgress::m_MaskRect>("m_MaskRect")
         .Field<&XProgress::onProgress>("onProgress")
         .Field<&XProgress::onProgressEnd>("onProgressEnd")
         .Method<&XProgress::StopAnim>("StopAnim")
-        .Method<&XProgress::setValue>("setValue(value)")
-        .Method<&XProgress::getValue>("getValue")
-        .Method<&XProgress::getPercentage>("getPercentage")
-        .Method<&XProgress::startProgress>("startProgress(value, step)")
-        .Method<&XProgress::runProgress2>("runProgress2(value, duration)")
-        .Method<&XProgress::runProgress>("runProgress(value, duration)");
+        .Method<&XProgress::SetValue>("setValue(value)")
+        .Method<&XProgress::GetValue>("getValue")
+        .Method<&XProgress::GetPercentage>("getPercentage")
+        .Method<&XProgress::StartProgress>("startProgress(value, step)")
+        .Method<&XProgress::RunProgress2>("runProgress2(value, duration)")
+        .Method<&XProgress::RunProgress>("runProgress(value, duration)");
 }
 
 engine::Transform& XProgress::GetRect() {
@@ -39,42 +39,42 @@ engine::Transform& XProgress::GetRect() {
     return *m_Rect;
 }
 
-float XProgress::getPercentage() const {
-    return maxValue == minValue ? 0 : (_value - minValue) / (maxValue - minValue);
+float XProgress::GetPercentage() const {
+    return maxValue == minValue ? 0 : (currentValue - minValue) / (maxValue - minValue);
 }
 
-void XProgress::setValue(float value) {
-    _value = std::min(std::max(value, minValue), maxValue);
-    const float fraction = getPercentage();
+void XProgress::SetValue(float value) {
+    currentValue = std::min(std::max(value, minValue), maxValue);
+    const float fraction = GetPercentage();
     if (m_MaskRect) {
         const engine::Vector2 size = GetRect().GetRect().Size();
         m_MaskRect->SetSizeDelta(direction == Direction::VERTICAL
                                      ? engine::Vector2(size.x, size.y * fraction)
                                      : engine::Vector2(size.x * fraction, size.y));
-        m_MaskRect->GetNode().SetActive(_value != minValue);
+        m_MaskRect->GetNode().SetActive(currentValue != minValue);
     }
     if (processImg) processImg->SetFillAmount(fraction);
     if (!label) return;
     if (style == ProgressLabStyle::Value) {
-        label->SetText(engine::Format("{0}/{1}", _value, maxValue));
+        label->SetText(engine::Format("{0}/{1}", currentValue, maxValue));
     } else {
-        label->SetText(engine::Format("{0:P}", maxValue == 0 ? 0.0f : _value / maxValue));
+        label->SetText(engine::Format("{0:P}", maxValue == 0 ? 0.0f : currentValue / maxValue));
     }
 }
 
-void XProgress::runProgress(float value, float duration) {
+void XProgress::RunProgress(float value, float duration) {
     if (HasNoRange(value)) return;
     if (m_Tween) m_Tween->Kill();
-    tarValue = value;
+    m_TarValue = value;
     m_Tween = engine::Tweens::To(
-                  this, [this] { return _value; },
+                  this, [this] { return currentValue; },
                   [this](float tweened) {
-                      _value = std::floor(tweened);
-                      setValue(_value);
+                      currentValue = std::floor(tweened);
+                      SetValue(currentValue);
                       onProgress();
                   },
                   value, duration)
-                  ->SetEase(EaseType)
+                  ->SetEase(easeType)
                   ->OnComplete({this, &XProgress::FinishRun});
 }
 
@@ -89,29 +89,29 @@ void XProgress::FinishRun() {
         } reset{m_IsFinishing};
         onProgressEnd();
     }
-    if (waitList.size() < 2) return waitList.clear();
-    const float value = waitList[0];
-    const float duration = waitList[1];
-    waitList.erase(waitList.begin(), waitList.begin() + 2);
-    runProgress(value, duration);
+    if (m_WaitList.size() < 2) return m_WaitList.clear();
+    const float value = m_WaitList[0];
+    const float duration = m_WaitList[1];
+    m_WaitList.erase(m_WaitList.begin(), m_WaitList.begin() + 2);
+    RunProgress(value, duration);
 }
 
-void XProgress::runProgress2(float value, float duration) {
+void XProgress::RunProgress2(float value, float duration) {
     // Waiting only while a run is under way: a target that the whole-number steps cannot meet
     // would otherwise hold back every later run.
     if (m_IsFinishing || (m_Tween && m_Tween->IsActive())) {
-        waitList.insert(waitList.end(), {value, duration});
+        m_WaitList.insert(m_WaitList.end(), {value, duration});
         return;
     }
-    runProgress(value, duration);
+    RunProgress(value, duration);
 }
 
-void XProgress::startProgress(float value, float step) {
+void XProgress::StartProgress(float value, float step) {
     if (HasNoRange(value)) return;
     // A bar without a range is always at its target, as its fraction is always 0.
-    _arrivePercentage = maxValue == minValue ? 0 : (value - minValue) / (maxValue - minValue);
-    _startProgressStep = step;
-    _isStartProgress = true;
+    arrivePercentage = maxValue == minValue ? 0 : (value - minValue) / (maxValue - minValue);
+    startProgressStep = step;
+    isStartProgress = true;
 }
 
 void XProgress::StopAnim() {
@@ -120,23 +120,23 @@ void XProgress::StopAnim() {
 }
 
 void XProgress::OnFrame() {
-    if (_isStartProgress) Step();
+    if (isStartProgress) Step();
 }
 
 void XProgress::Step() {
-    _value += _startProgressStep;
-    const float fraction = getPercentage();
+    currentValue += startProgressStep;
+    const float fraction = GetPercentage();
     if (m_MaskRect) {
         const engine::Vector2 size = GetRect().GetRect().Size();
         m_MaskRect->SetSizeDelta({fraction * size.x, size.y});
     }
     if (label) {
         label->SetText(style == ProgressLabStyle::Value
-                           ? engine::Format("{0}/{1}", _value, maxValue)
+                           ? engine::Format("{0}/{1}", currentValue, maxValue)
                            : engine::Format("{0:0.0}%", fraction * 100));
     }
-    if (fraction < _arrivePercentage) return onProgress();
-    _isStartProgress = false;
+    if (fraction < arrivePercentage) return onProgress();
+    isStartProgress = false;
     onProgressEnd();
 }
 

@@ -20,29 +20,29 @@ public:
     static void Describe(engine::TypeBuilder<XProgress>& type);
 
     /// Clamps to the range.
-    virtual void setValue(float value);
-    float getValue() const { return _value; }
+    virtual void SetValue(float value);
+    float GetValue() const { return currentValue; }
     /// 0 for a bar without a range.
-    float getPercentage() const;
+    float GetPercentage() const;
     /// Tweens to `value`; a bar whose minimum is not below its maximum does nothing.
-    void runProgress(float value, float duration);
+    void RunProgress(float value, float duration);
     /// Runs at once, or waits its turn while a run is under way.
-    void runProgress2(float value, float duration);
+    void RunProgress2(float value, float duration);
     /// Adds `step` once a frame until the fraction of `value` is reached.
-    void startProgress(float value, float step);
+    void StartProgress(float value, float step);
     /// Stops the run under way; stepping and the waiting runs are left.
     void StopAnim();
 
     float maxValue = 0;
     float minValue = 0;
     float viewValue = 0;
-    float _value = 0;
+    float currentValue = 0;
     engine::Ref<engine::Text> label;
     engine::Ref<engine::Image> processImg;
-    engine::Ease EaseType = engine::Ease::Unset;
-    bool _isStartProgress = false;
-    float _arrivePercentage = 0;
-    float _startProgressStep = 0;
+    engine::Ease easeType = engine::Ease::Unset;
+    bool isStartProgress = false;
+    float arrivePercentage = 0;
+    float startProgressStep = 0;
     engine::Callback<void()> onProgress;
     engine::Callback<void()> onProgressEnd;
     ProgressLabStyle style = ProgressLabStyle::Normal;
@@ -62,9 +62,9 @@ private:
 
     engine::Ref<engine::Transform> m_Rect;
     engine::Ref<engine::Transform> m_MaskRect;
-    std::vector<float> waitList;  ///< Pairs of value and duration, oldest first.
-    float tarValue = -1;          ///< -1 before the first run.
-    bool m_IsFinishing = false;   ///< `onProgressEnd` of a run is being fired.
+    std::vector<float> m_WaitList;  ///< Pairs of value and duration, oldest first.
+    float m_TarValue = -1;          ///< -1 before the first run.
+    bool m_IsFinishing = false;     ///< `onProgressEnd` of a run is being fired.
 };
 
 }  // namespace xgame::XGUI

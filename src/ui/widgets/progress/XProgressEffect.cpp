@@ -8,20 +8,20 @@ namespace xgame::XGUI {
 void XProgressEffect::Describe(engine::TypeBuilder<XProgressEffect>& type) {
     type.StoredField<&XProgressEffect::content>("content")
         .StoredField<&XProgressEffect::effect>("effect")
-        .Method<&XProgressEffect::setValue>("setValue(value)");
+        .Method<&XProgressEffect::SetValue>("setValue(value)");
 }
 
 void XProgressEffect::OnWake() {
     XProgress::OnWake();
-    if (content) oriSize = content->GetSizeDelta();
+    if (content) m_OriSize = content->GetSizeDelta();
 }
 
-void XProgressEffect::setValue(float value) {
-    XProgress::setValue(value);
+void XProgressEffect::SetValue(float value) {
+    XProgress::SetValue(value);
     if (maxValue == 0) maxValue = 1;
-    const float fraction = _value / maxValue;
+    const float fraction = currentValue / maxValue;
     if (!effect) return;
-    effect->SetAnchoredPosition({oriSize.x * fraction, effect->GetAnchoredPosition().y});
+    effect->SetAnchoredPosition({m_OriSize.x * fraction, effect->GetAnchoredPosition().y});
     effect->GetNode().SetActive(fraction != 0);
 }
 

@@ -11,7 +11,7 @@ public:
     static void Describe(engine::TypeBuilder<XProgressEffect>& type);
 
     /// A maximum of 0 is taken, and kept, as 1.
-    void setValue(float value) override;
+    void SetValue(float value) override;
 
     engine::Ref<engine::Transform> content;
     engine::Ref<engine::Transform> effect;
@@ -21,7 +21,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Vector2 oriSize;
+    engine::Vector2 m_OriSize;
 };
 
 }  // namespace xgame::XGUI

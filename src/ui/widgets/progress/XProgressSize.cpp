@@ -22,18 +22,18 @@ float Limit(float value, float maximum) {
 }  // namespace
 
 void XProgressSize::Describe(engine::TypeBuilder<XProgressSize>& type) {
-    type.StoredField<&XProgressSize::progress_img>("progress_img")
-        .StoredField<&XProgressSize::bg_img>("bg_img")
+    type.StoredField<&XProgressSize::progressImg>("progress_img")
+        .StoredField<&XProgressSize::bgImg>("bg_img")
         .StoredField<&XProgressSize::label>("label")
         .StoredField<&XProgressSize::interval>("interval")
         .StoredField<&XProgressSize::isShowMax>("isShowMax")
-        .Stored<&XProgressSize::m_playType>("m_playType")
-        .Stored<&XProgressSize::m_easeType>("m_easeType")
-        .Stored<&XProgressSize::driction>("driction")
-        .Stored<&XProgressSize::labeStyle>("labeStyle")
-        .Stored<&XProgressSize::m_duration>("m_duration")
-        .Stored<&XProgressSize::m_maxValue>("m_maxValue")
-        .Stored<&XProgressSize::m_value>("m_value")
+        .Stored<&XProgressSize::m_PlayType>("m_playType")
+        .Stored<&XProgressSize::m_EaseType>("m_easeType")
+        .Stored<&XProgressSize::m_Direction>("driction")
+        .Stored<&XProgressSize::m_LabeStyle>("labeStyle")
+        .Stored<&XProgressSize::m_Duration>("m_duration")
+        .Stored<&XProgressSize::m_MaxValue>("m_maxValue")
+        .Stored<&XProgressSize::m_Value>("m_value")
         .Field<&XProgressSize::onProgress>("onProgress")
         .Field<&XProgressSize::onProgressEnd>("onProgressEnd")
         .Field<&XProgressSize::onProgressDone>("onProgressDone")
@@ -48,72 +48,72 @@ void XProgressSize::Describe(engine::TypeBuilder<XProgressSize>& type) {
 
 void XProgressSize::OnWake() {
     InitUI();
-    InitValue(m_value, m_maxValue, 0);
+    InitValue(m_Value, m_MaxValue, 0);
 }
 
 void XProgressSize::InitUI() {
-    if (imgRect || !progress_img) return;
-    content = &GetTransform();
-    imgRect = &progress_img->GetTransform();
-    imgRect->SetAnchorMin(kTopLeft);
-    imgRect->SetAnchorMax(kTopLeft);
-    imgRect->SetPivot(kTopLeft);
-    if (bg_img) {
-        engine::Transform& background = bg_img->GetTransform();
+    if (m_ImgRect || !progressImg) return;
+    m_Content = &GetTransform();
+    m_ImgRect = &progressImg->GetTransform();
+    m_ImgRect->SetAnchorMin(kTopLeft);
+    m_ImgRect->SetAnchorMax(kTopLeft);
+    m_ImgRect->SetPivot(kTopLeft);
+    if (bgImg) {
+        engine::Transform& background = bgImg->GetTransform();
         background.SetAnchorMin({0, 0});
         background.SetAnchorMax({1, 1});
         background.SetSizeDelta({0, 0});
         background.SetPivot(kTopLeft);
     }
     const auto margin = static_cast<float>(interval);
-    osizeDelta = content->GetSizeDelta() - engine::Vector2(margin, margin);
-    labStr.clear();
+    m_OsizeDelta = m_Content->GetSizeDelta() - engine::Vector2(margin, margin);
+    m_LabStr.clear();
 }
 
 void XProgressSize::InitValue(float tarVal, float maxVal, float /*duration*/) {
-    m_maxValue = maxVal;
-    m_value = m_curVal = Limit(tarVal, maxVal);
+    m_MaxValue = maxVal;
+    m_Value = m_CurVal = Limit(tarVal, maxVal);
     Draw();
 }
 
 void XProgressSize::SetText(const std::string& str) {
-    labStr = str;
+    m_LabStr = str;
 }
 
 void XProgressSize::Draw() {
     // A zero maximum shows an empty bar.
-    const float fraction = m_maxValue > 0 ? m_curVal / m_maxValue : 0;
-    if (imgRect) {
-        const engine::Vector2 size = imgRect->GetSizeDelta();
-        imgRect->SetSizeDelta(driction == Direction::HORIZONTAL
-                                  ? engine::Vector2(fraction * osizeDelta.x, size.y)
-                                  : engine::Vector2(size.x, fraction * osizeDelta.y));
+    const float fraction = m_MaxValue > 0 ? m_CurVal / m_MaxValue : 0;
+    if (m_ImgRect) {
+        const engine::Vector2 size = m_ImgRect->GetSizeDelta();
+        m_ImgRect->SetSizeDelta(m_Direction == Direction::HORIZONTAL
+                                    ? engine::Vector2(fraction * m_OsizeDelta.x, size.y)
+                                    : engine::Vector2(size.x, fraction * m_OsizeDelta.y));
     }
     if (!label) return;
-    if (labeStyle == LabeStyle::Normal) {
+    if (m_LabeStyle == LabeStyle::Normal) {
         label->SetText(engine::Format("{0:0.0}%", fraction * 100));
-    } else if (!labStr.empty()) {
-        label->SetText(engine::Format(labStr, m_curVal, m_maxValue));
-    } else if (m_curVal == m_maxValue && isShowMax) {
+    } else if (!m_LabStr.empty()) {
+        label->SetText(engine::Format(m_LabStr, m_CurVal, m_MaxValue));
+    } else if (m_CurVal == m_MaxValue && isShowMax) {
         label->SetText("Max");
     } else {
-        label->SetText(engine::Format("{0}/{1}", m_curVal, m_maxValue));
+        label->SetText(engine::Format("{0}/{1}", m_CurVal, m_MaxValue));
     }
 }
 
 void XProgressSize::SetValue(float tarVal, float maxVal, float duration, bool isAction) {
     const float target = Limit(tarVal, maxVal);
     if (maxVal == 0) maxVal = target > 0 ? target : 1;
-    switch (m_playType) {
-        case PlayType::WAIT_PRE_FINISH:
+    switch (m_PlayType) {
+        case PlayType::WaitPreFinish:
             if (duration == 0) {
                 CleanWait();
                 StopAnim();
                 ShowAtOnce(target, maxVal);
-                validDraw = false;
+                m_ValidDraw = false;
                 return;
             }
-            if (std::ranges::any_of(waitList, [&](const ProgressRenderer& entry) {
+            if (std::ranges::any_of(m_WaitList, [&](const ProgressRenderer& entry) {
                     return entry.waitVer.x == target && entry.waitVer.y == maxVal;
                 })) {
                 return;
@@ -126,8 +126,8 @@ void XProgressSize::SetValue(float tarVal, float maxVal, float duration, bool is
         case PlayType::NONE:
         case PlayType::OVERFLOW: return ShowAtOnce(target, maxVal);
     }
-    waitList.emplace_back(engine::Vector3(target, maxVal, duration), isAction);
-    validDraw = true;
+    m_WaitList.emplace_back(engine::Vector3(target, maxVal, duration), isAction);
+    m_ValidDraw = true;
 }
 
 void XProgressSize::ShowAtOnce(float value, float maxVal) {
@@ -137,45 +137,45 @@ void XProgressSize::ShowAtOnce(float value, float maxVal) {
 void XProgressSize::StopAnim() {
     if (m_Tween) m_Tween->Kill();
     m_Tween = nullptr;
-    isProRun = false;
+    m_IsProRun = false;
 }
 
 void XProgressSize::OnFrame() {
-    if (validDraw && !isProRun) NextRun();
-    validDraw = false;
+    if (m_ValidDraw && !m_IsProRun) NextRun();
+    m_ValidDraw = false;
 }
 
 void XProgressSize::NextRun() {
     StopAnim();
-    if (waitList.empty()) return;
-    isProRun = true;
-    const ProgressRenderer entry = waitList.front();
-    waitList.erase(waitList.begin());
-    m_value = entry.waitVer.x;
-    m_maxValue = entry.waitVer.y;
-    m_duration = entry.waitVer.z;
-    if (m_value < m_curVal) m_curVal = 0;
+    if (m_WaitList.empty()) return;
+    m_IsProRun = true;
+    const ProgressRenderer entry = m_WaitList.front();
+    m_WaitList.erase(m_WaitList.begin());
+    m_Value = entry.waitVer.x;
+    m_MaxValue = entry.waitVer.y;
+    m_Duration = entry.waitVer.z;
+    if (m_Value < m_CurVal) m_CurVal = 0;
     m_Tween = engine::Tweens::To(
-                  this, [this] { return m_curVal; },
+                  this, [this] { return m_CurVal; },
                   [this](float tweened) {
-                      m_curVal = std::floor(tweened);
+                      m_CurVal = std::floor(tweened);
                       Draw();
                       onProgress();
                   },
-                  m_value, m_duration)
-                  ->SetEase(m_easeType)
+                  m_Value, m_Duration)
+                  ->SetEase(m_EaseType)
                   ->OnComplete({this, [this, isAction = entry.isAction] { FinishRun(isAction); }});
 }
 
 void XProgressSize::FinishRun(bool isAction) {
     m_Tween = nullptr;
     // Not drawn: a full bar stays full on screen until the next run starts from empty.
-    if (m_curVal == m_maxValue) m_curVal = 0;
-    if (!waitList.empty()) {
+    if (m_CurVal == m_MaxValue) m_CurVal = 0;
+    if (!m_WaitList.empty()) {
         if (isAction) onProgressEnd();
         return NextRun();
     }
-    isProRun = false;
+    m_IsProRun = false;
     onProgressDone();
 }
 

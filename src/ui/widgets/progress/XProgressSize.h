@@ -19,13 +19,22 @@ namespace xgame::XGUI {
 /// in a format of the caller's choosing. A run to a lower value wraps round, as on a level-up.
 class XProgressSize : public engine::Component {
 public:
-    enum class PlayType { NONE, WAIT_PRE_FINISH, COVER, OVERFLOW };
+    enum class PlayType { NONE, WaitPreFinish, COVER, OVERFLOW };
+    static constexpr engine::Enumerator<PlayType> kPlayTypeNames[] = {
+        {"NONE", PlayType::NONE},
+        {"WAIT_PRE_FINISH", PlayType::WaitPreFinish},
+        {"COVER", PlayType::COVER},
+        {"OVERFLOW", PlayType::OVERFLOW}};
     enum class Direction { HORIZONTAL, VERTICAL };
+    static constexpr engine::Enumerator<Direction> kDirectionNames[] = {
+        {"HORIZONTAL", Direction::HORIZONTAL}, {"VERTICAL", Direction::VERTICAL}};
     enum class LabeStyle { Normal, Value };
+    static constexpr engine::Enumerator<LabeStyle> kLabeStyleNames[] = {
+        {"Normal", LabeStyle::Normal}, {"Value", LabeStyle::Value}};
 
     /// One waiting run: x the value, y the maximum, z the duration.
     struct ProgressRenderer {
-        ProgressRenderer(engine::Vector3 Ver, bool action) : waitVer(Ver), isAction(action) {}
+        ProgressRenderer(engine::Vector3 ver, bool action) : waitVer(ver), isAction(action) {}
         engine::Vector3 waitVer;
         /// Fires `onProgressEnd` when this run ends and another follows.
         bool isAction;
@@ -41,11 +50,11 @@ public:
     void SetText(const std::string& str);
     /// A maximum of 0 stands for the value itself, or 1.
     void SetValue(float tarVal, float maxVal, float duration, bool isAction);
-    void CleanWait() { waitList.clear(); }
+    void CleanWait() { m_WaitList.clear(); }
     void StopAnim();
 
-    engine::Ref<engine::Image> progress_img;
-    engine::Ref<engine::Image> bg_img;
+    engine::Ref<engine::Image> progressImg;
+    engine::Ref<engine::Image> bgImg;
     engine::Ref<engine::Text> label;
     int interval = 0;
     bool isShowMax = true;
@@ -64,22 +73,22 @@ private:
     void FinishRun(bool isAction);
     void ShowAtOnce(float value, float maxVal);
 
-    PlayType m_playType = PlayType::WAIT_PRE_FINISH;
-    engine::Ease m_easeType = engine::Ease::InExpo;
-    Direction driction = Direction::HORIZONTAL;
-    LabeStyle labeStyle = LabeStyle::Value;
-    float m_curVal = 0;
-    float m_duration = 0;
-    std::string labStr;
-    float m_maxValue = 100;
-    float m_value = 0;
-    std::vector<ProgressRenderer> waitList;  ///< Oldest first.
-    engine::Vector2 osizeDelta;
-    engine::Ref<engine::Transform> imgRect;
-    engine::Ref<engine::Transform> content;
+    PlayType m_PlayType = PlayType::WaitPreFinish;
+    engine::Ease m_EaseType = engine::Ease::InExpo;
+    Direction m_Direction = Direction::HORIZONTAL;
+    LabeStyle m_LabeStyle = LabeStyle::Value;
+    float m_CurVal = 0;
+    float m_Duration = 0;
+    std::string m_LabStr;
+    float m_MaxValue = 100;
+    float m_Value = 0;
+    std::vector<ProgressRenderer> m_WaitList;  ///< Oldest first.
+    engine::Vector2 m_OsizeDelta;
+    engine::Ref<engine::Transform> m_ImgRect;
+    engine::Ref<engine::Transform> m_Content;
     engine::TweenPtr m_Tween;
-    bool validDraw = false;
-    bool isProRun = false;
+    bool m_ValidDraw = false;
+    bool m_IsProRun = false;
 };
 
 }  // namespace xgame::XGUI

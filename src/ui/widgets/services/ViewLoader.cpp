@@ -38,19 +38,19 @@ void ViewLoader::Describe(engine::TypeBuilder<ViewLoader>& type) {
 
 void ViewLoader::ReStart() {
     if (!loader) return XLogger::ERROR("ViewLoader::Start loader is null");
-    start_down = true;
-    load_ui = false;
+    m_StartDown = true;
+    m_LoadUi = false;
     SetEnabled(true);
 }
 
 void ViewLoader::OnFrame() {
-    if (!start_down || !loader) return;
-    if (!load_ui && (!checkDownload || loader->IsDownloading())) {
-        load_ui = true;
+    if (!m_StartDown || !loader) return;
+    if (!m_LoadUi && (!checkDownload || loader->IsDownloading())) {
+        m_LoadUi = true;
         RequestLoadView();
     }
-    if (!start_down || !loader->IsDone()) return;
-    if (loader_common) loader_common->onComplete.Remove(this, &ViewLoader::OnLoadCommon);
+    if (!m_StartDown || !loader->IsDone()) return;
+    if (m_LoaderCommon) m_LoaderCommon->onComplete.Remove(this, &ViewLoader::OnLoadCommon);
     CloseLoadView();
     SetEnabled(false);
 }
@@ -58,8 +58,8 @@ void ViewLoader::OnFrame() {
 void ViewLoader::RequestLoadView() {
     if (!rawLoadSceneNode && !instanceLoadSceneNode) {
         if (!AssetCache::ContainsRawObject(loadpreset)) {
-            loader_common = AssetUtility::LoadAsset<engine::SceneNode>(loadpreset, true);
-            if (loader_common) loader_common->onComplete.Add(this, &ViewLoader::OnLoadCommon);
+            m_LoaderCommon = AssetUtility::LoadAsset<engine::SceneNode>(loadpreset, true);
+            if (m_LoaderCommon) m_LoaderCommon->onComplete.Add(this, &ViewLoader::OnLoadCommon);
             return;
         }
         rawLoadSceneNode = AssetCache::GetRawObject<engine::SceneNode>(loadpreset);
@@ -69,7 +69,7 @@ void ViewLoader::RequestLoadView() {
 
 void ViewLoader::OnLoadCommon(AssetInternalLoader& completed) {
     completed.onComplete.Remove(this, &ViewLoader::OnLoadCommon);
-    loader_common = nullptr;
+    m_LoaderCommon = nullptr;
     if (!completed.GetError().empty()) return;
     // A template that is already held is not taken twice.
     if (!rawLoadSceneNode) rawLoadSceneNode = completed.GetRawObject<engine::SceneNode>();
@@ -108,13 +108,13 @@ void ViewLoader::CloseLoadView() {
     }
     if (instanceLoadSceneNode) engine::Destroy(instanceLoadSceneNode);
     instanceLoadSceneNode = nullptr;
-    start_down = false;
-    load_ui = true;
+    m_StartDown = false;
+    m_LoadUi = true;
 }
 
 void ViewLoader::OnDestroy() {
-    if (loader_common) loader_common->onComplete.Remove(this, &ViewLoader::OnLoadCommon);
-    loader_common = nullptr;
+    if (m_LoaderCommon) m_LoaderCommon->onComplete.Remove(this, &ViewLoader::OnLoadCommon);
+    m_LoaderCommon = nullptr;
     CloseLoadView();
     // A template placed in the stored view was never taken from the cache, so is not given back.
     if (rawLoadSceneNode && AssetCache::ContainsRawObject(*rawLoadSceneNode)) {

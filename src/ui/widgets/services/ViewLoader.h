@@ -52,9 +52,9 @@ private:
     static const LuaFuncAction& ViewFactory();
 
     engine::LuaTable m_LuaViewObject;
-    Loader loader_common;
-    bool start_down = false;
-    bool load_ui = true;
+    Loader m_LoaderCommon;
+    bool m_StartDown = false;
+    bool m_LoadUi = true;
 };
 
 }  // namespace xgame

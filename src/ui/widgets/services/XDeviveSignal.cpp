@@ -26,42 +26,42 @@ void XDeviveSignal::CreatePing(engine::Callback<void(int milliseconds)> callback
     const NetworkManager::Connection& connection =
         NetworkManager::Instance().GetActiveNetworkInterface();
     if (!connection || connection->GetRemoteAddress().empty() || !callback) return;
-    s_ping = std::make_shared<engine::Ping>(connection->GetRemoteAddress());
-    s_callback = std::move(callback);
+    m_Ping = std::make_shared<engine::Ping>(connection->GetRemoteAddress());
+    m_Callback = std::move(callback);
 }
 
 void XDeviveSignal::StartPing() {
-    if (!s_ping) return;
+    if (!m_Ping) return;
     switch (engine::Device::Get().reachability) {
-        case engine::Reachability::None: return s_callback(kNoNetwork);
+        case engine::Reachability::None: return m_Callback(kNoNetwork);
         case engine::Reachability::CarrierData:
         case engine::Reachability::LocalNetwork:
             m_Pinging.Stop();
-            m_Pinging = StartRoutine(Measure(s_ping));
+            m_Pinging = StartRoutine(Measure(m_Ping));
             return;
     }
-    s_callback(kUnknownNetwork);
+    m_Callback(kUnknownNetwork);
 }
 
 engine::Routine XDeviveSignal::Measure(std::shared_ptr<engine::Ping> ping) {
-    const int polls = s_timeout * kPollsPerSecond;
+    const int polls = s_Timeout * kPollsPerSecond;
     for (int waited = 0; !ping->IsDone(); ++waited) {
         co_await engine::Seconds(kPollSeconds);
-        if (waited > polls) co_return s_callback(ping->GetTime());
+        if (waited > polls) co_return m_Callback(ping->GetTime());
     }
-    s_callback(ping->GetTime());
+    m_Callback(ping->GetTime());
 }
 
 void XDeviveSignal::CleanPing() {
     m_Pinging.Stop();
-    s_ping.reset();
-    s_callback.Clear();
+    m_Ping.reset();
+    m_Callback.Clear();
 }
 
 void XDeviveSignal::OnDestroy() {
-    s_ping.reset();
-    s_callback.Clear();
-    s_timeout = kTimeoutAfterDestroy;
+    m_Ping.reset();
+    m_Callback.Clear();
+    s_Timeout = kTimeoutAfterDestroy;
 }
 
 }  // namespace xgame::XGUI

@@ -34,9 +34,9 @@ private:
 
     /// Seconds before an unanswered ping is reported; class-wide, and longer once a signal has
     /// been destroyed, as the scripts expect.
-    static inline int s_timeout = 2;
-    std::shared_ptr<engine::Ping> s_ping;
-    engine::Callback<void(int milliseconds)> s_callback;
+    static inline int s_Timeout = 2;
+    std::shared_ptr<engine::Ping> m_Ping;
+    engine::Callback<void(int milliseconds)> m_Callback;
     engine::Routine m_Pinging;
 };
 

@@ -49,11 +49,11 @@ void XVideoHelper::OnStart() {
         const auto width = static_cast<int>(std::ceil(rect.width));
         const auto height = static_cast<int>(std::ceil(rect.height));
         if (width > 0 && height > 0) {
-            renderTexture = engine::RenderTexture::GetTemporary(width, height, kDepthBits);
+            m_RenderTexture = engine::RenderTexture::GetTemporary(width, height, kDepthBits);
         }
-        if (renderTexture) {
-            videoPlayer->targetTexture = renderTexture;
-            rawImage->SetTexture(renderTexture);
+        if (m_RenderTexture) {
+            videoPlayer->targetTexture = m_RenderTexture;
+            rawImage->SetTexture(m_RenderTexture);
         }
     }
     videoPlayer->targetAudioSource = GetNode().GetComponent<engine::AudioSource>();
@@ -97,7 +97,7 @@ engine::Routine XVideoHelper::LoadClip(std::string name) {
 }
 
 void XVideoHelper::Url(const std::string& url, engine::Callback<void()> errorFun) {
-    videoErrored = std::move(errorFun);
+    m_VideoErrored = std::move(errorFun);
     try {
         if (!videoPlayer) throw std::runtime_error("XVideoHelper has no video player");
         // One connection, however often an address is given.
@@ -112,12 +112,12 @@ void XVideoHelper::Url(const std::string& url, engine::Callback<void()> errorFun
 void XVideoHelper::OnVideoError(const std::string&) {
     if (videoPlayer) videoPlayer->onError.Remove(this, &XVideoHelper::OnVideoError);
     // A handler that asks for the next error from inside this one is kept.
-    videoErrored.Take()();
+    m_VideoErrored.Take()();
 }
 
 void XVideoHelper::OnEnded() {
     videoCompleted();
-    videoErrored = nullptr;
+    m_VideoErrored = nullptr;
 }
 
 void XVideoHelper::Play() {
@@ -151,9 +151,9 @@ void XVideoHelper::OnDestroy() {
     videoCompleted.Clear();
     videoPrepared.Clear();
     onComplete.Clear();
-    videoErrored.Clear();
-    if (renderTexture) engine::RenderTexture::ReleaseTemporary(renderTexture);
-    renderTexture = nullptr;
+    m_VideoErrored.Clear();
+    if (m_RenderTexture) engine::RenderTexture::ReleaseTemporary(m_RenderTexture);
+    m_RenderTexture = nullptr;
 }
 
 }  // namespace xgame::XGUI

@@ -56,8 +56,8 @@ private:
     void OnVideoError(const std::string& error);
     void ReleaseClip();
 
-    engine::Ref<engine::RenderTexture> renderTexture;
-    engine::Callback<void()> videoErrored;
+    engine::Ref<engine::RenderTexture> m_RenderTexture;
+    engine::Callback<void()> m_VideoErrored;
     Loader m_AssetLoader;
     engine::Routine m_Loading;
 };

@@ -22,10 +22,10 @@ constexpr float kBufferGap = 0.1f;
 }  // namespace
 
 void XScroRectAid::Describe(engine::TypeBuilder<XScroRectAid>& type) {
-    type.StoredField<&XScroRectAid::Target>("Target")
-        .StoredField<&XScroRectAid::IsOverlay>("IsOverlay")
-        .StoredField<&XScroRectAid::IsBuffer>("IsBuffer")
-        .StoredField<&XScroRectAid::mulriple>("mulriple")
+    type.StoredField<&XScroRectAid::target>("Target")
+        .StoredField<&XScroRectAid::isOverlay>("IsOverlay")
+        .StoredField<&XScroRectAid::isBuffer>("IsBuffer")
+        .StoredField<&XScroRectAid::multiple>("mulriple")
         .Field<&XScroRectAid::onBeginDragHandler>("onBeginDragHandler")
         .Field<&XScroRectAid::onEndDragHandler>("onEndDragHandler")
         .Method<&XScroRectAid::SetSiblingRight>("SetSiblingRight(idx, key)")
@@ -54,13 +54,13 @@ void XScroRectAid::OnFrame() {
         const engine::Vector3 corner = place->TransformPoint({rect.width / 2, rect.height / 2, 0});
         const float distance = std::abs(view.InverseTransformPoint(corner).x - half);
         const bool isMiddle = distance < kMiddle;
-        engine::Transform* target = place->Find(Target);
-        if (!target) continue;
-        float scale = isMiddle ? mulriple : 1;
-        if (IsBuffer && !isMiddle) scale = mulriple - distance * (mulriple - 1) / half - kBufferGap;
-        target->SetLocalScale(engine::Vector3::Lerp(
-            target->GetLocalScale(), engine::Vector3(scale, scale, scale), kApproach));
-        if (IsOverlay && isMiddle) {
+        engine::Transform* found = place->Find(target);
+        if (!found) continue;
+        float scale = isMiddle ? multiple : 1;
+        if (isBuffer && !isMiddle) scale = multiple - distance * (multiple - 1) / half - kBufferGap;
+        found->SetLocalScale(engine::Vector3::Lerp(
+            found->GetLocalScale(), engine::Vector3(scale, scale, scale), kApproach));
+        if (isOverlay && isMiddle) {
             place->SetAsLastSibling();
             const int sibling = place->GetSiblingIndex();
             SetSiblingRight(sibling, item->GetIndex());

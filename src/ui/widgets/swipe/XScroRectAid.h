@@ -29,13 +29,13 @@ public:
     void SetSiblingLeft(int idx, int key);
 
     /// The path, inside each item, of the child whose scale is driven.
-    std::string Target;
+    std::string target;
     /// Bring the middle item to the front.
-    bool IsOverlay = false;
-    /// Scale falls off with distance, rather than being `mulriple` or 1.
-    bool IsBuffer = false;
+    bool isOverlay = false;
+    /// Scale falls off with distance, rather than being `multiple` or 1.
+    bool isBuffer = false;
     /// The middle item's scale.
-    float mulriple = 0;
+    float multiple = 0;
     engine::Callback<void()> onBeginDragHandler;
     engine::Callback<void()> onEndDragHandler;
 

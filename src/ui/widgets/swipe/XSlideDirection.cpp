@@ -6,7 +6,7 @@
 namespace xgame {
 
 void XSlideDirection::Describe(engine::TypeBuilder<XSlideDirection>& type) {
-    type.StoredField<&XSlideDirection::move_offset>("move_offset")
+    type.StoredField<&XSlideDirection::moveOffset>("move_offset")
         .Field<&XSlideDirection::onBeginDragHandler>("onBeginDragHandler")
         .Field<&XSlideDirection::onEndDragHandler>("onEndDragHandler")
         .Field<&XSlideDirection::onDragDirectionHandler>("onDragDirectionHandler")
@@ -15,7 +15,7 @@ void XSlideDirection::Describe(engine::TypeBuilder<XSlideDirection>& type) {
 }
 
 void XSlideDirection::OnBeginDrag(engine::PointerEvent&) {
-    _input = engine::Input::GetMousePosition().x;
+    m_Input = engine::Input::GetMousePosition().x;
     onBeginDragHandler();
 }
 
@@ -23,9 +23,9 @@ void XSlideDirection::OnEndDrag(engine::PointerEvent&) {
     onEndDragHandler();
     if (!onDragDirectionHandler) return;
     const float x = engine::Input::GetMousePosition().x;
-    if (x > _input + move_offset) {
+    if (x > m_Input + moveOffset) {
         onDragDirectionHandler(false);
-    } else if (x < _input + move_offset) {
+    } else if (x < m_Input + moveOffset) {
         onDragDirectionHandler(true);
     }
 }

@@ -20,13 +20,13 @@ public:
     engine::Callback<void()> onBeginDragHandler;
     engine::Callback<void()> onEndDragHandler;
     engine::Callback<void(bool isLeft)> onDragDirectionHandler;
-    float move_offset = 5;
+    float moveOffset = 5;
 
 protected:
     void OnDestroy() override;
 
 private:
-    float _input = 0;
+    float m_Input = 0;
 };
 
 }  // namespace xgame

@@ -48,11 +48,11 @@ void XSlideRotate::RunTar() {
 }
 
 void XSlideRotate::OnFrame() {
-    if (isRun) RunTar();
+    if (m_IsRun) RunTar();
 }
 
 void XSlideRotate::OnBeginDrag(engine::PointerEvent&) {
-    _input = engine::Input::GetMousePosition().x;
+    m_Input = engine::Input::GetMousePosition().x;
     onBeginDragHandler();
 }
 
@@ -62,20 +62,20 @@ void XSlideRotate::OnEndDrag(engine::PointerEvent&) {
 }
 
 void XSlideRotate::LeftTurn(bool isSlide) {
-    if (!isTurn) return;
-    if (isSlide && !(engine::Input::GetMousePosition().x < _input + kSwipe)) return;
+    if (!m_IsTurn) return;
+    if (isSlide && !(engine::Input::GetMousePosition().x < m_Input + kSwipe)) return;
     StartTurn(kLeftTurn, kQuarterTurn);
 }
 
 void XSlideRotate::RightTurn(bool isSlide) {
-    if (!isTurn) return;
-    if (isSlide && !(engine::Input::GetMousePosition().x > _input + kSwipe)) return;
+    if (!m_IsTurn) return;
+    if (isSlide && !(engine::Input::GetMousePosition().x > m_Input + kSwipe)) return;
     RightTurnEx();
 }
 
 void XSlideRotate::StartTurn(Turn turn, float angle) {
-    isRun = true;
-    isTurn = false;
+    m_IsRun = true;
+    m_IsTurn = false;
     onBeginTurnHandler(turn);
     engine::Tweens::To(
         this, [this] { return rotateAngles; }, [this](float value) { rotateAngles = value; },
@@ -85,8 +85,8 @@ void XSlideRotate::StartTurn(Turn turn, float angle) {
 }
 
 void XSlideRotate::EndTurn() {
-    isTurn = true;
-    isRun = false;
+    m_IsTurn = true;
+    m_IsRun = false;
     RunTar();
     onEndDragHandler();
 }

@@ -60,9 +60,9 @@ private:
     void StartTurn(Turn turn, float angle);
     void EndTurn();
 
-    bool isRun = false;
-    float _input = 0;
-    bool isTurn = true;
+    bool m_IsRun = false;
+    float m_Input = 0;
+    bool m_IsTurn = true;
 };
 
 }  // namespace xgame

@@ -34,15 +34,15 @@ Split SplitAngle(float z) {
 }  // namespace
 
 void XSlipTurn::Describe(engine::TypeBuilder<XSlipTurn>& type) {
-    type.StoredField<&XSlipTurn::_turn>("_turn")
-        .StoredField<&XSlipTurn::UpValue>("UpValue")
+    type.StoredField<&XSlipTurn::turn>("_turn")
+        .StoredField<&XSlipTurn::upValue>("UpValue")
         .StoredField<&XSlipTurn::maxValue>("maxValue")
         .Property<&XSlipTurn::pointIndex>("pointIndex")
         .Field<&XSlipTurn::onEndTurn>("onEndTurn")
         .Field<&XSlipTurn::onMiddleIndex>("onMiddleIndex")
         .Method<&XSlipTurn::GetIndex>("GetIndex")
-        .Method<&XSlipTurn::onClicks>("onClicks")
-        .Method<&XSlipTurn::btnTween>("btnTween(k)")
+        .Method<&XSlipTurn::OnClicks>("onClicks")
+        .Method<&XSlipTurn::BtnTween>("btnTween(k)")
         .Method<&XSlipTurn::OnBeginDrag>("OnBeginDrag(event)")
         .Method<&XSlipTurn::OnDrag>("OnDrag(event)")
         .Method<&XSlipTurn::OnEndDrag>("OnEndDrag(event)")
@@ -61,7 +61,7 @@ std::array<engine::Ref<engine::Transform>*, XSlipTurn::kPositions> XSlipTurn::Ce
 }
 
 float XSlipTurn::WheelAngle() const {
-    return _turn ? _turn->GetEulerAngles().z : 0;
+    return turn ? turn->GetEulerAngles().z : 0;
 }
 
 int XSlipTurn::GetIndex() {
@@ -77,53 +77,53 @@ void XSlipTurn::OnEnable() {
     for (int k = 1; k <= kPositions; ++k) {
         const auto& cell = *cells[k - 1];
         auto* button = cell ? cell->GetNode().GetComponent<engine::Button>() : nullptr;
-        if (button) button->onClick.Add(this, [this, k] { btnTween(k); });
+        if (button) button->onClick.Add(this, [this, k] { BtnTween(k); });
     }
 }
 
 void XSlipTurn::OnFrame() {
-    _anglesUpdate = static_cast<int>(WheelAngle());
-    if (std::abs(_anglesUpdate - _angles) < kReportStep) return;
-    onEndTurn(GetIndex(), _direction);
-    _angles = _anglesUpdate;
+    m_AnglesUpdate = static_cast<int>(WheelAngle());
+    if (std::abs(m_AnglesUpdate - m_Angles) < kReportStep) return;
+    onEndTurn(GetIndex(), m_Direction);
+    m_Angles = m_AnglesUpdate;
 }
 
 void XSlipTurn::OnBeginDrag(engine::PointerEvent&) {
-    _input = _DragRangeValue = engine::Input::GetMousePosition().y;
-    _direction = 0;
-    _angles = static_cast<int>(WheelAngle());
+    m_Input = m_DragRangeValue = engine::Input::GetMousePosition().y;
+    m_Direction = 0;
+    m_Angles = static_cast<int>(WheelAngle());
 }
 
 void XSlipTurn::OnDrag(engine::PointerEvent& event) {
-    _inputUpdate = engine::Input::GetMousePosition().y;
-    if (std::abs(_inputUpdate - _DragRangeValue) > kDragRange) return onClicks();
+    m_InputUpdate = engine::Input::GetMousePosition().y;
+    if (std::abs(m_InputUpdate - m_DragRangeValue) > kDragRange) return OnClicks();
     const int index = GetIndex();
-    if (_inputUpdate > _input) {
-        if (UpValue + 4 >= maxValue) return onClicks();
+    if (m_InputUpdate > m_Input) {
+        if (upValue + 4 >= maxValue) return OnClicks();
         TurnBy(event);
-        _direction = 1;
+        m_Direction = 1;
         onEndTurn(index, 1);
-    } else if (_inputUpdate < _input) {
-        if (UpValue <= 1) return onClicks();
+    } else if (m_InputUpdate < m_Input) {
+        if (upValue <= 1) return OnClicks();
         TurnBy(event);
-        _direction = -1;
+        m_Direction = -1;
         onEndTurn(index, -1);
     }
 }
 
 void XSlipTurn::TurnBy(const engine::PointerEvent& event) {
-    if (!_turn) return;
+    if (!turn) return;
     const engine::Vector2 centre =
         engine::ScreenSpace::FromWorldPoint(GetTransform().GetPosition(), event.GetPressCamera());
     const engine::Vector2 to = engine::Input::GetMousePosition() - centre;
     const engine::Vector2 from = to - event.delta;
-    const engine::Quaternion turn =
+    const engine::Quaternion twist =
         engine::Quaternion::FromTo({from.x, from.y, 0}, {to.x, to.y, 0});
     // Twice the pointer's own turn about the centre.
-    _turn->SetRotation(_turn->GetRotation() * turn * turn);
+    turn->SetRotation(turn->GetRotation() * twist * twist);
 }
 
-void XSlipTurn::onClicks() {
+void XSlipTurn::OnClicks() {
     const auto [remainder, step] = SplitAngle(WheelAngle());
     const bool isUp = remainder >= kHalfStep;
     const float target = static_cast<float>(isUp ? step + 1 : step) * kStep;
@@ -132,27 +132,27 @@ void XSlipTurn::onClicks() {
     m_Turning->OnComplete({this, [this] {
                                if (!onEndTurn) return;
                                const int index = GetIndex();
-                               onEndTurn(index, _direction);
+                               onEndTurn(index, m_Direction);
                                onMiddleIndex(index + 3 < 9 ? index + 3 : index - 5);
                            }});
 }
 
-void XSlipTurn::btnTween(int k) {
+void XSlipTurn::BtnTween(int k) {
     const int index = GetIndex();
     onMiddleIndex(k);
     const long long distance = std::llabs(static_cast<long long>(index) + 1 - k);
     float turn = 0;
     float seconds = 0.25f;
-    if ((distance == 0 || distance == 1 || distance == 7) && UpValue != 1) {
-        const bool isNear = distance != 0 || UpValue == 2;
+    if ((distance == 0 || distance == 1 || distance == 7) && upValue != 1) {
+        const bool isNear = distance != 0 || upValue == 2;
         turn = isNear ? -kStep : -2 * kStep;
         seconds = isNear ? 0.25f : 0.5f;
-        _direction = -1;
-    } else if ((distance == 3 || distance == 4 || distance == 5) && UpValue + 4 < maxValue) {
-        const bool isNear = distance != 4 || maxValue == UpValue + 5;
+        m_Direction = -1;
+    } else if ((distance == 3 || distance == 4 || distance == 5) && upValue + 4 < maxValue) {
+        const bool isNear = distance != 4 || maxValue == upValue + 5;
         turn = isNear ? kStep : 2 * kStep;
         seconds = isNear ? 0.25f : 0.5f;
-        _direction = 1;
+        m_Direction = 1;
     } else {
         return;
     }
@@ -162,8 +162,8 @@ void XSlipTurn::btnTween(int k) {
 void XSlipTurn::TweenTo(float angle, float seconds) {
     if (m_Turning) m_Turning->Kill();
     m_Turning = nullptr;
-    if (_turn) {
-        m_Turning = GlideXExtension::GlideRotateZ(*_turn, angle, seconds, engine::RotateMode::Fast);
+    if (turn) {
+        m_Turning = GlideXExtension::GlideRotateZ(*turn, angle, seconds, engine::RotateMode::Fast);
     }
 }
 

@@ -23,21 +23,21 @@ public:
 
     void OnBeginDrag(engine::PointerEvent& event) override;
     void OnDrag(engine::PointerEvent& event) override;
-    void OnEndDrag(engine::PointerEvent&) override { onClicks(); }
+    void OnEndDrag(engine::PointerEvent&) override { OnClicks(); }
 
     /// The position, 0 to 7, nearest the wheel's turn.
     int GetIndex();
     /// Turns to the nearest position, then reports it.
-    void onClicks();
+    void OnClicks();
     /// Cell `k`, 1 to 8, was clicked.
-    void btnTween(int k);
+    void BtnTween(int k);
 
     int pointIndex = 0;
-    engine::Ref<engine::Transform> _turn;
+    engine::Ref<engine::Transform> turn;
     engine::Callback<void(int index, int direction)> onEndTurn;
     engine::Callback<void(int index)> onMiddleIndex;
     /// Bounds that allow turning, set by the template.
-    int UpValue = -1;
+    int upValue = -1;
     int maxValue = -1;
     /// The cells, each with a button.
     engine::Ref<engine::Transform> cell1, cell2, cell3, cell4, cell5, cell6, cell7, cell8;
@@ -53,12 +53,12 @@ private:
     void TurnBy(const engine::PointerEvent& event);
     void TweenTo(float angle, float seconds);
 
-    int _angles = 0;
-    int _anglesUpdate = 0;
-    int _direction = 0;
-    float _input = 0;
-    float _inputUpdate = 0;
-    float _DragRangeValue = 0;
+    int m_Angles = 0;
+    int m_AnglesUpdate = 0;
+    int m_Direction = 0;
+    float m_Input = 0;
+    float m_InputUpdate = 0;
+    float m_DragRangeValue = 0;
     bool m_ListensToCells = false;
     engine::TweenPtr m_Turning;
 };

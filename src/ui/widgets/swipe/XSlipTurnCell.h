@@ -13,9 +13,9 @@ public:
     float radius = 0;
     /// Degrees.
     float initAngles = 0;
-    engine::Vector3 _CenterPos;
+    engine::Vector3 centerPos;
     /// The wheel, whose own z turn moves the cell.
-    engine::Ref<engine::Transform> _Turn;
+    engine::Ref<engine::Transform> turn;
 
 private:
     void OnFrame() override;

@@ -29,40 +29,40 @@ engine::Shadow* FindPlainShadow(engine::Transform* text) {
 }  // namespace
 
 void AlertRenderer::Describe(engine::TypeBuilder<AlertRenderer>& type) {
-    type.Property<&AlertRenderer::m_InstanceID>("instanceID")
-        .Property<&AlertRenderer::m_SceneNode>("sceneNode")
-        .Property<&AlertRenderer::m_Transform>("transform")
-        .Property<&AlertRenderer::m_labelBg>("labelBg")
-        .Field<&AlertRenderer::m_canvasGroup>("canvasGroup")
-        .Field<&AlertRenderer::m_label>("label")
+    type.Property<&AlertRenderer::instanceID>("instanceID")
+        .Property<&AlertRenderer::sceneNode>("sceneNode")
+        .Property<&AlertRenderer::transform>("transform")
+        .Property<&AlertRenderer::labelBg>("labelBg")
+        .Field<&AlertRenderer::canvasGroup>("canvasGroup")
+        .Field<&AlertRenderer::label>("label")
         .Field<&AlertRenderer::offset>("offset")
-        .Field<&AlertRenderer::m_effectColor>("effectColor")
-        .Field<&AlertRenderer::m_outLine>("outLine")
-        .Field<&AlertRenderer::m_shadow>("shadow")
-        .Field<&AlertRenderer::m_backBoder>("BackBoder")
-        .Field<&AlertRenderer::m_icon>("Icon")
+        .Field<&AlertRenderer::effectColor>("effectColor")
+        .Field<&AlertRenderer::outLine>("outLine")
+        .Field<&AlertRenderer::shadow>("shadow")
+        .Field<&AlertRenderer::backBoder>("BackBoder")
+        .Field<&AlertRenderer::icon>("Icon")
         .Method<&AlertRenderer::SetData>("SetData(sceneNode)")
         .Method<&AlertRenderer::Destroy>("Destroy");
 }
 
 void AlertRenderer::SetData(engine::SceneNode& node) {
     engine::Transform& root = node.GetTransform();
-    m_SceneNode = &node;
-    m_Transform = &root;
-    m_InstanceID = node.GetInstanceID();
-    m_canvasGroup = node.GetComponent<engine::CanvasGroup>();
+    sceneNode = &node;
+    transform = &root;
+    instanceID = node.GetInstanceID();
+    canvasGroup = node.GetComponent<engine::CanvasGroup>();
     node.SetActive(true);
-    m_label = FindIn<XText>(root, "Text");
-    m_backBoder = FindIn<XImage>(root, "item/backBoder");
-    m_icon = FindIn<XImage>(root, "item/icon");
-    m_effectColor = FindIn<GradientEffect>(root, "Text");
-    m_outLine = FindIn<engine::Outline>(root, "Text");
-    m_shadow = FindPlainShadow(root.Find("Text"));
-    m_labelBg = node.GetComponent<XImage>();
+    label = FindIn<XText>(root, "Text");
+    backBoder = FindIn<XImage>(root, "item/backBoder");
+    icon = FindIn<XImage>(root, "item/icon");
+    effectColor = FindIn<GradientEffect>(root, "Text");
+    outLine = FindIn<engine::Outline>(root, "Text");
+    shadow = FindPlainShadow(root.Find("Text"));
+    labelBg = node.GetComponent<XImage>();
 }
 
 void AlertRenderer::Destroy() {
-    if (m_SceneNode) engine::Destroy(m_SceneNode);
+    if (sceneNode) engine::Destroy(sceneNode);
 }
 
 }  // namespace xgame::XGUI

@@ -31,18 +31,18 @@ public:
     void SetData(engine::SceneNode& node);
     void Destroy();
 
-    int m_InstanceID = 0;
-    engine::Ref<engine::SceneNode> m_SceneNode;
-    engine::Ref<engine::Transform> m_Transform;
-    engine::Ref<engine::CanvasGroup> m_canvasGroup;
-    engine::Ref<XText> m_label;
-    engine::Ref<XImage> m_labelBg;
+    int instanceID = 0;
+    engine::Ref<engine::SceneNode> sceneNode;
+    engine::Ref<engine::Transform> transform;
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::Ref<XText> label;
+    engine::Ref<XImage> labelBg;
     engine::Vector2 offset;
-    engine::Ref<GradientEffect> m_effectColor;
-    engine::Ref<engine::Outline> m_outLine;
-    engine::Ref<engine::Shadow> m_shadow;
-    engine::Ref<XImage> m_backBoder;
-    engine::Ref<XImage> m_icon;
+    engine::Ref<GradientEffect> effectColor;
+    engine::Ref<engine::Outline> outLine;
+    engine::Ref<engine::Shadow> shadow;
+    engine::Ref<XImage> backBoder;
+    engine::Ref<XImage> icon;
 };
 
 }  // namespace xgame::XGUI

@@ -41,9 +41,9 @@ void XAlert::Describe(engine::TypeBuilder<XAlert>& type) {
 void XAlert::OnWake() {
     XView::OnWake();
     m_IsAnimLock = false;
-    posList.clear();
+    m_PosList.clear();
     for (int slot = 0; slot < m_VisibleNum; ++slot) {
-        posList.push_back(m_StartPos + m_OffsetPos * static_cast<float>(slot));
+        m_PosList.push_back(m_StartPos + m_OffsetPos * static_cast<float>(slot));
     }
     m_ListItems.clear();
     BindItemCodeLookup();
@@ -56,7 +56,7 @@ void XAlert::BindItemCodeLookup() {
     using Lookup = engine::Callback<engine::LuaTable(int)>;
     const auto lookup = lua->Globals().Get<Lookup>("ItemCodeToImage");
     if (!lookup) return;
-    CodeToImage = {this, [lookup](int itemCode) {
+    codeToImage = {this, [lookup](int itemCode) {
                        const engine::LuaTable names = lookup(itemCode);
                        if (!names) return ImageName{};
                        return ImageName{
@@ -78,7 +78,7 @@ void XAlert::ShowAlert(const std::string& context, bool checkClick, int itemCode
                                                   }});
     }
     m_MsgQueue.push_back({context, itemCode, labelBgName});
-    checkShow();
+    CheckShow();
 }
 
 void XAlert::StopAnim() {
@@ -90,14 +90,14 @@ void XAlert::StopAnim() {
     m_IsAnimLock = false;
 }
 
-void XAlert::checkShow() {
+void XAlert::CheckShow() {
     if (m_MsgQueue.empty() || m_IsAnimLock) return;
     const RendererPtr item = TakeItem();
     if (!item) return;
     PlaceAtStart(*item, 1, {1, 1, 1});
-    if (item->m_canvasGroup) {
-        FadeGroup(*item->m_canvasGroup, 1, m_FadeTime);
-        FadeGroup(*item->m_canvasGroup, 0, m_FadeTime)
+    if (item->canvasGroup) {
+        FadeGroup(*item->canvasGroup, 1, m_FadeTime);
+        FadeGroup(*item->canvasGroup, 0, m_FadeTime)
             ->SetDelay(m_DelayTime)
             ->OnComplete(RecycleLater(item));
     }
@@ -108,24 +108,24 @@ void XAlert::checkShow() {
 }
 
 void XAlert::DrawMessage(AlertRenderer& item, const AlertData& message) {
-    if (item.m_label) item.m_label->SetText(message.content);
-    if (item.m_labelBg && !message.labelBgName.empty()) {
-        item.m_labelBg->SetSpriteAssetName(message.labelBgName);
+    if (item.label) item.label->SetText(message.content);
+    if (item.labelBg && !message.labelBgName.empty()) {
+        item.labelBg->SetSpriteAssetName(message.labelBgName);
     }
     const auto show = [](const engine::Ref<XImage>& image, bool active) {
         if (image) image->GetNode().SetActive(active);
     };
     if (message.itemCode == 0) {
-        show(item.m_backBoder, false);
-        show(item.m_icon, false);
+        show(item.backBoder, false);
+        show(item.icon, false);
         return;
     }
-    if (!CodeToImage) return;
-    const ImageName names = CodeToImage(message.itemCode);
-    show(item.m_backBoder, true);
-    show(item.m_icon, true);
-    if (item.m_backBoder) item.m_backBoder->SetSpriteAssetName(names.backBoder + ".png");
-    if (item.m_icon) item.m_icon->SetSpriteAssetName(names.icon + ".png");
+    if (!codeToImage) return;
+    const ImageName names = codeToImage(message.itemCode);
+    show(item.backBoder, true);
+    show(item.icon, true);
+    if (item.backBoder) item.backBoder->SetSpriteAssetName(names.backBoder + ".png");
+    if (item.icon) item.icon->SetSpriteAssetName(names.icon + ".png");
 }
 
 XAlert::RendererPtr XAlert::TakeItem() {
@@ -135,7 +135,7 @@ XAlert::RendererPtr XAlert::TakeItem() {
     while (!node && !m_RecyclePool.empty()) {
         item = std::move(m_RecyclePool.front());
         m_RecyclePool.pop_front();
-        node = item->m_SceneNode;
+        node = item->sceneNode;
     }
     if (!node) {
         if (!m_Template) return nullptr;
@@ -148,12 +148,12 @@ XAlert::RendererPtr XAlert::TakeItem() {
 }
 
 void XAlert::PlaceAtStart(AlertRenderer& item, float alpha, engine::Vector3 scale) {
-    if (item.m_canvasGroup) {
-        item.m_canvasGroup->SetAlpha(alpha);
-        engine::Tweens::Kill(item.m_canvasGroup);
+    if (item.canvasGroup) {
+        item.canvasGroup->SetAlpha(alpha);
+        engine::Tweens::Kill(item.canvasGroup);
     }
-    item.m_Transform->SetLocalPosition(SlotPosition(0));
-    item.m_Transform->SetLocalScale(scale);
+    item.transform->SetLocalPosition(SlotPosition(0));
+    item.transform->SetLocalScale(scale);
 }
 
 void XAlert::BeginShowing() {
@@ -171,8 +171,8 @@ engine::Routine XAlert::WaitForClose(float seconds) {
 }
 
 engine::Vector3 XAlert::SlotPosition(int slot) const {
-    if (posList.empty()) return m_StartPos;
-    return posList[std::clamp<size_t>(slot < 0 ? 0 : slot, 0, posList.size() - 1)];
+    if (m_PosList.empty()) return m_StartPos;
+    return m_PosList[std::clamp<size_t>(slot < 0 ? 0 : slot, 0, m_PosList.size() - 1)];
 }
 
 engine::Callback<void()> XAlert::RecycleLater(const RendererPtr& item) {
@@ -193,13 +193,15 @@ void XAlert::Rise() {
     const float stop = SlotPosition(m_StopPos).y;
     const float exit = SlotPosition(m_ExitPos).y;
     float step = 0;
-    const std::vector<RendererPtr> items = m_ListItems;
-    for (size_t i = items.size(); i-- > 0;) {
-        const RendererPtr& item = items[i];
-        tempRender = item;
-        engine::Transform* transform = item->m_Transform.Get();
+    // The toast above the one at hand, while it is on show.
+    RendererPtr lastItem;
+    // From the newest down; an item that leaves is always the one at hand, and nothing here
+    // reaches scripts, so the walk goes over the list itself.
+    for (size_t i = m_ListItems.size(); i-- > 0;) {
+        const RendererPtr item = m_ListItems[i];
+        engine::Transform* transform = item->transform.Get();
         if (!transform) {
-            std::erase(m_ListItems, item);
+            m_ListItems.erase(m_ListItems.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
         engine::Vector3 position = transform->GetLocalPosition();
@@ -211,8 +213,8 @@ void XAlert::Rise() {
                 position.y += step;
             }
         }
-        const float gap = lastItem && lastItem->m_Transform
-                              ? position.y - lastItem->m_Transform->GetLocalPosition().y
+        const float gap = lastItem && lastItem->transform
+                              ? position.y - lastItem->transform->GetLocalPosition().y
                               : 0;
         if (step > 0 && !isNewest && gap <= m_Space) position.y += step;
         transform->SetLocalPosition(position);
@@ -222,7 +224,7 @@ void XAlert::Rise() {
             lastItem = nullptr;
         }
     }
-    if (!m_IsAnimLock) checkShow();
+    if (!m_IsAnimLock) CheckShow();
 }
 
 void XAlert::Recycle(const RendererPtr& item) {
@@ -230,31 +232,30 @@ void XAlert::Recycle(const RendererPtr& item) {
     if (shown == m_ListItems.end()) return;
     m_ListItems.erase(shown);
     m_RecyclePool.push_back(item);
-    if (!item->m_SceneNode) return;
+    if (!item->sceneNode) return;
     if (m_RecycleDeActive) {
-        item->m_SceneNode->SetActive(false);
+        item->sceneNode->SetActive(false);
     } else {
-        item->m_Transform->SetLocalPosition(kParkedPosition);
+        item->transform->SetLocalPosition(kParkedPosition);
     }
 }
 
 void XAlert::KillTweens(const AlertRenderer& item) {
-    if (item.m_Transform) engine::Tweens::Kill(item.m_Transform);
-    if (item.m_canvasGroup) engine::Tweens::Kill(item.m_canvasGroup);
+    if (item.transform) engine::Tweens::Kill(item.transform);
+    if (item.canvasGroup) engine::Tweens::Kill(item.canvasGroup);
 }
 
 void XAlert::OnDestroy() {
     StopAnim();
     for (const RendererPtr& item : std::exchange(m_ListItems, {})) {
-        if (item->m_canvasGroup) engine::Tweens::Kill(item->m_canvasGroup);
+        if (item->canvasGroup) engine::Tweens::Kill(item->canvasGroup);
     }
     for (const RendererPtr& item : std::exchange(m_RecyclePool, {})) {
-        if (item->m_canvasGroup) engine::Tweens::Kill(item->m_canvasGroup);
+        if (item->canvasGroup) engine::Tweens::Kill(item->canvasGroup);
     }
-    lastItem = tempRender = nullptr;
     XView::OnDestroy();
     m_OnCloseFunLua.Clear();
-    CodeToImage = nullptr;
+    codeToImage = nullptr;
 }
 
 }  // namespace xgame::XGUI

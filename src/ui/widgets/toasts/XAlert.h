@@ -49,14 +49,14 @@ public:
     /// The slots are laid out when the alert wakes; a later number changes nothing.
     void SetVisibleNum(int count) { m_VisibleNum = count; }
 
-    ItemCodeToImage CodeToImage;
+    ItemCodeToImage codeToImage;
 
 protected:
     void OnWake() override;
     void OnFrame() override;
     void OnDestroy() override;
 
-    virtual void checkShow();
+    virtual void CheckShow();
     bool IsAnimLocked() const { return m_IsAnimLock; }
     float GetFadeTime() const { return m_FadeTime; }
     virtual void Recycle(const RendererPtr& item);
@@ -72,8 +72,8 @@ protected:
     engine::Callback<void()> RecycleLater(const RendererPtr& item);
 
     static void KillTweens(const AlertRenderer& item);
-
-    RendererPtr tempRender;
+    /// The toasts on show, oldest first.
+    const std::vector<RendererPtr>& GetShown() const { return m_ListItems; }
 
 private:
     engine::Routine WaitForClose(float seconds);
@@ -84,7 +84,7 @@ private:
     engine::Ref<engine::SceneNode> m_Template;
     int m_StopPos = 2;
     int m_ExitPos = 3;
-    std::vector<engine::Vector3> posList;
+    std::vector<engine::Vector3> m_PosList;
     engine::Vector3 m_StartPos;
     engine::Vector3 m_OffsetPos;
     std::vector<RendererPtr> m_ListItems;  ///< Oldest first.
@@ -105,7 +105,6 @@ private:
     engine::Routine m_CloseWait;
     int m_PushGate = 0;  ///< The pending call that reopens the gate; 0 for none.
     int m_VisibleNum = 4;
-    RendererPtr lastItem;
 };
 
 }  // namespace xgame::XGUI

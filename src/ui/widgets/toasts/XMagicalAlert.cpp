@@ -24,36 +24,36 @@ void XMagicalAlert::Describe(engine::TypeBuilder<XMagicalAlert>& type) {
 
 void XMagicalAlert::ShowAlert(const std::string& context) {
     m_MsgQueue.push_back({context});
-    checkShow();
+    CheckShow();
 }
 
-void XMagicalAlert::checkShow() {
+void XMagicalAlert::CheckShow() {
     if (m_MsgQueue.empty() || IsAnimLocked()) return;
     const RendererPtr item = TakeItem();
     if (!item) return;
     PlaceAtStart(*item, 1, kPopScale);
-    if (item->m_canvasGroup) {
-        FadeGroup(*item->m_canvasGroup, 1, GetFadeTime());
-        FadeGroup(*item->m_canvasGroup, 0, GetFadeTime())
+    if (item->canvasGroup) {
+        FadeGroup(*item->canvasGroup, 1, GetFadeTime());
+        FadeGroup(*item->canvasGroup, 0, GetFadeTime())
             ->SetDelay(GetDelayTime())
             ->OnComplete(RecycleLater(item));
     }
-    engine::Transform& transform = *item->m_Transform;
-    sequence2 = engine::Tweens::MakeSequence(&transform);
-    sequence2->Append(*engine::TransformTweens::Scale(
+    engine::Transform& transform = *item->transform;
+    m_Sequence2 = engine::Tweens::MakeSequence(&transform);
+    m_Sequence2->Append(*engine::TransformTweens::Scale(
         transform, engine::Vector3::One() * kOvershoot, kGrowSeconds));
-    sequence2->Append(
+    m_Sequence2->Append(
         *engine::TransformTweens::Scale(transform, engine::Vector3::One(), kSettleSeconds));
     BeginShowing();
     const XMagicalAlertItem message = std::move(m_MsgQueue.front());
     m_MsgQueue.pop_front();
-    if (item->m_label) item->m_label->SetText(message.context);
+    if (item->label) item->label->SetText(message.context);
 }
 
 void XMagicalAlert::OnDestroy() {
     XAlert::OnDestroy();
     m_MsgQueue.clear();
-    if (sequence2) sequence2->Kill();
+    if (m_Sequence2) m_Sequence2->Kill();
 }
 
 }  // namespace xgame::XGUI

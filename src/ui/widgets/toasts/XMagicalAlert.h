@@ -22,11 +22,11 @@ public:
 
 protected:
     void OnDestroy() override;
-    void checkShow() override;
+    void CheckShow() override;
 
 private:
     /// The pop of the newest toast.
-    std::shared_ptr<engine::Sequence> sequence2;
+    std::shared_ptr<engine::Sequence> m_Sequence2;
     std::deque<XMagicalAlertItem> m_MsgQueue;
 };
 

@@ -32,42 +32,42 @@ void XSideAlert::ShowAlert(const std::string& context, engine::Color topColor,
                            engine::Color bottomColor, engine::Color /*outLineColor*/,
                            engine::Color /*shadowColor*/) {
     m_MsgQueue.push_back({context, topColor, bottomColor});
-    checkShow();
+    CheckShow();
 }
 
-void XSideAlert::checkShow() {
+void XSideAlert::CheckShow() {
     if (m_MsgQueue.empty() || IsAnimLocked()) return;
     const RendererPtr item = TakeItem();
     if (!item) return;
     KillTweens(*item);
     PlaceAtStart(*item, 0, engine::Vector3::One());
-    if (item->m_canvasGroup) PlayFade(*item->m_canvasGroup);
+    if (item->canvasGroup) PlayFade(*item->canvasGroup);
     PlayBounce(item);
     BeginShowing();
     const XSideAlertItem message = std::move(m_MsgQueue.front());
     m_MsgQueue.pop_front();
-    if (item->m_label) item->m_label->SetText(message.context);
-    if (item->m_effectColor) {
-        item->m_effectColor->SetTopColor(message.topColor);
-        item->m_effectColor->SetBottomColor(message.bottomColor);
+    if (item->label) item->label->SetText(message.context);
+    if (item->effectColor) {
+        item->effectColor->SetTopColor(message.topColor);
+        item->effectColor->SetBottomColor(message.bottomColor);
     }
 }
 
 void XSideAlert::PlayFade(engine::CanvasGroup& group) {
-    sequence = engine::Tweens::MakeSequence(&group);
-    sequence->Append(*FadeGroup(group, 1, kFadeInSeconds));
-    sequence->AppendInterval(kShownSeconds);
-    sequence->Append(*FadeGroup(group, 0, kFadeOutSeconds));
+    m_Sequence = engine::Tweens::MakeSequence(&group);
+    m_Sequence->Append(*FadeGroup(group, 1, kFadeInSeconds));
+    m_Sequence->AppendInterval(kShownSeconds);
+    m_Sequence->Append(*FadeGroup(group, 0, kFadeOutSeconds));
 }
 
 void XSideAlert::PlayBounce(const RendererPtr& item) {
-    engine::Transform& transform = *item->m_Transform;
-    sequence2 = engine::Tweens::MakeSequence(&transform);
+    engine::Transform& transform = *item->transform;
+    m_Sequence2 = engine::Tweens::MakeSequence(&transform);
     for (const Bounce& bounce : kBounces) {
-        sequence2->Append(*engine::TransformTweens::Scale(
+        m_Sequence2->Append(*engine::TransformTweens::Scale(
             transform, engine::Vector3::One() * bounce.scale, bounce.seconds));
     }
-    sequence2->OnComplete(RecycleLater(item));
+    m_Sequence2->OnComplete(RecycleLater(item));
 }
 
 void XSideAlert::Recycle(const RendererPtr& item) {
@@ -76,9 +76,9 @@ void XSideAlert::Recycle(const RendererPtr& item) {
 }
 
 void XSideAlert::OnDestroy() {
-    if (sequence) sequence->Kill();
-    if (sequence2) sequence2->Kill();
-    if (tempRender) KillTweens(*tempRender);
+    if (m_Sequence) m_Sequence->Kill();
+    if (m_Sequence2) m_Sequence2->Kill();
+    for (const RendererPtr& item : GetShown()) KillTweens(*item);
     m_MsgQueue.clear();
     XAlert::OnDestroy();
 }

@@ -26,15 +26,15 @@ public:
 
 protected:
     void OnDestroy() override;
-    void checkShow() override;
+    void CheckShow() override;
     void Recycle(const RendererPtr& item) override;
 
 private:
     void PlayFade(engine::CanvasGroup& group);
     void PlayBounce(const RendererPtr& item);
 
-    std::shared_ptr<engine::Sequence> sequence;
-    std::shared_ptr<engine::Sequence> sequence2;
+    std::shared_ptr<engine::Sequence> m_Sequence;
+    std::shared_ptr<engine::Sequence> m_Sequence2;
     std::deque<XSideAlertItem> m_MsgQueue;
 };
 

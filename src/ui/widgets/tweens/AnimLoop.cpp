@@ -11,16 +11,16 @@ namespace xgame {
 using engine::TransformTweens;
 
 void AnimLoop::Describe(engine::TypeBuilder<AnimLoop>& type) {
-    type.StoredField<&AnimLoop::m_AnimLoopType>("m_AnimLoopType")
+    type.StoredField<&AnimLoop::animLoopType>("m_AnimLoopType")
         .StoredField<&AnimLoop::offset>("offset")
-        .StoredField<&AnimLoop::end_color>("end_color")
+        .StoredField<&AnimLoop::endColor>("end_color")
         .StoredField<&AnimLoop::time>("time")
         .StoredField<&AnimLoop::easeType>("easeType")
         .StoredField<&AnimLoop::automatic>("automatic")
         .Property<&AnimLoop::GetAnimGo>("AnimGo")
         .Property<&AnimLoop::GetAnimImage>("AnimImage")
-        .Method<&AnimLoop::onStart>("onStart")
-        .Method<&AnimLoop::onStop>("onStop");
+        .Method<&AnimLoop::Play>("onStart")
+        .Method<&AnimLoop::Pause>("onStop");
 }
 
 engine::Transform* AnimLoop::GetAnimGo() {
@@ -34,7 +34,7 @@ engine::Image* AnimLoop::GetAnimImage() {
 }
 
 void AnimLoop::OnEnable() {
-    if (automatic) onStart();
+    if (automatic) Play();
 }
 
 void AnimLoop::OnStart() {
@@ -45,20 +45,20 @@ void AnimLoop::OnDestroy() {
     if (m_Tweener) std::exchange(m_Tweener, nullptr)->Kill();
 }
 
-void AnimLoop::onStart() {
+void AnimLoop::Play() {
     if (!m_Tweener || !m_Tweener->IsActive()) m_Tweener = MakeTween();
     if (m_Tweener) m_Tweener->Play();
 }
 
-void AnimLoop::onStop() {
+void AnimLoop::Pause() {
     if (m_Tweener) m_Tweener->Pause();
-    if (m_AnimLoopType == AnimLoopType::Scale) GetAnimGo()->SetLocalScale(m_OldScale);
+    if (animLoopType == AnimLoopType::Scale) GetAnimGo()->SetLocalScale(m_OldScale);
 }
 
 engine::TweenPtr AnimLoop::MakeTween() {
     engine::Transform& target = *GetAnimGo();
     engine::TweenPtr tween;
-    switch (m_AnimLoopType) {
+    switch (animLoopType) {
         case AnimLoopType::MoveX:
             tween = TransformTweens::LocalMoveX(target, target.GetLocalPosition().x + offset, time);
             break;
@@ -76,7 +76,7 @@ engine::TweenPtr AnimLoop::MakeTween() {
             if (engine::Image* image = GetAnimImage()) {
                 tween = engine::Tweens::To(
                     image, [image] { return image->GetColor(); },
-                    [image](engine::Color color) { image->SetColor(color); }, end_color, time);
+                    [image](engine::Color color) { image->SetColor(color); }, endColor, time);
             }
     }
     if (tween) tween->SetLoops(-1, engine::LoopType::Yoyo)->SetEase(easeType)->Pause();

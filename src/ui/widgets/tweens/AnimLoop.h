@@ -15,22 +15,28 @@ namespace xgame {
 class AnimLoop : public engine::Component {
 public:
     enum class AnimLoopType { MoveX, MoveY, Fade, RotateZ, Scale };
+    static constexpr engine::Enumerator<AnimLoopType> kAnimLoopTypeNames[] = {
+        {"MoveX", AnimLoopType::MoveX},
+        {"MoveY", AnimLoopType::MoveY},
+        {"Fade", AnimLoopType::Fade},
+        {"RotateZ", AnimLoopType::RotateZ},
+        {"Scale", AnimLoopType::Scale}};
 
     static void Describe(engine::TypeBuilder<AnimLoop>& type);
 
     /// The loop is made at the first call, from the settings of that moment, and only resumed
     /// after that.
-    void onStart();
+    void Play();
     /// Pauses; a scale loop also goes back to the scale the node started with.
-    void onStop();
+    void Pause();
 
     engine::Transform* GetAnimGo();
     engine::Image* GetAnimImage();
 
-    AnimLoopType m_AnimLoopType = AnimLoopType::MoveX;
+    AnimLoopType animLoopType = AnimLoopType::MoveX;
     /// The distance, angle or scale to swing to; unused by a fade.
     float offset = -6;
-    engine::Color end_color = engine::Color::White();
+    engine::Color endColor = engine::Color::White();
     float time = 0.8f;
     engine::Ease easeType = engine::Ease::Linear;
     bool automatic = true;
@@ -38,7 +44,7 @@ public:
 protected:
     void OnEnable() override;
     void OnStart() override;
-    void OnDisable() override { onStop(); }
+    void OnDisable() override { Pause(); }
     void OnDestroy() override;
 
 private:

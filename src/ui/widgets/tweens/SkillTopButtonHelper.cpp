@@ -19,8 +19,8 @@ void SkillTopButtonHelper::Describe(engine::TypeBuilder<SkillTopButtonHelper>& t
         .StoredField<&SkillTopButtonHelper::showPos>("showPos")
         .StoredField<&SkillTopButtonHelper::arrowHideAngle>("arrowHideAngle")
         .StoredField<&SkillTopButtonHelper::arrowShowAngle>("arrowShowAngle")
-        .StoredField<&SkillTopButtonHelper::m_Arrow>("m_Arrow")
-        .StoredField<&SkillTopButtonHelper::m_ActiveObject>("m_ActiveObject")
+        .StoredField<&SkillTopButtonHelper::arrow>("m_Arrow")
+        .StoredField<&SkillTopButtonHelper::activeObject>("m_ActiveObject")
         .Method<&SkillTopButtonHelper::OnClick>("OnClick")
         .Method<&SkillTopButtonHelper::Refresh>("Refresh");
 }
@@ -46,8 +46,8 @@ void SkillTopButtonHelper::OnClick() {
 
 void SkillTopButtonHelper::Refresh() {
     if (!isTween) {
-        if (m_ActiveObject) m_ActiveObject->SetActive(!m_Hide);
-        if (m_Arrow) m_Arrow->SetLocalEulerAngles({0, 0, m_Hide ? kFoldedArrowAngle : 0});
+        if (activeObject) activeObject->SetActive(!m_Hide);
+        if (arrow) arrow->SetLocalEulerAngles({0, 0, m_Hide ? kFoldedArrowAngle : 0});
         return;
     }
     KillOwnTweens();
@@ -55,8 +55,8 @@ void SkillTopButtonHelper::Refresh() {
         m_Slide =
             TransformTweens::AnchoredMove(*tweenRect, m_Hide ? hidePos : showPos, kSlideSeconds);
     }
-    if (m_Arrow) {
-        m_Turn = TransformTweens::LocalRotate(*m_Arrow, m_Hide ? arrowHideAngle : arrowShowAngle,
+    if (arrow) {
+        m_Turn = TransformTweens::LocalRotate(*arrow, m_Hide ? arrowHideAngle : arrowShowAngle,
                                               kSlideSeconds);
     }
 }

@@ -27,8 +27,8 @@ public:
     engine::Vector2 showPos;
     engine::Vector3 arrowHideAngle;
     engine::Vector3 arrowShowAngle;
-    engine::Ref<engine::Transform> m_Arrow;
-    engine::Ref<engine::SceneNode> m_ActiveObject;
+    engine::Ref<engine::Transform> arrow;
+    engine::Ref<engine::SceneNode> activeObject;
 
 protected:
     void OnStart() override;

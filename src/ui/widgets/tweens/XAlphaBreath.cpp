@@ -18,14 +18,14 @@ void XAlphaBreath::Describe(engine::TypeBuilder<XAlphaBreath>& type) {
 }
 
 void XAlphaBreath::OnWake() {
-    m_canvasgroup =
+    m_Canvasgroup =
         &XGUI::TakeCanvasGroup(*this, {m_Interactable, m_BlocksRaycasts, m_IgnoreParentGroups});
-    m_canvasgroup->SetAlpha(alphaTween.y);
-    coutAlpha = m_canvasgroup->GetAlpha();
+    m_Canvasgroup->SetAlpha(alphaTween.y);
+    coutAlpha = m_Canvasgroup->GetAlpha();
 }
 
 void XAlphaBreath::OnFrame() {
-    if (!m_canvasgroup) return;
+    if (!m_Canvasgroup) return;
     coutAlpha += speed * engine::Time::Delta() * symbol;
     if (coutAlpha < alphaTween.x) {
         symbol = -symbol;
@@ -34,7 +34,7 @@ void XAlphaBreath::OnFrame() {
         symbol = -symbol;
         coutAlpha = alphaTween.y;
     }
-    m_canvasgroup->SetAlpha(coutAlpha);
+    m_Canvasgroup->SetAlpha(coutAlpha);
 }
 
 }  // namespace xgame

@@ -28,7 +28,7 @@ protected:
 private:
     void OnFrame() override;
 
-    engine::Ref<engine::CanvasGroup> m_canvasgroup;
+    engine::Ref<engine::CanvasGroup> m_Canvasgroup;
     bool m_Interactable = false;
     bool m_BlocksRaycasts = false;
     bool m_IgnoreParentGroups = true;

@@ -9,7 +9,7 @@
 namespace xgame::XGUI {
 
 void XAlphaFade::Describe(engine::TypeBuilder<XAlphaFade>& type) {
-    type.StoredField<&XAlphaFade::m_ease>("m_ease")
+    type.StoredField<&XAlphaFade::ease>("m_ease")
         .StoredField<&XAlphaFade::playAutomatically>("playAutomatically")
         .StoredField<&XAlphaFade::alphaTween>("alphaTween")
         .StoredField<&XAlphaFade::duration>("duration")
@@ -22,7 +22,7 @@ void XAlphaFade::Describe(engine::TypeBuilder<XAlphaFade>& type) {
 }
 
 void XAlphaFade::OnWake() {
-    m_canvasgroup =
+    m_Canvasgroup =
         &TakeCanvasGroup(*this, {m_Interactable, m_BlocksRaycasts, m_IgnoreParentGroups});
 }
 
@@ -32,15 +32,15 @@ void XAlphaFade::OnEnable() {
 
 void XAlphaFade::OnDisable() {
     CancelCalls();
-    if (m_canvasgroup) engine::Tweens::Kill(m_canvasgroup);
+    if (m_Canvasgroup) engine::Tweens::Kill(m_Canvasgroup);
 }
 
 void XAlphaFade::OnDestroy() {
-    if (m_canvasgroup) engine::Tweens::Kill(m_canvasgroup);
+    if (m_Canvasgroup) engine::Tweens::Kill(m_Canvasgroup);
 }
 
 void XAlphaFade::Play() {
-    if (!m_canvasgroup) return;
+    if (!m_Canvasgroup) return;
     ResetEx();
     if (delay > 0) {
         CallAfter(delay, {this, &XAlphaFade::Playy});
@@ -50,19 +50,19 @@ void XAlphaFade::Play() {
 }
 
 void XAlphaFade::ResetEx() {
-    if (!m_canvasgroup) return;
+    if (!m_Canvasgroup) return;
     CancelCalls();
-    m_canvasgroup->SetAlpha(alphaTween.x);
-    engine::Tweens::Kill(m_canvasgroup);
+    m_Canvasgroup->SetAlpha(alphaTween.x);
+    engine::Tweens::Kill(m_Canvasgroup);
 }
 
 void XAlphaFade::Playy() {
-    if (!m_canvasgroup) return;
-    engine::CanvasGroup& group = *m_canvasgroup;
+    if (!m_Canvasgroup) return;
+    engine::CanvasGroup& group = *m_Canvasgroup;
     engine::Tweens::To(
         &group, [&group] { return group.GetAlpha(); },
         [&group](float alpha) { group.SetAlpha(alpha); }, alphaTween.y, duration)
-        ->SetEase(m_ease);
+        ->SetEase(ease);
 }
 
 }  // namespace xgame::XGUI

@@ -19,7 +19,7 @@ public:
     void Play();
     void ResetEx();
 
-    engine::Ease m_ease = engine::Ease::InOutBack;
+    engine::Ease ease = engine::Ease::InOutBack;
     bool playAutomatically = false;
     /// The start alpha, then the end one.
     engine::Vector2 alphaTween = engine::Vector2::One();
@@ -36,7 +36,7 @@ protected:
 private:
     void Playy();
 
-    engine::Ref<engine::CanvasGroup> m_canvasgroup;
+    engine::Ref<engine::CanvasGroup> m_Canvasgroup;
     bool m_Interactable = false;
     bool m_BlocksRaycasts = false;
     bool m_IgnoreParentGroups = false;

@@ -12,19 +12,19 @@ void XAutoTween::Describe(engine::TypeBuilder<XAutoTween>& type) {
         .StoredField<&XAutoTween::duration>("duration")
         .StoredField<&XAutoTween::delayduration>("delayduration")
         .StoredField<&XAutoTween::callLerp>("callLerp")
-        .Method<&XAutoTween::getTweenTrans>("getTweenTrans")
+        .Method<&XAutoTween::GetTweenTrans>("getTweenTrans")
         .Method<&XAutoTween::PlayAutoAnim>("PlayAutoAnim")
         .Method<&XAutoTween::StopPlay>("StopPlay");
 }
 
-void XAutoTween::getTweenTrans() {
+void XAutoTween::GetTweenTrans() {
     m_TweenTranss = GetTransform().GetChildren();
     m_IsGathered = true;
     m_CallDuration = static_cast<float>(m_TweenTranss.size()) * (delayduration + callLerp);
 }
 
 void XAutoTween::PlayAutoAnim() {
-    if (!m_IsGathered) getTweenTrans();
+    if (!m_IsGathered) GetTweenTrans();
     const auto small = engine::Vector3::One() * minPercentage;
     const auto large = engine::Vector3::One() * maxPercentage;
     std::size_t last = m_TweenTranss.size();

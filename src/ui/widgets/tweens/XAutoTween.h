@@ -13,7 +13,7 @@ public:
     static void Describe(engine::TypeBuilder<XAutoTween>& type);
 
     /// Gathers the direct children, in order, and works out the pause between waves.
-    void getTweenTrans();
+    void GetTweenTrans();
     void PlayAutoAnim();
     void StopPlay();
 

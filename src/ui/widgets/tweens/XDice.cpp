@@ -13,7 +13,7 @@ void XDice::Describe(engine::TypeBuilder<XDice>& type) {
         .StoredField<&XDice::isStoping>("isStoping")
         .Field<&XDice::endDir>("endDir")
         .Field<&XDice::targetDir>("targetDir")
-        .StoredField<&XDice::m_Speed>("m_Speed")
+        .StoredField<&XDice::speed>("m_Speed")
         .StoredField<&XDice::obj>("obj")
         .Method<&XDice::RotateFast>("RotateFast(endDr)")
         .Method<&XDice::StartRotate>("StartRotate(endDr, time, finishFun)");
@@ -45,7 +45,7 @@ void XDice::StartRotate(engine::Vector3 endDr, float time,
 
 void XDice::OnFrame() {
     if (!isMoveing || !obj) return;
-    if (!isStoping) targetDir += m_Speed * engine::Time::Delta();
+    if (!isStoping) targetDir += speed * engine::Time::Delta();
     obj->GetTransform().SetLocalEulerAngles(isStoping ? endDir : targetDir);
 }
 

@@ -21,7 +21,7 @@ public:
     engine::Vector3 endDir;
     engine::Vector3 targetDir;
     /// Degrees per second about each axis.
-    engine::Vector3 m_Speed{0, 800, 0};
+    engine::Vector3 speed{0, 800, 0};
     engine::Ref<engine::SceneNode> obj;
 
 protected:

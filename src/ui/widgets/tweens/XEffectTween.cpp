@@ -50,8 +50,8 @@ void XEffectTween::Play(const engine::Callback<void()>& callback) {
 
 void XEffectTween::Stop() {
     if (!effectRect) return;
-    if (effectType == EffectType::rock) effectRect->SetLocalEulerAngles(endVect);
-    if (effectType == EffectType::translate) effectRect->SetAnchoredPosition(endVect.XY());
+    if (effectType == EffectType::Rock) effectRect->SetLocalEulerAngles(endVect);
+    if (effectType == EffectType::Translate) effectRect->SetAnchoredPosition(endVect.XY());
     engine::Tweens::Kill(effectRect);
 }
 
@@ -66,19 +66,19 @@ void XEffectTween::DoPlay(const engine::Callback<void()>& callback) {
     const engine::TweenPtr tween = StartEffect(*effectRect);
     if (!tween) return;
     tween->SetLoops(loops, loopType);
-    EaseTween(tween, easeType == EaseType::animCurve, m_AnimCurve, ease);
+    EaseTween(tween, easeType == EaseType::AnimCurve, m_AnimCurve, ease);
     if (callback) tween->OnComplete(engine::Callback<void()>(this, [callback] { callback(); }));
 }
 
 engine::TweenPtr XEffectTween::StartEffect(engine::Transform& rect) {
     switch (effectType) {
-        case EffectType::rock:
+        case EffectType::Rock:
             rect.SetLocalEulerAngles(startVect);
             return TransformTweens::LocalRotate(rect, endVect, duration);
-        case EffectType::translate:
+        case EffectType::Translate:
             rect.SetAnchoredPosition(startVect.XY());
             return TransformTweens::AnchoredMove(rect, endVect.XY(), duration);
-        case EffectType::shake:
+        case EffectType::Shake:
             rect.SetAnchoredPosition(startVect.XY());
             return TransformTweens::ShakeAnchored(rect, duration, {.strength = endVect.XY()});
     }

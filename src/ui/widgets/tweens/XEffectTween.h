@@ -11,8 +11,14 @@ namespace xgame::XGUI {
 /// Rocks, slides or shakes a rectangle, once or in loops.
 class XEffectTween : public engine::Component {
 public:
-    enum class EffectType { rock, translate, shake };
-    enum class EaseType { glideEase = 1, animCurve = 2 };
+    enum class EffectType { Rock, Translate, Shake };
+    static constexpr engine::Enumerator<EffectType> kEffectTypeNames[] = {
+        {"rock", EffectType::Rock},
+        {"translate", EffectType::Translate},
+        {"shake", EffectType::Shake}};
+    enum class EaseType { GlideEase = 1, AnimCurve = 2 };
+    static constexpr engine::Enumerator<EaseType> kEaseTypeNames[] = {
+        {"glideEase", EaseType::GlideEase}, {"animCurve", EaseType::AnimCurve}};
 
     static void Describe(engine::TypeBuilder<XEffectTween>& type);
 
@@ -22,8 +28,8 @@ public:
     /// Leaves the rectangle at the end of a rock or slide, and a shake wherever it is.
     void Stop();
 
-    EffectType effectType = EffectType::rock;
-    EaseType easeType = EaseType::glideEase;
+    EffectType effectType = EffectType::Rock;
+    EaseType easeType = EaseType::GlideEase;
     engine::Ease ease = engine::Ease::OutQuad;
     engine::Ref<engine::Transform> effectRect;
     float duration = 1;

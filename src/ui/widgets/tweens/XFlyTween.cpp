@@ -17,17 +17,17 @@ void XFlyTween::Describe(engine::TypeBuilder<XFlyTween>& type) {
         .Stored<&XFlyTween::m_MoveDuration>("moveduration")
         .Stored<&XFlyTween::m_DelayInterval>("delayinterval")
         .Stored<&XFlyTween::m_OffsetList>("offsetList")
-        .Method<&XFlyTween::getTweenTrans>("getTweenTrans")
+        .Method<&XFlyTween::GetTweenTrans>("getTweenTrans")
         .Method<&XFlyTween::PlayFlyAnim>("PlayFlyAnim(callback)", engine::Callback<void()>());
 }
 
-void XFlyTween::getTweenTrans() {
+void XFlyTween::GetTweenTrans() {
     m_TweenTranss = GetTransform().GetChildren();
     m_IsGathered = true;
 }
 
 void XFlyTween::PlayFlyAnim(const engine::Callback<void()>& callback) {
-    if (!m_IsGathered) getTweenTrans();
+    if (!m_IsGathered) GetTweenTrans();
     if (!m_Point || !m_Origin) return;
     // The list is copied: a callback may gather the children again.
     const auto children = m_TweenTranss;

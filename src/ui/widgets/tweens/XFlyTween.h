@@ -14,7 +14,7 @@ public:
     static void Describe(engine::TypeBuilder<XFlyTween>& type);
 
     /// Gathers the direct children, in order, as the ones that fly.
-    void getTweenTrans();
+    void GetTweenTrans();
     /// Calls back once per child, as each arrives, which games count on.
     void PlayFlyAnim(const engine::Callback<void()>& callback);
 

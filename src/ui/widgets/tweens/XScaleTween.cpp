@@ -9,7 +9,7 @@ namespace xgame::XGUI {
 void XScaleTween::Describe(engine::TypeBuilder<XScaleTween>& type) {
     type.StoredField<&XScaleTween::startValue>("startValue")
         .StoredField<&XScaleTween::endValue>("endValue")
-        .StoredField<&XScaleTween::m_ease>("m_ease")
+        .StoredField<&XScaleTween::ease>("m_ease")
         .StoredField<&XScaleTween::duration>("duration")
         .StoredField<&XScaleTween::delay>("delay")
         .StoredField<&XScaleTween::loops>("loops")
@@ -43,7 +43,7 @@ void XScaleTween::DoPlay() {
     engine::Transform& rect = GetTransform();
     rect.SetLocalScale(startValue);
     engine::TransformTweens::Scale(rect, endValue, duration)
-        ->SetEase(m_ease)
+        ->SetEase(ease)
         ->SetLoops(loops, loopType);
 }
 

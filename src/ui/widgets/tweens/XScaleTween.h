@@ -21,7 +21,7 @@ public:
 
     engine::Vector3 startValue{0.8f, 0.8f, 0.8f};
     engine::Vector3 endValue = engine::Vector3::One();
-    engine::Ease m_ease = engine::Ease::InOutBack;
+    engine::Ease ease = engine::Ease::InOutBack;
     float duration = 1;
     float delay = 0;
     int loops = 0;

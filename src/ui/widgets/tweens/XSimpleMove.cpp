@@ -10,8 +10,8 @@ namespace xgame::XGUI {
 
 void XSimpleMove::Describe(engine::TypeBuilder<XSimpleMove>& type) {
     type.Stored<&XSimpleMove::m_AnimCurve>("animCurve")
-        .StoredField<&XSimpleMove::m_easeType>("m_easeType")
-        .StoredField<&XSimpleMove::m_ease>("m_ease")
+        .StoredField<&XSimpleMove::easeType>("m_easeType")
+        .StoredField<&XSimpleMove::ease>("m_ease")
         .StoredField<&XSimpleMove::startPos>("startPos")
         .StoredField<&XSimpleMove::endPos>("endPos")
         .StoredField<&XSimpleMove::duration>("duration")
@@ -61,7 +61,7 @@ void XSimpleMove::Move(const engine::Callback<void()>& callback) {
     if (!endPos) return;
     const engine::TweenPtr tween = engine::TransformTweens::AnchoredMove(
         GetTransform(), endPos->GetAnchoredPosition(), duration);
-    EaseTween(tween, m_easeType == EaseType::animCurve, m_AnimCurve, m_ease);
+    EaseTween(tween, easeType == EaseType::AnimCurve, m_AnimCurve, ease);
     if (callback) tween->OnComplete(engine::Callback<void()>(this, [callback] { callback(); }));
 }
 

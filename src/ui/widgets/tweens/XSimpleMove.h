@@ -10,7 +10,9 @@ namespace xgame::XGUI {
 /// Slides its rectangle from the anchored position of one marker to that of another.
 class XSimpleMove : public engine::Component {
 public:
-    enum class EaseType { glideEase = 1, animCurve = 2 };
+    enum class EaseType { GlideEase = 1, AnimCurve = 2 };
+    static constexpr engine::Enumerator<EaseType> kEaseTypeNames[] = {
+        {"glideEase", EaseType::GlideEase}, {"animCurve", EaseType::AnimCurve}};
 
     static void Describe(engine::TypeBuilder<XSimpleMove>& type);
 
@@ -19,8 +21,8 @@ public:
     void ResetEx();
     void Stop();
 
-    EaseType m_easeType = EaseType::glideEase;
-    engine::Ease m_ease = engine::Ease::InOutBack;
+    EaseType easeType = EaseType::GlideEase;
+    engine::Ease ease = engine::Ease::InOutBack;
     engine::Ref<engine::Transform> startPos;
     engine::Ref<engine::Transform> endPos;
     float duration = 1;

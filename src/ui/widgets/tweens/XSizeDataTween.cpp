@@ -7,7 +7,7 @@
 namespace xgame::XGUI {
 
 void XSizeDataTween::Describe(engine::TypeBuilder<XSizeDataTween>& type) {
-    type.StoredField<&XSizeDataTween::m_ease>("m_ease")
+    type.StoredField<&XSizeDataTween::ease>("m_ease")
         .StoredField<&XSizeDataTween::startValue>("startValue")
         .StoredField<&XSizeDataTween::endValue>("endValue")
         .StoredField<&XSizeDataTween::duration>("duration")
@@ -29,7 +29,7 @@ void XSizeDataTween::OnDestroy() {
 void XSizeDataTween::Play() {
     GetTransform().SetSizeDelta(startValue);
     engine::TransformTweens::Resize(GetTransform(), endValue, duration)
-        ->SetEase(m_ease)
+        ->SetEase(ease)
         ->SetDelay(delay);
 }
 

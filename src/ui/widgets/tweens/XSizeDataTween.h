@@ -15,7 +15,7 @@ public:
     void ResetEx();
     void Stop();
 
-    engine::Ease m_ease = engine::Ease::InOutBack;
+    engine::Ease ease = engine::Ease::InOutBack;
     engine::Vector2 startValue{0, 416};
     engine::Vector2 endValue{740, 416};
     float duration = 1;

@@ -64,6 +64,24 @@ test("messages far out of view give their objects back, and take one again", fun
     assertEqual(content.sizeDelta.y, 20 * 60)
 end)
 
+test("at its limit the history moves up, and a message scrolled back comes where it moved", function()
+    local chat = makeChat('"m_limitNum": 30')
+    local removed = {}
+    chat.onRemoveRendererLua:Add(function(index) removed[#removed + 1] = index end)
+    chat:CalculatePos(false, 0)
+    for index = 1, 40 do chat:InsertItem(index % 2 == 0 and 2 or 1, index) end
+    assertEqual({ #removed, removed[1], removed[10] }, { 10, 1, 10 })
+    -- Messages 11 to 40 remain, 40 and 60 high in turn from 40 and 60: 15 of each.
+    assertEqual(chat.scrollRect.content.sizeDelta.y, 15 * 40 + 15 * 60)
+    chat.scrollRect:ScrollToTop(0)
+    step(3)
+    assertEqual(placed(chat)[1], 0)
+    assertEqual(placed(chat)[2], -40)
+    chat.scrollRect:ScrollToBottom(0)
+    step(3)
+    assertEqual(placed(chat)[#placed(chat)], -(15 * 40 + 15 * 60) + 60)
+end)
+
 test("a message after a pooled one still goes below it", function()
     local chat = makeChat()
     chat:CalculatePos(false, 0)

@@ -115,6 +115,47 @@ test("an irregular list lays rows out by the template that its format names", fu
     end
 end)
 
+test("a long irregular list shows exactly the rows in view after a jump either way", function()
+    -- Rows of 100 and 50 in turn, 10 apart: 10 rows take 810 units, both down and across.
+    local function inView(list, index, horizontal)
+        local along = horizontal and 1 or 2
+        local offset, size = 0, 0
+        for i = 0, index do
+            size = i % 2 == 0 and (horizontal and 120 or 100) or (horizontal and 120 or 50)
+            if i < index then offset = offset + size + 10 end
+        end
+        local at = list.transform:Find("Content").anchoredPosition
+        local view = horizontal and 300 or 200
+        local start = horizontal and (at.x + offset) or (offset - at.y)
+        return start + size >= 0 and start <= view, along
+    end
+    for _, horizontal in ipairs({ false, true }) do
+        local layout = horizontal and [[, "m_ListLayout": 0, "xSpace": 10]] or [[, "ySpace": 10]]
+        local list, placed = makeIrregularView(layout, horizontal)
+        local format = {}
+        for i = 1, 1000 do format[i] = i % 2 == 1 and "1" or "2" end
+        list:SetFormat(table.concat(format, ","))
+        list.totalCount = 1000
+        list:ForceRefresh()
+        -- Not at either end, where a scroll asks for no pass.
+        for _, y in ipairs({ 40000, 40300, 20000, 100, 5 }) do
+            local content = list.transform:Find("Content")
+            content.anchoredPosition = horizontal and Vector2(-y, 0) or Vector2(0, y)
+            step(2)
+            local shown = {}
+            for _, entry in pairs(placed) do
+                if isShown(entry.item) then shown[#shown + 1] = entry.item.index end
+            end
+            table.sort(shown)
+            assert(#shown > 0, "rows in view at " .. y)
+            for _, index in ipairs(shown) do assert(inView(list, index, horizontal), index .. " at " .. y) end
+            assert(not inView(list, shown[1] - 1, horizontal) or shown[1] == 0, "the row before " .. y)
+            assert(not inView(list, shown[#shown] + 1, horizontal), "the row after at " .. y)
+        end
+        list.sceneNode:Destroy()
+    end
+end)
+
 test("an irregular list pools copies by template, and refuses a format that is not numbers", function()
     local list, placed = makeIrregularView()
     list:SetFormat("1,1,2,2,1")

@@ -20,8 +20,7 @@ constexpr double kBlinkSeconds = 1.1;
 }  // namespace
 
 void InputField::Describe(TypeBuilder<InputField>& type) {
-    type.Stored<&InputField::m_Text>("text")
-        .Property<&InputField::GetText, &InputField::SetText>("text")
+    type.StoredProperty<&InputField::m_Text, &InputField::GetText, &InputField::SetText>("text")
         .StoredField<&InputField::textComponent>("textComponent")
         .StoredField<&InputField::placeholder>("placeholder")
         .StoredField<&InputField::contentType>("contentType")

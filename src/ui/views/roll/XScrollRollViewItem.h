@@ -11,9 +11,9 @@ namespace xgame::XGUI {
 class XScrollRollView;
 
 /// One item of a roll carousel: its place on the carousel's curves is its time value.
-class XScrollRollView_Item : public engine::Component {
+class XScrollRollViewItem : public engine::Component {
 public:
-    static void Describe(engine::TypeBuilder<XScrollRollView_Item>& type);
+    static void Describe(engine::TypeBuilder<XScrollRollViewItem>& type);
 
     void Init(XScrollRollView& parent);
     /// Moves it along the curves by `value`, and places, fades and scales it there.
@@ -26,10 +26,10 @@ public:
     float GetScaleValue() const { return m_ScaleValue; }
 
     /// When its data index has changed, and on every refresh.
-    engine::Callback<void()> UpdataRender;
-    engine::Callback<void()> OnClick;
+    engine::Callback<void()> updateRender;
+    engine::Callback<void()> onClick;
     /// After every move.
-    engine::Callback<void()> OnDrag;
+    engine::Callback<void()> onDrag;
     engine::Callback<void()> onDestroy;
 
 protected:

@@ -1,4 +1,4 @@
-#include "ui/views/roll/XScrollRollView_Item.h"
+#include "ui/views/roll/XScrollRollViewItem.h"
 
 #include "engine/canvas/containers/CanvasGroup.h"
 #include "engine/script/TypeBuilder.h"
@@ -7,23 +7,23 @@
 
 namespace xgame::XGUI {
 
-void XScrollRollView_Item::Describe(engine::TypeBuilder<XScrollRollView_Item>& type) {
-    using I = XScrollRollView_Item;
+void XScrollRollViewItem::Describe(engine::TypeBuilder<XScrollRollViewItem>& type) {
+    using I = XScrollRollViewItem;
     type.Property<&I::GetTimeValue, &I::SetTimeValue>("TimeValue")
         .Property<&I::GetIndex, &I::SetIndex>("Index")
         .Property<&I::GetScaleValue>("ScaleValue")
-        .Field<&I::UpdataRender>("UpdataRender")
-        .Field<&I::OnClick>("OnClick")
-        .Field<&I::OnDrag>("OnDrag")
+        .Field<&I::updateRender>("UpdataRender")
+        .Field<&I::onClick>("OnClick")
+        .Field<&I::onDrag>("OnDrag")
         .Field<&I::onDestroy>("onDestroy");
 }
 
-void XScrollRollView_Item::Init(XScrollRollView& parent) {
+void XScrollRollViewItem::Init(XScrollRollView& parent) {
     m_Parent = &parent;
     m_CanvasGroup = &GetNode().GetOrAddComponent<engine::CanvasGroup>();
 }
 
-void XScrollRollView_Item::Drag(float value) {
+void XScrollRollViewItem::Drag(float value) {
     m_TimeValue += value;
     if (m_Parent) {
         auto& transform = GetTransform();
@@ -34,12 +34,12 @@ void XScrollRollView_Item::Drag(float value) {
         m_ScaleValue = m_Parent->GetScale(m_TimeValue);
         transform.SetLocalScale({m_ScaleValue, m_ScaleValue, 1});
     }
-    OnDrag();
+    onDrag();
 }
 
-void XScrollRollView_Item::OnDestroy() {
-    UpdataRender.Clear();
-    OnClick.Clear();
+void XScrollRollViewItem::OnDestroy() {
+    updateRender.Clear();
+    onClick.Clear();
     onDestroy.Take()();
 }
 
