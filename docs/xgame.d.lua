@@ -5533,7 +5533,7 @@ XPreventClick = {}
 ---@class XScroRectAid: Engine.Component
 ---@field Target string # The path, inside each item, of the child whose scale is driven.
 ---@field IsOverlay boolean # Bring the middle item to the front.
----@field IsBuffer boolean # Scale falls off with distance, rather than being `mulriple` or 1.
+---@field IsBuffer boolean # Scale falls off with distance, rather than being `multiple` or 1.
 ---@field mulriple number # The middle item's scale.
 ---@field onBeginDragHandler Callback|fun()|nil
 ---@field onEndDragHandler Callback|fun()|nil
