@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 #include <malloc.h>
 
@@ -107,6 +109,17 @@ TEST_F(Bundles, AMissingAssetPackFallsBackToADownload) {
     ExpectRepair();
     EXPECT_EQ(Load("shipped.txt")->GetError(), "");
     EXPECT_EQ(content.main.CountRequests("/shared.asset"), 1);
+}
+
+TEST_F(Bundles, ASavedCopyReachedThroughALinkIsRefused) {
+    const test::TempFolder outside;
+    std::filesystem::copy_file(content.packed / "content/hero.asset", outside / "hero.asset");
+    engine::MakeFolders(Content::SavedPath(""));
+    std::filesystem::create_symlink(outside / "hero.asset", Content::SavedPath("hero.asset"));
+    log.Expect("a link in private storage is refused");
+    EXPECT_THAT(Load("hero.preset")->GetError(),
+                testing::HasSubstr("a link in private storage is refused: " +
+                                   Content::SavedPath("hero.asset")));
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ public:
 private:
     LoaderType ChooseSource() const;
     void ExecuteLoader(LoaderType source);
+    void ReadSavedCopy();
     void ReadShippedCopy();
     void WatchDownload();
     void WatchRead();
