@@ -1,5 +1,6 @@
 // The launcher's lookup of the content addresses from the web service.
 
+#include "assets/records/RecordLimits.h"
 #include "core/XLogger.h"
 #include "core/config/AssetDefine.h"
 #include "core/config/UpdateConst.h"
@@ -14,6 +15,7 @@
 #include "engine/world/Application.h"
 #include "engine/world/WorldMarshal.h"
 #include "launcher/Launcher.h"
+#include "net/web/Secrets.h"
 #include "net/web/WebReply.h"
 #include "net/web/WebSCRequest.h"
 #include "sdk/VorelSdkProxy.h"
@@ -98,7 +100,7 @@ engine::Routine Launcher::DoGetPHP() {
 void Launcher::OnGetPHPReply(const std::string& text) {
     VorelPHPData& php = VorelPHPData::Get();
     php.versionData = text;
-    XLogger::INFO("PHP get_version返回： " + text);
+    XLogger::INFO("PHP get_version返回： " + HideSecrets(RecordLimits::Excerpt(text)));
     const Json reply = WebReply::Parse(text);
     const int code = reply.IsObject() ? WebReply::CodeOf(reply) : 0;
     const Json* data = reply.IsObject() ? reply.Find("data") : nullptr;
@@ -113,8 +115,8 @@ void Launcher::OnGetPHPReply(const std::string& text) {
 
     const std::string resUrl = engine::PercentDecode(TextOf(*data, "resUrl"));
     const std::string resUrl2 = engine::PercentDecode(TextOf(*data, "resUrl2"));
-    XLogger::INFO("PHP成功返回地址1：" + resUrl);
-    XLogger::INFO("PHP成功返回地址2：" + resUrl2);
+    XLogger::INFO("PHP成功返回地址1：" + HideSecrets(RecordLimits::Excerpt(resUrl)));
+    XLogger::INFO("PHP成功返回地址2：" + HideSecrets(RecordLimits::Excerpt(resUrl2)));
     if (!IsWebAddress(resUrl) || !(resUrl2.empty() || IsWebAddress(resUrl2))) {
         XLogger::WARNING("PHP get_version gave no web address for the content");
         return GetPHPFaild();

@@ -158,6 +158,13 @@ TEST(SecretsTest, HidesSignaturesAndTokensInAnyEncoding) {
         {"ck=a%3Db&T=\\u0073&token=x#top", "ck=***&T=***&token=***#top"},
         {"voiceId=7&99=ff00", "voiceId=7&99=***"},
         {"/cart/item?time=3&at=4", "/cart/item?time=3&at=4"},
+        {"u=http%3A%2F%2Fh%2Fa%3Fx%3D1%26sign%3D0af3%26y%3D2",
+         "u=http%3A%2F%2Fh%2Fa%3Fx%3D1%26sign%3D***%26y%3D2"},
+        {"u=%2Fp%2Ftoken%2Fab%25cd%2Fq", "u=%2Fp%2Ftoken%2F***%2Fq"},
+        {R"({"resUrl": "http://h/?ck=0af3", "code": 1})",
+         R"({"resUrl": "http://h/?ck=***", "code": 1})"},
+        {R"({"Token" : "a\"b", "t": "", "at": "c"})",
+         R"({"Token" : "***", "t": "***", "at": "c"})"},
     };
     for (const auto& [address, shown] : cases) EXPECT_EQ(HideSecrets(address), shown);
 }
