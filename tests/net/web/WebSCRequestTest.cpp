@@ -144,6 +144,16 @@ TEST_F(WebSCRequestTest, ReportsFailuresAndTimeOuts) {
         assertEqual(kinds, { WebSCRequest.ErrorType.TimeOut }))");
 }
 
+TEST_F(WebSCRequestTest, LogsAnImageReplyShortAndWithoutSignatures) {
+    const std::string reply =
+        "refused: /images/downImage.php?id=7&sign=hush " + std::string(5000, 'z');
+    Reply({.body = reply});
+    RunLua("assertEqual(#ask('GetImage', { id = 7 }), " + std::to_string(reply.size()) + ")");
+    EXPECT_EQ(log.Count("hush"), 0);
+    EXPECT_EQ(log.Count("zzz... (" + std::to_string(reply.size()) + " bytes)"), 1);
+    EXPECT_EQ(log.Count(std::string(1100, 'z')), 0);
+}
+
 TEST_F(WebSCRequestTest, KeepsLoginAddressesOutOfTheLog) {
     for (const std::string name : {"NGet", "Get", "LGet"}) {
         Sent("'" + name + "', { t = 'hush' }, 'login', 'c'");
