@@ -6,6 +6,7 @@
 #include "Content.h"
 #include "assets/AssetUtility.h"
 #include "assets/bundles/AssetBundleManager.h"
+#include "assets/options/GameLoaderOptions.h"
 #include "assets/records/XAssetsFiles.h"
 #include "core/XLogger.h"
 #include "core/config/AssetDefine.h"
@@ -120,6 +121,20 @@ TEST_F(Bundles, ASavedCopyReachedThroughALinkIsRefused) {
     EXPECT_THAT(Load("hero.preset")->GetError(),
                 testing::HasSubstr("a link in private storage is refused: " +
                                    Content::SavedPath("hero.asset")));
+}
+
+TEST_F(Bundles, AManifestReachedThroughALinkIsRefused) {
+    const test::TempFolder outside;
+    std::filesystem::copy_file(AssetDefine::BuildinAssetPath() + AssetDefine::AssetManifestName,
+                               outside / "manifest");
+    engine::MakeFolders(Content::SavedPath(""));
+    std::filesystem::create_symlink(outside / "manifest",
+                                    Content::SavedPath(AssetDefine::AssetManifestName));
+    log.Expect("a link in private storage is refused: " +
+               Content::SavedPath(AssetDefine::AssetManifestName));
+    GameLoaderOptions options;
+    options.InitLoaderOptions();
+    EXPECT_FALSE(options.GetXAssetManifest());
 }
 
 }  // namespace
