@@ -2693,7 +2693,7 @@ InputAuxiliary = {}
 ---@field onDownloadVerFileProgress Callback|fun(arg1: number)|nil
 ---@field onUpdateComplete Callback|fun()|nil # Called once the content is current, unless the app restarts for a new code library.
 ---@field isFirstInstall boolean # No version record was in private storage. [read-only]
----@field errorCode LaunchUpdate.HotUpdateErrorCode # [read-only]
+---@field errorCode LaunchUpdate.HotUpdateErrorCode # The failure of the last run, while it is shown. [read-only]
 ---@field errorStr string # [read-only]
 ---@field updateNeedDownload (XAssetsFiles.FileStruct?)[] # [read-only]
 ---@field backgroundNeedDownload (XAssetsFiles.FileStruct?)[] # [read-only]
