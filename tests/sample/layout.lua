@@ -96,6 +96,8 @@ return function()
 
     -- A longer menu than the screen has room for: every entry can be reached, and "Log out" stays.
     for i = 1, 8 do menu[#menu + 1] = { page = "sound", caption = "soundPage", extra = i } end
+    -- A send worker may start only after logging out has closed the connection.
+    allowLog("NetworkSender::AsyncSend(): network interface invalid!")
     click(home.logoutButton)
     home = visit.logIn()
     assert(onScreen(home.logoutButton), "the log-out button is on the screen")
