@@ -5,6 +5,7 @@
 #include "core/XLogger.h"
 #include "core/config/AssetDefine.h"
 #include "core/config/LauncherMode.h"
+#include "core/storage/XFileUtility.h"
 #include "engine/base/Files.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
@@ -79,6 +80,11 @@ std::string LuaLoader::ChooseBundlePath(const std::string& shippedName) {
 
 void LuaLoader::LoadLuaAssetBundle(const std::string& path) {
     engine::LogInfo("LuaLoader::LoadLuaAssetBundle.  luaScript=" + path);
+    try {
+        XFileUtility::RefuseLinks(path);
+    } catch (const std::exception& refusal) {
+        return XLogger::ERROR(std::string("LuaLoader::LoadLuaAssetBundle. ") + refusal.what());
+    }
     m_ScriptsAssetBundle = engine::Bundle::OpenFile(path);
 }
 

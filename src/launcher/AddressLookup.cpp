@@ -1,5 +1,6 @@
 #include "launcher/AddressLookup.h"
 
+#include "assets/records/RecordLimits.h"
 #include "core/XLogger.h"
 #include "core/config/AssetDefine.h"
 #include "core/config/UpdateConst.h"
@@ -13,6 +14,7 @@
 #include "engine/web/WebRequest.h"
 #include "engine/world/Application.h"
 #include "engine/world/WorldMarshal.h"
+#include "net/web/Secrets.h"
 #include "net/web/WebReply.h"
 #include "net/web/WebSCRequest.h"
 #include "sdk/VorelSdkProxy.h"
@@ -120,7 +122,7 @@ void AddressLookup::Request() {
 bool AddressLookup::TakeAddresses(const std::string& text) {
     VorelPHPData& php = VorelPHPData::Get();
     php.versionData = text;
-    XLogger::INFO("PHP get_version返回： " + text);
+    XLogger::INFO("PHP get_version返回： " + HideSecrets(RecordLimits::Excerpt(text)));
     const Json reply = WebReply::Parse(text);
     const int code = reply.IsObject() ? WebReply::CodeOf(reply) : 0;
     const Json* data = reply.IsObject() ? reply.Find("data") : nullptr;
@@ -135,8 +137,8 @@ bool AddressLookup::TakeAddresses(const std::string& text) {
 
     const std::string resUrl = engine::PercentDecode(TextOf(*data, "resUrl"));
     const std::string resUrl2 = engine::PercentDecode(TextOf(*data, "resUrl2"));
-    XLogger::INFO("PHP成功返回地址1：" + resUrl);
-    XLogger::INFO("PHP成功返回地址2：" + resUrl2);
+    XLogger::INFO("PHP成功返回地址1：" + HideSecrets(RecordLimits::Excerpt(resUrl)));
+    XLogger::INFO("PHP成功返回地址2：" + HideSecrets(RecordLimits::Excerpt(resUrl2)));
     if (!IsWebAddress(resUrl) || !(resUrl2.empty() || IsWebAddress(resUrl2))) {
         XLogger::WARNING("PHP get_version gave no web address for the content");
         return false;

@@ -8,6 +8,7 @@
 #include "engine/device/host/Host.h"
 #include "engine/world/Time.h"
 #include "engine/world/WorldMarshal.h"
+#include "net/web/Secrets.h"
 #include "sdk/HostManager.h"
 #include "sdk/device/CheckSwitchScreen.h"
 
@@ -129,7 +130,8 @@ VorelSdkProxy::Text VorelSdkProxy::Find(const std::map<std::string, std::string>
 }
 
 void VorelSdkProxy::PringLog(std::string_view label, std::string_view detail) {
-    engine::LogInfo(engine::Format("[VorelSdkProxy] {0} {1}", label, detail));
+    // What the host sends may carry the user's token or a signed order.
+    engine::LogInfo(engine::Format("[VorelSdkProxy] {0} {1}", label, HideSecrets(detail)));
 }
 
 void VorelSdkProxy::ReqChannelIds() {

@@ -11,6 +11,7 @@
 #include "engine/base/LocalTime.h"
 #include "engine/content/Bundle.h"
 #include "engine/web/WebRequest.h"
+#include "net/web/Secrets.h"
 #include "update/UpdateUtility.h"
 
 namespace xgame {
@@ -59,7 +60,9 @@ engine::Routine RemoteRecords::FetchVersion(float timeout, std::shared_ptr<XVers
     m_Failure.reset();
     const std::string url = AssetDefine::RemoteDownloadUrl() + LaunchUpdate::c_VersionFileName +
                             "?v=" + engine::LocalTime::Now().ToString("yyyyMMddHHmmss");
-    LaunchUpdate::WriteLaunchLog("CheckRemoteVersionCoroutine. remoteVerUrl: " + url);
+    // A content address may be signed.
+    const std::string shown = HideSecrets(url);
+    LaunchUpdate::WriteLaunchLog("CheckRemoteVersionCoroutine. remoteVerUrl: " + shown);
     const auto request = engine::WebRequest::Get(url);
     request->SetTimeout(timeout);
     request->Send();
@@ -75,7 +78,7 @@ engine::Routine RemoteRecords::FetchVersion(float timeout, std::shared_ptr<XVers
         XLogger::ErrorFormat(
             "LaunchUpdate::CheckRemoteVersionCoroutine() remote version download error ! "
             "remoteVerUrl={0} error={1} url={2}",
-            url, error, url);
+            shown, HideSecrets(error), shown);
         co_return;
     }
     const std::string data = request->GetText();
@@ -88,7 +91,7 @@ engine::Routine RemoteRecords::FetchVersion(float timeout, std::shared_ptr<XVers
         XLogger::ErrorFormat(
             "LaunchUpdate::CheckRemoteVersionCoroutine() remote version content is Empty ! "
             "path={0} error={1} url={2}",
-            url, kEmpty, url);
+            shown, kEmpty, shown);
     } else {
         try {
             const auto version = UpdateUtility::DeVersion(std::string_view(data), url);
@@ -99,7 +102,7 @@ engine::Routine RemoteRecords::FetchVersion(float timeout, std::shared_ptr<XVers
             XLogger::InfoFormat(
                 "LaunchUpdate::CheckRemoteVersionCoroutine() remote version decode error! "
                 "path={0} error={1} data={2}",
-                url, error.what(), Excerpt(data));
+                shown, HideSecrets(error.what()), Excerpt(data));
         }
     }
     XAssetsFiles::s_CurrentVersion = m_Version;

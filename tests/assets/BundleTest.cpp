@@ -1,9 +1,12 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 #include <malloc.h>
 
 #include "Content.h"
 #include "assets/AssetManager.h"
 #include "assets/AssetUtility.h"
+#include "assets/bundles/AssetBundleManager.h"
 #include "assets/options/GameLoaderOptions.h"
 #include "assets/records/XAssetsFiles.h"
 #include "core/XLogger.h"
@@ -131,6 +134,31 @@ TEST_F(Bundles, AMissingAssetPackFallsBackToADownload) {
     ExpectRepair();
     EXPECT_EQ(Load("shipped.txt")->GetError(), "");
     EXPECT_EQ(content.main.CountRequests("/shared.asset"), 1);
+}
+
+TEST_F(Bundles, ASavedCopyReachedThroughALinkIsRefused) {
+    const test::TempFolder outside;
+    std::filesystem::copy_file(content.packed / "content/hero.asset", outside / "hero.asset");
+    engine::MakeFolders(Content::SavedPath(""));
+    std::filesystem::create_symlink(outside / "hero.asset", Content::SavedPath("hero.asset"));
+    log.Expect("a link in private storage is refused");
+    EXPECT_THAT(Load("hero.preset")->GetError(),
+                testing::HasSubstr("a link in private storage is refused: " +
+                                   Content::SavedPath("hero.asset")));
+}
+
+TEST_F(Bundles, AManifestReachedThroughALinkIsRefused) {
+    const test::TempFolder outside;
+    std::filesystem::copy_file(AssetDefine::BuildinAssetPath() + AssetDefine::AssetManifestName,
+                               outside / "manifest");
+    engine::MakeFolders(Content::SavedPath(""));
+    std::filesystem::create_symlink(outside / "manifest",
+                                    Content::SavedPath(AssetDefine::AssetManifestName));
+    log.Expect("a link in private storage is refused: " +
+               Content::SavedPath(AssetDefine::AssetManifestName));
+    GameLoaderOptions options;
+    options.InitLoaderOptions();
+    EXPECT_FALSE(options.GetXAssetManifest());
 }
 
 }  // namespace

@@ -135,6 +135,17 @@ test("counts a success without a web address for the content as a failure", func
     assertEqual({ countLog("StartCheckUpdate"), Define.RemoteDownloadUrl }, { 0, game.contentUrl })
 end)
 
+test("logs the version reply and the content addresses without their signatures", function()
+    local game = Test.LaunchedGame()
+    game:Install('{"m_GetUrlByPHP": true}')
+    local spare = "http%3A%2F%2F127.0.0.1%3A9%2Fspare%2F%3Ftoken%3Dbeef%26e%3D9"
+    game:ReplyToVersion((addressReply(game.contentUrl, spare):gsub('"force"', '"token": "f00d", "force"')))
+    game:Start()
+    waitUntil(function() return countLog("StartCheckUpdate") == 1 end)
+    assertEqual({ countLog("PHP get_version返回："), countLog("f00d"), countLog("beef"),
+        countLog("PHP成功返回地址2：http://127.0.0.1:9/spare/?token=***&e=9") }, { 1, 0, 0, 1 })
+end)
+
 test("keeps the configured content address in the test version 99.99.99", function()
     local game = Test.LaunchedGame()
     game:Write("game.json", [[{"version": "99.99.99", "bundles": {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "assets/AssetManager.h"
@@ -72,6 +74,16 @@ TEST_F(Loader, PrefersTheOverrideThenTheDownloadThenTheShippedBundle) {
     // Even where assets come loose, the override holds.
     LauncherMode::s_AssetBundleMode = false;
     EXPECT_EQ(FindMain(), "return 'override'");
+}
+
+TEST_F(Loader, RefusesScriptsReachedThroughALinkInStorage) {
+    const TempFolder outside;
+    engine::WriteFile(outside / "scripts", ScriptBundle("outside"));
+    engine::MakeFolders(AssetDefine::ExternalSDCardsPath() + "00");
+    std::filesystem::create_symlink(
+        outside / "scripts", AssetDefine::ExternalSDCardsPath() + LuaLoader::s_LuaAssetBundleName);
+    log.Expect("a link in private storage is refused: " + AssetDefine::ExternalSDCardsPath());
+    EXPECT_EQ(FindMain(), "none");
 }
 
 TEST_F(Loader, ReadsLooseFilesForWhatTheBundleLacks) {

@@ -58,3 +58,13 @@ test("closes by itself where there is no host", function()
     step(2)
     assertEqual(events, { "closed" })
 end)
+
+test("logs its pages and their errors without tokens and signatures", function()
+    Engine.ScriptedHost.Install()
+    local browser = makeBrowser()
+    browser:LoadWebView("http://127.0.0.1/pay?t=hush1")
+    local view = browser.thisPagora
+    send(view, "PageFinished", "200|http://127.0.0.1/pay?sign=hush2")
+    send(view, "PageErrorReceived", "-2|no answer from http://127.0.0.1/pay?ck=hush4")
+    assertEqual({ countLog("hush"), countLog("no answer from http://127.0.0.1/pay?ck=***") }, { 0, 1 })
+end)

@@ -63,6 +63,15 @@ test("reports each accepted login with the credentials that were checked", funct
     assertEqual({ countLog("hush"), countLog("u0073") }, { 0, 0 })
 end)
 
+test("logs what the host sends without its tokens and signatures", function()
+    local sdk = VorelSdkProxy.instance
+    send("RecPayResult", "order=9&sign=hush7")
+    send("RecLoginOut", '{"code": 1, "token": "hush8"}')
+    send("RecInitMsg", "game_id=5&ck=hush9")
+    assertEqual({ countLog("hush"), countLog("recive pay result order=9&sign=***") }, { 0, 1 })
+    assertEqual(sdk.gameId, "5")
+end)
+
 test("retries a login, behind an alert while there is no network", function()
     local mode, sdk, events, record = Test.SdkMode(), VorelSdkProxy.instance, recorder()
     sdk.onLoginEvent, Test.SdkMode.openAlert, Test.SdkMode.closeAlert = record, record, record

@@ -142,6 +142,20 @@ test("a failed version request shows its code until a retry succeeds", function(
     assert(launchLog():find("HotUpdateStep -> m_ErrorCode = RemoteVerDecodeError   m_ErrorStr = ", 1, true))
 end)
 
+test("the launch log names the version record's address without its signature", function()
+    screen.start(640, 360)
+    Game.Install("{}")
+    expectLog("remote version download error")
+    local Define = AssetManagement.AssetDefine
+    local plain = Define.RemoteDownloadUrl
+    Define.RemoteDownloadUrl = plain .. "sign/f00d/"
+    local run = launch()
+    retryAfter(run, "RemoteVerDownloaderError", function() Define.RemoteDownloadUrl = plain end)
+    local log = launchLog()
+    assert(log:find("remoteVerUrl: " .. plain .. "sign/***/version.txt?v=", 1, true), log)
+    assert(not log:find("f00d", 1, true), log)
+end)
+
 test("a failed list or manifest shows its code until a retry succeeds", function()
     screen.start(640, 360)
     Game.Install("{}")

@@ -4,6 +4,7 @@
 #include "assets/download/AssetDownloadManager.h"
 #include "core/XLogger.h"
 #include "core/config/XConfig.h"
+#include "core/storage/XFileUtility.h"
 #include "engine/base/Files.h"
 #include "engine/content/Bundle.h"
 #include "engine/content/BundleRequest.h"
@@ -60,17 +61,12 @@ AssetBundleLoader::LoaderType AssetBundleLoader::ChooseSource() const {
 }
 
 void AssetBundleLoader::ExecuteLoader(LoaderType source) {
-    const AssetLoaderOptions& options = Options();
     m_LoaderType = source;
     m_AssetBundleCreateRequest = nullptr;
     m_AssetBundleDownloader = nullptr;
     switch (source) {
         case LoaderType::Buidling: return ReadShippedCopy();
-        case LoaderType::LocalSave:
-            m_AssetBundleCreateRequest =
-                engine::Bundle::OpenFileAsync(options.GetAssetDownloadSavePath(m_AssetBundleName),
-                                              options.GetAssetBundleCrc(m_AssetBundleName));
-            return;
+        case LoaderType::LocalSave: return ReadSavedCopy();
         case LoaderType::Download:
             m_AssetBundleDownloader = AssetBundleDownloader::GetListedBundle(
                 m_AssetBundleName, AssetDownloadManager::PriorityFromNow(kRequestLead), topMark);
@@ -79,6 +75,19 @@ void AssetBundleLoader::ExecuteLoader(LoaderType source) {
             m_Error = "AssetBundleLoader::Update Unsigned condition loading " + m_AssetBundleName;
             return engine::LogWarning(m_Error);
     }
+}
+
+void AssetBundleLoader::ReadSavedCopy() {
+    const AssetLoaderOptions& options = Options();
+    const std::string path = options.GetAssetDownloadSavePath(m_AssetBundleName);
+    try {
+        XFileUtility::RefuseLinks(path);
+    } catch (const std::exception& refusal) {
+        m_Error = refusal.what();
+        return XLogger::ERROR("AssetBundleLoader " + m_Error);
+    }
+    m_AssetBundleCreateRequest =
+        engine::Bundle::OpenFileAsync(path, options.GetAssetBundleCrc(m_AssetBundleName));
 }
 
 void AssetBundleLoader::ReadShippedCopy() {

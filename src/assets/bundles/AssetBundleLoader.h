@@ -64,6 +64,7 @@ private:
     bool HasSavedCopy() const;
     LoaderType ChooseSource() const;
     void ExecuteLoader(LoaderType source);
+    void ReadSavedCopy();
     void ReadShippedCopy();
     void WatchDownload();
     void WatchRead();

@@ -7,6 +7,7 @@
 #include "core/config/LauncherMode.h"
 #include "core/config/NetworkDefine.h"
 #include "core/config/XConfig.h"
+#include "core/storage/XFileUtility.h"
 #include "engine/base/Files.h"
 #include "engine/content/Bundle.h"
 
@@ -21,6 +22,12 @@ const XAssetsFiles::FileStruct* EntryIn(const std::shared_ptr<XAssetsFiles>& lis
 }
 
 engine::Ref<XAssetManifest> ReadManifest(const std::string& path) {
+    try {
+        XFileUtility::RefuseLinks(path);
+    } catch (const std::exception& refusal) {
+        XLogger::ERROR(std::string("GameLoaderOptions: ") + refusal.what());
+        return nullptr;
+    }
     const auto bundle = engine::Bundle::OpenFile(path);
     if (!bundle) return nullptr;
     const auto& names = bundle->GetAssetNames();

@@ -44,8 +44,18 @@ std::string AsPlainText(const WebRequest& request) {
     return request.GetText();
 }
 
+/// The reply's text goes to the log, as far as a line should hold: a refusal may quote the signed
+/// address, and a picture is no text.
 std::string AsImage(const WebRequest& request) {
-    engine::LogInfo(engine::ToUtf8(engine::ToUtf16(request.GetText())));
+    constexpr std::size_t kLoggedText = 1024;
+    std::string text = engine::ToUtf8(engine::ToUtf16(request.GetText()));
+    if (text.size() > kLoggedText) {
+        std::size_t cut = kLoggedText;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        text = engine::Format("{0}... ({1} bytes)", std::string_view(text).substr(0, cut),
+                              request.GetData().size());
+    }
+    engine::LogInfo(HideSecrets(text));
     return request.GetData();
 }
 

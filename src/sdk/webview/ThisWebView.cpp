@@ -90,7 +90,8 @@ void ThisWebView::OnPageFinished(int statusCode, const std::string& url) {
 }
 
 void ThisWebView::OnPageErrorReceived(int errorCode, const std::string& errorMessage) {
-    LogInfo(Format("Pagora网页加载出错 ：errorCode:{0},errorMessage{1}", errorCode, errorMessage));
+    LogInfo(Format("Pagora网页加载出错 ：errorCode:{0},errorMessage{1}", errorCode,
+                   HideSecrets(errorMessage)));
     CloseWebView();
 }
 

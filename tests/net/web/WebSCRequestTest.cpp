@@ -144,6 +144,16 @@ TEST_F(WebSCRequestTest, ReportsFailuresAndTimeOuts) {
         assertEqual(kinds, { WebSCRequest.ErrorType.TimeOut }))");
 }
 
+TEST_F(WebSCRequestTest, LogsAnImageReplyShortAndWithoutSignatures) {
+    const std::string reply =
+        "refused: /images/downImage.php?id=7&sign=hush " + std::string(5000, 'z');
+    Reply({.body = reply});
+    RunLua("assertEqual(#ask('GetImage', { id = 7 }), " + std::to_string(reply.size()) + ")");
+    EXPECT_EQ(log.Count("hush"), 0);
+    EXPECT_EQ(log.Count("zzz... (" + std::to_string(reply.size()) + " bytes)"), 1);
+    EXPECT_EQ(log.Count(std::string(1100, 'z')), 0);
+}
+
 TEST_F(WebSCRequestTest, KeepsLoginAddressesOutOfTheLog) {
     for (const std::string name : {"NGet", "Get", "LGet"}) {
         Sent("'" + name + "', { t = 'hush' }, 'login', 'c'");
@@ -158,6 +168,13 @@ TEST(SecretsTest, HidesSignaturesAndTokensInAnyEncoding) {
         {"ck=a%3Db&T=\\u0073&token=x#top", "ck=***&T=***&token=***#top"},
         {"voiceId=7&99=ff00", "voiceId=7&99=***"},
         {"/cart/item?time=3&at=4", "/cart/item?time=3&at=4"},
+        {"u=http%3A%2F%2Fh%2Fa%3Fx%3D1%26sign%3D0af3%26y%3D2",
+         "u=http%3A%2F%2Fh%2Fa%3Fx%3D1%26sign%3D***%26y%3D2"},
+        {"u=%2Fp%2Ftoken%2Fab%25cd%2Fq", "u=%2Fp%2Ftoken%2F***%2Fq"},
+        {R"({"resUrl": "http://h/?ck=0af3", "code": 1})",
+         R"({"resUrl": "http://h/?ck=***", "code": 1})"},
+        {R"({"Token" : "a\"b", "t": "", "at": "c"})",
+         R"({"Token" : "***", "t": "***", "at": "c"})"},
     };
     for (const auto& [address, shown] : cases) EXPECT_EQ(HideSecrets(address), shown);
 }
