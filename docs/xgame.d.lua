@@ -4,24 +4,56 @@
 ---A class table, such as XGUI.XButton.
 ---@alias Type table
 
----Assign a function to replace the handlers, or nil to clear them.
+---Assign a function to replace the handlers, or nil to clear them. Calling it calls each handler.
 ---@class Callback
+---@overload fun(...: any)
 ---@field Add fun(self: Callback, handler: function)
 ---@field Remove fun(self: Callback, handler: function)
 ---@field Clear fun(self: Callback)
 
+---Logs "[Lua]: " and the text at INFO.
+---@param text any
+function print_info(text) end
+
+---Logs "[Lua]: " and the text at ERROR.
+---@param text any
+function print_err(text) end
+
+---Logs "[Lua]: " and the text at WARNING.
+---@param text any
+function print_war(text) end
+
+---Hands a script's error to the logger's exception report.
+---@param name string
+---@param message string
+---@param stackTrace string
+function reportException(name, message, stackTrace) end
+
+---Makes a class table: calling it makes an object and calls its `ctor` with the arguments. A base
+---table's members are copied into the class once, here; a text in its place names a class
+---without base.
+---@param base table|string
+---@param className? string
+---@return table
+function class(base, className) end
+
+---The game defines it: the text of a numeric id, for the framework's own fixed texts.
+---@type (fun(id: integer): string)?
+get_static = nil
+
+---Swings one property of its node back and forth for as long as it plays.
 ---Stored fields: enabled m_AnimLoopType offset end_color time easeType automatic
 ---@class AnimLoop: Engine.Component
 ---@field m_AnimLoopType AnimLoop.AnimLoopType
----@field offset number
+---@field offset number # The distance, angle or scale to swing to; unused by a fade.
 ---@field end_color Engine.Color
 ---@field time number
 ---@field easeType Engine.Ease
 ---@field automatic boolean
----@field AnimGo Engine.Transform? # read-only
----@field AnimImage Engine.Image? # read-only
----@field onStart fun(self: AnimLoop)
----@field onStop fun(self: AnimLoop)
+---@field AnimGo Engine.Transform? # [read-only]
+---@field AnimImage Engine.Image? # [read-only]
+---@field onStart fun(self: AnimLoop) # The loop is made at the first call, from the settings of that moment, and only resumed after that.
+---@field onStop fun(self: AnimLoop) # Pauses; a scale loop also goes back to the scale the node started with.
 AnimLoop = {}
 
 ---@enum AnimLoop.AnimLoopType
@@ -33,34 +65,36 @@ AnimLoop.AnimLoopType = {
     Scale = 4,
 }
 
+---Deactivates and activates its node once at start, so that its components enable again.
 ---Stored fields: enabled
 ---@class AnimationActiveStart: Engine.Component
 AnimationActiveStart = {}
 
+---Downloads files of the file list one after another, the highest priority first. Each file is counted once, when its download has ended.
 ---Stored fields: enabled
 ---@class AssetFileDownloadQueue: Engine.Component
 ---@field SetFiles fun(self: AssetFileDownloadQueue, files: (XAssetsFiles.FileStruct?)[]): AssetFileDownloadQueue
----@field StartDownload fun(self: AssetFileDownloadQueue, tag?: integer)
----@field StartUp fun(self: AssetFileDownloadQueue)
----@field Pause fun(self: AssetFileDownloadQueue)
+---@field StartDownload fun(self: AssetFileDownloadQueue, tag?: integer) # Only a queue with groups looks at the tag.
+---@field StartUp fun(self: AssetFileDownloadQueue) # Starts or resumes.
+---@field Pause fun(self: AssetFileDownloadQueue) # A file that is under way begins anew on resuming.
 ---@field bytesReceived integer
----@field bytesTotal integer # read-only
----@field bytesReceivedError integer # read-only
----@field downloadSpeed integer # read-only
----@field progress number # read-only
----@field totalFiles (XAssetsFiles.FileStruct?)[] # read-only
----@field currentFiles (XAssetsFiles.FileStruct?)[] # read-only
----@field totalFileCount integer # read-only
----@field currentFileIdx integer # read-only
----@field currentFS XAssetsFiles.FileStruct? # read-only
----@field currentDownloader AssetManagement.AssetFileThreadDownloader? # read-only
----@field error string # read-only
----@field errors table<string, string>? # read-only
----@field errorCount integer # read-only
----@field isDone boolean # read-only
----@field isPause boolean # read-only
----@field isRuning boolean # read-only
----@field errorPause boolean
+---@field bytesTotal integer # [read-only]
+---@field bytesReceivedError integer # [read-only]
+---@field downloadSpeed integer # Bytes a second since `StartUp`. [read-only]
+---@field progress number # Failed files count too. With nothing to fetch it is 0 until the queue is done, and then 1. [read-only]
+---@field totalFiles (XAssetsFiles.FileStruct?)[] # [read-only]
+---@field currentFiles (XAssetsFiles.FileStruct?)[] # [read-only]
+---@field totalFileCount integer # [read-only]
+---@field currentFileIdx integer # [read-only]
+---@field currentFS XAssetsFiles.FileStruct? # [read-only]
+---@field currentDownloader AssetManagement.AssetFileThreadDownloader? # [read-only]
+---@field error string # Every error since `StartUp`, a line each. [read-only]
+---@field errors table<string, string>? # [read-only]
+---@field errorCount integer # [read-only]
+---@field isDone boolean # [read-only]
+---@field isPause boolean # [read-only]
+---@field isRuning boolean # [read-only]
+---@field errorPause boolean # Pause at a failed file, which resuming then tries again, instead of going on.
 ---@field onProgress Callback|fun()|nil
 ---@field onComplete Callback|fun()|nil
 ---@field onBeginStep Callback|fun()|nil
@@ -69,6 +103,7 @@ AssetFileDownloadQueue = {}
 
 AssetManagement = {}
 
+---The download of a file whose size the file list knows.
 ---@class AssetManagement.AssetBundleDownloader: AssetManagement.AssetFileThreadDownloader
 AssetManagement.AssetBundleDownloader = {}
 
@@ -82,50 +117,55 @@ AssetManagement.AssetBundleLoader.LoaderType = {
     Download = 3,
 }
 
+---Loads bundles with their dependencies, counts what holds them, and sweeps the unused ones away. A bundle is loading, loaded or failed; a failed one stays so until `UnloadAllAssetBundle`.
 ---Stored fields: enabled
 ---@class AssetManagement.AssetBundleManager: Engine.Component
 AssetManagement.AssetBundleManager = {}
 
+---The shipped bundles whose pictures replace the game's own during a store's review. The scripts list and load them.
 ---@class AssetManagement.AssetBundleVerifyLoader
----@field AssetBundleNames (string)[] # static
----@field AssetBundeList (Engine.Bundle?)[] # static read-only
----@field VerifyAssetInit fun()
----@field VerifyAssetLoad fun(image: Engine.Image, imageName: string): boolean
----@field ClearVerifyAsset fun()
+---@field AssetBundleNames (string)[] # Paths from the top of the shipped files. [static]
+---@field AssetBundeList (Engine.Bundle?)[] # [static read-only]
+---@field VerifyAssetInit fun() # Opens those of `AssetBundleNames` that exist.
+---@field VerifyAssetLoad fun(image: Engine.Image, imageName: string): boolean # Shows, in opaque white, the first review picture of that name, with or without extension.
+---@field ClearVerifyAsset fun() # Images keep the pictures that they were given.
 AssetManagement.AssetBundleVerifyLoader = {}
 
+---The folders that content lives in, and the servers that it comes from. Any thread may ask for a folder; the addresses belong to the main thread.
 ---@class AssetManagement.AssetDefine
----@field RemoteDownloadUrl string # static
----@field RemoteSpareUrls (string)[] # static
----@field AssetBundleFolder string # static read-only
----@field AssetManifestName string # static read-only
----@field dataPath string # static read-only
----@field persistentDataPath string # static read-only
----@field streamingAssetsPath string # static read-only
----@field temporaryCachePath string # static read-only
----@field ExternalSDCardsPath string # static read-only
----@field BuildinAssetPath string # static read-only
----@field DataDataPath string # static read-only
+---@field RemoteDownloadUrl string # The content server's base address. The start-up replaces the placeholder. [static]
+---@field RemoteSpareUrls (string)[] # [static]
+---@field AssetBundleFolder string # [static read-only]
+---@field AssetManifestName string # [static read-only]
+---@field dataPath string # [static read-only]
+---@field persistentDataPath string # [static read-only]
+---@field streamingAssetsPath string # [static read-only]
+---@field temporaryCachePath string # [static read-only]
+---@field ExternalSDCardsPath string # Where downloads land. It ends in a slash, as the next two do. [static read-only]
+---@field BuildinAssetPath string # The bundles that were shipped. [static read-only]
+---@field DataDataPath string # Where an updated code library is written, inside the private storage. [static read-only]
 AssetManagement.AssetDefine = {}
 
+---Owns every download under its asset path, and starts one a frame within the parallel limit.
 ---Stored fields: enabled
 ---@class AssetManagement.AssetDownloadManager: Engine.Component
 AssetManagement.AssetDownloadManager = {}
 
+---The download of one file, which `AssetDownloadManager` owns and steps.
 ---@class AssetManagement.AssetDownloader: AssetManagement.AssetLoader
----@field Start fun(self: AssetManagement.AssetDownloader)
----@field Pause fun(self: AssetManagement.AssetDownloader)
----@field Abort fun(self: AssetManagement.AssetDownloader)
----@field state AssetManagement.AssetDownloader.State # read-only
----@field IsLoading boolean # read-only
----@field IsPause boolean # read-only
----@field IsAbort boolean # read-only
----@field WebUrl string # read-only
+---@field Start fun(self: AssetManagement.AssetDownloader) # Starts it from its first byte, unless it is running or the manager has finished with it.
+---@field Pause fun(self: AssetManagement.AssetDownloader) # Gives up its slot; the manager starts it again when its turn comes.
+---@field Abort fun(self: AssetManagement.AssetDownloader) # The manager finishes it, and keeps it for `RecoverAbort`.
+---@field state AssetManagement.AssetDownloader.State # [read-only]
+---@field IsLoading boolean # [read-only]
+---@field IsPause boolean # [read-only]
+---@field IsAbort boolean # [read-only]
+---@field WebUrl string # [read-only]
 ---@field Priority integer
----@field Timeout number # read-only
----@field totalByteSize integer # read-only
----@field secondByte integer # read-only
----@field bytesReceived integer # read-only
+---@field Timeout number # No transfer reads it. [read-only]
+---@field totalByteSize integer # [read-only]
+---@field secondByte integer # [read-only]
+---@field bytesReceived integer # [read-only]
 ---@field topMark integer
 ---@field onComplete Callback|fun()|nil
 ---@field onProgress Callback|fun()|nil
@@ -143,82 +183,99 @@ AssetManagement.AssetDownloader.State = {
     ReStart = 7,
 }
 
+---Fetches a file from the content servers into private storage, off the main thread.
 ---@class AssetManagement.AssetFileThreadDownloader: AssetManagement.AssetDownloader
----@field progress number # read-only
----@field DownloadPath string # read-only
----@field TempDownloadPath string # read-only
+---@field progress number # [read-only]
+---@field DownloadPath string # [read-only]
+---@field TempDownloadPath string # [read-only]
 AssetManagement.AssetFileThreadDownloader = {}
 
+---One load of an asset or a scene. All who ask for the same asset while it is pending share it, so they add to `onComplete` rather than assign it. A failure completes it too, with an error.
 ---@class AssetManagement.AssetInternalLoader: AssetManagement.AssetLoader
----@field NonExist string # static read-only
----@field Get fun(assetName: string, type: Type): AssetManagement.AssetInternalLoader?
+---@field NonExist string # A loader made for this name has failed from the start. [static read-only]
 ---@field Instantiate fun(self: AssetManagement.AssetInternalLoader, parent: Engine.Transform?): Engine.Object?
----@field assetName string # read-only
----@field XAssetBundle AssetManagement.XAssetBundle? # read-only
----@field ToString fun(self: AssetManagement.AssetInternalLoader): string
----@field downloadFiles (string)[] # read-only
----@field IsDownloading fun(self: AssetManagement.AssetInternalLoader): boolean
+---@field assetName string # [read-only]
+---@field XAssetBundle AssetManagement.XAssetBundle? # [read-only]
+---@field ToString fun(self: AssetManagement.AssetInternalLoader): string # The bundle's name.
+---@field downloadFiles (string)[] # The bundles that had to be downloaded when this was first asked. [read-only]
+---@field IsDownloading fun(self: AssetManagement.AssetInternalLoader): boolean # Whether a dependency has been seen downloading.
 ---@field GetTotalBytes fun(self: AssetManagement.AssetInternalLoader): integer
 ---@field GetDownloadTotalBytesSize fun(self: AssetManagement.AssetInternalLoader): integer
----@field GetDownloadReceivedBytesSize fun(self: AssetManagement.AssetInternalLoader): integer
+---@field GetDownloadReceivedBytesSize fun(self: AssetManagement.AssetInternalLoader): integer # Never goes down, even when a file is fetched again.
 ---@field GetNeedDownloadFileCount fun(self: AssetManagement.AssetInternalLoader): integer
 ---@field GetDownloadReceivedFileCount fun(self: AssetManagement.AssetInternalLoader): integer
 ---@field GetSecondByte fun(self: AssetManagement.AssetInternalLoader): integer
 ---@field GetCurDownloadFile fun(self: AssetManagement.AssetInternalLoader): string
 ---@field GetDownLoaderInfo fun(self: AssetManagement.AssetInternalLoader): string
 ---@field GetDownLoaderSizeInfo fun(self: AssetManagement.AssetInternalLoader): string
----@field onProgress Callback|fun(arg1: number)|nil
+---@field onProgress Callback|fun(arg1: number)|nil # Each frame while pending, and with 1 just before `onComplete`.
 ---@field onComplete Callback|fun(arg1: AssetManagement.AssetInternalLoader)|nil
----@field IsEditor boolean
+---@field IsEditor boolean # Completing without a bundle is then no cause for a warning.
 ---@field isSceneLoad boolean
 ---@field loadSceneMode Engine.Scene.LoadMode
----@field isPreLoad boolean
+---@field isPreLoad boolean # Of a scene, only the bundle is loaded.
 ---@field topMark integer
----@field superTime number
+---@field superTime number # The load takes at least this many seconds, and its progress shows that time.
 ---@overload fun(assetName: string): AssetManagement.AssetInternalLoader?
 ---@overload fun(assetName: string, type: Type): AssetManagement.AssetInternalLoader?
 AssetManagement.AssetInternalLoader = {}
+---The asset manager's `LoadBundleAsset`; defined beside it.
+---@generic T
+---@param assetName string
+---@param type T
+---@return T?
+function AssetManagement.AssetInternalLoader.Get(assetName, type) end
 
+---The base of the asset service's loaders and downloaders. A routine can wait for any of them.
 ---@class AssetManagement.AssetLoader: Engine.Waitable
----@field Update fun(self: AssetManagement.AssetLoader)
+---@field Update fun(self: AssetManagement.AssetLoader) # Its manager calls this once a frame.
 ---@field IsDone fun(self: AssetManagement.AssetLoader): boolean
 ---@field GetProgress fun(self: AssetManagement.AssetLoader): number
 ---@field Dispose fun(self: AssetManagement.AssetLoader)
----@field Error string? # read-only
+---@field Error string? # [read-only]
 AssetManagement.AssetLoader = {}
 
+---The heart of the asset service: it runs the pending loads, holds the bundles that they came from for as long as their objects are in use, and unloads what is unused on request.
 ---Stored fields: enabled
 ---@class AssetManagement.AssetManager: Engine.Component
 AssetManagement.AssetManager = {}
 
+---The front of the asset service. A load gives null when it cannot even be started, and otherwise the asset's one pending loader, whose flags are those of the latest request.
 ---@class AssetManagement.AssetUtility
----@field LoadAsset fun(assetName: string?, type: Type, isUI?: boolean): AssetManagement.AssetInternalLoader?
 ---@field LoadScene fun(assetName: string, mode?: Engine.Scene.LoadMode): AssetManagement.AssetInternalLoader?
----@field PreLoadAsset fun(assetName: string, isUI?: boolean): AssetManagement.AssetInternalLoader?
----@field DestroyAsset fun(object: Engine.Object?, t?: number)
+---@field PreLoadAsset fun(assetName: string, isUI?: boolean): AssetManagement.AssetInternalLoader? # Of a scene, this loads only the bundles.
+---@field DestroyAsset fun(object: Engine.Object?, t?: number) # Gives back what a loader handed out. A clone is destroyed after `t` seconds.
 ---@field UnloadAsset fun(assetName: string)
 ---@field UnloadAllObjectPool fun(ignores: (string)[]?)
 ---@field UnloadUnusedAssets fun(force?: boolean): Engine.Routine?
 ---@field UnloadUnusedCount fun()
 ---@field Contains fun(assetName: string): boolean
----@field ContainsLocal fun(assetName: string): boolean
+---@field ContainsLocal fun(assetName: string): boolean # Scripts rely on this being true for every name.
 ---@field GetNeedDownloadBundleCount fun(assetName: string): integer
 ---@field GetNeedDownloadBundleNames fun(assetName: string): (string)[]
----@field DownloadAssetByAssetName fun(assetName: string, priority: integer): integer
----@field GetAssetConcernInfo fun(assetName: string): string
----@field FindAssets fun(pattern: string): (string)[]?
+---@field DownloadAssetByAssetName fun(assetName: string, priority: integer): integer # Starts the downloads that the asset needs, loads nothing, and returns their number.
+---@field GetAssetConcernInfo fun(assetName: string): string # A table of the asset's bundles, with their sizes and their saved and listed digests.
+---@field FindAssets fun(pattern: string): (string)[]? # The names in which the regular expression is found; null when there are none.
 AssetManagement.AssetUtility = {}
+---@generic T
+---@param assetName string?
+---@param type T
+---@param isUI? boolean
+---@return T?
+function AssetManagement.AssetUtility.LoadAsset(assetName, type, isUI) end
 
+---One loaded bundle, and what keeps it loaded.
 ---@class AssetManagement.XAssetBundle
----@field Bundle Engine.Bundle? # read-only
----@field BundleName string # read-only
----@field ReferenceCount integer # read-only
----@field RawReferenceCount integer # read-only
+---@field Bundle Engine.Bundle? # [read-only]
+---@field BundleName string # [read-only]
+---@field ReferenceCount integer # Loads and dependent bundles. It may go below 0. [read-only]
+---@field RawReferenceCount integer # Objects that the asset cache has handed out. [read-only]
 ---@field DestoryTime integer
----@field BeginDestoryTime integer # read-only
----@field IsAssetLoading boolean # read-only
+---@field BeginDestoryTime integer # [read-only]
+---@field IsAssetLoading boolean # [read-only]
 AssetManagement.XAssetBundle = {}
 
+---An editor's list of assets with their source paths, for running without bundles.
 ---Stored fields: m_Folders m_IgnoredTypes m_AssetList
 ---@class AssetManifest: Engine.Asset
 AssetManifest = {}
@@ -227,32 +284,43 @@ AssetManifest = {}
 ---@class AssetManifest.AssetInfo
 AssetManifest.AssetInfo = {}
 
+---The sound service: the mixer, the named sound groups, the idle players, the listener and the stored volumes.
 ---Stored fields: enabled
 ---@class AudioManager: Engine.Component
----@field Init fun(): Engine.Routine?
----@field AddGroup fun(groupName: string, mixerGroupName: string, groupType: Type, isMulti: boolean, isOnly: boolean): XAudioGroup?
+---@field Init fun(): Engine.Routine? # Loads the mixer. The caller runs the routine, and then reads `isInitSuccessful`.
 ---@field GetGroup fun(groupName: string): XAudioGroup?
 ---@field GetMixerGroup fun(mixerGroupName: string): Engine.AudioMixerGroup?
----@field PlayGUIAudio fun(assetName: string, volume?: number)
----@field PlayTaskTalkAudio fun(assetName: string)
+---@field PlayGUIAudio fun(assetName: string, volume?: number) # Plays once in the group "GUI", if there is one. Scripts rely on `volume` being ignored.
+---@field PlayTaskTalkAudio fun(assetName: string) # Plays once in the group "TaskTalk", if there is one.
 ---@field SetVolume fun(name: string, volume: number, isSave: boolean)
 ---@field GetVolume fun(name: string): number
----@field GetSaveVolume fun(name: string): number
----@field Follow fun(target: Engine.Transform?)
----@field followTarget Engine.Transform? # static
----@field s_AudioPool XAudioPool? # static
----@field isInitSuccessful boolean # static
+---@field GetSaveVolume fun(name: string): number # 0 if none was saved. It is for the scripts to apply it.
+---@field Follow fun(target: Engine.Transform?) # The listener takes the target's position each frame, but not its rotation.
+---@field followTarget Engine.Transform? # [static]
+---@field s_AudioPool XAudioPool? # [static]
+---@field isInitSuccessful boolean # [static]
 AudioManager = {}
+---Warns and gives null for an unknown mixer group or a name that is taken. Throws unless `groupType` is an `XAudioGroup`.
+---@generic T
+---@param groupName string
+---@param mixerGroupName string
+---@param groupType T
+---@param isMulti boolean
+---@param isOnly boolean
+---@return T?
+function AudioManager.AddGroup(groupName, mixerGroupName, groupType, isMulti, isOnly) end
 
+---The one queue of the files that may wait until the game runs. It fetches them tag by tag.
 ---Stored fields: enabled
 ---@class BackgroundDownloadQueue: AssetFileDownloadQueue
----@field Instance BackgroundDownloadQueue # static read-only
----@field StartAutoDownload fun(self: BackgroundDownloadQueue)
----@field currentDownloadTag integer # read-only
----@field totalNeedDownload (XAssetsFiles.FileStruct?)[] # read-only
----@field allGroups (BackgroundDownloadQueue.DownloadGroup?)[] # read-only
+---@field Instance BackgroundDownloadQueue # [static read-only]
+---@field StartAutoDownload fun(self: BackgroundDownloadQueue) # Starts the incomplete group with the lowest tag; the untagged files come last.
+---@field currentDownloadTag integer # [read-only]
+---@field totalNeedDownload (XAssetsFiles.FileStruct?)[] # [read-only]
+---@field allGroups (BackgroundDownloadQueue.DownloadGroup?)[] # In order of tag. [read-only]
 BackgroundDownloadQueue = {}
 
+---The files of one tag.
 ---@class BackgroundDownloadQueue.DownloadGroup
 ---@field donwloadtag integer
 ---@field totalFileCount integer
@@ -261,21 +329,22 @@ BackgroundDownloadQueue = {}
 ---@field donwloadedBtyes integer
 BackgroundDownloadQueue.DownloadGroup = {}
 
+---A little-endian byte buffer with a read and a write position. Whatever would leave the storage throws; reading past the write position does not.
 ---@class ByteStream
----@field BUFFER_MAX integer # static read-only
+---@field BUFFER_MAX integer # The usual capacity, which `Clear` falls back to. [static read-only]
 ---@field readpos integer
 ---@field writepos integer
----@field buffer string # read-only
+---@field buffer string # The whole storage. Like every view given out here, it is good until the next write or clear. [read-only]
 ---@field ReadSize fun(self: ByteStream): integer
 ---@field ReadString fun(self: ByteStream): string
 ---@field WriteSize fun(self: ByteStream, size: integer)
 ---@field WriteString fun(self: ByteStream, text: string?)
----@field WriteBytes fun(self: ByteStream, bytes: string, offset: integer, size: integer)
----@field WriteBytes fun(self: ByteStream, other: ByteStream, offset: integer, size: integer)
+---@field WriteBytes fun(self: ByteStream, bytes: string, offset: integer, size: integer) # Copies from the other's storage, whatever its positions. It may be this stream.
+---@field WriteBytes fun(self: ByteStream, other: ByteStream, offset: integer, size: integer) # Copies from the other's storage, whatever its positions. It may be this stream.
 ---@field Space fun(self: ByteStream): integer
 ---@field Length fun(self: ByteStream): integer
 ---@field Clear fun(self: ByteStream)
----@field GetBuffer fun(self: ByteStream): string
+---@field GetBuffer fun(self: ByteStream): string # The unread bytes.
 ---@field ToString fun(self: ByteStream): string
 ---@field ReadInt8 fun(self: ByteStream): integer
 ---@field WriteInt8 fun(self: ByteStream, value: integer)
@@ -300,36 +369,40 @@ BackgroundDownloadQueue.DownloadGroup = {}
 ---@overload fun(capacity?: integer): ByteStream?
 ByteStream = {}
 
+---Draws its camera without the scene's fog, which other cameras keep.
 ---Stored fields: enabled
 ---@class CameraNotFog: Engine.Component
 CameraNotFog = {}
 
+---Tells scripts how deep the screen's notch is and on which side, again after each turn.
 ---Stored fields: enabled
 ---@class CheckSwitchScreen: Engine.Component
----@field instance CheckSwitchScreen # static read-only
+---@field instance CheckSwitchScreen # [static read-only]
 ---@field Initialize fun()
 ---@field OffsetX number
----@field callLuaFun Callback|fun(arg1: number, arg2: number)|nil
----@field ScreenAdaptation fun(self: CheckSwitchScreen, text: string)
+---@field callLuaFun Callback|fun(arg1: number, arg2: number)|nil # `side` is 1 with the device turned left and -1 turned right. Not called while it is upright.
+---@field ScreenAdaptation fun(self: CheckSwitchScreen, text: string) # The host's report, "anything|offset". One of any other form is ignored.
 CheckSwitchScreen = {}
 
+---The alert box of the start-up: a title, a message and up to three buttons. A press records the button and closes the box; a box without buttons stays until its caller closes it.
 ---Stored fields: enabled
 ---@class DefaultAlertGUI: Engine.Component
----@field s_DefaultAlertGUI DefaultAlertGUI # static read-only
----@field s_AssetName string # static
----@field Open fun(title: string, content: string, sureStr: string, cancelStr: string, opt: DefaultAlertGUI.ButtonOpt): DefaultAlertGUI
+---@field s_DefaultAlertGUI DefaultAlertGUI # [static read-only]
+---@field s_AssetName string # The file name of the box's bundle. [static]
+---@field Open fun(title: string, content: string, sureStr: string, cancelStr: string, opt: DefaultAlertGUI.ButtonOpt): DefaultAlertGUI # Empty captions take the start-up texts for "OK", "Cancel" and "Notice". Opening an open box replaces its texts and buttons.
 ---@field Close fun()
----@field Wait fun(self: DefaultAlertGUI): Engine.Routine?
----@field instanceObject Engine.SceneNode? # read-only
----@field instanceTransform Engine.Transform? # read-only
----@field titleText Engine.Text? # read-only
----@field contentText Engine.Text? # read-only
----@field closeBtn XGUI.XButton? # read-only
----@field sureBtn XGUI.XButton? # read-only
----@field cancelBtn XGUI.XButton? # read-only
----@field btnResult DefaultAlertGUI.ButtonOpt # read-only
+---@field Wait fun(self: DefaultAlertGUI): Engine.Routine? # Ends once a button has been pressed, at once if one has.
+---@field instanceObject Engine.SceneNode? # [read-only]
+---@field instanceTransform Engine.Transform? # [read-only]
+---@field titleText Engine.Text? # [read-only]
+---@field contentText Engine.Text? # [read-only]
+---@field closeBtn XGUI.XButton? # [read-only]
+---@field sureBtn XGUI.XButton? # [read-only]
+---@field cancelBtn XGUI.XButton? # [read-only]
+---@field btnResult DefaultAlertGUI.ButtonOpt # [read-only]
 DefaultAlertGUI = {}
 
+---As an argument, the bits choose the buttons shown; as a result, it names the one pressed.
 ---@enum DefaultAlertGUI.ButtonOpt
 DefaultAlertGUI.ButtonOpt = {
     None = 0,
@@ -339,37 +412,39 @@ DefaultAlertGUI.ButtonOpt = {
     All = -1,
 }
 
+---The loading screen, shown from the first frame until the scripts' interface is up, and again when the game is re-entered. Every operation is static and does nothing while it is closed.
 ---Stored fields: enabled
 ---@class DefaultLoaderGUI: Engine.Component
----@field s_DefaultLoaderGUI DefaultLoaderGUI # static read-only
----@field s_AssetName string # static
----@field isEnterGame boolean # static
----@field s_HideSplash Callback|fun()|nil # static
----@field Open fun(openDoen: Callback|fun()|nil)
+---@field s_DefaultLoaderGUI DefaultLoaderGUI # [static read-only]
+---@field s_AssetName string # The file name of the screen's bundle. [static]
+---@field isEnterGame boolean # Whether the scripts have entered the game: requested pictures then replace start images. [static]
+---@field s_HideSplash Callback|fun()|nil # Hides the host's splash screen once the loading screen covers it; the launcher sets it. [static]
+---@field Open fun(openDoen: Callback|fun()|nil) # Loads the screen unless it is open; `openDoen` follows a successful load.
 ---@field Close fun()
----@field SetProgress fun(value: number, seconds: number)
+---@field SetProgress fun(value: number, seconds: number) # Jumps there when `seconds` is not above 0, else slides there.
 ---@field SetProgressText fun(text: string)
 ---@field SetVerText fun(text: string)
 ---@field SetDescText fun(text: string)
----@field SetText fun(path: string, text: string)
----@field SetImgBg fun(name: string?, onComplete: Callback|fun()|nil)
----@field instanceObject Engine.SceneNode? # read-only
----@field instanceTransform Engine.Transform? # read-only
----@field progressSlider Engine.Slider? # read-only
----@field progressText Engine.Text? # read-only
----@field verText Engine.Text? # read-only
----@field descText Engine.Text? # read-only
----@field loaderCamera Engine.Camera? # read-only
+---@field SetText fun(path: string, text: string) # On the text component at `path` below the screen's root.
+---@field SetImgBg fun(name: string?, onComplete: Callback|fun()|nil) # Loads the pictures for the next opening once the game has been entered: "background;info;slot", where the slot, 1 to 5, is the information picture's place. The pictures are shown only if they are there when the screen opens. `onComplete` follows the loads, or a refused request.
+---@field instanceObject Engine.SceneNode? # [read-only]
+---@field instanceTransform Engine.Transform? # [read-only]
+---@field progressSlider Engine.Slider? # [read-only]
+---@field progressText Engine.Text? # [read-only]
+---@field verText Engine.Text? # [read-only]
+---@field descText Engine.Text? # [read-only]
+---@field loaderCamera Engine.Camera? # [read-only]
 DefaultLoaderGUI = {}
 
+---Watches reachability, memory warnings and idleness. Its settings are static, so that scripts can make them before it exists; disabling it clears the three callbacks.
 ---Stored fields: enabled
 ---@class DevicesComponent: Engine.Component
----@field onLowMemory Callback|fun()|nil # static
----@field onNetworkReachability Callback|fun()|nil # static
----@field onDoAction Callback|fun(arg1: DevicesComponent.DevicesState)|nil # static
----@field noActionSecond1 integer # static
----@field noActionSecond2 integer # static
----@field notPowerSave boolean # static
+---@field onLowMemory Callback|fun()|nil # [static]
+---@field onNetworkReachability Callback|fun()|nil # [static]
+---@field onDoAction Callback|fun(arg1: DevicesComponent.DevicesState)|nil # No power-save state is entered while this is empty. [static]
+---@field noActionSecond1 integer # Seconds of game time without input before each power-save state. [static]
+---@field noActionSecond2 integer # [static]
+---@field notPowerSave boolean # [static]
 DevicesComponent = {}
 
 ---@enum DevicesComponent.DevicesState
@@ -379,10 +454,11 @@ DevicesComponent.DevicesState = {
     PowerSave2 = 2,
 }
 
+---Shows the one node of a list that matches the chosen option of the dropdown beside it.
 ---Stored fields: enabled activeObjects
 ---@class DropDownHelper: Engine.Component
 ---@field activeObjects (Engine.SceneNode?)[]
----@field RefreshView fun(self: DropDownHelper, idx: integer)
+---@field RefreshView fun(self: DropDownHelper, idx: integer) # Leaves everything as it is for an index outside the list.
 DropDownHelper = {}
 
 Engine = {}
@@ -400,35 +476,38 @@ Engine.Alignment = {
     LowerRight = 8,
 }
 
+---Plays clips by name on the nodes below its own, alone or cross-fading, without a controller. It never moves its own node. Activating it plays its default clip again from the start, when it plays automatically.
 ---Stored fields: enabled clip clips playAutomatically wrapMode
 ---@class Engine.Animation: Engine.Component
 ---@field playAutomatically boolean
----@field wrapMode Engine.WrapMode
----@field clip Engine.AnimationClip?
----@field clipCount integer # read-only
----@field isPlaying boolean # read-only
----@field AddClip fun(self: Engine.Animation, clip: Engine.AnimationClip?, name: string)
+---@field wrapMode Engine.WrapMode # For clips whose state and clip leave it to the player.
+---@field clip Engine.AnimationClip? # The default clip, which `Play()` plays; it is among the clips.
+---@field clipCount integer # [read-only]
+---@field isPlaying boolean # [read-only]
+---@field AddClip fun(self: Engine.Animation, clip: Engine.AnimationClip?, name: string) # Adds or replaces a clip under a name. Null is ignored.
 ---@field RemoveClip fun(self: Engine.Animation, name: string)
----@field GetState fun(self: Engine.Animation, name: string): Engine.AnimationState?
----@field Play fun(self: Engine.Animation): boolean
----@field Play fun(self: Engine.Animation, name: string): boolean
----@field CrossFade fun(self: Engine.Animation, name: string, fadeLength?: number)
+---@field GetState fun(self: Engine.Animation, name: string): Engine.AnimationState? # Null when there is no clip of that name.
+---@field Play fun(self: Engine.Animation): boolean # Plays the default clip, or the named one, from its start, stopping the others. Returns false when there is no such clip.
+---@field Play fun(self: Engine.Animation, name: string): boolean # Plays the default clip, or the named one, from its start, stopping the others. Returns false when there is no such clip.
+---@field CrossFade fun(self: Engine.Animation, name: string, fadeLength?: number) # Fades the named clip in and the others out over `fadeLength` seconds.
 ---@field Stop fun(self: Engine.Animation)
 ---@field Stop fun(self: Engine.Animation, name: string)
 ---@field IsPlaying fun(self: Engine.Animation, name: string): boolean
----@field Rebind fun(self: Engine.Animation)
+---@field Rebind fun(self: Engine.Animation) # Binds the clips to the nodes below again.
 Engine.Animation = {}
 
+---Keyed motion of a node and the nodes below it, found by their paths. It knows nothing of the nodes: an animator binds the paths and samples the curves onto them.
 ---@class Engine.AnimationClip: Engine.Asset
----@field length number
+---@field length number # In seconds: the end of the last curve or event, unless set longer.
 ---@field wrapMode Engine.WrapMode
----@field isLooping boolean # read-only
----@field empty boolean # read-only
+---@field isLooping boolean # [read-only]
+---@field empty boolean # Whether it moves nothing. [read-only]
 ---@field AddEvent fun(self: Engine.AnimationClip, time: number, functionName: string, text?: string)
 ---@field ClearEvents fun(self: Engine.AnimationClip)
 ---@overload fun(): Engine.AnimationClip?
 Engine.AnimationClip = {}
 
+---A clip of a controller and the one that plays in its place; none plays the original.
 ---@class Engine.AnimationClipPair
 ---@field originalClip Engine.AnimationClip?
 ---@field overrideClip Engine.AnimationClip?
@@ -436,43 +515,46 @@ Engine.AnimationClip = {}
 ---@overload fun(originalClip: Engine.AnimationClip?, overrideClip: Engine.AnimationClip?): Engine.AnimationClipPair
 Engine.AnimationClipPair = {}
 
+---How one clip of an `Animation` plays. Scripts may keep it; it stays good after its clip is removed.
 ---@class Engine.AnimationState
----@field name string # read-only
----@field clip Engine.AnimationClip? # read-only
----@field length number # read-only
+---@field name string # [read-only]
+---@field clip Engine.AnimationClip? # [read-only]
+---@field length number # [read-only]
 ---@field time number
 ---@field speed number
----@field wrapMode Engine.WrapMode
+---@field wrapMode Engine.WrapMode # Default takes the clip's, and a clip's default plays once.
 ---@field normalizedTime number
----@field enabled boolean # read-only
----@field weight number # read-only
+---@field enabled boolean # [read-only]
+---@field weight number # [read-only]
 Engine.AnimationState = {}
 
+---Plays a controller's states on the nodes below its own, by the curves' paths, moving on by its transitions as scripts set its parameters. It never moves its own node. Deactivating it forgets its state and parameters, so that it starts again from the default state.
 ---Stored fields: enabled controller speed cullingMode
 ---@class Engine.Animator: Engine.Component
 ---@field runtimeAnimatorController Engine.RuntimeAnimatorController?
----@field speed number
+---@field speed number # Multiplies the clock; 0 holds the pose, and what is not a number counts as 0.
 ---@field cullingMode Engine.AnimatorCullingMode
----@field currentStateName string # read-only
----@field normalizedTime number # read-only
----@field isInTransition boolean # read-only
----@field nextStateName string # read-only
----@field onStateEnter Callback|fun(arg1: string, arg2: string)|nil
+---@field currentStateName string # Empty when nothing plays. [read-only]
+---@field normalizedTime number # How far the current state has played, in lengths of its clip: 2.5 is halfway through the third. [read-only]
+---@field isInTransition boolean # [read-only]
+---@field nextStateName string # [read-only]
+---@field onStateEnter Callback|fun(arg1: string, arg2: string)|nil # The state's name and tag, when it begins (also at the start of a cross-fade into it) and when it ends.
 ---@field onStateExit Callback|fun(arg1: string, arg2: string)|nil
----@field Play fun(self: Engine.Animator, stateName: string, normalizedTime?: number)
----@field CrossFade fun(self: Engine.Animator, stateName: string, duration: number)
+---@field Play fun(self: Engine.Animator, stateName: string, normalizedTime?: number) # Goes to the state at once, at that fraction of its clip, ending any cross-fade. A state that is not there is logged. A fraction that is not a number keeps the time of the state that is already playing, and starts any other at its beginning.
+---@field CrossFade fun(self: Engine.Animator, stateName: string, duration: number) # Fades from the current state to that one over `duration` seconds.
 ---@field IsInState fun(self: Engine.Animator, stateName: string): boolean
----@field SetFloat fun(self: Engine.Animator, name: string, value: number)
+---@field SetFloat fun(self: Engine.Animator, name: string, value: number) # Names that the controller does not have are ignored, as are values of the wrong type.
 ---@field GetFloat fun(self: Engine.Animator, name: string): number
 ---@field SetInteger fun(self: Engine.Animator, name: string, value: integer)
 ---@field GetInteger fun(self: Engine.Animator, name: string): integer
 ---@field SetBool fun(self: Engine.Animator, name: string, value: boolean)
 ---@field GetBool fun(self: Engine.Animator, name: string): boolean
----@field SetTrigger fun(self: Engine.Animator, name: string)
+---@field SetTrigger fun(self: Engine.Animator, name: string) # Stays set until a transition takes it.
 ---@field ResetTrigger fun(self: Engine.Animator, name: string)
----@field Rebind fun(self: Engine.Animator)
+---@field Rebind fun(self: Engine.Animator) # Finds the animated nodes again, for when nodes below have been added or replaced. The state and the parameters stay.
 Engine.Animator = {}
 
+---States that play clips, and the transitions between them on parameters. An asset read from a ".controller" file; docs/content.md gives the format. Its states never change once built.
 ---@class Engine.AnimatorController: Engine.RuntimeAnimatorController
 ---@field HasState fun(self: Engine.AnimatorController, name: string): boolean
 ---@field HasParameter fun(self: Engine.AnimatorController, name: string): boolean
@@ -485,126 +567,147 @@ Engine.AnimatorCullingMode = {
     CullCompletely = 2,
 }
 
+---A controller's states and transitions with some of its clips replaced. An animator that runs it keeps its state, its time and its parameters when the replacements change.
 ---@class Engine.AnimatorOverrideController: Engine.RuntimeAnimatorController
----@field runtimeAnimatorController Engine.RuntimeAnimatorController?
----@field overridesCount integer # read-only
----@field GetOverrides fun(self: Engine.AnimatorOverrideController): (Engine.AnimationClipPair)[]
----@field ApplyOverrides fun(self: Engine.AnimatorOverrideController, overrides: (Engine.AnimationClipPair)[])
----@field Get fun(self: Engine.AnimatorOverrideController, originalName: string): Engine.AnimationClip?
----@field Set fun(self: Engine.AnimatorOverrideController, originalName: string, clip: Engine.AnimationClip?)
+---@field runtimeAnimatorController Engine.RuntimeAnimatorController? # Another override controller lends its base's state machine, and its replacements stand under these. Setting a base forgets every replacement. Throws for a circle.
+---@field overridesCount integer # The number of the base's clips, each of which may be replaced. [read-only]
+---@field GetOverrides fun(self: Engine.AnimatorOverrideController): (Engine.AnimationClipPair)[] # Every clip of the base, with its replacement or none.
+---@field ApplyOverrides fun(self: Engine.AnimatorOverrideController, overrides: (Engine.AnimationClipPair)[]) # Changes only the pairs whose original clips are listed; the rest keep their replacements.
+---@field Get fun(self: Engine.AnimatorOverrideController, originalName: string): Engine.AnimationClip? # The clip that plays for the base's clip of this name: its replacement, else the original. Null when the base has no clip of that name.
+---@field Set fun(self: Engine.AnimatorOverrideController, originalName: string, clip: Engine.AnimationClip?) # Replaces the base's clip of this name; none restores it. Nothing when there is no such clip.
 ---@overload fun(): Engine.AnimatorOverrideController?
 ---@overload fun(runtimeAnimatorController: Engine.RuntimeAnimatorController?): Engine.AnimatorOverrideController?
 Engine.AnimatorOverrideController = {}
 
+---Where the app's files are: absolute paths without a final slash. Any thread may read them.
 ---@class Engine.AppFolders
----@field shipped string # static read-only
----@field storage string # static read-only
----@field cache string # static read-only
+---@field shipped string # The read-only files that came with the app. [static read-only]
+---@field storage string # The app's private storage. [static read-only]
+---@field cache string # Inside the storage, for files that may be lost. [static read-only]
 Engine.AppFolders = {}
 
+---The running program: its frame loop, its identity, and the notices that the system gives it.
 ---@class Engine.Application
----@field Quit fun(status?: integer)
----@field isQuitting boolean # static read-only
----@field targetFrameRate integer # static
----@field identifier string # static read-only
----@field version string # static read-only
----@field arguments (string)[] # static
----@field onPause Callback|fun(arg1: boolean)|nil # static
----@field onLowMemory Callback|fun()|nil # static
----@field onQuit Callback|fun()|nil # static
+---@field Quit fun(status?: integer) # Ends the loop after the current frame. The first status given holds.
+---@field isQuitting boolean # [static read-only]
+---@field targetFrameRate integer # Frames a second; 0 or less leaves the rate uncapped. [static]
+---@field identifier string # [static read-only]
+---@field version string # [static read-only]
+---@field arguments (string)[] # What the command line gives the game itself, in order. [static]
+---@field onPause Callback|fun(arg1: boolean)|nil # With true when the app goes to the background, and false when it comes back. [static]
+---@field onLowMemory Callback|fun()|nil # [static]
+---@field onQuit Callback|fun()|nil # After the last frame, while every component is still there. [static]
 Engine.Application = {}
 
+---An object outside the scene: a texture, a sound, a text. It lives while a `Ref` points at it.
 ---@class Engine.Asset: Engine.Object
 ---@field DestroyNow fun(self: Engine.Asset)
 Engine.Asset = {}
 
+---The loading of one asset: its file is read and decoded in the background.
 ---@class Engine.AssetRequest: Engine.LoadRequest
----@field asset Engine.Object? # read-only
+---@field asset Engine.Object? # Null until done, after a failure, and when there is no such asset of that type. [read-only]
 Engine.AssetRequest = {}
 
+---A sound, decoded whole. Its length and offsets count samples of one channel.
 ---@class Engine.AudioClip: Engine.Asset
----@field Create fun(name: string, samples: integer, channels: integer, frequency: integer): Engine.AudioClip?
----@field Decode fun(bytes: string, name: string): Engine.AudioClip?
----@field length number # read-only
----@field samples integer # read-only
----@field channels integer # read-only
----@field frequency integer # read-only
----@field GetData fun(self: Engine.AudioClip): (number)[]
----@field SetData fun(self: Engine.AudioClip, values: (number)[], offset?: integer)
+---@field Create fun(name: string, samples: integer, channels: integer, frequency: integer): Engine.AudioClip? # Silence, to be filled with `SetData`.
+---@field Decode fun(bytes: string, name: string): Engine.AudioClip? # From a WAV, Ogg or MP3 file. A damaged one is logged under `name` and gives null.
+---@field length number # [read-only]
+---@field samples integer # [read-only]
+---@field channels integer # [read-only]
+---@field frequency integer # [read-only]
+---@field GetData fun(self: Engine.AudioClip): (number)[] # Values from -1 to 1, with the channels interleaved.
+---@field SetData fun(self: Engine.AudioClip, values: (number)[], offset?: integer) # What does not fit is left out. Whoever is playing the clip goes on with the old sound.
 Engine.AudioClip = {}
 
+---The ears that placed sounds are heard with. Of several, the one enabled last counts; without any, sounds are heard from the world's origin.
 ---Stored fields: enabled
 ---@class Engine.AudioListener: Engine.Component
----@field current Engine.AudioListener? # static read-only
----@field ToListenerSpace fun(position: Engine.Vector3): Engine.Vector3
+---@field current Engine.AudioListener? # [static read-only]
+---@field ToListenerSpace fun(position: Engine.Vector3): Engine.Vector3 # A point of the world as the current listener has it, unscaled: +z is ahead.
 Engine.AudioListener = {}
 
+---A tree of groups under "Master", whose volumes can be set by parameter name.
 ---@class Engine.AudioMixer: Engine.Asset
----@field FindMatchingGroups fun(self: Engine.AudioMixer, path: string): (Engine.AudioMixerGroup?)[]
----@field SetFloat fun(self: Engine.AudioMixer, parameter: string, decibels: number): boolean
+---@field FindMatchingGroups fun(self: Engine.AudioMixer, path: string): (Engine.AudioMixerGroup?)[] # The groups whose path holds `path` as whole names, parents first: "Master" gives them all.
+---@field SetFloat fun(self: Engine.AudioMixer, parameter: string, decibels: number): boolean # Returns whether there is such a parameter.
 ---@field GetFloat fun(self: Engine.AudioMixer, parameter: string): number?
 Engine.AudioMixer = {}
 
+---A branch of a mixer: its volume counts for every source and group below it.
 ---@class Engine.AudioMixerGroup: Engine.Asset
----@field parent Engine.AudioMixerGroup? # read-only
----@field path string # read-only
----@field gain number # read-only
----@field volume number
+---@field parent Engine.AudioMixerGroup? # Null for the master. [read-only]
+---@field path string # Such as "Master/Effects/Steps". [read-only]
+---@field gain number # The factor that it and the groups above it put on a sound. [read-only]
+---@field volume number # In decibels.
 Engine.AudioMixerGroup = {}
 
+---Plays clips, flat or from its node's place, in real time whatever the time scale. A change to one of its fields is heard from the end of the frame.
 ---Stored fields: enabled clip outputAudioMixerGroup volume pitch spatialBlend minDistance maxDistance loop mute playOnAwake
 ---@class Engine.AudioSource: Engine.Component
 ---@field clip Engine.AudioClip?
 ---@field outputAudioMixerGroup Engine.AudioMixerGroup?
 ---@field volume number
 ---@field pitch number
----@field spatialBlend number
----@field minDistance number
+---@field spatialBlend number # From 0 for a flat sound to 1 for one that wholly comes from the node's place.
+---@field minDistance number # A placed sound fades in inverse proportion to its distance, between these two.
 ---@field maxDistance number
 ---@field loop boolean
 ---@field mute boolean
 ---@field playOnAwake boolean
----@field isPlaying boolean # read-only
----@field time number
----@field Play fun(self: Engine.AudioSource)
----@field PlayOneShot fun(self: Engine.AudioSource, clip: Engine.AudioClip, volumeScale?: number)
+---@field isPlaying boolean # [read-only]
+---@field time number # Seconds into the clip. While stopped, it is where the next `Play` begins.
+---@field Play fun(self: Engine.AudioSource) # Starts the clip afresh, or goes on after a pause. A disabled source stays silent.
+---@field PlayOneShot fun(self: Engine.AudioSource, clip: Engine.AudioClip, volumeScale?: number) # Plays a clip once, on top of whatever is playing.
 ---@field Pause fun(self: Engine.AudioSource)
 ---@field UnPause fun(self: Engine.AudioSource)
 ---@field Stop fun(self: Engine.AudioSource)
 Engine.AudioSource = {}
 
+---An axis-aligned box.
 ---Stored fields: center extents
 ---@class Engine.Bounds
 ---@field center Engine.Vector3
----@field extents Engine.Vector3
----@field min Engine.Vector3 # read-only
----@field max Engine.Vector3 # read-only
----@field size Engine.Vector3 # read-only
----@field Contains fun(self: Engine.Bounds, point: Engine.Vector3): boolean
+---@field extents Engine.Vector3 # Half the size.
+---@field min Engine.Vector3 # [read-only]
+---@field max Engine.Vector3 # [read-only]
+---@field size Engine.Vector3 # [read-only]
+---@field Contains fun(self: Engine.Bounds, point: Engine.Vector3): boolean # The faces belong to the box.
 ---@field Intersects fun(self: Engine.Bounds, other: Engine.Bounds): boolean
 ---@overload fun(center: Engine.Vector3, size: Engine.Vector3): Engine.Bounds
 Engine.Bounds = {}
 
+---A box around `center`; negative sizes count as positive.
+---Stored fields: enabled isTrigger center size
+---@class Engine.BoxCollider: Engine.Collider
+---@field center Engine.Vector3
+---@field size Engine.Vector3
+Engine.BoxCollider = {}
+
+---An open zip file of assets. It stays open, held or not, until it is unloaded; then every `Ref` to it tests false. While it is open, other bundles' assets can refer to its own.
 ---@class Engine.Bundle: Engine.Asset
----@field OpenFile fun(path: string, crc?: integer): Engine.Bundle?
+---@field OpenFile fun(path: string, crc?: integer): Engine.Bundle? # `crc` is the CRC-32 of the whole file; 0 skips the check.
 ---@field OpenFileAsync fun(path: string, crc?: integer): Engine.BundleRequest?
----@field OpenMemory fun(name: string, bytes: string, crc?: integer): Engine.Bundle?
+---@field OpenMemory fun(name: string, bytes: string, crc?: integer): Engine.Bundle? # `name` stands for the file in errors.
 ---@field OpenMemoryAsync fun(name: string, bytes: string, crc?: integer): Engine.BundleRequest?
----@field assetNames (string)[] # read-only
----@field sceneNames (string)[] # read-only
----@field isSceneBundle boolean # read-only
+---@field assetNames (string)[] # Whole names, such as "hero.preset" and "game.main", in the order of packing. [read-only]
+---@field sceneNames (string)[] # [read-only]
+---@field isSceneBundle boolean # [read-only]
 ---@field Contains fun(self: Engine.Bundle, name: string): boolean
 ---@field Load fun(self: Engine.Bundle, name: string, type: Type?): Engine.Object?
 ---@field LoadAsync fun(self: Engine.Bundle, name: string, type: Type?): Engine.AssetRequest?
 ---@field LoadAll fun(self: Engine.Bundle, type: Type?): (Engine.Object?)[]
 ---@field LoadSceneAsync fun(self: Engine.Bundle, name: string, mode?: Engine.Scene.LoadMode): Engine.LoadRequest?
----@field Unload fun(self: Engine.Bundle, destroyObjects: boolean)
+---@field Unload fun(self: Engine.Bundle, destroyObjects: boolean) # Closes the bundle. Unless destroyed, what it has given lives on for as long as it is used.
 Engine.Bundle = {}
 
+---The opening of a bundle: it is read and checked in the background.
 ---@class Engine.BundleRequest: Engine.LoadRequest
----@field bundle Engine.Bundle? # read-only
+---@field bundle Engine.Bundle? # Null until done, and after a failure. [read-only]
 Engine.BundleRequest = {}
 
+---A control that reports clicks.
 ---Stored fields: enabled interactable transition targetGraphic colors sprites
 ---@class Engine.Button: Engine.Selectable
 ---@field onClick Callback|fun()|nil
@@ -612,66 +715,69 @@ Engine.BundleRequest = {}
 ---@field OnSubmit fun(self: Engine.Button, event: Engine.PointerEvent)
 Engine.Button = {}
 
+---Draws what lies along its node's +z onto the screen or into a texture.
 ---Stored fields: enabled depth cullingMask clearMode backgroundColor orthographic orthographicSize fieldOfView nearPlane farPlane viewport target allowDynamicResolution
 ---@class Engine.Camera: Engine.Component
----@field depth number
----@field cullingMask integer
+---@field depth number # Higher is drawn later.
+---@field cullingMask integer # Bit n shows layer n.
 ---@field clearMode Engine.ClearMode
 ---@field backgroundColor Engine.Color
 ---@field orthographic boolean
----@field orthographicSize number
----@field fieldOfView number
+---@field orthographicSize number # Half the height.
+---@field fieldOfView number # Vertical, in degrees.
 ---@field nearPlane number
 ---@field farPlane number
 ---@field viewport Engine.Rect
----@field target Engine.RenderTexture?
----@field allowDynamicResolution boolean
----@field onBeforeRender Callback|fun()|nil
+---@field target Engine.RenderTexture? # The screen when there is none.
+---@field allowDynamicResolution boolean # Stored only: there are no scalable buffers.
+---@field onBeforeRender Callback|fun()|nil # Around each drawing by this camera; also in frames of a headless run that are not drawn.
 ---@field onAfterRender Callback|fun()|nil
----@field main Engine.Camera? # static read-only
----@field GetAll fun(): (Engine.Camera?)[]
----@field aspect number
----@field pixelRect Engine.Rect # read-only
----@field viewMatrix Engine.Matrix4
+---@field main Engine.Camera? # The first enabled camera whose node is tagged "MainCamera". [static read-only]
+---@field GetAll fun(): (Engine.Camera?)[] # The enabled cameras, lowest depth first.
+---@field aspect number # Width over height: that of the pixel rectangle, unless one above 0 is set.
+---@field pixelRect Engine.Rect # The part of the screen or target that `viewport` covers. [read-only]
+---@field viewMatrix Engine.Matrix4 # From the world to a space that looks along -z. The node's scale is ignored. One that is set replaces what the node says, for drawing only, until it is reset: a mirror's, for instance.
 ---@field ResetViewMatrix fun(self: Engine.Camera)
----@field projectionMatrix Engine.Matrix4
+---@field projectionMatrix Engine.Matrix4 # One that is set replaces the camera's own until it is reset.
 ---@field ResetProjectionMatrix fun(self: Engine.Camera)
----@field replacementShader Engine.Shader? # read-only
----@field Render fun(self: Engine.Camera)
----@field SetReplacementShader fun(self: Engine.Camera, shader: Engine.Shader?, tag?: string)
----@field GetViewHeight fun(self: Engine.Camera, distance: number): number
----@field WorldToScreenPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field replacementShader Engine.Shader? # [read-only]
+---@field Render fun(self: Engine.Camera) # Draws now, even while disabled.
+---@field SetReplacementShader fun(self: Engine.Camera, shader: Engine.Shader?, tag?: string) # Draws everything with this shader and its own material's values. With a tag name, only what has a shader with the same value for that tag is drawn. Null ends the replacement.
+---@field GetViewHeight fun(self: Engine.Camera, distance: number): number # The height, in world units, of what is seen at a distance.
+---@field WorldToScreenPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3 # Screen points are pixels from the bottom left, viewport points run from 0 to 1, and in both z is the distance along the view direction.
 ---@field WorldToViewportPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
 ---@field ScreenToWorldPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
 ---@field ViewportToWorldPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
 ---@field ScreenToViewportPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
 ---@field ViewportToScreenPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
----@field ScreenPointToRay fun(self: Engine.Camera, point: Engine.Vector3): Engine.Ray
+---@field ScreenPointToRay fun(self: Engine.Camera, point: Engine.Vector3): Engine.Ray # Starts on the near plane. The point's z is ignored.
 Engine.Camera = {}
 
+---Draws the graphics on and below its node, parents first. The outermost canvas is the root: it sizes and places its rectangle to cover the screen, and its mode, camera and scale hold for the canvases nested in it. Disabling a canvas hides everything below it.
 ---Stored fields: enabled mode worldCamera planeDistance scaleFactor overrideSorting sortingOrder
 ---@class Engine.Canvas: Engine.Component
 ---@field mode Engine.CanvasMode
 ---@field worldCamera Engine.Camera?
 ---@field planeDistance number
----@field scaleFactor number
----@field overrideSorting boolean
----@field sortingOrder integer
----@field isRoot boolean # read-only
----@field rootCanvas Engine.Canvas? # read-only
----@field sortingCanvas Engine.Canvas? # read-only
----@field eventCamera Engine.Camera? # read-only
----@field batchCount integer # read-only
----@field ForceUpdate fun()
+---@field scaleFactor number # Screen pixels per unit. An enabled `CanvasScaler` on the root keeps setting it.
+---@field overrideSorting boolean # Whether a nested canvas is sorted by its own order. Masks above it then do not reach it.
+---@field sortingOrder integer # That of the sorting canvas.
+---@field isRoot boolean # [read-only]
+---@field rootCanvas Engine.Canvas? # [read-only]
+---@field sortingCanvas Engine.Canvas? # The canvas that this one is drawn as part of: itself, if it is the root or overrides sorting. [read-only]
+---@field eventCamera Engine.Camera? # The camera that draws this canvas and through which it is hit; null for an overlay. [read-only]
+---@field batchCount integer # The number of draw calls that those took at the last update. [read-only]
+---@field ForceUpdate fun() # Brings every layout, mesh and batch up to date now, as happens before each frame is drawn.
 Engine.Canvas = {}
 
+---Fades everything on and below its node, and can shut it off from the pointer.
 ---Stored fields: enabled alpha interactable blocksRaycasts ignoreParentGroups
 ---@class Engine.CanvasGroup: Engine.Component
----@field alpha number
+---@field alpha number # Clamped to [0, 1].
 ---@field interactable boolean
----@field blocksRaycasts boolean
+---@field blocksRaycasts boolean # When false, the pointer goes through.
 ---@field ignoreParentGroups boolean
----@field AllowsInteraction fun(node: Engine.Transform): boolean
+---@field AllowsInteraction fun(node: Engine.Transform): boolean # Whether every group that holds `node` lets its controls be used.
 Engine.CanvasGroup = {}
 
 ---@enum Engine.CanvasMode
@@ -680,18 +786,45 @@ Engine.CanvasMode = {
     Camera = 1,
 }
 
+---Chooses the scale factor of the root canvas on its node.
 ---Stored fields: enabled scaleMode scaleFactor referenceResolution matchWidthOrHeight
 ---@class Engine.CanvasScaler: Engine.Component
 ---@field scaleMode Engine.ScaleMode
----@field scaleFactor number
+---@field scaleFactor number # For a constant pixel size.
 ---@field referenceResolution Engine.Vector2
----@field matchWidthOrHeight number
----@field GetScaleFor fun(self: Engine.CanvasScaler, screenSize: Engine.Vector2): number
+---@field matchWidthOrHeight number # 0 keeps the reference width, 1 the reference height.
+---@field GetScaleFor fun(self: Engine.CanvasScaler, screenSize: Engine.Vector2): number # Blends the logarithms of the two ratios, so that twice as wide and half as high even out.
 Engine.CanvasScaler = {}
 
+---A cylinder with round ends, `height` long in all, along the x, y or z axis (0, 1 or 2).
+---Stored fields: enabled isTrigger center radius height direction
+---@class Engine.CapsuleCollider: Engine.Collider
+---@field center Engine.Vector3
+---@field radius number
+---@field height number
+---@field direction integer
+Engine.CapsuleCollider = {}
+
+---The marks that an input field draws over its text: caret, selection and composition underline.
 ---Stored fields: enabled color material raycastTarget maskable
 ---@class Engine.Caret: Engine.Graphic
 Engine.Caret = {}
+
+---An upright capsule that a script moves. It slides along what it meets, climbs slopes up to `slopeLimit` and steps up to `stepOffset`, keeping `skinWidth` away from surfaces. There is no gravity: it falls only as far as it is told. It meets triggers, also after its node is placed directly, and is never one itself.
+---Stored fields: enabled isTrigger center radius height slopeLimit stepOffset skinWidth minMoveDistance
+---@class Engine.CharacterController: Engine.Collider
+---@field Move fun(self: Engine.CharacterController, motion: Engine.Vector3): Engine.CollisionFlags # Does nothing while disabled or for a motion shorter than `minMoveDistance`.
+---@field collisionFlags Engine.CollisionFlags # [read-only]
+---@field isGrounded boolean # [read-only]
+---@field velocity Engine.Vector3 # The last move's, over the frame time. [read-only]
+---@field center Engine.Vector3
+---@field radius number
+---@field height number
+---@field slopeLimit number # In degrees, from 0 to 180.
+---@field stepOffset number
+---@field skinWidth number
+---@field minMoveDistance number
+Engine.CharacterController = {}
 
 ---@enum Engine.ClearMode
 Engine.ClearMode = {
@@ -700,6 +833,25 @@ Engine.ClearMode = {
     Nothing = 2,
 }
 
+---A shape that casts meet and character controllers bump into. A trigger is met by casts but lets controllers through, and reports them entering, staying and leaving. Its trigger flag and its node's layer may change at any time.
+---Stored fields: enabled isTrigger
+---@class Engine.Collider: Engine.Component
+---@field isTrigger boolean
+---@field bounds Engine.Bounds # In world space; empty while the collider is disabled or out of the world. [read-only]
+---@field onTriggerEnter Callback|fun(arg1: Engine.Collider)|nil # Each gets the other collider: a trigger gets the controller, a controller the trigger.
+---@field onTriggerStay Callback|fun(arg1: Engine.Collider)|nil
+---@field onTriggerExit Callback|fun(arg1: Engine.Collider)|nil
+Engine.Collider = {}
+
+---@enum Engine.CollisionFlags
+Engine.CollisionFlags = {
+    None = 0,
+    Sides = 1,
+    Above = 2,
+    Below = 4,
+}
+
+---A colour with channels from 0 to 1, not premultiplied. The default is transparent black.
 ---Stored fields: r g b a
 ---@class Engine.Color
 ---@operator add(Engine.Color): Engine.Color
@@ -713,50 +865,57 @@ Engine.ClearMode = {
 ---@field g number
 ---@field b number
 ---@field a number
----@field clear Engine.Color # static read-only
----@field white Engine.Color # static read-only
----@field black Engine.Color # static read-only
----@field gray Engine.Color # static read-only
----@field red Engine.Color # static read-only
----@field green Engine.Color # static read-only
----@field blue Engine.Color # static read-only
----@field yellow Engine.Color # static read-only
----@field Parse fun(text: string): Engine.Color?
----@field ToHex fun(self: Engine.Color): string
+---@field clear Engine.Color # [static read-only]
+---@field white Engine.Color # [static read-only]
+---@field black Engine.Color # [static read-only]
+---@field gray Engine.Color # [static read-only]
+---@field red Engine.Color # [static read-only]
+---@field green Engine.Color # [static read-only]
+---@field blue Engine.Color # [static read-only]
+---@field yellow Engine.Color # [static read-only]
+---@field Parse fun(text: string): Engine.Color? # Reads "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a name such as "red", in either case.
+---@field ToHex fun(self: Engine.Color): string # "RRGGBBAA", with no "#".
 ---@field WithAlpha fun(self: Engine.Color, alpha: number): Engine.Color
 ---@overload fun(r: number, g: number, b: number, a?: number): Engine.Color
 Engine.Color = {}
 
+---A piece of behaviour on a scene node. It is made by `SceneNode::AddComponent`, a template or a clone, and has no node yet in its constructor. An error leaving a step ends only that step.
 ---Stored fields: enabled
 ---@class Engine.Component: Engine.Object
 ---@field enabled boolean
----@field isActiveAndEnabled boolean # read-only
----@field sceneNode Engine.SceneNode # read-only
----@field transform Engine.Transform # read-only
----@field GetComponent fun(self: Engine.Component, type: Type): Engine.Component?
----@field StartRoutine fun(self: Engine.Component, routine: Engine.Routine?): Engine.Routine?
+---@field isActiveAndEnabled boolean # True from the beginning of the enable step to the beginning of the disable step. [read-only]
+---@field sceneNode Engine.SceneNode # [read-only]
+---@field transform Engine.Transform # [read-only]
+---@field StartRoutine fun(self: Engine.Component, routine: Engine.Routine?): Engine.Routine? # Runs `routine` to its first wait. On an inactive node it ends at once, with a warning.
 ---@field StopAllRoutines fun(self: Engine.Component)
----@field CallAfter fun(self: Engine.Component, delay: number, call: Callback|fun()|nil, interval?: number): integer
+---@field CallAfter fun(self: Engine.Component, delay: number, call: Callback|fun()|nil, interval?: number): integer # Calls on the scaled clock, also while disabled or inactive, but never after destruction: so `call` may capture `this`. A positive `interval` repeats it. Returns an id for `CancelCall`.
 ---@field CancelCall fun(self: Engine.Component, id: integer)
 ---@field CancelCalls fun(self: Engine.Component)
 Engine.Component = {}
+---@generic T
+---@param type T
+---@return T?
+function Engine.Component:GetComponent(type) end
 
+---Sizes its own rectangle, about the pivot, to what its node's graphic or group asks for.
 ---Stored fields: enabled horizontalFit verticalFit
 ---@class Engine.ContentSizeFitter: Engine.Component
 ---@field horizontalFit Engine.FitMode
 ---@field verticalFit Engine.FitMode
 Engine.ContentSizeFitter = {}
 
+---A cubic Hermite curve through keys; it holds its value beyond its ends and is 0 when empty.
 ---@class Engine.Curve
----@field keys (Engine.CurveKey)[]
+---@field keys (Engine.CurveKey)[] # In order of time.
 ---@field Linear fun(startTime: number, startValue: number, endTime: number, endValue: number): Engine.Curve
 ---@field EaseInOut fun(startTime: number, startValue: number, endTime: number, endValue: number): Engine.Curve
----@field AddKey fun(self: Engine.Curve, key: Engine.CurveKey): integer
+---@field AddKey fun(self: Engine.Curve, key: Engine.CurveKey): integer # Returns the key's index, or -1 if its time is taken or not finite.
 ---@field Evaluate fun(self: Engine.Curve, time: number): number
 ---@overload fun(): Engine.Curve
 ---@overload fun(keys: (Engine.CurveKey)[]): Engine.Curve
 Engine.Curve = {}
 
+---A point of a curve, with the slopes on either side. An infinite slope makes a step.
 ---Stored fields: time value inTangent outTangent
 ---@class Engine.CurveKey
 ---@field time number
@@ -766,35 +925,37 @@ Engine.Curve = {}
 ---@overload fun(time: number, value: number, inTangent?: number, outTangent?: number): Engine.CurveKey
 Engine.CurveKey = {}
 
+---What the app runs on. These are values rather than build switches, so that every branch of a game runs on a desktop: a profile sets them, and scripts may change them. Main thread only.
 ---Stored fields: platform isDebugBuild memorySize model name operatingSystem uniqueIdentifier graphicsDeviceName reachability ping microphone
 ---@class Engine.Device
----@field platform Engine.Platform # static
----@field isDebugBuild boolean # static
----@field memorySize integer # static
----@field model string # static
----@field name string # static
----@field operatingSystem string # static
----@field uniqueIdentifier string # static
----@field graphicsDeviceName string # static
----@field reachability Engine.Reachability # static
----@field ping integer # static
----@field microphone string # static
----@field isMobile boolean # static read-only
----@field LoadProfile fun(path: string)
+---@field platform Engine.Platform # [static]
+---@field isDebugBuild boolean # [static]
+---@field memorySize integer # [static]
+---@field model string # [static]
+---@field name string # [static]
+---@field operatingSystem string # [static]
+---@field uniqueIdentifier string # [static]
+---@field graphicsDeviceName string # [static]
+---@field reachability Engine.Reachability # [static]
+---@field ping integer # [static]
+---@field microphone string # [static]
+---@field isMobile boolean # [static read-only]
+---@field LoadProfile fun(path: string) # Reads a JSON object of the fields below; under "host" it may hold a `ScriptedHost`'s script. Throws, naming the file and the field, for any mistake.
 Engine.Device = {}
 
+---Shows the chosen one of its options, and on a click a list to choose from.
 ---Stored fields: enabled interactable transition targetGraphic colors sprites value options captionText listTemplate
 ---@class Engine.Dropdown: Engine.Selectable
----@field value integer
+---@field value integer # The index of the chosen option, from 0. It is clamped.
 ---@field options (string)[]
 ---@field captionText Engine.Text?
----@field listTemplate Engine.Transform?
+---@field listTemplate Engine.Transform? # An inactive node that is cloned to make the list. Somewhere below it is one toggle with a text, which is repeated for each option; the toggle's parent grows to hold them.
 ---@field onValueChanged Callback|fun(arg1: integer)|nil
----@field isExpanded boolean # read-only
+---@field isExpanded boolean # [read-only]
 ---@field SetValueWithoutNotify fun(self: Engine.Dropdown, value: integer)
 ---@field AddOptions fun(self: Engine.Dropdown, options: (string)[])
 ---@field ClearOptions fun(self: Engine.Dropdown)
----@field Show fun(self: Engine.Dropdown)
+---@field Show fun(self: Engine.Dropdown) # Opens the list above everything else. Throws when the list's template is unfit.
 ---@field Hide fun(self: Engine.Dropdown)
 ---@field OnPointerClick fun(self: Engine.Dropdown, event: Engine.PointerEvent)
 ---@field OnSubmit fun(self: Engine.Dropdown, event: Engine.PointerEvent)
@@ -857,13 +1018,14 @@ Engine.EventKind = {
     Submit = 12,
 }
 
+---Turns polled input into events on nodes, each frame from when the first raycaster is enabled.
 ---@class Engine.EventSystem
----@field selected Engine.SceneNode? # static
----@field dragThreshold number # static
----@field RaycastAll fun(screenPoint: Engine.Vector2): (Engine.RaycastResult)[]
----@field IsPointerOverNode fun(pointerId?: integer): boolean
----@field Execute fun(node: Engine.SceneNode?, kind: Engine.EventKind, event: Engine.PointerEvent): boolean
----@field Bubble fun(node: Engine.SceneNode?, kind: Engine.EventKind, event: Engine.PointerEvent): Engine.SceneNode?
+---@field selected Engine.SceneNode? # [static]
+---@field dragThreshold number # In pixels. [static]
+---@field RaycastAll fun(screenPoint: Engine.Vector2): (Engine.RaycastResult)[] # Everything under a screen point, topmost first.
+---@field IsPointerOverNode fun(pointerId?: integer): boolean # Whether the mouse, or the finger with this id, is over a graphic in this frame.
+---@field Execute fun(node: Engine.SceneNode?, kind: Engine.EventKind, event: Engine.PointerEvent): boolean # Calls every handler on the node itself, logging their errors. False when it has none.
+---@field Bubble fun(node: Engine.SceneNode?, kind: Engine.EventKind, event: Engine.PointerEvent): Engine.SceneNode? # Executes on the nearest node that has a handler, and returns that node.
 ---@field FindHandler fun(node: Engine.SceneNode?, kind: Engine.EventKind): Engine.SceneNode?
 Engine.EventSystem = {}
 
@@ -883,58 +1045,64 @@ Engine.FitMode = {
     PreferredSize = 2,
 }
 
+---The scene's distance fog, which shaders apply with `Fogged`.
 ---@class Engine.Fog
----@field enabled boolean # static
----@field color Engine.Color # static
----@field startDistance number # static
----@field endDistance number # static
+---@field enabled boolean # [static]
+---@field color Engine.Color # [static]
+---@field startDistance number # [static]
+---@field endDistance number # [static]
 Engine.Fog = {}
 
+---A typeface, with the texture into which its glyphs are drawn as texts need them. Characters that it lacks come from the default font.
 ---@class Engine.Font: Engine.Asset
 ---@field GetDefault fun(): Engine.Font?
----@field texture Engine.Texture? # read-only
+---@field texture Engine.Texture? # The atlas with every glyph drawn so far. It stays the same object when the atlas grows. [read-only]
 Engine.Font = {}
 
+---Something that a canvas draws in its node's rectangle; a node has one at most. A subclass overrides `PopulateMesh` and calls `SetVerticesDirty` when the result would differ. If it overrides a step or a notice, it calls this class's too.
 ---Stored fields: enabled color material raycastTarget maskable
 ---@class Engine.Graphic: Engine.Component
 ---@field color Engine.Color
----@field material Engine.Material?
+---@field material Engine.Material? # Shared, never copied. Setting null brings back the default.
 ---@field raycastTarget boolean
 ---@field maskable boolean
----@field mainTexture Engine.Texture? # read-only
----@field tint Engine.Color # read-only
----@field rect Engine.Rect # read-only
----@field canvas Engine.Canvas? # read-only
----@field isCulled boolean # read-only
+---@field mainTexture Engine.Texture? # Null leaves the material's own. [read-only]
+---@field tint Engine.Color # The tint multiplies the mesh, apart from the colour. It fades on the unscaled clock. [read-only]
+---@field rect Engine.Rect # The rectangle that it is drawn in, in its node's space. [read-only]
+---@field canvas Engine.Canvas? # The nearest canvas, while it is drawn by one. [read-only]
+---@field isCulled boolean # Whether rectangular masks hid all of it at the last update. [read-only]
 ---@field onCullStateChanged Callback|fun(arg1: boolean)|nil
 ---@field CrossFadeColor fun(self: Engine.Graphic, tint: Engine.Color, seconds: number)
 ---@field CrossFadeAlpha fun(self: Engine.Graphic, alpha: number, seconds: number)
----@field SetVerticesDirty fun(self: Engine.Graphic)
+---@field SetVerticesDirty fun(self: Engine.Graphic) # Each asks for a rebuild before the next frame is drawn.
 ---@field SetMaterialDirty fun(self: Engine.Graphic)
 ---@field SetLayoutDirty fun(self: Engine.Graphic)
 ---@field SetAllDirty fun(self: Engine.Graphic)
----@field Raycast fun(self: Engine.Graphic, screenPoint: Engine.Vector2): boolean
+---@field Raycast fun(self: Engine.Graphic, screenPoint: Engine.Vector2): boolean # Whether the pointer hits it there: it is a raycast target on show, the point lies in its rectangle and those of its masks, and its groups block raycasts. The mesh plays no part.
 Engine.Graphic = {}
 
+---Lets the pointer hit the graphics of the canvas on its node. A nested canvas needs its own.
 ---Stored fields: enabled
 ---@class Engine.GraphicRaycaster: Engine.Component
----@field Raycast fun(self: Engine.GraphicRaycaster, screenPoint: Engine.Vector2): (Engine.RaycastResult)[]
+---@field Raycast fun(self: Engine.GraphicRaycaster, screenPoint: Engine.Vector2): (Engine.RaycastResult)[] # Topmost first; nothing while disabled.
 Engine.GraphicRaycaster = {}
 
+---The renderer as a whole: draws frames, copies textures and takes screenshots.
 ---@class Engine.Graphics
----@field Blit fun(source: Engine.Texture?, target: Engine.RenderTexture?, material: Engine.Material?, pass?: integer)
+---@field Blit fun(source: Engine.Texture?, target: Engine.RenderTexture?, material: Engine.Material?, pass?: integer) # Covers `target` with `source`, which a material gets as "_MainTex". Without one it copies.
 ---@field CaptureScreen fun(): Engine.Texture2D?
----@field drawCalls integer # static read-only
----@field triangles integer # static read-only
+---@field drawCalls integer # Of the last frame that was drawn or captured. [static read-only]
+---@field triangles integer # [static read-only]
 Engine.Graphics = {}
 
+---Puts its members into cells of one size.
 ---Stored fields: enabled padding childAlignment cellSize spacing startCorner startAxis constraint constraintCount
 ---@class Engine.GridLayoutGroup: Engine.LayoutGroup
 ---@field cellSize Engine.Vector2
 ---@field spacing Engine.Vector2
----@field startCorner Engine.GridLayoutGroup.Corner
+---@field startCorner Engine.GridLayoutGroup.Corner # Where the first member goes, and along which axis the next ones follow.
 ---@field startAxis Engine.GridLayoutGroup.Axis
----@field constraint Engine.GridLayoutGroup.Constraint
+---@field constraint Engine.GridLayoutGroup.Constraint # A flexible grid has as many cells in a line as fit. A count below 1 acts as 1.
 ---@field constraintCount integer
 Engine.GridLayoutGroup = {}
 
@@ -959,6 +1127,7 @@ Engine.GridLayoutGroup.Corner = {
     LowerRight = 3,
 }
 
+---A row, from the left.
 ---Stored fields: enabled padding childAlignment spacing childControlWidth childControlHeight childForceExpandWidth childForceExpandHeight
 ---@class Engine.HorizontalLayoutGroup: Engine.LinearLayoutGroup
 Engine.HorizontalLayoutGroup = {}
@@ -969,26 +1138,29 @@ Engine.HorizontalOverflow = {
     Overflow = 1,
 }
 
+---The phone's host application, whose classes are called by name. A port to a phone implements this; `ScriptedHost` stands in for it. Without either there is no activity and no class.
 ---@class Engine.Host
----@field current Engine.Host? # static
----@field SendMessage fun(node: string, method: string, text?: string)
+---@field current Engine.Host? # Null when there is no host. [static]
+---@field SendMessage fun(node: string, method: string, text?: string) # The way back, from any thread. On the main thread's next turn, the components of the node with that name get `text` in the method that they describe as the message `method`.
 Engine.Host = {}
 
+---Shows a sprite, or a plain rectangle when it has none.
 ---Stored fields: enabled color material raycastTarget maskable sprite imageType fillCenter fillMethod fillOrigin fillClockwise fillAmount
 ---@class Engine.Image: Engine.Graphic
 ---@field sprite Engine.Sprite?
----@field overrideSprite Engine.Sprite?
+---@field overrideSprite Engine.Sprite? # Shown in place of the sprite while set; it is not stored.
 ---@field imageType Engine.ImageType
----@field fillCenter boolean
----@field fillMethod Engine.FillMethod
+---@field fillCenter boolean # For sliced and tiled images.
+---@field fillMethod Engine.FillMethod # For filled images; `ImageFill` lists the origins.
 ---@field fillOrigin integer
 ---@field fillClockwise boolean
 ---@field fillAmount number
----@field shownSprite Engine.Sprite? # read-only
----@field pixelsPerUnit number # read-only
----@field SetNativeSize fun(self: Engine.Image)
+---@field shownSprite Engine.Sprite? # [read-only]
+---@field pixelsPerUnit number # Sprite pixels per unit of the canvas: 1 for a sprite of the default scale, or for none. [read-only]
+---@field SetNativeSize fun(self: Engine.Image) # Gives the rectangle the sprite's own size, joining its anchors. Nothing without a sprite.
 Engine.Image = {}
 
+---Reworks the picture of the camera on its node. Enabled effects are chained in component order.
 ---Stored fields: enabled
 ---@class Engine.ImageEffect: Engine.Component
 Engine.ImageEffect = {}
@@ -1001,36 +1173,38 @@ Engine.ImageType = {
     Filled = 3,
 }
 
+---Labels that show for one frame, above every canvas: call from a frame step to keep one up.
 ---@class Engine.ImmediateGui
----@field Label fun(area: Engine.Rect, text: string)
+---@field Label fun(area: Engine.Rect, text: string) # `area` is in pixels from the screen's top left, with y pointing down. The text is rich.
 Engine.ImmediateGui = {}
 
+---Mouse, touches, keys and typing as they stand in this frame, in screen pixels from the bottom left. The window, tests and scripts all feed it through the `Inject` functions, which take effect at the start of a later frame. A frame sees at most one press or release of each pointer, at the place where it happened; what follows waits, so that no quick tap is lost. Main thread only.
 ---@class Engine.Input
----@field mousePosition Engine.Vector2 # static read-only
----@field mouseDelta Engine.Vector2 # static read-only
----@field scrollDelta Engine.Vector2 # static read-only
----@field touchCount integer # static read-only
----@field anyKeyHeld boolean # static read-only
----@field composition string # static read-only
----@field clipboard string # static
+---@field mousePosition Engine.Vector2 # Position and delta also follow the first finger; the buttons do not. [static read-only]
+---@field mouseDelta Engine.Vector2 # [static read-only]
+---@field scrollDelta Engine.Vector2 # In notches; positive y is away from the user. [static read-only]
+---@field touchCount integer # [static read-only]
+---@field anyKeyHeld boolean # Mouse buttons count too. [static read-only]
+---@field composition string # What an input method is still composing. [static read-only]
+---@field clipboard string # [static]
 ---@field GetMouseButton fun(button: integer): boolean
 ---@field GetMouseButtonDown fun(button: integer): boolean
 ---@field GetMouseButtonUp fun(button: integer): boolean
----@field GetTouch fun(index: integer): Engine.Touch
+---@field GetTouch fun(index: integer): Engine.Touch # Throws when there is no such touch.
 ---@field GetKey fun(key: Engine.KeyCode): boolean
 ---@field GetKeyDown fun(key: Engine.KeyCode): boolean
 ---@field GetKeyUp fun(key: Engine.KeyCode): boolean
----@field GetAxis fun(name: string): number
----@field SetAxis fun(name: string, value: number)
+---@field GetAxis fun(name: string): number # A virtual axis, or "Mouse X", "Mouse Y" or "Mouse ScrollWheel"; 0 for any other name.
+---@field SetAxis fun(name: string, value: number) # Makes the virtual axis if need be. The value holds at once, and until it is set again.
 ---@field HasAxis fun(name: string): boolean
 ---@field RemoveAxis fun(name: string)
 ---@field InjectMouseMove fun(position: Engine.Vector2)
 ---@field InjectMouseButton fun(button: integer, isDown: boolean)
----@field InjectClick fun(position: Engine.Vector2)
+---@field InjectClick fun(position: Engine.Vector2) # Moves there, presses the left button and releases it: two frames.
 ---@field InjectScroll fun(notches: Engine.Vector2)
 ---@field InjectTouch fun(fingerId: integer, phase: Engine.TouchPhase, position: Engine.Vector2)
----@field InjectKey fun(key: Engine.KeyCode, isDown: boolean)
----@field InjectText fun(text: string)
+---@field InjectKey fun(key: Engine.KeyCode, isDown: boolean) # Pressing a key that is held repeats it.
+---@field InjectText fun(text: string) # Also ends the composition.
 ---@field InjectComposition fun(text: string)
 Engine.Input = {}
 
@@ -1044,26 +1218,27 @@ Engine.InputContent = {
     Pin = 5,
 }
 
+---A text that the player edits while the field has the focus. Positions and lengths count UTF-16 units. Typed, pasted and assigned text all pass the same checks.
 ---Stored fields: enabled interactable transition targetGraphic colors sprites text textComponent placeholder contentType characterLimit multiLine readOnly selectionColor
 ---@class Engine.InputField: Engine.Selectable
 ---@field text string
----@field textComponent Engine.Text?
----@field placeholder Engine.Graphic?
+---@field textComponent Engine.Text? # The field sets its string, and switches its rich text off.
+---@field placeholder Engine.Graphic? # Shown while the field is empty.
 ---@field contentType Engine.InputContent
----@field characterLimit integer
----@field multiLine boolean
+---@field characterLimit integer # 0 for none.
+---@field multiLine boolean # Whether Return makes a new line instead of ending the edit.
 ---@field readOnly boolean
 ---@field selectionColor Engine.Color
 ---@field caretPosition integer
----@field selectedText string # read-only
----@field isFocused boolean # read-only
+---@field selectedText string # [read-only]
+---@field isFocused boolean # [read-only]
 ---@field onValueChanged Callback|fun(arg1: string)|nil
 ---@field onEndEdit Callback|fun(arg1: string)|nil
----@field onValidateInput Callback|fun(arg1: string, arg2: integer, arg3: integer): integer|nil
+---@field onValidateInput Callback|fun(arg1: string, arg2: integer, arg3: integer): integer|nil # Takes the place of the content type's check. It returns the code point to insert, or 0.
 ---@field SetTextWithoutNotify fun(self: Engine.InputField, text: string)
 ---@field SelectAll fun(self: Engine.InputField)
----@field Focus fun(self: Engine.InputField)
----@field Unfocus fun(self: Engine.InputField)
+---@field Focus fun(self: Engine.InputField) # Selects the field and takes the keyboard.
+---@field Unfocus fun(self: Engine.InputField) # Gives the keyboard up, and reports the end of the edit.
 ---@field OnPointerClick fun(self: Engine.InputField, event: Engine.PointerEvent)
 ---@field OnDrag fun(self: Engine.InputField, event: Engine.PointerEvent)
 ---@field OnSubmit fun(self: Engine.InputField, event: Engine.PointerEvent)
@@ -1165,22 +1340,25 @@ Engine.KeyCode = {
     LeftAlt = 308,
 }
 
+---The names of the 32 layers. Until the game names more, 0 is "Default" and 5 is "UI".
 ---@class Engine.Layers
----@field Find fun(name: string): integer
----@field GetName fun(layer: integer): string
+---@field Find fun(name: string): integer # -1 for an unknown name.
+---@field GetName fun(layer: integer): string # Empty for a layer that has no name or does not exist.
 Engine.Layers = {}
 
+---Rebuilds layouts. A layout is a node with a `LayoutController`, together with the nodes below it as far as each has one too. Only active and enabled components take part.
 ---@class Engine.Layout
----@field MarkDirty fun(node: Engine.Transform)
----@field RebuildNow fun(node: Engine.Transform)
+---@field MarkDirty fun(node: Engine.Transform) # Has the whole layout that `node` belongs to rebuilt before the next frame is drawn.
+---@field RebuildNow fun(node: Engine.Transform) # Rebuilds from `node` downwards at once: every width, then every height.
 ---@field GetMinSize fun(node: Engine.Transform, axis: integer): number
 ---@field GetPreferredSize fun(node: Engine.Transform, axis: integer): number
 ---@field GetFlexibleSize fun(node: Engine.Transform, axis: integer): number
 Engine.Layout = {}
 
+---Overrides the sizes that its node's graphic or group asks for. A negative size overrides nothing.
 ---Stored fields: enabled ignoreLayout minWidth minHeight preferredWidth preferredHeight flexibleWidth flexibleHeight
 ---@class Engine.LayoutElement: Engine.Component
----@field ignoreLayout boolean
+---@field ignoreLayout boolean # Whether the parent's group passes this node over.
 ---@field minWidth number
 ---@field minHeight number
 ---@field preferredWidth number
@@ -1189,19 +1367,21 @@ Engine.Layout = {}
 ---@field flexibleHeight number
 Engine.LayoutElement = {}
 
+---Places its node's children, anchored to its top left, and asks for the room that they need.
 ---Stored fields: enabled padding childAlignment
 ---@class Engine.LayoutGroup: Engine.Component
 ---@field padding Engine.Padding
 ---@field childAlignment Engine.Alignment
 Engine.LayoutGroup = {}
 
+---A directional light: it shines along its node's +z, with the same strength everywhere.
 ---Stored fields: enabled color intensity shadows shadowStrength
 ---@class Engine.Light: Engine.Component
 ---@field color Engine.Color
 ---@field intensity number
 ---@field shadows Engine.LightShadows
 ---@field shadowStrength number
----@field sun Engine.Light? # static read-only
+---@field sun Engine.Light? # The first light enabled of those that are, which lights every lit shader; null in the dark. [static read-only]
 Engine.Light = {}
 
 ---@enum Engine.LightShadows
@@ -1211,24 +1391,43 @@ Engine.LightShadows = {
     Soft = 2,
 }
 
+---The scene's light apart from its lights: the ambient colour, and the baked lightmaps that renderers pick by index.
 ---@class Engine.Lighting
----@field ambientColor Engine.Color # static
----@field lightmaps (Engine.Texture?)[] # static
+---@field ambientColor Engine.Color # [static]
+---@field lightmaps (Engine.Texture?)[] # [static]
 Engine.Lighting = {}
 
+---A strip through points, in the world or in the node's space, that turns to the camera.
+---Stored fields: enabled materials sortingOrder maskInteraction lightmapIndex lightmapScaleOffset positions useWorldSpace loop startWidth endWidth startColor endColor
+---@class Engine.LineRenderer: Engine.Renderer
+---@field useWorldSpace boolean
+---@field loop boolean # Joins the last point to the first.
+---@field startWidth number
+---@field endWidth number
+---@field startColor Engine.Color
+---@field endColor Engine.Color
+---@field positionCount integer
+---@field GetPosition fun(self: Engine.LineRenderer, index: integer): Engine.Vector3 # Throws for an index beyond the points.
+---@field SetPosition fun(self: Engine.LineRenderer, index: integer, position: Engine.Vector3)
+---@field GetPositions fun(self: Engine.LineRenderer): (Engine.Vector3)[]
+---@field SetPositions fun(self: Engine.LineRenderer, positions: (Engine.Vector3)[]) # Takes at most kMaxPositions of them.
+Engine.LineRenderer = {}
+
+---Lines its members up. Each gets its minimum, then its preferred size, then a share of the rest.
 ---Stored fields: enabled padding childAlignment spacing childControlWidth childControlHeight childForceExpandWidth childForceExpandHeight
 ---@class Engine.LinearLayoutGroup: Engine.LayoutGroup
 ---@field spacing number
----@field childControlWidth boolean
+---@field childControlWidth boolean # Whether members are resized. If not they keep their size, aligned in the room they get.
 ---@field childControlHeight boolean
----@field childForceExpandWidth boolean
+---@field childForceExpandWidth boolean # Whether every member takes a share of the spare room, flexible or not.
 ---@field childForceExpandHeight boolean
 Engine.LinearLayoutGroup = {}
 
+---A load that goes on in the background and ends on the main thread, at the start of a later frame, whether or not anyone holds it. A routine can wait for it.
 ---@class Engine.LoadRequest: Engine.Waitable
----@field isDone boolean # read-only
----@field progress number # read-only
----@field error string # read-only
+---@field isDone boolean # [read-only]
+---@field progress number # From 0 to 1. [read-only]
+---@field error string # Empty unless it has failed. A failure is logged too. [read-only]
 ---@field onComplete Callback|fun()|nil
 Engine.LoadRequest = {}
 
@@ -1238,6 +1437,7 @@ Engine.LoopType = {
     Yoyo = 1,
 }
 
+---Shows the graphics below its node only where the node's own graphic is not clear. It does nothing without an enabled graphic.
 ---Stored fields: enabled showMaskGraphic
 ---@class Engine.Mask: Engine.Component
 ---@field showMaskGraphic boolean
@@ -1250,16 +1450,17 @@ Engine.MaskInteraction = {
     VisibleOutside = 2,
 }
 
+---A shader with values for its properties. It keeps every value that it is given, also those that its current shader does not declare.
 ---@class Engine.Material: Engine.Asset
----@field defaultCanvas Engine.Material? # static read-only
----@field defaultSprite Engine.Material? # static read-only
+---@field defaultCanvas Engine.Material? # The shared materials of graphics and of sprite renderers that have none of their own. [static read-only]
+---@field defaultSprite Engine.Material? # [static read-only]
 ---@field shader Engine.Shader?
----@field renderQueue integer
----@field mainColor Engine.Color
+---@field renderQueue integer # The shader's, unless another is set.
+---@field mainColor Engine.Color # "_Color" and "_MainTex".
 ---@field mainTexture Engine.Texture?
 ---@field Copy fun(self: Engine.Material): Engine.Material?
----@field HasProperty fun(self: Engine.Material, name: string): boolean
----@field GetFloat fun(self: Engine.Material, name: string): number
+---@field HasProperty fun(self: Engine.Material, name: string): boolean # Whether the current shader declares it.
+---@field GetFloat fun(self: Engine.Material, name: string): number # What is not set reads as the shader's initial value, or else as zero.
 ---@field GetColor fun(self: Engine.Material, name: string): Engine.Color
 ---@field GetVector fun(self: Engine.Material, name: string): Engine.Vector4
 ---@field GetTexture fun(self: Engine.Material, name: string): Engine.Texture?
@@ -1274,51 +1475,123 @@ Engine.MaskInteraction = {
 ---@overload fun(shader: Engine.Shader?): Engine.Material?
 Engine.Material = {}
 
+---A transformation of column vectors, stored column by column as the graphics driver wants it.
 ---@class Engine.Matrix4
 ---@operator mul(Engine.Matrix4): Engine.Matrix4
----@field Trs fun(position: Engine.Vector3, rotation: Engine.Quaternion, scale: Engine.Vector3): Engine.Matrix4
----@field inverse Engine.Matrix4 # read-only
----@field TransformPoint fun(self: Engine.Matrix4, point: Engine.Vector3): Engine.Vector3
+---@field Trs fun(position: Engine.Vector3, rotation: Engine.Quaternion, scale: Engine.Vector3): Engine.Matrix4 # Scales, then rotates, then moves.
+---@field inverse Engine.Matrix4 # The zero matrix when there is no inverse. [read-only]
+---@field TransformPoint fun(self: Engine.Matrix4, point: Engine.Vector3): Engine.Vector3 # For affine matrices; a projection needs `ProjectPoint`.
 ---@field TransformVector fun(self: Engine.Matrix4, vector: Engine.Vector3): Engine.Vector3
----@field ProjectPoint fun(self: Engine.Matrix4, point: Engine.Vector3): Engine.Vector3
+---@field ProjectPoint fun(self: Engine.Matrix4, point: Engine.Vector3): Engine.Vector3 # Transforms and divides by w; zero where w is zero.
 ---@overload fun(): Engine.Matrix4
 Engine.Matrix4 = {}
 
+---Triangles, clockwise when seen from the front. Changes are uploaded when it is next drawn, and refilling it with no more than it has held allocates nothing.
 ---@class Engine.Mesh: Engine.Asset
----@field MakeGrid fun(area: Engine.Rect, uv?: Engine.Rect, columns?: integer, rows?: integer): Engine.Mesh?
----@field SetTriangles fun(self: Engine.Mesh, positions: (Engine.Vector3)[], indices: (integer)[])
----@field SetUvs fun(self: Engine.Mesh, uvs: (Engine.Vector2)[])
+---@field MakeGrid fun(area: Engine.Rect, uv?: Engine.Rect, columns?: integer, rows?: integer): Engine.Mesh? # A flat rectangle that faces -z, cut into cells so that a shader can bend it.
+---@field SetTriangles fun(self: Engine.Mesh, positions: (Engine.Vector3)[], indices: (integer)[]) # The same from bare positions.
+---@field SetUvs fun(self: Engine.Mesh, uvs: (Engine.Vector2)[]) # Each of these takes one value for every vertex.
 ---@field SetSecondUvs fun(self: Engine.Mesh, uvs: (Engine.Vector2)[])
 ---@field SetColors fun(self: Engine.Mesh, colors: (Engine.Color)[])
 ---@field SetNormals fun(self: Engine.Mesh, normals: (Engine.Vector3)[])
----@field SetTangents fun(self: Engine.Mesh, tangents: (Engine.Vector4)[])
+---@field SetTangents fun(self: Engine.Mesh, tangents: (Engine.Vector4)[]) # xyz along the first UV's u, w the side of the second axis (1 or -1).
 ---@field bindposes (Engine.Matrix4)[]
----@field bonesUsed integer # read-only
----@field SetSubMeshes fun(self: Engine.Mesh, indexCounts: (integer)[])
+---@field bonesUsed integer # One more than the highest bone that a vertex names; 0 without bone weights. [read-only]
+---@field SetSubMeshes fun(self: Engine.Mesh, indexCounts: (integer)[]) # Splits the indices into runs of these lengths, one for each of a renderer's materials.
 ---@field Clear fun(self: Engine.Mesh)
----@field vertexCount integer # read-only
----@field bounds Engine.Bounds # read-only
+---@field vertexCount integer # [read-only]
+---@field bounds Engine.Bounds # [read-only]
 ---@overload fun(): Engine.Mesh?
 Engine.Mesh = {}
 
+---Triangles that it keeps itself, clockwise when seen from the front. Casts meet only fronts.
+---Stored fields: enabled isTrigger vertices triangles
+---@class Engine.MeshCollider: Engine.Collider
+---@field vertices (Engine.Vector3)[] # [read-only]
+---@field triangles (integer)[] # [read-only]
+---@field SetTriangles fun(self: Engine.MeshCollider, vertices: (Engine.Vector3)[], triangles: (integer)[]) # Throws, and changes nothing, unless the indices are whole triangles of these vertices.
+Engine.MeshCollider = {}
+
+---Rewrites the mesh of the graphic on its node at each rebuild. The enabled effects of a node run in component order.
 ---Stored fields: enabled
 ---@class Engine.MeshEffect: Engine.Component
----@field graphic Engine.Graphic? # read-only
+---@field graphic Engine.Graphic? # [read-only]
 Engine.MeshEffect = {}
 
+---Draws a mesh, one sub-mesh for each material. Further materials draw the last sub-mesh again.
 ---Stored fields: enabled materials sortingOrder maskInteraction lightmapIndex lightmapScaleOffset mesh
 ---@class Engine.MeshRenderer: Engine.Renderer
 ---@field mesh Engine.Mesh?
 Engine.MeshRenderer = {}
 
+---Records mono sound into a clip: from the WAV file that the device's profile names, or else from the system's microphone. There is one recording at a time. What it hears is truncated toward zero to 16 bits, as voice files have always been written.
 ---@class Engine.Microphone
----@field devices (string)[] # static read-only
----@field isRecording boolean # static read-only
----@field position integer # static read-only
----@field Start fun(device: string, seconds: integer, frequency: integer): Engine.AudioClip?
+---@field devices (string)[] # [static read-only]
+---@field isRecording boolean # False too once the clip is full. [static read-only]
+---@field position integer # How many samples the clip has taken. It stays at the end of a full clip; 0 after `End`. [static read-only]
+---@field Start fun(device: string, seconds: integer, frequency: integer): Engine.AudioClip? # Ends any recording and begins one of at most that many seconds. An empty name means the default device. Without a microphone it gives null, and warns the first time.
 ---@field End fun()
 Engine.Microphone = {}
 
+---The queries that scripts make of the navigation mesh of the loaded scenes. Areas are bits of a mask: area 0 ("Walkable") is 1, -1 takes them all. Without a mesh nothing is found.
+---@class Engine.NavMesh
+---@field AllAreas integer # [static read-only]
+---@field CalculatePath fun(sourcePosition: Engine.Vector3, targetPosition: Engine.Vector3, areaMask: integer, path: Engine.NavMeshPath): boolean # Fills `path`, and returns whether it is not invalid.
+---@field SamplePosition fun(sourcePosition: Engine.Vector3, maxDistance: number, areaMask: integer): boolean, Engine.NavMeshHit # The nearest point within `maxDistance`, along a straight line.
+---@field Raycast fun(sourcePosition: Engine.Vector3, targetPosition: Engine.Vector3, areaMask: integer): boolean, Engine.NavMeshHit # Walks the mesh's surface from `source` towards `target`; true when it stops short.
+---@field GetAreaFromName fun(areaName: string): integer # -1 for an unknown name.
+Engine.NavMesh = {}
+
+---How a navigation mesh is baked: the walker it is made for and the grid it is measured on.
+---Stored fields: agentRadius agentHeight agentClimb agentSlope cellSize cellHeight tileSize
+---@class Engine.NavMeshBuildSettings
+---@field agentRadius number
+---@field agentHeight number
+---@field agentClimb number # The highest step it walks up.
+---@field agentSlope number # In degrees.
+---@field cellSize number
+---@field cellHeight number
+---@field tileSize integer # In cells.
+Engine.NavMeshBuildSettings = {}
+
+---A baked navigation mesh: the polygons of each tile of a scene, which the world turns into a searchable mesh together with the off-mesh links of the moment.
+---@class Engine.NavMeshData: Engine.Asset
+---@field sceneName string # The scene that it was baked for. [read-only]
+Engine.NavMeshData = {}
+
+---What a navigation-mesh query found.
+---@class Engine.NavMeshHit
+---@field position Engine.Vector3 # [read-only]
+---@field normal Engine.Vector3 # [read-only]
+---@field distance number # [read-only]
+---@field mask integer # The area of the polygon there, as a mask bit. [read-only]
+---@field hit boolean # [read-only]
+Engine.NavMeshHit = {}
+
+---A path over the navigation mesh: its corners, the first of which is the start.
+---@class Engine.NavMeshPath
+---@field status Engine.NavMeshPathStatus # [read-only]
+---@field corners (Engine.Vector3)[] # [read-only]
+---@field ClearCorners fun(self: Engine.NavMeshPath)
+---@overload fun(): Engine.NavMeshPath?
+Engine.NavMeshPath = {}
+
+---@enum Engine.NavMeshPathStatus
+Engine.NavMeshPathStatus = {
+    PathComplete = 0,
+    PathPartial = 1,
+    PathInvalid = 2,
+}
+
+---Gives its scene a navigation mesh. The packer bakes `navMeshData` from the scene's colliders on `layers`, with these `settings`; while enabled, it is the mesh that queries search.
+---Stored fields: enabled navMeshData settings layers areas
+---@class Engine.NavMeshSurface: Engine.Component
+---@field navMeshData Engine.NavMeshData?
+---@field settings Engine.NavMeshBuildSettings # [read-only]
+---@field layers integer # [read-only]
+Engine.NavMeshSurface = {}
+
+---The base of scene nodes, components and assets. Kept through `Ref`; main thread only.
 ---@class Engine.Object
 ---@field name string
 ---@field GetInstanceID fun(self: Engine.Object): integer
@@ -1326,10 +1599,23 @@ Engine.Microphone = {}
 ---@field Destroy fun(self: Engine.Object, delay?: number)
 Engine.Object = {}
 
+---A way between two places on the navigation mesh that the mesh itself lacks: a jump or a gate. Paths use it while it is enabled; it takes its ends' places when enabled and when told.
+---Stored fields: enabled startTransform endTransform biDirectional activated area
+---@class Engine.OffMeshLink: Engine.Component
+---@field startTransform Engine.Transform?
+---@field endTransform Engine.Transform?
+---@field biDirectional boolean # False for a way from start to end only.
+---@field activated boolean
+---@field area integer
+---@field UpdatePositions fun(self: Engine.OffMeshLink) # Takes the ends' present places.
+Engine.OffMeshLink = {}
+
+---A shadow towards each of the four corners.
 ---Stored fields: enabled effectColor effectDistance useGraphicAlpha
 ---@class Engine.Outline: Engine.Shadow
 Engine.Outline = {}
 
+---The margins inside a rectangle.
 ---Stored fields: left right top bottom
 ---@class Engine.Padding
 ---@field left number
@@ -1339,10 +1625,96 @@ Engine.Outline = {}
 ---@overload fun(left?: number, right?: number, top?: number, bottom?: number): Engine.Padding
 Engine.Padding = {}
 
+---So many particles at once, so far into each round of the system's duration.
+---Stored fields: time count
+---@class Engine.ParticleBurst
+---@field time number
+---@field count integer
+---@overload fun(): Engine.ParticleBurst
+---@overload fun(time: number, count: integer): Engine.ParticleBurst
+Engine.ParticleBurst = {}
+
+---A colour drawn for each particle between the two; or, over a particle's life, from the first to the second.
+---Stored fields: min max
+---@class Engine.ParticleColors
+---@field min Engine.Color
+---@field max Engine.Color
+---@overload fun(): Engine.ParticleColors
+---@overload fun(min: Engine.Color, max: Engine.Color): Engine.ParticleColors
+Engine.ParticleColors = {}
+
+---A number drawn afresh for each particle, evenly between the two.
+---Stored fields: min max
+---@class Engine.ParticleRange
+---@field min number
+---@field max number
+---@overload fun(): Engine.ParticleRange
+---@overload fun(min: number, max: number): Engine.ParticleRange
+Engine.ParticleRange = {}
+
+---@enum Engine.ParticleShape
+Engine.ParticleShape = {
+    Cone = 0,
+    Sphere = 1,
+    Box = 2,
+}
+
+---@enum Engine.ParticleSpace
+Engine.ParticleSpace = {
+    Local = 0,
+    World = 1,
+}
+
+---Particles simulated on the processor and drawn as one batch of quads that face the camera. Settings may change at any time, also while it is inactive; activating it starts it again from nothing when it plays on awake. Once it has held its most particles it allocates no more.
+---Stored fields: enabled materials sortingOrder maskInteraction lightmapIndex lightmapScaleOffset maxParticles duration loop playOnAwake startLifetime startSpeed startSize startRotation rotationSpeed startColor colorOverLifetime sizeOverLifetime gravityModifier emissionRate bursts shape shapeAngle shapeRadius shapeBox simulationSpace
+---@class Engine.ParticleSystem: Engine.Renderer
+---@field duration number
+---@field loop boolean
+---@field playOnAwake boolean
+---@field startLifetime Engine.ParticleRange
+---@field startSpeed Engine.ParticleRange
+---@field startSize Engine.ParticleRange
+---@field startRotation Engine.ParticleRange # In degrees about the line of sight, and degrees a second.
+---@field rotationSpeed Engine.ParticleRange
+---@field startColor Engine.ParticleColors
+---@field colorOverLifetime Engine.ParticleColors # Multiplies the start colour, from birth to death.
+---@field sizeOverLifetime Engine.Curve # Multiplies the start size over the fraction of life lived; none keeps it.
+---@field gravityModifier number # Of the world's downward pull of 9.81 units a second per second.
+---@field emissionRate number # Particles a second, and bursts in each round.
+---@field bursts (Engine.ParticleBurst)[]
+---@field shape Engine.ParticleShape # Where particles are born, in the node's space: a cone along +z, a ball or a box.
+---@field shapeAngle number
+---@field shapeRadius number
+---@field shapeBox Engine.Vector3
+---@field simulationSpace Engine.ParticleSpace # Local particles move with the node; world ones stay where they were born.
+---@field maxParticles integer
+---@field isPlaying boolean # From `Play` until `Stop`, or until a system that does not loop has ended and emptied. [read-only]
+---@field isEmitting boolean # [read-only]
+---@field particleCount integer # [read-only]
+---@field time number # Seconds into the current round. [read-only]
+---@field Play fun(self: Engine.ParticleSystem) # Starts a round from its beginning, unless it plays already.
+---@field Stop fun(self: Engine.ParticleSystem) # Stops emitting; the particles that are out live their lives.
+---@field Clear fun(self: Engine.ParticleSystem) # Removes every particle.
+---@field Emit fun(self: Engine.ParticleSystem, count: integer) # Emits so many at once, up to the maximum, whether it plays or not.
+Engine.ParticleSystem = {}
+
+---The casts that scripts make, and the layers that pass through each other. A cast normalises its direction, sees nodes moved earlier in the frame, and passes over colliders that it starts in. A zero or non-finite direction, origin or length meets nothing.
+---@class Engine.Physics
+---@field DefaultRaycastLayers integer # [static read-only]
+---@field Raycast fun(origin: Engine.Vector3, direction: Engine.Vector3, maxDistance?: number, layerMask?: integer): boolean, Engine.RaycastHit
+---@field Raycast fun(ray: Engine.Ray, maxDistance?: number, layerMask?: integer): boolean, Engine.RaycastHit
+---@field RaycastAll fun(origin: Engine.Vector3, direction: Engine.Vector3, maxDistance?: number, layerMask?: integer): (Engine.RaycastHit)[] # Nearest first.
+---@field SphereCast fun(origin: Engine.Vector3, radius: number, direction: Engine.Vector3, maxDistance?: number, layerMask?: integer): boolean, Engine.RaycastHit
+---@field SphereCastAll fun(origin: Engine.Vector3, radius: number, direction: Engine.Vector3, maxDistance?: number, layerMask?: integer): (Engine.RaycastHit)[]
+---@field IgnoreLayerCollision fun(layer1: integer, layer2: integer, ignore?: boolean) # Controllers on these layers pass through each other and meet no triggers of the other.
+---@field GetIgnoreLayerCollision fun(layer1: integer, layer2: integer): boolean
+Engine.Physics = {}
+
+---The round trip to an address. No packet is sent: the answer comes after the device's `ping` milliseconds of real time, and never when the device is offline.
 ---@class Engine.Ping: Engine.Waitable
----@field address string # read-only
----@field isDone boolean # read-only
----@field time integer # read-only
+---@field address string # [read-only]
+---@field isDone boolean # [read-only]
+---@field time integer # Milliseconds; -1 until it is answered. [read-only]
 ---@overload fun(address: string): Engine.Ping?
 Engine.Ping = {}
 
@@ -1360,56 +1732,61 @@ Engine.PointerButton = {
     Middle = 2,
 }
 
+---What a finger or a mouse button is doing, in screen pixels. Each pointer keeps one and changes it as it goes.
 ---@class Engine.PointerEvent
----@field pointerId integer
+---@field pointerId integer # A finger's id, or one of the mouse's.
 ---@field button Engine.PointerButton
 ---@field position Engine.Vector2
 ---@field delta Engine.Vector2
 ---@field pressPosition Engine.Vector2
 ---@field scrollDelta Engine.Vector2
----@field clickCount integer
+---@field clickCount integer # Counts quick presses on one node, from 1.
 ---@field dragging boolean
----@field eligibleForClick boolean
----@field useDragThreshold boolean
+---@field eligibleForClick boolean # A handler clears it to keep the release from clicking.
+---@field useDragThreshold boolean # A handler clears it before the drag, to have the first movement begin it.
 ---@field currentRaycast Engine.RaycastResult
 ---@field pressRaycast Engine.RaycastResult
----@field pressNode Engine.SceneNode?
+---@field pressNode Engine.SceneNode? # The nodes that get the release, the click and the drag.
 ---@field clickNode Engine.SceneNode?
 ---@field dragNode Engine.SceneNode?
----@field pressCamera Engine.Camera? # read-only
----@field GetLocalPoint fun(self: Engine.PointerEvent, rectangle: Engine.Transform): Engine.Vector2?
+---@field pressCamera Engine.Camera? # The camera through which the press hit; null for an overlay. [read-only]
+---@field GetLocalPoint fun(self: Engine.PointerEvent, rectangle: Engine.Transform): Engine.Vector2? # The position in a rectangle's own space, seen through the press camera.
 ---@overload fun(): Engine.PointerEvent?
 Engine.PointerEvent = {}
 
+---A flat outline in its node's plane, which tells whether a point lies inside it.
 ---Stored fields: enabled points offset
 ---@class Engine.PolygonCollider2D: Engine.Component
----@field points (Engine.Vector2)[]
+---@field points (Engine.Vector2)[] # Corners in the node's space, in order round the outline; fewer than three hold nothing.
 ---@field offset Engine.Vector2
----@field OverlapPoint fun(self: Engine.PolygonCollider2D, point: Engine.Vector2): boolean
+---@field OverlapPoint fun(self: Engine.PolygonCollider2D, point: Engine.Vector2): boolean # Whether the world point, seen along the node's forward axis, falls inside the outline.
 Engine.PolygonCollider2D = {}
 
+---Throws its material onto what lies in its box along its node's +z: each renderer that the camera draws, on a layer that it does not ignore, is drawn once more with that material. Shaders find the point on the projector's picture with `Projected()`.
 ---Stored fields: enabled orthographic orthographicSize fieldOfView aspectRatio nearClipPlane farClipPlane material ignoreLayers
 ---@class Engine.Projector: Engine.Component
 ---@field orthographic boolean
----@field orthographicSize number
----@field fieldOfView number
+---@field orthographicSize number # Half the height.
+---@field fieldOfView number # Vertical, in degrees.
 ---@field aspectRatio number
 ---@field nearClipPlane number
 ---@field farClipPlane number
 ---@field material Engine.Material?
----@field ignoreLayers integer
+---@field ignoreLayers integer # Bit n leaves layer n alone.
 Engine.Projector = {}
 
+---The renderer's quality switches that scripts save, change and restore around a camera. They are stored only: the world has no real-time shadows, multisampling, level-of-detail groups or scalable buffers (the README lists them).
 ---@class Engine.QualitySettings
----@field antiAliasing integer # static
----@field shadows Engine.ShadowQuality # static
----@field shadowResolution Engine.ShadowResolution # static
----@field lodBias number # static
----@field widthScaleFactor number # static
----@field heightScaleFactor number # static
----@field ResizeBuffers fun(widthScale: number, heightScale: number)
+---@field antiAliasing integer # [static]
+---@field shadows Engine.ShadowQuality # [static]
+---@field shadowResolution Engine.ShadowResolution # [static]
+---@field lodBias number # [static]
+---@field widthScaleFactor number # [static]
+---@field heightScaleFactor number # [static]
+---@field ResizeBuffers fun(widthScale: number, heightScale: number) # Clamped to 0.01 to 1, as the size of the buffers that dynamic resolution would scale.
 Engine.QualitySettings = {}
 
+---A rotation. Angles are in degrees, and a positive turn about y takes +z to +x.
 ---Stored fields: x y z w
 ---@class Engine.Quaternion
 ---@field x number
@@ -1418,13 +1795,13 @@ Engine.QualitySettings = {}
 ---@field w number
 ---@operator mul(Engine.Quaternion): Engine.Quaternion
 ---@operator mul(Engine.Vector3): Engine.Vector3
----@field identity Engine.Quaternion # static read-only
----@field eulerAngles Engine.Vector3 # read-only
----@field inverse Engine.Quaternion # read-only
----@field Euler fun(angles: Engine.Vector3): Engine.Quaternion
----@field Euler fun(x: number, y: number, z: number): Engine.Quaternion
+---@field identity Engine.Quaternion # [static read-only]
+---@field eulerAngles Engine.Vector3 # Each angle is in [0, 360). [read-only]
+---@field inverse Engine.Quaternion # [read-only]
+---@field Euler fun(angles: Engine.Vector3): Engine.Quaternion # Turns about z, then x, then y.
+---@field Euler fun(x: number, y: number, z: number): Engine.Quaternion # Turns about z, then x, then y.
 ---@field AngleAxis fun(angle: number, axis: Engine.Vector3): Engine.Quaternion
----@field LookRotation fun(forward: Engine.Vector3, up?: Engine.Vector3): Engine.Quaternion
+---@field LookRotation fun(forward: Engine.Vector3, up?: Engine.Vector3): Engine.Quaternion # Takes +z to `forward`, with +y as near `up` as it can be. The identity for no direction.
 ---@field FromTo fun(from: Engine.Vector3, to: Engine.Vector3): Engine.Quaternion
 ---@field Angle fun(a: Engine.Quaternion, b: Engine.Quaternion): number
 ---@field Slerp fun(from: Engine.Quaternion, to: Engine.Quaternion, t: number): Engine.Quaternion
@@ -1432,24 +1809,36 @@ Engine.QualitySettings = {}
 ---@overload fun(x?: number, y?: number, z?: number, w?: number): Engine.Quaternion
 Engine.Quaternion = {}
 
+---Shows a texture, such as one that a camera or a video draws into.
 ---Stored fields: enabled color material raycastTarget maskable texture uvRect
 ---@class Engine.RawImage: Engine.Graphic
 ---@field texture Engine.Texture?
----@field uvRect Engine.Rect
+---@field uvRect Engine.Rect # The part of the texture that shows.
 Engine.RawImage = {}
 
+---A half line. The constructor normalises the direction.
 ---@class Engine.Ray
----@field origin Engine.Vector3 # read-only
----@field direction Engine.Vector3 # read-only
+---@field origin Engine.Vector3 # [read-only]
+---@field direction Engine.Vector3 # [read-only]
 ---@field GetPoint fun(self: Engine.Ray, distance: number): Engine.Vector3
 ---@overload fun(origin: Engine.Vector3, direction: Engine.Vector3): Engine.Ray
 Engine.Ray = {}
 
+---Where a cast met a collider. An empty one has no collider and distance 0.
+---@class Engine.RaycastHit
+---@field point Engine.Vector3 # [read-only]
+---@field normal Engine.Vector3 # Faces the cast. [read-only]
+---@field distance number # [read-only]
+---@field collider Engine.Collider? # [read-only]
+---@field transform Engine.Transform? # [read-only]
+Engine.RaycastHit = {}
+
+---A graphic under the pointer; without a node, a miss.
 ---@class Engine.RaycastResult
----@field sceneNode Engine.SceneNode? # read-only
----@field camera Engine.Camera? # read-only
----@field sortingOrder integer # read-only
----@field depth integer # read-only
+---@field sceneNode Engine.SceneNode? # [read-only]
+---@field camera Engine.Camera? # Null for an overlay. [read-only]
+---@field sortingOrder integer # [read-only]
+---@field depth integer # Its place in that canvas's drawing order. [read-only]
 Engine.RaycastResult = {}
 
 ---@enum Engine.Reachability
@@ -1459,35 +1848,39 @@ Engine.Reachability = {
     LocalNetwork = 2,
 }
 
+---An upright rectangle; x and y are its lowest corner.
 ---Stored fields: x y width height
 ---@class Engine.Rect
 ---@field x number
 ---@field y number
 ---@field width number
 ---@field height number
----@field min Engine.Vector2 # read-only
----@field max Engine.Vector2 # read-only
----@field size Engine.Vector2 # read-only
----@field center Engine.Vector2 # read-only
----@field Contains fun(self: Engine.Rect, point: Engine.Vector2): boolean
----@field Overlaps fun(self: Engine.Rect, other: Engine.Rect): boolean
+---@field min Engine.Vector2 # [read-only]
+---@field max Engine.Vector2 # [read-only]
+---@field size Engine.Vector2 # [read-only]
+---@field center Engine.Vector2 # [read-only]
+---@field Contains fun(self: Engine.Rect, point: Engine.Vector2): boolean # The low edges belong to the rectangle, the high ones do not.
+---@field Overlaps fun(self: Engine.Rect, other: Engine.Rect): boolean # Touching is not overlapping.
 ---@overload fun(x?: number, y?: number, width?: number, height?: number): Engine.Rect
 Engine.Rect = {}
 
+---Clips the graphics below its node to the upright box around its rectangle. Those that lie wholly outside are culled and cost nothing to draw.
 ---Stored fields: enabled
 ---@class Engine.RectMask: Engine.Component
 Engine.RectMask = {}
 
+---How a rectangle hangs in its parent's. Anchors and pivot are fractions, from the lower left.
 ---Stored fields: anchorMin anchorMax pivot sizeDelta anchoredPosition
 ---@class Engine.RectPlacement
 Engine.RectPlacement = {}
 
+---A texture that cameras and image effects draw into. It starts out transparent black.
 ---@class Engine.RenderTexture: Engine.Texture
----@field GetTemporary fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderTextureFormat): Engine.RenderTexture?
----@field format Engine.RenderTextureFormat # read-only
+---@field GetTemporary fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderTextureFormat): Engine.RenderTexture? # Lends one from a pool, with whatever was last drawn into it. Null for an impossible size. One that is never handed back simply ends like any asset.
+---@field format Engine.RenderTextureFormat # [read-only]
 ---@field ReleaseTemporary fun(texture: Engine.RenderTexture?)
----@field hasDepth boolean # read-only
----@field Release fun(self: Engine.RenderTexture)
+---@field hasDepth boolean # [read-only]
+---@field Release fun(self: Engine.RenderTexture) # Frees the graphics memory, and with it the pixels, until the texture is used again.
 ---@field ReadPixels fun(self: Engine.RenderTexture): Engine.Texture2D?
 ---@overload fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderTextureFormat): Engine.RenderTexture?
 Engine.RenderTexture = {}
@@ -1500,24 +1893,26 @@ Engine.RenderTextureFormat = {
     ARGBHalf = 3,
 }
 
+---The base of components that cameras draw with materials.
 ---Stored fields: enabled materials sortingOrder maskInteraction lightmapIndex lightmapScaleOffset
 ---@class Engine.Renderer: Engine.Component
 ---@field sortingOrder integer
 ---@field maskInteraction Engine.MaskInteraction
----@field lightmapIndex integer
+---@field lightmapIndex integer # Which of `Lighting`'s lightmaps holds this renderer's baked light, and where in it.
 ---@field lightmapScaleOffset Engine.Vector4
----@field sharedMaterials (Engine.Material?)[]
+---@field sharedMaterials (Engine.Material?)[] # The materials as they are, which other renderers may use too.
 ---@field sharedMaterial Engine.Material?
----@field materials (Engine.Material?)[]
+---@field materials (Engine.Material?)[] # This renderer's own materials: asking replaces each shared one with a copy, once. Those that are set here count as its own.
 ---@field material Engine.Material?
----@field bounds Engine.Bounds # read-only
+---@field bounds Engine.Bounds # In the world. [read-only]
 Engine.Renderer = {}
 
+---The built-in resources: assets that need no bundle. They are the files in the app's "resources" folder, and those compiled into the program. A path may leave out the extension.
 ---@class Engine.Resources
 ---@field Contains fun(path: string): boolean
 ---@field Load fun(path: string, type: Type?): Engine.Object?
 ---@field LoadAsync fun(path: string, type: Type?): Engine.AssetRequest?
----@field UnloadUnusedAssets fun(): Engine.LoadRequest?
+---@field UnloadUnusedAssets fun(): Engine.LoadRequest? # Ends, over the next frames, every loaded asset and template that nothing refers to.
 Engine.Resources = {}
 
 ---@enum Engine.RotateMode
@@ -1526,12 +1921,14 @@ Engine.RotateMode = {
     Additive = 1,
 }
 
+---The state behind a `Routine`, and what scripts hold.
 ---@class Engine.Routine: Engine.Waitable
 ---@field Stop fun(self: Engine.Routine)
 Engine.Routine = {}
 
+---What an animator runs: a controller, or an override controller that swaps its clips.
 ---@class Engine.RuntimeAnimatorController: Engine.Asset
----@field animationClips (Engine.AnimationClip?)[] # read-only
+---@field animationClips (Engine.AnimationClip?)[] # The clips that its states play, each once, in the order of the states. [read-only]
 Engine.RuntimeAnimatorController = {}
 
 ---@enum Engine.ScaleMode
@@ -1540,14 +1937,15 @@ Engine.ScaleMode = {
     ScaleWithScreenSize = 1,
 }
 
+---A set of top-level nodes that are loaded and unloaded together.
 ---@class Engine.Scene
----@field name string # read-only
----@field isLoaded boolean # read-only
+---@field name string # [read-only]
+---@field isLoaded boolean # [read-only]
 ---@field GetRootNodes fun(self: Engine.Scene): (Engine.SceneNode?)[]
----@field Unload fun(self: Engine.Scene): boolean
----@field loaded (Engine.Scene?)[] # static read-only
----@field active Engine.Scene # static
----@field onLoaded Callback|fun(arg1: Engine.Scene, arg2: Engine.Scene.LoadMode)|nil # static
+---@field Unload fun(self: Engine.Scene): boolean # Destroys the scene's nodes at the end of the frame. The last scene cannot be unloaded.
+---@field loaded (Engine.Scene?)[] # [static read-only]
+---@field active Engine.Scene # Where new nodes go. [static]
+---@field onLoaded Callback|fun(arg1: Engine.Scene, arg2: Engine.Scene.LoadMode)|nil # [static]
 Engine.Scene = {}
 
 ---@enum Engine.Scene.LoadMode
@@ -1556,6 +1954,7 @@ Engine.Scene.LoadMode = {
     Additive = 1,
 }
 
+---A scene's fog, ambient colour and lightmaps, from the "lighting" of its file. Enabling it, as loading its scene does, makes them the world's.
 ---Stored fields: enabled fog fogColor fogStartDistance fogEndDistance ambientColor lightmaps
 ---@class Engine.SceneLighting: Engine.Component
 ---@field fog boolean
@@ -1564,38 +1963,61 @@ Engine.Scene.LoadMode = {
 ---@field fogEndDistance number
 ---@field ambientColor Engine.Color
 ---@field lightmaps (Engine.Texture?)[]
----@field Apply fun(self: Engine.SceneLighting)
+---@field Apply fun(self: Engine.SceneLighting) # Makes these values the world's now.
 Engine.SceneLighting = {}
 
+---A thing in the scene: a name, a layer, a tag, a transform and components.
 ---@class Engine.SceneNode: Engine.Object
----@field Find fun(path: string): Engine.SceneNode?
+---@field Find fun(path: string): Engine.SceneNode? # The first active node with this name, or at this path below one, in any scene.
 ---@field FindWithTag fun(tag: string): Engine.SceneNode?
----@field Clone fun(self: Engine.SceneNode, parent: Engine.Transform?): Engine.SceneNode?
+---@field Clone fun(self: Engine.SceneNode, parent: Engine.Transform?): Engine.SceneNode? # Copies the subtree with its stored fields, under `parent` or into the active scene.
 ---@field layer integer
 ---@field tag string
----@field transform Engine.Transform # read-only
----@field activeSelf boolean # read-only
----@field activeInHierarchy boolean # read-only
+---@field transform Engine.Transform # [read-only]
+---@field activeSelf boolean # [read-only]
+---@field activeInHierarchy boolean # [read-only]
 ---@field SetActive fun(self: Engine.SceneNode, active: boolean)
----@field scene Engine.Scene? # read-only
----@field KeepAcrossLoads fun(self: Engine.SceneNode)
----@field AddComponent fun(self: Engine.SceneNode, type: Type): Engine.Component?
----@field GetComponent fun(self: Engine.SceneNode, type: Type): Engine.Component?
----@field GetComponents fun(self: Engine.SceneNode, type: Type): (Engine.Component?)[]
----@field GetComponentInChildren fun(self: Engine.SceneNode, type: Type, includeInactive?: boolean): Engine.Component?
----@field GetComponentInParent fun(self: Engine.SceneNode, type: Type, includeInactive?: boolean): Engine.Component?
----@field GetComponentsInChildren fun(self: Engine.SceneNode, type: Type, includeInactive?: boolean): (Engine.Component?)[]
----@field SendMessage fun(self: Engine.SceneNode, name: string, text?: string): boolean
+---@field scene Engine.Scene? # [read-only]
+---@field KeepAcrossLoads fun(self: Engine.SceneNode) # Lets the node's whole tree survive the loading of scenes.
+---@field SendMessage fun(self: Engine.SceneNode, name: string, text?: string): boolean # Calls the described message of this name on each component that has it, logging their errors. Returns whether there was one.
 ---@overload fun(name?: string, parent: Engine.Transform?): Engine.SceneNode?
 Engine.SceneNode = {}
+---@generic T
+---@param type T
+---@return T?
+function Engine.SceneNode:AddComponent(type) end
+---@generic T
+---@param type T
+---@return T?
+function Engine.SceneNode:GetComponent(type) end
+---@generic T
+---@param type T
+---@return T[]
+function Engine.SceneNode:GetComponents(type) end
+---@generic T
+---@param type T
+---@param includeInactive? boolean
+---@return T?
+function Engine.SceneNode:GetComponentInChildren(type, includeInactive) end
+---@generic T
+---@param type T
+---@param includeInactive? boolean
+---@return T?
+function Engine.SceneNode:GetComponentInParent(type, includeInactive) end
+---@generic T
+---@param type T
+---@param includeInactive? boolean
+---@return T[]
+function Engine.SceneNode:GetComponentsInChildren(type, includeInactive) end
 
+---The area that the game draws on, in pixels. The window keeps it current; without one it is whatever was set. Main thread only.
 ---@class Engine.Screen
----@field width integer # static read-only
----@field height integer # static read-only
----@field size Engine.Vector2 # static read-only
----@field safeArea Engine.Rect # static
----@field orientation Engine.ScreenOrientation # static
----@field SetSize fun(width: integer, height: integer)
+---@field width integer # [static read-only]
+---@field height integer # [static read-only]
+---@field size Engine.Vector2 # [static read-only]
+---@field safeArea Engine.Rect # The part that no notch or rounded corner covers: the whole screen unless one is set. [static]
+---@field orientation Engine.ScreenOrientation # Until one is set, upright or turned left, as the size suggests. [static]
+---@field SetSize fun(width: integer, height: integer) # Each side is clamped to 1..`kMaxSide`. A window follows at the start of the next frame.
 Engine.Screen = {}
 
 ---@enum Engine.ScreenOrientation
@@ -1606,17 +2028,19 @@ Engine.ScreenOrientation = {
     LandscapeRight = 4,
 }
 
+---Between screen pixels and rectangles. `camera` is a canvas's event camera: null for an overlay.
 ---@class Engine.ScreenSpace
----@field ToWorldPoint fun(rectangle: Engine.Transform, screenPoint: Engine.Vector2, camera: Engine.Camera?): Engine.Vector3?
+---@field ToWorldPoint fun(rectangle: Engine.Transform, screenPoint: Engine.Vector2, camera: Engine.Camera?): Engine.Vector3? # The point of the rectangle's plane that lies under a screen point, inside the rectangle or not; nothing when the plane is not hit.
 ---@field ToLocalPoint fun(rectangle: Engine.Transform, screenPoint: Engine.Vector2, camera: Engine.Camera?): Engine.Vector2?
 ---@field Contains fun(rectangle: Engine.Transform, screenPoint: Engine.Vector2, camera: Engine.Camera?): boolean
 ---@field FromWorldPoint fun(worldPoint: Engine.Vector3, camera: Engine.Camera?): Engine.Vector2
 Engine.ScreenSpace = {}
 
+---A stand-in for the host application that records every call and answers from a script:
 ---@class Engine.ScriptedHost: Engine.Host
 ---@field Install fun(script?: string): Engine.ScriptedHost?
 ---@field Load fun(self: Engine.ScriptedHost, script: string)
----@field calls (string)[]
+---@field calls (string)[] # Calls and writes in order: `activity.CheckUnzip(1)`, `activity.getWindow().flags = 3`.
 ---@field hasActivity boolean
 ---@field missingClasses (string)[]
 Engine.ScriptedHost = {}
@@ -1625,10 +2049,12 @@ Engine.ScriptedHost = {}
 ---@class Engine.ScriptedHost.Answer
 Engine.ScriptedHost.Answer = {}
 
+---A message as `Host::SendMessage` takes it.
 ---Stored fields: node method text
 ---@class Engine.ScriptedHost.Message
 Engine.ScriptedHost.Message = {}
 
+---Moves its content behind a viewport by dragging and by the wheel, with inertia and elastic edges, on the unscaled clock. It clips nothing: that takes a mask.
 ---Stored fields: enabled content viewport horizontal vertical movementType elasticity inertia decelerationRate scrollSensitivity
 ---@class Engine.ScrollRect: Engine.Component
 ---@field content Engine.Transform?
@@ -1636,15 +2062,15 @@ Engine.ScriptedHost.Message = {}
 ---@field horizontal boolean
 ---@field vertical boolean
 ---@field movementType Engine.ScrollRect.Movement
----@field elasticity number
+---@field elasticity number # About how many seconds springing back takes.
 ---@field inertia boolean
----@field decelerationRate number
----@field scrollSensitivity number
----@field velocity Engine.Vector2
----@field onValueChanged Callback|fun(arg1: Engine.Vector2)|nil
----@field viewRect Engine.Transform # read-only
----@field isDragging boolean # read-only
----@field normalizedPosition Engine.Vector2
+---@field decelerationRate number # The share of the speed that is left after a second.
+---@field scrollSensitivity number # Units for each notch of the wheel.
+---@field velocity Engine.Vector2 # Units a second.
+---@field onValueChanged Callback|fun(arg1: Engine.Vector2)|nil # Once, late in each frame in which the content moved or a size changed, whoever did it.
+---@field viewRect Engine.Transform # The viewport, or else its own rectangle. [read-only]
+---@field isDragging boolean # [read-only]
+---@field normalizedPosition Engine.Vector2 # (0, 0) shows the lower left of the content and (1, 1) the upper right. It leaves that range when over-scrolled, and is exactly 0 or 1 along an axis on which the content fits.
 ---@field horizontalNormalizedPosition number
 ---@field verticalNormalizedPosition number
 ---@field StopMovement fun(self: Engine.ScrollRect)
@@ -1655,6 +2081,7 @@ Engine.ScriptedHost.Message = {}
 ---@field OnScroll fun(self: Engine.ScrollRect, event: Engine.PointerEvent)
 Engine.ScrollRect = {}
 
+---What happens at the content's edges.
 ---@enum Engine.ScrollRect.Movement
 Engine.ScrollRect.Movement = {
     Unrestricted = 0,
@@ -1662,20 +2089,22 @@ Engine.ScrollRect.Movement = {
     Clamped = 2,
 }
 
+---On the scaled clock; at least until the next frame.
 ---@class Engine.Seconds
 ---@overload fun(length: number): Engine.Seconds
 Engine.Seconds = {}
 
+---A control that shows whether it is hovered, pressed, selected or out of use. A subclass that overrides a step or a handler calls this class's too.
 ---Stored fields: enabled interactable transition targetGraphic colors sprites
 ---@class Engine.Selectable: Engine.Component
----@field interactable boolean
+---@field interactable boolean # Its own switch; `IsUsable` also asks the canvas groups.
 ---@field transition Engine.Selectable.Transition
----@field targetGraphic Engine.Graphic?
+---@field targetGraphic Engine.Graphic? # What the transition changes. On waking it defaults to the node's own graphic.
 ---@field colors Engine.StateColors
 ---@field sprites Engine.StateSprites
----@field isUsable boolean # read-only
----@field state Engine.Selectable.State # read-only
----@field image Engine.Image? # read-only
+---@field isUsable boolean # Active, enabled, interactable and not shut off by a canvas group. [read-only]
+---@field state Engine.Selectable.State # [read-only]
+---@field image Engine.Image? # The target graphic, if it is an image. [read-only]
 ---@field Select fun(self: Engine.Selectable)
 ---@field OnPointerEnter fun(self: Engine.Selectable, event: Engine.PointerEvent)
 ---@field OnPointerExit fun(self: Engine.Selectable, event: Engine.PointerEvent)
@@ -1701,14 +2130,16 @@ Engine.Selectable.Transition = {
     SpriteSwap = 2,
 }
 
+---Tweens one after another. It takes them over, so set each one up before appending it.
 ---@class Engine.Sequence: Engine.Tween
----@field Append fun(self: Engine.Sequence, tween: Engine.Tween): Engine.Sequence?
+---@field Append fun(self: Engine.Sequence, tween: Engine.Tween): Engine.Sequence? # Throws for a tween that is endless or already in a sequence, and once either has begun.
 ---@field AppendInterval fun(self: Engine.Sequence, seconds: number): Engine.Sequence?
 ---@overload fun(target: Engine.Object?): Engine.Sequence?
 Engine.Sequence = {}
 
+---A way of drawing, from a shader file. Its name is the one on the file's `@shader` line.
 ---@class Engine.Shader: Engine.Asset
----@field FindBuiltIn fun(name: string): Engine.Shader?
+---@field FindBuiltIn fun(name: string): Engine.Shader? # One of the names in `BuiltInShaders`; null for any other.
 ---@field SetGlobalFloat fun(name: string, value: number)
 ---@field SetGlobalColor fun(name: string, value: Engine.Color)
 ---@field SetGlobalVector fun(name: string, value: Engine.Vector4)
@@ -1716,18 +2147,19 @@ Engine.Sequence = {}
 ---@field EnableKeyword fun(keyword: string)
 ---@field DisableKeyword fun(keyword: string)
 ---@field IsKeywordEnabled fun(keyword: string): boolean
----@field globalMaximumDetail integer # static
----@field GetTag fun(self: Engine.Shader, name: string): string
----@field renderQueue integer # read-only
----@field maximumDetail integer
+---@field globalMaximumDetail integer # Bounds every shader's level of detail beside its own. [static]
+---@field GetTag fun(self: Engine.Shader, name: string): string # Empty when there is no such tag.
+---@field renderQueue integer # [read-only]
+---@field maximumDetail integer # Only the passes of the highest level of detail that is not above this one are drawn.
 ---@overload fun(text: string): Engine.Shader?
 Engine.Shader = {}
 
+---Draws a copy of a graphic behind it, shifted and in one colour.
 ---Stored fields: enabled effectColor effectDistance useGraphicAlpha
 ---@class Engine.Shadow: Engine.MeshEffect
 ---@field effectColor Engine.Color
 ---@field effectDistance Engine.Vector2
----@field useGraphicAlpha boolean
+---@field useGraphicAlpha boolean # Whether the copy fades with the graphic's own alpha.
 Engine.Shadow = {}
 
 ---@enum Engine.ShadowQuality
@@ -1745,14 +2177,16 @@ Engine.ShadowResolution = {
     VeryHigh = 3,
 }
 
+---Draws a mesh bent by a skeleton, on the graphics processor, four bones to a vertex.
 ---Stored fields: enabled materials sortingOrder maskInteraction lightmapIndex lightmapScaleOffset sharedMesh bones rootBone
 ---@class Engine.SkinnedMeshRenderer: Engine.Renderer
 ---@field sharedMesh Engine.Mesh?
 ---@field bones (Engine.Transform?)[]
----@field rootBone Engine.Transform?
----@field localBounds Engine.Bounds
+---@field rootBone Engine.Transform? # What the bounds follow; the renderer's node when there is none.
+---@field localBounds Engine.Bounds # In the root bone's space. Unless set, a cube around the mesh's bind pose.
 Engine.SkinnedMeshRenderer = {}
 
+---A number in a range, set by dragging. It moves the anchors of its fill and its handle within their parents; a fill that is a filled image gets a fill amount instead.
 ---Stored fields: enabled interactable transition targetGraphic colors sprites value minValue maxValue direction fillRect handleRect wholeNumbers
 ---@class Engine.Slider: Engine.Selectable
 ---@field value number
@@ -1777,36 +2211,46 @@ Engine.Slider.Direction = {
     TopToBottom = 3,
 }
 
+---Stored fields: enabled isTrigger center radius
+---@class Engine.SphereCollider: Engine.Collider
+---@field center Engine.Vector3
+---@field radius number
+Engine.SphereCollider = {}
+
+---A rectangle of a texture, with the pivot and border that it is drawn by.
 ---@class Engine.Sprite: Engine.Asset
----@field texture Engine.Texture? # read-only
----@field rect Engine.Rect # read-only
----@field pivot Engine.Vector2 # read-only
----@field pixelsPerUnit number # read-only
----@field border Engine.Vector4 # read-only
----@field hasBorder boolean # read-only
----@field packed boolean # read-only
----@field outerUv Engine.Vector4 # read-only
----@field innerUv Engine.Vector4 # read-only
----@field localRect Engine.Rect # read-only
+---@field texture Engine.Texture? # [read-only]
+---@field rect Engine.Rect # In the texture's pixels. [read-only]
+---@field pivot Engine.Vector2 # From (0, 0) at the rectangle's bottom left to (1, 1) at its top right. [read-only]
+---@field pixelsPerUnit number # [read-only]
+---@field border Engine.Vector4 # Left, bottom, right and top, in pixels: the edges that slicing does not stretch. [read-only]
+---@field hasBorder boolean # [read-only]
+---@field packed boolean # Whether it shares its texture, and so cannot be tiled by wrapping. [read-only]
+---@field outerUv Engine.Vector4 # As (u min, v min, u max, v max); the inner ones leave out the border. [read-only]
+---@field innerUv Engine.Vector4 # [read-only]
+---@field localRect Engine.Rect # What a sprite renderer covers, in units around the pivot. [read-only]
 ---@overload fun(texture: Engine.Texture?, pivot?: Engine.Vector2): Engine.Sprite?
 ---@overload fun(texture: Engine.Texture?, rect: Engine.Rect, pivot: Engine.Vector2, pixelsPerUnit?: number, border?: Engine.Vector4): Engine.Sprite?
 Engine.Sprite = {}
 
+---An invisible shape that shows or hides renderers, as their `maskInteraction` says.
 ---Stored fields: enabled sprite alphaCutoff hasCustomRange backSortingOrder frontSortingOrder
 ---@class Engine.SpriteMask: Engine.Component
 ---@field sprite Engine.Sprite?
 ---@field alphaCutoff number
----@field hasCustomRange boolean
+---@field hasCustomRange boolean # Limits the mask to sorting orders above the back one, up to and including the front one.
 ---@field backSortingOrder integer
 ---@field frontSortingOrder integer
 Engine.SpriteMask = {}
 
+---Draws a sprite in the world, with its pivot at the node.
 ---Stored fields: enabled materials sortingOrder maskInteraction lightmapIndex lightmapScaleOffset sprite color
 ---@class Engine.SpriteRenderer: Engine.Renderer
 ---@field sprite Engine.Sprite?
 ---@field color Engine.Color
 Engine.SpriteRenderer = {}
 
+---The tint of a control in each of its states.
 ---Stored fields: normal highlighted pressed selected disabled fadeDuration
 ---@class Engine.StateColors
 ---@field normal Engine.Color
@@ -1814,10 +2258,11 @@ Engine.SpriteRenderer = {}
 ---@field pressed Engine.Color
 ---@field selected Engine.Color
 ---@field disabled Engine.Color
----@field fadeDuration number
+---@field fadeDuration number # In unscaled seconds.
 ---@overload fun(): Engine.StateColors
 Engine.StateColors = {}
 
+---The sprite of a control in each of its states; null leaves the image's own.
 ---Stored fields: highlighted pressed selected disabled
 ---@class Engine.StateSprites
 ---@field highlighted Engine.Sprite?
@@ -1827,10 +2272,19 @@ Engine.StateColors = {}
 ---@overload fun(): Engine.StateSprites
 Engine.StateSprites = {}
 
+---Lets the bones below its node swing behind their parents' motion and spring back to their pose: hair, tails, strips of cloth. Switching it off puts them back in their pose.
+---Stored fields: enabled damping elasticity stiffness
+---@class Engine.SwayBone: Engine.Component
+---@field damping number # Of the speed lost each frame, the pull back to the pose, and how far it may stray from it.
+---@field elasticity number
+---@field stiffness number
+Engine.SwayBone = {}
+
+---Shows a string. Unit `i` of its UTF-16 form owns the vertices from `4 * i` (see `AddGlyphQuads`); `ReadMarkup` lists the tags of rich text.
 ---Stored fields: enabled color material raycastTarget maskable text font fontSize lineSpacing richText alignment alignByGeometry horizontalOverflow verticalOverflow
 ---@class Engine.Text: Engine.Graphic
 ---@field text string
----@field font Engine.Font?
+---@field font Engine.Font? # The default font, unless another is set.
 ---@field fontSize integer
 ---@field lineSpacing number
 ---@field richText boolean
@@ -1838,63 +2292,69 @@ Engine.StateSprites = {}
 ---@field alignByGeometry boolean
 ---@field horizontalOverflow Engine.HorizontalOverflow
 ---@field verticalOverflow Engine.VerticalOverflow
----@field preferredWidth number # read-only
----@field preferredHeight number # read-only
----@field GetSettings fun(self: Engine.Text): Engine.TextSettings
+---@field preferredWidth number # In canvas units: the width without wrapping, and the height at the rectangle's width. [read-only]
+---@field preferredHeight number # [read-only]
+---@field GetSettings fun(self: Engine.Text): Engine.TextSettings # Everything but the string, for the rectangle and the canvas as they are now.
 Engine.Text = {}
 
+---A file's bytes as they stand: a script, a table, a record.
 ---@class Engine.TextAsset: Engine.Asset
----@field bytes string # read-only
----@field text string # read-only
+---@field bytes string # [read-only]
+---@field text string # The bytes without a byte-order mark. [read-only]
 Engine.TextAsset = {}
 
+---Measures and sets text without a component. Results are in canvas units whatever the scale factor, so there is nothing to divide them by.
 ---@class Engine.TextGenerator
----@field GetPreferredWidth fun(text: string, settings: Engine.TextSettings): number
----@field GetPreferredHeight fun(text: string, settings: Engine.TextSettings): number
+---@field GetPreferredWidth fun(text: string, settings: Engine.TextSettings): number # Without wrapping.
+---@field GetPreferredHeight fun(text: string, settings: Engine.TextSettings): number # At the width of the settings' bounds, truncated lines included.
 Engine.TextGenerator = {}
 
+---A format with the font to set it in; null means the default font.
 ---@class Engine.TextSettings
 ---@field font Engine.Font?
 ---@field fontSize integer
 ---@field color Engine.Color
----@field lineSpacing number
+---@field lineSpacing number # Multiplies the distance from one baseline to the next.
 ---@field richText boolean
 ---@field alignment Engine.Alignment
----@field alignByGeometry boolean
+---@field alignByGeometry boolean # Aligns lines sideways by their ink and not by their advances.
 ---@field horizontalOverflow Engine.HorizontalOverflow
 ---@field verticalOverflow Engine.VerticalOverflow
----@field bounds Engine.Rect
----@field scaleFactor number
+---@field bounds Engine.Rect # The rectangle to fill.
+---@field scaleFactor number # Screen pixels per unit. It decides how finely glyphs are drawn, not where lines break.
 ---@overload fun(): Engine.TextSettings
 Engine.TextSettings = {}
 
+---Pixels that a shader can read. Rows, and the v coordinate, run from the bottom up.
 ---@class Engine.Texture: Engine.Asset
----@field width integer # read-only
----@field height integer # read-only
----@field size Engine.Vector2 # read-only
+---@field width integer # [read-only]
+---@field height integer # [read-only]
+---@field size Engine.Vector2 # [read-only]
 ---@field filter Engine.TextureFilter
 ---@field wrap Engine.TextureWrap
 ---@field mipmaps boolean
 Engine.Texture = {}
 
+---A texture whose pixels are kept in memory. Changes are uploaded when it is next drawn.
 ---@class Engine.Texture2D: Engine.Texture
----@field white Engine.Texture2D? # static read-only
----@field Decode fun(file: string, name: string): Engine.Texture2D?
----@field format Engine.TextureFormat # read-only
----@field Load fun(self: Engine.Texture2D, file: string): boolean
+---@field white Engine.Texture2D? # One shared white pixel. [static read-only]
+---@field Decode fun(file: string, name: string): Engine.Texture2D? # From a PNG or JPEG file. A damaged one is logged under `name` and gives null.
+---@field format Engine.TextureFormat # [read-only]
+---@field Load fun(self: Engine.Texture2D, file: string): boolean # Takes size and pixels from a PNG or JPEG file. A damaged one is logged and changes nothing.
 ---@field EncodePng fun(self: Engine.Texture2D): string
 ---@field EncodeJpeg fun(self: Engine.Texture2D, quality?: integer): string
----@field Resize fun(self: Engine.Texture2D, width: integer, height: integer)
----@field GetPixel fun(self: Engine.Texture2D, x: integer, y: integer): Engine.Color
+---@field Resize fun(self: Engine.Texture2D, width: integer, height: integer) # Keeps the pixels that still fit, at the bottom left; new ones are transparent.
+---@field GetPixel fun(self: Engine.Texture2D, x: integer, y: integer): Engine.Color # These throw for a place outside the texture.
 ---@field SetPixel fun(self: Engine.Texture2D, x: integer, y: integer, color: Engine.Color)
 ---@overload fun(width: integer, height: integer, format?: Engine.TextureFormat): Engine.Texture2D?
 Engine.Texture2D = {}
 
+---A box of 8-bit RGBA pixels, such as a colour lookup table, that shaders read as `sampler3D` with three coordinates from 0 to 1. Changes are uploaded when it is next drawn.
 ---@class Engine.Texture3D: Engine.Texture
----@field depth integer # read-only
----@field GetPixel fun(self: Engine.Texture3D, x: integer, y: integer, z: integer): Engine.Color
+---@field depth integer # [read-only]
+---@field GetPixel fun(self: Engine.Texture3D, x: integer, y: integer, z: integer): Engine.Color # These throw for a place outside the texture.
 ---@field SetPixel fun(self: Engine.Texture3D, x: integer, y: integer, z: integer, color: Engine.Color)
----@field SetPixels fun(self: Engine.Texture3D, colors: (Engine.Color)[])
+---@field SetPixels fun(self: Engine.Texture3D, colors: (Engine.Color)[]) # One colour for each pixel, x fastest, then y, then z.
 ---@overload fun(width: integer, height: integer, depth: integer): Engine.Texture3D?
 Engine.Texture3D = {}
 
@@ -1917,43 +2377,47 @@ Engine.TextureWrap = {
     Mirror = 2,
 }
 
+---The clocks, in seconds since the first frame. Game time is scaled and stands still during a frame; only `RealNow`, `UnixNow` and `FrameCount` may be read from other threads.
 ---@class Engine.Time
----@field now number # static read-only
----@field unscaledNow number # static read-only
----@field realNow number # static read-only
----@field unixNow number # static read-only
----@field delta number # static read-only
----@field unscaledDelta number # static read-only
----@field smoothDelta number # static read-only
----@field frameCount integer # static read-only
----@field scale number # static
----@field fixedDelta number # static
+---@field now number # [static read-only]
+---@field unscaledNow number # [static read-only]
+---@field realNow number # [static read-only]
+---@field unixNow number # Seconds since 1970. [static read-only]
+---@field delta number # [static read-only]
+---@field unscaledDelta number # [static read-only]
+---@field smoothDelta number # [static read-only]
+---@field frameCount integer # [static read-only]
+---@field scale number # [static]
+---@field fixedDelta number # [static]
 Engine.Time = {}
 
+---A control that a click switches on or off.
 ---Stored fields: enabled interactable transition targetGraphic colors sprites isOn graphic group fadeDuration
 ---@class Engine.Toggle: Engine.Selectable
 ---@field isOn boolean
----@field graphic Engine.Graphic?
+---@field graphic Engine.Graphic? # The check mark, which shows while the toggle is on.
 ---@field group Engine.ToggleGroup?
----@field fadeDuration number
+---@field fadeDuration number # How long the check mark takes to come or go, in unscaled seconds.
 ---@field onValueChanged Callback|fun(arg1: boolean)|nil
 ---@field SetIsOnWithoutNotify fun(self: Engine.Toggle, isOn: boolean)
 ---@field OnPointerClick fun(self: Engine.Toggle, event: Engine.PointerEvent)
 ---@field OnSubmit fun(self: Engine.Toggle, event: Engine.PointerEvent)
 Engine.Toggle = {}
 
+---Keeps at most one of its active toggles on.
 ---Stored fields: enabled allowSwitchOff
 ---@class Engine.ToggleGroup: Engine.Component
----@field allowSwitchOff boolean
----@field activeToggle Engine.Toggle? # read-only
----@field SetAllTogglesOff fun(self: Engine.ToggleGroup)
+---@field allowSwitchOff boolean # Whether the toggle that is on can be switched off, leaving none.
+---@field activeToggle Engine.Toggle? # The one that is on, if any. [read-only]
+---@field SetAllTogglesOff fun(self: Engine.ToggleGroup) # Whatever `allowSwitchOff` says.
 Engine.ToggleGroup = {}
 
+---One finger on the screen, in this frame.
 ---@class Engine.Touch
----@field fingerId integer # read-only
----@field position Engine.Vector2 # read-only
----@field delta Engine.Vector2 # read-only
----@field phase Engine.TouchPhase # read-only
+---@field fingerId integer # [read-only]
+---@field position Engine.Vector2 # [read-only]
+---@field delta Engine.Vector2 # [read-only]
+---@field phase Engine.TouchPhase # [read-only]
 Engine.Touch = {}
 
 ---@enum Engine.TouchPhase
@@ -1965,18 +2429,33 @@ Engine.TouchPhase = {
     Canceled = 4,
 }
 
+---A fading strip that follows its node, each point lasting `time` seconds. Switching it off and on again starts it afresh, so that a node moved meanwhile leaves no streak.
+---Stored fields: enabled materials sortingOrder maskInteraction lightmapIndex lightmapScaleOffset time minVertexDistance emitting startWidth endWidth startColor endColor
+---@class Engine.TrailRenderer: Engine.Renderer
+---@field time number
+---@field minVertexDistance number # A new point is kept once the node is this far from the last.
+---@field emitting boolean # While false it adds no points, and those it has fade as usual.
+---@field startWidth number # At the node, and at the oldest point.
+---@field endWidth number
+---@field startColor Engine.Color
+---@field endColor Engine.Color
+---@field positionCount integer # [read-only]
+---@field Clear fun(self: Engine.TrailRenderer)
+Engine.TrailRenderer = {}
+
+---A node's place in the hierarchy and in space. On a canvas it also carries a rectangle, which any of the rectangle's setters gives it. Setting an unchanged value does nothing.
 ---Stored fields: enabled localPosition localRotation localScale rect
 ---@class Engine.Transform: Engine.Component
 ---@field parent Engine.Transform?
----@field SetParent fun(self: Engine.Transform, parent: Engine.Transform?, keepWorldPlacement?: boolean)
----@field root Engine.Transform # read-only
----@field IsChildOf fun(self: Engine.Transform, ancestor: Engine.Transform): boolean
----@field childCount integer # read-only
----@field GetChild fun(self: Engine.Transform, index: integer): Engine.Transform
----@field GetChildren fun(self: Engine.Transform): (Engine.Transform?)[]
----@field Find fun(self: Engine.Transform, path: string): Engine.Transform?
+---@field SetParent fun(self: Engine.Transform, parent: Engine.Transform?, keepWorldPlacement?: boolean) # Keeps the world placement or else the local values. Throws for a cycle.
+---@field root Engine.Transform # [read-only]
+---@field IsChildOf fun(self: Engine.Transform, ancestor: Engine.Transform): boolean # True for `ancestor` itself too.
+---@field childCount integer # [read-only]
+---@field GetChild fun(self: Engine.Transform, index: integer): Engine.Transform # Throws when there is no such child.
+---@field GetChildren fun(self: Engine.Transform): (Engine.Transform?)[] # A copy, for loops that call scripts or change the hierarchy.
+---@field Find fun(self: Engine.Transform, path: string): Engine.Transform? # The descendant at a path such as "Canvas/Title", active or not; this one for "".
 ---@field GetSiblingIndex fun(self: Engine.Transform): integer
----@field SetSiblingIndex fun(self: Engine.Transform, index: integer)
+---@field SetSiblingIndex fun(self: Engine.Transform, index: integer) # The index is clamped.
 ---@field SetAsFirstSibling fun(self: Engine.Transform)
 ---@field SetAsLastSibling fun(self: Engine.Transform)
 ---@field localPosition Engine.Vector3
@@ -1986,42 +2465,44 @@ Engine.TouchPhase = {
 ---@field position Engine.Vector3
 ---@field rotation Engine.Quaternion
 ---@field eulerAngles Engine.Vector3
----@field worldScale Engine.Vector3 # read-only
----@field right Engine.Vector3 # read-only
----@field up Engine.Vector3 # read-only
----@field forward Engine.Vector3 # read-only
----@field Rotate fun(self: Engine.Transform, angles: Engine.Vector3)
+---@field worldScale Engine.Vector3 # Exact unless an unevenly scaled ancestor has a turned child. [read-only]
+---@field right Engine.Vector3 # [read-only]
+---@field up Engine.Vector3 # [read-only]
+---@field forward Engine.Vector3 # [read-only]
+---@field Rotate fun(self: Engine.Transform, angles: Engine.Vector3) # About its own axes.
 ---@field LookAt fun(self: Engine.Transform, point: Engine.Vector3, up?: Engine.Vector3)
 ---@field TransformPoint fun(self: Engine.Transform, point: Engine.Vector3): Engine.Vector3
 ---@field InverseTransformPoint fun(self: Engine.Transform, point: Engine.Vector3): Engine.Vector3
----@field hasRect boolean # read-only
----@field EnsureRect fun(self: Engine.Transform): Engine.Transform
----@field rect Engine.Rect # read-only
----@field GetWorldCorners fun(self: Engine.Transform): (Engine.Vector3)[]
+---@field hasRect boolean # [read-only]
+---@field EnsureRect fun(self: Engine.Transform): Engine.Transform # Gives a plain transform a rectangle of 100 by 100 where it stands.
+---@field rect Engine.Rect # In local space, where the pivot is the origin. Empty without a rectangle. [read-only]
+---@field GetWorldCorners fun(self: Engine.Transform): (Engine.Vector3)[] # Bottom-left, top-left, top-right, bottom-right.
 ---@field anchorMin Engine.Vector2
 ---@field anchorMax Engine.Vector2
 ---@field pivot Engine.Vector2
 ---@field sizeDelta Engine.Vector2
 ---@field anchoredPosition Engine.Vector2
----@field offsetMin Engine.Vector2
+---@field offsetMin Engine.Vector2 # From the lower anchor to the lower left corner; setting it leaves the other corner alone.
 ---@field offsetMax Engine.Vector2
 ---@field SetOffsets fun(self: Engine.Transform, min: Engine.Vector2, max: Engine.Vector2)
----@field SetSize fun(self: Engine.Transform, axis: integer, size: number)
+---@field SetSize fun(self: Engine.Transform, axis: integer, size: number) # Sets the width (axis 0) or the height (axis 1), whatever the anchors.
 Engine.Transform = {}
 
+---A change spread over time; `Tweens` makes and runs them. It dies silently with its target.
 ---@class Engine.Tween: Engine.Waitable
----@field isActive boolean # read-only
----@field SetEase fun(self: Engine.Tween, ease: Engine.Ease): Engine.Tween?
----@field SetCurve fun(self: Engine.Tween, curve: Engine.Curve): Engine.Tween?
+---@field isActive boolean # [read-only]
+---@field SetEase fun(self: Engine.Tween, ease: Engine.Ease): Engine.Tween? # Each returns the tween, for chaining.
+---@field SetCurve fun(self: Engine.Tween, curve: Engine.Curve): Engine.Tween? # The curve's whole length is stretched over the duration. It takes the place of the ease.
 ---@field SetDelay fun(self: Engine.Tween, seconds: number): Engine.Tween?
----@field SetLoops fun(self: Engine.Tween, loops: integer, type?: Engine.LoopType): Engine.Tween?
+---@field SetLoops fun(self: Engine.Tween, loops: integer, type?: Engine.LoopType): Engine.Tween? # 0 plays once, like 1, and -1 for ever.
 ---@field SetUnscaled fun(self: Engine.Tween, unscaled?: boolean): Engine.Tween?
 ---@field OnComplete fun(self: Engine.Tween, handler: Callback|fun()|nil): Engine.Tween?
 ---@field Pause fun(self: Engine.Tween): Engine.Tween?
 ---@field Play fun(self: Engine.Tween): Engine.Tween?
----@field Kill fun(self: Engine.Tween, complete?: boolean)
+---@field Kill fun(self: Engine.Tween, complete?: boolean) # With `complete`, a tween that has an end first jumps to it.
 Engine.Tween = {}
 
+---Makes and runs tweens. A tween's functions are called only while its target lives.
 ---@class Engine.Tweens
 ---@field To fun(target: Engine.Object?, from: number, to: number, duration: number, set: Callback|fun(arg1: number)|nil): Engine.Tween?
 ---@field DelayedCall fun(target: Engine.Object?, seconds: number, call: Callback|fun()|nil): Engine.Tween?
@@ -2029,17 +2510,18 @@ Engine.Tween = {}
 ---@field KillAll fun()
 ---@field Move fun(target: Engine.Transform, to: Engine.Vector3, duration: number): Engine.Tween?
 ---@field LocalMove fun(target: Engine.Transform, to: Engine.Vector3, duration: number): Engine.Tween?
----@field LocalMoveX fun(target: Engine.Transform, to: number, duration: number): Engine.Tween?
+---@field LocalMoveX fun(target: Engine.Transform, to: number, duration: number): Engine.Tween? # The tweens of one axis leave the others free.
 ---@field LocalMoveY fun(target: Engine.Transform, to: number, duration: number): Engine.Tween?
 ---@field AnchoredMove fun(target: Engine.Transform, to: Engine.Vector2, duration: number): Engine.Tween?
 ---@field AnchoredMoveY fun(target: Engine.Transform, to: number, duration: number): Engine.Tween?
----@field Resize fun(target: Engine.Transform, to: Engine.Vector2, duration: number): Engine.Tween?
+---@field Resize fun(target: Engine.Transform, to: Engine.Vector2, duration: number): Engine.Tween? # Of the size delta.
 ---@field Scale fun(target: Engine.Transform, to: Engine.Vector3, duration: number): Engine.Tween?
 ---@field Rotate fun(target: Engine.Transform, angles: Engine.Vector3, duration: number, mode?: Engine.RotateMode): Engine.Tween?
 ---@field LocalRotate fun(target: Engine.Transform, angles: Engine.Vector3, duration: number, mode?: Engine.RotateMode): Engine.Tween?
 ---@field ShakeAnchored fun(target: Engine.Transform, duration: number, strength: Engine.Vector2, vibrato?: integer, randomness?: number, fadeOut?: boolean): Engine.Tween?
 Engine.Tweens = {}
 
+---A point, size or direction in the plane; y is up.
 ---Stored fields: x y
 ---@class Engine.Vector2
 ---@operator add(Engine.Vector2): Engine.Vector2
@@ -2051,25 +2533,26 @@ Engine.Tweens = {}
 ---@field x number
 ---@field y number
 ---@operator unm: Engine.Vector2
----@field zero Engine.Vector2 # static read-only
----@field one Engine.Vector2 # static read-only
----@field length number # read-only
----@field lengthSquared number # read-only
----@field normalized Engine.Vector2 # read-only
+---@field zero Engine.Vector2 # [static read-only]
+---@field one Engine.Vector2 # [static read-only]
+---@field length number # [read-only]
+---@field lengthSquared number # [read-only]
+---@field normalized Engine.Vector2 # Zero when too short to have a direction. [read-only]
 ---@field Dot fun(a: Engine.Vector2, b: Engine.Vector2): number
 ---@field Scale fun(a: Engine.Vector2, b: Engine.Vector2): Engine.Vector2
----@field right Engine.Vector2 # static read-only
----@field left Engine.Vector2 # static read-only
----@field up Engine.Vector2 # static read-only
----@field down Engine.Vector2 # static read-only
+---@field right Engine.Vector2 # [static read-only]
+---@field left Engine.Vector2 # [static read-only]
+---@field up Engine.Vector2 # [static read-only]
+---@field down Engine.Vector2 # [static read-only]
 ---@field Distance fun(a: Engine.Vector2, b: Engine.Vector2): number
----@field Angle fun(from: Engine.Vector2, to: Engine.Vector2): number
+---@field Angle fun(from: Engine.Vector2, to: Engine.Vector2): number # In degrees, from 0 to 180; 0 when either has no length.
 ---@field ClampLength fun(value: Engine.Vector2, maxLength: number): Engine.Vector2
 ---@field MoveTowards fun(current: Engine.Vector2, target: Engine.Vector2, maxDelta: number): Engine.Vector2
----@field SignedAngle fun(from: Engine.Vector2, to: Engine.Vector2): number
+---@field SignedAngle fun(from: Engine.Vector2, to: Engine.Vector2): number # Positive anticlockwise.
 ---@overload fun(x?: number, y?: number): Engine.Vector2
 Engine.Vector2 = {}
 
+---A point or direction in space: +x is right, +y up, +z forward.
 ---Stored fields: x y z
 ---@class Engine.Vector3
 ---@operator add(Engine.Vector3): Engine.Vector3
@@ -2081,31 +2564,32 @@ Engine.Vector2 = {}
 ---@field x number
 ---@field y number
 ---@operator unm: Engine.Vector3
----@field zero Engine.Vector3 # static read-only
----@field one Engine.Vector3 # static read-only
----@field length number # read-only
----@field lengthSquared number # read-only
----@field normalized Engine.Vector3 # read-only
+---@field zero Engine.Vector3 # [static read-only]
+---@field one Engine.Vector3 # [static read-only]
+---@field length number # [read-only]
+---@field lengthSquared number # [read-only]
+---@field normalized Engine.Vector3 # Zero when too short to have a direction. [read-only]
 ---@field Dot fun(a: Engine.Vector3, b: Engine.Vector3): number
 ---@field Scale fun(a: Engine.Vector3, b: Engine.Vector3): Engine.Vector3
----@field right Engine.Vector3 # static read-only
----@field left Engine.Vector3 # static read-only
----@field up Engine.Vector3 # static read-only
----@field down Engine.Vector3 # static read-only
+---@field right Engine.Vector3 # [static read-only]
+---@field left Engine.Vector3 # [static read-only]
+---@field up Engine.Vector3 # [static read-only]
+---@field down Engine.Vector3 # [static read-only]
 ---@field Distance fun(a: Engine.Vector3, b: Engine.Vector3): number
----@field Angle fun(from: Engine.Vector3, to: Engine.Vector3): number
+---@field Angle fun(from: Engine.Vector3, to: Engine.Vector3): number # In degrees, from 0 to 180; 0 when either has no length.
 ---@field ClampLength fun(value: Engine.Vector3, maxLength: number): Engine.Vector3
 ---@field MoveTowards fun(current: Engine.Vector3, target: Engine.Vector3, maxDelta: number): Engine.Vector3
 ---@field z number
----@field forward Engine.Vector3 # static read-only
----@field back Engine.Vector3 # static read-only
----@field xy Engine.Vector2 # read-only
+---@field forward Engine.Vector3 # [static read-only]
+---@field back Engine.Vector3 # [static read-only]
+---@field xy Engine.Vector2 # [read-only]
 ---@field Cross fun(a: Engine.Vector3, b: Engine.Vector3): Engine.Vector3
----@field SignedAngle fun(from: Engine.Vector3, to: Engine.Vector3, axis: Engine.Vector3): number
+---@field SignedAngle fun(from: Engine.Vector3, to: Engine.Vector3, axis: Engine.Vector3): number # Positive when a positive turn about `axis` leads from `from` to `to`.
 ---@field ProjectOnPlane fun(value: Engine.Vector3, normal: Engine.Vector3): Engine.Vector3
 ---@overload fun(x?: number, y?: number, z?: number): Engine.Vector3
 Engine.Vector3 = {}
 
+---Four numbers: a homogeneous point, a border, a shader value.
 ---Stored fields: x y z w
 ---@class Engine.Vector4
 ---@operator add(Engine.Vector4): Engine.Vector4
@@ -2117,11 +2601,11 @@ Engine.Vector3 = {}
 ---@field x number
 ---@field y number
 ---@operator unm: Engine.Vector4
----@field zero Engine.Vector4 # static read-only
----@field one Engine.Vector4 # static read-only
----@field length number # read-only
----@field lengthSquared number # read-only
----@field normalized Engine.Vector4 # read-only
+---@field zero Engine.Vector4 # [static read-only]
+---@field one Engine.Vector4 # [static read-only]
+---@field length number # [read-only]
+---@field lengthSquared number # [read-only]
+---@field normalized Engine.Vector4 # Zero when too short to have a direction. [read-only]
 ---@field Dot fun(a: Engine.Vector4, b: Engine.Vector4): number
 ---@field Scale fun(a: Engine.Vector4, b: Engine.Vector4): Engine.Vector4
 ---@field z number
@@ -2129,6 +2613,7 @@ Engine.Vector3 = {}
 ---@overload fun(x?: number, y?: number, z?: number, w?: number): Engine.Vector4
 Engine.Vector4 = {}
 
+---A column, from the top.
 ---Stored fields: enabled padding childAlignment spacing childControlWidth childControlHeight childForceExpandWidth childForceExpandHeight
 ---@class Engine.VerticalLayoutGroup: Engine.LinearLayoutGroup
 Engine.VerticalLayoutGroup = {}
@@ -2139,48 +2624,52 @@ Engine.VerticalOverflow = {
     Overflow = 1,
 }
 
+---A video file in memory. It is decoded only as it plays.
 ---@class Engine.VideoClip: Engine.Asset
----@field width integer # read-only
----@field height integer # read-only
----@field length number # read-only
----@field hasSound boolean # read-only
+---@field width integer # [read-only]
+---@field height integer # [read-only]
+---@field length number # [read-only]
+---@field hasSound boolean # [read-only]
 Engine.VideoClip = {}
 
+---Plays a clip or an address into a render texture, in real time whatever the time scale. Disabling it stops it. Its notices come during its frame step, never from inside a call.
 ---Stored fields: enabled clip url targetTexture targetAudioSource playOnAwake isLooping skipOnDrop
 ---@class Engine.VideoPlayer: Engine.Component
----@field clip Engine.VideoClip?
----@field url string
----@field targetTexture Engine.RenderTexture?
----@field targetAudioSource Engine.AudioSource?
+---@field clip Engine.VideoClip? # Giving a clip or an address clears the other. A player that was told to prepare or to play goes on with the new video, also when it had none before.
+---@field url string # A local path, or an http or https address.
+---@field targetTexture Engine.RenderTexture? # Pictures are stretched to fill it.
+---@field targetAudioSource Engine.AudioSource? # Gives the sound its volume, group and place. Without one it is heard as it is.
 ---@field playOnAwake boolean
 ---@field isLooping boolean
----@field skipOnDrop boolean
+---@field skipOnDrop boolean # Whether to leave pictures out, rather than slow down, when frames are too slow for them.
 ---@field onPrepared Callback|fun()|nil
----@field onEnded Callback|fun()|nil
----@field onError Callback|fun(arg1: string)|nil
----@field isPrepared boolean # read-only
----@field isPlaying boolean # read-only
+---@field onEnded Callback|fun()|nil # At the end, and at the end of every loop.
+---@field onError Callback|fun(arg1: string)|nil # The error has been logged, and the player has stopped.
+---@field isPrepared boolean # [read-only]
+---@field isPlaying boolean # [read-only]
 ---@field time number
----@field length number # read-only
----@field width integer # read-only
----@field height integer # read-only
----@field texture Engine.RenderTexture? # read-only
----@field Prepare fun(self: Engine.VideoPlayer)
----@field Play fun(self: Engine.VideoPlayer)
+---@field length number # These are 0 until it is prepared. [read-only]
+---@field width integer # [read-only]
+---@field height integer # [read-only]
+---@field texture Engine.RenderTexture? # The target or, without one, a texture of the video's size, once there is a picture. [read-only]
+---@field Prepare fun(self: Engine.VideoPlayer) # Opens the video and shows its first picture; then `onPrepared` fires.
+---@field Play fun(self: Engine.VideoPlayer) # Prepares it if need be. After the end it starts over.
 ---@field Pause fun(self: Engine.VideoPlayer)
----@field Stop fun(self: Engine.VideoPlayer)
+---@field Stop fun(self: Engine.VideoPlayer) # Closes the video, so that it has to be prepared again.
 Engine.VideoPlayer = {}
 
+---Work that a routine can wait for: a web request, a loader, another routine.
 ---@class Engine.Waitable
----@field isPending boolean # read-only
+---@field isPending boolean # Asked on the main thread once a frame, after the frame steps. Stays true until the completion handlers have run, so that whoever waits resumes after them. [read-only]
 Engine.Waitable = {}
 
+---A flat water surface at its node's height, drawn by the renderer on its node. Before each frame it renders, for the main camera, the chosen layers above its plane, mirrored, into "_ReflectionTex", and (when refractive) those below it into "_RefractionTex", and switches its material's keywords "WATER_REFLECTIVE" and "WATER_REFRACTIVE" to match. The built-in shader "Engine/Water" reads them.
 ---Stored fields: enabled waterMode reflectLayers refractLayers textureSize
 ---@class Engine.Water: Engine.Component
 ---@field waterMode Engine.WaterMode
----@field reflectLayers integer
+---@field reflectLayers integer # Bit n mirrors layer n.
 ---@field refractLayers integer
----@field textureSize integer
+---@field textureSize integer # The longer side of the textures.
 Engine.Water = {}
 
 ---@enum Engine.WaterMode
@@ -2190,28 +2679,29 @@ Engine.WaterMode = {
     Refractive = 2,
 }
 
+---An http or https request, or the reading of a local file, whose reply is kept in memory.
 ---@class Engine.WebRequest: Engine.Waitable
----@field Get fun(address: string): Engine.WebRequest?
+---@field Get fun(address: string): Engine.WebRequest? # An address without a scheme, or with "file://", names a local file.
 ---@field Post fun(url: string, body: string, contentType?: string): Engine.WebRequest?
 ---@field PostForm fun(url: string, fields: table<string, string>): Engine.WebRequest?
----@field url string # read-only
----@field SetHeader fun(self: Engine.WebRequest, name: string, value: string)
----@field timeout number
----@field sizeLimit integer
----@field isOversized boolean # read-only
----@field Send fun(self: Engine.WebRequest): Engine.WebRequest?
----@field Wait fun(self: Engine.WebRequest)
----@field Abort fun(self: Engine.WebRequest)
----@field isDone boolean # read-only
----@field progress number # read-only
----@field bytesReceived integer # read-only
----@field error string # read-only
----@field isTransportError boolean # read-only
----@field isStatusError boolean # read-only
----@field status integer # read-only
+---@field url string # [read-only]
+---@field SetHeader fun(self: Engine.WebRequest, name: string, value: string) # Throws for a name or value that would break out of its line.
+---@field timeout number # Real seconds for the whole request; 0, the default, for no limit.
+---@field sizeLimit integer # A longer reply is a transport error.
+---@field isOversized boolean # The transport error is that the reply passed the size limit. [read-only]
+---@field Send fun(self: Engine.WebRequest): Engine.WebRequest? # Starts the request with the settings made so far, and returns it. Throws the second time.
+---@field Wait fun(self: Engine.WebRequest) # Sends the request unless that was done, and blocks until it is done.
+---@field Abort fun(self: Engine.WebRequest) # Ends an unfinished request at once with a transport error.
+---@field isDone boolean # [read-only]
+---@field progress number # [read-only]
+---@field bytesReceived integer # [read-only]
+---@field error string # Empty after a success. [read-only]
+---@field isTransportError boolean # No complete reply arrived. [read-only]
+---@field isStatusError boolean # The server answered with a status of 400 or above. [read-only]
+---@field status integer # A local file that was read has 200. [read-only]
 ---@field GetResponseHeader fun(self: Engine.WebRequest, name: string): string
----@field data string # read-only
----@field text string # read-only
+---@field data string # The reply's body, also with an error status. [read-only]
+---@field text string # The body without a byte-order mark. [read-only]
 Engine.WebRequest = {}
 
 ---@enum Engine.WrapMode
@@ -2223,27 +2713,26 @@ Engine.WrapMode = {
     ClampForever = 4,
 }
 
+---Small helpers on nodes, components and cameras. Each takes its subject first.
 ---@class EngineExtension
 ---@field SetLayer fun(t: Engine.Transform, layer: integer, allChild: boolean)
 ---@field SetLayer fun(t: Engine.Transform, layerName: string, allChild: boolean)
 ---@field FindComponent fun(t: Engine.Transform, type: Type, relative: string?): Engine.Object?
 ---@field FindComponent fun(t: Engine.Transform, typeName: string?, relative: string?): Engine.Object?
----@field FindAllChilds fun(t: Engine.Transform, isFindEvery: boolean): (Engine.Transform?)[]
----@field GetComponentInChildrenDepth fun(node: Engine.SceneNode, type: Type, depth: boolean, includeInactive?: boolean): Engine.Component?
----@field IteratorChild fun(t: Engine.Transform, action: Callback|fun(arg1: Engine.Transform)|nil, depth: boolean)
----@field SetParentEx fun(t: Engine.Transform, parent: Engine.Transform?)
----@field SetParentEx fun(t: Engine.Transform, parent: Engine.Transform?, position: Engine.Vector3, angles: Engine.Vector3, scale: Engine.Vector3)
----@field SetParentOEx fun(t: Engine.Transform, parent: Engine.Transform?)
----@field SetParentZero fun(t: Engine.Transform, parent: Engine.Transform?)
+---@field FindAllChilds fun(t: Engine.Transform, isFindEvery: boolean): (Engine.Transform?)[] # The direct children; but with `isFindEvery`, `t` alone.
+---@field IteratorChild fun(t: Engine.Transform, action: Callback|fun(arg1: Engine.Transform)|nil, depth: boolean) # Parents come before their children. The action may change the hierarchy.
+---@field SetParentEx fun(t: Engine.Transform, parent: Engine.Transform?) # Keeps the local placement.
+---@field SetParentEx fun(t: Engine.Transform, parent: Engine.Transform?, position: Engine.Vector3, angles: Engine.Vector3, scale: Engine.Vector3) # Keeps the local placement.
+---@field SetParentOEx fun(t: Engine.Transform, parent: Engine.Transform?) # Resets the local placement.
+---@field SetParentZero fun(t: Engine.Transform, parent: Engine.Transform?) # Lays the rectangle's corners on its anchors.
 ---@field LocalScaleEx fun(t: Engine.Transform, x: number, y: number, z: number)
 ---@field LocalPositionEx fun(t: Engine.Transform, x: number, y: number, z: number)
 ---@field PositionEx fun(t: Engine.Transform, x: number, y: number, z: number)
 ---@field SetLocalRotation fun(t: Engine.Transform, x: number, y: number, z: number)
----@field GetPosition fun(t: Engine.Transform): number, number, number
+---@field GetPosition fun(t: Engine.Transform): number, number, number # Returns x.
 ---@field IsNull fun(object: Engine.Object?): boolean
 ---@field ToInt fun(value: integer): integer
 ---@field SetActive fun(component: Engine.Component, active: boolean)
----@field AddComponent fun(beside: Engine.Component, type: Type): Engine.Component
 ---@field TryGetComponent fun(node: Engine.SceneNode, type: Type): Engine.Component?
 ---@field TryGetComponent fun(node: Engine.SceneNode, typeName: string): Engine.Component?
 ---@field TryGetComponent fun(beside: Engine.Component, type: Type): Engine.Component?
@@ -2252,39 +2741,54 @@ Engine.WrapMode = {
 ---@field CloseMask fun(camera: Engine.Camera, layers: (any)[])
 ---@field SetMask fun(camera: Engine.Camera, layerNames: (string)[])
 ---@field AllMask fun(camera: Engine.Camera, isOpen: boolean)
----@field AddCanvas fun(node: Engine.SceneNode, sortingOrder: integer)
----@field UpdateAllChildSortingOrder fun(node: Engine.SceneNode)
+---@field AddCanvas fun(node: Engine.SceneNode, sortingOrder: integer) # Makes the node a canvas that takes pointers. Only a new canvas is made to override sorting.
+---@field UpdateAllChildSortingOrder fun(node: Engine.SceneNode) # Refreshes the sorting components of the whole subtree, as is due after re-parenting.
 EngineExtension = {}
+---With `depth` the whole subtree is searched, else only the direct children, active or not.
+---@generic T
+---@param node Engine.SceneNode
+---@param type T
+---@param depth boolean
+---@param includeInactive? boolean
+---@return T?
+function EngineExtension.GetComponentInChildrenDepth(node, type, depth, includeInactive) end
+---@generic T
+---@param beside Engine.Component
+---@param type T
+---@return T
+function EngineExtension.AddComponent(beside, type) end
 
+---The named bindings that a view's template holds.
 ---Stored fields: m_EngineObjects
 ---@class EngineObjectStructure
----@field engineObjects (EngineObjectStructure.EngineObject)[] # read-only
+---@field engineObjects (EngineObjectStructure.EngineObject)[] # [read-only]
 EngineObjectStructure = {}
 
 ---Stored fields: m_Name m_Target m_Component
 ---@class EngineObjectStructure.EngineObject
----@field name string # read-only
----@field target Engine.Object? # read-only
----@field component Engine.Object? # read-only
+---@field name string # [read-only]
+---@field target Engine.Object? # What was placed when the binding was edited; only `component` is published. [read-only]
+---@field component Engine.Object? # [read-only]
 EngineObjectStructure.EngineObject = {}
 
+---Voice messages for scripts: records, uploads, downloads and plays them. `loginSdk` comes first.
 ---@class EngineVoiceManager
----@field instance EngineVoiceManager? # static read-only
----@field m_CurrentVoiceId string
+---@field instance EngineVoiceManager? # [static read-only]
+---@field m_CurrentVoiceId string # Set by scripts: the voice that may be asked for only once a second.
 ---@field m_CurrentTime number
----@field loginSdk fun(self: EngineVoiceManager, json: string, frequency: integer)
----@field RequestPermissions fun(self: EngineVoiceManager): integer
+---@field loginSdk fun(self: EngineVoiceManager, json: string, frequency: integer) # The JSON object has "player_id", "player_name" and "server_id".
+---@field RequestPermissions fun(self: EngineVoiceManager): integer # 0 when the host lets the app record, else 2.
 ---@field SetHold fun(self: EngineVoiceManager, call: Callback|fun(arg1: EngineVoiceManager.VoiceItem?)|nil)
 ---@field SetErrHold fun(self: EngineVoiceManager, call: Callback|fun(arg1: string)|nil)
 ---@field SetPlayComplete fun(self: EngineVoiceManager, call: Callback|fun()|nil)
----@field SetMicVolume fun(self: EngineVoiceManager, volume: number)
+---@field SetMicVolume fun(self: EngineVoiceManager, volume: number) # Despite its name, scales the playback.
 ---@field SetSpeakerVolume fun(self: EngineVoiceManager, volume: integer)
 ---@field SetMaxMessageLength fun(self: EngineVoiceManager, length: integer)
 ---@field OnApplicationPause fun(self: EngineVoiceManager, isPaused: boolean)
 ---@field StartRecord fun(self: EngineVoiceManager)
----@field StopRecord fun(self: EngineVoiceManager, isUpload: boolean): boolean
----@field DownVoice fun(self: EngineVoiceManager, fileId: string, voiceSec: number)
----@field PlayVoice fun(self: EngineVoiceManager, voiceSec: number)
+---@field StopRecord fun(self: EngineVoiceManager, isUpload: boolean): boolean # Returns whether an upload began.
+---@field DownVoice fun(self: EngineVoiceManager, fileId: string, voiceSec: number) # Downloads a voice and plays it.
+---@field PlayVoice fun(self: EngineVoiceManager, voiceSec: number) # Plays the last download.
 ---@field StopVoice fun(self: EngineVoiceManager)
 ---@field CreateUpUrlParam fun(self: EngineVoiceManager): string
 ---@field CreateDownUrlParam fun(self: EngineVoiceManager, id: string): string
@@ -2294,6 +2798,7 @@ EngineObjectStructure.EngineObject = {}
 ---@field DownLoadVoiceJson fun(json: string, call: Callback|fun(arg1: string?)|nil)
 EngineVoiceManager = {}
 
+---An uploaded voice.
 ---@class EngineVoiceManager.VoiceItem
 ---@field content string
 ---@field fid string
@@ -2301,57 +2806,62 @@ EngineVoiceManager = {}
 ---@overload fun(): EngineVoiceManager.VoiceItem?
 EngineVoiceManager.VoiceItem = {}
 
+---Services of the host activity's own.
 ---@class ExternalPublicFunc
----@field Copy fun(text: string)
+---@field Copy fun(text: string) # Puts the text on the clipboard. Does nothing without a host activity.
 ExternalPublicFunc = {}
 
+---A component that keeps its companions on the node once it has found them. Each may be null.
 ---Stored fields: enabled
 ---@class FXBehaviour: Engine.Component
----@field CacheTransform Engine.Transform # read-only
----@field CacheImage Engine.Image? # read-only
----@field CacheSpriteRenderer Engine.SpriteRenderer? # read-only
+---@field CacheTransform Engine.Transform # [read-only]
+---@field CacheImage Engine.Image? # [read-only]
+---@field CacheSpriteRenderer Engine.SpriteRenderer? # [read-only]
 FXBehaviour = {}
 
+---Tween shortcuts: a number counted up in a text, rotations about one axis, a delayed activation, and killing by scene node.
 ---@class GlideXExtension
----@field GlideFloatText fun(tweenText: Engine.Text?, from: number, to: number, duration: number, action: Callback|fun()|nil)
----@field GlideRotateX fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideFloatText fun(tweenText: Engine.Text?, from: number, to: number, duration: number, action: Callback|fun()|nil) # Counts in whole numbers, truncated toward zero; a new count replaces one under way.
+---@field GlideRotateX fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween? # To the current world angles with one of them replaced.
 ---@field GlideRotateY fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
 ---@field GlideRotateZ fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
----@field GlideLocalRotateX fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
+---@field GlideLocalRotateX fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween? # To the current local angles with one of them replaced.
 ---@field GlideLocalRotateY fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
 ---@field GlideLocalRotateZ fun(target: Engine.Transform, endValue: number, duration: number, mode?: Engine.RotateMode): Engine.Tween?
----@field GlideSetActive fun(target: Engine.SceneNode, value: boolean, duration: number): Engine.Tween?
----@field GlideKill fun(target: Engine.SceneNode?, complete?: boolean): integer
+---@field GlideSetActive fun(target: Engine.SceneNode, value: boolean, duration: number): Engine.Tween? # Sets the node's active state once `duration` has passed; the tween belongs to the node.
+---@field GlideKill fun(target: Engine.SceneNode?, complete?: boolean): integer # Kills the tweens that belong to the node itself, and returns how many.
 GlideXExtension = {}
 
+---The registry of scene-node pools by name. Once it has been destroyed there are no more pools.
 ---Stored fields: enabled
 ---@class GopManager: Engine.Component
----@field Empty string # static read-only
----@field FightText string # static read-only
----@field Effect string # static read-only
----@field RoleEffect string # static read-only
----@field HPBar string # static read-only
----@field Avatar string # static read-only
----@field AvatarEffect string # static read-only
----@field GUIAvatarScene string # static read-only
----@field GUIAvatarRoot string # static read-only
----@field SkinPreview string # static read-only
----@field MirrorScence string # static read-only
----@field UIPresetLoader string # static read-only
----@field Instance GopManager? # static read-only
----@field Create fun(self: GopManager, poolName: string): SceneNodePool?
+---@field Empty string # [static read-only]
+---@field FightText string # [static read-only]
+---@field Effect string # [static read-only]
+---@field RoleEffect string # [static read-only]
+---@field HPBar string # [static read-only]
+---@field Avatar string # [static read-only]
+---@field AvatarEffect string # [static read-only]
+---@field GUIAvatarScene string # [static read-only]
+---@field GUIAvatarRoot string # [static read-only]
+---@field SkinPreview string # [static read-only]
+---@field MirrorScence string # [static read-only]
+---@field UIPresetLoader string # [static read-only]
+---@field Instance GopManager? # Null once the registry has been destroyed. [static read-only]
+---@field Create fun(self: GopManager, poolName: string): SceneNodePool? # Null, after an error in the log, for an empty name or one that is taken.
 ---@field Get fun(self: GopManager, poolName: string): SceneNodePool?
----@field TryGet fun(self: GopManager, poolName: string): SceneNodePool?
----@field ClearAll fun(self: GopManager, ignores: (string)[]?)
----@field allPool table<string, SceneNodePool?> # read-only
+---@field TryGet fun(self: GopManager, poolName: string): SceneNodePool? # Finds the pool, or creates it.
+---@field ClearAll fun(self: GopManager, ignores: (string)[]?) # Empties every pool but those named.
+---@field allPool table<string, SceneNodePool?> # [read-only]
 GopManager = {}
 
+---Paints a graphic from one colour to another, over its height or its width, opaque or not as the two colours are; the graphic's own colour does not show through.
 ---Stored fields: enabled m_Direction _topColor _bottomColor
 ---@class GradientEffect: Engine.MeshEffect
 ---@field m_Direction GradientEffect.Direction
 ---@field topColor Engine.Color
 ---@field bottomColor Engine.Color
----@field SetGray fun(self: GradientEffect, res: boolean)
+---@field SetGray fun(self: GradientEffect, res: boolean) # Shows at the graphic's next rebuild.
 GradientEffect = {}
 
 ---@enum GradientEffect.Direction
@@ -2360,39 +2870,43 @@ GradientEffect.Direction = {
     Vertical = 1,
 }
 
+---The global Lua functions that the framework's lower layers call.
 ---@class HostLuaInterface
----@field GetLanguage fun(id: integer): string
----@field InitAllInterface fun(globals: table?)
----@field UnAllInterface fun()
+---@field GetLanguage fun(id: integer): string # What the scripts' `get_static` gives for `id`; empty while nothing is bound.
+---@field InitAllInterface fun(globals: table?) # Binds the functions that the environment's table of globals holds now.
+---@field UnAllInterface fun() # Also fires `OnUnbind`, before Lua closes.
 HostLuaInterface = {}
 
+---Runs actions when keys are released. An action's error ends that frame's run.
 ---Stored fields: enabled
 ---@class InputAuxiliary: Engine.Component
----@field Instance InputAuxiliary # static read-only
----@field RegisterKey fun(key: Engine.KeyCode, action: Callback|fun()|nil)
----@field RegisterCtrlKey fun(key: Engine.KeyCode, action: Callback|fun()|nil)
----@field OnDestroy fun(self: InputAuxiliary)
+---@field Instance InputAuxiliary # [static read-only]
+---@field RegisterKey fun(key: Engine.KeyCode, action: Callback|fun()|nil) # For releases while Left Control is not held.
+---@field RegisterCtrlKey fun(key: Engine.KeyCode, action: Callback|fun()|nil) # For releases while it is.
+---@field OnDestroy fun(self: InputAuxiliary) # Drops every action.
 InputAuxiliary = {}
 
+---Brings the content in private storage up to the build on the content server before the game starts, and then calls the launcher back. Its progress goes to the loading screen, its failures to the alert box, whose button runs it again, and its story to "launch.log".
 ---Stored fields: enabled p_IsCheckUpdate
 ---@class LaunchUpdate: Engine.Component
----@field p_IsCheckUpdate boolean
+---@field p_IsCheckUpdate boolean # False reads the local records only: nothing is asked of the server or downloaded.
 ---@field onDownloadVerFileProgress Callback|fun(arg1: number)|nil
----@field onUpdateComplete Callback|fun()|nil
----@field isFirstInstall boolean # read-only
----@field errorCode LaunchUpdate.HotUpdateErrorCode # read-only
----@field errorStr string # read-only
----@field updateNeedDownload (XAssetsFiles.FileStruct?)[] # read-only
----@field backgroundNeedDownload (XAssetsFiles.FileStruct?)[] # read-only
----@field launchDllUpdate boolean # read-only
----@field StartUpdate fun(self: LaunchUpdate)
----@field GetValidFiles fun(self: LaunchUpdate): XAssetsFiles?
----@field LogEnabled boolean # static
----@field s_VersionRequestTimeout number # static
----@field s_LogFilePath string # static read-only
----@field s_LogFileSize integer # static read-only
+---@field onUpdateComplete Callback|fun()|nil # Called once the content is current, unless the app restarts for a new code library.
+---@field isFirstInstall boolean # No version record was in private storage. [read-only]
+---@field errorCode LaunchUpdate.HotUpdateErrorCode # The failure of the last run, while it is shown. [read-only]
+---@field errorStr string # [read-only]
+---@field updateNeedDownload (XAssetsFiles.FileStruct?)[] # [read-only]
+---@field backgroundNeedDownload (XAssetsFiles.FileStruct?)[] # [read-only]
+---@field launchDllUpdate boolean # [read-only]
+---@field StartUpdate fun(self: LaunchUpdate) # Runs the whole update from the network check, keeping the records already read.
+---@field GetValidFiles fun(self: LaunchUpdate): XAssetsFiles? # The server's list, else the private one, else the shipped one.
+---@field LogEnabled boolean # Gates the progress lines of the logger, never "launch.log" or errors. [static]
+---@field s_VersionRequestTimeout number # Seconds after which a version request that has not been answered has failed. [static]
+---@field s_LogFilePath string # [static read-only]
+---@field s_LogFileSize integer # A log that has grown to this is begun anew. [static read-only]
 LaunchUpdate = {}
 
+---Their names are what the user is shown.
 ---@enum LaunchUpdate.HotUpdateErrorCode
 LaunchUpdate.HotUpdateErrorCode = {
     None = 0,
@@ -2421,32 +2935,35 @@ LaunchUpdate.ProgressType = {
     Downloading = 1,
 }
 
+---Brings the app from its first frame to the scripts' `main`: the configuration, the optional SDK start and resource addresses, the loading screen, the launch-time update, and then the game's services and the Lua host. Its node lives as long as the app.
 ---Stored fields: enabled checkUpdate
 ---@class Launcher: Engine.Component
----@field checkUpdate boolean
----@field getReaptNum integer
----@field forceUpdate boolean # static
----@field assetBundleMode boolean # static
----@field assetBundleModeLocalCode boolean # static
----@field assetRecordMode boolean # static
----@field ContinueStart fun(self: Launcher)
----@field StartCheckUpdate fun(self: Launcher)
----@field OnUpdateComplete fun(self: Launcher)
----@field InitTempCamera fun(self: Launcher)
----@field GetUrlByPHP fun(self: Launcher)
+---@field checkUpdate boolean # Handed to the update: whether it checks the content server at all.
+---@field getReaptNum integer # Failed address requests since the last success.
+---@field forceUpdate boolean # Whether the last reply asked for an update; the framework does not read it. [static]
+---@field assetBundleMode boolean # Assets and scripts come from bundles. The launcher switches it on in its first frame. [static]
+---@field assetBundleModeLocalCode boolean # Assets come from bundles while scripts stay loose; counts only without `assetBundleMode`. [static]
+---@field assetRecordMode boolean # [static]
+---@field ContinueStart fun(self: Launcher) # The second half of the first frame, after the splash pictures if there are any.
+---@field StartCheckUpdate fun(self: Launcher) # Initialises the asset service and adds the launch-time update.
+---@field OnUpdateComplete fun(self: Launcher) # Runs the game's initialisation once the content is current.
+---@field InitTempCamera fun(self: Launcher) # A camera that draws until the game has its own; it goes with the next scene load.
+---@field GetUrlByPHP fun(self: Launcher) # Asks the web service for the content addresses, and then starts the update.
 Launcher = {}
 
+---The splash pictures of SDK mode, shown one after another, each crossing over the last. Its node lives until the launcher goes on.
 ---Stored fields: enabled
 ---@class LauncherJugglery: Engine.Component
----@field Open fun()
----@field Destroy fun()
----@field m_Jugglery LauncherJugglery? # static read-only
----@field ContinueFun Callback|fun()|nil # static
+---@field Open fun() # Makes the splash node and shows the configured pictures, then runs `ContinueFun`.
+---@field Destroy fun() # Destroys the splash node if there is one, and forgets `ContinueFun`.
+---@field m_Jugglery LauncherJugglery? # Null while there is no splash node. [static read-only]
+---@field ContinueFun Callback|fun()|nil # [static]
 ---@field bhideSplash boolean
----@field HideSplash fun(self: LauncherJugglery)
----@field StartJugglery fun(self: LauncherJugglery)
+---@field HideSplash fun(self: LauncherJugglery) # Once the first picture is there, the host's own splash can go.
+---@field StartJugglery fun(self: LauncherJugglery) # Shows the configured pictures on this component.
 LauncherJugglery = {}
 
+---The app's stored settings, and entries that expire. Main thread only.
 ---@class LocalCacheUtility
 ---@field SaveFloat fun(key: string, value: number)
 ---@field SaveInt fun(key: string, value: integer)
@@ -2456,46 +2973,51 @@ LauncherJugglery = {}
 ---@field GetString fun(key: string): string
 ---@field HasKey fun(key: string): boolean
 ---@field DeleteKey fun(key: string)
----@field DeleteAll fun()
----@field SaveAll fun()
----@field GetTimeStamp fun(): integer
+---@field DeleteAll fun() # Also removes what other services have stored.
+---@field SaveAll fun() # Writes the settings now, rather than when the app is suspended or quits.
+---@field GetTimeStamp fun(): integer # Unix seconds.
 ---@field SaveTimeData fun(key: string, data: string, seconds: integer)
----@field GetTimeData fun(key: string): LocalCacheUtility.SaveData?
----@field SaveDay fun(key: string, day: integer)
----@field GetDay fun(key: string): boolean
----@field GetSameDay fun(key: string): boolean
+---@field GetTimeData fun(key: string): LocalCacheUtility.SaveData? # The entry, expired or not; nothing when it is missing or damaged.
+---@field SaveDay fun(key: string, day: integer) # Stores an entry that lasts `day` - 1 days: with 1 it marks today, for `GetSameDay`.
+---@field GetDay fun(key: string): boolean # Whether there is an entry that has not expired.
+---@field GetSameDay fun(key: string): boolean # Whether there is an entry whose time falls on today's local date.
 LocalCacheUtility = {}
 
+---An expiring entry.
 ---Stored fields: time data
 ---@class LocalCacheUtility.SaveData
----@field time integer
+---@field time integer # When it expires, in Unix seconds.
 ---@field data string
 ---@field ToString fun(self: LocalCacheUtility.SaveData): string
 ---@overload fun(): LocalCacheUtility.SaveData
 LocalCacheUtility.SaveData = {}
 
+---Lets a script wait on anything a routine can, and be called back after it.
 ---Stored fields: enabled
 ---@class LuaCoroutine: Engine.Component
----@field YieldAndCallback fun(self: LuaCoroutine, wait: Engine.Waitable|Engine.Seconds|Engine.EndOfFrame|nil, callback: Callback|fun()|nil)
+---@field YieldAndCallback fun(self: LuaCoroutine, wait: Engine.Waitable|Engine.Seconds|Engine.EndOfFrame|nil, callback: Callback|fun()|nil) # A routine that has not started runs to its end first; `callback` is called once.
 LuaCoroutine = {}
 
+---The one Lua environment of the app. Its component lives on the launcher's node: beginning, it runs the prelude and `game.main`; then it ticks Lua once a frame. Lua closes after every other component has gone, so that none still holds a script's function.
 ---Stored fields: enabled
 ---@class LuaEnvironment: Engine.Component
----@field Instance LuaEnvironment? # static read-only
----@field GC fun()
+---@field Instance LuaEnvironment? # Null until the component is added. [static read-only]
+---@field GC fun() # A full collection, logged with the heap's size before and after.
 LuaEnvironment = {}
 
+---Finds the scripts that `require` asks for: in the script bundle, and otherwise as loose files. "devscript.lua" in private storage overrides the bundle in every build. Main thread only.
 ---@class LuaLoader
----@field s_LuaAssetBundleName string # static read-only
----@field LuaPath string # static
----@field s_LogFilePath string # static read-only
----@field assetBundleModeLocalCode boolean # static
----@field recordRequire boolean # static
+---@field s_LuaAssetBundleName string # [static read-only]
+---@field LuaPath string # The loose scripts' folder, ending in a slash. [static]
+---@field s_LogFilePath string # [static read-only]
+---@field assetBundleModeLocalCode boolean # Only loose files are read. [static]
+---@field recordRequire boolean # Every name looked up is appended to `require.log`. [static]
 LuaLoader = {}
 
+---Where scripts write the fields of a request and read those of a reply or push.
 ---@class LuaSerialization
----@field messageSendId integer # static read-only
----@field s_ReveiverByteStream ByteStream? # static
+---@field messageSendId integer # The id that the next request will carry. It also advances when a request is dropped. [static read-only]
+---@field s_ReveiverByteStream ByteStream? # [static]
 ---@field WriteString fun(text: string?)
 ---@field WriteSize fun(size: integer)
 ---@field WriteBool fun(value: boolean)
@@ -2505,8 +3027,8 @@ LuaLoader = {}
 ---@field ReadPos fun(): integer
 ---@field ReadPosMove fun(offset: integer): integer
 ---@field Send fun(identity: string, operation: string)
----@field MakeMessageBodyHead fun(identity: string, operation: string)
----@field Resert fun()
+---@field MakeMessageBodyHead fun(identity: string, operation: string) # `Send` calls it; a call before that leaves a second head in the request.
+---@field Resert fun() # Empties the request being written and the frame being read.
 ---@field ReadByte fun(): integer
 ---@field WriteByte fun(value: integer)
 ---@field ReadShort fun(): integer
@@ -2523,32 +3045,35 @@ LuaLoader = {}
 ---@field WriteDouble fun(value: number)
 LuaSerialization = {}
 
+---Facing and distance on the ground plane, which is x and z.
 ---@class MathTool
----@field piDivide180 number # static read-only
+---@field piDivide180 number # [static read-only]
 ---@field IsFacingRight fun(node: Engine.Transform): boolean
 ---@field FacingRight fun(node: Engine.Transform)
 ---@field FacingLeft fun(node: Engine.Transform)
 ---@field GetVector2 fun(point: Engine.Vector3): Engine.Vector2
 ---@field GetDistance fun(a: Engine.Transform, b: Engine.Transform): number
----@field GetDirection fun(a: Engine.Transform, b: Engine.Transform): Engine.Vector2
+---@field GetDirection fun(a: Engine.Transform, b: Engine.Transform): Engine.Vector2 # From `a` to `b`, not normalised.
 MathTool = {}
 
+---Puts frames together from pieces that may end anywhere, and hands their messages to the sink of its connection, together with its stream.
 ---@class MessageReader
----@field PACKAGE_LEN integer # static read-only
----@field byteStream ByteStream? # read-only
+---@field PACKAGE_LEN integer # [static read-only]
+---@field byteStream ByteStream? # [read-only]
 ---@field Process fun(self: MessageReader, bytes: string, offset: integer, length: integer)
 ---@overload fun(connection: NetworkInterface): MessageReader?
 MessageReader = {}
 
 Network = {}
 
+---Statistics of the game protocol, recorded while `Enabled` is on. Times are in seconds.
 ---@class Network.NetworkProfiler
----@field Enabled boolean # static
----@field currentNetWorkDelayTime integer # static
----@field allCallInfo table<integer, Network.NetworkProfiler.CallInfo?> # static read-only
----@field allInvokeInfo table<string, Network.NetworkProfiler.InvokeInfo?> # static read-only
----@field totalReceiverBytes integer # static
----@field totalSenderBytes integer # static
+---@field Enabled boolean # [static]
+---@field currentNetWorkDelayTime integer # Milliseconds that the latest recorded reply took to arrive. [static]
+---@field allCallInfo table<integer, Network.NetworkProfiler.CallInfo?> # [static read-only]
+---@field allInvokeInfo table<string, Network.NetworkProfiler.InvokeInfo?> # By "identity::operation". [static read-only]
+---@field totalReceiverBytes integer # [static]
+---@field totalSenderBytes integer # [static]
 ---@field BeginProfilerInvoke fun(sendId: integer, identity: string, operation: string, size: integer)
 ---@field BeginProfilerInvokeResponse fun(sendId: integer, size: integer)
 ---@field EndProfilerInvoke fun(sendId: integer)
@@ -2558,6 +3083,7 @@ Network = {}
 ---@field Print fun()
 Network.NetworkProfiler = {}
 
+---The totals of one kind of push.
 ---@class Network.NetworkProfiler.CallInfo
 ---@field p_MsgName string
 ---@field p_CallNum integer
@@ -2565,6 +3091,7 @@ Network.NetworkProfiler = {}
 ---@field p_TotalReceiverSize integer
 Network.NetworkProfiler.CallInfo = {}
 
+---The totals of one kind of request.
 ---@class Network.NetworkProfiler.InvokeInfo
 ---@field p_MsgName string
 ---@field p_CallNum integer
@@ -2574,23 +3101,26 @@ Network.NetworkProfiler.CallInfo = {}
 ---@field p_ReceiverSize integer
 Network.NetworkProfiler.InvokeInfo = {}
 
+---Network settings that scripts may change. Each is read when the object that uses it is made, on the main thread, and may hold any number.
 ---@class NetworkDefine
----@field RecvBufferSize integer # static
----@field SendBufferSize integer # static
----@field HeartbeatTimeout integer # static
----@field NetworkReceiverDelay integer # static
----@field downLoaderMaxNum integer # static
+---@field RecvBufferSize integer # Bytes of the socket's receive buffer; the receive ring has eight times as many. [static]
+---@field SendBufferSize integer # Half the bytes of the socket's send buffer and of the send ring. [static]
+---@field HeartbeatTimeout integer # Whole seconds that the heartbeat may go unanswered. [static]
+---@field NetworkReceiverDelay integer # Milliseconds of extra sleep in each pass of the receive thread. [static]
+---@field downLoaderMaxNum integer # How many file downloads may run at once. [static]
 NetworkDefine = {}
 
+---The events of one connection and who listens to them. Other threads post to its mailbox.
 ---@class NetworkEvent
 ---@field Add fun(self: NetworkEvent, type: NetworkEventType, handler: Callback|fun(arg1: NetworkEventData?)|nil)
----@field Dispatch fun(self: NetworkEvent, type: NetworkEventType, data: NetworkEventData?)
+---@field Dispatch fun(self: NetworkEvent, type: NetworkEventType, data: NetworkEventData?) # Queues the event for the next `Pump`, unless nobody listens.
 ---@field Pump fun(self: NetworkEvent)
----@field Clear fun(self: NetworkEvent)
+---@field Clear fun(self: NetworkEvent) # Drops the handlers and the mailbox, so that nothing posted to it, even later, arrives.
 NetworkEvent = {}
 
+---What comes with a connection's event.
 ---@class NetworkEventData
----@field error string
+---@field error string # Empty for success.
 ---@field ToString fun(self: NetworkEventData): string
 ---@overload fun(): NetworkEventData?
 NetworkEventData = {}
@@ -2603,54 +3133,57 @@ NetworkEventType = {
     __DISCONNECTEINTERNAL = 3,
 }
 
+---Sends a keep-alive request each second for the manager beside it, and reports a silent server.
 ---Stored fields: enabled
 ---@class NetworkHeartbeat: Engine.Component
----@field Reset fun(self: NetworkHeartbeat)
+---@field Reset fun(self: NetworkHeartbeat) # Counts silence from now, and starts beating.
 ---@field Stop fun(self: NetworkHeartbeat)
----@field NetSend fun(self: NetworkHeartbeat)
+---@field NetSend fun(self: NetworkHeartbeat) # One beat. The beating ends when there is no connection, and at a time-out.
 ---@field OnKeepActive fun(self: NetworkHeartbeat)
 NetworkHeartbeat = {}
 
+---One connection to a game server. It belongs to the main thread: its other threads hold only the socket, their ring and the mailbox.
 ---@class NetworkInterface
----@field connected boolean # read-only
----@field isConnecting boolean # read-only
----@field isDispose boolean # read-only
----@field remotePort integer # read-only
----@field remoteAddress string # read-only
----@field networkReceiver NetworkReceiver? # read-only
----@field netEvent NetworkEvent? # read-only
----@field socket TcpSocket? # read-only
----@field Connect fun(self: NetworkInterface, ip: string, port: integer)
+---@field connected boolean # [read-only]
+---@field isConnecting boolean # [read-only]
+---@field isDispose boolean # [read-only]
+---@field remotePort integer # [read-only]
+---@field remoteAddress string # [read-only]
+---@field networkReceiver NetworkReceiver? # [read-only]
+---@field netEvent NetworkEvent? # [read-only]
+---@field socket TcpSocket? # [read-only]
+---@field Connect fun(self: NetworkInterface, ip: string, port: integer) # The outcome is a `CONNECT` event. Blocks only to look up a name; throws if that fails.
 ---@field Send fun(self: NetworkInterface, stream: ByteStream): boolean
----@field Pump fun(self: NetworkInterface)
+---@field Pump fun(self: NetworkInterface) # Once a frame: runs the queued events, then delivers what has been received.
 ---@field Valid fun(self: NetworkInterface): boolean
----@field Close fun(self: NetworkInterface, dispatch: boolean)
----@field Reset fun(self: NetworkInterface)
+---@field Close fun(self: NetworkInterface, dispatch: boolean) # With `dispatch`, the next `Pump` raises `DISCONNECTED`.
+---@field Reset fun(self: NetworkInterface) # Closes without any event, and forgets the listeners.
 ---@overload fun(): NetworkInterface?
 NetworkInterface = {}
 
+---Owns the connections to the login and gate servers, drives the latest of them, and turns what arrives into calls of the scripts' handlers.
 ---Stored fields: enabled
 ---@class NetworkManager: Engine.Component
----@field Instance NetworkManager # static read-only
----@field loginNetworkInterface NetworkInterface? # read-only
----@field gateNetworkInterface NetworkInterface? # read-only
----@field activeNetworkInterface NetworkInterface? # read-only
----@field onConnectEvent Callback|fun(arg1: NetworkManager.InterfaceType, arg2: NetworkEventData?)|nil
+---@field Instance NetworkManager # [static read-only]
+---@field loginNetworkInterface NetworkInterface? # [read-only]
+---@field gateNetworkInterface NetworkInterface? # [read-only]
+---@field activeNetworkInterface NetworkInterface? # [read-only]
+---@field onConnectEvent Callback|fun(arg1: NetworkManager.InterfaceType, arg2: NetworkEventData?)|nil # Also when the connect failed, with its error.
 ---@field onErrorEvent Callback|fun(arg1: NetworkManager.InterfaceType, arg2: NetworkEventData?)|nil
 ---@field onDisconnectedEvent Callback|fun(arg1: NetworkManager.InterfaceType, arg2: NetworkEventData?)|nil
 ---@field onSendInvalid Callback|fun()|nil
 ---@field onMessageInvoke Callback|fun(arg1: integer, arg2: integer)|nil
----@field onMessage Callback|fun()|nil
+---@field onMessage Callback|fun()|nil # A push has arrived.
 ---@field onApplicationPause Callback|fun(arg1: boolean)|nil
 ---@field ConnectLogin fun(self: NetworkManager, ip: string, port: integer)
----@field ConnectGate fun(self: NetworkManager, ip: string, port: integer)
----@field IsConnecting fun(self: NetworkManager): boolean
----@field Reset fun(self: NetworkManager)
----@field CloseConnections fun(self: NetworkManager)
----@field NetworkInvoke fun(self: NetworkManager, identity: string, operation: string, normalAction: Callback|fun()|nil, errorAction: Callback|fun()|nil)
+---@field ConnectGate fun(self: NetworkManager, ip: string, port: integer) # Also drops the login connection.
+---@field IsConnecting fun(self: NetworkManager): boolean # True once the connect has completed, not while it is under way; scripts rely on that.
+---@field Reset fun(self: NetworkManager) # Drops both connections without any event, and whatever was being written or read.
+---@field CloseConnections fun(self: NetworkManager) # Closes both connections; the active one raises its disconnect.
+---@field NetworkInvoke fun(self: NetworkManager, identity: string, operation: string, normalAction: Callback|fun()|nil, errorAction: Callback|fun()|nil) # Sends the payload written so far. The reply goes to the action for its state, if given, in place of `onMessageInvoke`.
 ---@field OnMessageInvoke fun(self: NetworkManager, state: integer, sendId: integer)
 ---@field OnMessage fun(self: NetworkManager)
----@field HeartbeatTimeOut fun(self: NetworkManager)
+---@field HeartbeatTimeOut fun(self: NetworkManager) # Reports a disconnect but leaves the socket open: the scripts decide what to do.
 NetworkManager = {}
 
 ---@enum NetworkManager.InterfaceType
@@ -2659,21 +3192,23 @@ NetworkManager.InterfaceType = {
     GATE = 1,
 }
 
+---A thread that fills a ring from a connection's socket, for the main thread to hand to the reader. The thread keeps the receiver alive and ends by itself, so nobody waits for it.
 ---@class NetworkReceiver
----@field messageReader MessageReader? # read-only
+---@field messageReader MessageReader? # [read-only]
 ---@field isPause boolean
----@field isDispose boolean # read-only
----@field Pump fun(self: NetworkReceiver)
----@field Dispose fun(self: NetworkReceiver)
+---@field isDispose boolean # [read-only]
+---@field Pump fun(self: NetworkReceiver) # Hands the reader what has arrived so far. From inside a handler it does nothing.
+---@field Dispose fun(self: NetworkReceiver) # Ends the thread quietly, and closes the socket to wake it.
 NetworkReceiver = {}
 
+---A native web view of the host, above everything that the game draws. Without a host activity there is none, and every page fails to load.
 ---Stored fields: enabled frame
 ---@class PagoraWebView: Engine.Component
----@field frame Engine.Rect
+---@field frame Engine.Rect # In pixels from the screen's top left. An empty one stands for the whole screen.
 ---@field onMessageReceived Callback|fun(arg1: string)|nil
 ---@field onPageFinished Callback|fun(arg1: integer, arg2: string)|nil
 ---@field onPageErrorReceived Callback|fun(arg1: integer, arg2: string)|nil
----@field onShouldClose Callback|fun(): boolean|nil
+---@field onShouldClose Callback|fun(): boolean|nil # The user wants to leave. The view is destroyed unless a handler answers false.
 ---@field SetBackgroundColor fun(self: PagoraWebView, color: Engine.Color)
 ---@field Load fun(self: PagoraWebView, url: string)
 ---@field Show fun(self: PagoraWebView, fadeSeconds?: number)
@@ -2681,32 +3216,35 @@ NetworkReceiver = {}
 ---@field CleanCache fun(self: PagoraWebView)
 PagoraWebView = {}
 
+---Carries the crash-report service's application ids, which its operators supply.
 ---Stored fields: enabled
 ---@class PlugManager: Engine.Component
----@field Instance PlugManager # static read-only
----@field crashReportIdForIos string # static read-only
----@field crashReportIdForAndroid string # static read-only
+---@field Instance PlugManager # [static read-only]
+---@field crashReportIdForIos string # [static read-only]
+---@field crashReportIdForAndroid string # [static read-only]
 PlugManager = {}
 
+---Shows one template, by asset name, under its own node. A load that fails leaves it empty.
 ---Stored fields: enabled m_AssetName m_CompleteDisabled m_sortingOrder m_isUI layer isSrollMask isControl isPool ctrlQuality preset_rotation preset_position preset_scale
 ---@class PresetLoader: Engine.Component
----@field layer PresetLoader.Layer
+---@field layer PresetLoader.Layer # For the instance's own node, not its children.
 ---@field isSrollMask boolean
 ---@field isControl boolean
----@field isPool boolean
+---@field isPool boolean # Parks instances, and takes parked ones, instead of destroying and cloning.
 ---@field ctrlQuality boolean
 ---@field preset_rotation Engine.Vector3
 ---@field preset_position Engine.Vector3
 ---@field preset_scale Engine.Vector3
 ---@field assetName string
----@field loadSceneNode Engine.SceneNode? # read-only
----@field onComplete Callback|fun()|nil
----@field completeDisabled boolean
----@field sortingOrder integer
+---@field loadSceneNode Engine.SceneNode? # [read-only]
+---@field onComplete Callback|fun()|nil # After every placement.
+---@field completeDisabled boolean # Deactivates this node once the instance is placed.
+---@field sortingOrder integer # These two go to the `XSortingOrder` that the first placement adds, if there is none.
 ---@field isUI boolean
----@field Clear fun(self: PresetLoader)
+---@field Clear fun(self: PresetLoader) # Drops the pending load and gives the instance back.
 PresetLoader = {}
 
+---Each but `None` stands for the layer of the same name.
 ---@enum PresetLoader.Layer
 PresetLoader.Layer = {
     None = 0,
@@ -2716,51 +3254,56 @@ PresetLoader.Layer = {
     UIEffect = 4,
 }
 
+---Plays one voice message at a time, through the mixer group "Voice".
 ---Stored fields: enabled
 ---@class RuntimeVoiceManager: Engine.Component
----@field instance RuntimeVoiceManager # static read-only
----@field PlayVoice fun(self: RuntimeVoiceManager, clip: Engine.AudioClip, voiceSec: number)
----@field StopVoice fun(self: RuntimeVoiceManager)
----@field SetAudioVolume fun(self: RuntimeVoiceManager, vol: number)
+---@field instance RuntimeVoiceManager # [static read-only]
+---@field PlayVoice fun(self: RuntimeVoiceManager, clip: Engine.AudioClip, voiceSec: number) # Completes after an estimate made from `voiceSec`, not at the clip's real end.
+---@field StopVoice fun(self: RuntimeVoiceManager) # The completion is not reported.
+---@field SetAudioVolume fun(self: RuntimeVoiceManager, vol: number) # Scales the next voice, by 1 to 5.
 ---@field SetPlayComplete fun(self: RuntimeVoiceManager, call: Callback|fun()|nil)
 RuntimeVoiceManager = {}
 
+---Parks scene nodes by name under its own node, and destroys those that nobody fetches in time.
 ---Stored fields: enabled
 ---@class SceneNodePool: Engine.Component
----@field Get fun(self: SceneNodePool, name: string, isCreate?: boolean): Engine.SceneNode?
----@field Release fun(self: SceneNodePool, sceneNode: Engine.SceneNode?, name: string)
+---@field Get fun(self: SceneNodePool, name: string, isCreate?: boolean): Engine.SceneNode? # The node that was parked first, still inactive and under the pool. Without one, `isCreate` makes an empty active node of that name.
+---@field Release fun(self: SceneNodePool, sceneNode: Engine.SceneNode?, name: string) # The node must not be parked already.
 ---@field UnloadAll fun(self: SceneNodePool)
 ---@field ContainsKey fun(self: SceneNodePool, name: string): boolean
----@field HadRubbish fun(self: SceneNodePool, name: string): boolean
----@field typeCount integer # read-only
----@field poolMap table<string, (SceneNodePool.SceneNodeInfo)[]> # read-only
----@field lifeTimeLength number
+---@field HadRubbish fun(self: SceneNodePool, name: string): boolean # Only names with a parked node are kept, so this is the same question.
+---@field typeCount integer # [read-only]
+---@field poolMap table<string, (SceneNodePool.SceneNodeInfo)[]> # [read-only]
+---@field lifeTimeLength number # Seconds of game time that a node may stay parked.
 SceneNodePool = {}
 
 ---@class SceneNodePool.SceneNodeInfo
----@field p_SceneNode Engine.SceneNode? # read-only
----@field p_ReleaseTime number # read-only
+---@field p_SceneNode Engine.SceneNode? # [read-only]
+---@field p_ReleaseTime number # [read-only]
 SceneNodePool.SceneNodeInfo = {}
 
+---The SDK bridge's small helpers.
 ---@class SdkPhpUtil
----@field GetAddressIP fun(): string
----@field PickIPAddress fun(ipAddress: string): string
----@field EncodeBase64 fun(code_type: string, code: string): string
----@field DecodeBase64 fun(code_type: string, code: string): string
----@field GetDeviceIMEI fun(): string, string, string
+---@field GetAddressIP fun(): string # The last IPv4 address that the device's own name stands for; empty when there is none.
+---@field PickIPAddress fun(ipAddress: string): string # The dotted quad that makes up the whole text, but for one final line feed; else empty.
+---@field EncodeBase64 fun(code_type: string, code: string): string # `code_type` names a text encoding, such as "UTF-8" or "GBK". Throws for an unknown one.
+---@field DecodeBase64 fun(code_type: string, code: string): string # Throws for malformed Base64. Gives `code` back when its bytes are not text in that encoding.
+---@field GetDeviceIMEI fun(): string, string, string # All stay empty without a telephone or the permission to read its state.
 SdkPhpUtil = {}
 
+---A fan in the node's XZ plane, whose mesh is rebuilt only when its shape changes noticeably.
 ---Stored fields: enabled radius startAngleDegree angleDegree segments angleDegreePrecision radiusPrecision
 ---@class SectorProgressBar: Engine.Component
 ---@field radius number
 ---@field startAngleDegree number
 ---@field angleDegree number
 ---@field segments integer
----@field angleDegreePrecision integer
+---@field angleDegreePrecision integer # How finely a change of the sweep, and of the radius, counts as a new shape.
 ---@field radiusPrecision integer
----@field meshFilter Engine.MeshRenderer?
+---@field meshFilter Engine.MeshRenderer? # Receives the mesh.
 SectorProgressBar = {}
 
+---A button on its node that folds a panel away and back: by sliding it and turning an arrow, or simply by hiding it.
 ---Stored fields: enabled isTween tweenRect hidePos showPos arrowHideAngle arrowShowAngle m_Arrow m_ActiveObject
 ---@class SkillTopButtonHelper: Engine.Component
 ---@field isTween boolean
@@ -2772,55 +3315,62 @@ SectorProgressBar = {}
 ---@field m_Arrow Engine.Transform?
 ---@field m_ActiveObject Engine.SceneNode?
 ---@field OnClick fun(self: SkillTopButtonHelper)
----@field Refresh fun(self: SkillTopButtonHelper)
+---@field Refresh fun(self: SkillTopButtonHelper) # Shows the folded or unfolded state.
 SkillTopButtonHelper = {}
 
+---Labels a slider on the same node with its value and its maximum.
 ---Stored fields: enabled targetText targetText2
 ---@class SliderHelper: Engine.Component
 ---@field targetText Engine.Text?
 ---@field targetText2 Engine.Text?
 SliderHelper = {}
 
+---Short tip lines that stack above the middle of the screen and fade out after a few seconds. A text is shown once at a time: adding it again while it waits or shows does nothing.
 ---Stored fields: enabled
 ---@class SystemTipGUI: Engine.Component
----@field Instance SystemTipGUI # static read-only
----@field s_MaxTipNum integer # static
+---@field Instance SystemTipGUI # [static read-only]
+---@field s_MaxTipNum integer # The most lines shown at once; further tips wait. [static]
 ---@field Add fun(self: SystemTipGUI, tip: string)
----@field ShowTip fun(content: string)
+---@field ShowTip fun(content: string) # Only in a debug run of the app.
 SystemTipGUI = {}
 
+---One attempt to reach an IPv4 server, and the connection that comes of it. Threads share it: the descriptor is given back only when the last lets go, so none can use a number that was reused.
 ---@class TcpSocket
----@field connected boolean # read-only
----@field remoteEndPoint string # read-only
+---@field connected boolean # [read-only]
+---@field remoteEndPoint string # "address:port". [read-only]
 TcpSocket = {}
 
+---Receives the host's battery temperature, which it asks for when it starts, and can show it.
 ---Stored fields: enabled
 ---@class TemperatureManager: Engine.Component
----@field Instance TemperatureManager # static read-only
----@field temperatureInt integer
+---@field Instance TemperatureManager # [static read-only]
+---@field temperatureInt integer # In tenths of a degree Celsius.
 ---@field isShowTemperature boolean
 ---@field temperatureFunc Callback|fun(arg1: integer)|nil
----@field StartGetTemperature fun(self: TemperatureManager, exception: Callback|fun()|nil)
+---@field StartGetTemperature fun(self: TemperatureManager, exception: Callback|fun()|nil) # Only in SDK mode. A failure of the host calls `exception` and is then thrown.
 ---@field StopGetTemperature fun(self: TemperatureManager, exception: Callback|fun()|nil)
----@field TemperatureBroadcast fun(self: TemperatureManager, text: string)
+---@field TemperatureBroadcast fun(self: TemperatureManager, text: string) # The host's report. One that is no integer is ignored.
 TemperatureManager = {}
 
+---Spreads the characters of each line of a text by a fixed amount.
 ---Stored fields: enabled _textSpacing
 ---@class TextSpacing: Engine.MeshEffect
----@field _textSpacing number
+---@field _textSpacing number # Units added before each character but the first of its line.
 TextSpacing = {}
 
+---Shows a web page over the game until the page, the user, a script or a failure closes it.
 ---Stored fields: enabled m_webView m_Content
 ---@class ThisWebView: Engine.Component
 ---@field m_webView Engine.SceneNode?
 ---@field m_Content Engine.Transform?
----@field onCloseView Callback|fun()|nil
+---@field onCloseView Callback|fun()|nil # The view has gone by then, so a handler may load another page.
 ---@field onFinishedView Callback|fun()|nil
----@field thisPagora PagoraWebView # read-only
+---@field thisPagora PagoraWebView # The open view, cloned from the template when there is none. [read-only]
 ---@field LoadWebView fun(self: ThisWebView, url: string)
 ---@field CloseWebView fun(self: ThisWebView)
 ThisWebView = {}
 
+---A time line that moves its marker to where it is pressed or dragged, and shows that place as a fraction, or as a value of its slider.
 ---Stored fields: enabled target text slider
 ---@class TimeLineHelper: Engine.Component
 ---@field target Engine.Transform?
@@ -2828,127 +3378,138 @@ ThisWebView = {}
 ---@field slider Engine.Slider?
 TimeLineHelper = {}
 
+---One timer of the `TimerManager`.
 ---@class Timer
----@field tid integer # read-only
----@field type Timer.TimerType # read-only
----@field interval number # read-only
----@field delay number # read-only
----@field durationCount integer # read-only
----@field isDestory boolean # read-only
----@field ResetStart fun(self: Timer)
+---@field tid integer # [read-only]
+---@field type Timer.TimerType # [read-only]
+---@field interval number # [read-only]
+---@field delay number # [read-only]
+---@field durationCount integer # [read-only]
+---@field isDestory boolean # Whether it has ended and awaits its removal. [read-only]
+---@field ResetStart fun(self: Timer) # Arms it again from now. The ticks so far still count against its duration.
 ---@field Clear fun(self: Timer)
 ---@field OnTick fun(self: Timer)
 Timer = {}
 
+---Counted in real seconds, or in frames.
 ---@enum Timer.TimerType
 Timer.TimerType = {
     NORM = 0,
     FRAME = 1,
 }
 
+---Repeating callbacks by id, and a host for routines that belong to no other component.
 ---Stored fields: enabled
 ---@class TimerManager: Engine.Component
----@field AddTimer fun(tick: Callback|fun()|nil, interval: number, durationCount?: integer, delay?: number, runBackground?: boolean): integer
----@field AddFrame fun(tick: Callback|fun()|nil, interval: number, durationCount?: integer, delay?: number, runBackground?: boolean): integer
+---@field AddTimer fun(tick: Callback|fun()|nil, interval: number, durationCount?: integer, delay?: number, runBackground?: boolean): integer # Ticks after `delay` real seconds, or after one interval when that is 0, and `durationCount` times in all; 0 or less is for ever. With `runBackground` it also ends at the first tick after its planned duration, however many it has missed.
+---@field AddFrame fun(tick: Callback|fun()|nil, interval: number, durationCount?: integer, delay?: number, runBackground?: boolean): integer # The same in whole frames; the first tick comes after `delay`, and the flag means nothing.
 ---@field DelTimer fun(id: integer)
----@field ResetStart fun(id: integer): integer
+---@field ResetStart fun(id: integer): integer # Arms an active timer again and returns its id, or else `kNoTimer`.
 ---@field AddCoroutine fun(routine: Engine.Routine?): Engine.Routine?
----@field Instance TimerManager # static read-only
----@field AllTimer table<integer, Timer?> # read-only
+---@field Instance TimerManager # [static read-only]
+---@field AllTimer table<integer, Timer?> # The active timers. [read-only]
 TimerManager = {}
 
+---Moves its rectangle along the Bezier curve over given corners, in game time.
 ---Stored fields: enabled
 ---@class UIBezierMove: Engine.Component
----@field Play fun(self: UIBezierMove, corners: (Engine.Vector2)[], totalTime: number, completeFun: Callback|fun()|nil)
----@field Stop fun(self: UIBezierMove)
+---@field Play fun(self: UIBezierMove, corners: (Engine.Vector2)[], totalTime: number, completeFun: Callback|fun()|nil) # Starts at the first corner. Without corners the rectangle stays, and still calls back.
+---@field Stop fun(self: UIBezierMove) # Jumps to the last corner and calls back, once.
 ---@field OnDisable fun(self: UIBezierMove)
 ---@field OnDestroy fun(self: UIBezierMove)
 UIBezierMove = {}
 
+---The texts that are shown before the scripts run, by id.
 ---@class UpdateConst
----@field GetLanguage fun(id: integer): string
----@field updateLanguage table<integer, string> # static
----@field iOSLanguage table<integer, string> # static
+---@field GetLanguage fun(id: integer): string # From the table in force; the id's digits when that table lacks it.
+---@field updateLanguage table<integer, string> # [static]
+---@field iOSLanguage table<integer, string> # For the store-review presentation. [static]
 UpdateConst = {}
 
+---Reads the build records, shows the version label and installs an updated code library.
 ---@class UpdateUtility
 ---@field DeVersion fun(data: string, path: string): XVersionFile?
 ---@field DeVersion fun(bundle: Engine.Bundle?, path: string): XVersionFile?
----@field DeFileList fun(data: string): XAssetsFiles?
----@field ReadAssetList fun(bundle: Engine.Bundle?): string
----@field ReadBuildinAssetList fun(path: string): string
----@field GetVersionStrInfo fun(version: XVersionFile): string
----@field SetUIVersionInfo fun(localVersion: XVersionFile?, serverVersion: XVersionFile?)
+---@field DeFileList fun(data: string): XAssetsFiles? # Throws on malformed text, and on a repeated or unsafe path.
+---@field ReadAssetList fun(bundle: Engine.Bundle?): string # The text of the first asset, and unloads the bundle; empty for no bundle or no text. Throws for a bundle without assets, which is no file list.
+---@field ReadBuildinAssetList fun(path: string): string # The same for a shipped bundle.
+---@field GetVersionStrInfo fun(version: XVersionFile): string # A line for the logs.
+---@field SetUIVersionInfo fun(localVersion: XVersionFile?, serverVersion: XVersionFile?) # Shows the app's version and the content's revisions; the server's, where they differ, in green.
 ---@field ShowTextTip fun(text: string)
----@field InitDll fun(): boolean
+---@field InitDll fun(): boolean # Writes out the code library of a downloaded bundle and restarts the app. False, after an error, when there is no such bundle or it cannot be written: the launch then goes on.
 UpdateUtility = {}
 
+---Gets a photo from the host's camera or gallery, and finds the JPEG quality at which it fits a byte limit. Encoding and uploading it are up to the script.
 ---Stored fields: enabled pictureName img className
 ---@class UploadPhoto: Engine.Component
 ---@field pictureName string
----@field img Engine.Image?
+---@field img Engine.Image? # Shows the picture, when set.
 ---@field className string
 ---@field CompressFunc Callback|fun(arg1: integer)|nil
 ---@field loadComplete Callback|fun(arg1: Engine.Texture2D?)|nil
 ---@field OpenCamera fun(self: UploadPhoto, func: Callback|fun(arg1: Engine.Texture2D?)|nil, exception: Callback|fun()|nil)
 ---@field OpenCameraEditor fun(self: UploadPhoto, func: Callback|fun(arg1: Engine.Texture2D?)|nil, exception: Callback|fun()|nil)
 ---@field OpenAlbum fun(self: UploadPhoto, func: Callback|fun(arg1: Engine.Texture2D?)|nil, exception: Callback|fun()|nil)
----@field OpenAlbumEditor fun(self: UploadPhoto, func: Callback|fun(arg1: Engine.Texture2D?)|nil, exception: Callback|fun()|nil)
+---@field OpenAlbumEditor fun(self: UploadPhoto, func: Callback|fun(arg1: Engine.Texture2D?)|nil, exception: Callback|fun()|nil) # Lets the user crop the picture.
 ---@field GetImagePath fun(self: UploadPhoto, imagePath: string?)
----@field OnEditorGetImage fun(self: UploadPhoto)
----@field Base64ToTexter2d fun(self: UploadPhoto, Base64STR: string): Engine.Texture2D?
----@field CompressTexture fun(self: UploadPhoto, texture: Engine.Texture2D, limitI: integer)
----@field StopCompress fun(self: UploadPhoto)
+---@field OnEditorGetImage fun(self: UploadPhoto) # Acts as if the host had answered with `pictureName` in the app's data folder.
+---@field Base64ToTexter2d fun(self: UploadPhoto, Base64STR: string): Engine.Texture2D? # Throws for malformed Base64.
+---@field CompressTexture fun(self: UploadPhoto, texture: Engine.Texture2D, limitI: integer) # Tries one quality a frame, from 75 down in fives, and gives `CompressFunc` the first that fits; 0 when none does.
+---@field StopCompress fun(self: UploadPhoto) # Also stops a picture that is loading.
 UploadPhoto = {}
 
+---Helpers of the interface scripts: click listeners, points between rectangles and the screen, sizing, and the gray and dim looks, which put one shared material on every graphic they touch.
 ---@class VarnExtension
----@field s_GrayMaterial Engine.Material? # static
+---@field s_GrayMaterial Engine.Material? # [static]
 ---@field AddClickEvent fun(button: Engine.Button, action: Callback|fun()|nil)
 ---@field RemoveClickEvent fun(button: Engine.Button, action: Callback|fun()|nil)
 ---@field ClearClickEvent fun(button: Engine.Button)
 ---@field OnSelectEvent fun(button: XGUI.XButton, action: Callback|fun()|nil)
----@field GetScreenPointCorner fun(rect: Engine.Transform, idx: integer): Engine.Vector3
+---@field GetScreenPointCorner fun(rect: Engine.Transform, idx: integer): Engine.Vector3 # Corners run bottom-left, top-left, top-right, bottom-right; `idx` is clamped to them.
 ---@field GetLocalToScreenPoint fun(rect: Engine.Transform, localPoint: Engine.Vector3): Engine.Vector3
----@field GetScreenToLocalPoint fun(rect: Engine.Transform, screenPoint: Engine.Vector3): Engine.Vector3
+---@field GetScreenToLocalPoint fun(rect: Engine.Transform, screenPoint: Engine.Vector3): Engine.Vector3 # Without the interface camera the point stays as it is.
 ---@field SetAnchorCenterSize fun(rect: Engine.Transform, x: number, y: number, width: number, height: number)
 ---@field SetSize fun(rect: Engine.Transform, width: number, height: number)
----@field SetGray fun(graphic: Engine.Graphic, isGary: boolean, saturation: number)
----@field SetGray fun(selectable: Engine.Selectable, isGary: boolean, isInCludeText: boolean)
----@field SetChildrenGray fun(rect: Engine.Transform, isGary: boolean, saturation: number)
----@field IsMaskGray fun(graphic: Engine.Graphic, isGary: boolean): boolean
+---@field SetGray fun(graphic: Engine.Graphic, isGary: boolean, saturation: number) # The saturation belongs to the shared material, so the latest one shows on every gray graphic.
+---@field SetGray fun(selectable: Engine.Selectable, isGary: boolean, isInCludeText: boolean) # The saturation belongs to the shared material, so the latest one shows on every gray graphic.
+---@field SetChildrenGray fun(rect: Engine.Transform, isGary: boolean, saturation: number) # Only the active graphics.
+---@field IsMaskGray fun(graphic: Engine.Graphic, isGary: boolean): boolean # A graphic under the masking gray shader keeps it, and is grayed through its saturation.
 ---@field SetDim fun(graphic: Engine.Graphic, isGary: boolean)
 VarnExtension = {}
 
+---Shows the common loading view while the view that scripts are opening is still downloading, and takes it away once that load is done. The loading view is a Lua view that the scripts' global "G_FUNC_CREATE_VIEW" makes.
 ---Stored fields: enabled loadpreset luaViewName rawLoadSceneNode instanceLoadSceneNode checkDownload targetViewName
 ---@class ViewLoader: Engine.Component
 ---@field loadpreset string
 ---@field luaViewName string
----@field rawLoadSceneNode Engine.SceneNode?
+---@field rawLoadSceneNode Engine.SceneNode? # Placed in the stored view, or taken from the asset cache.
 ---@field instanceLoadSceneNode Engine.SceneNode?
----@field checkDownload boolean
----@field targetViewName string
+---@field checkDownload boolean # Show the loading view only while the target is downloading.
+---@field targetViewName string # Handed to the loading view.
 ---@field loader AssetManagement.AssetInternalLoader?
----@field ReStart fun(self: ViewLoader)
+---@field ReStart fun(self: ViewLoader) # Watches `loader`, the target view's load, from the next frame on.
 ViewLoader = {}
 
+---What the web service's version reply said at start-up. Scripts see the fields as static.
 ---@class VorelPHPData
----@field versionData string # static
----@field platform string # static
----@field htPlatform string? # static
----@field VerifyApp boolean # static
----@field VerifyAppAddress boolean # static
----@field GetLoginPlatform fun(): string
+---@field versionData string # [static]
+---@field platform string # [static]
+---@field htPlatform string? # [static]
+---@field VerifyApp boolean # [static]
+---@field VerifyAppAddress boolean # [static]
+---@field GetLoginPlatform fun(): string # `htPlatform` unless it is empty, else `platform`.
 ---@field IsIosVerify fun(): boolean
 ---@field IsIosVerifyAddress fun(): boolean
 ---@field IsAndoridVerify fun(): boolean
 VorelPHPData = {}
 
+---The bridge to the host's SDK activity: login, payment, role reports and channel ids. Unless an operation says otherwise, it throws when the host's call fails or there is no host.
 ---Stored fields: enabled
 ---@class VorelSdkProxy: Engine.Component
----@field instance VorelSdkProxy # static read-only
----@field activeClass string # static read-only
----@field applicationClass string # static read-only
----@field ToHashTable fun(text: string): table<string, string>
+---@field instance VorelSdkProxy # [static read-only]
+---@field activeClass string # [static read-only]
+---@field applicationClass string # [static read-only]
+---@field ToHashTable fun(text: string): table<string, string> # Reads "a=1&b=2", decoding nothing. Throws when a key occurs twice.
 ---@field gameId string?
 ---@field partnerId string?
 ---@field userId string?
@@ -2959,7 +3520,7 @@ VorelPHPData = {}
 ---@field SdkPartnerid string?
 ---@field ServiceFlag string?
 ---@field onInitSdkEvent Callback|fun(arg1: boolean)|nil
----@field onLoginEvent Callback|fun(arg1: string?, arg2: string?)|nil
+---@field onLoginEvent Callback|fun(arg1: string?, arg2: string?)|nil # With `kFailure` twice when the host's login failed; not at all when the service refuses it.
 ---@field onLogoutEvent Callback|fun(arg1: string)|nil
 ---@field onPayEvent Callback|fun(arg1: string)|nil
 ---@field onFlashScreeenFinish Callback|fun()|nil
@@ -2981,20 +3542,20 @@ VorelPHPData = {}
 ---@field OpenYYB fun(self: VorelSdkProxy)
 ---@field OpenVPlayer fun(self: VorelSdkProxy)
 ---@field isBackPressed fun(self: VorelSdkProxy)
----@field ScreenAdaptation fun(self: VorelSdkProxy, callLua: Callback|fun(arg1: number, arg2: number)|nil)
----@field GetRequestPermissions fun(self: VorelSdkProxy): boolean
----@field GetNetworkIp fun(self: VorelSdkProxy, echoUrl: string): Engine.Routine?
----@field webIp string # read-only
+---@field ScreenAdaptation fun(self: VorelSdkProxy, callLua: Callback|fun(arg1: number, arg2: number)|nil) # Asks for the notch report, which `CheckSwitchScreen` passes to `callLua`.
+---@field GetRequestPermissions fun(self: VorelSdkProxy): boolean # Whether the app may record sound; true without a host activity.
+---@field GetNetworkIp fun(self: VorelSdkProxy, echoUrl: string): Engine.Routine? # Asks `echoUrl`, which answers a GET with the caller's address as plain text, for the device's public IPv4 address and keeps it in `webIp`. Without an answer within two seconds it keeps the device's own address instead.
+---@field webIp string # The last address that `GetNetworkIp` found; each login empties it. [read-only]
 ---@field UploadRole fun(self: VorelSdkProxy, type: integer, roleId: string, roleName: string, roleLv: integer, serverId: string, serverName: string, time: string)
 ---@field uploadRoleInfo fun(self: VorelSdkProxy, jsonStr: string)
----@field IsScerrnAdaptation fun(self: VorelSdkProxy): boolean
----@field CheckNecessaryPermission fun(self: VorelSdkProxy): boolean
+---@field IsScerrnAdaptation fun(self: VorelSdkProxy): boolean # False when the host cannot say.
+---@field CheckNecessaryPermission fun(self: VorelSdkProxy): boolean # These two are true when the host cannot say.
 ---@field IsSimulator fun(self: VorelSdkProxy): boolean
----@field ReqPay fun(self: VorelSdkProxy, jsonStr: string, product_id: string, roleLv: integer, serverName: string, product_dec: string)
+---@field ReqPay fun(self: VorelSdkProxy, jsonStr: string, product_id: string, roleLv: integer, serverName: string, product_dec: string) # Places the order in `jsonStr`, a JSON object, with the web service and then has the host collect the payment. A failed order ends in `onPayEvent("5")`.
 ---@field mPay fun(self: VorelSdkProxy, jsonStr: string)
 ---@field RecShowLogFinish fun(self: VorelSdkProxy, text?: string)
 ---@field RecInitMsg fun(self: VorelSdkProxy, text?: string)
----@field RecLoginMsg fun(self: VorelSdkProxy, text?: string)
+---@field RecLoginMsg fun(self: VorelSdkProxy, text?: string) # Has the web service check the ticket, trying once a second until it answers.
 ---@field RecSwitchAcount fun(self: VorelSdkProxy, text?: string)
 ---@field RecLoginOut fun(self: VorelSdkProxy, text?: string)
 ---@field RecPayResult fun(self: VorelSdkProxy, text?: string)
@@ -3002,15 +3563,16 @@ VorelPHPData = {}
 ---@field onBackPressed fun(self: VorelSdkProxy, text?: string)
 VorelSdkProxy = {}
 
+---The client of the game's web services. Each request ends in exactly one of its two callbacks, and none is retried. Time-outs are real milliseconds; 0 or less is no limit. Main thread only.
 ---@class WebSCRequest
 ---@field NGet fun(parameters: table?, portType: string, portName: string, response: Callback|fun(arg1: string)|nil, errAction: Callback|fun(arg1: WebSCRequest.ErrorType, arg2: Engine.WebRequest?)|nil, timeout?: integer)
 ---@field Get fun(parameters: table?, portType: string, portName: string, response: Callback|fun(arg1: string)|nil, errAction: Callback|fun(arg1: WebSCRequest.ErrorType, arg2: Engine.WebRequest?)|nil, timeout?: integer)
 ---@field LGet fun(parameters: table?, portType: string, portName: string, response: Callback|fun(arg1: string)|nil, errAction: Callback|fun(arg1: WebSCRequest.ErrorType, arg2: Engine.WebRequest?)|nil, timeout?: integer, sendImage: string?)
 ---@field GetImage fun(parameters: table?, response: Callback|fun(arg1: string)|nil, errAction: Callback|fun(arg1: WebSCRequest.ErrorType, arg2: Engine.WebRequest?)|nil, timeout?: integer)
 ---@field PostImage fun(parameters: table?, byteArray: string, response: Callback|fun(arg1: string)|nil, errAction: Callback|fun(arg1: WebSCRequest.ErrorType, arg2: Engine.WebRequest?)|nil, timeout?: integer)
----@field GetImageByurl fun(url: string, response: Callback|fun(arg1: string)|nil, errAction: Callback|fun(arg1: WebSCRequest.ErrorType, arg2: Engine.WebRequest?)|nil, timeout?: integer)
+---@field GetImageByurl fun(url: string, response: Callback|fun(arg1: string)|nil, errAction: Callback|fun(arg1: WebSCRequest.ErrorType, arg2: Engine.WebRequest?)|nil, timeout?: integer) # `url` has no scheme.
 ---@field SendChatMonitoringToGet fun(urlStr: string, parameters: table?, response: Callback|fun(arg1: string)|nil, errAction: Callback|fun(arg1: WebSCRequest.ErrorType, arg2: Engine.WebRequest?)|nil, timeout?: integer)
----@field SendChatMonitoringToPost fun(urlStr: string, jsonStr: string, response: Callback|fun(arg1: string)|nil, errAction: Callback|fun(arg1: WebSCRequest.ErrorType, arg2: Engine.WebRequest?)|nil, timeout?: integer)
+---@field SendChatMonitoringToPost fun(urlStr: string, jsonStr: string, response: Callback|fun(arg1: string)|nil, errAction: Callback|fun(arg1: WebSCRequest.ErrorType, arg2: Engine.WebRequest?)|nil, timeout?: integer) # The JSON text is both the query and the body.
 ---@field GetPaytest fun(url: string, response: Callback|fun(arg1: string)|nil, errAction: Callback|fun(arg1: WebSCRequest.ErrorType, arg2: Engine.WebRequest?)|nil, timeout?: integer)
 WebSCRequest = {}
 
@@ -3020,9 +3582,10 @@ WebSCRequest.ErrorType = {
     TimeOut = 1,
 }
 
+---The desktop window helpers that scripts of the developer build call. This desktop leaves the window to the engine, so they change nothing and answer as for a window that is not theirs.
 ---@class WindowsAPI
----@field wrapper string # static read-only
----@field winHWND integer # static read-only
+---@field wrapper string # [static read-only]
+---@field winHWND integer # [static read-only]
 ---@field GetMainWindowHandle fun(): integer
 ---@field IsMainWindow fun(handle: integer): boolean
 ---@field _SetWindowLong fun(handle: integer, index: integer, value: integer): integer
@@ -3030,22 +3593,25 @@ WebSCRequest.ErrorType = {
 ---@field SetWindowTitle fun(title: string)
 WindowsAPI = {}
 
+---The desktop developer's way in: lists the content versions that the content server publishes and starts the game on the chosen one, normally or with the scripts' editor entry.
 ---Stored fields: enabled
 ---@class WindowsLauncher: Engine.Component
----@field CACHE_KEY string # static read-only
----@field GetProjectUrl fun(downloadUrl: string): string
----@field FindVersions fun(page: string): (string)[]
+---@field CACHE_KEY string # The stored setting that remembers the version entered last. [static read-only]
+---@field GetProjectUrl fun(downloadUrl: string): string # The folder that lists the versions, from the content address of a published version.
+---@field FindVersions fun(page: string): (string)[] # The version folders that a listing page links, in its order.
 ---@field ShowTipText fun(self: WindowsLauncher, text: string)
 WindowsLauncher = {}
 
+---Swings the alpha of the canvas group on its node between two values at a steady speed.
 ---Stored fields: enabled alphaTween speed interactable blocksRaycasts ignoreParentGroups
 ---@class XAlphaBreath: Engine.Component
----@field alphaTween Engine.Vector2
----@field speed number
----@field symbol number
+---@field alphaTween Engine.Vector2 # The lowest alpha, then the highest, where it starts.
+---@field speed number # Alpha per second.
+---@field symbol number # +1 while the alpha rises, -1 while it falls.
 ---@field coutAlpha number
 XAlphaBreath = {}
 
+---Which bundle holds each asset, and what each bundle needs: the only asset of the bundle "xassetmanifest". Unknown names and bad indices give -1, nothing, an empty text or 0.
 ---Stored fields: m_AssetBundleNames m_AssetBundleInfos m_AssetRomKeySer m_AssetRomIndexSer
 ---@class XAssetManifest: Engine.Asset
 XAssetManifest = {}
@@ -3054,14 +3620,15 @@ XAssetManifest = {}
 ---@class XAssetManifest.AssetBundleInfo
 XAssetManifest.AssetBundleInfo = {}
 
+---The file list of a content build: the JSON in the first asset of the bundle "files".
 ---Stored fields: p_FileCount p_AllFiles
 ---@class XAssetsFiles
 ---@field p_FileCount integer
----@field p_AllFiles (XAssetsFiles.FileStruct?)[] # read-only
----@field allFilesMap table<string, XAssetsFiles.FileStruct?> # read-only
----@field s_BuildingtAssets XAssetsFiles? # static
----@field s_CurrentAssets XAssetsFiles? # static
----@field s_CurrentVersion XVersionFile? # static
+---@field p_AllFiles (XAssetsFiles.FileStruct?)[] # [read-only]
+---@field allFilesMap table<string, XAssetsFiles.FileStruct?> # [read-only]
+---@field s_BuildingtAssets XAssetsFiles? # The list that was shipped. [static]
+---@field s_CurrentAssets XAssetsFiles? # The list and the version in force. [static]
+---@field s_CurrentVersion XVersionFile? # [static]
 XAssetsFiles = {}
 
 ---@enum XAssetsFiles.FileOptions
@@ -3075,123 +3642,135 @@ XAssetsFiles.FileOptions = {
     All = -1,
 }
 
+---One file of the build.
 ---Stored fields: path md5 size tag priority options
 ---@class XAssetsFiles.FileStruct
 ---@field path string
 ---@field md5 string
 ---@field size integer
----@field tag integer
+---@field tag integer # Its download group; -1 for none.
 ---@field priority integer
 ---@field options XAssetsFiles.FileOptions
 ---@overload fun(): XAssetsFiles.FileStruct?
 XAssetsFiles.FileStruct = {}
 
+---Plays sounds through one mixer group, with players that it borrows from the shared pool.
 ---Stored fields: enabled isMulti isOnly audioMixerGroup
 ---@class XAudioGroup: Engine.Component
----@field PlayAudio fun(self: XAudioGroup, clip: Engine.AudioClip, volume: number, isLoop: boolean): integer
----@field PlayAudio fun(self: XAudioGroup, assetName: string, volume: number, isLoop: boolean): integer
----@field PlayAudio fun(self: XAudioGroup, clip: Engine.AudioClip, position: Engine.Vector3, volume: number): integer
----@field PlayAudio fun(self: XAudioGroup, assetName: string, position: Engine.Vector3, volume: number): integer
----@field PlayAudio fun(self: XAudioGroup, assetNames: (string)[]?)
----@field Clear fun(self: XAudioGroup)
----@field isMulti boolean
----@field isOnly boolean
+---@field PlayAudio fun(self: XAudioGroup, clip: Engine.AudioClip, volume: number, isLoop: boolean): integer # Only a group that has a playlist does anything with it.
+---@field PlayAudio fun(self: XAudioGroup, assetName: string, volume: number, isLoop: boolean): integer # Only a group that has a playlist does anything with it.
+---@field PlayAudio fun(self: XAudioGroup, clip: Engine.AudioClip, position: Engine.Vector3, volume: number): integer # Only a group that has a playlist does anything with it.
+---@field PlayAudio fun(self: XAudioGroup, assetName: string, position: Engine.Vector3, volume: number): integer # Only a group that has a playlist does anything with it.
+---@field PlayAudio fun(self: XAudioGroup, assetNames: (string)[]?) # Only a group that has a playlist does anything with it.
+---@field Clear fun(self: XAudioGroup) # Stops every sound, without any notice of its end.
+---@field isMulti boolean # Several sounds at once; otherwise a new sound cuts the old one off.
+---@field isOnly boolean # Asking for an asset that the group already holds starts nothing and gives the holder's id.
 ---@field audioMixerGroup Engine.AudioMixerGroup?
 XAudioGroup = {}
 
+---Plays sounds one after another.
 ---Stored fields: enabled isMulti isOnly audioMixerGroup
 ---@class XAudioNextGroup: XAudioGroup
----@field PlayAudioNext fun(self: XAudioNextGroup, assetName: string, volume: number)
+---@field PlayAudioNext fun(self: XAudioNextGroup, assetName: string, volume: number) # Plays at once, or else joins the queue, from which sounds play at volume 1.
 XAudioNextGroup = {}
 
+---A reusable sound player: a node with one audio source, the asset that it plays, and a play id.
 ---@class XAudioObject
----@field Init fun(self: XAudioObject, node: Engine.SceneNode)
----@field Play fun(self: XAudioObject, clip: Engine.AudioClip, volume: number, isLoop: boolean)
----@field Play fun(self: XAudioObject, assetName: string?, volume: number, isLoop: boolean)
+---@field Init fun(self: XAudioObject, node: Engine.SceneNode) # Takes the node's audio source, or adds one.
+---@field Play fun(self: XAudioObject, clip: Engine.AudioClip, volume: number, isLoop: boolean) # If the clip came from the asset service, `Release` gives the caller's reference back.
+---@field Play fun(self: XAudioObject, assetName: string?, volume: number, isLoop: boolean) # If the clip came from the asset service, `Release` gives the caller's reference back.
 ---@field Set3DPosition fun(self: XAudioObject, position: Engine.Vector3)
----@field Release fun(self: XAudioObject)
----@field IsEnd fun(self: XAudioObject): boolean
+---@field Release fun(self: XAudioObject) # Falls silent, gives the clip back, and forgets the asset name and the mixer group.
+---@field IsEnd fun(self: XAudioObject): boolean # False while there is no clip yet. A player that has lost its source has ended.
 ---@field playId integer
----@field sceneNode Engine.SceneNode? # read-only
----@field transform Engine.Transform? # read-only
----@field audioSource Engine.AudioSource? # read-only
----@field assetName string? # read-only
+---@field sceneNode Engine.SceneNode? # [read-only]
+---@field transform Engine.Transform? # [read-only]
+---@field audioSource Engine.AudioSource? # [read-only]
+---@field assetName string? # Null when idle, or playing a clip that was given directly. [read-only]
 ---@field volume number
 ---@field audioMixerGroup Engine.AudioMixerGroup?
 ---@overload fun(): XAudioObject?
 XAudioObject = {}
 
+---Idle sound players, which wait silent and inactive under one node.
 ---@class XAudioPool
----@field Get fun(self: XAudioPool): XAudioObject?
+---@field Get fun(self: XAudioPool): XAudioObject? # An active player that has a node and an audio source.
 ---@field Release fun(self: XAudioPool, player: XAudioObject?)
----@field countAll integer # read-only
----@field countActive integer # read-only
----@field countInactive integer # read-only
+---@field countAll integer # [read-only]
+---@field countActive integer # [read-only]
+---@field countInactive integer # [read-only]
 ---@overload fun(parking: Engine.Transform): XAudioPool?
 XAudioPool = {}
 
+---Plays one sound, which gives way only to the same or a smaller priority number.
 ---Stored fields: enabled isMulti isOnly audioMixerGroup
 ---@class XAudioPriorityGroup: XAudioGroup
 ---@field PlayAudioPriority fun(self: XAudioPriorityGroup, assetName: string, priority: integer, volume: number, isLoop: boolean)
----@field ClearAll fun(self: XAudioPriorityGroup)
+---@field ClearAll fun(self: XAudioPriorityGroup) # `Clear`, and forgets the current sound and its priority.
 XAudioPriorityGroup = {}
 
+---Plays a list of tracks round and round, with fades and pauses: the group for music.
 ---Stored fields: enabled isMulti isOnly audioMixerGroup fadeTime waitNextTime
 ---@class XAudioRepCycleGroup: XAudioGroup
----@field SwitchPlayAudio fun(self: XAudioRepCycleGroup, assetNames: (string)[]?)
+---@field SwitchPlayAudio fun(self: XAudioRepCycleGroup, assetNames: (string)[]?) # The same, remembering the present list for `ResetOldPlay`.
 ---@field ResetOldPlay fun(self: XAudioRepCycleGroup)
----@field fadeTime number
----@field waitNextTime number
+---@field fadeTime number # Seconds of fading at either end of a track.
+---@field waitNextTime number # Seconds between tracks. Neither `Clear` nor a new list ends a pause that has begun.
 XAudioRepCycleGroup = {}
 
+---The main camera and the interface's camera, looked up once and kept.
 ---@class XCamera
----@field mainCamera Engine.Camera? # static read-only
----@field guiCamera Engine.Camera? # static read-only
+---@field mainCamera Engine.Camera? # Looked up again when the kept one is gone or inactive. May be null. [static read-only]
+---@field guiCamera Engine.Camera? # The camera tagged "GUICamera", kept until it is destroyed. Null comes with a warning. [static read-only]
 XCamera = {}
 
+---Keeps a close button at its design size on screens that the interface is shrunk for.
 ---Stored fields: enabled
 ---@class XCloseButtonAdapt: Engine.Component
 XCloseButtonAdapt = {}
 
+---The start-up configuration, shipped as "default.xcfg". Main thread only.
 ---Stored fields: isEditorModel m_CenterUrl m_CenterUrlTest m_CodeVer m_TestDownloadUrls m_VerifyAppUrl m_ChannelName m_startScreenImgs m_startLoadImgs m_IsDllUpdate m_ImageUrl m_InitDownloadTag m_DownloadSizeFactor m_DownloadAlertSize m_BackgroundDownload m_SDKPattern m_GetUrlByPHP m_usePAD
 ---@class XConfig
----@field isEditorModel boolean
----@field ReadConfigAtFile fun(): XConfig?
----@field ReadConfig fun(path: string): XConfig?
----@field CreateConfig fun(config: XConfig)
----@field defaultConfig XConfig? # static read-only
----@field centerUrl string # read-only
----@field centerUrlTest string # read-only
----@field verifyAppUrl string # read-only
----@field imageUrl string # read-only
----@field codeVer string # read-only
----@field channelName string # read-only
----@field testDownloadUrls (string)[] # read-only
----@field startScreenImgs (string)[] # read-only
----@field startLoadImgs (string)[] # read-only
----@field isDllUpdate boolean # read-only
----@field initDownloadTag integer # read-only
----@field downloadSizeFactor number # read-only
----@field downloadAlertSize number # read-only
----@field backgroundDownload boolean # read-only
----@field isSDKPattern boolean # read-only
----@field isGetUrlByPHP boolean # read-only
----@field usePAD boolean # read-only
+---@field isEditorModel boolean # The scripts start with `main_editor` instead of `main`.
+---@field ReadConfigAtFile fun(): XConfig? # Reads the shipped file once, and makes its first test address the content server's. Null, after a warning, when it is missing or damaged; a later call tries again.
+---@field ReadConfig fun(path: string): XConfig? # Reads any file and keeps nothing. Throws when it is missing or damaged.
+---@field CreateConfig fun(config: XConfig) # Replaces the shipped file.
+---@field defaultConfig XConfig? # Null until `ReadConfigAtFile` has succeeded. [static read-only]
+---@field centerUrl string # [read-only]
+---@field centerUrlTest string # Takes the place of the centre's address for step reports. [read-only]
+---@field verifyAppUrl string # [read-only]
+---@field imageUrl string # [read-only]
+---@field codeVer string # [read-only]
+---@field channelName string # [read-only]
+---@field testDownloadUrls (string)[] # The content server, then its spares. The desktop launcher changes them. [read-only]
+---@field startScreenImgs (string)[] # [read-only]
+---@field startLoadImgs (string)[] # [read-only]
+---@field isDllUpdate boolean # Whether an update may replace the code library and restart the app. [read-only]
+---@field initDownloadTag integer # The tag of the files that must be there before the game starts; -1 for none. [read-only]
+---@field downloadSizeFactor number # Scales the update size that the user is shown. [read-only]
+---@field downloadAlertSize number # The update size, in megabytes, from which the user is asked first. [read-only]
+---@field backgroundDownload boolean # [read-only]
+---@field isSDKPattern boolean # [read-only]
+---@field isGetUrlByPHP boolean # [read-only]
+---@field usePAD boolean # Whether built-in bundles come from the install-time asset pack. [read-only]
 ---@overload fun(): XConfig?
 XConfig = {}
 
+---The layers on which the interface is shown and hidden, looked up on first use.
 ---@class XDefine
----@field s_UILayer integer # static
----@field s_HideLayer integer # static
+---@field s_UILayer integer # [static]
+---@field s_HideLayer integer # -1 when the game has no layer "UIHide". [static]
 XDefine = {}
 
+---Blocking reads for the start-up, and file writes. A read reports its failure in `error`, which is empty after a success.
 ---@class XFileUtility
 ---@field ReadStreamingFile fun(path: string): string, string
----@field ReadStreamingImg fun(path: string): Engine.Sprite?, string
+---@field ReadStreamingImg fun(path: string): Engine.Sprite?, string # The whole picture, with its pivot at the lower left.
 ---@field ReadStreamingAssetBundle fun(path: string): Engine.Bundle?, string
 ---@field ReadStreamingImgEx fun(fileName: string?): Engine.Sprite?, string
 ---@field ReadStreamingAssetBundleEx fun(fileName: string): Engine.Bundle?, string
----@field ReadPersistentAssetBundle fun(fileName: string): Engine.Bundle?, string
+---@field ReadPersistentAssetBundle fun(fileName: string): Engine.Bundle?, string # From the folder of downloaded bundles. A file that is no bundle gives null without `error`.
 ---@field WriteText fun(path: string, text: string)
 ---@field WriteBytes fun(path: string, bytes: string)
 ---@field FileMd5 fun(path: string): string
@@ -3207,16 +3786,18 @@ XGUI.Direction = {
 
 XGUI.EmojiText = {}
 
+---A link in a text: the vertices of its name run from `StartIndex` to `EndIndex`.
 ---@class XGUI.EmojiText.HrefInfo
 ---@field Id string
 ---@field StartIndex integer
 ---@field EndIndex integer
----@field ColorStr string
+---@field ColorStr string # Hexadecimal digits without "#"; empty for the text's own colour.
 ---@field Name string
----@field Boxes (Engine.Rect)[]
+---@field Boxes (Engine.Rect)[] # One for each line that the name covers, in the text's space.
 ---@overload fun(): XGUI.EmojiText.HrefInfo
 XGUI.EmojiText.HrefInfo = {}
 
+---One texture of emoji, which texts name by `Id`.
 ---Stored fields: Id IsStatic TexSource ListSpriteGroup maxUVX
 ---@class XGUI.EmojiText.SpriteAsset: Engine.Asset
 ---@field Id integer
@@ -3227,10 +3808,12 @@ XGUI.EmojiText.HrefInfo = {}
 ---@overload fun(): XGUI.EmojiText.SpriteAsset?
 XGUI.EmojiText.SpriteAsset = {}
 
+---Draws the emoji of one atlas for every text under a registry, in one mesh.
 ---Stored fields: enabled color material raycastTarget maskable m_TemplateAsset id size width m_spriteAsset _cellAmount _speed
 ---@class XGUI.EmojiText.SpriteGraphic: Engine.Graphic
 XGUI.EmojiText.SpriteGraphic = {}
 
+---One frame of an emoji. Only the `Uv` of a group's first frame is drawn: one for each corner, in the order of a text's quad.
 ---Stored fields: Id Name Pivot Rect Sprite Tag Uv
 ---@class XGUI.EmojiText.SpriteInfor
 ---@field Id integer
@@ -3243,6 +3826,7 @@ XGUI.EmojiText.SpriteGraphic = {}
 ---@overload fun(): XGUI.EmojiText.SpriteInfor
 XGUI.EmojiText.SpriteInfor = {}
 
+---An emoji that texts name by `Tag`, and the room it takes: `Size` high, `Size` x `Width` wide.
 ---Stored fields: Tag ListSpriteInfor Width Size
 ---@class XGUI.EmojiText.SpriteInforGroup
 ---@field Tag string
@@ -3252,83 +3836,91 @@ XGUI.EmojiText.SpriteInfor = {}
 ---@overload fun(): XGUI.EmojiText.SpriteInforGroup
 XGUI.EmojiText.SpriteInforGroup = {}
 
+---An emoji in a text: the four vertices from `Index` in its mesh, where a layer draws it.
 ---@class XGUI.EmojiText.SpriteTagInfo
 ---@field Index integer
 ---@field Id integer
 ---@field Tag string
 ---@field Size Engine.Vector2
----@field Pos (Engine.Vector3)[]
+---@field Pos (Engine.Vector3)[] # In world space, once the text's mesh is built.
 ---@field UVs (Engine.Vector2)[]
 ---@overload fun(): XGUI.EmojiText.SpriteTagInfo
 XGUI.EmojiText.SpriteTagInfo = {}
 
+---The room that the emoji of an atlas take before it has loaded.
 ---@class XGUI.EmojiText.XInlineData
 ---@field Size number
 ---@field Width number
 ---@overload fun(): XGUI.EmojiText.XInlineData
 XGUI.EmojiText.XInlineData = {}
 
+---The emoji atlases of the texts below its node, each drawn by one layer: texts report where their emoji are, and once a frame each layer draws those of all texts in one mesh.
 ---Stored fields: enabled _spriteGraphics
 ---@class XGUI.EmojiText.XInlineManager: Engine.Component
----@field inlineDataDic table<integer, XGUI.EmojiText.XInlineData>
----@field IndexSpriteInfo table<integer, table<string, XGUI.EmojiText.SpriteInforGroup>> # read-only
----@field NoRenderText table<integer, (XGUI.EmojiText.XInlineText?)[]> # read-only
----@field UpdateTextInfo fun(self: XGUI.EmojiText.XInlineManager, text: XGUI.EmojiText.XInlineText, id: integer, tags: (XGUI.EmojiText.SpriteTagInfo)[]?)
+---@field inlineDataDic table<integer, XGUI.EmojiText.XInlineData> # Scripts may declare more atlases.
+---@field IndexSpriteInfo table<integer, table<string, XGUI.EmojiText.SpriteInforGroup>> # [read-only]
+---@field NoRenderText table<integer, (XGUI.EmojiText.XInlineText?)[]> # [read-only]
+---@field UpdateTextInfo fun(self: XGUI.EmojiText.XInlineManager, text: XGUI.EmojiText.XInlineText, id: integer, tags: (XGUI.EmojiText.SpriteTagInfo)[]?) # The emoji of `text` from atlas `id`, or none to forget them.
 ---@field ClearAll fun(self: XGUI.EmojiText.XInlineManager)
 ---@field OnDestroy fun(self: XGUI.EmojiText.XInlineManager)
 XGUI.EmojiText.XInlineManager = {}
 
+---A text with emoji and links written as &NAME#ID&. A numeric ID names an emoji atlas of the nearest registry, which draws the emoji over the quads that the text leaves for them; any other makes NAME an underlined link that reports its ID when clicked.
 ---Stored fields: enabled color material raycastTarget maskable text font fontSize lineSpacing richText alignment alignByGeometry horizontalOverflow verticalOverflow _text _isPassEvent
 ---@class XGUI.EmojiText.XInlineText: Engine.Text
----@field hrefClickBoxScale number
+---@field hrefClickBoxScale number # Scales the click boxes of links about their centres.
 ---@field OnHrefClick Callback|fun(arg1: string, arg2: string)|nil
----@field RebuidText fun(self: XGUI.EmojiText.XInlineText)
+---@field RebuidText fun(self: XGUI.EmojiText.XInlineText) # Converts the raw text again, as when an atlas it waited for arrives.
 ---@field OnPointerClick fun(self: XGUI.EmojiText.XInlineText, eventData: Engine.PointerEvent)
 ---@field OnPointerDown fun(self: XGUI.EmojiText.XInlineText, eventData: Engine.PointerEvent)
 ---@field OnPointerUp fun(self: XGUI.EmojiText.XInlineText, eventData: Engine.PointerEvent)
 XGUI.EmojiText.XInlineText = {}
 
+---An item of a list whose items differ in size; the one that measures rows has index -1.
 ---@class XGUI.FlexItemRenderer: XGUI.XListView.ListItemRenderer
----@field contentSizeFitter Engine.ContentSizeFitter?
----@field SetPos fun(self: XGUI.FlexItemRenderer, offset: Engine.Vector2, index: integer)
+---@field contentSizeFitter Engine.ContentSizeFitter? # The fitter that decides how the measuring item is measured; found on first use.
+---@field SetPos fun(self: XGUI.FlexItemRenderer, offset: Engine.Vector2, index: integer) # Places the item's local position at `position`, for the row `index`.
 ---@overload fun(): XGUI.FlexItemRenderer?
 XGUI.FlexItemRenderer = {}
 
+---An item of a list that takes each row's template from a format.
 ---@class XGUI.IrregularItemRenderer: XGUI.FlexItemRenderer
 XGUI.IrregularItemRenderer = {}
 
+---Marked-up text in several styles with placeholders, wrapped into rows of a set width as labels of its own, which report the data of the piece that was clicked.
 ---Stored fields: enabled alignType verticalSpace maxLineWidth font defaultLabSize defaultLabColor raycastTarget m_Text
 ---@class XGUI.LRichText: Engine.Component
 ---@field alignType XGUI.RichAlignType
----@field verticalSpace integer
+---@field verticalSpace integer # The least height of a row.
 ---@field maxLineWidth integer
 ---@field font Engine.Font?
 ---@field defaultLabSize integer
 ---@field defaultLabColor string
----@field raycastTarget boolean
+---@field raycastTarget boolean # Whether labels take the pointer; underlined ones always do.
 ---@field onClickHandler Callback|fun(arg1: string)|nil
 ---@field realLineHeight integer
 ---@field realLineWidth integer
 ---@field text string
----@field rectTransform Engine.Transform # read-only
----@field parseRichDefaultString fun(self: XGUI.LRichText, content: string, handler: Callback|fun(arg1: string, arg2: table<string, string>)|nil)
+---@field rectTransform Engine.Transform # [read-only]
+---@field parseRichDefaultString fun(self: XGUI.LRichText, content: string, handler: Callback|fun(arg1: string, arg2: table<string, string>)|nil) # Tags other than the known ones go to `handler`.
 ---@field parseRichElemString fun(content: string, handler: Callback|fun(arg1: string, arg2: table<string, string>)|nil)
 ---@field insertElement fun(self: XGUI.LRichText, txt: string, color: Engine.Color, fontSize: integer, isUnderLine: boolean, isOutLine: boolean, outLineColor: Engine.Color, isGradient: boolean, topColor: Engine.Color, bottomColor: Engine.Color, data: string)
 ---@field insertElement fun(self: XGUI.LRichText, path: string, fp: number, data: string, customWidth: number, customHeight: number)
 ---@field insertElement fun(self: XGUI.LRichText, path: string, data: string, customWidth: number, customHeight: number)
 ---@field insertElement fun(self: XGUI.LRichText, newline: integer)
----@field StringToColor fun(s: string): Engine.Color
----@field reloadData fun(self: XGUI.LRichText)
+---@field StringToColor fun(s: string): Engine.Color # Hexadecimal digits, "#" optional, three or six of them once letters from g on are left out; anything else is white.
+---@field reloadData fun(self: XGUI.LRichText) # Lays out what was inserted or parsed since the last time, in place of what was shown.
 ---@field removeAllElements fun(self: XGUI.LRichText)
 ---@field OnPointerClick fun(self: XGUI.LRichText, event: Engine.PointerEvent)
 XGUI.LRichText = {}
 
+---The row template of one layer of a tree, and the gap after each of its rows.
 ---Stored fields: template gap
 ---@class XGUI.ListTreeObj
 ---@field template Engine.SceneNode?
 ---@field gap Engine.Vector2
----@field size Engine.Vector2 # read-only
----@field transform Engine.Transform? # read-only
+---@field size Engine.Vector2 # The template's size, read once. [read-only]
+---@field transform Engine.Transform? # [read-only]
 XGUI.ListTreeObj = {}
 
 ---@enum XGUI.ProgressLabStyle
@@ -3337,9 +3929,10 @@ XGUI.ProgressLabStyle = {
     Value = 1,
 }
 
+---The places of one layout: a stored list of rectangles.
 ---Stored fields: Array
 ---@class XGUI.RectTransformArrays
----@field Length integer # read-only
+---@field Length integer # [read-only]
 ---@field Get fun(self: XGUI.RectTransformArrays, index: integer): Engine.Transform?
 ---@overload fun(): XGUI.RectTransformArrays
 ---@overload fun(length: integer): XGUI.RectTransformArrays
@@ -3359,13 +3952,14 @@ XGUI.RichType = {
     NEWLINE = 3,
 }
 
+---The state of one row of a tree, kept by key across changes of the data. While the row is shown it holds a row object with a button.
 ---@class XGUI.TreeItem
 ---@field info XGUI.TreeItemInfo?
 ---@field isSelected boolean
----@field enableSelect boolean
----@field with number # read-only
----@field height number # read-only
----@field oldSelected boolean
+---@field enableSelect boolean # The attached button's; false, and ignored, while no row is shown.
+---@field with number # [read-only]
+---@field height number # [read-only]
+---@field oldSelected boolean # The selected value last reported to scripts.
 ---@field isOpen boolean
 ---@field selectIndex (integer)[]
 ---@field visible boolean
@@ -3377,45 +3971,48 @@ XGUI.RichType = {
 ---@field gap Engine.Vector2
 ---@field button XGUI.XButton?
 ---@field onClick Callback|fun(arg1: XGUI.TreeItem?)|nil
----@field Show fun(self: XGUI.TreeItem, sceneNode: Engine.SceneNode, parent: Engine.Transform, effect: boolean, viewRect: Engine.Rect, moving: boolean)
----@field Hide fun(self: XGUI.TreeItem)
----@field Refresh fun(self: XGUI.TreeItem)
+---@field Show fun(self: XGUI.TreeItem, sceneNode: Engine.SceneNode, parent: Engine.Transform, effect: boolean, viewRect: Engine.Rect, moving: boolean) # Attaches the row object and shows the row on it, under `parent`.
+---@field Hide fun(self: XGUI.TreeItem) # Detaches the row object; its button forgets the row.
+---@field Refresh fun(self: XGUI.TreeItem) # Shows the current title and selection on the attached button.
 ---@field PlayShowEffect fun(self: XGUI.TreeItem, parent: Engine.Transform, effect: boolean, viewRect: Engine.Rect, moving: boolean)
 ---@field ApplyPos fun(self: XGUI.TreeItem)
----@field ApplyGlidePos fun(self: XGUI.TreeItem)
----@field GetLastFirstInfo fun(self: XGUI.TreeItem): XGUI.TreeItemInfo?
+---@field ApplyGlidePos fun(self: XGUI.TreeItem) # Slides the row's height into place.
+---@field GetLastFirstInfo fun(self: XGUI.TreeItem): XGUI.TreeItemInfo? # The first leaf below this row, following first children; cached until the info changes.
 XGUI.TreeItem = {}
 
+---One node of a tree that a script describes in JSON. The selection flags govern the node's children; the view fills in the rest.
 ---Stored fields: title multiple layerSele notclickCancel list
 ---@class XGUI.TreeItemInfo
 ---@field title string
----@field multiple boolean
----@field layerSele boolean
----@field notclickCancel boolean
+---@field multiple boolean # Its children may be selected together.
+---@field layerSele boolean # A selection among its children is exclusive across their whole layer.
+---@field notclickCancel boolean # A selected child is not deselected by a second click.
 ---@field list (XGUI.TreeItemInfo?)[]
----@field key string # read-only
----@field index integer # read-only
----@field count integer # read-only
----@field layer integer # read-only
----@field parent XGUI.TreeItemInfo? # read-only
----@field parent_item XGUI.TreeItem? # read-only
+---@field key string # [read-only]
+---@field index integer # [read-only]
+---@field count integer # [read-only]
+---@field layer integer # [read-only]
+---@field parent XGUI.TreeItemInfo? # [read-only]
+---@field parent_item XGUI.TreeItem? # [read-only]
 XGUI.TreeItemInfo = {}
 
+---Toasts that appear at the lowest of a column of slots, rise, push older ones up and fade. Scripts call `ShowAlert` and hear `onCloseFunLua` once the last toast has gone.
 ---Stored fields: enabled m_Objects m_Template m_StopPos m_ExitPos m_StartPos m_OffsetPos m_Space m_FastSpeed m_SlowSpeed m_VisibleNum
 ---@class XGUI.XAlert: XGUI.XView
 ---@field onCloseFunLua Callback|fun()|nil
 ---@field DelayTime number
 ---@field Space number
 ---@field VisibleNum integer
----@field ShowAlert fun(self: XGUI.XAlert, context: string, checkClick: boolean, itemCode: integer, labelBgName?: string)
----@field StopAnim fun(self: XGUI.XAlert)
+---@field ShowAlert fun(self: XGUI.XAlert, context: string, checkClick: boolean, itemCode: integer, labelBgName?: string) # Of several messages with `checkClick` within a fifth of a second, only the first is kept.
+---@field StopAnim fun(self: XGUI.XAlert) # Drops the waiting messages; the toasts on show stop rising and fade where they are.
 XGUI.XAlert = {}
 
+---The parts of one toast, looked up again each time the toast is reused.
 ---@class XGUI.XAlert.AlertRenderer
----@field instanceID integer # read-only
----@field sceneNode Engine.SceneNode? # read-only
----@field transform Engine.Transform? # read-only
----@field labelBg XGUI.XImage? # read-only
+---@field instanceID integer # [read-only]
+---@field sceneNode Engine.SceneNode? # [read-only]
+---@field transform Engine.Transform? # [read-only]
+---@field labelBg XGUI.XImage? # [read-only]
 ---@field canvasGroup Engine.CanvasGroup?
 ---@field label XGUI.XText?
 ---@field offset Engine.Vector2
@@ -3424,43 +4021,47 @@ XGUI.XAlert = {}
 ---@field shadow Engine.Shadow?
 ---@field BackBoder XGUI.XImage?
 ---@field Icon XGUI.XImage?
----@field SetData fun(self: XGUI.XAlert.AlertRenderer, sceneNode: Engine.SceneNode)
+---@field SetData fun(self: XGUI.XAlert.AlertRenderer, sceneNode: Engine.SceneNode) # A part that the node lacks is left null.
 ---@field Destroy fun(self: XGUI.XAlert.AlertRenderer)
 XGUI.XAlert.AlertRenderer = {}
 
+---Fades the canvas group on its node from one alpha to another.
 ---Stored fields: enabled m_ease playAutomatically alphaTween duration delay interactable blocksRaycasts ignoreParentGroups
 ---@class XGUI.XAlphaFade: Engine.Component
 ---@field m_ease Engine.Ease
 ---@field playAutomatically boolean
----@field alphaTween Engine.Vector2
+---@field alphaTween Engine.Vector2 # The start alpha, then the end one.
 ---@field duration number
 ---@field delay number
 ---@field ResetEx fun(self: XGUI.XAlphaFade)
----@field Play fun(self: XGUI.XAlphaFade)
+---@field Play fun(self: XGUI.XAlphaFade) # From `alphaTween.x`, after `delay`; a fade still waiting is called off.
 XGUI.XAlphaFade = {}
 
+---Pulses its children one after another, and repeats the wave after a pause in real time.
 ---Stored fields: enabled minPercentage maxPercentage duration delayduration callLerp
 ---@class XGUI.XAutoTween: Engine.Component
 ---@field minPercentage number
 ---@field maxPercentage number
 ---@field duration number
 ---@field delayduration number
----@field callLerp number
----@field getTweenTrans fun(self: XGUI.XAutoTween)
+---@field callLerp number # Seconds per child added to the pause.
+---@field getTweenTrans fun(self: XGUI.XAutoTween) # Gathers the direct children, in order, and works out the pause between waves.
 ---@field PlayAutoAnim fun(self: XGUI.XAutoTween)
 ---@field StopPlay fun(self: XGUI.XAutoTween)
 XGUI.XAutoTween = {}
 
+---Spins its node about its own vertical axis.
 ---Stored fields: enabled speed
 ---@class XGUI.XAvatarAutoRote: Engine.Component
----@field speed number
+---@field speed number # Degrees per second.
 XGUI.XAvatarAutoRote = {}
 
+---A button with a caption and a selected state, which a group can make exclusive.
 ---Stored fields: enabled interactable transition targetGraphic colors sprites m_SelectedGraphic m_SelectedSceneNode m_NormalSceneNode m_IsSelected m_Group m_EnableSelect m_LabelText m_BtnImage m_HotSpot m_IsHasCD m_CDSecond toggleTransition
 ---@class XGUI.XButton: Engine.Button
 ---@field toggleTransition XGUI.XButton.ToggleTransition
 ---@field selectedSceneNode Engine.SceneNode?
----@field enableSelect boolean
+---@field enableSelect boolean # Without it, a click raises `onSelect` and selects nothing.
 ---@field labelText Engine.Text?
 ---@field BtnImage XGUI.XImage?
 ---@field hotSpot XGUI.XHotSpot?
@@ -3469,9 +4070,9 @@ XGUI.XAvatarAutoRote = {}
 ---@field selectedGraphic Engine.Graphic?
 ---@field isSelected boolean
 ---@field group XGUI.XButtonGroup?
----@field label string?
----@field spriteAssetName string?
----@field SetSelected fun(self: XGUI.XButton, value: boolean, sendCallback: boolean)
+---@field label string? # The content of `labelText`, which defaults to the text on the child named "Text".
+---@field spriteAssetName string? # That of `BtnImage`, which defaults to the node's own image.
+---@field SetSelected fun(self: XGUI.XButton, value: boolean, sendCallback: boolean) # Raises `onSelect` only when an active button in a group becomes selected.
 ---@field OnPointerDown fun(self: XGUI.XButton, event: Engine.PointerEvent)
 ---@field ClearEvent fun(self: XGUI.XButton)
 XGUI.XButton = {}
@@ -3482,27 +4083,30 @@ XGUI.XButton.ToggleTransition = {
     Fade = 1,
 }
 
+---Keeps at most one of its buttons selected. A button is registered while it is enabled.
 ---Stored fields: enabled
 ---@class XGUI.XButtonGroup: Engine.Component
 ---@field RegisterToggle fun(self: XGUI.XButtonGroup, button: XGUI.XButton)
 ---@field UnregisterToggle fun(self: XGUI.XButtonGroup, button: XGUI.XButton?)
----@field NotifyToggleOn fun(self: XGUI.XButtonGroup, button: XGUI.XButton?)
+---@field NotifyToggleOn fun(self: XGUI.XButtonGroup, button: XGUI.XButton?) # Deselects the others. Throws unless `button` is registered.
 ---@field AnyTogglesOn fun(self: XGUI.XButtonGroup): boolean
 ---@field ActiveToggles fun(self: XGUI.XButtonGroup): (XGUI.XButton?)[]
 ---@field SetAllTogglesOff fun(self: XGUI.XButtonGroup)
 XGUI.XButtonGroup = {}
 
+---Plays, at the press, the sound that suits the kind and state of its node's control.
 ---Stored fields: enabled normalMusicName grayMusicName cancelMusicName isEnable
 ---@class XGUI.XButtonMusic: Engine.Component
 ---@field normalMusicName string
 ---@field grayMusicName string
----@field cancelMusicName string
+---@field cancelMusicName string # For a selected button outside any group.
 ---@field isEnable boolean
 ---@field OnPointerDown fun(self: XGUI.XButtonMusic, event: Engine.PointerEvent)
 ---@field PlayMusic fun(self: XGUI.XButtonMusic)
 ---@field PlayMusic fun(self: XGUI.XButtonMusic, name: string)
 XGUI.XButtonMusic = {}
 
+---Plays one of its sounds, chosen at random, at the press.
 ---Stored fields: enabled isEnable AudiomusicName
 ---@class XGUI.XButtonRandomMusic: Engine.Component
 ---@field isEnable boolean
@@ -3510,12 +4114,13 @@ XGUI.XButtonMusic = {}
 ---@field OnPointerDown fun(self: XGUI.XButtonRandomMusic, event: Engine.PointerEvent)
 XGUI.XButtonRandomMusic = {}
 
+---Shrinks its node's control while that is held.
 ---Stored fields: enabled EndValue Duration isEnable handleTarget
 ---@class XGUI.XButtonScaleTween: Engine.Component
----@field EndValue number
+---@field EndValue number # The held scale, as a share of the one that the target had on waking.
 ---@field Duration number
 ---@field isEnable boolean
----@field handleTarget Engine.Transform?
+---@field handleTarget Engine.Transform? # On waking it defaults to the node itself.
 ---@field onPointerDown Callback|fun()|nil
 ---@field onPointerUp Callback|fun()|nil
 ---@field onPointerExit Callback|fun()|nil
@@ -3524,44 +4129,49 @@ XGUI.XButtonRandomMusic = {}
 ---@field OnPointerExit fun(self: XGUI.XButtonScaleTween, event: Engine.PointerEvent)
 XGUI.XButtonScaleTween = {}
 
+---A button whose caption counts real seconds down, and which then clicks itself.
 ---Stored fields: enabled interactable transition targetGraphic colors sprites m_SelectedGraphic m_SelectedSceneNode m_NormalSceneNode m_IsSelected m_Group m_EnableSelect m_LabelText m_BtnImage m_HotSpot m_IsHasCD m_CDSecond toggleTransition m_AutoClick
 ---@class XGUI.XButtonTime: XGUI.XButton
 ---@field m_AutoClick boolean
----@field onTimeFinish Callback|fun()|nil
----@field formatStr string # read-only
----@field timeCount integer # read-only
----@field SetTime fun(self: XGUI.XButtonTime, format: string, time: integer)
+---@field onTimeFinish Callback|fun()|nil # Takes the place of the click. It is dropped when the button is disabled.
+---@field formatStr string # [read-only]
+---@field timeCount integer # [read-only]
+---@field SetTime fun(self: XGUI.XButtonTime, format: string, time: integer) # `format` gets the seconds left as {0}. A time of 0 finishes every second until cleared.
 ---@field ClearTimer fun(self: XGUI.XButtonTime)
 XGUI.XButtonTime = {}
 
+---A chat history: messages of several templates stacked from the top in the order of their insert indices. Only messages near the view keep an object; the others give theirs back to their template's pool and take one again when they scroll near.
 ---Stored fields: enabled m_Objects m_limitNum m_fontName m_upHide m_lowerHide m_ScorllToTop
 ---@class XGUI.XChatComponent: XGUI.XView
 ---@field onCreateRenderer Callback|fun(arg1: XGUI.XChatComponent.XChatNode)|nil
----@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
+---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil # Never fired.
 ---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
 ---@field onRemoveRendererLua Callback|fun(arg1: integer)|nil
----@field scrollRect XGUI.XScrollRect? # read-only
----@field InsertItem fun(self: XGUI.XChatComponent, templateIndex: integer, insertIndex: integer): boolean
----@field CalculatePos fun(self: XGUI.XChatComponent, isScroll: boolean, insertIndex: integer)
----@field CheckInsertOrder fun(self: XGUI.XChatComponent, templateIndex: integer)
----@field ClearAll fun(self: XGUI.XChatComponent)
+---@field scrollRect XGUI.XScrollRect? # [read-only]
+---@field InsertItem fun(self: XGUI.XChatComponent, templateIndex: integer, insertIndex: integer): boolean # False when the message waits for a template to load.
+---@field CalculatePos fun(self: XGUI.XChatComponent, isScroll: boolean, insertIndex: integer) # Places that message below the one before it; `isScroll` becomes the default of insertions.
+---@field CheckInsertOrder fun(self: XGUI.XChatComponent, templateIndex: integer) # Replays the waiting insertions once no template is loading.
+---@field ClearAll fun(self: XGUI.XChatComponent) # Forgets every message, but keeps the templates, the pooled objects and the waiting insertions.
 XGUI.XChatComponent = {}
 
+---One message object of a chat list, reused for the messages of its template.
 ---@class XGUI.XChatComponent.XChatNode: XGUI.XListView.ListItemRenderer
----@field templateIndex integer # read-only
----@field rectTransform Engine.Transform? # read-only
----@field hreftext XGUI.EmojiText.XInlineText? # read-only
+---@field templateIndex integer # [read-only]
+---@field rectTransform Engine.Transform? # [read-only]
+---@field hreftext XGUI.EmojiText.XInlineText? # [read-only]
 XGUI.XChatComponent.XChatNode = {}
 
+---A marker that sits on a circle at the end of a radial fill, turned along it.
 ---Stored fields: enabled isClockwise
 ---@class XGUI.XCircleEffect: Engine.Component
 ---@field isClockwise boolean
----@field w number # read-only
----@field x number # read-only
----@field y number # read-only
----@field OnFillAmountChange fun(self: XGUI.XCircleEffect, center: Engine.Transform?, fillAmount: number, r: number)
+---@field w number # [read-only]
+---@field x number # [read-only]
+---@field y number # [read-only]
+---@field OnFillAmountChange fun(self: XGUI.XCircleEffect, center: Engine.Transform?, fillAmount: number, r: number) # Fill 0 is the top of the circle; `center` is not used.
 XGUI.XCircleEffect = {}
 
+---A radial fill from the top with a marker at its end.
 ---Stored fields: enabled image effect m_radius m_fillAmount
 ---@class XGUI.XCircleFillAmount: Engine.Component
 ---@field image Engine.Image?
@@ -3570,28 +4180,32 @@ XGUI.XCircleEffect = {}
 ---@field fillAmount number
 XGUI.XCircleFillAmount = {}
 
+---Sets the active children of its rectangle evenly round the ellipse that fits it, the first at the top and the rest clockwise.
 ---Stored fields: enabled
 ---@class XGUI.XCircleLayout: Engine.Component
----@field rectTransform Engine.Transform # read-only
+---@field rectTransform Engine.Transform # [read-only]
 ---@field RefreshLayout fun(self: XGUI.XCircleLayout)
 ---@field CaclRadius fun(self: XGUI.XCircleLayout, count: integer)
----@field LayoutCoroutine fun(self: XGUI.XCircleLayout): Engine.Routine?
+---@field LayoutCoroutine fun(self: XGUI.XCircleLayout): Engine.Routine? # Waits a frame, for the children's own layout, then refreshes.
 XGUI.XCircleLayout = {}
 
+---Tells scripts when the user clicks outside its subtree and outside a list of others, so that a pop-up can close.
 ---Stored fields: enabled IsEnable
 ---@class XGUI.XClickComponent: Engine.Component
 ---@field IsEnable boolean
 ---@field closeFunc Callback|fun()|nil
----@field ingoreList (Engine.SceneNode?)[] # read-only
----@field AddIngoreList fun(self: XGUI.XClickComponent, node: Engine.SceneNode)
+---@field ingoreList (Engine.SceneNode?)[] # [read-only]
+---@field AddIngoreList fun(self: XGUI.XClickComponent, node: Engine.SceneNode) # Clicks inside this node's subtree count as inside too.
 XGUI.XClickComponent = {}
 
+---Texts that each rise, grow and fade by three tweens set in the template, then wait for reuse.
 ---Stored fields: enabled m_Content m_Cell m_Time m_MoveEase m_MoveSpace m_ScaleEase m_ScaleTime m_StartScale m_EndScale m_AlphaEase m_StartAlpha m_EndAlpha
 ---@class XGUI.XCstomAlert: Engine.Component
 ---@field Show fun(self: XGUI.XCstomAlert, str: string)
----@field isClear fun(self: XGUI.XCstomAlert)
+---@field isClear fun(self: XGUI.XCstomAlert) # Forgets the parked cells, which stay inactive where they are; cells on show still return.
 XGUI.XCstomAlert = {}
 
+---One pooled cell.
 ---@class XGUI.XCstomAlert.CellClass
 ---@field sceneNode Engine.SceneNode?
 ---@field rectTransform Engine.Transform?
@@ -3600,53 +4214,58 @@ XGUI.XCstomAlert = {}
 ---@field canvasGroup Engine.CanvasGroup?
 XGUI.XCstomAlert.CellClass = {}
 
+---Scales an item of a depth list, and moves it sideways, by its height inside a target rectangle, and moves it with the scroll position, whenever its scroll rect changes value.
 ---Stored fields: enabled m_ScrollRect m_Target m_Mrhpa m_Multiple m_OffsetX square_Ratio
 ---@class XGUI.XDepthSize: Engine.Component
----@field xScrollRect XGUI.XScrollRect?
+---@field xScrollRect XGUI.XScrollRect? # Setting it does not subscribe to the new scroll rect.
 ---@field target Engine.Transform?
 ---@field mrhpa number
 ---@field multiple number
 ---@field offsetX number
 ---@field squareRatio number
----@field SetSize fun(self: XGUI.XDepthSize)
----@field ChangeSize fun(self: XGUI.XDepthSize, normalizedPosition: Engine.Vector2)
+---@field SetSize fun(self: XGUI.XDepthSize) # Works out the scale and shift for each unit of height, then applies them.
+---@field ChangeSize fun(self: XGUI.XDepthSize, normalizedPosition: Engine.Vector2) # The argument is not used.
 XGUI.XDepthSize = {}
 
+---A list that makes one copy of its template for every row, each in a slot of its own when the content has one, and keeps them all.
 ---Stored fields: enabled m_Objects m_ScrollRect m_DataCount m_Template m_Template_ParentName
 ---@class XGUI.XDepthView: XGUI.XView
 ---@field m_ScrollRect XGUI.XScrollRect?
 ---@field xScrollRect XGUI.XScrollRect?
----@field content Engine.Transform? # read-only
+---@field content Engine.Transform? # [read-only]
 ---@field dataCount integer
 ---@field templateParentName string
----@field templateParents (Engine.Transform?)[] # read-only
----@field listItems table<integer, XGUI.XListView.ListItemRenderer?> # read-only
+---@field templateParents (Engine.Transform?)[] # [read-only]
+---@field listItems table<integer, XGUI.XListView.ListItemRenderer?> # [read-only]
 ---@field onCreateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
 ---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
----@field ForceRefresh fun(self: XGUI.XDepthView)
+---@field ForceRefresh fun(self: XGUI.XDepthView) # Makes the rows that have no copy yet, then tells scripts of every copy.
 ---@field ScrollToIndex fun(self: XGUI.XDepthView, index: integer, smoothTime: number)
----@field ClearAll fun(self: XGUI.XDepthView)
+---@field ClearAll fun(self: XGUI.XDepthView) # Destroys every copy and forgets the slots, so that later rows go under the content.
 XGUI.XDepthView = {}
 
+---Measures the latency to the game server of the active connection, for a signal indicator.
 ---Stored fields: enabled
 ---@class XGUI.XDeviveSignal: Engine.Component
----@field CreatePing fun(self: XGUI.XDeviveSignal, callback: Callback|fun(arg1: integer)|nil)
----@field StartPing fun(self: XGUI.XDeviveSignal)
+---@field CreatePing fun(self: XGUI.XDeviveSignal, callback: Callback|fun(arg1: integer)|nil) # Readies a ping of the active connection's server; without one, nothing happens.
+---@field StartPing fun(self: XGUI.XDeviveSignal) # Reports the ping's time in milliseconds, or -1 when it timed out.
 ---@field CleanPing fun(self: XGUI.XDeviveSignal)
 XGUI.XDeviveSignal = {}
 
+---Spins a dice fast, then settles it on given angles after a time in real seconds.
 ---Stored fields: enabled isMoveing isStoping m_Speed obj
 ---@class XGUI.XDice: Engine.Component
----@field isMoveing boolean
+---@field isMoveing boolean # Whether it drives the dice at all.
 ---@field isStoping boolean
 ---@field endDir Engine.Vector3
 ---@field targetDir Engine.Vector3
----@field m_Speed Engine.Vector3
+---@field m_Speed Engine.Vector3 # Degrees per second about each axis.
 ---@field obj Engine.SceneNode?
----@field RotateFast fun(self: XGUI.XDice, endDr: Engine.Vector3)
----@field StartRotate fun(self: XGUI.XDice, endDr: Engine.Vector3, time: number, finishFun: Callback|fun()|nil)
+---@field RotateFast fun(self: XGUI.XDice, endDr: Engine.Vector3) # Settles at once, without a callback.
+---@field StartRotate fun(self: XGUI.XDice, endDr: Engine.Vector3, time: number, finishFun: Callback|fun()|nil) # Settles after `time` real seconds and then calls back. A spin cannot be called off.
 XGUI.XDice = {}
 
+---Dissolves a graphic through a noise picture while it is on; each switch on starts from whole.
 ---Stored fields: enabled sprite DissolvEdgeColor EdgeColor DissolveFactor1 DissolveFactor2 m_Duration m_Saturation m_IsOn
 ---@class XGUI.XDissovle: Engine.MeshEffect
 ---@field pSprite Engine.Sprite?
@@ -3659,17 +4278,20 @@ XGUI.XDice = {}
 ---@field saturation number
 XGUI.XDissovle = {}
 
+---Counts a series of quick clicks and reports the count once, a moment after its first click.
 ---Stored fields: enabled
 ---@class XGUI.XDoubleClick: Engine.Component
 ---@field onClickCount Callback|fun(arg1: integer)|nil
 ---@field OnPointerClick fun(self: XGUI.XDoubleClick, event: Engine.PointerEvent)
 XGUI.XDoubleClick = {}
 
+---The engine's dropdown, whose listeners go when it is destroyed or when a script asks.
 ---Stored fields: enabled interactable transition targetGraphic colors sprites value options captionText listTemplate
 ---@class XGUI.XDropDown: Engine.Dropdown
 ---@field ClearEvent fun(self: XGUI.XDropDown)
 XGUI.XDropDown = {}
 
+---Rocks, slides or shakes a rectangle, once or in loops.
 ---Stored fields: enabled effectType easeType animCurve ease duration delay loops loopType startVect endVect playAutomatically
 ---@class XGUI.XEffectTween: Engine.Component
 ---@field effectType XGUI.XEffectTween.EffectType
@@ -3681,10 +4303,10 @@ XGUI.XDropDown = {}
 ---@field loops integer
 ---@field loopType Engine.LoopType
 ---@field startVect Engine.Vector3
----@field endVect Engine.Vector3
+---@field endVect Engine.Vector3 # The end of a rock or slide; for a shake, its strength along x and y.
 ---@field playAutomatically boolean
----@field Play fun(self: XGUI.XEffectTween, callback: Callback|fun()|nil)
----@field Stop fun(self: XGUI.XEffectTween)
+---@field Play fun(self: XGUI.XEffectTween, callback: Callback|fun()|nil) # After `delay`, if there is one. A later call does not cancel a start that is still waiting; each start replaces the effect under way.
+---@field Stop fun(self: XGUI.XEffectTween) # Leaves the rectangle at the end of a rock or slide, and a shake wherever it is.
 XGUI.XEffectTween = {}
 
 ---@enum XGUI.XEffectTween.EaseType
@@ -3700,45 +4322,49 @@ XGUI.XEffectTween.EffectType = {
     shake = 2,
 }
 
+---The power-up display: fades in, counts up to a gain, fades out and flies a marker to its goal.
 ---Stored fields: enabled rootTrans rootGroup tweenText point startTans baoGuang border m_FadeInTime m_FadeInDelayTime m_TextTime m_FadeOutTime m_FadeOutDelayTime m_moveTime
 ---@class XGUI.XFightPromote: Engine.Component
----@field PromoteAnim fun(self: XGUI.XFightPromote, to: integer, action: Callback|fun()|nil)
+---@field PromoteAnim fun(self: XGUI.XFightPromote, to: integer, action: Callback|fun()|nil) # Restarts the display; an earlier call's `action` is then never called.
 XGUI.XFightPromote = {}
 
+---A vertical list of rows of unequal heights, all made from one template. Each row is measured first: scripts fill the template itself for one row after another, and the list reads the size that its layout gives. The rows in view then get pooled copies of the template.
 ---Stored fields: enabled m_Objects m_Template totalCount rowSpace scrollRect
 ---@class XGUI.XFlexView: XGUI.XView
 ---@field m_Template Engine.SceneNode?
 ---@field totalCount integer
----@field rowSpace number
+---@field rowSpace number # Below every row, the last one too.
 ---@field scrollRect XGUI.XScrollRect?
 ---@field onCreateRenderer Callback|fun(arg1: XGUI.FlexItemRenderer)|nil
 ---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
 ---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
----@field onRefreshRendererLua Callback|fun(arg1: integer, arg2: integer)|nil
----@field onCompleteLua Callback|fun()|nil
----@field Init fun(self: XGUI.XFlexView)
----@field ForceRefresh fun(self: XGUI.XFlexView)
----@field CalcRect fun(self: XGUI.XFlexView)
----@field ClearAll fun(self: XGUI.XFlexView)
+---@field onRefreshRendererLua Callback|fun(arg1: integer, arg2: integer)|nil # Asks scripts to fill the measuring item for a row.
+---@field onCompleteLua Callback|fun()|nil # Never fired by the list itself.
+---@field Init fun(self: XGUI.XFlexView) # Hides the template, and makes it the item that measures rows; call it once.
+---@field ForceRefresh fun(self: XGUI.XFlexView) # Measures every row and shows those in view in the next frame. Call it after each change.
+---@field CalcRect fun(self: XGUI.XFlexView) # The visible area, from the view's size.
+---@field ClearAll fun(self: XGUI.XFlexView) # Forgets the measured rows.
 XGUI.XFlexView = {}
 
+---Texts released one per interval that drift up or down and fade at steady rates, pooled. Their release and the start of their fade follow unscaled time; their motion, scaled time.
 ---Stored fields: enabled showEditor template direction interval speed fadeSpeed fadeDelay
 ---@class XGUI.XFloatTexts: Engine.Component
 ---@field interval number
 ---@field speed number
 ---@field fadeSpeed number
 ---@field fadeDelay number
----@field Show fun(self: XGUI.XFloatTexts, str: string?)
----@field Clear fun(self: XGUI.XFloatTexts)
+---@field Show fun(self: XGUI.XFloatTexts, str: string?) # An empty string is ignored.
+---@field Clear fun(self: XGUI.XFloatTexts) # Forgets the waiting strings; the texts on their way go on.
 XGUI.XFloatTexts = {}
 
+---One floating text.
 ---@class XGUI.XFloatTexts.FloatData
 ---@field text Engine.Text?
 ---@field rect Engine.Transform?
 ---@field position Engine.Vector2
 ---@field alpha number
 ---@field canvsgroup Engine.CanvasGroup?
----@field birthTime number
+---@field birthTime number # Unscaled time at which the fade starts.
 XGUI.XFloatTexts.FloatData = {}
 
 ---@enum XGUI.XFloatTexts.FloatDir
@@ -3747,6 +4373,7 @@ XGUI.XFloatTexts.FloatDir = {
     DOWN = 1,
 }
 
+---Runs a band of light across an image; the shader moves it, so the settings count at start.
 ---Stored fields: enabled image sprite color uvAdd degree speed
 ---@class XGUI.XFlowLight: Engine.Component
 ---@field image Engine.Image?
@@ -3757,12 +4384,14 @@ XGUI.XFloatTexts.FloatDir = {
 ---@field speed number
 XGUI.XFlowLight = {}
 
+---Flies its children one after another from an origin to a point, rocking on the way; each one vanishes on arrival.
 ---Stored fields: enabled point origin rotateduration rotateStartVecter rotateEndVecter moveduration delayinterval offsetList
 ---@class XGUI.XFlyTween: Engine.Component
----@field getTweenTrans fun(self: XGUI.XFlyTween)
----@field PlayFlyAnim fun(self: XGUI.XFlyTween, callback: Callback|fun()|nil)
+---@field getTweenTrans fun(self: XGUI.XFlyTween) # Gathers the direct children, in order, as the ones that fly.
+---@field PlayFlyAnim fun(self: XGUI.XFlyTween, callback: Callback|fun()|nil) # Calls back once per child, as each arrives, which games count on.
 XGUI.XFlyTween = {}
 
+---A reward grid that reveals its items one after another, growing and scrolling as it goes, with a last line that is not full centred (or, reversed, a first). Items once revealed keep their places, and from then on only those in view have objects.
 ---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount m_TotalRow m_IsReverse m_IsRune m_IsShowName m_itemSize m_Size m_DelayTime m_FastDelayTime m_FastCount m_RecycleDeActive m_RenderHigt m_ScrollView
 ---@class XGUI.XGiftView: XGUI.XView
 ---@field templateAsset string
@@ -3779,68 +4408,74 @@ XGUI.XFlyTween = {}
 ---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
 ---@field Start fun(self: XGUI.XGiftView)
 ---@field OnDestroy fun(self: XGUI.XGiftView)
----@field PlayGiftAnim fun(self: XGUI.XGiftView)
----@field LoadTemplateAsset fun(self: XGUI.XGiftView)
+---@field PlayGiftAnim fun(self: XGUI.XGiftView) # Starts the reveal from the first item; without a scroll rect yet, at the start step.
+---@field LoadTemplateAsset fun(self: XGUI.XGiftView) # Stops the reveal, loads `templateAsset` and then plays.
 ---@field ClearAll fun(self: XGUI.XGiftView)
 XGUI.XGiftView = {}
 
+---A red dot with a count, showing one notice of a tree of paths such as "bag/gems". The tree only grows, and outlives every view.
 ---Stored fields: enabled m_HotName m_TargetImage m_TargetText
 ---@class XGUI.XHotSpot: Engine.Component
 ---@field hotName string
----@field hotActive boolean # read-only
----@field targetImage XGUI.XImage? # read-only
----@field targetText Engine.Text? # read-only
----@field s_RootNodes table<string, XGUI.XHotSpot.HotSpotNode?> # static read-only
----@field s_OnChange Callback|fun()|nil # static
+---@field hotActive boolean # [read-only]
+---@field targetImage XGUI.XImage? # [read-only]
+---@field targetText Engine.Text? # [read-only]
+---@field s_RootNodes table<string, XGUI.XHotSpot.HotSpotNode?> # [static read-only]
+---@field s_OnChange Callback|fun()|nil # Whenever the tree has gained nodes. [static]
 ---@field OnStateChange Callback|fun(arg1: boolean)|nil
 ---@field SetHotActive fun(self: XGUI.XHotSpot, active: boolean)
 ---@field OnHotChange fun(self: XGUI.XHotSpot, node: XGUI.XHotSpot.HotSpotNode)
 ---@field SetHotSpotActive fun(hotName: string?, active: boolean)
 ---@field IsShowing fun(hotName: string?): boolean
----@field GetNodeByHotName fun(hotName: string): XGUI.XHotSpot.HotSpotNode?
----@field DefaultHotSpotMap fun()
+---@field GetNodeByHotName fun(hotName: string): XGUI.XHotSpot.HotSpotNode? # Finds roots only.
+---@field DefaultHotSpotMap fun() # Switches every notice off.
 ---@field ToStringInfo fun(): string
 XGUI.XHotSpot = {}
 
+---One notice of the red-dot tree. A leaf is switched; any other is on while one of its children is.
 ---@class XGUI.XHotSpot.HotSpotNode
----@field nodeName string # read-only
----@field active boolean # read-only
----@field depth integer # read-only
----@field parent XGUI.XHotSpot.HotSpotNode? # read-only
----@field childs (XGUI.XHotSpot.HotSpotNode?)[] # read-only
----@field target XGUI.XHotSpot? # read-only
----@field targets (XGUI.XHotSpot?)[] # read-only
----@field SetActive fun(self: XGUI.XHotSpot.HotSpotNode, active: boolean)
+---@field nodeName string # The whole path. [read-only]
+---@field active boolean # [read-only]
+---@field depth integer # [read-only]
+---@field parent XGUI.XHotSpot.HotSpotNode? # [read-only]
+---@field childs (XGUI.XHotSpot.HotSpotNode?)[] # [read-only]
+---@field target XGUI.XHotSpot? # The component that shows it while it is the only one; `targets` holds them all. [read-only]
+---@field targets (XGUI.XHotSpot?)[] # [read-only]
+---@field SetActive fun(self: XGUI.XHotSpot.HotSpotNode, active: boolean) # Only for a leaf. Its components and those of all its ancestors are told.
 ---@field GetActiveChildCount fun(self: XGUI.XHotSpot.HotSpotNode): integer
 ---@field GetActiveChildNodeName fun(self: XGUI.XHotSpot.HotSpotNode): (string)[]
----@field ToString fun(self: XGUI.XHotSpot.HotSpotNode): string
+---@field ToString fun(self: XGUI.XHotSpot.HotSpotNode): string # A line for it and for each node below it.
 XGUI.XHotSpot.HotSpotNode = {}
 
+---An image that fetches its sprite by asset name or web address, and is clear until it has one.
 ---Stored fields: enabled color material raycastTarget maskable sprite imageType fillCenter fillMethod fillOrigin fillClockwise fillAmount m_SpriteAssetName m_ImageUrl m_ChangeClearOld m_SetNativeSize m_Visible m_WaitFrame m_IsCanSortingMask
 ---@class XGUI.XImage: Engine.Image
 ---@field spriteAssetName string
 ---@field imageUrl string
----@field visible boolean
+---@field visible boolean # An invisible image draws nothing, but the pointer still hits it.
 ---@field changeClearOld boolean
 ---@field autoSetNativeSize boolean
----@field onComplete Callback|fun()|nil
----@field ClearSprite fun(self: XGUI.XImage)
+---@field onComplete Callback|fun()|nil # After a sprite has arrived, or its load has failed.
+---@field ClearSprite fun(self: XGUI.XImage) # Gives back the sprite that it holds, and then forgets its name too.
 XGUI.XImage = {}
 
+---An image that shows a PNG or JPEG file of the shipped files or of the private storage. It draws nothing until its first picture has come.
 ---Stored fields: enabled color material raycastTarget maskable sprite imageType fillCenter fillMethod fillOrigin fillClockwise fillAmount async
 ---@class XGUI.XImageFile: Engine.Image
----@field async boolean
+---@field async boolean # Load over frames; otherwise the call blocks until the file is read.
 ---@field visible boolean
----@field LoadStreamingPath fun(self: XGUI.XImageFile, path: string)
+---@field LoadStreamingPath fun(self: XGUI.XImageFile, path: string) # Paths are relative to the folder; each load replaces the picture.
 ---@field LoadPersistentPath fun(self: XGUI.XImageFile, path: string)
 XGUI.XImageFile = {}
 
+---Switches the pictures of its images together, to the variants of one name suffix.
 ---Stored fields: enabled m_nameSuffix m_Objects
 ---@class XGUI.XImageGroup: Engine.Component
 ---@field nameSuffix string
----@field RegisterGroup fun(self: XGUI.XImageGroup, node: XGUI.XImageNode)
+---@field RegisterGroup fun(self: XGUI.XImageGroup, node: XGUI.XImageNode) # Each node is listed once.
 XGUI.XImageGroup = {}
 
+---Puts the image beside it into a group, under a plain name that the group's suffix extends.
 ---Stored fields: enabled imageGroup imageName image
 ---@class XGUI.XImageNode: Engine.Component
 ---@field imageGroup XGUI.XImageGroup?
@@ -3848,18 +4483,21 @@ XGUI.XImageGroup = {}
 ---@field image XGUI.XImage?
 XGUI.XImageNode = {}
 
+---An image that the pointer hits only inside the outline of the polygon beside it.
 ---Stored fields: enabled color material raycastTarget maskable sprite imageType fillCenter fillMethod fillOrigin fillClockwise fillAmount m_SpriteAssetName m_ImageUrl m_ChangeClearOld m_SetNativeSize m_Visible m_WaitFrame m_IsCanSortingMask
 ---@class XGUI.XImagePolygon: XGUI.XImage
 XGUI.XImagePolygon = {}
 
+---An image that plays its sprite as a sheet of cells. All sequences of one group share one material, so they play in step and draw together.
 ---Stored fields: enabled color material raycastTarget maskable sprite imageType fillCenter fillMethod fillOrigin fillClockwise fillAmount m_SpriteAssetName m_ImageUrl m_ChangeClearOld m_SetNativeSize m_Visible m_WaitFrame m_IsCanSortingMask m_GroupName m_XCount m_YCount m_Speed m_IsFirstFramePlay
 ---@class XGUI.XImageSequence: XGUI.XImage
----@field groupName string
----@field isFirstFramePlay boolean
+---@field groupName string # Read when the sequence first looks for its material; later changes take no effect.
+---@field isFirstFramePlay boolean # Restarts the animation from its first cell whenever the image is enabled.
 ---@field SetSeqData fun(self: XGUI.XImageSequence, xcount: integer, ycount: integer, speed: integer)
 ---@field InitMaterial fun(self: XGUI.XImageSequence)
 XGUI.XImageSequence = {}
 
+---The engine's input field, which also reports clicks, and lets go of its listeners when destroyed.
 ---Stored fields: enabled interactable transition targetGraphic colors sprites text textComponent placeholder contentType characterLimit multiLine readOnly selectionColor
 ---@class XGUI.XInputField: Engine.InputField
 ---@field OnPointerClickCallBack Callback|fun()|nil
@@ -3867,19 +4505,20 @@ XGUI.XImageSequence = {}
 ---@field ClearEvent fun(self: XGUI.XInputField)
 XGUI.XInputField = {}
 
+---A list, or a flowing grid, whose rows come from several templates: a format names the template of each row, each item takes its template's size, and copies are pooled by template.
 ---Stored fields: enabled m_Objects m_Template m_totalCount presetIndexs xSpace ySpace m_ListLayout scrollRect
 ---@class XGUI.XIrregularView: XGUI.XView
 ---@field m_Template (Engine.SceneNode?)[]
 ---@field scrollRect XGUI.XScrollRect?
 ---@field totalCount integer
----@field onCreateRenderer Callback|fun(arg1: XGUI.IrregularItemRenderer, arg2: integer)|nil
+---@field onCreateRenderer Callback|fun(arg1: XGUI.IrregularItemRenderer, arg2: integer)|nil # Passes the item and its template's number, from 1.
 ---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
 ---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
----@field onCompleteLua Callback|fun()|nil
----@field Init fun(self: XGUI.XIrregularView)
----@field ForceRefresh fun(self: XGUI.XIrregularView)
+---@field onCompleteLua Callback|fun()|nil # Never fired by the list itself.
+---@field Init fun(self: XGUI.XIrregularView) # Pins the item parent and every template to the top left.
+---@field ForceRefresh fun(self: XGUI.XIrregularView) # Lays every row out again and shows those in view in the next frame.
 ---@field CalcRect fun(self: XGUI.XIrregularView)
----@field SetFormat fun(self: XGUI.XIrregularView, format: string?)
+---@field SetFormat fun(self: XGUI.XIrregularView, format: string?) # Template numbers, from 1, separated by commas; an empty text keeps the last format.
 ---@field ClearAll fun(self: XGUI.XIrregularView)
 XGUI.XIrregularView = {}
 
@@ -3891,18 +4530,19 @@ XGUI.XIrregularView.ListLayout = {
     Custom = 3,
 }
 
+---The on-screen movement stick. It feeds two named virtual axes and reports taps and double taps. Its node needs a child "Background", whose child "Pivot" is the knob.
 ---Stored fields: enabled followDownPos MovementRange isNormalized axesToUse horizontalAxisName verticalAxisName fadeUp
 ---@class XGUI.XJoystick: Engine.Component
----@field followDownPos boolean
----@field MovementRange integer
----@field isNormalized boolean
+---@field followDownPos boolean # The background jumps to the press and comes back at the release.
+---@field MovementRange integer # How far the knob may move, in local units.
+---@field isNormalized boolean # The axes carry the direction at the length `MovementRange`, which scripts rely on; else the offset as a share of the range.
 ---@field axesToUse XGUI.XJoystick.AxisOption
 ---@field horizontalAxisName string
 ---@field verticalAxisName string
----@field fadeUp number
+---@field fadeUp number # The alpha of the idle stick, and the seconds that its fades take.
 ---@field onSingleCall Callback|fun()|nil
 ---@field onDoubleCall Callback|fun()|nil
----@field isDown boolean # read-only
+---@field isDown boolean # [read-only]
 ---@field OnPointerDown fun(self: XGUI.XJoystick, event: Engine.PointerEvent)
 ---@field OnDrag fun(self: XGUI.XJoystick, event: Engine.PointerEvent)
 ---@field OnPointerUp fun(self: XGUI.XJoystick, event: Engine.PointerEvent)
@@ -3915,35 +4555,38 @@ XGUI.XJoystick.AxisOption = {
     OnlyVertical = 2,
 }
 
+---A loader that keeps `dataCount` copies of its template, by position. Copies beyond the count are parked, and come back with the same node when the count grows again.
 ---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount isNextFrameCreate
 ---@class XGUI.XLayoutLoader: XGUI.XLoader
 ---@field onCreateRenderer Callback|fun(arg1: XGUI.XLayoutLoader.LayoutItemRenderer?)|nil
----@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil # With the instance id of the copy's node.
 ---@field onCompleteLua Callback|fun()|nil
----@field UpdateContentSize Callback|fun(arg1: number, arg2: number)|nil
+---@field UpdateContentSize Callback|fun(arg1: number, arg2: number)|nil # Content width and height, from the lists that measure them.
 ---@field dataCount integer
----@field Update fun(self: XGUI.XLayoutLoader)
----@field Recycle fun(self: XGUI.XLayoutLoader)
+---@field Update fun(self: XGUI.XLayoutLoader) # The per-frame step, which scripts may also run.
+---@field Recycle fun(self: XGUI.XLayoutLoader) # Parks every live copy.
 XGUI.XLayoutLoader = {}
 
+---One copy, made for one position for good.
 ---@class XGUI.XLayoutLoader.LayoutItemRenderer
----@field index integer # read-only
----@field instanceID integer # read-only
----@field sceneNode Engine.SceneNode? # read-only
----@field transform Engine.Transform? # read-only
+---@field index integer # [read-only]
+---@field instanceID integer # [read-only]
+---@field sceneNode Engine.SceneNode? # [read-only]
+---@field transform Engine.Transform? # [read-only]
 ---@field SetData fun(self: XGUI.XLayoutLoader.LayoutItemRenderer, index: integer, sceneNode: Engine.SceneNode)
 ---@field Active fun(self: XGUI.XLayoutLoader.LayoutItemRenderer)
 ---@field Recycle fun(self: XGUI.XLayoutLoader.LayoutItemRenderer)
 ---@field Destroy fun(self: XGUI.XLayoutLoader.LayoutItemRenderer)
 XGUI.XLayoutLoader.LayoutItemRenderer = {}
 
+---A row that keeps a requested number of copies of its template, parking the spare ones.
 ---Stored fields: enabled padding childAlignment spacing childControlWidth childControlHeight childForceExpandWidth childForceExpandHeight m_Template m_count
 ---@class XGUI.XListHorizontalLayoutGroup: Engine.HorizontalLayoutGroup
 ---@field onLuaEnableItem Callback|fun(arg1: integer)|nil
 ---@field onLuaDisableItem Callback|fun(arg1: integer)|nil
 ---@field Count fun(self: XGUI.XListHorizontalLayoutGroup, num: integer)
 ---@field GetCount fun(self: XGUI.XListHorizontalLayoutGroup): integer
----@field GetObjByIndx fun(self: XGUI.XListHorizontalLayoutGroup, index: integer): Engine.SceneNode?
+---@field GetObjByIndx fun(self: XGUI.XListHorizontalLayoutGroup, index: integer): Engine.SceneNode? # The live copy at that position, or null.
 XGUI.XListHorizontalLayoutGroup = {}
 
 ---@class XGUI.XListHorizontalLayoutGroup.LHItemData
@@ -3951,6 +4594,7 @@ XGUI.XListHorizontalLayoutGroup = {}
 ---@field index integer
 XGUI.XListHorizontalLayoutGroup.LHItemData = {}
 
+---A collapsible tree of rows that a script describes as one JSON text. Each node has a key: the root's children "0", "1", ..., theirs "1_0", "1_1", and so on. Clicking a row selects it and opens its children; only the open rows in view hold row objects, pooled per layer. Requests are carried out in the frame step.
 ---Stored fields: enabled m_Objects templates m_scrollRect m_content m_viewPort layout m_top m_botton m_right m_left m_autoSelFirst m_scrollToSelect
 ---@class XGUI.XListTreeView: XGUI.XView
 ---@field templates (XGUI.ListTreeObj)[]
@@ -3964,22 +4608,22 @@ XGUI.XListHorizontalLayoutGroup.LHItemData = {}
 ---@field m_left number
 ---@field m_autoSelFirst boolean
 ---@field m_scrollToSelect boolean
----@field onItemClick Callback|fun(arg1: integer)|nil
----@field onItemSelected Callback|fun(arg1: integer, arg2: boolean, arg3: boolean)|nil
----@field onItemPlayTween Callback|fun()|nil
----@field onShowItem Callback|fun(arg1: string)|nil
----@field onCircleItem Callback|fun(arg1: integer)|nil
----@field SetData fun(self: XGUI.XListTreeView, listJson: string?)
+---@field onItemClick Callback|fun(arg1: integer)|nil # With the row object's instance id.
+---@field onItemSelected Callback|fun(arg1: integer, arg2: boolean, arg3: boolean)|nil # Instance id, the new value, and the value last reported for that row.
+---@field onItemPlayTween Callback|fun()|nil # After each layout pass.
+---@field onShowItem Callback|fun(arg1: string)|nil # With the row's key, when a row is shown or refreshed.
+---@field onCircleItem Callback|fun(arg1: integer)|nil # With the row object's instance id, when it goes back to its pool.
+---@field SetData fun(self: XGUI.XListTreeView, listJson: string?) # The same text again only refreshes the shown rows. A text that cannot be read is logged once, and the tree stays as it was.
 ---@field GetTreeItem fun(self: XGUI.XListTreeView, key: string): XGUI.TreeItem?
----@field SetSeleIndex fun(self: XGUI.XListTreeView, key: string?)
+---@field SetSeleIndex fun(self: XGUI.XListTreeView, key: string?) # Opens and selects the node's ancestors, then selects it, over the next frames.
 ---@field CancelSelected fun(self: XGUI.XListTreeView)
----@field LayerNotClick fun(self: XGUI.XListTreeView, layer: integer, sele: boolean)
+---@field LayerNotClick fun(self: XGUI.XListTreeView, layer: integer, sele: boolean) # Clicks on the rows of a registered layer select nothing.
 ---@field ForceCountLayer fun(self: XGUI.XListTreeView)
 ---@field OnScrollToItem fun(self: XGUI.XListTreeView, key: string?)
 ---@field ScrollToTop fun(self: XGUI.XListTreeView, smothTime: number)
 ---@field ScrollToBottom fun(self: XGUI.XListTreeView, smothTime: number)
----@field ClearItems fun(self: XGUI.XListTreeView)
----@field Start fun(self: XGUI.XListTreeView)
+---@field ClearItems fun(self: XGUI.XListTreeView) # Kept for scripts that call it; rows are never cleared by hand.
+---@field Start fun(self: XGUI.XListTreeView) # The start step, which scripts may run again to rebuild missing parts.
 XGUI.XListTreeView = {}
 
 ---@enum XGUI.XListTreeView.Layout
@@ -3988,6 +4632,7 @@ XGUI.XListTreeView.Layout = {
     Vertical = 1,
 }
 
+---A list or grid of any number of rows, of which only those in view have an object. Objects that scroll out go to a pool, and come back for the rows that scroll in; the list's events tell which object now shows which row. Setters take effect in the next frame, all at once.
 ---Stored fields: enabled m_Objects m_ScrollRect m_GridConstraint m_GridConstraintCount m_ListLayout m_customLayout m_ControllChildSize m_CellSize m_DataCount m_WaitCreateCount m_IsCacheItem m_RecycleDeActive m_Spacing m_Template m_TemplateAsset m_IsBatch
 ---@class XGUI.XListView: XGUI.XView
 ---@field xScrollRect XGUI.XScrollRect?
@@ -3998,47 +4643,50 @@ XGUI.XListTreeView.Layout = {
 ---@field verticalSpacing number
 ---@field dataCount integer
 ---@field velocity Engine.Vector2
----@field GloablFrameCreateCount integer # static
----@field listItems table<integer, XGUI.XListView.ListItemRenderer?> # read-only
----@field scrollOffset Engine.Vector2 # read-only
----@field content Engine.Transform? # read-only
----@field viewRect Engine.Transform? # read-only
+---@field GloablFrameCreateCount integer # A creation budget for every list that has none of its own. [static]
+---@field listItems table<integer, XGUI.XListView.ListItemRenderer?> # [read-only]
+---@field scrollOffset Engine.Vector2 # [read-only]
+---@field content Engine.Transform? # [read-only]
+---@field viewRect Engine.Transform? # [read-only]
 ---@field onCreateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
 ---@field onUpdateRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
 ---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
 ---@field onRecycleRenderer Callback|fun(arg1: XGUI.XListView.ListItemRenderer)|nil
 ---@field onRecycleRendererLua Callback|fun(arg1: integer)|nil
----@field onUpdatePost Callback|fun(arg1: integer)|nil
+---@field onUpdatePost Callback|fun(arg1: integer)|nil # After each layout, with 0.
 ---@field Update fun(self: XGUI.XListView)
----@field GetItemRenderer fun(self: XGUI.XListView, index: integer): XGUI.XListView.ListItemRenderer?
+---@field GetItemRenderer fun(self: XGUI.XListView, index: integer): XGUI.XListView.ListItemRenderer? # The items that show a row now; those pooled or still to be made are not among them.
 ---@field GetItemByInstanceId fun(self: XGUI.XListView, instanceID: integer): XGUI.XListView.ListItemRenderer?
----@field GetItemPositionByIndex fun(self: XGUI.XListView, index: integer): Engine.Vector2
----@field ScrollToIndex fun(self: XGUI.XListView, index: integer, smoothTime: number, center: boolean)
+---@field GetItemPositionByIndex fun(self: XGUI.XListView, index: integer): Engine.Vector2 # The content position that puts a row at the top left of the view.
+---@field ScrollToIndex fun(self: XGUI.XListView, index: integer, smoothTime: number, center: boolean) # Glides to a row, once the pending layout, if any, has sized the content.
 ---@field LoadTemplateAsset fun(self: XGUI.XListView)
----@field ForceRefresh fun(self: XGUI.XListView)
----@field ClearAll fun(self: XGUI.XListView)
+---@field ForceRefresh fun(self: XGUI.XListView) # Lays out and binds every row in view again, in the next frame.
+---@field ClearAll fun(self: XGUI.XListView) # Destroys every item object, firing nothing; rows come back at the next layout.
 XGUI.XListView = {}
 
+---The axis along which a custom layout scrolls to an index.
 ---@enum XGUI.XListView.CustomLayout
 XGUI.XListView.CustomLayout = {
     Horizontal = 0,
     Vertical = 1,
 }
 
+---What the grid's count counts.
 ---@enum XGUI.XListView.GridConstraint
 XGUI.XListView.GridConstraint = {
     ColumnCount = 0,
     RowCount = 1,
 }
 
+---One item of a list: the data row it shows, and the object that shows it. Scripts key their state for an item by `instanceID`, which stays with the object when it shows another row.
 ---@class XGUI.XListView.ListItemRenderer
----@field index integer # read-only
----@field instanceID integer # read-only
----@field sceneNode Engine.SceneNode? # read-only
----@field transform Engine.Transform? # read-only
----@field offset Engine.Vector2
+---@field index integer # [read-only]
+---@field instanceID integer # [read-only]
+---@field sceneNode Engine.SceneNode? # [read-only]
+---@field transform Engine.Transform? # [read-only]
+---@field offset Engine.Vector2 # Where a list means to place it; a list that waits to make the object keeps it here.
 ---@field SetData fun(self: XGUI.XListView.ListItemRenderer, index: integer, sceneNode: Engine.SceneNode?)
----@field Destroy fun(self: XGUI.XListView.ListItemRenderer)
+---@field Destroy fun(self: XGUI.XListView.ListItemRenderer) # Destroys its object, at the end of the frame.
 ---@overload fun(): XGUI.XListView.ListItemRenderer?
 XGUI.XListView.ListItemRenderer = {}
 
@@ -4050,10 +4698,11 @@ XGUI.XListView.ListLayout = {
     Custom = 3,
 }
 
+---Brings the item nearest the middle of its list's view into the middle once a drag ends, or once the motion that the drag left dies out: a carousel of choices.
 ---Stored fields: enabled isInertia m_Crossvalue
 ---@class XGUI.XListViewCenter: Engine.Component
----@field isInertia boolean
----@field m_Crossvalue number
+---@field isInertia boolean # Waits for the motion to die out; without it, the ends of the list can be centred too.
+---@field m_Crossvalue number # Where across an item its middle is taken, as a share of its width.
 ---@field OnCenterCallBack Callback|fun(arg1: integer)|nil
 ---@field ScrollToIndex fun(self: XGUI.XListViewCenter, index: integer, smoothTime: number)
 ---@field Getm_ToIndex fun(self: XGUI.XListViewCenter): integer
@@ -4061,56 +4710,63 @@ XGUI.XListView.ListLayout = {
 ---@field OnEndDrag fun(self: XGUI.XListViewCenter, eventData: Engine.PointerEvent)
 XGUI.XListViewCenter = {}
 
+---Plays short-lived effects over the items of the list on its node, one row after another. The effect templates are loaded by name, and their objects pooled by name.
 ---Stored fields: enabled m_Objects m_EffectNameList isPrestrain
 ---@class XGUI.XListViewEffect: XGUI.XView
----@field m_EffectNameList (string)[]
+---@field m_EffectNameList (string)[] # Effect templates to load at the start, if `isPrestrain`.
 ---@field isPrestrain boolean
----@field PlayAnim fun(self: XGUI.XListViewEffect, EffectName: string, idxTable: table?, lifeStep: number, timeStep: number)
----@field StopAnim fun(self: XGUI.XListViewEffect)
+---@field PlayAnim fun(self: XGUI.XListViewEffect, EffectName: string, idxTable: table?, lifeStep: number, timeStep: number) # Plays `EffectName` over each row that `idxTable` holds, `timeStep` seconds apart, each for `lifeStep` seconds. It cancels the rows that an earlier play has not reached yet.
+---@field StopAnim fun(self: XGUI.XListViewEffect) # Ends every play and load; every effect object goes back to its pool.
 XGUI.XListViewEffect = {}
 
+---One effect object that a list plays over an item for a while, then hands back to its pool.
 ---@class XGUI.XListViewEffect.EffectItem
----@field go Engine.SceneNode? # read-only
----@field trans Engine.Transform? # read-only
----@field TimeLife number # read-only
+---@field go Engine.SceneNode? # [read-only]
+---@field trans Engine.Transform? # [read-only]
+---@field TimeLife number # [read-only]
 ---@field Recycle fun(self: XGUI.XListViewEffect.EffectItem)
 ---@field StopAnim fun(self: XGUI.XListViewEffect.EffectItem)
 ---@field Destroy fun(self: XGUI.XListViewEffect.EffectItem)
 XGUI.XListViewEffect.EffectItem = {}
 
+---A view that places one copy of a template under itself: one placed in its own template, or one that it loads by asset name.
 ---Stored fields: enabled m_Objects m_Template m_TemplateAsset
 ---@class XGUI.XLoader: XGUI.XView
 ---@field onCreateRenderer Callback|fun(arg1: XGUI.XLoader.LoaderItemRenderer?)|nil
 ---@field onUpdateRendererLua Callback|fun()|nil
 ---@field render XGUI.XLoader.LoaderItemRenderer?
 ---@field templateAsset string
----@field StartLoad fun(self: XGUI.XLoader)
+---@field StartLoad fun(self: XGUI.XLoader) # Loads the template unless it has one or is loading it; a failed load may be tried again.
 ---@field ForceRefresh fun(self: XGUI.XLoader)
 XGUI.XLoader = {}
 
+---The copy that a loader has made.
 ---@class XGUI.XLoader.LoaderItemRenderer
----@field instanceID integer # read-only
----@field sceneNode Engine.SceneNode? # read-only
----@field transform Engine.Transform? # read-only
+---@field instanceID integer # [read-only]
+---@field sceneNode Engine.SceneNode? # [read-only]
+---@field transform Engine.Transform? # [read-only]
 ---@field SetData fun(self: XGUI.XLoader.LoaderItemRenderer, sceneNode: Engine.SceneNode)
 ---@field Destroy fun(self: XGUI.XLoader.LoaderItemRenderer)
 XGUI.XLoader.LoaderItemRenderer = {}
 
+---Toasts that pop in: each grows past its size and settles, then rises like any other.
 ---Stored fields: enabled m_Objects m_Template m_StopPos m_ExitPos m_StartPos m_OffsetPos m_Space m_FastSpeed m_SlowSpeed m_VisibleNum
 ---@class XGUI.XMagicalAlert: XGUI.XAlert
----@field ShowAlert fun(self: XGUI.XMagicalAlert, context: string)
+---@field ShowAlert fun(self: XGUI.XMagicalAlert, context: string) # Only this queue shows on a magical alert; the base class's `ShowAlert` is not read.
 XGUI.XMagicalAlert = {}
 
+---An invisible area that still catches the pointer: it draws nothing and is never rebuilt.
 ---Stored fields: enabled color material raycastTarget maskable
 ---@class XGUI.XNoDrawingView: Engine.Graphic
 ---@field SetMaterialDirty fun(self: XGUI.XNoDrawingView)
 ---@field SetVerticesDirty fun(self: XGUI.XNoDrawingView)
 XGUI.XNoDrawingView = {}
 
+---A plain button that also reports a long press, after which the release is not a click.
 ---Stored fields: enabled interactable transition targetGraphic colors sprites m_longPressTime
 ---@class XGUI.XNormalButton: Engine.Button
 ---@field longPressTime number
----@field longCalled boolean
+---@field longCalled boolean # Whether the long press has fired since the pointer went down.
 ---@field onLongClickHandler Callback|fun()|nil
 ---@field onPointerDown Callback|fun()|nil
 ---@field onPointerUp Callback|fun()|nil
@@ -4124,15 +4780,17 @@ XGUI.XNoDrawingView = {}
 ---@field ClearEvent fun(self: XGUI.XNormalButton)
 XGUI.XNormalButton = {}
 
+---Folds the page mesh beside it over, and fades it out, through its material's shader.
 ---Stored fields: enabled m_FoldTime m_warp m_FadeTime
 ---@class XGUI.XPageTurn: Engine.Component
 ---@field alphaColor Engine.Color
 ---@field Angle number
----@field Init fun(self: XGUI.XPageTurn)
----@field DoRotate fun(self: XGUI.XPageTurn, callback: Callback|fun()|nil)
+---@field Init fun(self: XGUI.XPageTurn) # Takes the first material of the mesh renderer beside it.
+---@field DoRotate fun(self: XGUI.XPageTurn, callback: Callback|fun()|nil) # Folds from 0 to 180 degrees, then calls back.
 ---@field DoFade fun(self: XGUI.XPageTurn)
 XGUI.XPageTurn = {}
 
+---Pops its node in, holds it, and pops it out again, then calls back.
 ---Stored fields: enabled bigduration norduration minayduration delayduration callduration maxVector3 norVector3 minVector3
 ---@class XGUI.XPointMagic: Engine.Component
 ---@field bigduration number
@@ -4143,9 +4801,10 @@ XGUI.XPageTurn = {}
 ---@field maxVector3 Engine.Vector3
 ---@field norVector3 Engine.Vector3
 ---@field minVector3 Engine.Vector3
----@field PlayMagicAnim fun(self: XGUI.XPointMagic, callback: Callback|fun()|nil)
+---@field PlayMagicAnim fun(self: XGUI.XPointMagic, callback: Callback|fun()|nil) # The callback comes `callduration` seconds of real time after the node has gone.
 XGUI.XPointMagic = {}
 
+---A bar that shows a value by a mask's size, an image's fill and a label. The value is set at once, tweened in whole numbers with a queue of waiting runs, or stepped each frame.
 ---Stored fields: enabled maxValue minValue viewValue _value label processImg EaseType style direction m_MaskRect
 ---@class XGUI.XProgress: Engine.Component
 ---@field maxValue number
@@ -4158,26 +4817,29 @@ XGUI.XPointMagic = {}
 ---@field direction XGUI.Direction
 ---@field onProgress Callback|fun()|nil
 ---@field onProgressEnd Callback|fun()|nil
----@field StopAnim fun(self: XGUI.XProgress)
----@field setValue fun(self: XGUI.XProgress, value: number)
+---@field StopAnim fun(self: XGUI.XProgress) # Stops the run under way; stepping and the waiting runs are left.
+---@field setValue fun(self: XGUI.XProgress, value: number) # Clamps to the range.
 ---@field getValue fun(self: XGUI.XProgress): number
----@field getPercentage fun(self: XGUI.XProgress): number
----@field startProgress fun(self: XGUI.XProgress, value: number, step: number)
----@field runProgress2 fun(self: XGUI.XProgress, value: number, duration: number)
----@field runProgress fun(self: XGUI.XProgress, value: number, duration: number)
+---@field getPercentage fun(self: XGUI.XProgress): number # 0 for a bar without a range.
+---@field startProgress fun(self: XGUI.XProgress, value: number, step: number) # Adds `step` once a frame until the fraction of `value` is reached.
+---@field runProgress2 fun(self: XGUI.XProgress, value: number, duration: number) # Runs at once, or waits its turn while a run is under way.
+---@field runProgress fun(self: XGUI.XProgress, value: number, duration: number) # Tweens to `value`; a bar whose minimum is not below its maximum does nothing.
 XGUI.XProgress = {}
 
+---A bar whose marker rides along the end of the filled length.
 ---Stored fields: enabled maxValue minValue viewValue _value label processImg EaseType style direction m_MaskRect content effect
 ---@class XGUI.XProgressEffect: XGUI.XProgress
 ---@field content Engine.Transform?
 ---@field effect Engine.Transform?
----@field setValue fun(self: XGUI.XProgressEffect, value: number)
+---@field setValue fun(self: XGUI.XProgressEffect, value: number) # A maximum of 0 is taken, and kept, as 1.
 XGUI.XProgressEffect = {}
 
+---A sliced image drawn as a three-part bar cut at its fill amount, so that its end caps keep their shape however short the bar is.
 ---Stored fields: enabled color material raycastTarget maskable sprite imageType fillCenter fillMethod fillOrigin fillClockwise fillAmount m_SpriteAssetName m_ImageUrl m_ChangeClearOld m_SetNativeSize m_Visible m_WaitFrame m_IsCanSortingMask
 ---@class XGUI.XProgressImage: XGUI.XImage
 XGUI.XProgressImage = {}
 
+---A bar that resizes its fill, with a rule for values that arrive during a run and a label in a format of the caller's choosing. A run to a lower value wraps round, as on a level-up.
 ---Stored fields: enabled progress_img bg_img label interval isShowMax m_playType m_easeType driction labeStyle m_duration m_maxValue m_value
 ---@class XGUI.XProgressSize: Engine.Component
 ---@field progress_img Engine.Image?
@@ -4188,10 +4850,10 @@ XGUI.XProgressImage = {}
 ---@field onProgress Callback|fun()|nil
 ---@field onProgressEnd Callback|fun()|nil
 ---@field onProgressDone Callback|fun()|nil
----@field InitUI fun(self: XGUI.XProgressSize)
----@field InitValue fun(self: XGUI.XProgressSize, tarVal: number, maxVal: number, duration?: number)
----@field SetText fun(self: XGUI.XProgressSize, str: string)
----@field SetValue fun(self: XGUI.XProgressSize, tarVal: number, maxVal: number, duration?: number, isAction?: boolean)
+---@field InitUI fun(self: XGUI.XProgressSize) # Once; a bar without `progress_img` is left unprepared.
+---@field InitValue fun(self: XGUI.XProgressSize, tarVal: number, maxVal: number, duration?: number) # Shows a value at once; `duration` is not used.
+---@field SetText fun(self: XGUI.XProgressSize, str: string) # {0} is the value and {1} the maximum.
+---@field SetValue fun(self: XGUI.XProgressSize, tarVal: number, maxVal: number, duration?: number, isAction?: boolean) # A maximum of 0 stands for the value itself, or 1.
 ---@field CleanWait fun(self: XGUI.XProgressSize)
 ---@field StopAnim fun(self: XGUI.XProgressSize)
 XGUI.XProgressSize = {}
@@ -4216,6 +4878,7 @@ XGUI.XProgressSize.PlayType = {
     OVERFLOW = 3,
 }
 
+---Scales its rectangle from one size to another, once or in loops.
 ---Stored fields: enabled startValue endValue m_ease duration delay loops loopType playAutomatically
 ---@class XGUI.XScaleTween: Engine.Component
 ---@field startValue Engine.Vector3
@@ -4226,65 +4889,71 @@ XGUI.XProgressSize.PlayType = {
 ---@field loops integer
 ---@field loopType Engine.LoopType
 ---@field playAutomatically boolean
----@field Play fun(self: XGUI.XScaleTween)
+---@field Play fun(self: XGUI.XScaleTween) # Starts again from `startValue`, after `delay`; a start still waiting is called off.
 ---@field DoPlay fun(self: XGUI.XScaleTween)
 ---@field ResetEx fun(self: XGUI.XScaleTween)
 ---@field Stop fun(self: XGUI.XScaleTween)
----@field SetPivot fun(self: XGUI.XScaleTween, fx: number, fy: number)
+---@field SetPivot fun(self: XGUI.XScaleTween, fx: number, fy: number) # Puts the pivot at (width / fx, height / fy) of the size delta.
 XGUI.XScaleTween = {}
 
+---Plays a sparkle wherever the player taps the interface, from a pool of copies of a template.
 ---Stored fields: enabled effectLifeTime intervalTime presetName
 ---@class XGUI.XScreenTouchEffect: Engine.Component
 ---@field effectLifeTime number
----@field intervalTime number
+---@field intervalTime number # Taps closer together than this make one sparkle.
 ---@field presetName string
----@field GetCurrentSelect fun(self: XGUI.XScreenTouchEffect): Engine.SceneNode?
+---@field GetCurrentSelect fun(self: XGUI.XScreenTouchEffect): Engine.SceneNode? # The topmost interface node under the mouse, or null.
 XGUI.XScreenTouchEffect = {}
 
+---A scroll rect that can glide to a place, and keeps arrows and a slider in step with itself.
 ---Stored fields: enabled content viewport horizontal vertical movementType elasticity inertia decelerationRate scrollSensitivity m_UpArrow m_DownArrow m_LeftArrow m_RightArrow m_VerticalSlider checkScrollValid PostionOffes UpLimit DownLimit
 ---@class XGUI.XScrollRect: Engine.ScrollRect
 ---@field checkScrollValid boolean
----@field PostionOffes number
----@field UpLimit number
+---@field PostionOffes number # How far the content last moved, glides aside. It tells a drag from a tap.
+---@field UpLimit number # The normalised positions from which the arrows towards each end hide.
 ---@field DownLimit number
 ---@field onBeginDrag Callback|fun()|nil
 ---@field onEndDrag Callback|fun()|nil
----@field ScrollToPosition fun(self: XGUI.XScrollRect, value: Engine.Vector2, smoothTime: number)
+---@field ScrollToPosition fun(self: XGUI.XScrollRect, value: Engine.Vector2, smoothTime: number) # Glides the content to an anchored position, on the unscaled clock, until a drag begins.
 ---@field ScrollToNextPage fun(self: XGUI.XScrollRect)
 ---@field ScrollToPrevPage fun(self: XGUI.XScrollRect)
----@field ScrollToTop fun(self: XGUI.XScrollRect, smoothTime: number)
+---@field ScrollToTop fun(self: XGUI.XScrollRect, smoothTime: number) # With a time of 0 these jump, and only vertically.
 ---@field ScrollToBottom fun(self: XGUI.XScrollRect, smoothTime: number)
 XGUI.XScrollRect = {}
 
+---An endless horizontal carousel. A few copies of one template stand on curves that map their time values to place, scale and opacity; those that leave one side come back on the other with the next index of a ring of `dataCount`. Every slide ends with an item centred at 0.5.
 ---Stored fields: enabled m_Objects PositionCurve ScaleCurve ApaCurve preset m_AnimaSpeed MaxScale m_Spacing m_StartValue dataCount
 ---@class XGUI.XScrollRollView: XGUI.XView
----@field Items (XGUI.XScrollRollView_Item?)[] # read-only
----@field CreatEvent Callback|fun(arg1: XGUI.XScrollRollView_Item?)|nil
----@field SelectEvent Callback|fun(arg1: XGUI.XScrollRollView_Item?)|nil
----@field ForceRefresh fun(self: XGUI.XScrollRollView)
----@field ScrollToIndex fun(self: XGUI.XScrollRollView, index: integer, speed: number)
----@field Check fun(self: XGUI.XScrollRollView, _v: number)
+---@field Items (XGUI.XScrollRollView_Item?)[] # [read-only]
+---@field CreatEvent Callback|fun(arg1: XGUI.XScrollRollView_Item?)|nil # Once for each copy, as it is made.
+---@field SelectEvent Callback|fun(arg1: XGUI.XScrollRollView_Item?)|nil # With the centred item, when a slide ends.
+---@field ForceRefresh fun(self: XGUI.XScrollRollView) # Gives the items the indices that follow the first's, and renders them all this frame.
+---@field ScrollToIndex fun(self: XGUI.XScrollRollView, index: integer, speed: number) # Slides the item of that data index to the centre; a speed of 0 takes the usual one.
+---@field Check fun(self: XGUI.XScrollRollView, _v: number) # Moves the items that a step of `v` has carried off one end of the ring to the other end.
 ---@field GetApa fun(self: XGUI.XScrollRollView, v: number): number
 ---@field GetPosition fun(self: XGUI.XScrollRollView, v: number): number
 ---@field GetScale fun(self: XGUI.XScrollRollView, v: number): number
 XGUI.XScrollRollView = {}
 
+---One item of a roll carousel: its place on the carousel's curves is its time value.
 ---Stored fields: enabled
 ---@class XGUI.XScrollRollView_Item: Engine.Component
 ---@field TimeValue number
 ---@field Index integer
----@field ScaleValue number # read-only
----@field UpdataRender Callback|fun()|nil
+---@field ScaleValue number # [read-only]
+---@field UpdataRender Callback|fun()|nil # When its data index has changed, and on every refresh.
 ---@field OnClick Callback|fun()|nil
----@field OnDrag Callback|fun()|nil
+---@field OnDrag Callback|fun()|nil # After every move.
 ---@field onDestroy Callback|fun()|nil
 XGUI.XScrollRollView_Item = {}
 
+---Toasts in two-colour text that bounce in and leave on a fixed beat, whatever `DelayTime` says.
 ---Stored fields: enabled m_Objects m_Template m_StopPos m_ExitPos m_StartPos m_OffsetPos m_Space m_FastSpeed m_SlowSpeed m_VisibleNum
 ---@class XGUI.XSideAlert: XGUI.XAlert
----@field ShowAlert fun(self: XGUI.XSideAlert, context: string, topColor: Engine.Color, bottomColor: Engine.Color, outLineColor: Engine.Color, shadowColor: Engine.Color)
+---@field ShowAlert fun(self: XGUI.XSideAlert, context: string, topColor: Engine.Color, bottomColor: Engine.Color, outLineColor: Engine.Color, shadowColor: Engine.Color) # The outline and shadow colours are taken and not applied: the toast keeps its text's own.
 XGUI.XSideAlert = {}
 
+---Slides its rectangle from the anchored position of one marker to that of another.
 ---Stored fields: enabled animCurve m_easeType m_ease startPos endPos duration delay playAutomatically
 ---@class XGUI.XSimpleMove: Engine.Component
 ---@field m_easeType XGUI.XSimpleMove.EaseType
@@ -4294,7 +4963,7 @@ XGUI.XSideAlert = {}
 ---@field duration number
 ---@field delay number
 ---@field playAutomatically boolean
----@field Play fun(self: XGUI.XSimpleMove, callback: Callback|fun()|nil)
+---@field Play fun(self: XGUI.XSimpleMove, callback: Callback|fun()|nil) # From `startPos` at once; towards `endPos` after `delay`, wherever that marker is then.
 ---@field ResetEx fun(self: XGUI.XSimpleMove)
 ---@field Stop fun(self: XGUI.XSimpleMove)
 XGUI.XSimpleMove = {}
@@ -4305,6 +4974,7 @@ XGUI.XSimpleMove.EaseType = {
     animCurve = 2,
 }
 
+---Moves and fades an element, and by default its children, in the shader: every element of one group shares a material, so a change of speed shows on all of them.
 ---Stored fields: enabled m_GroupName m_IncludeChild m_Graphic m_OffsetX m_OffsetY m_SpeedMove m_SpeedFade
 ---@class XGUI.XSimpleTween: Engine.Component
 ---@field material Engine.Material?
@@ -4312,11 +4982,11 @@ XGUI.XSimpleMove.EaseType = {
 ---@field speedFade number
 ---@field offsetX number
 ---@field offsetY number
----@field tweenType XGUI.XSimpleTween.TweenType
+---@field tweenType XGUI.XSimpleTween.TweenType # The last type asked for; it only stops the motion that it does not use.
 ---@field InitMaterial fun(self: XGUI.XSimpleTween)
 ---@field UpdateTweenMaterial fun(self: XGUI.XSimpleTween)
----@field CheckMaterial fun(self: XGUI.XSimpleTween)
----@field GenNewMaterial fun(self: XGUI.XSimpleTween): Engine.Material?
+---@field CheckMaterial fun(self: XGUI.XSimpleTween) # Puts the group's material on the graphics, unless they have it already.
+---@field GenNewMaterial fun(self: XGUI.XSimpleTween): Engine.Material? # The group's material, made when it has none or its own was destroyed; null without the shader.
 XGUI.XSimpleTween = {}
 
 ---@enum XGUI.XSimpleTween.TweenType
@@ -4326,6 +4996,7 @@ XGUI.XSimpleTween.TweenType = {
     Fade = 2,
 }
 
+---Grows or shrinks its rectangle's size from one value to another.
 ---Stored fields: enabled m_ease startValue endValue duration playAutomatically delay
 ---@class XGUI.XSizeDataTween: Engine.Component
 ---@field m_ease Engine.Ease
@@ -4339,94 +5010,106 @@ XGUI.XSimpleTween.TweenType = {
 ---@field Stop fun(self: XGUI.XSizeDataTween)
 XGUI.XSizeDataTween = {}
 
+---A slider that scripts can also move without its listeners hearing of it.
 ---Stored fields: enabled interactable transition targetGraphic colors sprites value minValue maxValue direction fillRect handleRect wholeNumbers
 ---@class XGUI.XSlider: Engine.Slider
 ---@field Value2 number
 XGUI.XSlider = {}
 
+---Draws an effect, or a piece of interface, at an offset from the enclosing canvas's order. The order is applied at the start, by each setter and on request; it does not follow by itself.
 ---Stored fields: enabled m_sortingOrder m_isUI
 ---@class XGUI.XSortingOrder: FXBehaviour
 ---@field sortingOrder integer
----@field isUI boolean
----@field CacheRenderers (Engine.Renderer?)[] # read-only
----@field CacheRenderer Engine.Renderer? # read-only
+---@field isUI boolean # Whether the node gets a canvas of its own, instead of its renderers being ordered.
+---@field CacheRenderers (Engine.Renderer?)[] # [read-only]
+---@field CacheRenderer Engine.Renderer? # [read-only]
 ---@field Start fun(self: XGUI.XSortingOrder)
----@field UpdateSortingOrder fun(self: XGUI.XSortingOrder)
----@field GetRootCanvas fun(self: XGUI.XSortingOrder): Engine.Canvas?
+---@field UpdateSortingOrder fun(self: XGUI.XSortingOrder) # Also takes in the renderers that were added since they were collected.
+---@field GetRootCanvas fun(self: XGUI.XSortingOrder): Engine.Canvas? # The nearest canvas above this node, not the outermost.
 XGUI.XSortingOrder = {}
 
+---Limits its node's sprite mask to the orders just above the enclosing canvas's.
 ---Stored fields: enabled
 ---@class XGUI.XSpriteMaskOrder: FXBehaviour
----@field UpdateSortingOrder fun(self: XGUI.XSpriteMaskOrder)
----@field GetRootCanvas fun(self: XGUI.XSpriteMaskOrder): Engine.Canvas?
+---@field UpdateSortingOrder fun(self: XGUI.XSpriteMaskOrder) # Also runs at the start. Throws when the node has no sprite mask.
+---@field GetRootCanvas fun(self: XGUI.XSpriteMaskOrder): Engine.Canvas? # The nearest canvas above this node, not the outermost.
 XGUI.XSpriteMaskOrder = {}
 
+---A row of stars, or any marks, laid out by a stored layout for each count, and pooled.
 ---Stored fields: enabled template emptyBg points m_StarNum
 ---@class XGUI.XStarsGroup: Engine.Component
 ---@field starNum integer
 XGUI.XStarsGroup = {}
 
+---An accordion of tabs stacked from the top. Opening one slides the tabs below it to the bottom and shows the child list under it; closing slides them all back.
 ---Stored fields: enabled m_Objects m_templateItem m_listViewRect
 ---@class XGUI.XTabListView: XGUI.XView
----@field originPosList (Engine.Vector2)[] # read-only
----@field listViewPosList (Engine.Vector2)[] # read-only
----@field animPosList (Engine.Vector2)[] # read-only
+---@field originPosList (Engine.Vector2)[] # [read-only]
+---@field listViewPosList (Engine.Vector2)[] # [read-only]
+---@field animPosList (Engine.Vector2)[] # [read-only]
 ---@field onCreateRenderer Callback|fun(arg1: XGUI.XTabListView.XTabItemRenderer?)|nil
----@field onUpdateRendererLua Callback|fun(arg1: integer)|nil
----@field onRefresh Callback|fun()|nil
+---@field onUpdateRendererLua Callback|fun(arg1: integer)|nil # With the instance id of the tab's node.
+---@field onRefresh Callback|fun()|nil # When an opened tab's child list has been placed.
 ---@field totalCount integer
----@field ForceRefresh fun(self: XGUI.XTabListView)
+---@field ForceRefresh fun(self: XGUI.XTabListView) # Builds the tabs the first time, and later has each of them rendered again.
 ---@field OpenExpanded fun(self: XGUI.XTabListView, index: integer)
 ---@field CloseExpanded fun(self: XGUI.XTabListView)
 ---@field DoKillAnim fun(self: XGUI.XTabListView)
 XGUI.XTabListView = {}
 
+---One tab.
 ---@class XGUI.XTabListView.XTabItemRenderer
----@field index integer # read-only
----@field instanceID integer # read-only
----@field sceneNode Engine.SceneNode? # read-only
----@field transform Engine.Transform? # read-only
+---@field index integer # [read-only]
+---@field instanceID integer # [read-only]
+---@field sceneNode Engine.SceneNode? # [read-only]
+---@field transform Engine.Transform? # [read-only]
 ---@field SetData fun(self: XGUI.XTabListView.XTabItemRenderer, index: integer, sceneNode: Engine.SceneNode)
----@field MoveAnim fun(self: XGUI.XTabListView.XTabItemRenderer, targetPos: Engine.Vector2, callback: Callback|fun()|nil)
+---@field MoveAnim fun(self: XGUI.XTabListView.XTabItemRenderer, targetPos: Engine.Vector2, callback: Callback|fun()|nil) # Slides the tab's rectangle there; `onDone` follows unless the slide is cut short.
 ---@field DoKillAnim fun(self: XGUI.XTabListView.XTabItemRenderer)
 ---@field Destroy fun(self: XGUI.XTabListView.XTabItemRenderer)
 XGUI.XTabListView.XTabItemRenderer = {}
 
+---A view of a tab's own page; templates carry it by this type.
 ---Stored fields: enabled m_Objects
 ---@class XGUI.XTabView: XGUI.XView
 XGUI.XTabView = {}
 
+---The framework's text: a fixed string by text id, blanks that never break, and a gray look.
 ---Stored fields: enabled color material raycastTarget maskable text font fontSize lineSpacing richText alignment alignByGeometry horizontalOverflow verticalOverflow isStatic languageId defaultColor m_IsCanSortingMask
 ---@class XGUI.XText: Engine.Text
 ---@field isStatic boolean
 ---@field languageId integer
 ---@field defaultColor Engine.Color
----@field OutLine Engine.Outline? # read-only
----@field GradientEffect GradientEffect? # read-only
+---@field OutLine Engine.Outline? # [read-only]
+---@field GradientEffect GradientEffect? # [read-only]
 ---@field SetGray fun(self: XGUI.XText, res: boolean)
 XGUI.XText = {}
 
+---An image that repeats its sprite over a grid of columns and rows, sizes itself to the grid, and can shift the tiles towards their neighbours so that they overlap.
 ---Stored fields: enabled color material raycastTarget maskable sprite imageType fillCenter fillMethod fillOrigin fillClockwise fillAmount m_SpriteAssetName m_ImageUrl m_ChangeClearOld m_SetNativeSize m_Visible m_WaitFrame m_IsCanSortingMask m_adjustOffset m_overrideSpriteSize m_column m_row
 ---@class XGUI.XTiledImage: XGUI.XImage
 ---@field AdjustOffset Engine.Vector2
----@field OverrideSpriteSize Engine.Vector2
+---@field OverrideSpriteSize Engine.Vector2 # While unset, reading it takes the shown sprite's size for good.
 ---@field Column number
 ---@field Row number
----@field CalculateRect fun(self: XGUI.XTiledImage)
+---@field CalculateRect fun(self: XGUI.XTiledImage) # Sizes the rectangle to the grid.
 XGUI.XTiledImage = {}
 
+---The engine's toggle, whose listeners go when it is destroyed or when a script asks.
 ---Stored fields: enabled interactable transition targetGraphic colors sprites isOn graphic group fadeDuration
 ---@class XGUI.XToggle: Engine.Toggle
 ---@field ClearEvent fun(self: XGUI.XToggle)
 XGUI.XToggle = {}
 
+---A click that counts only when the pointer moved no farther than `distance` since its press.
 ---Stored fields: enabled distance
 ---@class XGUI.XTouchClick: Engine.Component
 ---@field onClick Callback|fun(arg1: Engine.PointerEvent)|nil
----@field distance number
+---@field distance number # In screen pixels; -1 for no limit.
 ---@field OnPointerClick fun(self: XGUI.XTouchClick, event: Engine.PointerEvent)
 XGUI.XTouchClick = {}
 
+---Reports each step of a drag, and at its end whether it went up or down.
 ---Stored fields: enabled
 ---@class XGUI.XTouchDrag: Engine.Component
 ---@field onDrag Callback|fun(arg1: Engine.PointerEvent)|nil
@@ -4436,6 +5119,7 @@ XGUI.XTouchClick = {}
 ---@field OnEndDrag fun(self: XGUI.XTouchDrag, event: Engine.PointerEvent)
 XGUI.XTouchDrag = {}
 
+---Scripts know these numbers; the sideways two are never reported.
 ---@enum XGUI.XTouchDrag.DragDir
 XGUI.XTouchDrag.DragDir = {
     None = 0,
@@ -4445,28 +5129,33 @@ XGUI.XTouchDrag.DragDir = {
     Right = 4,
 }
 
+---Turns a target about its own vertical axis as the pointer is dragged sideways.
 ---Stored fields: enabled target speed time ease
 ---@class XGUI.XTouchRotTarget: Engine.Component
 ---@field target Engine.Transform?
----@field speed number
----@field time number
+---@field speed number # Degrees per pixel of sideways movement.
+---@field time number # Seconds of each step's turn.
 ---@field ease Engine.Ease
----@field OnDrag fun(self: XGUI.XTouchRotTarget, event: Engine.PointerEvent)
+---@field OnDrag fun(self: XGUI.XTouchRotTarget, event: Engine.PointerEvent) # Each drag step adds its own turn, on top of those still running.
 XGUI.XTouchRotTarget = {}
 
+---Gives the button of a tree row the look of a parent row or of a child row.
 ---Stored fields: enabled m_XButton m_Normal m_NormalSelect m_NormalLabel m_ChildNormal m_ChildNormalSelect m_ChildLabel
 ---@class XGUI.XTreeNode: Engine.Component
 ---@field ChangeState fun(self: XGUI.XTreeNode, hasChild: boolean)
 XGUI.XTreeNode = {}
 
+---A list view by another name, for the templates that use it.
 ---Stored fields: enabled m_Objects m_ScrollRect m_GridConstraint m_GridConstraintCount m_ListLayout m_customLayout m_ControllChildSize m_CellSize m_DataCount m_WaitCreateCount m_IsCacheItem m_RecycleDeActive m_Spacing m_Template m_TemplateAsset m_IsBatch
 ---@class XGUI.XTreeView: XGUI.XListView
 XGUI.XTreeView = {}
 
+---In store-review mode, shows the review pictures of the images below it.
 ---Stored fields: enabled
 ---@class XGUI.XVerifyImageGroup: Engine.Component
 XGUI.XVerifyImageGroup = {}
 
+---Plays a video, loaded by asset name or given by address, into a raw image through a texture of the image's size.
 ---Stored fields: enabled videoPlayer rawImage assetName
 ---@class XGUI.XVideoHelper: Engine.Component
 ---@field videoPlayer Engine.VideoPlayer?
@@ -4475,52 +5164,55 @@ XGUI.XVerifyImageGroup = {}
 ---@field videoCompleted Callback|fun()|nil
 ---@field videoPrepared Callback|fun()|nil
 ---@field onComplete Callback|fun()|nil
----@field assetLoader AssetManagement.AssetInternalLoader? # read-only
----@field Url fun(self: XGUI.XVideoHelper, url: string, errorFun: Callback|fun()|nil)
----@field LoadAsset fun(self: XGUI.XVideoHelper, name: string)
+---@field assetLoader AssetManagement.AssetInternalLoader? # [read-only]
+---@field Url fun(self: XGUI.XVideoHelper, url: string, errorFun: Callback|fun()|nil) # Plays from an address; `errorFun` hears once of a failure.
+---@field LoadAsset fun(self: XGUI.XVideoHelper, name: string) # Loads the clip; `onComplete` fires when that is over, whether it worked or not.
 ---@field Play fun(self: XGUI.XVideoHelper)
----@field Pause fun(self: XGUI.XVideoHelper)
+---@field Pause fun(self: XGUI.XVideoHelper) # Goes back to the beginning too, so the next `Play` starts over; scripts rely on that.
 ---@field Stop fun(self: XGUI.XVideoHelper)
----@field Release fun(self: XGUI.XVideoHelper)
+---@field Release fun(self: XGUI.XVideoHelper) # Gives the clip back to the asset cache.
 XGUI.XVideoHelper = {}
 
+---Hands a script the named parts of a screen, and strips their listeners when the screen ends. A subclass that overrides a step or `ClearEvent` calls this class's too.
 ---Stored fields: enabled m_Objects
 ---@class XGUI.XView: Engine.Component
----@field objects EngineObjectStructure # read-only
----@field onDestroy Callback|fun()|nil
----@field InitInject fun(self: XGUI.XView, tab: table?)
----@field Get fun(self: XGUI.XView, name: string): Engine.Object?
+---@field objects EngineObjectStructure # [read-only]
+---@field onDestroy Callback|fun()|nil # Fires once at most, in the first `ClearEvent`.
+---@field InitInject fun(self: XGUI.XView, tab: table?) # Sets a field of `table` for each binding; of two with one name, the last holds.
+---@field Get fun(self: XGUI.XView, name: string): Engine.Object? # The component of the first binding of that name.
 ---@field ClearEvent fun(self: XGUI.XView)
----@field Start fun(self: XGUI.XView)
----@field OnDestroy fun(self: XGUI.XView)
+---@field Start fun(self: XGUI.XView) # Once, before the first frame step.
+---@field OnDestroy fun(self: XGUI.XView) # Scripts can call it too, so it may run twice.
 XGUI.XView = {}
 
+---A set of named sub-panels, each loaded by asset name and placed under its own parent when the set is enabled.
 ---Stored fields: enabled
 ---@class XGUI.XViewPanels: Engine.Component
 ---@field onPanelInit Callback|fun(arg1: string, arg2: Engine.SceneNode?)|nil
----@field AddPanel fun(self: XGUI.XViewPanels, name: string, assetName: string, parent: Engine.Transform?): boolean
----@field EnabledDisablePanel fun(self: XGUI.XViewPanels, isEnabled: boolean)
----@field Clear fun(self: XGUI.XViewPanels)
+---@field AddPanel fun(self: XGUI.XViewPanels, name: string, assetName: string, parent: Engine.Transform?): boolean # Refuses, and logs, a name that is already registered. Loads nothing by itself.
+---@field EnabledDisablePanel fun(self: XGUI.XViewPanels, isEnabled: boolean) # Enabling loads the panels that have no instance yet; disabling abandons loads under way.
+---@field Clear fun(self: XGUI.XViewPanels) # Gives back every instance and forgets every panel.
 XGUI.XViewPanels = {}
 
 ---@class XGUI.XViewPanels.PanelInfo
----@field panelName string # read-only
----@field assetName string # read-only
----@field sceneNode Engine.SceneNode? # read-only
----@field parentTransform Engine.Transform? # read-only
+---@field panelName string # [read-only]
+---@field assetName string # [read-only]
+---@field sceneNode Engine.SceneNode? # Null until loaded. [read-only]
+---@field parentTransform Engine.Transform? # [read-only]
 XGUI.XViewPanels.PanelInfo = {}
 
+---Shows one of several named views at a time. Each is loaded by its name the first time it is asked for, and kept; the others are moved out of sight or onto the hidden layer.
 ---Stored fields: enabled m_LoadType m_FadeTween m_WaitComplete m_TweenTime m_ActiveType
 ---@class XGUI.XViewport: Engine.Component
 ---@field onChange Callback|fun(arg1: string, arg2: Engine.SceneNode?)|nil
----@field loading boolean # read-only
----@field lastView string # read-only
+---@field loading boolean # [read-only]
+---@field lastView string # [read-only]
 ---@field fadeTween boolean
----@field waitComplete boolean
+---@field waitComplete boolean # With a fade, report the change once the new view has faded in.
 ---@field TweenTime number
 ---@field activeType XGUI.XViewport.ActiveType
 ---@field activeView string
----@field GetViewInfo fun(self: XGUI.XViewport, name: string?): XGUI.XViewport.ViewportInfo?
+---@field GetViewInfo fun(self: XGUI.XViewport, name: string?): XGUI.XViewport.ViewportInfo? # Null for a name never asked for.
 XGUI.XViewport = {}
 
 ---@enum XGUI.XViewport.ActiveType
@@ -4536,28 +5228,30 @@ XGUI.XViewport.LoadType = {
 }
 
 ---@class XGUI.XViewport.ViewportInfo
----@field AssetName string # read-only
----@field SceneNode Engine.SceneNode? # read-only
----@field RectTransform Engine.Transform? # read-only
----@field CanvasGroup Engine.CanvasGroup? # read-only
+---@field AssetName string # The view's name, which is also its asset name or resource path. [read-only]
+---@field SceneNode Engine.SceneNode? # [read-only]
+---@field RectTransform Engine.Transform? # [read-only]
+---@field CanvasGroup Engine.CanvasGroup? # Added the first time it is asked for. [read-only]
 XGUI.XViewport.ViewportInfo = {}
 
+---A radio-style toggle that can also be switched off, so that its group may have none on.
 ---Stored fields: enabled m_IsOn m_Group
 ---@class XGUI.XVoiceToggle: Engine.Component
 ---@field isOn boolean
 ---@field group XGUI.XVoiceToggleGroup?
 ---@field OnValueChange Callback|fun()|nil
----@field ChageValue fun(self: XGUI.XVoiceToggle)
+---@field ChageValue fun(self: XGUI.XVoiceToggle) # Switches this one over and the rest of the group off. Scripts and templates call it.
 ---@field SwitchOff fun(self: XGUI.XVoiceToggle)
 ---@field SwitchOn fun(self: XGUI.XVoiceToggle)
 ---@field OnDisable fun(self: XGUI.XVoiceToggle)
 XGUI.XVoiceToggle = {}
 
+---The toggles below one node, of which at most one is on.
 ---Stored fields: enabled
 ---@class XGUI.XVoiceToggleGroup: Engine.Component
----@field NotifyToggleOn fun(self: XGUI.XVoiceToggleGroup, toggle: XGUI.XVoiceToggle?)
+---@field NotifyToggleOn fun(self: XGUI.XVoiceToggleGroup, toggle: XGUI.XVoiceToggle?) # Switches `toggle` over and every other toggle off.
 ---@field AddToggle fun(self: XGUI.XVoiceToggleGroup, toggle: XGUI.XVoiceToggle?)
----@field OnDisable fun(self: XGUI.XVoiceToggleGroup)
+---@field OnDisable fun(self: XGUI.XVoiceToggleGroup) # The toggles join again when they are next enabled.
 XGUI.XVoiceToggleGroup = {}
 
 XGame = {}
@@ -4566,61 +5260,67 @@ XGame.Fight = {}
 
 XGame.Fight.Util = {}
 
+---Bezier curves over plane points, evaluated by time or sampled into a list.
 ---@class XGame.Fight.Util.BezierUtil2D
----@field Bezier fun(t: number, p: (Engine.Vector2)[]): Engine.Vector3
----@field Bezier2D fun(curTime: number, totalTime: number, p: (Engine.Vector2)[]): Engine.Vector2
----@field Bezier2D fun(p: (Engine.Vector2)[], totalNum: number, corners: (Engine.Vector2)[]?): (Engine.Vector2)[]
+---@field Bezier fun(t: number, p: (Engine.Vector2)[]): Engine.Vector3 # The point at `t`, with z = 0.
+---@field Bezier2D fun(curTime: number, totalTime: number, p: (Engine.Vector2)[]): Engine.Vector2 # The point at `min(curTime, totalTime) / totalTime`; a `totalTime` of 0 or less counts as 1.
+---@field Bezier2D fun(p: (Engine.Vector2)[], totalNum: number, corners: (Engine.Vector2)[]?): (Engine.Vector2)[] # The point at `min(curTime, totalTime) / totalTime`; a `totalTime` of 0 or less counts as 1.
 XGame.Fight.Util.BezierUtil2D = {}
 
 XGame.Utils = {}
 
+---Cleaning of what players type, short numbers, and two bracket parsers.
 ---@class XGame.Utils.StringUtils
----@field VldInt fun(text: string?): boolean
----@field IsChina fun(text: string): boolean
----@field VldString fun(text: string): string
----@field InputText fun(text: string, maxLength: integer): string
+---@field VldInt fun(text: string?): boolean # Whether the text spells a 32-bit integer. No text at all counts as 0.
+---@field IsChina fun(text: string): boolean # Only the last character decides: whether it is outside ASCII.
+---@field VldString fun(text: string): string # Trims, folds blanks, removes tags and doubles apostrophes.
+---@field InputText fun(text: string, maxLength: integer): string # The same after a cut to `maxLength` characters.
 ---@field GetHtmlEditReplace fun(text: string): string
----@field GetSubString fun(text: string, width: integer, addDots: boolean): string
----@field GetQuanJiao fun(text: string): string
+---@field GetSubString fun(text: string, width: integer, addDots: boolean): string # Cuts after the character that passes `width`; "?" and all outside ASCII count twice. The dots are added whenever the text has more than `width` bytes, even if nothing was cut.
+---@field GetQuanJiao fun(text: string): string # To full-width characters, and back.
 ---@field GetBanJiao fun(text: string): string
----@field FormattingNumber fun(number: integer): string
----@field FormattingFloat fun(number: number): string
----@field AnalysisToArray fun(text: string?): ((string)[])[]
----@field AnalysisRtf fun(text: string?): ((string)[])[]
+---@field FormattingNumber fun(number: integer): string # From 100,000 on in units of 万, from 100,000,000 on in units of 亿.
+---@field FormattingFloat fun(number: number): string # With one decimal, unless it is whole.
+---@field AnalysisToArray fun(text: string?): ((string)[])[] # "[1,2][3]" gives {{"1", "2"}, {"3"}}.
+---@field AnalysisRtf fun(text: string?): ((string)[])[] # "a{b}[c]" gives {{"normal", "a"}, {"item", "b"}, {"param", "c"}}.
 XGame.Utils.StringUtils = {}
 
+---Gives the tutorial overlay's graphic a material of its own on the guide-mask shader, and the shape of the hole it leaves.
 ---Stored fields: enabled
 ---@class XGuideMask: Engine.Component
----@field SetMaterial fun(self: XGuideMask, _maskType: integer, _screenWidth: number, _vector4: Engine.Vector4)
+---@field SetMaterial fun(self: XGuideMask, _maskType: integer, _screenWidth: number, _vector4: Engine.Vector4) # Kept for the start when the material is not made yet.
 ---@field SetMat fun(self: XGuideMask)
 XGuideMask = {}
 
+---The tutorial overlay: it covers the screen and hands presses, releases and clicks to the buttons, sticks or toggles beneath it, to at most `passCount` of them.
 ---Stored fields: enabled m_blockInstanceID m_debug passCount
 ---@class XGuidePass: Engine.Component
----@field passCount integer
+---@field passCount integer # How many controls beneath get the events.
 ---@field SetBlockInstanceID fun(self: XGuidePass, InstanceID: integer)
----@field GetHitObjet fun(self: XGuidePass, event: Engine.PointerEvent): (Engine.SceneNode?)[]
+---@field GetHitObjet fun(self: XGuidePass, event: Engine.PointerEvent): (Engine.SceneNode?)[] # The controls beneath the pointer that would get what the overlay passes on.
 ---@field OnPointerClick fun(self: XGuidePass, event: Engine.PointerEvent)
 ---@field OnPointerDown fun(self: XGuidePass, event: Engine.PointerEvent)
 ---@field OnPointerUp fun(self: XGuidePass, event: Engine.PointerEvent)
 XGuidePass = {}
 
+---Flips the sprite of the image beside it through a list of frames at a steady rate, at most one frame for each frame drawn.
 ---Stored fields: enabled FPS SpriteFrames IsPlaying Inversion Loop
 ---@class XImageFrameAnimator: Engine.Component
 ---@field FPS number
 ---@field SpriteFrames (Engine.Sprite?)[]
 ---@field IsPlaying boolean
----@field Inversion boolean
+---@field Inversion boolean # Plays backwards.
 ---@field Loop boolean
----@field FrameCount integer # read-only
+---@field FrameCount integer # [read-only]
 ---@field Play fun(self: XImageFrameAnimator)
 ---@field PlayReverse fun(self: XImageFrameAnimator)
 ---@field Pause fun(self: XImageFrameAnimator)
 ---@field Resume fun(self: XImageFrameAnimator)
----@field Stop fun(self: XImageFrameAnimator)
+---@field Stop fun(self: XImageFrameAnimator) # Both show the first frame.
 ---@field Rewind fun(self: XImageFrameAnimator)
 XImageFrameAnimator = {}
 
+---The images of a group, as its template holds them.
 ---Stored fields: m_EngineObjects
 ---@class XImageGroupStructure
 ---@field engineObjects (XImageGroupStructure.EngineObject)[]
@@ -4628,11 +5328,12 @@ XImageGroupStructure = {}
 
 ---Stored fields: m_Name m_Target m_Node
 ---@class XImageGroupStructure.EngineObject
----@field name string # read-only
+---@field name string # [read-only]
 ---@field target Engine.Object?
----@field node XGUI.XImageNode? # read-only
+---@field node XGUI.XImageNode? # The node of the target's image, which is looked up once; null for other targets. [read-only]
 XImageGroupStructure.EngineObject = {}
 
+---A layout loader that keeps its copies in a child "Content" and, as a grid, places them and reports the size that they take.
 ---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount isNextFrameCreate m_Spacing m_GridConstraint m_GridConstraintCount m_ListLayout m_ChildScale
 ---@class XLayoutLoaderList: XGUI.XLayoutLoader
 ---@field Spacing Engine.Vector2
@@ -4653,16 +5354,17 @@ XLayoutLoaderList.ListLayout = {
     Grid = 2,
 }
 
+---Snaps a paged list to a whole page once a drag has ended and the list has slowed down enough.
 ---Stored fields: enabled scrollType smoothTime isCenter endVelocity showDataCount
 ---@class XListViewAutoSub: Engine.Component
 ---@field scrollType XListViewAutoSub.ScrollType
 ---@field smoothTime number
 ---@field isCenter boolean
----@field endVelocity number
----@field showDataCount number
+---@field endVelocity number # It snaps once a tenth of the speed along its axis is at most this.
+---@field showDataCount number # Rows in view at once.
 ---@field onFinishCallBack Callback|fun(arg1: integer)|nil
 ---@field FinishCallBack fun(self: XListViewAutoSub, index: integer)
----@field ScrollToIndex fun(self: XListViewAutoSub, index: integer)
+---@field ScrollToIndex fun(self: XListViewAutoSub, index: integer) # Glides to the page of the last snap; the argument is not used.
 ---@field Getm_ToIndex fun(self: XListViewAutoSub): integer
 ---@field OnBeginDrag fun(self: XListViewAutoSub, eventData: Engine.PointerEvent)
 ---@field OnEndDrag fun(self: XListViewAutoSub, eventData: Engine.PointerEvent)
@@ -4674,6 +5376,7 @@ XListViewAutoSub.ScrollType = {
     vertical = 1,
 }
 
+---The levelled logger. Each line begins with the time and the frame. Any thread may use it.
 ---@class XLogger
 ---@field DEBUG fun(message: any)
 ---@field DEBUG_Format fun(format: string, ...: any)
@@ -4686,9 +5389,9 @@ XListViewAutoSub.ScrollType = {
 ---@field RecordLog fun(filePath: string, content: string?, tag: string?)
 ---@field ReportException fun(name: string?, message: string?, stackTrace: string?)
 ---@field GetLoggerHead fun(tag: string): string
----@field CurrentThreadId fun(): integer
----@field s_MainThreadId integer # static
----@field s_DebugLevel XLogger.DebugLevel # static
+---@field CurrentThreadId fun(): integer # The calling thread's number, never 0. The launcher stores it in `s_MainThreadId`.
+---@field s_MainThreadId integer # [static]
+---@field s_DebugLevel XLogger.DebugLevel # [static]
 XLogger = {}
 
 ---@enum XLogger.DebugLevel
@@ -4700,17 +5403,19 @@ XLogger.DebugLevel = {
     NOLOG = 4,
 }
 
+---Masks an image with a picture, which may turn, through a material of its own.
 ---Stored fields: enabled sprite maskRotateSpeed uvAdd
 ---@class XMask: Engine.MeshEffect
 ---@field sprite Engine.Sprite?
----@field maskRotateSpeed number
----@field p_UvAdd number
+---@field maskRotateSpeed number # Above 0 the mask turns.
+---@field p_UvAdd number # A shift of the mask's texture coordinates, from -1 to 1.
 XMask = {}
 
+---Draws one half of an image and its mirror image beside it, so that a symmetric picture needs only half a sprite.
 ---Stored fields: enabled m_MirrorDirection m_Offset
 ---@class XMirrorImage: Engine.MeshEffect
----@field m_MirrorDirection XMirrorImage.MirrorDirection
----@field m_Offset number
+---@field m_MirrorDirection XMirrorImage.MirrorDirection # Which half is the mirrored copy.
+---@field m_Offset number # The gap between the halves.
 XMirrorImage = {}
 
 ---@enum XMirrorImage.MirrorDirection
@@ -4719,29 +5424,31 @@ XMirrorImage.MirrorDirection = {
     Left = 1,
 }
 
+---Services of the phone, reached through the host. Each throws when the host's call fails.
 ---@class XMobileUtility
 ---@field CopyClipboard fun(value: string)
----@field SetApplicationBrightness fun(Brightness: number)
----@field GetApplicationBrightness fun(): number
----@field GetActivityBrightness fun(): number
+---@field SetApplicationBrightness fun(Brightness: number) # Takes effect later, on the host's UI thread.
+---@field GetApplicationBrightness fun(): number # The system's setting in 256ths, so just under 1 at its brightest.
+---@field GetActivityBrightness fun(): number # What the app's own window asks for.
 ---@field RestartApplication fun()
----@field RestartApplicationFull fun()
+---@field RestartApplicationFull fun() # Restarts through the alarm service.
 ---@field CheckPermission fun(name: string?): boolean
 ---@field GetTargetSdkVersion fun(): integer
 ---@field GetBuildSdkVersion fun(): integer
 XMobileUtility = {}
 
+---A see-through layer: it hears clicks itself and hands them, and optionally drags, to what lies beneath it, so a full-screen layer can react without keeping the control under the finger from reacting too.
 ---Stored fields: enabled m_blockInstanceID m_debug isAll isAdpat isPreventClick isPenetrate
 ---@class XPassEvent: Engine.Component
----@field isAll boolean
----@field isAdpat boolean
----@field isPreventClick boolean
----@field isPenetrate boolean
----@field isDraging boolean # read-only
----@field onClick Callback|fun()|nil
+---@field isAll boolean # Drags go on to the scroll rects beneath too.
+---@field isAdpat boolean # At start the layer undoes the screen's adaptation scale.
+---@field isPreventClick boolean # Honour `XPreventClick` markers.
+---@field isPenetrate boolean # Whether a blocked node is looked through (true) or stops the search (false).
+---@field isDraging boolean # [read-only]
+---@field onClick Callback|fun()|nil # Fires for every click passed on, unless a marker prevents it.
 ---@field penetrate boolean
----@field SetBlockInstanceID fun(self: XPassEvent, InstanceID: integer)
----@field GetHitObjet fun(self: XPassEvent, event: Engine.PointerEvent): Engine.SceneNode?
+---@field SetBlockInstanceID fun(self: XPassEvent, InstanceID: integer) # The node the layer looks through, by instance id; 0 for none.
+---@field GetHitObjet fun(self: XPassEvent, event: Engine.PointerEvent): Engine.SceneNode? # The node beneath the pointer that gets what the layer passes on, or null.
 ---@field OnPointerClick fun(self: XPassEvent, event: Engine.PointerEvent)
 ---@field OnPointerDown fun(self: XPassEvent, event: Engine.PointerEvent)
 ---@field OnPointerUp fun(self: XPassEvent, event: Engine.PointerEvent)
@@ -4750,31 +5457,35 @@ XMobileUtility = {}
 ---@field OnDrag fun(self: XPassEvent, event: Engine.PointerEvent)
 XPassEvent = {}
 
+---Marks a node whose clicks, passed through an `XPassEvent` that honours markers, keep that layer's own `onClick` quiet.
 ---Stored fields: enabled
 ---@class XPreventClick: Engine.Component
 XPreventClick = {}
 
+---Beside a list, scales a named child of each visible item by its distance from the middle of the view, and can bring the middle item to the front with its neighbours stacked behind it.
 ---Stored fields: enabled Target IsOverlay IsBuffer mulriple
 ---@class XScroRectAid: Engine.Component
----@field Target string
----@field IsOverlay boolean
----@field IsBuffer boolean
----@field mulriple number
+---@field Target string # The path, inside each item, of the child whose scale is driven.
+---@field IsOverlay boolean # Bring the middle item to the front.
+---@field IsBuffer boolean # Scale falls off with distance, rather than being `mulriple` or 1.
+---@field mulriple number # The middle item's scale.
 ---@field onBeginDragHandler Callback|fun()|nil
 ---@field onEndDragHandler Callback|fun()|nil
----@field SetSiblingRight fun(self: XScroRectAid, idx: integer, key: integer)
----@field SetSiblingLeft fun(self: XScroRectAid, idx: integer, key: integer)
+---@field SetSiblingRight fun(self: XScroRectAid, idx: integer, key: integer) # Stacks the items of rows below `key` behind the one at sibling index `idx`.
+---@field SetSiblingLeft fun(self: XScroRectAid, idx: integer, key: integer) # The same for the rows above `key`.
 ---@field OnBeginDrag fun(self: XScroRectAid, event: Engine.PointerEvent)
 ---@field OnEndDrag fun(self: XScroRectAid, event: Engine.PointerEvent)
 XScroRectAid = {}
 
+---The shaders that code switches to at run time, by their full names.
 ---@class XShader
----@field SHADER_NAME_GREY string # static read-only
----@field isInitSuccessful boolean # static
----@field InitShaders fun(): AssetManagement.AssetInternalLoader?
----@field GetShader fun(name: string?): Engine.Shader?
+---@field SHADER_NAME_GREY string # [static read-only]
+---@field isInitSuccessful boolean # [static]
+---@field InitShaders fun(): AssetManagement.AssetInternalLoader? # Registers every shader in the bundle of "Default-Texture.shader", which then stays loaded. That is done by the time the loader completes. Null when the load cannot be started.
+---@field GetShader fun(name: string?): Engine.Shader? # Null for a name that is not registered.
 XShader = {}
 
+---Tells scripts whether a swipe went right or left.
 ---Stored fields: enabled move_offset
 ---@class XSlideDirection: Engine.Component
 ---@field move_offset number
@@ -4782,44 +5493,46 @@ XShader = {}
 ---@field onEndDragHandler Callback|fun()|nil
 ---@field onDragDirectionHandler Callback|fun(arg1: boolean)|nil
 ---@field OnBeginDrag fun(self: XSlideDirection, event: Engine.PointerEvent)
----@field OnEndDrag fun(self: XSlideDirection, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XSlideDirection, event: Engine.PointerEvent) # True for a leftward swipe. Both tests add `move_offset`, so a rightward swipe shorter than that counts as leftward, which scripts rely on.
 XSlideDirection = {}
 
+---Places cells on an ellipse, and turns the whole set a quarter turn per swipe.
 ---Stored fields: enabled centerPoint horizontalValue verticalValue rotateSpeed count anglesList cellList
 ---@class XSlideRotate: Engine.Component
 ---@field centerPoint Engine.Vector2
 ---@field horizontalValue number
 ---@field verticalValue number
----@field rotateSpeed number
+---@field rotateSpeed number # Seconds of each turn.
 ---@field count integer
----@field anglesList (number)[]
+---@field anglesList (number)[] # Degrees.
 ---@field cellList (Engine.Transform?)[]
 ---@field rotateAngles number
 ---@field onBeginDragHandler Callback|fun()|nil
----@field onEndDragHandler Callback|fun()|nil
+---@field onEndDragHandler Callback|fun()|nil # Called when a turn has finished.
 ---@field onBeginTurnHandler Callback|fun(arg1: integer)|nil
 ---@field AddAngles fun(self: XSlideRotate, angle: number)
 ---@field AddCell fun(self: XSlideRotate, cell: Engine.Transform?)
----@field LeftTurn fun(self: XSlideRotate, isSlide: boolean)
+---@field LeftTurn fun(self: XSlideRotate, isSlide: boolean) # With `isSlide`, only after a leftward swipe.
 ---@field RightTurn fun(self: XSlideRotate, isSlide: boolean)
 ---@field RightTurnEx fun(self: XSlideRotate)
----@field RunTar fun(self: XSlideRotate)
+---@field RunTar fun(self: XSlideRotate) # Places the cells, once exactly `count` of them and of their angles are known.
 ---@field OnBeginDrag fun(self: XSlideRotate, event: Engine.PointerEvent)
 ---@field OnDrag fun(self: XSlideRotate, event: Engine.PointerEvent)
----@field OnEndDrag fun(self: XSlideRotate, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XSlideRotate, event: Engine.PointerEvent) # Turns left or right by the swipe's direction, when no turn is running.
 XSlideRotate = {}
 
+---An eight-position wheel, 45 degrees apart, turned by vertical drags or by clicking one of its cells. It reports the position under the pointer line and the middle one, and snaps to the nearest position when let go.
 ---Stored fields: enabled _turn UpValue maxValue cell1 cell2 cell3 cell4 cell5 cell6 cell7 cell8
 ---@class XSlipTurn: Engine.Component
 ---@field _turn Engine.Transform?
----@field UpValue integer
+---@field UpValue integer # Bounds that allow turning, set by the template.
 ---@field maxValue integer
----@field pointIndex integer # read-only
+---@field pointIndex integer # [read-only]
 ---@field onEndTurn Callback|fun(arg1: integer, arg2: integer)|nil
 ---@field onMiddleIndex Callback|fun(arg1: integer)|nil
----@field GetIndex fun(self: XSlipTurn): integer
----@field onClicks fun(self: XSlipTurn)
----@field btnTween fun(self: XSlipTurn, k: integer)
+---@field GetIndex fun(self: XSlipTurn): integer # The position, 0 to 7, nearest the wheel's turn.
+---@field onClicks fun(self: XSlipTurn) # Turns to the nearest position, then reports it.
+---@field btnTween fun(self: XSlipTurn, k: integer) # Cell `k`, 1 to 8, was clicked.
 ---@field OnBeginDrag fun(self: XSlipTurn, event: Engine.PointerEvent)
 ---@field OnDrag fun(self: XSlipTurn, event: Engine.PointerEvent)
 ---@field OnEndDrag fun(self: XSlipTurn, event: Engine.PointerEvent)
@@ -4833,30 +5546,34 @@ XSlideRotate = {}
 ---@field cell8 Engine.Transform?
 XSlipTurn = {}
 
+---Keeps its node on a circle about a centre, at the wheel's turn plus an angle of its own.
 ---Stored fields: enabled radius initAngles _CenterPos _Turn
 ---@class XSlipTurnCell: Engine.Component
 ---@field radius number
----@field initAngles number
+---@field initAngles number # Degrees.
 ---@field _CenterPos Engine.Vector3
----@field _Turn Engine.Transform?
+---@field _Turn Engine.Transform? # The wheel, whose own z turn moves the cell.
 XSlipTurnCell = {}
 
+---Prefix and suffix tests in which either text may be the shorter one.
 ---@class XStringUtility
 ---@field StartsWithEx fun(a: string, b: string): boolean
 ---@field EndsWithEx fun(a: string, b: string): boolean
 XStringUtility = {}
 
+---Byte sizes as text, layer masks, the version text and the state of the network.
 ---@class XUtility
 ---@field FormatBytes fun(bytes: number): string
----@field AddMask fun(mask: integer, layers: (integer)[]): integer
+---@field AddMask fun(mask: integer, layers: (integer)[]): integer # Layer numbers count modulo 32.
 ---@field SubMask fun(mask: integer, layers: (integer)[]): integer
----@field GetGameVerion fun(): string
+---@field GetGameVerion fun(): string # The app's version, with the content's revisions once they are known.
 ---@field IsNetworkValid fun(): boolean
 ---@field IsNetworkWifi fun(): boolean
 ---@field IsNetwork4G fun(): boolean
----@field LoadAssembly fun(path: string)
+---@field LoadAssembly fun(path: string) # Always throws: code cannot be loaded at run time.
 XUtility = {}
 
+---The version record of a content build, "version.txt".
 ---Stored fields: p_DevVersion p_ArtVersion p_files_md5 p_manifest_md5
 ---@class XVersionFile
 ---@field p_DevVersion XVersionFile.VersionStruct
@@ -4865,12 +5582,14 @@ XUtility = {}
 ---@field p_manifest_md5 string
 XVersionFile = {}
 
+---One line of work. Revisions are only ever compared for equality.
 ---Stored fields: svnVer buildDate
 ---@class XVersionFile.VersionStruct
 ---@field svnVer string
 ---@field buildDate string
 XVersionFile.VersionStruct = {}
 
+---Tells a script, by number, what the pointer does on the talk button.
 ---Stored fields: enabled
 ---@class XVoiceClickDown: Engine.Component
 ---@field onEventType Callback|fun(arg1: integer)|nil
