@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/base/Immortal.h"
+#include "engine/device/Device.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/frame/FrameRenderer.h"
 #include "engine/script/TypeBuilder.h"
@@ -31,9 +32,15 @@ void RenderTexture::Describe(TypeBuilder<RenderTexture>& type) {
                                                 RenderTextureFormat::ARGB32)
         .Property<&RenderTexture::GetFormat>("format")
         .Function<&RenderTexture::ReleaseTemporary>("ReleaseTemporary(texture)")
+        .Function<&RenderTexture::SupportsFormat>("SupportsFormat(format)")
         .Property<&RenderTexture::HasDepth>("hasDepth")
         .Method<&RenderTexture::Release>("Release")
         .Method<&RenderTexture::ReadPixels>("ReadPixels");
+}
+
+bool RenderTexture::SupportsFormat(RenderTextureFormat format) {
+    return format != RenderTextureFormat::ARGBHalf ||
+           Device::Get().graphicsDeviceType != GraphicsDeviceType::OpenGLES2;
 }
 
 Ref<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits,

@@ -22,6 +22,8 @@ public:
         int width, int height, int depthBits = 0,
         RenderTextureFormat format = RenderTextureFormat::ARGB32);
     static void ReleaseTemporary(const Ref<RenderTexture>& texture);
+    /// Whether the device's graphics interface can draw into textures of this format.
+    static bool SupportsFormat(RenderTextureFormat format);
     /// Called once a frame, this frees the pooled textures that nobody has borrowed for a while.
     static void AgeTemporaries();
     static void FreeTemporaries();

@@ -74,4 +74,8 @@ test("a camera draws into each format of render texture, which reads back as 8-b
         assertNear(math.abs(seen.r - 0.5), miss, 1 / 255 + 0.001)
         assertNear(seen.a, alpha, miss + 2 / 255)
     end
+    assertEqual(Engine.RenderTexture.SupportsFormat(Format.ARGBHalf), true)
+    Engine.Device.graphicsDeviceType = Engine.GraphicsDeviceType.OpenGLES2
+    assertEqual({ Engine.RenderTexture.SupportsFormat(Format.ARGBHalf),
+        Engine.RenderTexture.SupportsFormat(Format.RGB565) }, { false, true })
 end)
