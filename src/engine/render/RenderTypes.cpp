@@ -90,6 +90,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Texture, Asset>("Engine.Texture");
     types.Add<Texture2D, Texture>("Engine.Texture2D");
     types.Add<RenderTexture, Texture>("Engine.RenderTexture");
+    types.Add<RenderTextureDescriptor>("Engine.RenderTextureDescriptor");
     types.Add<Texture3D, Texture>("Engine.Texture3D");
     types.Add<Sprite, Asset>("Engine.Sprite");
     types.Add<Mesh, Asset>("Engine.Mesh");
