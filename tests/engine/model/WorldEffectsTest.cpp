@@ -76,6 +76,23 @@ private:
     Ref<Material> m_Material;
 };
 
+/// Draws the picture through the first pass of its shader while the shader runs.
+class ShadedEffect : public ImageEffect {
+public:
+    static void Describe(TypeBuilder<ShadedEffect>&) {}
+
+    void OnStart() override { CheckSupport(shader); }
+
+    void Apply(const Ref<RenderTexture>& source, const Ref<RenderTexture>& target) override {
+        Graphics::Blit(source, target, CheckShaderAndCreateMaterial(shader, m_Material), 0);
+    }
+
+    Ref<Shader> shader;
+
+private:
+    Ref<Material> m_Material;
+};
+
 Ref<Bundle> OpenCharacters() {
     test::Files files;
     for (const char* folder : {XGAME_CHARACTERS, XGAME_SAMPLE_WORLD}) {
@@ -201,6 +218,35 @@ TEST_F(WorldEffects, ImageEffectsChainThroughBorrowedTexturesPassByPass) {
     // The corners go dark, the middle keeps most of its light.
     EXPECT_LT(Brightness(PixelAt(grey, 1, kSide - 2)), 0.1f);
     EXPECT_GT(Brightness(PixelAt(grey, kSide / 2, kSide - 30)), 1.0f);
+}
+
+TEST_F(WorldEffects, AnEffectSwitchesItselfOffWhenItsShaderIsMissingOrDoesNotRun) {
+    TypeRegistry::Get().Add<ShadedEffect, ImageEffect>("Test.ShadedEffect");
+    AddPlane("Ground", {-6, -6, 12, 12}, Color(0.45f, 0.62f, 0.32f, 1), 0);
+    const Vector3 chest =
+        hero->GetTransform().Find("Hips/Spine/Chest")->TransformPoint({0.1f, 0, 0.12f});
+    auto& grey = camera->GetNode().AddComponent<ShadedEffect>();
+    grey.shader = MakeAsset<Shader>(kGreyVignette);
+    auto& broken = camera->GetNode().AddComponent<ShadedEffect>();
+    broken.shader = MakeAsset<Shader>(
+        "@shader Test/Broken\n@pass screen\n@fragment\nvec4 Fragment() { return nothing; }");
+    auto& missing = camera->GetNode().AddComponent<ShadedEffect>();
+    log.Expect(R"(The shader "Test/Broken" does not compile)");
+    Step();
+    EXPECT_TRUE(grey.IsEnabled());
+    EXPECT_FALSE(broken.IsEnabled());
+    EXPECT_FALSE(missing.IsEnabled());
+
+    // The effect that runs still greys the picture, and the others leave it be.
+    const Color seen = ColorAt(test::Screenshot(), *camera, chest);
+    EXPECT_LT(std::abs(seen.r - seen.g) + std::abs(seen.g - seen.b), 0.03f);
+    EXPECT_GT(seen.r, 0.1f);
+
+    // A shader set later is taken up once the effect is switched on again.
+    broken.shader = grey.shader;
+    broken.SetEnabled(true);
+    Step();
+    EXPECT_TRUE(broken.IsEnabled());
 }
 
 TEST_F(WorldEffects, WaterReflectsTheChosenLayersOnly) {
