@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Fog.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/BloomPlus.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/Lighting.h"
@@ -98,6 +99,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Material, Asset>("Engine.Material");
     types.Add<Camera, Component>("Engine.Camera");
     types.Add<ImageEffect, Component>("Engine.ImageEffect");
+    types.Add<BloomPlus, ImageEffect>("Engine.BloomPlus");
     types.Add<Renderer, Component>("Engine.Renderer");
     types.Add<MeshRenderer, Renderer>("Engine.MeshRenderer");
     types.Add<SpriteRenderer, Renderer>("Engine.SpriteRenderer");

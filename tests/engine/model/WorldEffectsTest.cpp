@@ -5,6 +5,7 @@
 #include "engine/base/Paths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/BloomPlus.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/Lighting.h"
@@ -56,6 +57,55 @@ vec4 Fragment() {
     float edge = clamp(1.6 * distance(vUv, vec2(0.5)), 0.0, 1.0);
     return vec4(texture(_MainTex, vUv).rgb * (1.0 - edge * edge), 1.0);
 }
+)";
+
+// The four shaders of a bloom, in the roles that it gives them.
+constexpr const char* kBrightPass = R"(@shader Test/BrightPass
+@property float _Threshold 0.5
+@pass screen
+@fragment
+vec4 Fragment() {
+    vec3 c = texture(_MainTex, vUv).rgb;
+    return vec4(max(c - vec3(_Threshold), vec3(0.0)) / (1.0 - _Threshold), 1.0);
+}
+)";
+constexpr const char* kBlur = R"(@shader Test/Blur
+@property vector _Offsets 0 0 0 0
+@pass screen
+@fragment
+vec4 Fragment() {
+    vec3 sum = texture(_MainTex, vUv).rgb * 0.4;
+    for (float i = 1.0; i <= 2.0; i += 1.0) {
+        sum += (texture(_MainTex, vUv + i * _Offsets.xy).rgb +
+                texture(_MainTex, vUv - i * _Offsets.xy).rgb) * (0.4 - 0.1 * i);
+    }
+    return vec4(sum, 1.0);
+}
+)";
+constexpr const char* kFlare = R"(@shader Test/Flare
+@pass screen
+@fragment
+vec4 Fragment() { return vec4(texture(_MainTex, vec2(1.0) - vUv).rgb, 1.0); }
+)";
+constexpr const char* kScreenBlend = R"(@shader Test/ScreenBlend
+@property texture _ColorBuffer black
+@property texture _FlareTex black
+@property float _Intensity 1
+@property float _FlareIntensity 1
+@pass screen
+@fragment
+vec4 Fragment() {
+    vec3 glow = texture(_MainTex, vUv).rgb * _Intensity +
+                texture(_FlareTex, vUv).rgb * _FlareIntensity;
+    vec3 scene = texture(_ColorBuffer, vUv).rgb;
+    return vec4(vec3(1.0) - (vec3(1.0) - scene) * (vec3(1.0) - min(glow, vec3(1.0))), 1.0);
+}
+)";
+constexpr const char* kGlowing = R"(@shader Test/Glowing
+@pass opaque
+@cull off
+@fragment
+vec4 Fragment() { return vec4(1.0); }
 )";
 
 /// Greys the picture and darkens its edges, one pass at a time through a borrowed texture.
@@ -247,6 +297,42 @@ TEST_F(WorldEffects, AnEffectSwitchesItselfOffWhenItsShaderIsMissingOrDoesNotRun
     broken.SetEnabled(true);
     Step();
     EXPECT_TRUE(broken.IsEnabled());
+}
+
+TEST_F(WorldEffects, BloomMakesTheBrightGlowAndMirrorsItsFlares) {
+    hero->SetActive(false);
+    camera->backgroundColor = Color::Black();
+    auto& lamp = SceneNode::Create("Lamp")->AddComponent<MeshRenderer>();
+    lamp.mesh = Mesh::MakeGrid({-0.3f, -0.3f, 0.6f, 0.6f}, {0, 0, 1, 1});
+    lamp.SetSharedMaterial(MakeAsset<Material>(MakeAsset<Shader>(kGlowing)));
+    lamp.GetTransform().SetPosition({-1, 1.4f, 0});
+    const Vector3 centre = camera->WorldToScreenPoint(lamp.GetTransform().GetPosition());
+    const int x = static_cast<int>(centre.x), y = static_cast<int>(centre.y);
+    const Picture plain = test::Screenshot();
+
+    auto& bloom = camera->GetNode().AddComponent<BloomPlus>();
+    bloom.brightPassFilterShader = MakeAsset<Shader>(kBrightPass);
+    bloom.blurAndFlaresShader = MakeAsset<Shader>(kBlur);
+    bloom.lensFlareShader = MakeAsset<Shader>(kFlare);
+    bloom.screenBlendShader = MakeAsset<Shader>(kScreenBlend);
+    bloom.bloomIntensity = 1.5f;
+    bloom.lensFlareIntensity = 1;
+    Step();
+    const Picture glowing = test::Screenshot();
+    ASSERT_TRUE(bloom.IsEnabled());
+
+    // Light spills past the lamp's edge, and shows again where the picture mirrors it.
+    const int beside = x + 28;
+    EXPECT_LT(Brightness(PixelAt(plain, beside, y)), 0.05f);
+    EXPECT_GT(Brightness(PixelAt(glowing, beside, y)), 0.3f);
+    EXPECT_GT(Brightness(PixelAt(glowing, kSide - 1 - x, kSide - 1 - y)), 0.3f);
+    EXPECT_GT(Brightness(PixelAt(glowing, x, y)), 2.9f);
+    EXPECT_LT(Brightness(PixelAt(glowing, x, kSide - 1 - y)), 0.05f);
+
+    // Without one of its shaders it leaves the picture be, and switches itself off.
+    bloom.lensFlareShader = nullptr;
+    EXPECT_LT(Brightness(PixelAt(test::Screenshot(), beside, y)), 0.05f);
+    EXPECT_FALSE(bloom.IsEnabled());
 }
 
 TEST_F(WorldEffects, WaterReflectsTheChosenLayersOnly) {
