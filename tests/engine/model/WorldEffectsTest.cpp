@@ -5,6 +5,7 @@
 #include "engine/base/Paths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/BloomPlus.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
@@ -333,6 +334,42 @@ TEST_F(WorldEffects, BloomMakesTheBrightGlowAndMirrorsItsFlares) {
     bloom.lensFlareShader = nullptr;
     EXPECT_LT(Brightness(PixelAt(test::Screenshot(), beside, y)), 0.05f);
     EXPECT_FALSE(bloom.IsEnabled());
+}
+
+TEST_F(WorldEffects, SparksFlyUpBesideTheHeroAndFallBack) {
+    AddPlane("Ground", {-6, -6, 12, 12}, Color(0.45f, 0.62f, 0.32f, 1), 0);
+    const auto fire = SceneNode::Create("Fire");
+    fire->GetTransform().SetPosition({1.1f, 0.1f, 0.4f});
+    fire->GetTransform().SetRotation(Quaternion::Euler({-90, 0, 0}));
+    // Above the fire, where the sparks rise; the hero stands clear of it.
+    const Vector3 low = camera->WorldToScreenPoint({1.1f, 0.4f, 0.4f});
+    const Vector3 high = camera->WorldToScreenPoint({1.1f, 1.6f, 0.4f});
+    const auto countSparks = [&](const Picture& picture) {
+        int sparks = 0;
+        for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+            for (int x = static_cast<int>(low.x) - 20; x < static_cast<int>(low.x) + 20; ++x) {
+                const Color c = PixelAt(picture, x, y);
+                sparks += c.r > 0.7f && c.r > c.b + 0.3f;
+            }
+        }
+        return sparks;
+    };
+    EXPECT_EQ(countSparks(test::Screenshot()), 0);
+
+    auto& sparks = fire->AddComponent<ParticleSystem>();
+    sparks.emissionRate = 90;
+    sparks.startLifetime = {0.8f, 1.3f};
+    sparks.startSpeed = {2.2f, 3.2f};
+    sparks.startSize = {0.08f, 0.16f};
+    sparks.startColor = {Color(1, 0.85f, 0.3f, 1), Color(1, 0.55f, 0.1f, 1)};
+    sparks.colorOverLifetime = {Color::White(), Color(1, 0.3f, 0.1f, 0)};
+    sparks.gravityModifier = 0.35f;
+    sparks.shapeAngle = 18;
+    sparks.shapeRadius = 0.12f;
+    sparks.simulationSpace = ParticleSpace::World;
+    for (int i = 0; i < 45; ++i) Step();
+    EXPECT_GT(sparks.GetParticleCount(), 60);
+    EXPECT_GT(countSparks(test::Screenshot()), 40);
 }
 
 TEST_F(WorldEffects, WaterReflectsTheChosenLayersOnly) {
