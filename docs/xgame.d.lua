@@ -665,6 +665,20 @@ Engine.AudioMixerGroup = {}
 ---@field Stop fun(self: Engine.AudioSource)
 Engine.AudioSource = {}
 
+---Makes what is brighter than a threshold glow, with mirrored flares of it across the picture. Its four shaders are content, each drawn through its first pass on the picture in `_MainTex`. `brightPassFilterShader` keeps what is above the float `_Threshold`. `blurAndFlaresShader` blurs along `_Offsets.xy`, the step between samples in texture coordinates. `lensFlareShader` draws flares of the bright parts. `screenBlendShader` lays the glow, and the flares in `_FlareTex`, onto the camera's picture in `_ColorBuffer`, scaled by the floats `_Intensity` and `_FlareIntensity`. It switches itself off while one of them is missing or does not run.
+---Stored fields: enabled bloomIntensity bloomThreshold bloomBlurIterations sepBlurSpread lensFlareIntensity lensFlareShader screenBlendShader blurAndFlaresShader brightPassFilterShader
+---@class Engine.BloomPlus: Engine.ImageEffect
+---@field bloomIntensity number
+---@field bloomThreshold number
+---@field bloomBlurIterations integer # Each a horizontal and a vertical blur; bounded to 1 to 10.
+---@field sepBlurSpread number # Pixels of the glow's quarter-size picture between samples.
+---@field lensFlareIntensity number
+---@field lensFlareShader Engine.Shader?
+---@field screenBlendShader Engine.Shader?
+---@field blurAndFlaresShader Engine.Shader?
+---@field brightPassFilterShader Engine.Shader?
+Engine.BloomPlus = {}
+
 ---An axis-aligned box.
 ---Stored fields: center extents
 ---@class Engine.Bounds
@@ -926,7 +940,7 @@ Engine.Curve = {}
 Engine.CurveKey = {}
 
 ---What the app runs on. These are values rather than build switches, so that every branch of a game runs on a desktop: a profile sets them, and scripts may change them. Main thread only.
----Stored fields: platform isDebugBuild memorySize model name operatingSystem uniqueIdentifier graphicsDeviceName reachability ping microphone
+---Stored fields: platform isDebugBuild memorySize model name operatingSystem uniqueIdentifier graphicsDeviceName graphicsDeviceType reachability ping microphone
 ---@class Engine.Device
 ---@field platform Engine.Platform # [static]
 ---@field isDebugBuild boolean # [static]
@@ -936,6 +950,7 @@ Engine.CurveKey = {}
 ---@field operatingSystem string # [static]
 ---@field uniqueIdentifier string # [static]
 ---@field graphicsDeviceName string # [static]
+---@field graphicsDeviceType Engine.GraphicsDeviceType # [static]
 ---@field reachability Engine.Reachability # [static]
 ---@field ping integer # [static]
 ---@field microphone string # [static]
@@ -1094,6 +1109,12 @@ Engine.GraphicRaycaster = {}
 ---@field drawCalls integer # Of the last frame that was drawn or captured. [static read-only]
 ---@field triangles integer # [static read-only]
 Engine.Graphics = {}
+
+---@enum Engine.GraphicsDeviceType
+Engine.GraphicsDeviceType = {
+    OpenGLES2 = 0,
+    OpenGLES3 = 1,
+}
 
 ---Puts its members into cells of one size.
 ---Stored fields: enabled padding childAlignment cellSize spacing startCorner startAxis constraint constraintCount
@@ -1877,13 +1898,27 @@ Engine.RectPlacement = {}
 ---A texture that cameras and image effects draw into. It starts out transparent black.
 ---@class Engine.RenderTexture: Engine.Texture
 ---@field GetTemporary fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderTextureFormat): Engine.RenderTexture? # Lends one from a pool, with whatever was last drawn into it. Null for an impossible size. One that is never handed back simply ends like any asset.
+---@field GetTemporary fun(descriptor: Engine.RenderTextureDescriptor): Engine.RenderTexture? # Lends one from a pool, with whatever was last drawn into it. Null for an impossible size. One that is never handed back simply ends like any asset.
 ---@field format Engine.RenderTextureFormat # [read-only]
+---@field descriptor Engine.RenderTextureDescriptor # [read-only]
 ---@field ReleaseTemporary fun(texture: Engine.RenderTexture?)
+---@field SupportsFormat fun(format: Engine.RenderTextureFormat): boolean # Whether the device's graphics interface can draw into textures of this format.
 ---@field hasDepth boolean # [read-only]
 ---@field Release fun(self: Engine.RenderTexture) # Frees the graphics memory, and with it the pixels, until the texture is used again.
 ---@field ReadPixels fun(self: Engine.RenderTexture): Engine.Texture2D?
 ---@overload fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderTextureFormat): Engine.RenderTexture?
 Engine.RenderTexture = {}
+
+---What a render texture is made of, kept so that one like it can be taken again.
+---@class Engine.RenderTextureDescriptor
+---@field width integer
+---@field height integer
+---@field colorFormat Engine.RenderTextureFormat
+---@field depthBufferBits integer
+---@field msaaSamples integer # Kept, but textures are drawn without multisampling.
+---@overload fun(): Engine.RenderTextureDescriptor
+---@overload fun(width: integer, height: integer, colorFormat?: Engine.RenderTextureFormat, depthBufferBits?: integer): Engine.RenderTextureDescriptor
+Engine.RenderTextureDescriptor = {}
 
 ---@enum Engine.RenderTextureFormat
 Engine.RenderTextureFormat = {
@@ -2149,6 +2184,7 @@ Engine.Sequence = {}
 ---@field IsKeywordEnabled fun(keyword: string): boolean
 ---@field globalMaximumDetail integer # Bounds every shader's level of detail beside its own. [static]
 ---@field GetTag fun(self: Engine.Shader, name: string): string # Empty when there is no such tag.
+---@field isSupported boolean # Whether this device runs every pass of its present level of detail, which it compiles to find out; false without a GL context or without such passes. [read-only]
 ---@field renderQueue integer # [read-only]
 ---@field maximumDetail integer # Only the passes of the highest level of detail that is not above this one are drawn.
 ---@overload fun(text: string): Engine.Shader?

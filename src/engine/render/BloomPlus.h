@@ -5,15 +5,12 @@
 namespace engine {
 
 /// Makes what is brighter than a threshold glow, with mirrored flares of it across the picture.
-/// Its four shaders are content; each is drawn through its first pass, with the picture being
-/// worked on as `_MainTex`:
-/// - `brightPassFilterShader` keeps what is above the float `_Threshold`;
-/// - `blurAndFlaresShader` blurs along `_Offsets.xy`, the step between samples in texture
-///   coordinates;
-/// - `lensFlareShader` draws flares of the bright parts;
-/// - `screenBlendShader` lays the glow, and the flares in `_FlareTex`, onto the camera's picture
-///   in `_ColorBuffer`, each scaled by the float `_Intensity` and `_FlareIntensity`.
-/// It switches itself off when one of them is missing or does not run on the device.
+/// Its four shaders are content, each drawn through its first pass on the picture in `_MainTex`.
+/// `brightPassFilterShader` keeps what is above the float `_Threshold`. `blurAndFlaresShader`
+/// blurs along `_Offsets.xy`, the step between samples in texture coordinates. `lensFlareShader`
+/// draws flares of the bright parts. `screenBlendShader` lays the glow, and the flares in
+/// `_FlareTex`, onto the camera's picture in `_ColorBuffer`, scaled by the floats `_Intensity` and
+/// `_FlareIntensity`. It switches itself off while one of them is missing or does not run.
 class BloomPlus final : public ImageEffect {
 public:
     static constexpr int kMaxBlurIterations = 10;

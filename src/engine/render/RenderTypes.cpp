@@ -2,10 +2,10 @@
 
 #include "engine/content/ContentTypes.h"
 #include "engine/device/DeviceTypes.h"
+#include "engine/render/BloomPlus.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Fog.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/BloomPlus.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/Lighting.h"

@@ -13,9 +13,9 @@
 #include "engine/content/Archive.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/content/Resources.h"
-#include "tools/pack/ScriptCheck.h"
 #include "engine/content/TemplateImporter.h"
 #include "tools/pack/NavigationBake.h"
+#include "tools/pack/ScriptCheck.h"
 
 namespace xgame::pack {
 namespace {

@@ -37,13 +37,14 @@ protected:
 };
 
 TEST_F(AnimationPackTest, NamesTheFileAndFieldOfEachMistake) {
-    for (const char* line : {
-             "assets/heroes/idle.anim:1: curves: 0: the scale curve of 'Hips' has keys out of order",
-             "assets/heroes/hero.controller:3: transitions: 0: to: a state cannot have a transition "
-             "to itself",
-             "assets/heroes/hero.overrideController:1: overrides: motion_9: the controller has no "
-             "clip of this name",
-         }) {
+    for (
+        const char* line : {
+            "assets/heroes/idle.anim:1: curves: 0: the scale curve of 'Hips' has keys out of order",
+            "assets/heroes/hero.controller:3: transitions: 0: to: a state cannot have a transition "
+            "to itself",
+            "assets/heroes/hero.overrideController:1: overrides: motion_9: the controller has no "
+            "clip of this name",
+        }) {
         EXPECT_THROWS(Pack(game.Path(), out.Path()), line);
     }
 }
