@@ -665,6 +665,20 @@ Engine.AudioMixerGroup = {}
 ---@field Stop fun(self: Engine.AudioSource)
 Engine.AudioSource = {}
 
+---Makes what is brighter than a threshold glow, with mirrored flares of it across the picture. Its four shaders are content, each drawn through its first pass on the picture in `_MainTex`. `brightPassFilterShader` keeps what is above the float `_Threshold`. `blurAndFlaresShader` blurs along `_Offsets.xy`, the step between samples in texture coordinates. `lensFlareShader` draws flares of the bright parts. `screenBlendShader` lays the glow, and the flares in `_FlareTex`, onto the camera's picture in `_ColorBuffer`, scaled by the floats `_Intensity` and `_FlareIntensity`. It switches itself off while one of them is missing or does not run.
+---Stored fields: enabled bloomIntensity bloomThreshold bloomBlurIterations sepBlurSpread lensFlareIntensity lensFlareShader screenBlendShader blurAndFlaresShader brightPassFilterShader
+---@class Engine.BloomPlus: Engine.ImageEffect
+---@field bloomIntensity number
+---@field bloomThreshold number
+---@field bloomBlurIterations integer # Each a horizontal and a vertical blur; bounded to 1 to 10.
+---@field sepBlurSpread number # Pixels of the glow's quarter-size picture between samples.
+---@field lensFlareIntensity number
+---@field lensFlareShader Engine.Shader?
+---@field screenBlendShader Engine.Shader?
+---@field blurAndFlaresShader Engine.Shader?
+---@field brightPassFilterShader Engine.Shader?
+Engine.BloomPlus = {}
+
 ---An axis-aligned box.
 ---Stored fields: center extents
 ---@class Engine.Bounds
@@ -926,7 +940,7 @@ Engine.Curve = {}
 Engine.CurveKey = {}
 
 ---What the app runs on. These are values rather than build switches, so that every branch of a game runs on a desktop: a profile sets them, and scripts may change them. Main thread only.
----Stored fields: platform isDebugBuild memorySize model name operatingSystem uniqueIdentifier graphicsDeviceName reachability ping microphone
+---Stored fields: platform isDebugBuild memorySize model name operatingSystem uniqueIdentifier graphicsDeviceName graphicsDeviceType reachability ping microphone
 ---@class Engine.Device
 ---@field platform Engine.Platform # [static]
 ---@field isDebugBuild boolean # [static]
@@ -936,6 +950,7 @@ Engine.CurveKey = {}
 ---@field operatingSystem string # [static]
 ---@field uniqueIdentifier string # [static]
 ---@field graphicsDeviceName string # [static]
+---@field graphicsDeviceType Engine.GraphicsDeviceType # [static]
 ---@field reachability Engine.Reachability # [static]
 ---@field ping integer # [static]
 ---@field microphone string # [static]
@@ -1094,6 +1109,12 @@ Engine.GraphicRaycaster = {}
 ---@field drawCalls integer # Of the last frame that was drawn or captured. [static read-only]
 ---@field triangles integer # [static read-only]
 Engine.Graphics = {}
+
+---@enum Engine.GraphicsDeviceType
+Engine.GraphicsDeviceType = {
+    OpenGLES2 = 0,
+    OpenGLES3 = 1,
+}
 
 ---Puts its members into cells of one size.
 ---Stored fields: enabled padding childAlignment cellSize spacing startCorner startAxis constraint constraintCount
@@ -1877,13 +1898,27 @@ Engine.RectPlacement = {}
 ---A texture that cameras and image effects draw into. It starts out transparent black.
 ---@class Engine.RenderTexture: Engine.Texture
 ---@field GetTemporary fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderTextureFormat): Engine.RenderTexture? # Lends one from a pool, with whatever was last drawn into it. Null for an impossible size. One that is never handed back simply ends like any asset.
+---@field GetTemporary fun(descriptor: Engine.RenderTextureDescriptor): Engine.RenderTexture? # Lends one from a pool, with whatever was last drawn into it. Null for an impossible size. One that is never handed back simply ends like any asset.
 ---@field format Engine.RenderTextureFormat # [read-only]
+---@field descriptor Engine.RenderTextureDescriptor # [read-only]
 ---@field ReleaseTemporary fun(texture: Engine.RenderTexture?)
+---@field SupportsFormat fun(format: Engine.RenderTextureFormat): boolean # Whether the device's graphics interface can draw into textures of this format.
 ---@field hasDepth boolean # [read-only]
 ---@field Release fun(self: Engine.RenderTexture) # Frees the graphics memory, and with it the pixels, until the texture is used again.
 ---@field ReadPixels fun(self: Engine.RenderTexture): Engine.Texture2D?
 ---@overload fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderTextureFormat): Engine.RenderTexture?
 Engine.RenderTexture = {}
+
+---What a render texture is made of, kept so that one like it can be taken again.
+---@class Engine.RenderTextureDescriptor
+---@field width integer
+---@field height integer
+---@field colorFormat Engine.RenderTextureFormat
+---@field depthBufferBits integer
+---@field msaaSamples integer # Kept, but textures are drawn without multisampling.
+---@overload fun(): Engine.RenderTextureDescriptor
+---@overload fun(width: integer, height: integer, colorFormat?: Engine.RenderTextureFormat, depthBufferBits?: integer): Engine.RenderTextureDescriptor
+Engine.RenderTextureDescriptor = {}
 
 ---@enum Engine.RenderTextureFormat
 Engine.RenderTextureFormat = {
@@ -2149,6 +2184,7 @@ Engine.Sequence = {}
 ---@field IsKeywordEnabled fun(keyword: string): boolean
 ---@field globalMaximumDetail integer # Bounds every shader's level of detail beside its own. [static]
 ---@field GetTag fun(self: Engine.Shader, name: string): string # Empty when there is no such tag.
+---@field isSupported boolean # Whether this device runs every pass of its present level of detail, which it compiles to find out; false without a GL context or without such passes. [read-only]
 ---@field renderQueue integer # [read-only]
 ---@field maximumDetail integer # Only the passes of the highest level of detail that is not above this one are drawn.
 ---@overload fun(text: string): Engine.Shader?
@@ -2335,12 +2371,11 @@ Engine.TextSettings = {}
 ---@field mipmaps boolean
 Engine.Texture = {}
 
----A texture whose pixels are in memory until it is first drawn, and after that too while it is readable. Changes are uploaded when it is next drawn.
+---A texture whose pixels are kept in memory. Changes are uploaded when it is next drawn.
 ---@class Engine.Texture2D: Engine.Texture
 ---@field white Engine.Texture2D? # One shared white pixel. [static read-only]
 ---@field Decode fun(file: string, name: string): Engine.Texture2D? # From a PNG or JPEG file. A damaged one is logged under `name` and gives null.
 ---@field format Engine.TextureFormat # [read-only]
----@field isReadable boolean # Whether its pixels stay in memory once uploaded, so that they can be read, encoded, resized or partly written. Textures made by code are readable; imported pictures are only when their settings say so, and give their memory back when first drawn.
 ---@field Load fun(self: Engine.Texture2D, file: string): boolean # Takes size and pixels from a PNG or JPEG file. A damaged one is logged and changes nothing.
 ---@field EncodePng fun(self: Engine.Texture2D): string
 ---@field EncodeJpeg fun(self: Engine.Texture2D, quality?: integer): string
@@ -3229,10 +3264,10 @@ PlugManager = {}
 ---Stored fields: enabled m_AssetName m_CompleteDisabled m_sortingOrder m_isUI layer isSrollMask isControl isPool ctrlQuality preset_rotation preset_position preset_scale
 ---@class PresetLoader: Engine.Component
 ---@field layer PresetLoader.Layer # For the instance's own node, not its children.
----@field isSrollMask boolean # Shows the instance's active particle systems only inside a sprite mask.
+---@field isSrollMask boolean
 ---@field isControl boolean
 ---@field isPool boolean # Parks instances, and takes parked ones, instead of destroying and cloning.
----@field ctrlQuality boolean # Fits the instance's effects to the quality level, as the local player's own.
+---@field ctrlQuality boolean
 ---@field preset_rotation Engine.Vector3
 ---@field preset_position Engine.Vector3
 ---@field preset_scale Engine.Vector3
@@ -3253,56 +3288,6 @@ PresetLoader.Layer = {
     UI = 2,
     UIModel = 3,
     UIEffect = 4,
-}
-
----Puts the quality level into effects: those of templates, of cut-scenes and of avatar parts.
----@class QualityCtrlUtilty
----@field MyEffectCtrl fun(obj: Engine.SceneNode) # An effect loaded from a template, as the local player's own, at the current level.
----@field CGEffectQualityCtrl fun(cgObj: Engine.SceneNode) # The effect child ("eff", or else "effect") of a cut-scene object, forced to the current level; nothing without one.
----@field AvatarEffectQualityCtrl fun(xAvatar: Engine.Object, partType: integer, targetobj: Engine.SceneNode?, ctrlParticle?: boolean) # The effects of one part of an avatar, by its bone-effect quality and whose avatar it is. Activates the target unless `ctrlParticle` is false; nothing without a target.
-QualityCtrlUtilty = {}
-
----The one graphics quality level of the app, with per-subject overrides (custom levels) and the change event that quality-driven components follow. Both are kept in the stored settings. Main thread only.
----@class QualityManager
----@field CACHEKEY string # The stored setting of the current level, an integer. [static read-only]
----@field CACHEKEY_CUSTOM string # The stored setting of the custom levels, a JSON text. [static read-only]
----@field currentLevel QualityManager.QualityLevel # [static read-only]
----@field lastLevel QualityManager.QualityLevel # [static read-only]
----@field currentLevelInt integer # [static read-only]
----@field lastLevelInt integer # [static read-only]
----@field qualityMap table<string, QualityManager.QualityLevel>? # The custom levels by subject; nil until the first is set. [static read-only]
----@field onChange Callback|fun(arg1: QualityManager.QualityLevel, arg2: QualityManager.QualityLevel)|nil # Raised with (last, current) after the level or a custom level changes. Assigning replaces every subscriber; a subscriber may unsubscribe or add others while it runs. [static]
----@field LoadSaveQuality fun() # Reads the stored level (a missing or 0 one counts as `Low`) and the stored custom levels, without raising `onChange`. Runs by itself the first time the level is asked for.
----@field SetQuality fun(level: integer, isSendEvent?: boolean, isSave?: boolean) # Does nothing when the level is the current one.
----@field SetCustomQuality fun(qualityName: string, level: QualityManager.QualityLevel, isSendEvent?: boolean) # Sets one subject's level, without storing it. A change raises `onChange` with the global pair; subscribers read the custom level back with `GetCustomQuality`.
----@field GetCustomQuality fun(qualityName: string, level?: QualityManager.QualityLevel): QualityManager.QualityLevel # The subject's level, or `level` when it has none.
----@field SaveCustomQuality fun() # Stores every custom level; without any, what was stored stays.
-QualityManager = {}
-
----One stored custom level.
----Stored fields: name level
----@class QualityManager.CustomSerializeData
----@field name string
----@field level QualityManager.QualityLevel
----@overload fun(): QualityManager.CustomSerializeData
-QualityManager.CustomSerializeData = {}
-
----The stored custom levels, in the order they were first set.
----Stored fields: list
----@class QualityManager.CustomSerializeList
----@field list (QualityManager.CustomSerializeData)[]
----@overload fun(): QualityManager.CustomSerializeList
-QualityManager.CustomSerializeList = {}
-
----@enum QualityManager.QualityLevel
-QualityManager.QualityLevel = {
-    Invalid = -1,
-    None = 0,
-    SLow = 1,
-    Low = 2,
-    Middle = 3,
-    High = 4,
-    Shigh = 5,
 }
 
 ---Plays one voice message at a time, through the mixer group "Voice".
@@ -3508,11 +3493,6 @@ UpdateUtility = {}
 ---@field CompressTexture fun(self: UploadPhoto, texture: Engine.Texture2D, limitI: integer) # Tries one quality a frame, from 75 down in fives, and gives `CompressFunc` the first that fits; 0 when none does.
 ---@field StopCompress fun(self: UploadPhoto) # Also stops a picture that is loading.
 UploadPhoto = {}
-
----One authored node of an effect's quality tier, and where it stood before it was first hidden.
----Stored fields: transform hideScene parent iHideLv localPosition localScale localRotation
----@class VSTransform
-VSTransform = {}
 
 ---Helpers of the interface scripts: click listeners, points between rectangles and the screen, sizing, and the gray and dim looks, which put one shared material on every graphic they touch.
 ---@class VarnExtension
@@ -3818,11 +3798,6 @@ XConfig = {}
 ---@field s_UILayer integer # [static]
 ---@field s_HideLayer integer # -1 when the game has no layer "UIHide". [static]
 XDefine = {}
-
----Shows the tiers of an effect's nodes that a quality level affords. Hidden nodes wait under an inactive child "disable_temp", and come back where they were when the level rises.
----Stored fields: enabled Shigh_nodes High_nodes Middle_nodes Low_nodes Slow_nodes entityType curQuaLevel
----@class XEffectVisible: Engine.Component
-XEffectVisible = {}
 
 ---Blocking reads for the start-up, and file writes. A read reports its failure in `error`, which is empty after a success.
 ---@class XFileUtility
@@ -5319,11 +5294,6 @@ XGame = {}
 
 XGame.Fight = {}
 
----Fits one effect to a quality level: switches its children by the suffix of their names ("_high", "_mid", "_low", "_slow") and caps each particle system at a share of its template's count, the share chosen by how many particles the whole effect carries and whose effect it is.
----Stored fields: enabled showPartices defaultPartices lowPrecent normalPrecent hightPrecent belongType isCgStory
----@class XGame.Fight.ETQualityAgent: Engine.Component
-XGame.Fight.ETQualityAgent = {}
-
 XGame.Fight.Util = {}
 
 ---Bezier curves over plane points, evaluated by time or sampled into a list.
@@ -5533,7 +5503,7 @@ XPreventClick = {}
 ---@class XScroRectAid: Engine.Component
 ---@field Target string # The path, inside each item, of the child whose scale is driven.
 ---@field IsOverlay boolean # Bring the middle item to the front.
----@field IsBuffer boolean # Scale falls off with distance, rather than being `multiple` or 1.
+---@field IsBuffer boolean # Scale falls off with distance, rather than being `mulriple` or 1.
 ---@field mulriple number # The middle item's scale.
 ---@field onBeginDragHandler Callback|fun()|nil
 ---@field onEndDragHandler Callback|fun()|nil

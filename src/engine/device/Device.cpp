@@ -47,6 +47,7 @@ void Device::Describe(TypeBuilder<Device>& type) {
     Add<&Device::operatingSystem>(type, "operatingSystem");
     Add<&Device::uniqueIdentifier>(type, "uniqueIdentifier");
     Add<&Device::graphicsDeviceName>(type, "graphicsDeviceName");
+    Add<&Device::graphicsDeviceType>(type, "graphicsDeviceType");
     Add<&Device::reachability>(type, "reachability");
     Add<&Device::ping>(type, "ping");
     Add<&Device::microphone>(type, "microphone");

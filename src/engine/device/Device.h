@@ -12,6 +12,9 @@ enum class Platform { Desktop, Android, iOS };
 /// How the device reaches the internet.
 enum class Reachability { None, CarrierData, LocalNetwork };
 
+/// The graphics interface that the device offers. The oldest has no half-float render textures.
+enum class GraphicsDeviceType { OpenGLES2, OpenGLES3 };
+
 /// What the app runs on. These are values rather than build switches, so that every branch of a
 /// game runs on a desktop: a profile sets them, and scripts may change them. Main thread only.
 struct Device {
@@ -37,6 +40,7 @@ struct Device {
     std::string operatingSystem;
     std::string uniqueIdentifier;
     std::string graphicsDeviceName;  ///< The renderer fills it in unless the profile has.
+    GraphicsDeviceType graphicsDeviceType = GraphicsDeviceType::OpenGLES3;
     Reachability reachability = Reachability::LocalNetwork;
     int ping = 20;           ///< Milliseconds until a `Ping` is answered, or `kNoPingAnswer`.
     std::string microphone;  ///< A WAV file that is heard in place of the real microphone.

@@ -20,6 +20,9 @@ void RegisterDeviceTypes(TypeRegistry& types) {
                                 {{"None", Reachability::None},
                                  {"CarrierData", Reachability::CarrierData},
                                  {"LocalNetwork", Reachability::LocalNetwork}});
+    types.AddEnum<GraphicsDeviceType>("Engine.GraphicsDeviceType",
+                                      {{"OpenGLES2", GraphicsDeviceType::OpenGLES2},
+                                       {"OpenGLES3", GraphicsDeviceType::OpenGLES3}});
     types.Add<Device>("Engine.Device");
     types.Add<AppFolders>("Engine.AppFolders");
     types.Add<Ping, Waitable>("Engine.Ping");

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/base/Immortal.h"
+#include "engine/device/Device.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/frame/FrameRenderer.h"
 #include "engine/script/TypeBuilder.h"
@@ -24,16 +25,47 @@ std::vector<Pooled>& Pool() {
 
 }  // namespace
 
+void RenderTextureDescriptor::Describe(TypeBuilder<RenderTextureDescriptor>& type) {
+    type.Constructor<>()
+        .Constructor<int, int, RenderTextureFormat, int>(
+            "width, height, colorFormat, depthBufferBits", RenderTextureFormat::ARGB32, 0)
+        .Field<&RenderTextureDescriptor::width>("width")
+        .Field<&RenderTextureDescriptor::height>("height")
+        .Field<&RenderTextureDescriptor::colorFormat>("colorFormat")
+        .Field<&RenderTextureDescriptor::depthBufferBits>("depthBufferBits")
+        .Field<&RenderTextureDescriptor::msaaSamples>("msaaSamples");
+}
+
 void RenderTexture::Describe(TypeBuilder<RenderTexture>& type) {
     type.Constructor<int, int, int, RenderTextureFormat>("(width, height, depthBits, format)", 0,
                                                          RenderTextureFormat::ARGB32)
         .Function<&RenderTexture::GetTemporary>("GetTemporary(width, height, depthBits, format)", 0,
                                                 RenderTextureFormat::ARGB32)
+        .Function<&RenderTexture::GetTemporaryLike>("GetTemporary(descriptor)")
         .Property<&RenderTexture::GetFormat>("format")
+        .Property<&RenderTexture::GetDescriptor>("descriptor")
         .Function<&RenderTexture::ReleaseTemporary>("ReleaseTemporary(texture)")
+        .Function<&RenderTexture::SupportsFormat>("SupportsFormat(format)")
         .Property<&RenderTexture::HasDepth>("hasDepth")
         .Method<&RenderTexture::Release>("Release")
         .Method<&RenderTexture::ReadPixels>("ReadPixels");
+}
+
+Ref<RenderTexture> RenderTexture::GetTemporaryLike(const RenderTextureDescriptor& descriptor) {
+    return GetTemporary(descriptor.width, descriptor.height, descriptor.depthBufferBits,
+                        descriptor.colorFormat);
+}
+
+RenderTextureDescriptor RenderTexture::GetDescriptor() const {
+    return {.width = GetWidth(),
+            .height = GetHeight(),
+            .colorFormat = m_Format,
+            .depthBufferBits = m_HasDepth ? kDepthBits : 0};
+}
+
+bool RenderTexture::SupportsFormat(RenderTextureFormat format) {
+    return format != RenderTextureFormat::ARGBHalf ||
+           Device::Get().graphicsDeviceType != GraphicsDeviceType::OpenGLES2;
 }
 
 Ref<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits,

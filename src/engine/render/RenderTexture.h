@@ -9,6 +9,17 @@ namespace engine {
 
 class Texture2D;
 
+/// What a render texture is made of, kept so that one like it can be taken again.
+struct RenderTextureDescriptor {
+    static void Describe(TypeBuilder<RenderTextureDescriptor>& type);
+
+    int width = 0;
+    int height = 0;
+    RenderTextureFormat colorFormat = RenderTextureFormat::ARGB32;
+    int depthBufferBits = 0;
+    int msaaSamples = 1;  ///< Kept, but textures are drawn without multisampling.
+};
+
 /// A texture that cameras and image effects draw into. It starts out transparent black.
 class RenderTexture : public Texture {
 public:
@@ -21,7 +32,10 @@ public:
     static Ref<RenderTexture> GetTemporary(
         int width, int height, int depthBits = 0,
         RenderTextureFormat format = RenderTextureFormat::ARGB32);
+    static Ref<RenderTexture> GetTemporaryLike(const RenderTextureDescriptor& descriptor);
     static void ReleaseTemporary(const Ref<RenderTexture>& texture);
+    /// Whether the device's graphics interface can draw into textures of this format.
+    static bool SupportsFormat(RenderTextureFormat format);
     /// Called once a frame, this frees the pooled textures that nobody has borrowed for a while.
     static void AgeTemporaries();
     static void FreeTemporaries();
@@ -32,6 +46,7 @@ public:
 
     bool HasDepth() const { return m_HasDepth; }
     RenderTextureFormat GetFormat() const { return m_Format; }
+    RenderTextureDescriptor GetDescriptor() const;
     /// Frees the graphics memory, and with it the pixels, until the texture is used again.
     void Release();
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentTypes.h"
 #include "engine/device/DeviceTypes.h"
+#include "engine/render/BloomPlus.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Fog.h"
 #include "engine/render/Graphics.h"
@@ -90,6 +91,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Texture, Asset>("Engine.Texture");
     types.Add<Texture2D, Texture>("Engine.Texture2D");
     types.Add<RenderTexture, Texture>("Engine.RenderTexture");
+    types.Add<RenderTextureDescriptor>("Engine.RenderTextureDescriptor");
     types.Add<Texture3D, Texture>("Engine.Texture3D");
     types.Add<Sprite, Asset>("Engine.Sprite");
     types.Add<Mesh, Asset>("Engine.Mesh");
@@ -97,6 +99,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Material, Asset>("Engine.Material");
     types.Add<Camera, Component>("Engine.Camera");
     types.Add<ImageEffect, Component>("Engine.ImageEffect");
+    types.Add<BloomPlus, ImageEffect>("Engine.BloomPlus");
     types.Add<Renderer, Component>("Engine.Renderer");
     types.Add<MeshRenderer, Renderer>("Engine.MeshRenderer");
     types.Add<SpriteRenderer, Renderer>("Engine.SpriteRenderer");

@@ -48,6 +48,7 @@ void Shader::Describe(TypeBuilder<Shader>& type) {
         .Property<&Shader::GetGlobalMaximumDetail, &Shader::SetGlobalMaximumDetail>(
             "globalMaximumDetail")
         .Method<&Shader::GetTag>("GetTag(name)")
+        .Property<&Shader::IsSupported>("isSupported")
         .Property<&Shader::GetRenderQueue>("renderQueue")
         .Property<&Shader::GetMaximumDetail, &Shader::SetMaximumDetail>("maximumDetail");
 }
@@ -80,6 +81,15 @@ std::span<const ShaderPass> Shader::GetActivePasses() const {
     const auto last = std::find_if(
         first, passes.end(), [&](const ShaderPass& pass) { return pass.detail != first->detail; });
     return {first, last};
+}
+
+bool Shader::IsSupported() const {
+    const auto passes = GetActivePasses();
+    if (passes.empty() || !GlContext::Ensure()) return false;
+    return std::ranges::all_of(passes, [&](const ShaderPass& pass) {
+        const auto index = static_cast<std::size_t>(&pass - m_Source.passes.data());
+        return GetProgram({.pass = index}) != nullptr;
+    });
 }
 
 const GlProgram* Shader::GetProgram(const ShaderVariant& variant) const {

@@ -52,6 +52,10 @@ public:
     /// Those passes, as part of the source's.
     std::span<const ShaderPass> GetActivePasses() const;
 
+    /// Whether this device runs every pass of its present level of detail, which it compiles to
+    /// find out; false without a GL context or without such passes.
+    bool IsSupported() const;
+
     /// Compiles on first use, for which it needs the GL context. Null for code that the driver
     /// refuses, which is logged once.
     const GlProgram* GetProgram(const ShaderVariant& variant) const;

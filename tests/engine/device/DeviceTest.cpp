@@ -29,10 +29,12 @@ using Devices = test::GameTest;
 TEST_F(Devices, AProfileSetsTheValuesAndScriptsTheHost) {
     EXPECT_FALSE(Host::Activity());
     Device::LoadProfile(app.Write("phone.json", R"({"platform": "Android", "memorySize": 2048,
+        "graphicsDeviceType": "OpenGLES2",
         "host": {"answers": {"allowed": [false, true], "activity.getImei": {"error": "denied"}},
                  "missingClasses": ["Absent"]}})"));
     EXPECT_TRUE(Device::Get().IsMobile());
     EXPECT_EQ(Device::Get().memorySize, 2048);
+    EXPECT_EQ(Device::Get().graphicsDeviceType, GraphicsDeviceType::OpenGLES2);
 
     for (const bool answer : {false, true, true}) {
         EXPECT_EQ(Host::Activity().Call("allowed").AsBool(), answer);

@@ -3,6 +3,8 @@
 #include "drawing/Drawing.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/BloomPlus.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageEffect.h"
@@ -58,6 +60,55 @@ vec4 Fragment() {
 }
 )";
 
+// The four shaders of a bloom, in the roles that it gives them.
+constexpr const char* kBrightPass = R"(@shader Test/BrightPass
+@property float _Threshold 0.5
+@pass screen
+@fragment
+vec4 Fragment() {
+    vec3 c = texture(_MainTex, vUv).rgb;
+    return vec4(max(c - vec3(_Threshold), vec3(0.0)) / (1.0 - _Threshold), 1.0);
+}
+)";
+constexpr const char* kBlur = R"(@shader Test/Blur
+@property vector _Offsets 0 0 0 0
+@pass screen
+@fragment
+vec4 Fragment() {
+    vec3 sum = texture(_MainTex, vUv).rgb * 0.4;
+    for (float i = 1.0; i <= 2.0; i += 1.0) {
+        sum += (texture(_MainTex, vUv + i * _Offsets.xy).rgb +
+                texture(_MainTex, vUv - i * _Offsets.xy).rgb) * (0.4 - 0.1 * i);
+    }
+    return vec4(sum, 1.0);
+}
+)";
+constexpr const char* kFlare = R"(@shader Test/Flare
+@pass screen
+@fragment
+vec4 Fragment() { return vec4(texture(_MainTex, vec2(1.0) - vUv).rgb, 1.0); }
+)";
+constexpr const char* kScreenBlend = R"(@shader Test/ScreenBlend
+@property texture _ColorBuffer black
+@property texture _FlareTex black
+@property float _Intensity 1
+@property float _FlareIntensity 1
+@pass screen
+@fragment
+vec4 Fragment() {
+    vec3 glow = texture(_MainTex, vUv).rgb * _Intensity +
+                texture(_FlareTex, vUv).rgb * _FlareIntensity;
+    vec3 scene = texture(_ColorBuffer, vUv).rgb;
+    return vec4(vec3(1.0) - (vec3(1.0) - scene) * (vec3(1.0) - min(glow, vec3(1.0))), 1.0);
+}
+)";
+constexpr const char* kGlowing = R"(@shader Test/Glowing
+@pass opaque
+@cull off
+@fragment
+vec4 Fragment() { return vec4(1.0); }
+)";
+
 /// Greys the picture and darkens its edges, one pass at a time through a borrowed texture.
 class GreyVignette : public ImageEffect {
 public:
@@ -71,6 +122,23 @@ public:
         Graphics::Blit(grey, target, m_Material, 1);
         RenderTexture::ReleaseTemporary(grey);
     }
+
+private:
+    Ref<Material> m_Material;
+};
+
+/// Draws the picture through the first pass of its shader while the shader runs.
+class ShadedEffect : public ImageEffect {
+public:
+    static void Describe(TypeBuilder<ShadedEffect>&) {}
+
+    void OnStart() override { CheckSupport(shader); }
+
+    void Apply(const Ref<RenderTexture>& source, const Ref<RenderTexture>& target) override {
+        Graphics::Blit(source, target, CheckShaderAndCreateMaterial(shader, m_Material), 0);
+    }
+
+    Ref<Shader> shader;
 
 private:
     Ref<Material> m_Material;
@@ -201,6 +269,107 @@ TEST_F(WorldEffects, ImageEffectsChainThroughBorrowedTexturesPassByPass) {
     // The corners go dark, the middle keeps most of its light.
     EXPECT_LT(Brightness(PixelAt(grey, 1, kSide - 2)), 0.1f);
     EXPECT_GT(Brightness(PixelAt(grey, kSide / 2, kSide - 30)), 1.0f);
+}
+
+TEST_F(WorldEffects, AnEffectSwitchesItselfOffWhenItsShaderIsMissingOrDoesNotRun) {
+    TypeRegistry::Get().Add<ShadedEffect, ImageEffect>("Test.ShadedEffect");
+    AddPlane("Ground", {-6, -6, 12, 12}, Color(0.45f, 0.62f, 0.32f, 1), 0);
+    const Vector3 chest =
+        hero->GetTransform().Find("Hips/Spine/Chest")->TransformPoint({0.1f, 0, 0.12f});
+    auto& grey = camera->GetNode().AddComponent<ShadedEffect>();
+    grey.shader = MakeAsset<Shader>(kGreyVignette);
+    auto& broken = camera->GetNode().AddComponent<ShadedEffect>();
+    broken.shader = MakeAsset<Shader>(
+        "@shader Test/Broken\n@pass screen\n@fragment\nvec4 Fragment() { return nothing; }");
+    auto& missing = camera->GetNode().AddComponent<ShadedEffect>();
+    log.Expect(R"(The shader "Test/Broken" does not compile)");
+    Step();
+    EXPECT_TRUE(grey.IsEnabled());
+    EXPECT_FALSE(broken.IsEnabled());
+    EXPECT_FALSE(missing.IsEnabled());
+
+    // The effect that runs still greys the picture, and the others leave it be.
+    const Color seen = ColorAt(test::Screenshot(), *camera, chest);
+    EXPECT_LT(std::abs(seen.r - seen.g) + std::abs(seen.g - seen.b), 0.03f);
+    EXPECT_GT(seen.r, 0.1f);
+
+    // A shader set later is taken up once the effect is switched on again.
+    broken.shader = grey.shader;
+    broken.SetEnabled(true);
+    Step();
+    EXPECT_TRUE(broken.IsEnabled());
+}
+
+TEST_F(WorldEffects, BloomMakesTheBrightGlowAndMirrorsItsFlares) {
+    hero->SetActive(false);
+    camera->backgroundColor = Color::Black();
+    auto& lamp = SceneNode::Create("Lamp")->AddComponent<MeshRenderer>();
+    lamp.mesh = Mesh::MakeGrid({-0.3f, -0.3f, 0.6f, 0.6f}, {0, 0, 1, 1});
+    lamp.SetSharedMaterial(MakeAsset<Material>(MakeAsset<Shader>(kGlowing)));
+    lamp.GetTransform().SetPosition({-1, 1.4f, 0});
+    const Vector3 centre = camera->WorldToScreenPoint(lamp.GetTransform().GetPosition());
+    const int x = static_cast<int>(centre.x), y = static_cast<int>(centre.y);
+    const Picture plain = test::Screenshot();
+
+    auto& bloom = camera->GetNode().AddComponent<BloomPlus>();
+    bloom.brightPassFilterShader = MakeAsset<Shader>(kBrightPass);
+    bloom.blurAndFlaresShader = MakeAsset<Shader>(kBlur);
+    bloom.lensFlareShader = MakeAsset<Shader>(kFlare);
+    bloom.screenBlendShader = MakeAsset<Shader>(kScreenBlend);
+    bloom.bloomIntensity = 1.5f;
+    bloom.lensFlareIntensity = 1;
+    Step();
+    const Picture glowing = test::Screenshot();
+    ASSERT_TRUE(bloom.IsEnabled());
+
+    // Light spills past the lamp's edge, and shows again where the picture mirrors it.
+    const int beside = x + 28;
+    EXPECT_LT(Brightness(PixelAt(plain, beside, y)), 0.05f);
+    EXPECT_GT(Brightness(PixelAt(glowing, beside, y)), 0.3f);
+    EXPECT_GT(Brightness(PixelAt(glowing, kSide - 1 - x, kSide - 1 - y)), 0.3f);
+    EXPECT_GT(Brightness(PixelAt(glowing, x, y)), 2.9f);
+    EXPECT_LT(Brightness(PixelAt(glowing, x, kSide - 1 - y)), 0.05f);
+
+    // Without one of its shaders it leaves the picture be, and switches itself off.
+    bloom.lensFlareShader = nullptr;
+    EXPECT_LT(Brightness(PixelAt(test::Screenshot(), beside, y)), 0.05f);
+    EXPECT_FALSE(bloom.IsEnabled());
+}
+
+TEST_F(WorldEffects, SparksFlyUpBesideTheHeroAndFallBack) {
+    AddPlane("Ground", {-6, -6, 12, 12}, Color(0.45f, 0.62f, 0.32f, 1), 0);
+    const auto fire = SceneNode::Create("Fire");
+    fire->GetTransform().SetPosition({1.1f, 0.1f, 0.4f});
+    fire->GetTransform().SetRotation(Quaternion::Euler({-90, 0, 0}));
+    // Above the fire, where the sparks rise; the hero stands clear of it.
+    const Vector3 low = camera->WorldToScreenPoint({1.1f, 0.4f, 0.4f});
+    const Vector3 high = camera->WorldToScreenPoint({1.1f, 1.6f, 0.4f});
+    const auto countSparks = [&](const Picture& picture) {
+        int sparks = 0;
+        for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+            for (int x = static_cast<int>(low.x) - 20; x < static_cast<int>(low.x) + 20; ++x) {
+                const Color c = PixelAt(picture, x, y);
+                sparks += c.r > 0.7f && c.r > c.b + 0.3f;
+            }
+        }
+        return sparks;
+    };
+    EXPECT_EQ(countSparks(test::Screenshot()), 0);
+
+    auto& sparks = fire->AddComponent<ParticleSystem>();
+    sparks.emissionRate = 90;
+    sparks.startLifetime = {0.8f, 1.3f};
+    sparks.startSpeed = {2.2f, 3.2f};
+    sparks.startSize = {0.08f, 0.16f};
+    sparks.startColor = {Color(1, 0.85f, 0.3f, 1), Color(1, 0.55f, 0.1f, 1)};
+    sparks.colorOverLifetime = {Color::White(), Color(1, 0.3f, 0.1f, 0)};
+    sparks.gravityModifier = 0.35f;
+    sparks.shapeAngle = 18;
+    sparks.shapeRadius = 0.12f;
+    sparks.simulationSpace = ParticleSpace::World;
+    for (int i = 0; i < 45; ++i) Step();
+    EXPECT_GT(sparks.GetParticleCount(), 60);
+    EXPECT_GT(countSparks(test::Screenshot()), 40);
 }
 
 TEST_F(WorldEffects, WaterReflectsTheChosenLayersOnly) {

@@ -74,4 +74,19 @@ test("a camera draws into each format of render texture, which reads back as 8-b
         assertNear(math.abs(seen.r - 0.5), miss, 1 / 255 + 0.001)
         assertNear(seen.a, alpha, miss + 2 / 255)
     end
+    -- A texture's descriptor, resized, lends one of its kind.
+    local descriptor = camera.target.descriptor
+    assertEqual({ descriptor.width, descriptor.colorFormat, descriptor.depthBufferBits }, { 8, Format.ARGBHalf, 24 })
+    descriptor.width, descriptor.height = 4, 2
+    local lent = Engine.RenderTexture.GetTemporary(descriptor)
+    assertEqual({ lent.width, lent.height, lent.format, lent.hasDepth }, { 4, 2, Format.ARGBHalf, true })
+    Engine.RenderTexture.ReleaseTemporary(lent)
+    local plain = Engine.RenderTexture.GetTemporary(Engine.RenderTextureDescriptor(2, 2, Format.RGB565))
+    assertEqual({ plain.format, plain.hasDepth }, { Format.RGB565, false })
+    assertEqual(Engine.RenderTexture.GetTemporary(Engine.RenderTextureDescriptor()), nil)
+
+    assertEqual(Engine.RenderTexture.SupportsFormat(Format.ARGBHalf), true)
+    Engine.Device.graphicsDeviceType = Engine.GraphicsDeviceType.OpenGLES2
+    assertEqual({ Engine.RenderTexture.SupportsFormat(Format.ARGBHalf),
+        Engine.RenderTexture.SupportsFormat(Format.RGB565) }, { false, true })
 end)
