@@ -41,6 +41,10 @@ public:
     void AppendAll(const CallbackBase& other);
     /// Removes, for each handler of `other`, the latest one with its owner and key.
     void RemoveEach(const CallbackBase& other);
+    /// Whether both have live handlers with the same owners and keys in the same order: the same
+    /// method of the same object, the same function or Lua function, or the very same lambda. Two
+    /// empty callbacks are the same.
+    bool IsSameAs(const CallbackBase& other) const;
 
 protected:
     struct HandlerBase {
