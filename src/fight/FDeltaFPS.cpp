@@ -15,7 +15,7 @@ constexpr float kLowFrameWait = 8;
 }  // namespace
 
 void FDeltaFPS::Describe(engine::TypeBuilder<FDeltaFPS>& type) {
-    type.Property<&FDeltaFPS::Instance>("Instance")
+    type.Property<&FDeltaFPS::Shared>("Instance")
         .Method<&FDeltaFPS::UpdateEx>("UpdateEx(deltaTime, time)")
         .Field<&FDeltaFPS::OnEvent>("OnEvent")
         .Field<&FDeltaFPS::UpdateInterval>("UpdateInterval")
@@ -27,7 +27,13 @@ void FDeltaFPS::Describe(engine::TypeBuilder<FDeltaFPS>& type) {
 }
 
 FDeltaFPS& FDeltaFPS::Instance() {
-    return engine::Immortal<FDeltaFPS>();
+    return *Shared();
+}
+
+std::shared_ptr<FDeltaFPS> FDeltaFPS::Shared() {
+    auto& made = engine::Immortal<std::shared_ptr<FDeltaFPS>>();
+    if (!made) made = std::make_shared<FDeltaFPS>();
+    return made;
 }
 
 void FDeltaFPS::UpdateEx(float deltaTime, [[maybe_unused]] float time) {

@@ -1,16 +1,21 @@
 #pragma once
 
+#include <memory>
+
 #include "core/fight/ActionX.h"
+#include "engine/base/SharedObject.h"
 #include "engine/script/Describable.h"
 
 namespace xgame {
 
 /// The fight's frame-rate monitor: it samples the rate every `UpdateInterval` seconds and raises
 /// `OnEvent` every 8 seconds of real time that the rate stays below `LowFrame`.
-class FDeltaFPS {
+class FDeltaFPS : public engine::SharedObject {
 public:
     static void Describe(engine::TypeBuilder<FDeltaFPS>& type);
     static FDeltaFPS& Instance();
+    /// The same, for scripts to share.
+    static std::shared_ptr<FDeltaFPS> Shared();
 
     /// One frame of `deltaTime` seconds; a frame of no time is not sampled.
     void UpdateEx(float deltaTime, float time);

@@ -44,7 +44,7 @@ void MPObject::Describe(engine::TypeBuilder<MPObject>& type) {
 }
 
 engine::Transform& MPObject::Moved() const {
-    if (!mtransfrom) throw std::logic_error("the object's transform has been cleared");
+    if (!mtransfrom) throw std::logic_error("the object's transform has been cleared or destroyed");
     return *mtransfrom;
 }
 

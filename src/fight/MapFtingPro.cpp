@@ -35,7 +35,7 @@ void SetLifetime(const char* poolName, float seconds) {
 }  // namespace
 
 void MapFtingPro::Describe(engine::TypeBuilder<MapFtingPro>& type) {
-    type.Property<&MapFtingPro::instance>("instance")
+    type.Property<&MapFtingPro::Shared>("instance")
         .Field<&MapFtingPro::fightProgram>("fightProgram")
         .Property<&MapFtingPro::GetEntityFllowPart>("entityFllowPart")
         .Property<&MapFtingPro::GetEntityParent>("entityParent")
@@ -49,11 +49,16 @@ void MapFtingPro::Describe(engine::TypeBuilder<MapFtingPro>& type) {
 }
 
 MapFtingPro& MapFtingPro::instance() {
-    return engine::Immortal<MapFtingPro>();
+    return *Shared();
 }
 
-MapFtingPro::MapFtingPro() {
-    Root();
+std::shared_ptr<MapFtingPro> MapFtingPro::Shared() {
+    auto& made = engine::Immortal<std::shared_ptr<MapFtingPro>>();
+    if (!made) {
+        made.reset(new MapFtingPro());
+        made->Root();
+    }
+    return made;
 }
 
 engine::Transform& MapFtingPro::Root() {

@@ -2,8 +2,10 @@
 
 #include <string>
 
-#include "engine/base/Immortal.h"
+#include <memory>
+
 #include "engine/base/Ref.h"
+#include "engine/base/SharedObject.h"
 #include "engine/script/Describable.h"
 #include "engine/world/Transform.h"
 
@@ -18,11 +20,13 @@ namespace xgame::XGame::Mapfting {
 ///
 /// Scripts make the driver and the effect and buff roots with `AwakeFight`, and the entity roots
 /// with `AwakeEntity`. Calling either again makes a further set, which the properties then name.
-class MapFtingPro {
+class MapFtingPro : public engine::SharedObject {
 public:
     static void Describe(engine::TypeBuilder<MapFtingPro>& type);
     /// Made with its root on first use.
     static MapFtingPro& instance();
+    /// The same, for scripts to share.
+    static std::shared_ptr<MapFtingPro> Shared();
 
     /// Makes the driver "FightProgram" and the roots "Effects", "DeadEfct", "Buffes" and
     /// "DeadBff", binds the driver to the scripts, and sets how long the fight's pools keep what
@@ -53,8 +57,7 @@ public:
     engine::Ref<engine::Transform> mBuffDead;
 
 private:
-    MapFtingPro();
-    friend MapFtingPro& engine::Immortal<MapFtingPro>();
+    MapFtingPro() = default;
 
     /// A new node of that name, placed straight under the root.
     engine::Ref<engine::Transform> MakeRoot(const std::string& name);

@@ -5,6 +5,7 @@
 #include "core/helpers/BezierCurve.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/Transform.h"
+#include "engine/world/WorldMarshal.h"
 
 namespace xgame::XGame::Fight::Util {
 namespace {
@@ -22,19 +23,25 @@ BezierUtil::Points PositionsOf(const BezierUtil::Nodes& nodes) {
     return positions;
 }
 
+bool IsNodeList(const std::vector<engine::LuaValue>& p) {
+    return !p.empty() && p.front().Is<engine::Transform*>();
+}
+
+template <class T>
+std::vector<T> ListOf(const std::vector<engine::LuaValue>& p) {
+    std::vector<T> list;
+    list.reserve(p.size());
+    for (const engine::LuaValue& value : p) list.push_back(value.As<T>());
+    return list;
+}
+
 }  // namespace
 
 void BezierUtil::Describe(engine::TypeBuilder<BezierUtil>& type) {
-    using AtPoints = Vector3 (*)(float, const Points&);
-    using AtNodes = Vector3 (*)(float, const Nodes&);
     using AtTime = Vector3 (*)(float, float, const Points&);
-    using SamplePoints = Points (*)(const Points&, float, std::optional<Points>);
-    using SampleNodes = Points (*)(const Nodes&, float, std::optional<Points>);
-    type.Function<static_cast<AtPoints>(&Bezier)>("Bezier(t, p)")
-        .Function<static_cast<AtNodes>(&Bezier)>("Bezier(t, p)")
+    type.Function<&BezierOfList>("Bezier(t, p)")
         .Function<static_cast<AtTime>(&Bezier)>("Bezier(curTime, totalTime, p)")
-        .Function<static_cast<SamplePoints>(&Bezier)>("Bezier(p, totalNum, corners)")
-        .Function<static_cast<SampleNodes>(&Bezier)>("Bezier(p, totalNum, corners)");
+        .Function<&SampleOfList>("Bezier(p, totalNum, corners)");
 }
 
 engine::Vector3 BezierUtil::Bezier(float t, const Points& p) {
@@ -67,6 +74,18 @@ BezierUtil::Points BezierUtil::Bezier(const Points& p, float totalNum,
 BezierUtil::Points BezierUtil::Bezier(const Nodes& p, float totalNum,
                                       std::optional<Points> corners) {
     return Bezier(PositionsOf(p), totalNum, std::move(corners));
+}
+
+engine::Vector3 BezierUtil::BezierOfList(float t, const std::vector<engine::LuaValue>& p) {
+    if (IsNodeList(p)) return Bezier(t, ListOf<engine::Ref<engine::Transform>>(p));
+    return Bezier(t, ListOf<Vector3>(p));
+}
+
+BezierUtil::Points BezierUtil::SampleOfList(const std::vector<engine::LuaValue>& p,
+                                            float totalNum, std::optional<Points> corners) {
+    if (IsNodeList(p))
+        return Bezier(ListOf<engine::Ref<engine::Transform>>(p), totalNum, std::move(corners));
+    return Bezier(ListOf<Vector3>(p), totalNum, std::move(corners));
 }
 
 }  // namespace xgame::XGame::Fight::Util

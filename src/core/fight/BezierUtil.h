@@ -5,6 +5,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/script/LuaValue.h"
 #include "engine/script/Describable.h"
 
 namespace engine {
@@ -35,6 +36,12 @@ public:
     static Points Bezier(const Points& p, float totalNum, std::optional<Points> corners);
     /// The same through the positions of the nodes that are there.
     static Points Bezier(const Nodes& p, float totalNum, std::optional<Points> corners);
+
+private:
+    // Scripts pass either kind of list under the same name.
+    static Vector3 BezierOfList(float t, const std::vector<engine::LuaValue>& p);
+    static Points SampleOfList(const std::vector<engine::LuaValue>& p, float totalNum,
+                               std::optional<Points> corners);
 };
 
 }  // namespace xgame::XGame::Fight::Util

@@ -12,6 +12,15 @@ double Length(const CPoint& p) {
     return std::hypot(p.x, p.y);
 }
 
+std::shared_ptr<CPoint> MakePoint(double x, double y) {
+    return std::make_shared<CPoint>(x, y);
+}
+
+void Assign(CPoint& target, const CPoint& value) {
+    target.x = value.x;
+    target.y = value.y;
+}
+
 }  // namespace
 
 void CPoint::Describe(engine::TypeBuilder<CPoint>& type) {
@@ -19,8 +28,9 @@ void CPoint::Describe(engine::TypeBuilder<CPoint>& type) {
 }
 
 void FightMathf2::Describe(engine::TypeBuilder<FightMathf2>& type) {
-    using Relative = CPoint (*)(const CPoint&, const CPoint&);
-    using Framed = CPoint (*)(const CPoint&, const CPoint&, const CPoint&);
+    using Point = std::shared_ptr<CPoint>;
+    using Relative = Point (*)(const CPoint&, const CPoint&);
+    using Framed = Point (*)(const CPoint&, const CPoint&, const CPoint&);
     type.Function<&RotateCoordinate>("RotateCoordinate(p, n)")
         .Function<&RotateAndMoveCoordinate>("RotateAndMoveCoordinate(p, n, nDot)")
         .Function<&RotateLine>("RotateLine(p1, p2, n)")
@@ -38,32 +48,33 @@ void FightMathf2::Describe(engine::TypeBuilder<FightMathf2>& type) {
             "changeAbsolute2Relative(originPoint, directionPoint, changePoint)");
 }
 
-CPoint FightMathf2::RotateCoordinate(const CPoint& p, float n) {
+std::shared_ptr<CPoint> FightMathf2::RotateCoordinate(const CPoint& p, float n) {
     const double sin = std::sin(n);
     const double cos = std::cos(n);
-    return {p.x * sin + p.y * cos, p.x * cos + p.y * sin};
+    return MakePoint(p.x * sin + p.y * cos, p.x * cos + p.y * sin);
 }
 
-CPoint FightMathf2::RotateAndMoveCoordinate(const CPoint& p, float n, const CPoint& nDot) {
-    return RotateCoordinate({p.x - nDot.x, p.y - nDot.y}, n);
+std::shared_ptr<CPoint> FightMathf2::RotateAndMoveCoordinate(const CPoint& p, float n,
+                                                             const CPoint& nDot) {
+    return RotateCoordinate(CPoint(p.x - nDot.x, p.y - nDot.y), n);
 }
 
 void FightMathf2::RotateLine(CPoint& p1, CPoint& p2, float n) {
-    p1 = RotateCoordinate(p1, n);
-    p2 = RotateCoordinate(p2, n);
+    Assign(p1, *RotateCoordinate(p1, n));
+    Assign(p2, *RotateCoordinate(p2, n));
 }
 
 void FightMathf2::RotateMoveLine(CPoint& p1, CPoint& p2, float n, const CPoint& nDot) {
-    p1 = RotateAndMoveCoordinate(p1, n, nDot);
-    p2 = RotateAndMoveCoordinate(p2, n, nDot);
+    Assign(p1, *RotateAndMoveCoordinate(p1, n, nDot));
+    Assign(p2, *RotateAndMoveCoordinate(p2, n, nDot));
 }
 
 double FightMathf2::computeVectorAngle(CPoint& a, CPoint& b) {
     const double lengthA = Length(a);
     const double lengthB = Length(b);
     if (lengthA == 0 || lengthB == 0) return 0;
-    a = {a.x / lengthA, a.y / lengthA};
-    b = {b.x / lengthB, b.y / lengthB};
+    Assign(a, CPoint(a.x / lengthA, a.y / lengthA));
+    Assign(b, CPoint(b.x / lengthB, b.y / lengthB));
     // Rounding can take the product of two unit vectors just past 1.
     const double cos = std::fmax(-1.0, std::fmin(1.0, a.x * b.x + a.y * b.y));
     return RadianToAngle(std::acos(cos));
@@ -87,7 +98,7 @@ double FightMathf2::AngleToRadian(double angle) {
 
 void FightMathf2::PolarCoordinateToXY(double r, double angle, CPoint& p) {
     const double a = AngleToRadian(angle);
-    p = {r * std::cos(a), r * std::sin(a)};
+    Assign(p, CPoint(r * std::cos(a), r * std::sin(a)));
 }
 
 void FightMathf2::XYToPolarCoordinate(const CPoint& p, double& r, double& angle) {
@@ -95,21 +106,23 @@ void FightMathf2::XYToPolarCoordinate(const CPoint& p, double& r, double& angle)
     angle = RadianToAngle(std::atan2(p.y, p.x));
 }
 
-CPoint FightMathf2::changeAbsolute2Relative(const CPoint& originPoint, const CPoint& changePoint) {
-    return {changePoint.x - originPoint.x, changePoint.y - originPoint.y};
+std::shared_ptr<CPoint> FightMathf2::changeAbsolute2Relative(const CPoint& originPoint,
+                                                             const CPoint& changePoint) {
+    return MakePoint(changePoint.x - originPoint.x, changePoint.y - originPoint.y);
 }
 
-CPoint FightMathf2::changeAbsolute2Relative(const CPoint& originPoint, const CPoint& directionPoint,
-                                            const CPoint& changePoint) {
+std::shared_ptr<CPoint> FightMathf2::changeAbsolute2Relative(const CPoint& originPoint,
+                                                             const CPoint& directionPoint,
+                                                             const CPoint& changePoint) {
     const double c = Distance(originPoint, directionPoint);
     if (c == 0) return changeAbsolute2Relative(originPoint, changePoint);
     const double a = Distance(directionPoint, changePoint);
     const double b = Distance(originPoint, changePoint);
-    if (b == 0) return {0, 0};
+    if (b == 0) return MakePoint(0, 0);
     const double cos = (b * b + c * c - a * a) / (2 * b * c);
     const double x = b * cos;
     // Rounding can make b² - x² a little negative when the point lies on the axis.
-    return {x, std::sqrt(std::fmax(0.0, b * b - x * x))};
+    return MakePoint(x, std::sqrt(std::fmax(0.0, b * b - x * x)));
 }
 
 }  // namespace xgame::XGame::Fight

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/base/SharedObject.h"
 #include "engine/script/Describable.h"
 
 namespace xgame::XGame::Fight {
 
-/// A point of the plane, in double precision.
-class CPoint {
+/// A point of the plane, in double precision. Scripts share it: the operations that change a point
+/// in place change the one they were given.
+class CPoint : public engine::SharedObject {
 public:
     static void Describe(engine::TypeBuilder<CPoint>& type);
 
@@ -23,9 +27,9 @@ public:
 
     /// (x·sin n + y·cos n, x·cos n + y·sin n): a reflection for the fight's own frame, not a
     /// rotation.
-    static CPoint RotateCoordinate(const CPoint& p, float n);
+    static std::shared_ptr<CPoint> RotateCoordinate(const CPoint& p, float n);
     /// The same for `p - nDot`; the result stays relative to `nDot`.
-    static CPoint RotateAndMoveCoordinate(const CPoint& p, float n, const CPoint& nDot);
+    static std::shared_ptr<CPoint> RotateAndMoveCoordinate(const CPoint& p, float n, const CPoint& nDot);
     /// Both points in place by `RotateCoordinate`.
     static void RotateLine(CPoint& p1, CPoint& p2, float n);
     /// Both points in place by `RotateAndMoveCoordinate`.
@@ -42,11 +46,13 @@ public:
     /// The length of `p` and its angle from the x axis in degrees.
     static void XYToPolarCoordinate(const CPoint& p, double& r, double& angle);
     /// `changePoint - originPoint`.
-    static CPoint changeAbsolute2Relative(const CPoint& originPoint, const CPoint& changePoint);
+    static std::shared_ptr<CPoint> changeAbsolute2Relative(const CPoint& originPoint,
+                                                          const CPoint& changePoint);
     /// `changePoint` in the frame at `originPoint` whose x axis points at `directionPoint`, with y
     /// never negative; `changePoint - originPoint` when the two coincide.
-    static CPoint changeAbsolute2Relative(const CPoint& originPoint, const CPoint& directionPoint,
-                                          const CPoint& changePoint);
+    static std::shared_ptr<CPoint> changeAbsolute2Relative(const CPoint& originPoint,
+                                                          const CPoint& directionPoint,
+                                                          const CPoint& changePoint);
 };
 
 }  // namespace xgame::XGame::Fight
