@@ -36,23 +36,41 @@ int FightCallUtil::NextFrameCall(Callback actio) {
 void FightCallUtil::Remove(int gid) {
     if (gid == 0) return;
     const auto found = std::ranges::find(m_Maplist, gid, &FFramCall::id);
-    if (found != m_Maplist.end()) m_Maplist.erase(found);
+    if (found != m_Maplist.end()) Erase(found);
 }
 
 void FightCallUtil::Remove2(const Callback& actio) {
-    std::erase_if(m_Maplist, [&](const FFramCall& entry) { return entry.callFun.IsSameAs(actio); });
+    for (auto entry = m_Maplist.begin(); entry != m_Maplist.end();) {
+        if (entry->callFun.IsSameAs(actio)) {
+            Erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+}
+
+void FightCallUtil::Erase(std::vector<FFramCall>::iterator entry) {
+    if (m_Passes > 0) m_Removed.push_back(std::move(entry->callFun));
+    m_Maplist.erase(entry);
 }
 
 void FightCallUtil::Update(float deltaTime, float time) {
     const int frameCount = engine::Time::FrameCount();
-    // By index over the live list: calls may add and remove entries, which moves them in memory,
-    // so each call runs on its own copy of the callback.
+    // By index over the live list: calls may add and remove entries, which moves them in memory.
+    // The callbacks of removed entries wait for the end of the pass, so a call never outlives its
+    // own callback.
+    ++m_Passes;
+    const struct PassEnd {
+        FightCallUtil& list;
+        ~PassEnd() {
+            if (--list.m_Passes == 0) list.m_Removed.clear();
+        }
+    } passEnd{*this};
     for (std::size_t index = 0; index < m_Maplist.size();) {
         const FFramCall& entry = m_Maplist[index];
         const int id = entry.id;
         if (!entry.safe) {
-            const Callback call = entry.callFun;
-            call(deltaTime, time);
+            entry.callFun.CallKept(deltaTime, time);
             ++index;
             continue;
         }
@@ -63,8 +81,7 @@ void FightCallUtil::Update(float deltaTime, float time) {
         }
         const bool isOnce = entry.type == FFramCall::kLaterFrame;
         try {
-            const Callback call = entry.callFun;
-            call(deltaTime, time);
+            entry.callFun.CallKept(deltaTime, time);
         } catch (const std::exception& error) {
             engine::LogError(std::string("[FightCallUtil]  Update -> invoke error") + error.what());
             index = RemoveAfterCall(index, id);
@@ -77,13 +94,13 @@ void FightCallUtil::Update(float deltaTime, float time) {
 std::size_t FightCallUtil::RemoveAfterCall(std::size_t index, int id) {
     // The call may have moved its own entry, or removed it.
     if (index < m_Maplist.size() && m_Maplist[index].id == id) {
-        m_Maplist.erase(m_Maplist.begin() + static_cast<std::ptrdiff_t>(index));
+        Erase(m_Maplist.begin() + static_cast<std::ptrdiff_t>(index));
         return index;
     }
     const auto found = std::ranges::find(m_Maplist, id, &FFramCall::id);
     if (found == m_Maplist.end()) return index;
     const auto position = static_cast<std::size_t>(found - m_Maplist.begin());
-    m_Maplist.erase(found);
+    Erase(found);
     return position;
 }
 

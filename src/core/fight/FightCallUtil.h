@@ -54,9 +54,14 @@ public:
 private:
     /// Where the walk goes on after the entry at `index` with `id` ends its call.
     std::size_t RemoveAfterCall(std::size_t index, int id);
+    /// Takes the entry out; during a pass its callback is kept until the pass ends, since it may
+    /// be the one being called.
+    void Erase(std::vector<FFramCall>::iterator entry);
 
     std::vector<FFramCall> m_Maplist;
     int m_LocalIndex = 1;
+    int m_Passes = 0;
+    std::vector<Callback> m_Removed;
 };
 
 /// The frame calls made before the fight's Lua frame function: entities and effect loaders.

@@ -138,6 +138,17 @@ public:
         }
     }
 
+    /// Calls the handlers in order without holding on to them, for a list that keeps this
+    /// callback alive, and does not assign to it, until the call returns. It may move it.
+    void CallKept(Args... args) const
+        requires std::is_void_v<R>
+    {
+        if (!m_Handlers) return;
+        for (const auto& handler : *m_Handlers) {
+            if (const auto pin = handler->owner.Hold()) static_cast<Handler&>(*handler).Call(args...);
+        }
+    }
+
     /// Calls every handler, logging each one's error instead of passing it on.
     void CallEachGuarded(Args... args) const {
         Walk([&](Handler& handler) { Guarded([&] { handler.Call(args...); }); });
