@@ -90,11 +90,10 @@ void FrameListsOfCpp(benchmark::State& state, int entries) {
     const Fight fight(
         entries,
         [&](int i) {
-            return [body = &bodies[i]](float deltaTime, float time) { body->Step(deltaTime, time); };
+            return
+                [body = &bodies[i]](float deltaTime, float time) { body->Step(deltaTime, time); };
         },
-        [&](int i) {
-            return [body = &bodies[entries + i]] { body->Step(kFrameTime, 0); };
-        });
+        [&](int i) { return [body = &bodies[entries + i]] { body->Step(kFrameTime, 0); }; });
     CheckNoAllocations(state, nullptr);
 
     std::vector<std::function<void(float, float)>> plain;
@@ -124,7 +123,7 @@ void FrameListsOfLua(benchmark::State& state, int entries) {
             end
         end)",
                                              "bench")
-                                             .Call<engine::LuaFunction>();
+                                         .Call<engine::LuaFunction>();
     std::vector<engine::LuaFunction> functions;
     for (int i = 0; i < entries * 2; ++i) functions.push_back(make.Call<engine::LuaFunction>());
     const Fight fight(

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <memory>
+#include <string>
 
 #include "engine/base/Ref.h"
 #include "engine/base/SharedObject.h"

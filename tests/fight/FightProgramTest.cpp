@@ -56,8 +56,8 @@ TEST_F(FightProgramTest, CallsTheGameEveryFrameWithTheEngineTimesAndTheFightCloc
 }
 
 TEST_F(FightProgramTest, ALockedDriverStillCallsTheFixedStep) {
-    LuaEnvironment::LuaEnv()->Run("XGame.Mapfting.MapFtingPro.instance.fightProgram.LockTick = true",
-                                  "lock");
+    LuaEnvironment::LuaEnv()->Run(
+        "XGame.Mapfting.MapFtingPro.instance.fightProgram.LockTick = true", "lock");
     const float fixedBefore = Game<float>("calls.fixed");
     const float clock = FtTime::time;
     Step(5);

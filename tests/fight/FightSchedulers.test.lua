@@ -185,3 +185,20 @@ test("roots of the fight are made once and made again when destroyed", function(
     assertEqual({ fight.entityFllowPart.name, fight.buffParent.name }, { "EntityFllows", "buffes" })
     assertEqual(GopManager.Instance:Get("EffectGmObj").lifeTimeLength, 20)
 end)
+
+test("the fight log is written only while the driver lets it", function()
+    local Debug = XGame.Fight.Db.FightDebug
+    local path = storageFolder .. "/Broascat.txt"
+    Debug.pritnLog("before the fight")
+    assertEqual(io.open(path), nil)
+    local driver = startFight()
+    Debug.pritnLog("ignored")
+    driver.writeOutBroascat = true
+    Debug.pritnLog("first")
+    Debug.pritnLog("第二")
+    local file = io.open(path)
+    assertEqual(file:read("a"), "first\n第二")
+    file:close()
+    expectLog("【战斗】 配置错误no such skill")
+    Debug.ErrorConfig("no such skill")
+end)

@@ -81,8 +81,8 @@ engine::Vector3 BezierUtil::BezierOfList(float t, const std::vector<engine::LuaV
     return Bezier(t, ListOf<Vector3>(p));
 }
 
-BezierUtil::Points BezierUtil::SampleOfList(const std::vector<engine::LuaValue>& p,
-                                            float totalNum, std::optional<Points> corners) {
+BezierUtil::Points BezierUtil::SampleOfList(const std::vector<engine::LuaValue>& p, float totalNum,
+                                            std::optional<Points> corners) {
     if (IsNodeList(p))
         return Bezier(ListOf<engine::Ref<engine::Transform>>(p), totalNum, std::move(corners));
     return Bezier(ListOf<Vector3>(p), totalNum, std::move(corners));

@@ -5,8 +5,8 @@
 
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
-#include "engine/script/LuaValue.h"
 #include "engine/script/Describable.h"
+#include "engine/script/LuaValue.h"
 
 namespace engine {
 class Transform;

@@ -29,7 +29,8 @@ public:
     /// rotation.
     static std::shared_ptr<CPoint> RotateCoordinate(const CPoint& p, float n);
     /// The same for `p - nDot`; the result stays relative to `nDot`.
-    static std::shared_ptr<CPoint> RotateAndMoveCoordinate(const CPoint& p, float n, const CPoint& nDot);
+    static std::shared_ptr<CPoint> RotateAndMoveCoordinate(const CPoint& p, float n,
+                                                           const CPoint& nDot);
     /// Both points in place by `RotateCoordinate`.
     static void RotateLine(CPoint& p1, CPoint& p2, float n);
     /// Both points in place by `RotateAndMoveCoordinate`.
@@ -47,12 +48,12 @@ public:
     static void XYToPolarCoordinate(const CPoint& p, double& r, double& angle);
     /// `changePoint - originPoint`.
     static std::shared_ptr<CPoint> changeAbsolute2Relative(const CPoint& originPoint,
-                                                          const CPoint& changePoint);
+                                                           const CPoint& changePoint);
     /// `changePoint` in the frame at `originPoint` whose x axis points at `directionPoint`, with y
     /// never negative; `changePoint - originPoint` when the two coincide.
     static std::shared_ptr<CPoint> changeAbsolute2Relative(const CPoint& originPoint,
-                                                          const CPoint& directionPoint,
-                                                          const CPoint& changePoint);
+                                                           const CPoint& directionPoint,
+                                                           const CPoint& changePoint);
 };
 
 }  // namespace xgame::XGame::Fight

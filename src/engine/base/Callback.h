@@ -145,7 +145,8 @@ public:
     {
         if (!m_Handlers) return;
         for (const auto& handler : *m_Handlers) {
-            if (const auto pin = handler->owner.Hold()) static_cast<Handler&>(*handler).Call(args...);
+            if (const auto pin = handler->owner.Hold())
+                static_cast<Handler&>(*handler).Call(args...);
         }
     }
 

@@ -19,8 +19,8 @@ void DropMotion::Describe(engine::TypeBuilder<DropMotion>& type) {
         .Method<&DropMotion::Stop>("Stop");
 }
 
-void DropMotion::Throw(float x, float y, float z, float speed, float hAc, float upSped,
-                       float upAc, ActionX<> onDone) {
+void DropMotion::Throw(float x, float y, float z, float speed, float hAc, float upSped, float upAc,
+                       ActionX<> onDone) {
     const Vector3 position = Required().GetPosition();
     m_DestinationP = {x, y, z};
     m_Dy = position.y;

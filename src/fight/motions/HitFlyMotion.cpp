@@ -16,8 +16,7 @@ constexpr float kRestSpeed = 0.1f;
 
 void HitFlyMotion::Describe(engine::TypeBuilder<HitFlyMotion>& type) {
     using ByVector = void (HitFlyMotion::*)(engine::Vector3, float, float, float, ActionX<>);
-    using ByNumbers =
-        void (HitFlyMotion::*)(float, float, float, float, float, float, ActionX<>);
+    using ByNumbers = void (HitFlyMotion::*)(float, float, float, float, float, float, ActionX<>);
     type.Constructor<engine::Transform*>("transform")
         .Method<&HitFlyMotion::Update>("Update(deltaTime, time)")
         .Method<static_cast<ByVector>(&HitFlyMotion::BeatThrow)>(
