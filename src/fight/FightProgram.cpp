@@ -70,7 +70,7 @@ void FightProgram::OnLateFrame() {
     if (LockTick) return;
     luaLateUpdate();
     const auto time = static_cast<float>(Time::Now());
-    m_camera(Time::Delta(), time);
+    camera(Time::Delta(), time);
     GetHooks().updateHeadBars(Time::Delta(), time);
 }
 
@@ -82,7 +82,7 @@ void FightProgram::OnDestroy() {
     luaUpdate.Clear();
     luaFixedUpdate.Clear();
     luaLateUpdate.Clear();
-    m_camera.Clear();
+    camera.Clear();
     GetHooks().releaseTriggers();
     FDeltaFPS::Instance().OnEvent.Clear();
 }

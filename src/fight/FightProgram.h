@@ -63,7 +63,7 @@ public:
     LuaLateUpFun luaLateUpdate;
     /// The follow camera's step, with the engine's (deltaTime, time); the camera sets it with
     /// itself as owner, so it ends with the camera.
-    ActionX<float, float> m_camera;
+    ActionX<float, float> camera;
 
 private:
     void OnFrame() override;

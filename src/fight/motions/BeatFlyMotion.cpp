@@ -72,11 +72,11 @@ void BeatFlyMotion::Update(float deltaTime, float) {
     if (m_CurrentSpeed <= 0 && m_TotalStatyTime < mStayTime) {
         m_LastSpeed = m_CurrentSpeed = -m_DownSpeed;
         m_TotalStatyTime += deltaTime;
-        m_IsRising = false;
+        m_BDir = false;
         return;
     }
     float speed = m_CurrentSpeed;
-    if (m_IsRising) {
+    if (m_BDir) {
         speed += m_UpAccerate * deltaTime;
     } else {
         OnDownFun.Take()();
@@ -99,7 +99,7 @@ void BeatFlyMotion::Stop() {
     OnDownFun.Clear();
     m_TotalStatyTime = 0;
     mEnable = false;
-    m_IsRising = true;
+    m_BDir = true;
     mCurrentHeight = m_DefaultHeigt;
     m_CanBeRecover = 1;
     engine::Transform* moved = Moved();

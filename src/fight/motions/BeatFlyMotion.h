@@ -46,7 +46,8 @@ private:
     float m_LastSpeed = 0;
     float m_CurrentSpeed = 0;
     float m_TotalStatyTime = 0;
-    bool m_IsRising = true;
+    /// Rising.
+    bool m_BDir = true;
     int m_CanBeRecover = 1;
 };
 

@@ -37,7 +37,7 @@ void HitFlyMotion::BeatThrow(engine::Vector3 dirc, float speedc, float angle, fl
     m_SpeedY = std::sin(radians) * speedc;
     m_Gravity = grav;
     m_OriY = moved.GetPosition().y;
-    m_HasLanded = false;
+    m_Bhit = false;
     mEnable = true;
 }
 
@@ -49,13 +49,13 @@ void HitFlyMotion::BeatThrow(float dirx, float diry, float dirz, float speedc, f
 void HitFlyMotion::Update(float deltaTime, float) {
     engine::Transform* moved = Moved();
     if (!moved) return Stop();
-    if (!m_HasLanded) {
+    if (!m_Bhit) {
         engine::Vector3 next = moved->GetPosition() + m_Dirction * (deltaTime * m_SpeedX);
         m_SpeedY -= m_Gravity * deltaTime;
         next.y += m_SpeedY * deltaTime;
         if (next.y <= m_OriY) {
             next.y = m_OriY;
-            m_HasLanded = true;
+            m_Bhit = true;
         }
         moved->SetPosition(next);
         return;
@@ -71,7 +71,7 @@ void HitFlyMotion::Update(float deltaTime, float) {
 }
 
 void HitFlyMotion::Stop() {
-    m_HasLanded = false;
+    m_Bhit = false;
     mEnable = false;
     m_MoveFinish.Clear();
 }

@@ -29,7 +29,8 @@ private:
     /// The share of the sliding speed kept each frame.
     float m_Friction = 0.8f;
     float m_OriY = 0;
-    bool m_HasLanded = false;
+    /// Landed.
+    bool m_Bhit = false;
     ActionX<> m_MoveFinish;
 };
 
