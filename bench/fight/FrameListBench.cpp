@@ -36,12 +36,12 @@ struct Body {
 
 /// A fight of `entries` frame calls, half before the game's frame and half after, and as many
 /// delayed calls, spread over intervals of 0.1 s to 2 s so that some fall due in every frame.
-class Fight {
+class FightFrames {
 public:
     using FrameCall = FightFrameUtil::Callback;
 
-    Fight(int entries, const std::function<FrameCall(int)>& makeFrameCall,
-          const std::function<xgame::XGame::ActionX<>(int)>& makeDelayedCall) {
+    FightFrames(int entries, const std::function<FrameCall(int)>& makeFrameCall,
+                const std::function<xgame::XGame::ActionX<>(int)>& makeDelayedCall) {
         xgame::RegisterFightTypes(engine::TypeRegistry::Get());
         m_Node = engine::SceneNode::Create("FightProgram");
         m_Node->AddComponent<FightProgram>();
@@ -55,7 +55,7 @@ public:
         // Every delayed call has fired and been armed again at least once.
         for (int i = 0; i < 90; ++i) Frame();
     }
-    ~Fight() {
+    ~FightFrames() {
         for (const int id : m_Frames) {
             FightFrameUtil::Instance().Remove(id);
             FightLateFrame::Instance().Remove(id);
@@ -77,7 +77,7 @@ void CheckNoAllocations(benchmark::State& state, lua_State* lua) {
     if (lua) lua_gc(lua, LUA_GCSTOP);
     const int luaBefore = lua ? lua_gc(lua, LUA_GCCOUNTB) + 1024 * lua_gc(lua, LUA_GCCOUNT) : 0;
     const int64_t before = bench::AllocationCount();
-    for (int i = 0; i < 30; ++i) Fight::Frame();
+    for (int i = 0; i < 30; ++i) FightFrames::Frame();
     if (bench::AllocationCount() != before) state.SkipWithError("a fight frame allocates");
     const int luaAfter = lua ? lua_gc(lua, LUA_GCCOUNTB) + 1024 * lua_gc(lua, LUA_GCCOUNT) : 0;
     if (luaAfter != luaBefore) state.SkipWithError("a fight frame allocates in Lua");
@@ -87,7 +87,7 @@ void CheckNoAllocations(benchmark::State& state, lua_State* lua) {
 /// Frame calls and delayed calls of C++, beside as many plain calls of the same work.
 void FrameListsOfCpp(benchmark::State& state, int entries) {
     std::vector<Body> bodies(static_cast<std::size_t>(entries) * 2);
-    const Fight fight(
+    const FightFrames fight(
         entries,
         [&](int i) {
             return
@@ -100,7 +100,7 @@ void FrameListsOfCpp(benchmark::State& state, int entries) {
     for (Body& body : bodies) {
         plain.emplace_back([&body](float deltaTime, float time) { body.Step(deltaTime, time); });
     }
-    const auto frame = [] { Fight::Frame(); };
+    const auto frame = [] { FightFrames::Frame(); };
     bench::Compare(
         state, kLimit, frame,
         [&] {
@@ -126,11 +126,11 @@ void FrameListsOfLua(benchmark::State& state, int entries) {
                                          .Call<engine::LuaFunction>();
     std::vector<engine::LuaFunction> functions;
     for (int i = 0; i < entries * 2; ++i) functions.push_back(make.Call<engine::LuaFunction>());
-    const Fight fight(
+    const FightFrames fight(
         entries,
         [&](int i) {
             const engine::LuaFunction& function = functions[i];
-            return Fight::FrameCall(
+            return FightFrames::FrameCall(
                 [function](float deltaTime, float time) { function.Call(deltaTime, time); });
         },
         [&](int i) {
@@ -144,7 +144,7 @@ void FrameListsOfLua(benchmark::State& state, int entries) {
         plain.emplace_back(
             [function](float deltaTime, float time) { function.Call(deltaTime, time); });
     }
-    const auto frame = [] { Fight::Frame(); };
+    const auto frame = [] { FightFrames::Frame(); };
     bench::Compare(
         state, kLimit, frame,
         [&] {
@@ -153,10 +153,15 @@ void FrameListsOfLua(benchmark::State& state, int entries) {
         entries * 2);
 }
 
+/// A fight frame whose calls are C++ or Lua functions.
+void Fight(benchmark::State& state, bool isLua, int entries) {
+    isLua ? FrameListsOfLua(state, entries) : FrameListsOfCpp(state, entries);
+}
+
 // Twice the entries should cost about twice as much.
-BENCHMARK_CAPTURE(FrameListsOfCpp, 5000, 5000);
-BENCHMARK_CAPTURE(FrameListsOfCpp, 10000, 10000);
-BENCHMARK_CAPTURE(FrameListsOfLua, 5000, 5000);
-BENCHMARK_CAPTURE(FrameListsOfLua, 10000, 10000);
+BENCHMARK_CAPTURE(Fight, FrameLists, false, 5000);
+BENCHMARK_CAPTURE(Fight, FrameListsTwiceAsLong, false, 10000);
+BENCHMARK_CAPTURE(Fight, FrameListsOfLua, true, 5000);
+BENCHMARK_CAPTURE(Fight, FrameListsOfLuaTwiceAsLong, true, 10000);
 
 }  // namespace
