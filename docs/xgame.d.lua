@@ -219,7 +219,6 @@ AssetManagement.AssetFileThreadDownloader = {}
 ---@overload fun(assetName: string): AssetManagement.AssetInternalLoader?
 ---@overload fun(assetName: string, type: Type): AssetManagement.AssetInternalLoader?
 AssetManagement.AssetInternalLoader = {}
----The asset manager's `LoadBundleAsset`; defined beside it.
 ---@generic T
 ---@param assetName string
 ---@param type T
@@ -235,7 +234,7 @@ function AssetManagement.AssetInternalLoader.Get(assetName, type) end
 ---@field Error string? # [read-only]
 AssetManagement.AssetLoader = {}
 
----The heart of the asset service: it runs the pending loads, holds the bundles that they came from for as long as their objects are in use, and unloads what is unused on request.
+---The heart of the asset service: it advances the pending loads, holds the bundles that they came from for as long as their objects are in use, and unloads what is unused on request.
 ---Stored fields: enabled
 ---@class AssetManagement.AssetManager: Engine.Component
 AssetManagement.AssetManager = {}
@@ -665,20 +664,6 @@ Engine.AudioMixerGroup = {}
 ---@field Stop fun(self: Engine.AudioSource)
 Engine.AudioSource = {}
 
----Makes what is brighter than a threshold glow, with mirrored flares of it across the picture. Its four shaders are content, each drawn through its first pass on the picture in `_MainTex`. `brightPassFilterShader` keeps what is above the float `_Threshold`. `blurAndFlaresShader` blurs along `_Offsets.xy`, the step between samples in texture coordinates. `lensFlareShader` draws flares of the bright parts. `screenBlendShader` lays the glow, and the flares in `_FlareTex`, onto the camera's picture in `_ColorBuffer`, scaled by the floats `_Intensity` and `_FlareIntensity`. It switches itself off while one of them is missing or does not run.
----Stored fields: enabled bloomIntensity bloomThreshold bloomBlurIterations sepBlurSpread lensFlareIntensity lensFlareShader screenBlendShader blurAndFlaresShader brightPassFilterShader
----@class Engine.BloomPlus: Engine.ImageEffect
----@field bloomIntensity number
----@field bloomThreshold number
----@field bloomBlurIterations integer # Each a horizontal and a vertical blur; bounded to 1 to 10.
----@field sepBlurSpread number # Pixels of the glow's quarter-size picture between samples.
----@field lensFlareIntensity number
----@field lensFlareShader Engine.Shader?
----@field screenBlendShader Engine.Shader?
----@field blurAndFlaresShader Engine.Shader?
----@field brightPassFilterShader Engine.Shader?
-Engine.BloomPlus = {}
-
 ---An axis-aligned box.
 ---Stored fields: center extents
 ---@class Engine.Bounds
@@ -691,13 +676,6 @@ Engine.BloomPlus = {}
 ---@field Intersects fun(self: Engine.Bounds, other: Engine.Bounds): boolean
 ---@overload fun(center: Engine.Vector3, size: Engine.Vector3): Engine.Bounds
 Engine.Bounds = {}
-
----A box around `center`; negative sizes count as positive.
----Stored fields: enabled isTrigger center size
----@class Engine.BoxCollider: Engine.Collider
----@field center Engine.Vector3
----@field size Engine.Vector3
-Engine.BoxCollider = {}
 
 ---An open zip file of assets. It stays open, held or not, until it is unloaded; then every `Ref` to it tests false. While it is open, other bundles' assets can refer to its own.
 ---@class Engine.Bundle: Engine.Asset
@@ -730,7 +708,7 @@ Engine.BundleRequest = {}
 Engine.Button = {}
 
 ---Draws what lies along its node's +z onto the screen or into a texture.
----Stored fields: enabled depth cullingMask clearMode backgroundColor orthographic orthographicSize fieldOfView nearPlane farPlane viewport target allowDynamicResolution
+---Stored fields: enabled depth cullingMask clearMode backgroundColor orthographic orthographicSize fieldOfView nearPlane farPlane viewport target
 ---@class Engine.Camera: Engine.Component
 ---@field depth number # Higher is drawn later.
 ---@field cullingMask integer # Bit n shows layer n.
@@ -743,7 +721,6 @@ Engine.Button = {}
 ---@field farPlane number
 ---@field viewport Engine.Rect
 ---@field target Engine.RenderTexture? # The screen when there is none.
----@field allowDynamicResolution boolean # Stored only: there are no scalable buffers.
 ---@field onBeforeRender Callback|fun()|nil # Around each drawing by this camera; also in frames of a headless run that are not drawn.
 ---@field onAfterRender Callback|fun()|nil
 ---@field main Engine.Camera? # The first enabled camera whose node is tagged "MainCamera". [static read-only]
@@ -752,8 +729,7 @@ Engine.Button = {}
 ---@field pixelRect Engine.Rect # The part of the screen or target that `viewport` covers. [read-only]
 ---@field viewMatrix Engine.Matrix4 # From the world to a space that looks along -z. The node's scale is ignored. One that is set replaces what the node says, for drawing only, until it is reset: a mirror's, for instance.
 ---@field ResetViewMatrix fun(self: Engine.Camera)
----@field projectionMatrix Engine.Matrix4 # One that is set replaces the camera's own until it is reset.
----@field ResetProjectionMatrix fun(self: Engine.Camera)
+---@field projectionMatrix Engine.Matrix4 # [read-only]
 ---@field replacementShader Engine.Shader? # [read-only]
 ---@field Render fun(self: Engine.Camera) # Draws now, even while disabled.
 ---@field SetReplacementShader fun(self: Engine.Camera, shader: Engine.Shader?, tag?: string) # Draws everything with this shader and its own material's values. With a tag name, only what has a shader with the same value for that tag is drawn. Null ends the replacement.
@@ -810,59 +786,16 @@ Engine.CanvasMode = {
 ---@field GetScaleFor fun(self: Engine.CanvasScaler, screenSize: Engine.Vector2): number # Blends the logarithms of the two ratios, so that twice as wide and half as high even out.
 Engine.CanvasScaler = {}
 
----A cylinder with round ends, `height` long in all, along the x, y or z axis (0, 1 or 2).
----Stored fields: enabled isTrigger center radius height direction
----@class Engine.CapsuleCollider: Engine.Collider
----@field center Engine.Vector3
----@field radius number
----@field height number
----@field direction integer
-Engine.CapsuleCollider = {}
-
 ---The marks that an input field draws over its text: caret, selection and composition underline.
 ---Stored fields: enabled color material raycastTarget maskable
 ---@class Engine.Caret: Engine.Graphic
 Engine.Caret = {}
-
----An upright capsule that a script moves. It slides along what it meets, climbs slopes up to `slopeLimit` and steps up to `stepOffset`, keeping `skinWidth` away from surfaces. There is no gravity: it falls only as far as it is told. It meets triggers, also after its node is placed directly, and is never one itself.
----Stored fields: enabled isTrigger center radius height slopeLimit stepOffset skinWidth minMoveDistance
----@class Engine.CharacterController: Engine.Collider
----@field Move fun(self: Engine.CharacterController, motion: Engine.Vector3): Engine.CollisionFlags # Does nothing while disabled or for a motion shorter than `minMoveDistance`.
----@field collisionFlags Engine.CollisionFlags # [read-only]
----@field isGrounded boolean # [read-only]
----@field velocity Engine.Vector3 # The last move's, over the frame time. [read-only]
----@field center Engine.Vector3
----@field radius number
----@field height number
----@field slopeLimit number # In degrees, from 0 to 180.
----@field stepOffset number
----@field skinWidth number
----@field minMoveDistance number
-Engine.CharacterController = {}
 
 ---@enum Engine.ClearMode
 Engine.ClearMode = {
     Color = 0,
     Depth = 1,
     Nothing = 2,
-}
-
----A shape that casts meet and character controllers bump into. A trigger is met by casts but lets controllers through, and reports them entering, staying and leaving. Its trigger flag and its node's layer may change at any time.
----Stored fields: enabled isTrigger
----@class Engine.Collider: Engine.Component
----@field isTrigger boolean
----@field bounds Engine.Bounds # In world space; empty while the collider is disabled or out of the world. [read-only]
----@field onTriggerEnter Callback|fun(arg1: Engine.Collider)|nil # Each gets the other collider: a trigger gets the controller, a controller the trigger.
----@field onTriggerStay Callback|fun(arg1: Engine.Collider)|nil
----@field onTriggerExit Callback|fun(arg1: Engine.Collider)|nil
-Engine.Collider = {}
-
----@enum Engine.CollisionFlags
-Engine.CollisionFlags = {
-    None = 0,
-    Sides = 1,
-    Above = 2,
-    Below = 4,
 }
 
 ---A colour with channels from 0 to 1, not premultiplied. The default is transparent black.
@@ -940,7 +873,7 @@ Engine.Curve = {}
 Engine.CurveKey = {}
 
 ---What the app runs on. These are values rather than build switches, so that every branch of a game runs on a desktop: a profile sets them, and scripts may change them. Main thread only.
----Stored fields: platform isDebugBuild memorySize model name operatingSystem uniqueIdentifier graphicsDeviceName graphicsDeviceType reachability ping microphone
+---Stored fields: platform isDebugBuild memorySize model name operatingSystem uniqueIdentifier graphicsDeviceName reachability ping microphone
 ---@class Engine.Device
 ---@field platform Engine.Platform # [static]
 ---@field isDebugBuild boolean # [static]
@@ -950,7 +883,6 @@ Engine.CurveKey = {}
 ---@field operatingSystem string # [static]
 ---@field uniqueIdentifier string # [static]
 ---@field graphicsDeviceName string # [static]
----@field graphicsDeviceType Engine.GraphicsDeviceType # [static]
 ---@field reachability Engine.Reachability # [static]
 ---@field ping integer # [static]
 ---@field microphone string # [static]
@@ -1109,12 +1041,6 @@ Engine.GraphicRaycaster = {}
 ---@field drawCalls integer # Of the last frame that was drawn or captured. [static read-only]
 ---@field triangles integer # [static read-only]
 Engine.Graphics = {}
-
----@enum Engine.GraphicsDeviceType
-Engine.GraphicsDeviceType = {
-    OpenGLES2 = 0,
-    OpenGLES3 = 1,
-}
 
 ---Puts its members into cells of one size.
 ---Stored fields: enabled padding childAlignment cellSize spacing startCorner startAxis constraint constraintCount
@@ -1525,14 +1451,6 @@ Engine.Matrix4 = {}
 ---@overload fun(): Engine.Mesh?
 Engine.Mesh = {}
 
----Triangles that it keeps itself, clockwise when seen from the front. Casts meet only fronts.
----Stored fields: enabled isTrigger vertices triangles
----@class Engine.MeshCollider: Engine.Collider
----@field vertices (Engine.Vector3)[] # [read-only]
----@field triangles (integer)[] # [read-only]
----@field SetTriangles fun(self: Engine.MeshCollider, vertices: (Engine.Vector3)[], triangles: (integer)[]) # Throws, and changes nothing, unless the indices are whole triangles of these vertices.
-Engine.MeshCollider = {}
-
 ---Rewrites the mesh of the graphic on its node at each rebuild. The enabled effects of a node run in component order.
 ---Stored fields: enabled
 ---@class Engine.MeshEffect: Engine.Component
@@ -1554,64 +1472,6 @@ Engine.MeshRenderer = {}
 ---@field End fun()
 Engine.Microphone = {}
 
----The queries that scripts make of the navigation mesh of the loaded scenes. Areas are bits of a mask: area 0 ("Walkable") is 1, -1 takes them all. Without a mesh nothing is found.
----@class Engine.NavMesh
----@field AllAreas integer # [static read-only]
----@field CalculatePath fun(sourcePosition: Engine.Vector3, targetPosition: Engine.Vector3, areaMask: integer, path: Engine.NavMeshPath): boolean # Fills `path`, and returns whether it is not invalid.
----@field SamplePosition fun(sourcePosition: Engine.Vector3, maxDistance: number, areaMask: integer): boolean, Engine.NavMeshHit # The nearest point within `maxDistance`, along a straight line.
----@field Raycast fun(sourcePosition: Engine.Vector3, targetPosition: Engine.Vector3, areaMask: integer): boolean, Engine.NavMeshHit # Walks the mesh's surface from `source` towards `target`; true when it stops short.
----@field GetAreaFromName fun(areaName: string): integer # -1 for an unknown name.
-Engine.NavMesh = {}
-
----How a navigation mesh is baked: the walker it is made for and the grid it is measured on.
----Stored fields: agentRadius agentHeight agentClimb agentSlope cellSize cellHeight tileSize
----@class Engine.NavMeshBuildSettings
----@field agentRadius number
----@field agentHeight number
----@field agentClimb number # The highest step it walks up.
----@field agentSlope number # In degrees.
----@field cellSize number
----@field cellHeight number
----@field tileSize integer # In cells.
-Engine.NavMeshBuildSettings = {}
-
----A baked navigation mesh: the polygons of each tile of a scene, which the world turns into a searchable mesh together with the off-mesh links of the moment.
----@class Engine.NavMeshData: Engine.Asset
----@field sceneName string # The scene that it was baked for. [read-only]
-Engine.NavMeshData = {}
-
----What a navigation-mesh query found.
----@class Engine.NavMeshHit
----@field position Engine.Vector3 # [read-only]
----@field normal Engine.Vector3 # [read-only]
----@field distance number # [read-only]
----@field mask integer # The area of the polygon there, as a mask bit. [read-only]
----@field hit boolean # [read-only]
-Engine.NavMeshHit = {}
-
----A path over the navigation mesh: its corners, the first of which is the start.
----@class Engine.NavMeshPath
----@field status Engine.NavMeshPathStatus # [read-only]
----@field corners (Engine.Vector3)[] # [read-only]
----@field ClearCorners fun(self: Engine.NavMeshPath)
----@overload fun(): Engine.NavMeshPath?
-Engine.NavMeshPath = {}
-
----@enum Engine.NavMeshPathStatus
-Engine.NavMeshPathStatus = {
-    PathComplete = 0,
-    PathPartial = 1,
-    PathInvalid = 2,
-}
-
----Gives its scene a navigation mesh. The packer bakes `navMeshData` from the scene's colliders on `layers`, with these `settings`; while enabled, it is the mesh that queries search.
----Stored fields: enabled navMeshData settings layers areas
----@class Engine.NavMeshSurface: Engine.Component
----@field navMeshData Engine.NavMeshData?
----@field settings Engine.NavMeshBuildSettings # [read-only]
----@field layers integer # [read-only]
-Engine.NavMeshSurface = {}
-
 ---The base of scene nodes, components and assets. Kept through `Ref`; main thread only.
 ---@class Engine.Object
 ---@field name string
@@ -1619,17 +1479,6 @@ Engine.NavMeshSurface = {}
 ---@field IsDestroyed fun(self: Engine.Object): boolean
 ---@field Destroy fun(self: Engine.Object, delay?: number)
 Engine.Object = {}
-
----A way between two places on the navigation mesh that the mesh itself lacks: a jump or a gate. Paths use it while it is enabled; it takes its ends' places when enabled and when told.
----Stored fields: enabled startTransform endTransform biDirectional activated area
----@class Engine.OffMeshLink: Engine.Component
----@field startTransform Engine.Transform?
----@field endTransform Engine.Transform?
----@field biDirectional boolean # False for a way from start to end only.
----@field activated boolean
----@field area integer
----@field UpdatePositions fun(self: Engine.OffMeshLink) # Takes the ends' present places.
-Engine.OffMeshLink = {}
 
 ---A shadow towards each of the four corners.
 ---Stored fields: enabled effectColor effectDistance useGraphicAlpha
@@ -1719,18 +1568,6 @@ Engine.ParticleSpace = {
 ---@field Emit fun(self: Engine.ParticleSystem, count: integer) # Emits so many at once, up to the maximum, whether it plays or not.
 Engine.ParticleSystem = {}
 
----The casts that scripts make, and the layers that pass through each other. A cast normalises its direction, sees nodes moved earlier in the frame, and passes over colliders that it starts in. A zero or non-finite direction, origin or length meets nothing.
----@class Engine.Physics
----@field DefaultRaycastLayers integer # [static read-only]
----@field Raycast fun(origin: Engine.Vector3, direction: Engine.Vector3, maxDistance?: number, layerMask?: integer): boolean, Engine.RaycastHit
----@field Raycast fun(ray: Engine.Ray, maxDistance?: number, layerMask?: integer): boolean, Engine.RaycastHit
----@field RaycastAll fun(origin: Engine.Vector3, direction: Engine.Vector3, maxDistance?: number, layerMask?: integer): (Engine.RaycastHit)[] # Nearest first.
----@field SphereCast fun(origin: Engine.Vector3, radius: number, direction: Engine.Vector3, maxDistance?: number, layerMask?: integer): boolean, Engine.RaycastHit
----@field SphereCastAll fun(origin: Engine.Vector3, radius: number, direction: Engine.Vector3, maxDistance?: number, layerMask?: integer): (Engine.RaycastHit)[]
----@field IgnoreLayerCollision fun(layer1: integer, layer2: integer, ignore?: boolean) # Controllers on these layers pass through each other and meet no triggers of the other.
----@field GetIgnoreLayerCollision fun(layer1: integer, layer2: integer): boolean
-Engine.Physics = {}
-
 ---The round trip to an address. No packet is sent: the answer comes after the device's `ping` milliseconds of real time, and never when the device is offline.
 ---@class Engine.Ping: Engine.Waitable
 ---@field address string # [read-only]
@@ -1796,17 +1633,6 @@ Engine.PolygonCollider2D = {}
 ---@field ignoreLayers integer # Bit n leaves layer n alone.
 Engine.Projector = {}
 
----The renderer's quality switches that scripts save, change and restore around a camera. They are stored only: the world has no real-time shadows, multisampling, level-of-detail groups or scalable buffers (the README lists them).
----@class Engine.QualitySettings
----@field antiAliasing integer # [static]
----@field shadows Engine.ShadowQuality # [static]
----@field shadowResolution Engine.ShadowResolution # [static]
----@field lodBias number # [static]
----@field widthScaleFactor number # [static]
----@field heightScaleFactor number # [static]
----@field ResizeBuffers fun(widthScale: number, heightScale: number) # Clamped to 0.01 to 1, as the size of the buffers that dynamic resolution would scale.
-Engine.QualitySettings = {}
-
 ---A rotation. Angles are in degrees, and a positive turn about y takes +z to +x.
 ---Stored fields: x y z w
 ---@class Engine.Quaternion
@@ -1844,15 +1670,6 @@ Engine.RawImage = {}
 ---@field GetPoint fun(self: Engine.Ray, distance: number): Engine.Vector3
 ---@overload fun(origin: Engine.Vector3, direction: Engine.Vector3): Engine.Ray
 Engine.Ray = {}
-
----Where a cast met a collider. An empty one has no collider and distance 0.
----@class Engine.RaycastHit
----@field point Engine.Vector3 # [read-only]
----@field normal Engine.Vector3 # Faces the cast. [read-only]
----@field distance number # [read-only]
----@field collider Engine.Collider? # [read-only]
----@field transform Engine.Transform? # [read-only]
-Engine.RaycastHit = {}
 
 ---A graphic under the pointer; without a node, a miss.
 ---@class Engine.RaycastResult
@@ -1898,27 +1715,13 @@ Engine.RectPlacement = {}
 ---A texture that cameras and image effects draw into. It starts out transparent black.
 ---@class Engine.RenderTexture: Engine.Texture
 ---@field GetTemporary fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderTextureFormat): Engine.RenderTexture? # Lends one from a pool, with whatever was last drawn into it. Null for an impossible size. One that is never handed back simply ends like any asset.
----@field GetTemporary fun(descriptor: Engine.RenderTextureDescriptor): Engine.RenderTexture? # Lends one from a pool, with whatever was last drawn into it. Null for an impossible size. One that is never handed back simply ends like any asset.
 ---@field format Engine.RenderTextureFormat # [read-only]
----@field descriptor Engine.RenderTextureDescriptor # [read-only]
 ---@field ReleaseTemporary fun(texture: Engine.RenderTexture?)
----@field SupportsFormat fun(format: Engine.RenderTextureFormat): boolean # Whether the device's graphics interface can draw into textures of this format.
 ---@field hasDepth boolean # [read-only]
 ---@field Release fun(self: Engine.RenderTexture) # Frees the graphics memory, and with it the pixels, until the texture is used again.
 ---@field ReadPixels fun(self: Engine.RenderTexture): Engine.Texture2D?
 ---@overload fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderTextureFormat): Engine.RenderTexture?
 Engine.RenderTexture = {}
-
----What a render texture is made of, kept so that one like it can be taken again.
----@class Engine.RenderTextureDescriptor
----@field width integer
----@field height integer
----@field colorFormat Engine.RenderTextureFormat
----@field depthBufferBits integer
----@field msaaSamples integer # Kept, but textures are drawn without multisampling.
----@overload fun(): Engine.RenderTextureDescriptor
----@overload fun(width: integer, height: integer, colorFormat?: Engine.RenderTextureFormat, depthBufferBits?: integer): Engine.RenderTextureDescriptor
-Engine.RenderTextureDescriptor = {}
 
 ---@enum Engine.RenderTextureFormat
 Engine.RenderTextureFormat = {
@@ -2184,7 +1987,6 @@ Engine.Sequence = {}
 ---@field IsKeywordEnabled fun(keyword: string): boolean
 ---@field globalMaximumDetail integer # Bounds every shader's level of detail beside its own. [static]
 ---@field GetTag fun(self: Engine.Shader, name: string): string # Empty when there is no such tag.
----@field isSupported boolean # Whether this device runs every pass of its present level of detail, which it compiles to find out; false without a GL context or without such passes. [read-only]
 ---@field renderQueue integer # [read-only]
 ---@field maximumDetail integer # Only the passes of the highest level of detail that is not above this one are drawn.
 ---@overload fun(text: string): Engine.Shader?
@@ -2197,21 +1999,6 @@ Engine.Shader = {}
 ---@field effectDistance Engine.Vector2
 ---@field useGraphicAlpha boolean # Whether the copy fades with the graphic's own alpha.
 Engine.Shadow = {}
-
----@enum Engine.ShadowQuality
-Engine.ShadowQuality = {
-    Disable = 0,
-    HardOnly = 1,
-    All = 2,
-}
-
----@enum Engine.ShadowResolution
-Engine.ShadowResolution = {
-    Low = 0,
-    Medium = 1,
-    High = 2,
-    VeryHigh = 3,
-}
 
 ---Draws a mesh bent by a skeleton, on the graphics processor, four bones to a vertex.
 ---Stored fields: enabled materials sortingOrder maskInteraction lightmapIndex lightmapScaleOffset sharedMesh bones rootBone
@@ -2246,12 +2033,6 @@ Engine.Slider.Direction = {
     BottomToTop = 2,
     TopToBottom = 3,
 }
-
----Stored fields: enabled isTrigger center radius
----@class Engine.SphereCollider: Engine.Collider
----@field center Engine.Vector3
----@field radius number
-Engine.SphereCollider = {}
 
 ---A rectangle of a texture, with the pivot and border that it is drawn by.
 ---@class Engine.Sprite: Engine.Asset
@@ -2308,14 +2089,6 @@ Engine.StateColors = {}
 ---@overload fun(): Engine.StateSprites
 Engine.StateSprites = {}
 
----Lets the bones below its node swing behind their parents' motion and spring back to their pose: hair, tails, strips of cloth. Switching it off puts them back in their pose.
----Stored fields: enabled damping elasticity stiffness
----@class Engine.SwayBone: Engine.Component
----@field damping number # Of the speed lost each frame, the pull back to the pose, and how far it may stray from it.
----@field elasticity number
----@field stiffness number
-Engine.SwayBone = {}
-
 ---Shows a string. Unit `i` of its UTF-16 form owns the vertices from `4 * i` (see `AddGlyphQuads`); `ReadMarkup` lists the tags of rich text.
 ---Stored fields: enabled color material raycastTarget maskable text font fontSize lineSpacing richText alignment alignByGeometry horizontalOverflow verticalOverflow
 ---@class Engine.Text: Engine.Graphic
@@ -2371,12 +2144,11 @@ Engine.TextSettings = {}
 ---@field mipmaps boolean
 Engine.Texture = {}
 
----A texture whose pixels are in memory until it is first drawn, and after that too while it is readable. Changes are uploaded when it is next drawn.
+---A texture whose pixels are kept in memory. Changes are uploaded when it is next drawn.
 ---@class Engine.Texture2D: Engine.Texture
 ---@field white Engine.Texture2D? # One shared white pixel. [static read-only]
 ---@field Decode fun(file: string, name: string): Engine.Texture2D? # From a PNG or JPEG file. A damaged one is logged under `name` and gives null.
 ---@field format Engine.TextureFormat # [read-only]
----@field isReadable boolean # Whether its pixels stay in memory once uploaded, so that they can be read, encoded, resized or partly written. Textures made by code are readable; imported pictures are only when their settings say so, and give their memory back when first drawn.
 ---@field Load fun(self: Engine.Texture2D, file: string): boolean # Takes size and pixels from a PNG or JPEG file. A damaged one is logged and changes nothing.
 ---@field EncodePng fun(self: Engine.Texture2D): string
 ---@field EncodeJpeg fun(self: Engine.Texture2D, quality?: integer): string
@@ -2385,15 +2157,6 @@ Engine.Texture = {}
 ---@field SetPixel fun(self: Engine.Texture2D, x: integer, y: integer, color: Engine.Color)
 ---@overload fun(width: integer, height: integer, format?: Engine.TextureFormat): Engine.Texture2D?
 Engine.Texture2D = {}
-
----A box of 8-bit RGBA pixels, such as a colour lookup table, that shaders read as `sampler3D` with three coordinates from 0 to 1. Changes are uploaded when it is next drawn.
----@class Engine.Texture3D: Engine.Texture
----@field depth integer # [read-only]
----@field GetPixel fun(self: Engine.Texture3D, x: integer, y: integer, z: integer): Engine.Color # These throw for a place outside the texture.
----@field SetPixel fun(self: Engine.Texture3D, x: integer, y: integer, z: integer, color: Engine.Color)
----@field SetPixels fun(self: Engine.Texture3D, colors: (Engine.Color)[]) # One colour for each pixel, x fastest, then y, then z.
----@overload fun(width: integer, height: integer, depth: integer): Engine.Texture3D?
-Engine.Texture3D = {}
 
 ---@enum Engine.TextureFilter
 Engine.TextureFilter = {
@@ -2700,7 +2463,7 @@ Engine.VideoPlayer = {}
 ---@field isPending boolean # Asked on the main thread once a frame, after the frame steps. Stays true until the completion handlers have run, so that whoever waits resumes after them. [read-only]
 Engine.Waitable = {}
 
----A flat water surface at its node's height, drawn by the renderer on its node. Before each frame it renders, for the main camera, the chosen layers above its plane, mirrored, into "_ReflectionTex", and (when refractive) those below it into "_RefractionTex", and switches its material's keywords "WATER_REFLECTIVE" and "WATER_REFRACTIVE" to match. The built-in shader "Engine/Water" reads them.
+---A flat water surface at its node's height, drawn by the renderer on its node. Before each frame it renders, for the main camera, the chosen layers mirrored in its plane into "_ReflectionTex", and (when refractive) what lies behind it into "_RefractionTex", and switches its material's keywords "WATER_REFLECTIVE" and "WATER_REFRACTIVE" to match. The built-in shader "Engine/Water" reads them.
 ---Stored fields: enabled waterMode reflectLayers refractLayers textureSize
 ---@class Engine.Water: Engine.Component
 ---@field waterMode Engine.WaterMode
@@ -2848,6 +2611,19 @@ EngineVoiceManager.VoiceItem = {}
 ---@field Copy fun(text: string) # Puts the text on the clipboard. Does nothing without a host activity.
 ExternalPublicFunc = {}
 
+---The fight's frame-rate monitor: it samples the rate every `UpdateInterval` seconds and raises `OnEvent` every 8 seconds of real time that the rate stays below `LowFrame`.
+---@class FDeltaFPS
+---@field Instance FDeltaFPS? # The same, for scripts to share. [static read-only]
+---@field UpdateEx fun(self: FDeltaFPS, deltaTime: number, time: number) # One frame of `deltaTime` seconds; a frame of no time is not sampled.
+---@field OnEvent Callback|fun()|nil # The low-frame-rate event.
+---@field UpdateInterval number # Seconds of the fight clock in one sampling period.
+---@field Accum number # The instantaneous rates summed in this period.
+---@field Frames integer
+---@field Timeleft number
+---@field Fps number # The last rate measured.
+---@field LowFrame integer
+FDeltaFPS = {}
+
 ---A component that keeps its companions on the node once it has found them. Each may be null.
 ---Stored fields: enabled
 ---@class FXBehaviour: Engine.Component
@@ -2977,7 +2753,7 @@ LaunchUpdate.ProgressType = {
 ---@class Launcher: Engine.Component
 ---@field checkUpdate boolean # Handed to the update: whether it checks the content server at all.
 ---@field getReaptNum integer # Failed address requests since the last success.
----@field forceUpdate boolean # Whether the last reply asked for an update; the framework does not read it. [static]
+---@field forceUpdate boolean # Whether the address reply asked for an update; the framework does not read it. [static]
 ---@field assetBundleMode boolean # Assets and scripts come from bundles. The launcher switches it on in its first frame. [static]
 ---@field assetBundleModeLocalCode boolean # Assets come from bundles while scripts stay loose; counts only without `assetBundleMode`. [static]
 ---@field assetRecordMode boolean # [static]
@@ -3093,7 +2869,7 @@ LuaSerialization = {}
 ---@field GetDirection fun(a: Engine.Transform, b: Engine.Transform): Engine.Vector2 # From `a` to `b`, not normalised.
 MathTool = {}
 
----Puts frames together from pieces that may end anywhere, and hands their messages to the sink of its connection, together with its stream.
+---Puts frames together from pieces that may end anywhere, and hands their messages to the manager.
 ---@class MessageReader
 ---@field PACKAGE_LEN integer # [static read-only]
 ---@field byteStream ByteStream? # [read-only]
@@ -3265,10 +3041,10 @@ PlugManager = {}
 ---Stored fields: enabled m_AssetName m_CompleteDisabled m_sortingOrder m_isUI layer isSrollMask isControl isPool ctrlQuality preset_rotation preset_position preset_scale
 ---@class PresetLoader: Engine.Component
 ---@field layer PresetLoader.Layer # For the instance's own node, not its children.
----@field isSrollMask boolean # Shows the instance's active particle systems only inside a sprite mask.
+---@field isSrollMask boolean
 ---@field isControl boolean
 ---@field isPool boolean # Parks instances, and takes parked ones, instead of destroying and cloning.
----@field ctrlQuality boolean # Fits the instance's effects to the quality level, as the local player's own.
+---@field ctrlQuality boolean
 ---@field preset_rotation Engine.Vector3
 ---@field preset_position Engine.Vector3
 ---@field preset_scale Engine.Vector3
@@ -3289,56 +3065,6 @@ PresetLoader.Layer = {
     UI = 2,
     UIModel = 3,
     UIEffect = 4,
-}
-
----Puts the quality level into effects: those of templates, of cut-scenes and of avatar parts.
----@class QualityCtrlUtilty
----@field MyEffectCtrl fun(obj: Engine.SceneNode) # An effect loaded from a template, as the local player's own, at the current level.
----@field CGEffectQualityCtrl fun(cgObj: Engine.SceneNode) # The effect child ("eff", or else "effect") of a cut-scene object, forced to the current level; nothing without one.
----@field AvatarEffectQualityCtrl fun(xAvatar: Engine.Object, partType: integer, targetobj: Engine.SceneNode?, ctrlParticle?: boolean) # The effects of one part of an avatar, by its bone-effect quality and whose avatar it is. Activates the target unless `ctrlParticle` is false; nothing without a target.
-QualityCtrlUtilty = {}
-
----The one graphics quality level of the app, with per-subject overrides (custom levels) and the change event that quality-driven components follow. Both are kept in the stored settings. Main thread only.
----@class QualityManager
----@field CACHEKEY string # The stored setting of the current level, an integer. [static read-only]
----@field CACHEKEY_CUSTOM string # The stored setting of the custom levels, a JSON text. [static read-only]
----@field currentLevel QualityManager.QualityLevel # [static read-only]
----@field lastLevel QualityManager.QualityLevel # [static read-only]
----@field currentLevelInt integer # [static read-only]
----@field lastLevelInt integer # [static read-only]
----@field qualityMap table<string, QualityManager.QualityLevel>? # The custom levels by subject; nil until the first is set. [static read-only]
----@field onChange Callback|fun(arg1: QualityManager.QualityLevel, arg2: QualityManager.QualityLevel)|nil # Raised with (last, current) after the level or a custom level changes. Assigning replaces every subscriber; a subscriber may unsubscribe or add others while it runs. [static]
----@field LoadSaveQuality fun() # Reads the stored level (a missing or 0 one counts as `Low`) and the stored custom levels, without raising `onChange`. Runs by itself the first time the level is asked for.
----@field SetQuality fun(level: integer, isSendEvent?: boolean, isSave?: boolean) # Does nothing when the level is the current one.
----@field SetCustomQuality fun(qualityName: string, level: QualityManager.QualityLevel, isSendEvent?: boolean) # Sets one subject's level, without storing it. A change raises `onChange` with the global pair; subscribers read the custom level back with `GetCustomQuality`.
----@field GetCustomQuality fun(qualityName: string, level?: QualityManager.QualityLevel): QualityManager.QualityLevel # The subject's level, or `level` when it has none.
----@field SaveCustomQuality fun() # Stores every custom level; without any, what was stored stays.
-QualityManager = {}
-
----One stored custom level.
----Stored fields: name level
----@class QualityManager.CustomSerializeData
----@field name string
----@field level QualityManager.QualityLevel
----@overload fun(): QualityManager.CustomSerializeData
-QualityManager.CustomSerializeData = {}
-
----The stored custom levels, in the order they were first set.
----Stored fields: list
----@class QualityManager.CustomSerializeList
----@field list (QualityManager.CustomSerializeData)[]
----@overload fun(): QualityManager.CustomSerializeList
-QualityManager.CustomSerializeList = {}
-
----@enum QualityManager.QualityLevel
-QualityManager.QualityLevel = {
-    Invalid = -1,
-    None = 0,
-    SLow = 1,
-    Low = 2,
-    Middle = 3,
-    High = 4,
-    Shigh = 5,
 }
 
 ---Plays one voice message at a time, through the mixer group "Voice".
@@ -3544,11 +3270,6 @@ UpdateUtility = {}
 ---@field CompressTexture fun(self: UploadPhoto, texture: Engine.Texture2D, limitI: integer) # Tries one quality a frame, from 75 down in fives, and gives `CompressFunc` the first that fits; 0 when none does.
 ---@field StopCompress fun(self: UploadPhoto) # Also stops a picture that is loading.
 UploadPhoto = {}
-
----One authored node of an effect's quality tier, and where it stood before it was first hidden.
----Stored fields: transform hideScene parent iHideLv localPosition localScale localRotation
----@class VSTransform
-VSTransform = {}
 
 ---Helpers of the interface scripts: click listeners, points between rectangles and the screen, sizing, and the gray and dim looks, which put one shared material on every graphic they touch.
 ---@class VarnExtension
@@ -3854,11 +3575,6 @@ XConfig = {}
 ---@field s_UILayer integer # [static]
 ---@field s_HideLayer integer # -1 when the game has no layer "UIHide". [static]
 XDefine = {}
-
----Shows the tiers of an effect's nodes that a quality level affords. Hidden nodes wait under an inactive child "disable_temp", and come back where they were when the level rises.
----Stored fields: enabled Shigh_nodes High_nodes Middle_nodes Low_nodes Slow_nodes entityType curQuaLevel
----@class XEffectVisible: Engine.Component
-XEffectVisible = {}
 
 ---Blocking reads for the start-up, and file writes. A read reports its failure in `error`, which is empty after a success.
 ---@class XFileUtility
@@ -5355,12 +5071,178 @@ XGame = {}
 
 XGame.Fight = {}
 
----Fits one effect to a quality level: switches its children by the suffix of their names ("_high", "_mid", "_low", "_slow") and caps each particle system at a share of its template's count, the share chosen by how many particles the whole effect carries and whose effect it is.
----Stored fields: enabled showPartices defaultPartices lowPrecent normalPrecent hightPrecent belongType isCgStory
----@class XGame.Fight.ETQualityAgent: Engine.Component
-XGame.Fight.ETQualityAgent = {}
+---A small motion that moves one transform when its entity is hit, thrown, buried, dropped or picked up. A start operation enables it; the entity's motion agent then calls `Update` each frame with the fight clock while `mEnable` holds. After `Clean` it moves nothing again.
+---@class XGame.Fight.BaseMotion
+---@field Update fun(self: XGame.Fight.BaseMotion, deltaTime: number, time: number)
+---@field Stop fun(self: XGame.Fight.BaseMotion)
+---@field Clean fun(self: XGame.Fight.BaseMotion) # Stops and lets go of the transform.
+---@field mEnable boolean
+---@overload fun(transform: Engine.Transform?): XGame.Fight.BaseMotion?
+XGame.Fight.BaseMotion = {}
+
+---A knock-back along a direction, at a speed that a curve gives or that accelerates.
+---@class XGame.Fight.BeatBackMotion: XGame.Fight.BaseMotion
+---@field Update fun(self: XGame.Fight.BeatBackMotion, deltaTime: number, time: number)
+---@field BeatBack fun(self: XGame.Fight.BeatBackMotion, dirc: Engine.Vector3, speedCurve: Engine.Curve, delayTimec: number, speedc: number, canRecover: integer) # The speed is `speedCurve` at the time since the start, times `speedc`.
+---@field BeatBack fun(self: XGame.Fight.BeatBackMotion, dirc: Engine.Vector3, delayTimec: number, speedc: number, acceraeX: number) # The speed is `speedCurve` at the time since the start, times `speedc`.
+---@field BeatBack fun(self: XGame.Fight.BeatBackMotion, dirx: number, diry: number, dirz: number, delayTimec: number, speedc: number, acceraeX: number) # The speed is `speedCurve` at the time since the start, times `speedc`.
+---@field Stop fun(self: XGame.Fight.BeatBackMotion)
+---@field dir Engine.Vector3 # Not normalised: its length scales the speed.
+---@field delayTime number # When it ends, on the fight clock.
+---@field speedX number
+---@field accerateX number
+---@overload fun(transform: Engine.Transform?): XGame.Fight.BeatBackMotion?
+XGame.Fight.BeatBackMotion = {}
+
+---A knock-up: rise, hover at the top, fall back to the height it started from.
+---@class XGame.Fight.BeatFlyMotion: XGame.Fight.BaseMotion
+---@field BeatFly fun(self: XGame.Fight.BeatFlyMotion, upSpeed: number, upAccerate: number, downSpeed: number, downAccerate: number, stayTime: number, canRecover: integer, angle: number) # Nothing while a knock-up that cannot be interrupted runs; `angle` in degrees.
+---@field FallNow fun(self: XGame.Fight.BeatFlyMotion) # Ends the hover at the next step.
+---@field Update fun(self: XGame.Fight.BeatFlyMotion, deltaTime: number, time: number)
+---@field Stop fun(self: XGame.Fight.BeatFlyMotion) # Puts the object back at the height it started from.
+---@field SetData fun(self: XGame.Fight.BeatFlyMotion, bInfo: XGame.Fight.CfgBlowyInfo?, dir: Engine.Vector3, onfinish: Callback|fun()|nil, onFallDown: Callback|fun()|nil) # A knock-up from the configuration, moving along `dir` on the ground plane.
+---@field mStayTime number
+---@field mCurrentHeight number
+---@overload fun(transform: Engine.Transform?): XGame.Fight.BeatFlyMotion?
+XGame.Fight.BeatFlyMotion = {}
+
+---A corpse sinking into the ground for `buryTime` seconds.
+---@class XGame.Fight.BuryDecayMotion: XGame.Fight.BaseMotion
+---@field Update fun(self: XGame.Fight.BuryDecayMotion, deltaTime: number, time: number)
+---@field Bury fun(self: XGame.Fight.BuryDecayMotion) # Sinks 2 units below where it stands.
+---@field buryTime number
+---@overload fun(transform: Engine.Transform?): XGame.Fight.BuryDecayMotion?
+XGame.Fight.BuryDecayMotion = {}
+
+---The names of the kinds of attack animation.
+---@class XGame.Fight.CEAttAniType
+---@field attack string # [static read-only]
+---@field skill string # [static read-only]
+---@field warning string # [static read-only]
+---@field Passive string # [static read-only]
+---@field assault string # [static read-only]
+---@field jump string # [static read-only]
+---@field flicker string # [static read-only]
+---@field around string # [static read-only]
+---@field roll string # [static read-only]
+---@field move string # [static read-only]
+XGame.Fight.CEAttAniType = {}
+
+---A point of the plane, in double precision. Scripts share it: the operations that change a point in place change the one they were given.
+---@class XGame.Fight.CPoint
+---@field x number
+---@field y number
+---@overload fun(x: number, y: number): XGame.Fight.CPoint?
+XGame.Fight.CPoint = {}
+
+---A knock-up, as the configuration describes it.
+---@class XGame.Fight.CfgBlowyInfo
+---@field id integer
+---@field fllowAttack integer # Non-zero: the victim stays up until told to fall.
+---@field hitPlayer integer
+---@field floatTime number # Seconds of hovering at the top.
+---@field upSpeed number
+---@field angle integer # The launch angle in degrees.
+---@field downSpeed number
+---@field gravity number
+---@field canRecover integer
+---@overload fun(): XGame.Fight.CfgBlowyInfo?
+XGame.Fight.CfgBlowyInfo = {}
+
+XGame.Fight.Db = {}
+
+---The fight's log helpers for scripts.
+---@class XGame.Fight.Db.FightDebug
+---@field pritnLog fun(str: string) # Adds a line to "Broascat.txt" in the app's storage, while the fight driver lets it.
+---@field LogWarning fun(str: string)
+---@field ErrorLog fun(str: string)
+---@field ErrorConfig fun(str: string) # An error in the fight's configuration.
+XGame.Fight.Db.FightDebug = {}
+
+---Loot thrown to a spot: on a ballistic path (`Throw`) or along a curve (`ThrowBezier`).
+---@class XGame.Fight.DropMotion: XGame.Fight.BaseMotion
+---@field Throw fun(self: XGame.Fight.DropMotion, x: number, y: number, z: number, speed: number, hAc: number, upSped: number, upAc: number, onDone: Callback|fun()|nil) # To (x, y, z) at `speed` on the ground plane, accelerating by `hAc`, rising at `upSped` with a vertical acceleration `upAc` that gravity wears down.
+---@field ThrowBezier fun(self: XGame.Fight.DropMotion, higPos: Engine.Vector3, endPos: Engine.Vector3, totalTme: number, speed: number, hAcc: number, onDone: Callback|fun()|nil) # From here over `higPos` to `endPos`, `totalTme` being the curve's length in its own time.
+---@field Update fun(self: XGame.Fight.DropMotion, deltaTime: number, time: number)
+---@field Stop fun(self: XGame.Fight.DropMotion) # Puts the object on its destination.
+---@overload fun(transform: Engine.Transform?): XGame.Fight.DropMotion?
+XGame.Fight.DropMotion = {}
+
+---Plane geometry of the fight's debug drawing. Angles named `n` are radians, others degrees.
+---@class XGame.Fight.FightMathf2
+---@field RotateCoordinate fun(p: XGame.Fight.CPoint, n: number): XGame.Fight.CPoint? # (x·sin n + y·cos n, x·cos n + y·sin n): a reflection for the fight's own frame, not a rotation.
+---@field RotateAndMoveCoordinate fun(p: XGame.Fight.CPoint, n: number, nDot: XGame.Fight.CPoint): XGame.Fight.CPoint? # The same for `p - nDot`; the result stays relative to `nDot`.
+---@field RotateLine fun(p1: XGame.Fight.CPoint, p2: XGame.Fight.CPoint, n: number) # Both points in place by `RotateCoordinate`.
+---@field RotateMoveLine fun(p1: XGame.Fight.CPoint, p2: XGame.Fight.CPoint, n: number, nDot: XGame.Fight.CPoint) # Both points in place by `RotateAndMoveCoordinate`.
+---@field computeVectorAngle fun(a: XGame.Fight.CPoint, b: XGame.Fight.CPoint): number # The angle between two vectors in degrees, normalising both in place; 0 when either is zero.
+---@field inRect fun(minx: number, miny: number, maxx: number, maxy: number, p: XGame.Fight.CPoint): boolean # Whether `p` lies in the rectangle, its edges included.
+---@field Distance fun(from: XGame.Fight.CPoint, to: XGame.Fight.CPoint): number
+---@field RadianToAngle fun(radian: number): number
+---@field AngleToRadian fun(angle: number): number
+---@field PolarCoordinateToXY fun(r: number, angle: number, p: XGame.Fight.CPoint) # Writes (r·cos a, r·sin a) into `p`, `angle` being in degrees.
+---@field XYToPolarCoordinate fun(p: XGame.Fight.CPoint): number, number # The length of `p` and its angle from the x axis in degrees.
+---@field changeAbsolute2Relative fun(originPoint: XGame.Fight.CPoint, changePoint: XGame.Fight.CPoint): XGame.Fight.CPoint? # `changePoint - originPoint`.
+---@field changeAbsolute2Relative fun(originPoint: XGame.Fight.CPoint, directionPoint: XGame.Fight.CPoint, changePoint: XGame.Fight.CPoint): XGame.Fight.CPoint? # `changePoint - originPoint`.
+XGame.Fight.FightMathf2 = {}
+
+---The fight's frame driver: each frame it copies the fight clock into `FtTime`, runs the frame lists and the delayed calls, and calls the scripts' "Fight_Update", "Fight_LateUpdate" and "Fight_FixedUpdate".
+---Stored fields: enabled
+---@class XGame.Fight.FightProgram: Engine.Component
+---@field AwakeUpdate fun(self: XGame.Fight.FightProgram) # Takes "Fight_Update", "Fight_FixedUpdate" and "Fight_LateUpdate" from the Lua environment's globals; a missing one is not called.
+---@field LockTick boolean # Stops the frame and late steps, and freezes `FtTime`.
+---@field writeOutBroascat boolean # Lets `FightDebug.pritnLog` write its file.
+---@field log boolean
+---@field buffLog boolean
+---@field slog boolean
+---@field closeEffect boolean
+---@field closeAutoFight boolean
+---@field closeRecommend boolean
+---@field roleHurtArea boolean
+---@field bossHurtArea boolean
+---@field showEffectLine boolean # Lets flying effects draw their paths in the editor.
+---@field showPathCorner boolean
+---@field bundframeCount integer # Every how many frames the bounds agents test their visibility again; twice as seldom at a low frame rate, and never for 0.
+XGame.Fight.FightProgram = {}
+
+---Thrown away on an arc, then sliding to a halt on the height it started from.
+---@class XGame.Fight.HitFlyMotion: XGame.Fight.BaseMotion
+---@field Update fun(self: XGame.Fight.HitFlyMotion, deltaTime: number, time: number)
+---@field BeatThrow fun(self: XGame.Fight.HitFlyMotion, dirc: Engine.Vector3, speedc: number, angle: number, grav: number, actio: Callback|fun()|nil) # `angle` in degrees above the ground; `actio` is called when it comes to rest.
+---@field BeatThrow fun(self: XGame.Fight.HitFlyMotion, dirx: number, diry: number, dirz: number, speedc: number, angle: number, grav: number, actio: Callback|fun()|nil) # `angle` in degrees above the ground; `actio` is called when it comes to rest.
+---@field Stop fun(self: XGame.Fight.HitFlyMotion)
+---@overload fun(transform: Engine.Transform?): XGame.Fight.HitFlyMotion?
+XGame.Fight.HitFlyMotion = {}
+
+---An item flying to its collector, faster and faster; it may swing past during `floatTime`. Once arrived it lets go of its transform, so it moves its object only once.
+---@class XGame.Fight.PickUpMotion: XGame.Fight.BaseMotion
+---@field MoveTo fun(self: XGame.Fight.PickUpMotion, target: Engine.Transform?, speed: number, acclerate: number, arriveFun: Callback|fun()|nil)
+---@field Update fun(self: XGame.Fight.PickUpMotion, deltaTime: number, time: number)
+---@field Stop fun(self: XGame.Fight.PickUpMotion)
+---@field floatTime number # Seconds from the start during which it does not snap to the target.
+---@overload fun(transform: Engine.Transform?): XGame.Fight.PickUpMotion?
+XGame.Fight.PickUpMotion = {}
+
+---A pickup spinning about `axis`, which can also bob up and down.
+---@class XGame.Fight.RotateFloat: XGame.Fight.BaseMotion
+---@field Play fun(self: XGame.Fight.RotateFloat)
+---@field Update fun(self: XGame.Fight.RotateFloat, deltaTime: number, time: number) # Spins by `axis` × `speedRate` degrees a second, in its own space.
+---@field UpdateUpDown fun(self: XGame.Fight.RotateFloat) # Bobs about the height it had when it started playing.
+---@field axis Engine.Vector3
+---@field speedRate number
+---@field radiusFloat number
+---@field offsetY number
+---@field smooth number
+---@overload fun(transform: Engine.Transform?): XGame.Fight.RotateFloat?
+XGame.Fight.RotateFloat = {}
 
 XGame.Fight.Util = {}
+
+---Bezier curves over points in space or over the positions of nodes, evaluated at a parameter or by time, or sampled into a list.
+---@class XGame.Fight.Util.BezierUtil
+---@field Bezier fun(t: number, p: (any)[]): Engine.Vector3
+---@field Bezier fun(curTime: number, totalTime: number, p: (Engine.Vector3)[]): Engine.Vector3
+---@field Bezier fun(p: (any)[], totalNum: number, corners: (Engine.Vector3)[]?): (Engine.Vector3)[]
+XGame.Fight.Util.BezierUtil = {}
 
 ---Bezier curves over plane points, evaluated by time or sampled into a list.
 ---@class XGame.Fight.Util.BezierUtil2D
@@ -5368,6 +5250,58 @@ XGame.Fight.Util = {}
 ---@field Bezier2D fun(curTime: number, totalTime: number, p: (Engine.Vector2)[]): Engine.Vector2 # The point at `min(curTime, totalTime) / totalTime`; a `totalTime` of 0 or less counts as 1.
 ---@field Bezier2D fun(p: (Engine.Vector2)[], totalNum: number, corners: (Engine.Vector2)[]?): (Engine.Vector2)[] # The point at `min(curTime, totalTime) / totalTime`; a `totalTime` of 0 or less counts as 1.
 XGame.Fight.Util.BezierUtil2D = {}
+
+---The fight clock of the current frame, which motions, effects and delayed calls read.
+---@class XGame.Fight.Util.FtTime
+---@field time number # Seconds on the fight clock. [static read-only]
+---@field deltaTime number # Seconds since the last frame on the fight clock. [static read-only]
+---@field frameCount integer # The engine's frame count. [static read-only]
+XGame.Fight.Util.FtTime = {}
+
+XGame.Mapfting = {}
+
+---The base of what the fight steps every frame: entities and effect loaders.
+---@class XGame.Mapfting.MPObject
+---@field mtransfrom Engine.Transform? # The moved object's transform.
+---@field sceneNode Engine.SceneNode?
+---@field point1 Engine.Vector3 # The last position or look target given.
+---@field quaA Engine.Quaternion # The last rotation given.
+---@field updateNum integer # The id of its frame call, 0 when it has none. [read-only]
+---@field SetScale fun(self: XGame.Mapfting.MPObject, x: number, y: number, z: number)
+---@field Update fun(self: XGame.Mapfting.MPObject, deltaTime: number, time: number) # The per-frame work, with the fight clock's frame time and time.
+---@field Dead fun(self: XGame.Mapfting.MPObject) # Leaves the frame list.
+---@field Live fun(self: XGame.Mapfting.MPObject, lanuchUpdate: boolean) # Joins the frame list when `lanuchUpdate` is true and it is not there yet.
+---@field Dispose fun(self: XGame.Mapfting.MPObject) # Leaves the frame list.
+---@field GetPosition fun(self: XGame.Mapfting.MPObject): number, number, number # The world position's x; y and z follow.
+---@field SetPosition fun(self: XGame.Mapfting.MPObject, x: number, y: number, z: number, isLocal: boolean)
+---@field GetRotation fun(self: XGame.Mapfting.MPObject): number, number, number, number # The world rotation's x; y, z and w follow.
+---@field EulerAnglesY fun(self: XGame.Mapfting.MPObject): number # The world rotation's turn about the vertical, in degrees.
+---@field GetForward fun(self: XGame.Mapfting.MPObject): number, number, number # The world forward vector's x; y and z follow.
+---@field SetRotationV fun(self: XGame.Mapfting.MPObject, x: number, y: number, z: number, isLocal: boolean) # From Euler angles in degrees.
+---@field SetRotation fun(self: XGame.Mapfting.MPObject, x: number, y: number, z: number, w: number, isLocal: boolean)
+---@field SlerpRotation fun(self: XGame.Mapfting.MPObject, x: number, y: number, z: number, w: number, speed: number) # Turns towards the rotation by the fight's frame time × `speed`.
+---@field LookAt fun(self: XGame.Mapfting.MPObject, x: number, y: number, z: number, isLocal: boolean) # Faces the point; with `isLocal` only about the vertical, at the object's own height.
+---@field LookAtDir fun(self: XGame.Mapfting.MPObject, x: number, y: number, z: number) # Faces along the direction.
+---@field TransformPoint fun(self: XGame.Mapfting.MPObject, x: number, y: number, z: number): number, number, number # The world point's x; y and z follow.
+---@field LookAtForward fun(self: XGame.Mapfting.MPObject) # Faces the world point whose coordinates are those of its own forward vector.
+---@field OffSetPos fun(self: XGame.Mapfting.MPObject, x: number, y: number, z: number) # Moves the world position by the offset.
+---@field RemoveFrame fun(self: XGame.Mapfting.MPObject) # Leaves the frame list, if it is there.
+XGame.Mapfting.MPObject = {}
+
+---The fight scene's root "MapFtingPro", kept across scene loads, with the roots of entities, effects and buffs beneath it.
+---@class XGame.Mapfting.MapFtingPro
+---@field instance XGame.Mapfting.MapFtingPro? # The same, for scripts to share. [static read-only]
+---@field fightProgram XGame.Fight.FightProgram? # The latest driver.
+---@field entityFllowPart Engine.Transform? # "EntityFllows", made again when it is missing. [read-only]
+---@field entityParent Engine.Transform? # [read-only]
+---@field entityDead Engine.Transform? # [read-only]
+---@field effectParent Engine.Transform? # [read-only]
+---@field effectDead Engine.Transform? # [read-only]
+---@field buffParent Engine.Transform? # The live buffs' root, made again (as "buffes") when it is missing. [read-only]
+---@field buffDead Engine.Transform? # [read-only]
+---@field AwakeFight fun(self: XGame.Mapfting.MapFtingPro) # Makes the driver "FightProgram" and the roots "Effects", "DeadEfct", "Buffes" and "DeadBff", binds the driver to the scripts, and sets how long the fight's pools keep what is parked in them.
+---@field AwakeEntity fun(self: XGame.Mapfting.MapFtingPro) # Makes the roots "Entities" and "DeadEty".
+XGame.Mapfting.MapFtingPro = {}
 
 XGame.Utils = {}
 
@@ -5569,7 +5503,7 @@ XPreventClick = {}
 ---@class XScroRectAid: Engine.Component
 ---@field Target string # The path, inside each item, of the child whose scale is driven.
 ---@field IsOverlay boolean # Bring the middle item to the front.
----@field IsBuffer boolean # Scale falls off with distance, rather than being `multiple` or 1.
+---@field IsBuffer boolean # Scale falls off with distance, rather than being `mulriple` or 1.
 ---@field mulriple number # The middle item's scale.
 ---@field onBeginDragHandler Callback|fun()|nil
 ---@field onEndDragHandler Callback|fun()|nil

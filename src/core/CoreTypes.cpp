@@ -7,6 +7,9 @@
 #include "core/config/VorelPHPData.h"
 #include "core/config/XConfig.h"
 #include "core/config/XDefine.h"
+#include "core/fight/BezierUtil.h"
+#include "core/fight/FightMathf2.h"
+#include "core/fight/FtTime.h"
 #include "core/helpers/BezierUtil2D.h"
 #include "core/helpers/InputAuxiliary.h"
 #include "core/helpers/StringUtils.h"
@@ -79,7 +82,14 @@ void RegisterHelpers(TypeRegistry& types) {
 }
 
 void RegisterCurves(TypeRegistry& types) {
+    types.Add<XGame::Fight::Util::BezierUtil>("XGame.Fight.Util.BezierUtil");
     types.Add<XGame::Fight::Util::BezierUtil2D>("XGame.Fight.Util.BezierUtil2D");
+}
+
+void RegisterFightClock(TypeRegistry& types) {
+    types.Add<XGame::Fight::Util::FtTime>("XGame.Fight.Util.FtTime");
+    types.Add<XGame::Fight::CPoint>("XGame.Fight.CPoint");
+    types.Add<XGame::Fight::FightMathf2>("XGame.Fight.FightMathf2");
 }
 
 void RegisterLuaHost(TypeRegistry& types) {
@@ -133,6 +143,7 @@ void RegisterCoreTypes(TypeRegistry& types) {
     RegisterTimers(types);
     RegisterHelpers(types);
     RegisterCurves(types);
+    RegisterFightClock(types);
     RegisterLuaHost(types);
     RegisterNodeHelpers(types);
     RegisterQuality(types);

@@ -9,6 +9,7 @@
 #include "engine/script/TypeRegistry.h"
 #include "engine/sound/SoundTypes.h"
 #include "engine/video/VideoTypes.h"
+#include "fight/FightTypes.h"
 #include "launcher/Launcher.h"
 #include "launcher/LauncherJugglery.h"
 #include "launcher/WindowsAPI.h"
@@ -29,6 +30,7 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
     engine::RegisterNavigationTypes(types);
     RegisterAssetTypes(types);
     RegisterAudioTypes(types);
+    RegisterFightTypes(types);
     RegisterSdkTypes(types);
     RegisterUiTypes(types);
     RegisterUpdateTypes(types);

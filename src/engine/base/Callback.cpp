@@ -35,6 +35,15 @@ void CallbackBase::RemoveEach(const CallbackBase& other) {
     for (const auto& handler : other.LiveHandlers()) RemoveByKey(handler->owner, handler->key);
 }
 
+bool CallbackBase::IsSameAs(const CallbackBase& other) const {
+    if (m_Handlers == other.m_Handlers) return true;
+    // A lambda has no key of its own, so it matches only itself.
+    const auto same = [](const auto& a, const auto& b) {
+        return a == b || (a->key != Key() && a->key == b->key && a->owner == b->owner);
+    };
+    return std::ranges::equal(LiveHandlers(), other.LiveHandlers(), same);
+}
+
 void CallbackBase::Append(HandlerBase* handler, const Owner& owner, Key key) {
     std::shared_ptr<HandlerBase> added(handler);
     added->owner = owner;

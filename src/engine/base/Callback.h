@@ -41,6 +41,10 @@ public:
     void AppendAll(const CallbackBase& other);
     /// Removes, for each handler of `other`, the latest one with its owner and key.
     void RemoveEach(const CallbackBase& other);
+    /// Whether both have live handlers with the same owners and keys in the same order: the same
+    /// method of the same object, the same function or Lua function, or the very same lambda. Two
+    /// empty callbacks are the same.
+    bool IsSameAs(const CallbackBase& other) const;
 
 protected:
     struct HandlerBase {
@@ -131,6 +135,18 @@ public:
             R result{};
             Walk([&](Handler& handler) { result = handler.Call(args...); });
             return result;
+        }
+    }
+
+    /// Calls the handlers in order without holding on to them, for a list that keeps this
+    /// callback alive, and does not assign to it, until the call returns. It may move it.
+    void CallKept(Args... args) const
+        requires std::is_void_v<R>
+    {
+        if (!m_Handlers) return;
+        for (const auto& handler : *m_Handlers) {
+            if (const auto pin = handler->owner.Hold())
+                static_cast<Handler&>(*handler).Call(args...);
         }
     }
 

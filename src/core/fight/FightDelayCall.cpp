@@ -1,0 +1,132 @@
+#include "core/fight/FightDelayCall.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/fight/FightIds.h"
+#include "core/fight/FtTime.h"
+#include "engine/base/Immortal.h"
+#include "engine/base/Log.h"
+
+namespace xgame::XGame::Fight::Util {
+namespace {
+
+struct DelayCalls {
+    std::vector<FtDelyCall> maplist;
+    int localIndex = 1;
+    std::vector<int> needRemove;
+};
+
+DelayCalls& Calls() {
+    return engine::Immortal<DelayCalls>();
+}
+
+struct FixedCalls {
+    std::vector<FightFixedUpdateUtil::FramCall> maplist;
+    int localIndex = 1;
+};
+
+FixedCalls& Fixed() {
+    return engine::Immortal<FixedCalls>();
+}
+
+/// The entry with that id, looked for first where it was.
+FtDelyCall* Find(std::vector<FtDelyCall>& calls, std::size_t index, int id) {
+    if (index < calls.size() && calls[index].id == id) return &calls[index];
+    const auto found = std::ranges::find(calls, id, &FtDelyCall::id);
+    return found == calls.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+int FightDelayCall::GetLocalId() {
+    return NextFightId(Calls().localIndex);
+}
+
+int FightDelayCall::DelayCall(ActionX<> actio, float inteval, int loopNum) {
+    if (!actio) return 0;
+    const int id = GetLocalId();
+    const float interval = inteval <= 0 ? 0.1f : inteval;
+    Calls().maplist.push_back({.id = id,
+                               .callTime = static_cast<float>(FtTime::ClockNow()) + interval,
+                               .intervalTime = interval,
+                               .loopNum = loopNum,
+                               .loop = loopNum <= 0,
+                               .callFun = std::move(actio)});
+    return id;
+}
+
+void FightDelayCall::Delete(int gid) {
+    if (gid == 0) return;
+    auto& calls = Calls().maplist;
+    const auto found = std::ranges::find(calls, gid, &FtDelyCall::id);
+    if (found != calls.end()) calls.erase(found);
+}
+
+void FightDelayCall::Update(float time) {
+    DelayCalls& state = Calls();
+    state.needRemove.clear();
+    // By index over the live list, which calls may change; each runs on its own copy of the
+    // callback.
+    for (std::size_t index = 0; index < state.maplist.size(); ++index) {
+        const FtDelyCall& entry = state.maplist[index];
+        if (time < entry.callTime) continue;
+        const int id = entry.id;
+        bool hasFailed = false;
+        try {
+            const ActionX<> call = entry.callFun;
+            call();
+        } catch (const std::exception& error) {
+            engine::LogError(error.what());
+            hasFailed = true;
+        }
+        FtDelyCall* armed = Find(state.maplist, index, id);
+        if (hasFailed) state.needRemove.push_back(id);
+        if (!armed) continue;
+        if (!armed->loop && --armed->loopNum <= 0) {
+            state.needRemove.push_back(id);
+        } else {
+            armed->callTime = time + armed->intervalTime;
+        }
+    }
+    if (state.needRemove.empty()) return;
+    std::erase_if(state.maplist, [&](const FtDelyCall& call) {
+        return std::ranges::find(state.needRemove, call.id) != state.needRemove.end();
+    });
+}
+
+const std::vector<FtDelyCall>& FightDelayCall::GetMaplist() {
+    return Calls().maplist;
+}
+
+int FightFixedUpdateUtil::GetLocalId() {
+    return NextFightId(Fixed().localIndex);
+}
+
+int FightFixedUpdateUtil::AddEvent(ActionX<> actio) {
+    if (!actio) return 0;
+    const int id = GetLocalId();
+    Fixed().maplist.push_back({id, std::move(actio)});
+    return id;
+}
+
+void FightFixedUpdateUtil::Remove(int gid) {
+    if (gid == 0) return;
+    auto& calls = Fixed().maplist;
+    const auto found = std::ranges::find(calls, gid, &FramCall::id);
+    if (found != calls.end()) calls.erase(found);
+}
+
+void FightFixedUpdateUtil::Fixedupdate() {
+    auto& calls = Fixed().maplist;
+    for (std::size_t index = 0; index < calls.size(); ++index) {
+        const ActionX<> call = calls[index].callFun;
+        call();
+    }
+}
+
+const std::vector<FightFixedUpdateUtil::FramCall>& FightFixedUpdateUtil::GetMaplist() {
+    return Fixed().maplist;
+}
+
+}  // namespace xgame::XGame::Fight::Util

@@ -1,0 +1,47 @@
+#include "fight/FightDebug.h"
+
+#include <filesystem>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/device/AppFolders.h"
+#include "engine/script/TypeBuilder.h"
+#include "fight/FightProgram.h"
+#include "fight/MapFtingPro.h"
+
+namespace xgame::XGame::Fight::Db {
+namespace {
+
+constexpr const char* kFightError = "【战斗】 ";
+
+}  // namespace
+
+void FightDebug::Describe(engine::TypeBuilder<FightDebug>& type) {
+    type.Function<&pritnLog>("pritnLog(str)")
+        .Function<&LogWarning>("LogWarning(str)")
+        .Function<&ErrorLog>("ErrorLog(str)")
+        .Function<&ErrorConfig>("ErrorConfig(str)");
+}
+
+void FightDebug::pritnLog(const std::string& str) {
+    const auto& driver = Mapfting::MapFtingPro::instance().fightProgram;
+    if (!driver || !driver->writeOutBroascat) return;
+    const std::string path = engine::AppFolders::Storage() + "/Broascat.txt";
+    std::string content = str;
+    if (std::filesystem::exists(path)) content = engine::ReadFile(path) + "\n" + str;
+    engine::WriteFile(path, content);
+}
+
+void FightDebug::LogWarning(const std::string& str) {
+    engine::LogWarning(str);
+}
+
+void FightDebug::ErrorLog(const std::string& str) {
+    engine::LogError(kFightError + str);
+}
+
+void FightDebug::ErrorConfig(const std::string& str) {
+    engine::LogError(std::string(kFightError) + "配置错误" + str);
+}
+
+}  // namespace xgame::XGame::Fight::Db

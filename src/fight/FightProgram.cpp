@@ -1,0 +1,90 @@
+#include "fight/FightProgram.h"
+
+#include "core/fight/FightCallUtil.h"
+#include "core/fight/FightDelayCall.h"
+#include "core/fight/FtTime.h"
+#include "core/lua/LuaEnvironment.h"
+#include "engine/base/Immortal.h"
+#include "engine/script/TypeBuilder.h"
+#include "engine/world/Time.h"
+#include "fight/FDeltaFPS.h"
+
+namespace xgame::XGame::Fight {
+
+using engine::Time;
+using Util::FtTime;
+
+FightProgram::Hooks& FightProgram::GetHooks() {
+    return engine::Immortal<Hooks>();
+}
+
+void FightProgram::Describe(engine::TypeBuilder<FightProgram>& type) {
+    type.Method<&FightProgram::AwakeUpdate>("AwakeUpdate")
+        .Field<&FightProgram::LockTick>("LockTick")
+        .Field<&FightProgram::writeOutBroascat>("writeOutBroascat")
+        .Field<&FightProgram::log>("log")
+        .Field<&FightProgram::buffLog>("buffLog")
+        .Field<&FightProgram::slog>("slog")
+        .Field<&FightProgram::closeEffect>("closeEffect")
+        .Field<&FightProgram::closeAutoFight>("closeAutoFight")
+        .Field<&FightProgram::closeRecommend>("closeRecommend")
+        .Field<&FightProgram::roleHurtArea>("roleHurtArea")
+        .Field<&FightProgram::bossHurtArea>("bossHurtArea")
+        .Field<&FightProgram::showEffectLine>("showEffectLine")
+        .Field<&FightProgram::showPathCorner>("showPathCorner")
+        .Field<&FightProgram::bundframeCount>("bundframeCount");
+}
+
+void FightProgram::AwakeUpdate() {
+    engine::LuaVm* lua = LuaEnvironment::LuaEnv();
+    if (!lua) return;
+    const engine::LuaTable globals = lua->Globals();
+    luaUpdate = globals.Get<LuaUpFun>("Fight_Update");
+    luaFixedUpdate = globals.Get<LuaFixUpFun>("Fight_FixedUpdate");
+    luaLateUpdate = globals.Get<LuaLateUpFun>("Fight_LateUpdate");
+}
+
+void FightProgram::OnFrame() {
+    if (LockTick) return;
+    const auto time = static_cast<float>(FtTime::ClockNow());
+    const float dt = FtTime::ClockDelta();
+    FtTime::time = time;
+    FtTime::deltaTime = dt;
+    FtTime::frameCount = Time::FrameCount();
+
+    Util::FightFrameUtil::Instance().Update(dt, time);
+    Util::FightDelayCall::Update(time);
+    GetHooks().updateTexts(dt, time);
+    luaUpdate(Time::Delta(), Time::UnscaledDelta());
+    Util::FightLateFrame::Instance().Update(dt, time);
+
+    FDeltaFPS& monitor = FDeltaFPS::Instance();
+    monitor.UpdateEx(dt, time);
+    frame = monitor.Fps;
+    const bool isLow = monitor.Fps <= static_cast<float>(monitor.LowFrame);
+    const long long period = isLow ? 2LL * bundframeCount : bundframeCount;
+    if (period != 0 && Time::FrameCount() % period == 0) GetHooks().retestBounds();
+}
+
+void FightProgram::OnLateFrame() {
+    if (LockTick) return;
+    luaLateUpdate();
+    const auto time = static_cast<float>(Time::Now());
+    camera(Time::Delta(), time);
+    GetHooks().updateHeadBars(Time::Delta(), time);
+}
+
+void FightProgram::OnFixedStep() {
+    luaFixedUpdate(Time::GetFixedDelta());
+}
+
+void FightProgram::OnDestroy() {
+    luaUpdate.Clear();
+    luaFixedUpdate.Clear();
+    luaLateUpdate.Clear();
+    camera.Clear();
+    GetHooks().releaseTriggers();
+    FDeltaFPS::Instance().OnEvent.Clear();
+}
+
+}  // namespace xgame::XGame::Fight

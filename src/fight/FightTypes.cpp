@@ -1,0 +1,55 @@
+#include "fight/FightTypes.h"
+
+#include "assets/AssetTypes.h"
+#include "engine/script/TypeRegistry.h"
+#include "fight/FDeltaFPS.h"
+#include "fight/FightDebug.h"
+#include "fight/FightProgram.h"
+#include "fight/MPObject.h"
+#include "fight/MapFtingPro.h"
+#include "fight/motions/BeatBackMotion.h"
+#include "fight/motions/BeatFlyMotion.h"
+#include "fight/motions/BuryDecayMotion.h"
+#include "fight/motions/CfgBlowyInfo.h"
+#include "fight/motions/DropMotion.h"
+#include "fight/motions/HitFlyMotion.h"
+#include "fight/motions/PickUpMotion.h"
+#include "fight/motions/RotateFloat.h"
+
+namespace xgame {
+namespace {
+
+using engine::TypeRegistry;
+
+void RegisterDriver(TypeRegistry& types) {
+    types.Add<XGame::Fight::FightProgram, engine::Component>("XGame.Fight.FightProgram");
+    types.Add<FDeltaFPS>("FDeltaFPS");
+    types.Add<XGame::Fight::Db::FightDebug>("XGame.Fight.Db.FightDebug");
+    types.Add<XGame::Mapfting::MapFtingPro>("XGame.Mapfting.MapFtingPro");
+    types.Add<XGame::Mapfting::MPObject>("XGame.Mapfting.MPObject");
+}
+
+void RegisterMotions(TypeRegistry& types) {
+    using namespace XGame::Fight;
+    types.Add<BaseMotion>("XGame.Fight.BaseMotion");
+    types.Add<BeatBackMotion, BaseMotion>("XGame.Fight.BeatBackMotion");
+    types.Add<BeatFlyMotion, BaseMotion>("XGame.Fight.BeatFlyMotion");
+    types.Add<BuryDecayMotion, BaseMotion>("XGame.Fight.BuryDecayMotion");
+    types.Add<DropMotion, BaseMotion>("XGame.Fight.DropMotion");
+    types.Add<HitFlyMotion, BaseMotion>("XGame.Fight.HitFlyMotion");
+    types.Add<PickUpMotion, BaseMotion>("XGame.Fight.PickUpMotion");
+    types.Add<RotateFloat, BaseMotion>("XGame.Fight.RotateFloat");
+    types.Add<CfgBlowyInfo>("XGame.Fight.CfgBlowyInfo");
+    types.Add<CEAttAniType>("XGame.Fight.CEAttAniType");
+}
+
+}  // namespace
+
+void RegisterFightTypes(TypeRegistry& types) {
+    RegisterAssetTypes(types);
+    if (!types.BeginModule("fight")) return;
+    RegisterDriver(types);
+    RegisterMotions(types);
+}
+
+}  // namespace xgame

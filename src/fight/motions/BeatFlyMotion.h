@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "core/fight/ActionX.h"
+#include "engine/math/Vector3.h"
+#include "fight/motions/BaseMotion.h"
+
+namespace xgame::XGame::Fight {
+
+class CfgBlowyInfo;
+
+/// A knock-up: rise, hover at the top, fall back to the height it started from.
+class BeatFlyMotion : public BaseMotion {
+public:
+    static void Describe(engine::TypeBuilder<BeatFlyMotion>& type);
+
+    using BaseMotion::BaseMotion;
+
+    /// Nothing while a knock-up that cannot be interrupted runs; `angle` in degrees.
+    void BeatFly(float upSpeed, float upAccerate, float downSpeed, float downAccerate,
+                 float stayTime, int canRecover, float angle);
+    /// A knock-up from the configuration, moving along `dir` on the ground plane.
+    void SetData(const std::shared_ptr<CfgBlowyInfo>& bInfo, engine::Vector3 dir,
+                 ActionX<> onfinish, ActionX<> onFallDown);
+    /// Ends the hover at the next step.
+    void FallNow();
+
+    void Update(float deltaTime, float time) override;
+    /// Puts the object back at the height it started from.
+    void Stop() override;
+
+    float mStayTime = 0;
+    float mCurrentHeight = 0;
+    ActionX<> OnFinish;
+    ActionX<> OnDownFun;
+
+private:
+    float m_DefaultHeigt = 0;
+    float m_UpSpeed = 0;
+    float m_HoriontalSpeed = 0;
+    engine::Vector3 m_HoriontalDri = engine::Vector3::Left();
+    float m_UpAccerate = 0;
+    float m_DownSpeed = 0;
+    float m_DownAccerate = 0;
+    float m_LastSpeed = 0;
+    float m_CurrentSpeed = 0;
+    float m_TotalStatyTime = 0;
+    /// Rising.
+    bool m_BDir = true;
+    int m_CanBeRecover = 1;
+};
+
+}  // namespace xgame::XGame::Fight

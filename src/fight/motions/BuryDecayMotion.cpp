@@ -1,0 +1,45 @@
+#include "fight/motions/BuryDecayMotion.h"
+
+#include "core/fight/FtTime.h"
+#include "engine/script/TypeBuilder.h"
+#include "engine/world/Transform.h"
+
+namespace xgame::XGame::Fight {
+namespace {
+
+/// How deep a body sinks.
+constexpr float kBuryDepth = 2;
+/// How close to its end a sinking body snaps there.
+constexpr float kSnapDistance = 0.2f;
+/// The share of the way that a second of sinking covers.
+constexpr float kSinkRate = 1.0f / 5;
+
+}  // namespace
+
+void BuryDecayMotion::Describe(engine::TypeBuilder<BuryDecayMotion>& type) {
+    type.Constructor<engine::Transform*>("transform")
+        .Method<&BuryDecayMotion::Update>("Update(deltaTime, time)")
+        .Method<&BuryDecayMotion::Bury>("Bury")
+        .Field<&BuryDecayMotion::buryTime>("buryTime");
+}
+
+void BuryDecayMotion::Bury() {
+    Stop();
+    const engine::Transform& moved = Required();
+    m_Marktime = Util::FtTime::time + buryTime;
+    m_TargetPos = moved.GetPosition() - engine::Vector3(0, kBuryDepth, 0);
+    mEnable = true;
+}
+
+void BuryDecayMotion::Update(float deltaTime, float time) {
+    engine::Transform* moved = Moved();
+    if (!moved || time >= m_Marktime) return Stop();
+    const engine::Vector3 position = moved->GetPosition();
+    if (engine::Vector3::Distance(position, m_TargetPos) < kSnapDistance) {
+        moved->SetPosition(m_TargetPos);
+        return Stop();
+    }
+    moved->SetPosition(engine::Vector3::Lerp(position, m_TargetPos, deltaTime * kSinkRate));
+}
+
+}  // namespace xgame::XGame::Fight

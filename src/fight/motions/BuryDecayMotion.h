@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "fight/motions/BaseMotion.h"
+
+namespace xgame::XGame::Fight {
+
+/// A corpse sinking into the ground for `buryTime` seconds.
+class BuryDecayMotion : public BaseMotion {
+public:
+    static void Describe(engine::TypeBuilder<BuryDecayMotion>& type);
+
+    using BaseMotion::BaseMotion;
+
+    /// Sinks 2 units below where it stands.
+    void Bury();
+    void Update(float deltaTime, float time) override;
+
+    float buryTime = 3;
+
+private:
+    engine::Vector3 m_TargetPos;
+    float m_Marktime = 0;
+};
+
+}  // namespace xgame::XGame::Fight

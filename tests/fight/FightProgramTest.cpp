@@ -1,0 +1,82 @@
+#include "core/fight/FtTime.h"
+#include "core/lua/LuaEnvironment.h"
+#include "engine/world/SceneNode.h"
+#include "engine/world/Time.h"
+#include "fight/FightProgram.h"
+#include "fight/MapFtingPro.h"
+#include "support/GameTest.h"
+
+namespace test {
+namespace {
+
+using xgame::LuaEnvironment;
+using xgame::XGame::Fight::Util::FtTime;
+
+// The game's fight functions, which record what they are given.
+constexpr const char* kMain = R"(
+calls = { update = {}, late = 0, fixed = 0 }
+function Fight_Update(deltaTime, unscaledDeltaTime)
+    calls.update[#calls.update + 1] = { deltaTime, unscaledDeltaTime, XGame.Fight.Util.FtTime.time }
+end
+function Fight_LateUpdate() calls.late = calls.late + 1 end
+function Fight_FixedUpdate(fixedDeltaTime) calls.fixed = calls.fixed + fixedDeltaTime end
+return { main = function() end })";
+
+class FightProgramTest : public GameTest {
+protected:
+    FightProgramTest() {
+        LuaEnvironment::s_CreateLoader = [] {
+            return engine::LuaVm::ModuleLoader([](std::string& name) -> std::optional<std::string> {
+                if (name == "game.main") return kMain;
+                return std::nullopt;
+            });
+        };
+        engine::SceneNode::Create("Host")->AddComponent<LuaEnvironment>();
+        Step();
+        LuaEnvironment::LuaEnv()->Run("XGame.Mapfting.MapFtingPro.instance:AwakeFight()", "start");
+    }
+
+    template <class T>
+    static T Game(const std::string& expression) {
+        return LuaEnvironment::LuaEnv()->Run("return " + expression, "check").As<T>();
+    }
+};
+
+TEST_F(FightProgramTest, CallsTheGameEveryFrameWithTheEngineTimesAndTheFightClock) {
+    engine::Time::SetScale(2);
+    Step(3);
+    EXPECT_EQ(Game<int>("#calls.update"), 3);
+    EXPECT_EQ(Game<int>("calls.late"), 3);
+    // The game gets the engine's own frame times; the fight clock follows unscaled time.
+    EXPECT_FLOAT_EQ(Game<float>("calls.update[3][1]"), 2 * kFrameTime);
+    EXPECT_FLOAT_EQ(Game<float>("calls.update[3][2]"), kFrameTime);
+    EXPECT_FLOAT_EQ(Game<float>("calls.update[3][3]"),
+                    static_cast<float>(engine::Time::UnscaledNow()));
+    EXPECT_NEAR(Game<float>("calls.fixed"), engine::Time::Now(), 0.05);
+}
+
+TEST_F(FightProgramTest, ALockedDriverStillCallsTheFixedStep) {
+    LuaEnvironment::LuaEnv()->Run(
+        "XGame.Mapfting.MapFtingPro.instance.fightProgram.LockTick = true", "lock");
+    const float fixedBefore = Game<float>("calls.fixed");
+    const float clock = FtTime::time;
+    Step(5);
+    EXPECT_EQ(Game<int>("#calls.update"), 0);
+    EXPECT_EQ(Game<int>("calls.late"), 0);
+    EXPECT_GT(Game<float>("calls.fixed"), fixedBefore);
+    EXPECT_EQ(FtTime::time, clock);
+}
+
+TEST_F(FightProgramTest, LetsGoOfTheGameWhenDestroyed) {
+    Step();
+    auto& fight = xgame::XGame::Mapfting::MapFtingPro::instance();
+    engine::Destroy(engine::Ref<engine::SceneNode>(&fight.fightProgram->GetNode()));
+    Step();
+    engine::Destroy(engine::Ref<LuaEnvironment>(LuaEnvironment::Instance()));
+    Step();
+    EXPECT_EQ(LuaEnvironment::LuaEnv(), nullptr);
+    EXPECT_EQ(log.Count("functions are still held"), 0);
+}
+
+}  // namespace
+}  // namespace test

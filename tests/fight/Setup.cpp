@@ -1,0 +1,11 @@
+#include "support/Setup.h"
+
+#include "FightProbes.h"
+#include "engine/script/TypeRegistry.h"
+#include "fight/FightTypes.h"
+
+void test::SetUpFolder(engine::TypeRegistry& types) {
+    xgame::RegisterFightTypes(types);
+    types.Add<FightLists>("Test.FightLists");
+    types.Add<Mover, xgame::XGame::Mapfting::MPObject>("Test.Mover");
+}
