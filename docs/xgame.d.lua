@@ -219,6 +219,7 @@ AssetManagement.AssetFileThreadDownloader = {}
 ---@overload fun(assetName: string): AssetManagement.AssetInternalLoader?
 ---@overload fun(assetName: string, type: Type): AssetManagement.AssetInternalLoader?
 AssetManagement.AssetInternalLoader = {}
+---The asset manager's `LoadBundleAsset`; defined beside it.
 ---@generic T
 ---@param assetName string
 ---@param type T
@@ -234,7 +235,7 @@ function AssetManagement.AssetInternalLoader.Get(assetName, type) end
 ---@field Error string? # [read-only]
 AssetManagement.AssetLoader = {}
 
----The heart of the asset service: it advances the pending loads, holds the bundles that they came from for as long as their objects are in use, and unloads what is unused on request.
+---The heart of the asset service: it runs the pending loads, holds the bundles that they came from for as long as their objects are in use, and unloads what is unused on request.
 ---Stored fields: enabled
 ---@class AssetManagement.AssetManager: Engine.Component
 AssetManagement.AssetManager = {}
@@ -664,6 +665,20 @@ Engine.AudioMixerGroup = {}
 ---@field Stop fun(self: Engine.AudioSource)
 Engine.AudioSource = {}
 
+---Makes what is brighter than a threshold glow, with mirrored flares of it across the picture. Its four shaders are content, each drawn through its first pass on the picture in `_MainTex`. `brightPassFilterShader` keeps what is above the float `_Threshold`. `blurAndFlaresShader` blurs along `_Offsets.xy`, the step between samples in texture coordinates. `lensFlareShader` draws flares of the bright parts. `screenBlendShader` lays the glow, and the flares in `_FlareTex`, onto the camera's picture in `_ColorBuffer`, scaled by the floats `_Intensity` and `_FlareIntensity`. It switches itself off while one of them is missing or does not run.
+---Stored fields: enabled bloomIntensity bloomThreshold bloomBlurIterations sepBlurSpread lensFlareIntensity lensFlareShader screenBlendShader blurAndFlaresShader brightPassFilterShader
+---@class Engine.BloomPlus: Engine.ImageEffect
+---@field bloomIntensity number
+---@field bloomThreshold number
+---@field bloomBlurIterations integer # Each a horizontal and a vertical blur; bounded to 1 to 10.
+---@field sepBlurSpread number # Pixels of the glow's quarter-size picture between samples.
+---@field lensFlareIntensity number
+---@field lensFlareShader Engine.Shader?
+---@field screenBlendShader Engine.Shader?
+---@field blurAndFlaresShader Engine.Shader?
+---@field brightPassFilterShader Engine.Shader?
+Engine.BloomPlus = {}
+
 ---An axis-aligned box.
 ---Stored fields: center extents
 ---@class Engine.Bounds
@@ -676,6 +691,13 @@ Engine.AudioSource = {}
 ---@field Intersects fun(self: Engine.Bounds, other: Engine.Bounds): boolean
 ---@overload fun(center: Engine.Vector3, size: Engine.Vector3): Engine.Bounds
 Engine.Bounds = {}
+
+---A box around `center`; negative sizes count as positive.
+---Stored fields: enabled isTrigger center size
+---@class Engine.BoxCollider: Engine.Collider
+---@field center Engine.Vector3
+---@field size Engine.Vector3
+Engine.BoxCollider = {}
 
 ---An open zip file of assets. It stays open, held or not, until it is unloaded; then every `Ref` to it tests false. While it is open, other bundles' assets can refer to its own.
 ---@class Engine.Bundle: Engine.Asset
@@ -708,7 +730,7 @@ Engine.BundleRequest = {}
 Engine.Button = {}
 
 ---Draws what lies along its node's +z onto the screen or into a texture.
----Stored fields: enabled depth cullingMask clearMode backgroundColor orthographic orthographicSize fieldOfView nearPlane farPlane viewport target
+---Stored fields: enabled depth cullingMask clearMode backgroundColor orthographic orthographicSize fieldOfView nearPlane farPlane viewport target allowDynamicResolution
 ---@class Engine.Camera: Engine.Component
 ---@field depth number # Higher is drawn later.
 ---@field cullingMask integer # Bit n shows layer n.
@@ -721,6 +743,7 @@ Engine.Button = {}
 ---@field farPlane number
 ---@field viewport Engine.Rect
 ---@field target Engine.RenderTexture? # The screen when there is none.
+---@field allowDynamicResolution boolean # Stored only: there are no scalable buffers.
 ---@field onBeforeRender Callback|fun()|nil # Around each drawing by this camera; also in frames of a headless run that are not drawn.
 ---@field onAfterRender Callback|fun()|nil
 ---@field main Engine.Camera? # The first enabled camera whose node is tagged "MainCamera". [static read-only]
@@ -729,7 +752,8 @@ Engine.Button = {}
 ---@field pixelRect Engine.Rect # The part of the screen or target that `viewport` covers. [read-only]
 ---@field viewMatrix Engine.Matrix4 # From the world to a space that looks along -z. The node's scale is ignored. One that is set replaces what the node says, for drawing only, until it is reset: a mirror's, for instance.
 ---@field ResetViewMatrix fun(self: Engine.Camera)
----@field projectionMatrix Engine.Matrix4 # [read-only]
+---@field projectionMatrix Engine.Matrix4 # One that is set replaces the camera's own until it is reset.
+---@field ResetProjectionMatrix fun(self: Engine.Camera)
 ---@field replacementShader Engine.Shader? # [read-only]
 ---@field Render fun(self: Engine.Camera) # Draws now, even while disabled.
 ---@field SetReplacementShader fun(self: Engine.Camera, shader: Engine.Shader?, tag?: string) # Draws everything with this shader and its own material's values. With a tag name, only what has a shader with the same value for that tag is drawn. Null ends the replacement.
@@ -786,16 +810,59 @@ Engine.CanvasMode = {
 ---@field GetScaleFor fun(self: Engine.CanvasScaler, screenSize: Engine.Vector2): number # Blends the logarithms of the two ratios, so that twice as wide and half as high even out.
 Engine.CanvasScaler = {}
 
+---A cylinder with round ends, `height` long in all, along the x, y or z axis (0, 1 or 2).
+---Stored fields: enabled isTrigger center radius height direction
+---@class Engine.CapsuleCollider: Engine.Collider
+---@field center Engine.Vector3
+---@field radius number
+---@field height number
+---@field direction integer
+Engine.CapsuleCollider = {}
+
 ---The marks that an input field draws over its text: caret, selection and composition underline.
 ---Stored fields: enabled color material raycastTarget maskable
 ---@class Engine.Caret: Engine.Graphic
 Engine.Caret = {}
+
+---An upright capsule that a script moves. It slides along what it meets, climbs slopes up to `slopeLimit` and steps up to `stepOffset`, keeping `skinWidth` away from surfaces. There is no gravity: it falls only as far as it is told. It meets triggers, also after its node is placed directly, and is never one itself.
+---Stored fields: enabled isTrigger center radius height slopeLimit stepOffset skinWidth minMoveDistance
+---@class Engine.CharacterController: Engine.Collider
+---@field Move fun(self: Engine.CharacterController, motion: Engine.Vector3): Engine.CollisionFlags # Does nothing while disabled or for a motion shorter than `minMoveDistance`.
+---@field collisionFlags Engine.CollisionFlags # [read-only]
+---@field isGrounded boolean # [read-only]
+---@field velocity Engine.Vector3 # The last move's, over the frame time. [read-only]
+---@field center Engine.Vector3
+---@field radius number
+---@field height number
+---@field slopeLimit number # In degrees, from 0 to 180.
+---@field stepOffset number
+---@field skinWidth number
+---@field minMoveDistance number
+Engine.CharacterController = {}
 
 ---@enum Engine.ClearMode
 Engine.ClearMode = {
     Color = 0,
     Depth = 1,
     Nothing = 2,
+}
+
+---A shape that casts meet and character controllers bump into. A trigger is met by casts but lets controllers through, and reports them entering, staying and leaving. Its trigger flag and its node's layer may change at any time.
+---Stored fields: enabled isTrigger
+---@class Engine.Collider: Engine.Component
+---@field isTrigger boolean
+---@field bounds Engine.Bounds # In world space; empty while the collider is disabled or out of the world. [read-only]
+---@field onTriggerEnter Callback|fun(arg1: Engine.Collider)|nil # Each gets the other collider: a trigger gets the controller, a controller the trigger.
+---@field onTriggerStay Callback|fun(arg1: Engine.Collider)|nil
+---@field onTriggerExit Callback|fun(arg1: Engine.Collider)|nil
+Engine.Collider = {}
+
+---@enum Engine.CollisionFlags
+Engine.CollisionFlags = {
+    None = 0,
+    Sides = 1,
+    Above = 2,
+    Below = 4,
 }
 
 ---A colour with channels from 0 to 1, not premultiplied. The default is transparent black.
@@ -873,7 +940,7 @@ Engine.Curve = {}
 Engine.CurveKey = {}
 
 ---What the app runs on. These are values rather than build switches, so that every branch of a game runs on a desktop: a profile sets them, and scripts may change them. Main thread only.
----Stored fields: platform isDebugBuild memorySize model name operatingSystem uniqueIdentifier graphicsDeviceName reachability ping microphone
+---Stored fields: platform isDebugBuild memorySize model name operatingSystem uniqueIdentifier graphicsDeviceName graphicsDeviceType reachability ping microphone
 ---@class Engine.Device
 ---@field platform Engine.Platform # [static]
 ---@field isDebugBuild boolean # [static]
@@ -883,6 +950,7 @@ Engine.CurveKey = {}
 ---@field operatingSystem string # [static]
 ---@field uniqueIdentifier string # [static]
 ---@field graphicsDeviceName string # [static]
+---@field graphicsDeviceType Engine.GraphicsDeviceType # [static]
 ---@field reachability Engine.Reachability # [static]
 ---@field ping integer # [static]
 ---@field microphone string # [static]
@@ -1041,6 +1109,12 @@ Engine.GraphicRaycaster = {}
 ---@field drawCalls integer # Of the last frame that was drawn or captured. [static read-only]
 ---@field triangles integer # [static read-only]
 Engine.Graphics = {}
+
+---@enum Engine.GraphicsDeviceType
+Engine.GraphicsDeviceType = {
+    OpenGLES2 = 0,
+    OpenGLES3 = 1,
+}
 
 ---Puts its members into cells of one size.
 ---Stored fields: enabled padding childAlignment cellSize spacing startCorner startAxis constraint constraintCount
@@ -1451,6 +1525,14 @@ Engine.Matrix4 = {}
 ---@overload fun(): Engine.Mesh?
 Engine.Mesh = {}
 
+---Triangles that it keeps itself, clockwise when seen from the front. Casts meet only fronts.
+---Stored fields: enabled isTrigger vertices triangles
+---@class Engine.MeshCollider: Engine.Collider
+---@field vertices (Engine.Vector3)[] # [read-only]
+---@field triangles (integer)[] # [read-only]
+---@field SetTriangles fun(self: Engine.MeshCollider, vertices: (Engine.Vector3)[], triangles: (integer)[]) # Throws, and changes nothing, unless the indices are whole triangles of these vertices.
+Engine.MeshCollider = {}
+
 ---Rewrites the mesh of the graphic on its node at each rebuild. The enabled effects of a node run in component order.
 ---Stored fields: enabled
 ---@class Engine.MeshEffect: Engine.Component
@@ -1472,6 +1554,64 @@ Engine.MeshRenderer = {}
 ---@field End fun()
 Engine.Microphone = {}
 
+---The queries that scripts make of the navigation mesh of the loaded scenes. Areas are bits of a mask: area 0 ("Walkable") is 1, -1 takes them all. Without a mesh nothing is found.
+---@class Engine.NavMesh
+---@field AllAreas integer # [static read-only]
+---@field CalculatePath fun(sourcePosition: Engine.Vector3, targetPosition: Engine.Vector3, areaMask: integer, path: Engine.NavMeshPath): boolean # Fills `path`, and returns whether it is not invalid.
+---@field SamplePosition fun(sourcePosition: Engine.Vector3, maxDistance: number, areaMask: integer): boolean, Engine.NavMeshHit # The nearest point within `maxDistance`, along a straight line.
+---@field Raycast fun(sourcePosition: Engine.Vector3, targetPosition: Engine.Vector3, areaMask: integer): boolean, Engine.NavMeshHit # Walks the mesh's surface from `source` towards `target`; true when it stops short.
+---@field GetAreaFromName fun(areaName: string): integer # -1 for an unknown name.
+Engine.NavMesh = {}
+
+---How a navigation mesh is baked: the walker it is made for and the grid it is measured on.
+---Stored fields: agentRadius agentHeight agentClimb agentSlope cellSize cellHeight tileSize
+---@class Engine.NavMeshBuildSettings
+---@field agentRadius number
+---@field agentHeight number
+---@field agentClimb number # The highest step it walks up.
+---@field agentSlope number # In degrees.
+---@field cellSize number
+---@field cellHeight number
+---@field tileSize integer # In cells.
+Engine.NavMeshBuildSettings = {}
+
+---A baked navigation mesh: the polygons of each tile of a scene, which the world turns into a searchable mesh together with the off-mesh links of the moment.
+---@class Engine.NavMeshData: Engine.Asset
+---@field sceneName string # The scene that it was baked for. [read-only]
+Engine.NavMeshData = {}
+
+---What a navigation-mesh query found.
+---@class Engine.NavMeshHit
+---@field position Engine.Vector3 # [read-only]
+---@field normal Engine.Vector3 # [read-only]
+---@field distance number # [read-only]
+---@field mask integer # The area of the polygon there, as a mask bit. [read-only]
+---@field hit boolean # [read-only]
+Engine.NavMeshHit = {}
+
+---A path over the navigation mesh: its corners, the first of which is the start.
+---@class Engine.NavMeshPath
+---@field status Engine.NavMeshPathStatus # [read-only]
+---@field corners (Engine.Vector3)[] # [read-only]
+---@field ClearCorners fun(self: Engine.NavMeshPath)
+---@overload fun(): Engine.NavMeshPath?
+Engine.NavMeshPath = {}
+
+---@enum Engine.NavMeshPathStatus
+Engine.NavMeshPathStatus = {
+    PathComplete = 0,
+    PathPartial = 1,
+    PathInvalid = 2,
+}
+
+---Gives its scene a navigation mesh. The packer bakes `navMeshData` from the scene's colliders on `layers`, with these `settings`; while enabled, it is the mesh that queries search.
+---Stored fields: enabled navMeshData settings layers areas
+---@class Engine.NavMeshSurface: Engine.Component
+---@field navMeshData Engine.NavMeshData?
+---@field settings Engine.NavMeshBuildSettings # [read-only]
+---@field layers integer # [read-only]
+Engine.NavMeshSurface = {}
+
 ---The base of scene nodes, components and assets. Kept through `Ref`; main thread only.
 ---@class Engine.Object
 ---@field name string
@@ -1479,6 +1619,17 @@ Engine.Microphone = {}
 ---@field IsDestroyed fun(self: Engine.Object): boolean
 ---@field Destroy fun(self: Engine.Object, delay?: number)
 Engine.Object = {}
+
+---A way between two places on the navigation mesh that the mesh itself lacks: a jump or a gate. Paths use it while it is enabled; it takes its ends' places when enabled and when told.
+---Stored fields: enabled startTransform endTransform biDirectional activated area
+---@class Engine.OffMeshLink: Engine.Component
+---@field startTransform Engine.Transform?
+---@field endTransform Engine.Transform?
+---@field biDirectional boolean # False for a way from start to end only.
+---@field activated boolean
+---@field area integer
+---@field UpdatePositions fun(self: Engine.OffMeshLink) # Takes the ends' present places.
+Engine.OffMeshLink = {}
 
 ---A shadow towards each of the four corners.
 ---Stored fields: enabled effectColor effectDistance useGraphicAlpha
@@ -1568,6 +1719,18 @@ Engine.ParticleSpace = {
 ---@field Emit fun(self: Engine.ParticleSystem, count: integer) # Emits so many at once, up to the maximum, whether it plays or not.
 Engine.ParticleSystem = {}
 
+---The casts that scripts make, and the layers that pass through each other. A cast normalises its direction, sees nodes moved earlier in the frame, and passes over colliders that it starts in. A zero or non-finite direction, origin or length meets nothing.
+---@class Engine.Physics
+---@field DefaultRaycastLayers integer # [static read-only]
+---@field Raycast fun(origin: Engine.Vector3, direction: Engine.Vector3, maxDistance?: number, layerMask?: integer): boolean, Engine.RaycastHit
+---@field Raycast fun(ray: Engine.Ray, maxDistance?: number, layerMask?: integer): boolean, Engine.RaycastHit
+---@field RaycastAll fun(origin: Engine.Vector3, direction: Engine.Vector3, maxDistance?: number, layerMask?: integer): (Engine.RaycastHit)[] # Nearest first.
+---@field SphereCast fun(origin: Engine.Vector3, radius: number, direction: Engine.Vector3, maxDistance?: number, layerMask?: integer): boolean, Engine.RaycastHit
+---@field SphereCastAll fun(origin: Engine.Vector3, radius: number, direction: Engine.Vector3, maxDistance?: number, layerMask?: integer): (Engine.RaycastHit)[]
+---@field IgnoreLayerCollision fun(layer1: integer, layer2: integer, ignore?: boolean) # Controllers on these layers pass through each other and meet no triggers of the other.
+---@field GetIgnoreLayerCollision fun(layer1: integer, layer2: integer): boolean
+Engine.Physics = {}
+
 ---The round trip to an address. No packet is sent: the answer comes after the device's `ping` milliseconds of real time, and never when the device is offline.
 ---@class Engine.Ping: Engine.Waitable
 ---@field address string # [read-only]
@@ -1633,6 +1796,17 @@ Engine.PolygonCollider2D = {}
 ---@field ignoreLayers integer # Bit n leaves layer n alone.
 Engine.Projector = {}
 
+---The renderer's quality switches that scripts save, change and restore around a camera. They are stored only: the world has no real-time shadows, multisampling, level-of-detail groups or scalable buffers (the README lists them).
+---@class Engine.QualitySettings
+---@field antiAliasing integer # [static]
+---@field shadows Engine.ShadowQuality # [static]
+---@field shadowResolution Engine.ShadowResolution # [static]
+---@field lodBias number # [static]
+---@field widthScaleFactor number # [static]
+---@field heightScaleFactor number # [static]
+---@field ResizeBuffers fun(widthScale: number, heightScale: number) # Clamped to 0.01 to 1, as the size of the buffers that dynamic resolution would scale.
+Engine.QualitySettings = {}
+
 ---A rotation. Angles are in degrees, and a positive turn about y takes +z to +x.
 ---Stored fields: x y z w
 ---@class Engine.Quaternion
@@ -1670,6 +1844,15 @@ Engine.RawImage = {}
 ---@field GetPoint fun(self: Engine.Ray, distance: number): Engine.Vector3
 ---@overload fun(origin: Engine.Vector3, direction: Engine.Vector3): Engine.Ray
 Engine.Ray = {}
+
+---Where a cast met a collider. An empty one has no collider and distance 0.
+---@class Engine.RaycastHit
+---@field point Engine.Vector3 # [read-only]
+---@field normal Engine.Vector3 # Faces the cast. [read-only]
+---@field distance number # [read-only]
+---@field collider Engine.Collider? # [read-only]
+---@field transform Engine.Transform? # [read-only]
+Engine.RaycastHit = {}
 
 ---A graphic under the pointer; without a node, a miss.
 ---@class Engine.RaycastResult
@@ -1715,13 +1898,27 @@ Engine.RectPlacement = {}
 ---A texture that cameras and image effects draw into. It starts out transparent black.
 ---@class Engine.RenderTexture: Engine.Texture
 ---@field GetTemporary fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderTextureFormat): Engine.RenderTexture? # Lends one from a pool, with whatever was last drawn into it. Null for an impossible size. One that is never handed back simply ends like any asset.
+---@field GetTemporary fun(descriptor: Engine.RenderTextureDescriptor): Engine.RenderTexture? # Lends one from a pool, with whatever was last drawn into it. Null for an impossible size. One that is never handed back simply ends like any asset.
 ---@field format Engine.RenderTextureFormat # [read-only]
+---@field descriptor Engine.RenderTextureDescriptor # [read-only]
 ---@field ReleaseTemporary fun(texture: Engine.RenderTexture?)
+---@field SupportsFormat fun(format: Engine.RenderTextureFormat): boolean # Whether the device's graphics interface can draw into textures of this format.
 ---@field hasDepth boolean # [read-only]
 ---@field Release fun(self: Engine.RenderTexture) # Frees the graphics memory, and with it the pixels, until the texture is used again.
 ---@field ReadPixels fun(self: Engine.RenderTexture): Engine.Texture2D?
 ---@overload fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderTextureFormat): Engine.RenderTexture?
 Engine.RenderTexture = {}
+
+---What a render texture is made of, kept so that one like it can be taken again.
+---@class Engine.RenderTextureDescriptor
+---@field width integer
+---@field height integer
+---@field colorFormat Engine.RenderTextureFormat
+---@field depthBufferBits integer
+---@field msaaSamples integer # Kept, but textures are drawn without multisampling.
+---@overload fun(): Engine.RenderTextureDescriptor
+---@overload fun(width: integer, height: integer, colorFormat?: Engine.RenderTextureFormat, depthBufferBits?: integer): Engine.RenderTextureDescriptor
+Engine.RenderTextureDescriptor = {}
 
 ---@enum Engine.RenderTextureFormat
 Engine.RenderTextureFormat = {
@@ -1987,6 +2184,7 @@ Engine.Sequence = {}
 ---@field IsKeywordEnabled fun(keyword: string): boolean
 ---@field globalMaximumDetail integer # Bounds every shader's level of detail beside its own. [static]
 ---@field GetTag fun(self: Engine.Shader, name: string): string # Empty when there is no such tag.
+---@field isSupported boolean # Whether this device runs every pass of its present level of detail, which it compiles to find out; false without a GL context or without such passes. [read-only]
 ---@field renderQueue integer # [read-only]
 ---@field maximumDetail integer # Only the passes of the highest level of detail that is not above this one are drawn.
 ---@overload fun(text: string): Engine.Shader?
@@ -1999,6 +2197,21 @@ Engine.Shader = {}
 ---@field effectDistance Engine.Vector2
 ---@field useGraphicAlpha boolean # Whether the copy fades with the graphic's own alpha.
 Engine.Shadow = {}
+
+---@enum Engine.ShadowQuality
+Engine.ShadowQuality = {
+    Disable = 0,
+    HardOnly = 1,
+    All = 2,
+}
+
+---@enum Engine.ShadowResolution
+Engine.ShadowResolution = {
+    Low = 0,
+    Medium = 1,
+    High = 2,
+    VeryHigh = 3,
+}
 
 ---Draws a mesh bent by a skeleton, on the graphics processor, four bones to a vertex.
 ---Stored fields: enabled materials sortingOrder maskInteraction lightmapIndex lightmapScaleOffset sharedMesh bones rootBone
@@ -2033,6 +2246,12 @@ Engine.Slider.Direction = {
     BottomToTop = 2,
     TopToBottom = 3,
 }
+
+---Stored fields: enabled isTrigger center radius
+---@class Engine.SphereCollider: Engine.Collider
+---@field center Engine.Vector3
+---@field radius number
+Engine.SphereCollider = {}
 
 ---A rectangle of a texture, with the pivot and border that it is drawn by.
 ---@class Engine.Sprite: Engine.Asset
@@ -2089,6 +2308,14 @@ Engine.StateColors = {}
 ---@overload fun(): Engine.StateSprites
 Engine.StateSprites = {}
 
+---Lets the bones below its node swing behind their parents' motion and spring back to their pose: hair, tails, strips of cloth. Switching it off puts them back in their pose.
+---Stored fields: enabled damping elasticity stiffness
+---@class Engine.SwayBone: Engine.Component
+---@field damping number # Of the speed lost each frame, the pull back to the pose, and how far it may stray from it.
+---@field elasticity number
+---@field stiffness number
+Engine.SwayBone = {}
+
 ---Shows a string. Unit `i` of its UTF-16 form owns the vertices from `4 * i` (see `AddGlyphQuads`); `ReadMarkup` lists the tags of rich text.
 ---Stored fields: enabled color material raycastTarget maskable text font fontSize lineSpacing richText alignment alignByGeometry horizontalOverflow verticalOverflow
 ---@class Engine.Text: Engine.Graphic
@@ -2144,11 +2371,12 @@ Engine.TextSettings = {}
 ---@field mipmaps boolean
 Engine.Texture = {}
 
----A texture whose pixels are kept in memory. Changes are uploaded when it is next drawn.
+---A texture whose pixels are in memory until it is first drawn, and after that too while it is readable. Changes are uploaded when it is next drawn.
 ---@class Engine.Texture2D: Engine.Texture
 ---@field white Engine.Texture2D? # One shared white pixel. [static read-only]
 ---@field Decode fun(file: string, name: string): Engine.Texture2D? # From a PNG or JPEG file. A damaged one is logged under `name` and gives null.
 ---@field format Engine.TextureFormat # [read-only]
+---@field isReadable boolean # Whether its pixels stay in memory once uploaded, so that they can be read, encoded, resized or partly written. Textures made by code are readable; imported pictures are only when their settings say so, and give their memory back when first drawn.
 ---@field Load fun(self: Engine.Texture2D, file: string): boolean # Takes size and pixels from a PNG or JPEG file. A damaged one is logged and changes nothing.
 ---@field EncodePng fun(self: Engine.Texture2D): string
 ---@field EncodeJpeg fun(self: Engine.Texture2D, quality?: integer): string
@@ -2157,6 +2385,15 @@ Engine.Texture = {}
 ---@field SetPixel fun(self: Engine.Texture2D, x: integer, y: integer, color: Engine.Color)
 ---@overload fun(width: integer, height: integer, format?: Engine.TextureFormat): Engine.Texture2D?
 Engine.Texture2D = {}
+
+---A box of 8-bit RGBA pixels, such as a colour lookup table, that shaders read as `sampler3D` with three coordinates from 0 to 1. Changes are uploaded when it is next drawn.
+---@class Engine.Texture3D: Engine.Texture
+---@field depth integer # [read-only]
+---@field GetPixel fun(self: Engine.Texture3D, x: integer, y: integer, z: integer): Engine.Color # These throw for a place outside the texture.
+---@field SetPixel fun(self: Engine.Texture3D, x: integer, y: integer, z: integer, color: Engine.Color)
+---@field SetPixels fun(self: Engine.Texture3D, colors: (Engine.Color)[]) # One colour for each pixel, x fastest, then y, then z.
+---@overload fun(width: integer, height: integer, depth: integer): Engine.Texture3D?
+Engine.Texture3D = {}
 
 ---@enum Engine.TextureFilter
 Engine.TextureFilter = {
@@ -2463,7 +2700,7 @@ Engine.VideoPlayer = {}
 ---@field isPending boolean # Asked on the main thread once a frame, after the frame steps. Stays true until the completion handlers have run, so that whoever waits resumes after them. [read-only]
 Engine.Waitable = {}
 
----A flat water surface at its node's height, drawn by the renderer on its node. Before each frame it renders, for the main camera, the chosen layers mirrored in its plane into "_ReflectionTex", and (when refractive) what lies behind it into "_RefractionTex", and switches its material's keywords "WATER_REFLECTIVE" and "WATER_REFRACTIVE" to match. The built-in shader "Engine/Water" reads them.
+---A flat water surface at its node's height, drawn by the renderer on its node. Before each frame it renders, for the main camera, the chosen layers above its plane, mirrored, into "_ReflectionTex", and (when refractive) those below it into "_RefractionTex", and switches its material's keywords "WATER_REFLECTIVE" and "WATER_REFRACTIVE" to match. The built-in shader "Engine/Water" reads them.
 ---Stored fields: enabled waterMode reflectLayers refractLayers textureSize
 ---@class Engine.Water: Engine.Component
 ---@field waterMode Engine.WaterMode
@@ -2753,7 +2990,7 @@ LaunchUpdate.ProgressType = {
 ---@class Launcher: Engine.Component
 ---@field checkUpdate boolean # Handed to the update: whether it checks the content server at all.
 ---@field getReaptNum integer # Failed address requests since the last success.
----@field forceUpdate boolean # Whether the address reply asked for an update; the framework does not read it. [static]
+---@field forceUpdate boolean # Whether the last reply asked for an update; the framework does not read it. [static]
 ---@field assetBundleMode boolean # Assets and scripts come from bundles. The launcher switches it on in its first frame. [static]
 ---@field assetBundleModeLocalCode boolean # Assets come from bundles while scripts stay loose; counts only without `assetBundleMode`. [static]
 ---@field assetRecordMode boolean # [static]
@@ -2869,7 +3106,7 @@ LuaSerialization = {}
 ---@field GetDirection fun(a: Engine.Transform, b: Engine.Transform): Engine.Vector2 # From `a` to `b`, not normalised.
 MathTool = {}
 
----Puts frames together from pieces that may end anywhere, and hands their messages to the manager.
+---Puts frames together from pieces that may end anywhere, and hands their messages to the sink of its connection, together with its stream.
 ---@class MessageReader
 ---@field PACKAGE_LEN integer # [static read-only]
 ---@field byteStream ByteStream? # [read-only]
@@ -3041,10 +3278,10 @@ PlugManager = {}
 ---Stored fields: enabled m_AssetName m_CompleteDisabled m_sortingOrder m_isUI layer isSrollMask isControl isPool ctrlQuality preset_rotation preset_position preset_scale
 ---@class PresetLoader: Engine.Component
 ---@field layer PresetLoader.Layer # For the instance's own node, not its children.
----@field isSrollMask boolean
+---@field isSrollMask boolean # Shows the instance's active particle systems only inside a sprite mask.
 ---@field isControl boolean
 ---@field isPool boolean # Parks instances, and takes parked ones, instead of destroying and cloning.
----@field ctrlQuality boolean
+---@field ctrlQuality boolean # Fits the instance's effects to the quality level, as the local player's own.
 ---@field preset_rotation Engine.Vector3
 ---@field preset_position Engine.Vector3
 ---@field preset_scale Engine.Vector3
@@ -3065,6 +3302,56 @@ PresetLoader.Layer = {
     UI = 2,
     UIModel = 3,
     UIEffect = 4,
+}
+
+---Puts the quality level into effects: those of templates, of cut-scenes and of avatar parts.
+---@class QualityCtrlUtilty
+---@field MyEffectCtrl fun(obj: Engine.SceneNode) # An effect loaded from a template, as the local player's own, at the current level.
+---@field CGEffectQualityCtrl fun(cgObj: Engine.SceneNode) # The effect child ("eff", or else "effect") of a cut-scene object, forced to the current level; nothing without one.
+---@field AvatarEffectQualityCtrl fun(xAvatar: Engine.Object, partType: integer, targetobj: Engine.SceneNode?, ctrlParticle?: boolean) # The effects of one part of an avatar, by its bone-effect quality and whose avatar it is. Activates the target unless `ctrlParticle` is false; nothing without a target.
+QualityCtrlUtilty = {}
+
+---The one graphics quality level of the app, with per-subject overrides (custom levels) and the change event that quality-driven components follow. Both are kept in the stored settings. Main thread only.
+---@class QualityManager
+---@field CACHEKEY string # The stored setting of the current level, an integer. [static read-only]
+---@field CACHEKEY_CUSTOM string # The stored setting of the custom levels, a JSON text. [static read-only]
+---@field currentLevel QualityManager.QualityLevel # [static read-only]
+---@field lastLevel QualityManager.QualityLevel # [static read-only]
+---@field currentLevelInt integer # [static read-only]
+---@field lastLevelInt integer # [static read-only]
+---@field qualityMap table<string, QualityManager.QualityLevel>? # The custom levels by subject; nil until the first is set. [static read-only]
+---@field onChange Callback|fun(arg1: QualityManager.QualityLevel, arg2: QualityManager.QualityLevel)|nil # Raised with (last, current) after the level or a custom level changes. Assigning replaces every subscriber; a subscriber may unsubscribe or add others while it runs. [static]
+---@field LoadSaveQuality fun() # Reads the stored level (a missing or 0 one counts as `Low`) and the stored custom levels, without raising `onChange`. Runs by itself the first time the level is asked for.
+---@field SetQuality fun(level: integer, isSendEvent?: boolean, isSave?: boolean) # Does nothing when the level is the current one.
+---@field SetCustomQuality fun(qualityName: string, level: QualityManager.QualityLevel, isSendEvent?: boolean) # Sets one subject's level, without storing it. A change raises `onChange` with the global pair; subscribers read the custom level back with `GetCustomQuality`.
+---@field GetCustomQuality fun(qualityName: string, level?: QualityManager.QualityLevel): QualityManager.QualityLevel # The subject's level, or `level` when it has none.
+---@field SaveCustomQuality fun() # Stores every custom level; without any, what was stored stays.
+QualityManager = {}
+
+---One stored custom level.
+---Stored fields: name level
+---@class QualityManager.CustomSerializeData
+---@field name string
+---@field level QualityManager.QualityLevel
+---@overload fun(): QualityManager.CustomSerializeData
+QualityManager.CustomSerializeData = {}
+
+---The stored custom levels, in the order they were first set.
+---Stored fields: list
+---@class QualityManager.CustomSerializeList
+---@field list (QualityManager.CustomSerializeData)[]
+---@overload fun(): QualityManager.CustomSerializeList
+QualityManager.CustomSerializeList = {}
+
+---@enum QualityManager.QualityLevel
+QualityManager.QualityLevel = {
+    Invalid = -1,
+    None = 0,
+    SLow = 1,
+    Low = 2,
+    Middle = 3,
+    High = 4,
+    Shigh = 5,
 }
 
 ---Plays one voice message at a time, through the mixer group "Voice".
@@ -3270,6 +3557,11 @@ UpdateUtility = {}
 ---@field CompressTexture fun(self: UploadPhoto, texture: Engine.Texture2D, limitI: integer) # Tries one quality a frame, from 75 down in fives, and gives `CompressFunc` the first that fits; 0 when none does.
 ---@field StopCompress fun(self: UploadPhoto) # Also stops a picture that is loading.
 UploadPhoto = {}
+
+---One authored node of an effect's quality tier, and where it stood before it was first hidden.
+---Stored fields: transform hideScene parent iHideLv localPosition localScale localRotation
+---@class VSTransform
+VSTransform = {}
 
 ---Helpers of the interface scripts: click listeners, points between rectangles and the screen, sizing, and the gray and dim looks, which put one shared material on every graphic they touch.
 ---@class VarnExtension
@@ -3575,6 +3867,11 @@ XConfig = {}
 ---@field s_UILayer integer # [static]
 ---@field s_HideLayer integer # -1 when the game has no layer "UIHide". [static]
 XDefine = {}
+
+---Shows the tiers of an effect's nodes that a quality level affords. Hidden nodes wait under an inactive child "disable_temp", and come back where they were when the level rises.
+---Stored fields: enabled Shigh_nodes High_nodes Middle_nodes Low_nodes Slow_nodes entityType curQuaLevel
+---@class XEffectVisible: Engine.Component
+XEffectVisible = {}
 
 ---Blocking reads for the start-up, and file writes. A read reports its failure in `error`, which is empty after a success.
 ---@class XFileUtility
@@ -5168,6 +5465,11 @@ XGame.Fight.Db.FightDebug = {}
 ---@overload fun(transform: Engine.Transform?): XGame.Fight.DropMotion?
 XGame.Fight.DropMotion = {}
 
+---Fits one effect to a quality level: switches its children by the suffix of their names ("_high", "_mid", "_low", "_slow") and caps each particle system at a share of its template's count, the share chosen by how many particles the whole effect carries and whose effect it is.
+---Stored fields: enabled showPartices defaultPartices lowPrecent normalPrecent hightPrecent belongType isCgStory
+---@class XGame.Fight.ETQualityAgent: Engine.Component
+XGame.Fight.ETQualityAgent = {}
+
 ---Plane geometry of the fight's debug drawing. Angles named `n` are radians, others degrees.
 ---@class XGame.Fight.FightMathf2
 ---@field RotateCoordinate fun(p: XGame.Fight.CPoint, n: number): XGame.Fight.CPoint? # (x·sin n + y·cos n, x·cos n + y·sin n): a reflection for the fight's own frame, not a rotation.
@@ -5503,7 +5805,7 @@ XPreventClick = {}
 ---@class XScroRectAid: Engine.Component
 ---@field Target string # The path, inside each item, of the child whose scale is driven.
 ---@field IsOverlay boolean # Bring the middle item to the front.
----@field IsBuffer boolean # Scale falls off with distance, rather than being `mulriple` or 1.
+---@field IsBuffer boolean # Scale falls off with distance, rather than being `multiple` or 1.
 ---@field mulriple number # The middle item's scale.
 ---@field onBeginDragHandler Callback|fun()|nil
 ---@field onEndDragHandler Callback|fun()|nil

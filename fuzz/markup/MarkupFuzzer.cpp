@@ -37,7 +37,7 @@ void ReadRichText(std::string_view line) {
 
 void ConvertInlineText(std::string_view line) {
     SpriteInforGroup group;
-    group.ListSpriteInfor.emplace_back().Uv.resize(3);
+    group.listSpriteInfor.emplace_back().uv.resize(3);
     InlineConversion out;
     InlineMarkup::Convert(
         line,
@@ -48,10 +48,10 @@ void ConvertInlineText(std::string_view line) {
         out);
     const int vertices = 4 * static_cast<int>(engine::Utf16Length(out.text));
     for (const SpriteTagInfo& sprite : out.sprites) {
-        Check(sprite.Index % 4 == 0 && sprite.Index + 4 <= vertices);
+        Check(sprite.index % 4 == 0 && sprite.index + 4 <= vertices);
     }
     for (const HrefInfo& link : out.links) {
-        Check(link.StartIndex <= link.EndIndex + 1 && link.EndIndex < vertices);
+        Check(link.startIndex <= link.endIndex + 1 && link.endIndex < vertices);
     }
 }
 

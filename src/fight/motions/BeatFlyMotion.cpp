@@ -40,7 +40,7 @@ void BeatFlyMotion::BeatFly(float upSpeed, float upAccerate, float downSpeed, fl
     m_CanBeRecover = canRecover;
     m_DefaultHeigt = mCurrentHeight = moved.GetPosition().y;
     if (downAccerate < 0) engine::LogError("downAccerate do not set negative in BeatFly");
-    const float radians = angle * MathTool::piDivide180;
+    const float radians = angle * MathTool::kPiDivide180;
     m_UpSpeed = std::sin(radians) * upSpeed;
     m_HoriontalSpeed = std::cos(radians) * upSpeed;
     m_UpAccerate = upAccerate;

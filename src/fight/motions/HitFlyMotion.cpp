@@ -32,7 +32,7 @@ void HitFlyMotion::BeatThrow(engine::Vector3 dirc, float speedc, float angle, fl
     const engine::Transform& moved = Required();
     m_MoveFinish = std::move(actio);
     m_Dirction = dirc;
-    const float radians = angle * MathTool::piDivide180;
+    const float radians = angle * MathTool::kPiDivide180;
     m_SpeedX = std::cos(radians) * speedc;
     m_SpeedY = std::sin(radians) * speedc;
     m_Gravity = grav;

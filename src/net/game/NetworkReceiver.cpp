@@ -7,6 +7,7 @@
 #include "core/XLogger.h"
 #include "core/config/NetworkDefine.h"
 #include "engine/script/TypeBuilder.h"
+#include "engine/world/World.h"
 #include "net/game/BufferSizes.h"
 #include "net/game/NetworkInterface.h"
 #include "net/game/NetworkProfiler.h"
@@ -44,7 +45,11 @@ void NetworkReceiver::Start() {
         m_HasEnded = true;
         return XLogger::WARNING("NetworkReceiver::OnAsyncReceive(): network interface invalid!");
     }
-    std::thread(&NetworkReceiver::Run, engine::Share(*this)).detach();
+    std::thread([self = engine::Share(*this)] {
+        self->Run();
+        // The reader holds handles that belong to the main thread: the last share is let go there.
+        engine::World::Post([self] {});
+    }).detach();
 }
 
 void NetworkReceiver::Pump() {
