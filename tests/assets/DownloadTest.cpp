@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "Content.h"
+#include "assets/AssetManager.h"
 #include "assets/download/AssetBundleDownloader.h"
-#include "assets/download/AssetDownloadManager.h"
 #include "core/config/AssetDefine.h"
 #include "core/storage/XFileUtility.h"
 #include "engine/base/Files.h"
@@ -59,8 +59,8 @@ TEST_P(TroubledDownload, TriesTheSpareServerAndKeepsTheOldFileOnFailure) {
               isSaved ? engine::ReadFile(content.packed / "content/hero.asset") : "old");
     EXPECT_FALSE(engine::FileExists(downloader->GetTempDownloadPath()));
     EXPECT_EQ(content.spare.CountRequests("/hero.asset"), 1);
-    EXPECT_EQ(AssetDownloadManager::Instance().GetDownloadTotalCount(), isSaved);
-    EXPECT_EQ(AssetDownloadManager::Instance().GetAllError().size(), !isSaved);
+    EXPECT_EQ(AssetManager::Instance().GetDownloadManager().GetDownloadTotalCount(), isSaved);
+    EXPECT_EQ(AssetManager::Instance().GetDownloadManager().GetAllError().size(), !isSaved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,7 +101,7 @@ TEST_F(Download, MarksAndThenPrioritiesDecideTheOrder) {
     Request("extra.asset", 1, AssetLoader::kUiMark);
     Request("shared.asset", 1, AssetLoader::kSceneMark);
     Finish(last);
-    EXPECT_THAT(AssetDownloadManager::Instance().GetAlreadyDownlaod(),
+    EXPECT_THAT(AssetManager::Instance().GetDownloadManager().GetAlreadyDownloaded(),
                 ElementsAre(HasSubstr("shared"), HasSubstr("extra"), HasSubstr("music"),
                             HasSubstr("hero")));
 }
@@ -126,7 +126,7 @@ TEST_F(Download, APausedOrAbortedOneRunsAgainAndCountsOnce) {
     downloader->onComplete = [&] { next = Request("hero.asset"); };
     Finish(downloader);
     EXPECT_TRUE(engine::FileExists(Content::SavedPath("hero.asset")));
-    EXPECT_EQ(AssetDownloadManager::Instance().GetDownloadTotalCount(), 1);
+    EXPECT_EQ(AssetManager::Instance().GetDownloadManager().GetDownloadTotalCount(), 1);
     EXPECT_NE(next, downloader);
 }
 
