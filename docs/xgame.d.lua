@@ -146,7 +146,7 @@ AssetManagement.AssetBundleVerifyLoader = {}
 ---@field DataDataPath string # Where an updated code library is written, inside the private storage. [static read-only]
 AssetManagement.AssetDefine = {}
 
----Owns every download under its asset path, and starts one a frame within the parallel limit.
+---Owns every download under its asset path, and starts one a frame within the parallel limit. The asset manager hands it the options, which it hands on to each downloader that it makes.
 ---Stored fields: enabled
 ---@class AssetManagement.AssetDownloadManager: Engine.Component
 AssetManagement.AssetDownloadManager = {}
@@ -183,7 +183,7 @@ AssetManagement.AssetDownloader.State = {
     ReStart = 7,
 }
 
----Fetches a file from the content servers into private storage, off the main thread.
+---Fetches a file from the content servers into private storage, off the main thread. The download manager makes it, with the options that say where the file lies and goes.
 ---@class AssetManagement.AssetFileThreadDownloader: AssetManagement.AssetDownloader
 ---@field progress number # [read-only]
 ---@field DownloadPath string # [read-only]

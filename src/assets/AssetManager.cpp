@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "assets/download/AssetDownloadManager.h"
+#include "assets/download/BackgroundDownloadQueue.h"
 #include "core/Service.h"
 #include "core/XLogger.h"
 #include "core/config/AssetDefine.h"
@@ -44,8 +44,32 @@ std::shared_ptr<AssetInternalLoader> AssetInternalLoader::Make(const std::string
                                                  AssetManager::Instance().GetLoadServices());
 }
 
+std::shared_ptr<AssetFileThreadDownloader> AssetFileThreadDownloader::Get(
+    const std::string& assetPath, const std::string& downloadPath, std::string md5,
+    std::string version, float timeout, int priority) {
+    return AssetManager::Instance().GetDownloadManager().GetFileDownloader(
+        assetPath, downloadPath, std::move(md5), std::move(version), timeout, priority);
+}
+
+std::shared_ptr<AssetFileThreadDownloader> AssetBundleDownloader::GetListedBundle(
+    const std::string& bundleName, int priority, int topMark) {
+    return AssetManager::Instance().GetDownloadManager().GetListedBundle(bundleName, priority,
+                                                                         topMark);
+}
+
+}  // namespace xgame::AssetManagement
+
+xgame::BackgroundDownloadQueue& xgame::BackgroundDownloadQueue::Instance() {
+    return AssetManagement::AssetManager::Instance()
+        .GetNode()
+        .GetOrAddComponent<BackgroundDownloadQueue>();
+}
+
+namespace xgame::AssetManagement {
+
 void AssetManager::Initialize(std::shared_ptr<AssetLoaderOptions> options) {
     m_AssetLoaderOptions = std::move(options);
+    if (m_Downloads) m_Downloads->SetOptions(m_AssetLoaderOptions);
     ReadConvert(ConvertStruct::kFileName);
 }
 
@@ -118,8 +142,10 @@ std::string AssetManager::GetAssetBundleHash(const std::string& bundle) {
 
 void AssetManager::OnWake() {
     m_Bundles = GetNode().GetOrAddComponent<AssetBundleManager>();
+    m_Downloads = GetNode().GetOrAddComponent<AssetDownloadManager>();
+    m_Downloads->SetOptions(m_AssetLoaderOptions);
+    AssetFileDownloadQueue::s_Downloads = m_Downloads;
     m_Bundles->SetSources(GetBundleSources());
-    GetNode().GetOrAddComponent<AssetDownloadManager>();
     AssetBundleManager::onLoadComplete.Add(this, &AssetManager::OnAssetBundleLoadComplete);
     AssetBundleManager::onUnLoadComplete.Add(this, &AssetManager::OnAssetBundleUnLoadComplete);
 }

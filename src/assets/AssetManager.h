@@ -4,6 +4,7 @@
 
 #include "assets/AssetInternalLoader.h"
 #include "assets/bundles/AssetBundleManager.h"
+#include "assets/download/AssetDownloadManager.h"
 #include "assets/options/DefaultAssetLoaderOptions.h"
 #include "assets/records/ConvertStruct.h"
 #include "engine/base/OrderedMap.h"
@@ -17,8 +18,8 @@ namespace xgame::AssetManagement {
 /// Each load is one routine of this component (`Load`), which waits for the bundle and its
 /// dependencies, then for the read, and then completes the loader. Its frame step advances them,
 /// so that a routine that waits for a loader resumes in the frame of its completion. The bundle
-/// manager and the options go down to the loaders when they are made; nothing below reaches back
-/// up here.
+/// manager and the options go down to the loaders when they are made, and the options to the
+/// download manager, which hands them to each downloader; nothing below reaches back up here.
 class AssetManager : public engine::Component {
 public:
     using Name = const std::string&;
@@ -37,6 +38,7 @@ public:
 
     void Initialize(std::shared_ptr<AssetLoaderOptions> options);
     AssetBundleManager& GetBundleManager() { return *m_Bundles; }
+    AssetDownloadManager& GetDownloadManager() { return *m_Downloads; }
     /// What each loader is handed.
     LoadServices GetLoadServices() const { return {m_AssetLoaderOptions, m_Bundles}; }
 
@@ -123,7 +125,9 @@ private:
     engine::Routine NextLoadFrame();
     void Complete(AssetInternalLoader& loader);
     void HoldBundleOf(const AssetInternalLoader& loader);
-    BundleSources GetBundleSources() const { return {m_AssetLoaderOptions, m_ConvertFiles}; }
+    BundleSources GetBundleSources() const {
+        return {m_AssetLoaderOptions, m_ConvertFiles, m_Downloads};
+    }
     engine::Routine UnloadUnusedAssetsCoroutine();
     void OnAssetBundleLoadComplete(XAssetBundle& bundle);
     void OnAssetBundleUnLoadComplete(XAssetBundle& bundle);
@@ -131,6 +135,7 @@ private:
     std::shared_ptr<AssetLoaderOptions> m_AssetLoaderOptions =
         std::make_shared<DefaultAssetLoaderOptions>();
     engine::Ref<AssetBundleManager> m_Bundles;
+    engine::Ref<AssetDownloadManager> m_Downloads;
     /// Each entry stands for one reference in the bundle manager.
     engine::OrderedMap<std::string, std::shared_ptr<XAssetBundle>> m_XAssetBundleMap;
     Loaders m_AssetLoader;

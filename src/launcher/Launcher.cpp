@@ -57,7 +57,7 @@ void Launcher::OnStart() {
     engine::Application::s_TargetFrameRate = kFrameRate;
     LaunchUpdate::LogEnabled = false;
     AssetManager::s_LogEnabled = false;
-    AssetManagement::AssetDownloadManager::LogEnabled = true;
+    AssetManagement::AssetDownloader::s_LogEnabled = true;
     ServiceHooks::Connect();
 
     const auto config = XConfig::ReadConfigAtFile();

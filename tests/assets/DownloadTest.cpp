@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "Content.h"
+#include "assets/AssetManager.h"
 #include "assets/download/AssetBundleDownloader.h"
-#include "assets/download/AssetDownloadManager.h"
 #include "core/config/AssetDefine.h"
 #include "core/storage/XFileUtility.h"
 #include "engine/base/Files.h"
@@ -29,7 +29,7 @@ protected:
         StepUntil([&] { return downloader->IsDone(); }, 0);
     }
 
-    Content& content = Content::Get();
+    Content& m_Content = Content::Get();
 };
 
 struct Trouble {
@@ -46,8 +46,8 @@ TEST_P(TroubledDownload, TriesTheSpareServerAndKeepsTheOldFileOnFailure) {
     const Trouble& trouble = GetParam();
     const std::string path = Content::SavedPath("hero.asset");
     engine::WriteFile(path, "old");
-    content.main.Faults().Add("/hero.asset", trouble.onMain);
-    content.spare.Faults().Add("/hero.asset", trouble.onSpare);
+    m_Content.main.Faults().Add("/hero.asset", trouble.onMain);
+    m_Content.spare.Faults().Add("/hero.asset", trouble.onSpare);
     log.Expect(trouble.logged);
     log.Allow("成功修复下载文件");
 
@@ -56,11 +56,11 @@ TEST_P(TroubledDownload, TriesTheSpareServerAndKeepsTheOldFileOnFailure) {
     EXPECT_EQ(downloader->GetState(), trouble.outcome) << downloader->GetError();
     const bool isSaved = trouble.outcome == State::Done;
     EXPECT_EQ(engine::ReadFile(path),
-              isSaved ? engine::ReadFile(content.packed / "content/hero.asset") : "old");
+              isSaved ? engine::ReadFile(m_Content.packed / "content/hero.asset") : "old");
     EXPECT_FALSE(engine::FileExists(downloader->GetTempDownloadPath()));
-    EXPECT_EQ(content.spare.CountRequests("/hero.asset"), 1);
-    EXPECT_EQ(AssetDownloadManager::Instance().GetDownloadTotalCount(), isSaved);
-    EXPECT_EQ(AssetDownloadManager::Instance().GetAllError().size(), !isSaved);
+    EXPECT_EQ(m_Content.spare.CountRequests("/hero.asset"), 1);
+    EXPECT_EQ(AssetManager::Instance().GetDownloadManager().GetDownloadTotalCount(), isSaved);
+    EXPECT_EQ(AssetManager::Instance().GetDownloadManager().GetAllError().size(), !isSaved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,19 +75,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Download, WithoutASpareServerARetryGetsANewAddress) {
     AssetDefine::RemoteSpareUrls().clear();
-    content.main.Faults().Add("/hero.asset", Fault::Refuse().Times(1));
+    m_Content.main.Faults().Add("/hero.asset", Fault::Refuse().Times(1));
     log.Expect("AssetDefine.RemoteSpareUrls.Count:0 index:0");
     log.Allow("修复");
     Finish(Request("hero.asset"));
-    const auto requests = content.main.Requests();
+    const auto requests = m_Content.main.Requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_THAT(requests[0].target, testing::MatchesRegex("//hero.asset\\?v=[0-9a-f]{32}"));
     EXPECT_THAT(requests[1].target, testing::MatchesRegex("//hero.asset\\?v=[0-9]{14}"));
 }
 
 TEST_F(Download, TheFifthStallEndsIt) {
-    content.main.Faults().Add("/hero.asset", Fault::Stall());
-    content.spare.Faults().Add("/hero.asset", Fault::Stall());
+    m_Content.main.Faults().Add("/hero.asset", Fault::Stall());
+    m_Content.spare.Faults().Add("/hero.asset", Fault::Stall());
     log.Expect("下载超时重试修复");
     const auto downloader = Request("hero.asset");
     StepUntil([&] { return downloader->IsDone(); }, 1);
@@ -101,14 +101,14 @@ TEST_F(Download, MarksAndThenPrioritiesDecideTheOrder) {
     Request("extra.asset", 1, AssetLoader::kUiMark);
     Request("shared.asset", 1, AssetLoader::kSceneMark);
     Finish(last);
-    EXPECT_THAT(AssetDownloadManager::Instance().GetAlreadyDownlaod(),
+    EXPECT_THAT(AssetManager::Instance().GetDownloadManager().GetAlreadyDownloaded(),
                 ElementsAre(HasSubstr("shared"), HasSubstr("extra"), HasSubstr("music"),
                             HasSubstr("hero")));
 }
 
 TEST_F(Download, APausedOrAbortedOneRunsAgainAndCountsOnce) {
-    content.main.Faults().Add("/hero.asset", Fault::Stall());
-    content.spare.Faults().Add("/hero.asset", Fault::Stall());
+    m_Content.main.Faults().Add("/hero.asset", Fault::Stall());
+    m_Content.spare.Faults().Add("/hero.asset", Fault::Stall());
     const auto downloader = Request("hero.asset");
     const auto isUnderWay = [&] {
         return downloader->IsLoading() && downloader->bytesReceived > 0;
@@ -119,14 +119,14 @@ TEST_F(Download, APausedOrAbortedOneRunsAgainAndCountsOnce) {
     downloader->Abort();
     Step();
 
-    content.main.Faults().Clear();
-    content.spare.Faults().Clear();
+    m_Content.main.Faults().Clear();
+    m_Content.spare.Faults().Clear();
     ASSERT_EQ(Request("hero.asset"), downloader);
     std::shared_ptr<AssetDownloader> next;
     downloader->onComplete = [&] { next = Request("hero.asset"); };
     Finish(downloader);
     EXPECT_TRUE(engine::FileExists(Content::SavedPath("hero.asset")));
-    EXPECT_EQ(AssetDownloadManager::Instance().GetDownloadTotalCount(), 1);
+    EXPECT_EQ(AssetManager::Instance().GetDownloadManager().GetDownloadTotalCount(), 1);
     EXPECT_NE(next, downloader);
 }
 

@@ -1,6 +1,5 @@
 #include "assets/bundles/AssetBundleLoader.h"
 
-#include "assets/download/AssetBundleDownloader.h"
 #include "assets/download/AssetDownloadManager.h"
 #include "core/XLogger.h"
 #include "core/config/XConfig.h"
@@ -68,7 +67,7 @@ void AssetBundleLoader::ExecuteLoader(LoaderType source) {
         case LoaderType::Buidling: return ReadShippedCopy();
         case LoaderType::LocalSave: return ReadSavedCopy();
         case LoaderType::Download:
-            m_AssetBundleDownloader = AssetBundleDownloader::GetListedBundle(
+            m_AssetBundleDownloader = m_Sources.downloads->GetListedBundle(
                 m_AssetBundleName, AssetDownloadManager::PriorityFromNow(kRequestLead), topMark);
             return;
         case LoaderType::None:

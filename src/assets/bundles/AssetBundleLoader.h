@@ -17,12 +17,15 @@ class BundleRequest;
 namespace xgame::AssetManagement {
 
 class AssetDownloader;
+class AssetDownloadManager;
 
 /// What every bundle read looks up. The bundle manager hands it to each loader that it makes.
 struct BundleSources {
     std::shared_ptr<const AssetLoaderOptions> options;
     /// The shipped files that hold a bundle under another name.
     std::shared_ptr<const ConvertStruct::Table> convertFiles;
+    /// Where a bundle that is neither saved nor shipped is fetched.
+    engine::Ref<AssetDownloadManager> downloads;
 };
 
 /// Opens one bundle from private storage, the shipped files or a download. A shipped file that is

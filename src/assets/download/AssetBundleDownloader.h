@@ -7,12 +7,9 @@ namespace xgame::AssetManagement {
 /// The download of a file whose size the file list knows.
 class AssetBundleDownloader final : public AssetFileThreadDownloader {
 public:
-    /// As `Get`. If that has registered the path already, its downloader serves.
-    static std::shared_ptr<AssetFileThreadDownloader> GetAssetBundle(
-        const std::string& assetPath, const std::string& downloadPath, std::string md5,
-        std::string version, float timeout, int priority, int topMark);
+    using AssetFileThreadDownloader::AssetFileThreadDownloader;
 
-    /// Into the bundle folder, checked against the file list.
+    /// The asset manager's download manager's `GetListedBundle`; defined beside the asset manager.
     static std::shared_ptr<AssetFileThreadDownloader> GetListedBundle(const std::string& bundleName,
                                                                       int priority, int topMark);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "assets/AssetManager.h"
 #include "assets/download/AssetDownloaderComparer.h"
 #include "engine/base/Numbers.h"
 #include "engine/world/SceneNode.h"
@@ -17,10 +16,6 @@ constexpr std::string_view kUrgentFolder = "01/";
 
 }  // namespace
 
-AssetDownloadManager& AssetDownloadManager::Instance() {
-    return AssetManager::Instance().GetNode().GetOrAddComponent<AssetDownloadManager>();
-}
-
 int AssetDownloadManager::PriorityFromNow(int lead) {
     return engine::SaturateCast<int>(engine::Time::Now() + lead);
 }
@@ -34,8 +29,35 @@ std::shared_ptr<AssetDownloader> AssetDownloadManager::RecoverAbort(const std::s
     return aborted.mapped();
 }
 
-int AssetDownloadManager::GetMaxDownLoaderCount() const {
-    return AssetManager::Options().GetDownLoaderMaxNum();
+std::shared_ptr<AssetFileThreadDownloader> AssetDownloadManager::GetFileDownloader(
+    const std::string& assetPath, const std::string& downloadPath, std::string md5,
+    std::string version, float timeout, int priority) {
+    auto downloader = GetDownloadInstance<AssetFileThreadDownloader>(assetPath, priority);
+    if (downloader) {
+        downloader->Configure(assetPath, downloadPath, std::move(md5), std::move(version), timeout,
+                              priority);
+    }
+    return downloader;
+}
+
+std::shared_ptr<AssetFileThreadDownloader> AssetDownloadManager::GetAssetBundle(
+    const std::string& assetPath, const std::string& downloadPath, std::string md5,
+    std::string version, float timeout, int priority, int topMark) {
+    GetDownloadInstance<AssetBundleDownloader>(assetPath, priority);
+    auto downloader = GetFileDownloader(assetPath, downloadPath, std::move(md5), std::move(version),
+                                        timeout, priority);
+    downloader->topMark = topMark;
+    return downloader;
+}
+
+std::shared_ptr<AssetFileThreadDownloader> AssetDownloadManager::GetListedBundle(
+    const std::string& bundleName, int priority, int topMark) {
+    const std::string md5 = m_Options->GetAssetBundleMd5(bundleName);
+    return GetAssetBundle(bundleName, "", md5, md5, 0, priority, topMark);
+}
+
+int AssetDownloadManager::GetMaxDownloaderCount() const {
+    return m_Options ? m_Options->GetDownLoaderMaxNum() : AssetLoaderOptions::kNoLimit;
 }
 
 void AssetDownloadManager::OnFrame() {
@@ -85,7 +107,7 @@ void AssetDownloadManager::SortKeys() {
 }
 
 void AssetDownloadManager::StartNext() {
-    const int limit = GetMaxDownLoaderCount();
+    const int limit = GetMaxDownloaderCount();
     if (limit != AssetLoaderOptions::kNoLimit && std::ssize(m_CurDownloadingKeys) >= limit) return;
     const auto waiting = std::ranges::find_if(m_DownloadingKeys, [this](const std::string& path) {
         return std::ranges::count(m_CurDownloadingKeys, path) == 0;
@@ -114,7 +136,7 @@ void AssetDownloadManager::Finish(const std::string& assetPath,
     } else {
         m_TotalByteSize += downloader->GetTotalByteSize();
         ++m_DownloadTotalCount;
-        m_AlreadyDownlaod.push_back(downloader->GetWebUrl());
+        m_AlreadyDownloaded.push_back(downloader->GetWebUrl());
     }
     // Forgotten first, so that a request from inside the completion is a new one.
     downloader->m_IsRegistered = false;

@@ -1,6 +1,5 @@
 #include "assets/download/AssetDownloader.h"
 
-#include "assets/download/AssetDownloadManager.h"
 #include "engine/base/Format.h"
 #include "engine/script/TypeBuilder.h"
 
@@ -8,7 +7,7 @@ namespace xgame::AssetManagement {
 namespace {
 
 void Warn(const std::string& text) {
-    if (AssetDownloadManager::LogEnabled) engine::LogWarning(text);
+    if (AssetDownloader::s_LogEnabled) engine::LogWarning(text);
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ class AssetDownloader : public AssetLoader {
 public:
     enum class State { None, Processing, Error, ErrorMd5, Pause, Abort, Done, ReStart };
 
+    /// Allows the downloaders' warnings.
+    static inline bool s_LogEnabled = false;
+
     static void Describe(engine::TypeBuilder<AssetDownloader>& type);
 
     /// Starts it from its first byte, unless it is running or the manager has finished with it.

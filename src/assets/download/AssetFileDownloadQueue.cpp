@@ -2,8 +2,6 @@
 
 #include <set>
 
-#include "assets/download/AssetBundleDownloader.h"
-#include "assets/download/AssetDownloadManager.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Paths.h"
 #include "engine/script/TypeBuilder.h"
@@ -42,7 +40,7 @@ void AssetFileDownloadQueue::Describe(engine::TypeBuilder<AssetFileDownloadQueue
         .Property<&Q::GetErrorCount>("errorCount")
         .Property<&Q::IsDone>("isDone")
         .Property<&Q::IsPause>("isPause")
-        .Property<&Q::IsRuning>("isRuning")
+        .Property<&Q::IsRunning>("isRuning")
         .Property<&Q::IsErrorPause, &Q::SetErrorPause>("errorPause")
         .Field<&Q::onProgress>("onProgress")
         .Field<&Q::onComplete>("onComplete")
@@ -63,7 +61,7 @@ void AssetFileDownloadQueue::StartDownload(int) {
 }
 
 void AssetFileDownloadQueue::StartUp() {
-    if (std::exchange(m_IsRuning, true)) return;
+    if (std::exchange(m_IsRunning, true)) return;
     m_IsDone = m_IsPause = false;
     m_Error.clear();
     m_StartTime = engine::Time::RealNow();
@@ -71,7 +69,7 @@ void AssetFileDownloadQueue::StartUp() {
 
 void AssetFileDownloadQueue::Pause() {
     if (std::exchange(m_IsPause, true)) return;
-    m_IsRuning = false;
+    m_IsRunning = false;
     // A download that is still waiting for its turn runs its course, and is counted then.
     if (!m_IsFileUnderWay || !m_CurrentDownloader->IsLoading()) return;
     m_CurrentDownloader->Abort();
@@ -112,10 +110,10 @@ void AssetFileDownloadQueue::OnFrame() {
     if (m_IsFileUnderWay && (m_CurrentDownloader->IsDone() || m_CurrentDownloader->IsAbort())) {
         OnLoaderComplete();
     }
-    if (!m_IsRuning || m_IsFileUnderWay) return;
+    if (!m_IsRunning || m_IsFileUnderWay) return;
     m_CurrentDownloader = nullptr;
     if (m_CurrentFileIdx + 1 < GetTotalFileCount()) return FetchNextFile();
-    m_IsRuning = false;
+    m_IsRunning = false;
     m_IsDone = true;
     onComplete();
 }
@@ -127,15 +125,16 @@ std::string AssetFileDownloadQueue::SavePathOf(const File& file) const {
 }
 
 void AssetFileDownloadQueue::FetchNextFile() {
+    // Without the asset service there is nothing to fetch with, and the queue waits.
+    if (!m_Downloads) return;
+    DownloadSource& downloads = *m_Downloads;
     const auto previous = std::exchange(m_CurrentFS, m_CurrentFiles[++m_CurrentFileIdx]);
     const File& file = *m_CurrentFS;
-    const auto recovered = previous == m_CurrentFS
-                               ? AssetDownloadManager::Instance().RecoverAbort(file.path)
-                               : nullptr;
-    m_CurrentDownloader =
-        recovered ? std::dynamic_pointer_cast<AssetFileThreadDownloader>(recovered)
-                  : AssetBundleDownloader::GetAssetBundle(file.path, SavePathOf(file), file.md5, "",
-                                                          0, file.priority, AssetLoader::kNoMark);
+    const auto recovered = previous == m_CurrentFS ? downloads.RecoverAbort(file.path) : nullptr;
+    m_CurrentDownloader = recovered
+                              ? std::dynamic_pointer_cast<AssetFileThreadDownloader>(recovered)
+                              : downloads.GetAssetBundle(file.path, SavePathOf(file), file.md5, "",
+                                                         0, file.priority, AssetLoader::kNoMark);
     m_IsFileUnderWay = true;
     m_CurrentDownloader->onProgress.Add(this, &AssetFileDownloadQueue::OnLoaderProgress);
     m_CurrentDownloader->onComplete.Add(this, &AssetFileDownloadQueue::OnLoaderComplete);

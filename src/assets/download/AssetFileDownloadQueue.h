@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "assets/download/AssetFileThreadDownloader.h"
+#include "assets/download/DownloadSource.h"
 #include "assets/records/XAssetsFiles.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/world/Component.h"
@@ -22,6 +22,10 @@ public:
             return a->priority > b->priority;
         }
     };
+
+    /// Where each queue gets its downloaders from, taken when the queue is made; the asset manager
+    /// sets it.
+    static inline engine::Ref<AssetManagement::DownloadSource> s_Downloads;
 
     static void Describe(engine::TypeBuilder<AssetFileDownloadQueue>& type);
 
@@ -62,7 +66,7 @@ public:
     int GetErrorCount() const { return static_cast<int>(m_Errors.size()); }
     bool IsDone() const { return m_IsDone; }
     bool IsPause() const { return m_IsPause; }
-    bool IsRuning() const { return m_IsRuning; }
+    bool IsRunning() const { return m_IsRunning; }
 
     /// Files are saved under this folder, which ends with a slash, instead of in their own place
     /// in private storage; empty for their own place.
@@ -96,6 +100,7 @@ private:
     /// Stops listening to the file that is under way, if one is.
     void LeaveFile();
 
+    engine::Ref<AssetManagement::DownloadSource> m_Downloads = s_Downloads;
     std::string m_SaveFolder;
     bool m_ErrorPause = false;
     std::shared_ptr<File> m_CurrentFS;
@@ -112,7 +117,7 @@ private:
     Errors m_Errors;
     bool m_IsDone = false;
     bool m_IsPause = false;
-    bool m_IsRuning = false;
+    bool m_IsRunning = false;
 };
 
 }  // namespace xgame

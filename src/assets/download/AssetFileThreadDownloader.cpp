@@ -1,7 +1,5 @@
 #include "assets/download/AssetFileThreadDownloader.h"
 
-#include "assets/AssetManager.h"
-#include "assets/download/AssetDownloadManager.h"
 #include "assets/download/XWebFileClient.h"
 #include "core/XLogger.h"
 #include "core/pools/Pool.h"
@@ -18,23 +16,10 @@ void AssetFileThreadDownloader::Describe(engine::TypeBuilder<AssetFileThreadDown
         .Property<&AssetFileThreadDownloader::GetTempDownloadPath>("TempDownloadPath");
 }
 
-std::shared_ptr<AssetFileThreadDownloader> AssetFileThreadDownloader::Get(
-    const std::string& assetPath, const std::string& downloadPath, std::string md5,
-    std::string version, float timeout, int priority) {
-    auto downloader =
-        AssetDownloadManager::Instance().GetDownloadInstance<AssetFileThreadDownloader>(assetPath,
-                                                                                        priority);
-    if (downloader) {
-        downloader->Configure(assetPath, downloadPath, std::move(md5), std::move(version), timeout,
-                              priority);
-    }
-    return downloader;
-}
-
 void AssetFileThreadDownloader::Configure(const std::string& assetPath,
                                           const std::string& downloadPath, std::string md5,
                                           std::string version, float timeout, int priority) {
-    const AssetLoaderOptions& options = AssetManager::Options();
+    const AssetLoaderOptions& options = Options();
     m_AssetPath = assetPath;
     m_WebUrl = options.GetAssetDownloadUrl(assetPath, AssetLoaderOptions::kMainServer);
     m_WebUrl2 = options.GetAssetDownloadUrl(assetPath, 0);

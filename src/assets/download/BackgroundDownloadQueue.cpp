@@ -2,10 +2,8 @@
 
 #include <map>
 
-#include "assets/AssetManager.h"
 #include "engine/base/Numbers.h"
 #include "engine/script/TypeBuilder.h"
-#include "engine/world/SceneNode.h"
 
 namespace xgame {
 
@@ -23,12 +21,6 @@ void BackgroundDownloadQueue::Describe(engine::TypeBuilder<BackgroundDownloadQue
         .Property<&BackgroundDownloadQueue::GetCurrentDownloadTag>("currentDownloadTag")
         .Property<&BackgroundDownloadQueue::GetTotalNeedDownload>("totalNeedDownload")
         .Property<&BackgroundDownloadQueue::GetAllGroups>("allGroups");
-}
-
-BackgroundDownloadQueue& BackgroundDownloadQueue::Instance() {
-    return AssetManagement::AssetManager::Instance()
-        .GetNode()
-        .GetOrAddComponent<BackgroundDownloadQueue>();
 }
 
 AssetFileDownloadQueue& BackgroundDownloadQueue::SetFiles(Files files) {

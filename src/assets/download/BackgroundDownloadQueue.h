@@ -22,6 +22,8 @@ public:
     using Groups = std::vector<std::shared_ptr<DownloadGroup>>;
 
     static void Describe(engine::TypeBuilder<BackgroundDownloadQueue>& type);
+    /// The one queue, on the asset manager's node.
+    // Defined beside the asset manager.
     static BackgroundDownloadQueue& Instance();
 
     /// Sorts the files into groups, and fetches nothing yet.
