@@ -39,22 +39,22 @@ void ShowTip(int id) {
 
 void LocalRecords::CheckVersion(bool isSdk) {
     ShowTip(1000);
-    if (LaunchUpdate::LogEnabled) XLogger::INFO("LaunchUpdate::CheckVersion. begin");
-    const std::string path = AssetDefine::ExternalSDCardsPath() + LaunchUpdate::c_VersionFileName;
+    if (LaunchUpdate::s_LogEnabled) XLogger::INFO("LaunchUpdate::CheckVersion. begin");
+    const std::string path = AssetDefine::ExternalSDCardsPath() + LaunchUpdate::kVersionFileName;
     const bool hasPrivate = engine::FileExists(path);
     if (!hasPrivate) {
         m_IsFirstInstall = true;
         if (isSdk) VorelSdkProxy::Instance().UploadUnzip(1);
     }
     if (!hasPrivate || !ReadPrivateVersion(path)) ReadBuildinVersion();
-    if (LaunchUpdate::LogEnabled) XLogger::INFO("LaunchUpdate::CheckVersion. end");
+    if (LaunchUpdate::s_LogEnabled) XLogger::INFO("LaunchUpdate::CheckVersion. end");
 }
 
 bool LocalRecords::ReadPrivateVersion(const std::string& path) {
     const std::string data = ReadOrEmpty(path, [&] { return engine::ReadFile(path); });
     if (data.empty()) {
         XLogger::InfoFormat("LaunchUpdate::CheckVersion() sdcard version is Empty ! path={0}",
-                             path);
+                            path);
         ShowTip(1010);
         return false;
     }
@@ -72,8 +72,8 @@ bool LocalRecords::ReadPrivateVersion(const std::string& path) {
 }
 
 void LocalRecords::ReadBuildinVersion() {
-    const std::string path = AssetDefine::BuildinAssetPath() + LaunchUpdate::c_VersionFileName;
-    if (LaunchUpdate::LogEnabled) {
+    const std::string path = AssetDefine::BuildinAssetPath() + LaunchUpdate::kVersionFileName;
+    if (LaunchUpdate::s_LogEnabled) {
         XLogger::InfoFormat("LaunchUpdate::CheckVersion() load buildin version ! path={0}", path);
     }
     std::string error;
@@ -98,14 +98,14 @@ void LocalRecords::ReadBuildinVersion() {
 }
 
 void LocalRecords::CheckFileLists() {
-    if (LaunchUpdate::LogEnabled) XLogger::DEBUG("LaunchUpdate::CheckLocalFileList. start");
+    if (LaunchUpdate::s_LogEnabled) XLogger::DEBUG("LaunchUpdate::CheckLocalFileList. start");
     ReadPrivateFileList();
     ReadBuildinFileList();
-    if (LaunchUpdate::LogEnabled) XLogger::DEBUG("LaunchUpdate::CheckLocalFileList. end");
+    if (LaunchUpdate::s_LogEnabled) XLogger::DEBUG("LaunchUpdate::CheckLocalFileList. end");
 }
 
 void LocalRecords::ReadPrivateFileList() {
-    const std::string path = AssetDefine::ExternalSDCardsPath() + LaunchUpdate::c_FileListFileName;
+    const std::string path = AssetDefine::ExternalSDCardsPath() + LaunchUpdate::kFileListFileName;
     if (!engine::FileExists(path)) return;
     const std::string data = ReadOrEmpty(
         path, [&] { return UpdateUtility::ReadAssetList(engine::Bundle::OpenFile(path)); });
@@ -126,8 +126,8 @@ void LocalRecords::ReadPrivateFileList() {
 }
 
 void LocalRecords::ReadBuildinFileList() {
-    const std::string path = AssetDefine::BuildinAssetPath() + LaunchUpdate::c_FileListFileName;
-    if (LaunchUpdate::LogEnabled) {
+    const std::string path = AssetDefine::BuildinAssetPath() + LaunchUpdate::kFileListFileName;
+    if (LaunchUpdate::s_LogEnabled) {
         XLogger::DebugFormat(
             "LaunchUpdate::CheckLocalFileList() load buildin assetFiles ! path={0}", path);
     }

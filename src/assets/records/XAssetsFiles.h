@@ -62,8 +62,8 @@ public:
     static inline std::shared_ptr<XAssetsFiles> s_CurrentAssets;
     static inline std::shared_ptr<XVersionFile> s_CurrentVersion;
 
-    std::int32_t p_FileCount = 0;
-    Files p_AllFiles;
+    std::int32_t fileCount = 0;
+    Files allFiles;
     std::unordered_map<std::string, std::shared_ptr<FileStruct>> allFilesMap;
 
 private:

@@ -24,11 +24,11 @@ void VSTransform::Describe(engine::TypeBuilder<VSTransform>& type) {
 
 void XEffectVisible::Describe(engine::TypeBuilder<XEffectVisible>& type) {
     using V = XEffectVisible;
-    type.Stored<&V::Shigh_nodes>("Shigh_nodes")
-        .Stored<&V::High_nodes>("High_nodes")
-        .Stored<&V::Middle_nodes>("Middle_nodes")
-        .Stored<&V::Low_nodes>("Low_nodes")
-        .Stored<&V::Slow_nodes>("Slow_nodes")
+    type.Stored<&V::shighNodes>("Shigh_nodes")
+        .Stored<&V::highNodes>("High_nodes")
+        .Stored<&V::middleNodes>("Middle_nodes")
+        .Stored<&V::lowNodes>("Low_nodes")
+        .Stored<&V::slowNodes>("Slow_nodes")
         .Stored<&V::entityType>("entityType")
         .Stored<&V::curQuaLevel>("curQuaLevel");
 }
@@ -44,11 +44,11 @@ void XEffectVisible::UpdateAvatarQaulity(int curQulv) {
 
 void XEffectVisible::ApplyTiers(int level, const bool (&visible)[5]) {
     curQuaLevel = level;
-    VisibleNodes(Shigh_nodes, visible[0], level);
-    VisibleNodes(High_nodes, visible[1], level);
-    VisibleNodes(Middle_nodes, visible[2], level);
-    VisibleNodes(Low_nodes, visible[3], level);
-    VisibleNodes(Slow_nodes, visible[4], level);
+    VisibleNodes(shighNodes, visible[0], level);
+    VisibleNodes(highNodes, visible[1], level);
+    VisibleNodes(middleNodes, visible[2], level);
+    VisibleNodes(lowNodes, visible[3], level);
+    VisibleNodes(slowNodes, visible[4], level);
 }
 
 void XEffectVisible::VisibleNodes(std::vector<VSTransform>& nodes, bool svisible, int cuQulv) {

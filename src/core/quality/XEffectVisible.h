@@ -39,11 +39,11 @@ public:
     /// Shows or hides one tier, as `entityType` and each node's `hideScene` allow.
     void VisibleNodes(std::vector<VSTransform>& nodes, bool svisible, int cuQulv);
 
-    std::vector<VSTransform> Shigh_nodes;
-    std::vector<VSTransform> High_nodes;
-    std::vector<VSTransform> Middle_nodes;
-    std::vector<VSTransform> Low_nodes;
-    std::vector<VSTransform> Slow_nodes;
+    std::vector<VSTransform> shighNodes;
+    std::vector<VSTransform> highNodes;
+    std::vector<VSTransform> middleNodes;
+    std::vector<VSTransform> lowNodes;
+    std::vector<VSTransform> slowNodes;
     /// Set by the caller before each update: -1 shows every node, -2 hides every node, and any
     /// other value applies the tiers and `hideScene`.
     int entityType = -1;
