@@ -140,7 +140,7 @@ void LocalRecords::ReadBuildinFileList() {
         return;
     }
     try {
-        m_BuildinFiles = XAssetsFiles::s_BuildingtAssets = UpdateUtility::DeFileList(data);
+        m_BuildinFiles = XAssetsFiles::s_BuildinAssets = UpdateUtility::DeFileList(data);
         if (!XAssetsFiles::s_CurrentAssets) XAssetsFiles::s_CurrentAssets = m_BuildinFiles;
     } catch (const std::exception& error) {
         XLogger::DebugFormat(

@@ -22,7 +22,7 @@ void XAssetsFiles::Describe(engine::TypeBuilder<XAssetsFiles>& type) {
         .AfterRead<&XAssetsFiles::IndexFiles>()
         .Property<&XAssetsFiles::allFiles>("p_AllFiles")
         .Property<&XAssetsFiles::allFilesMap>("allFilesMap")
-        .Field<&s_BuildingtAssets>("s_BuildingtAssets")
+        .Field<&s_BuildinAssets>("s_BuildingtAssets")
         .Field<&s_CurrentAssets>("s_CurrentAssets")
         .Field<&s_CurrentVersion>("s_CurrentVersion");
 }

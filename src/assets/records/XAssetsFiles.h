@@ -57,7 +57,7 @@ public:
     const FileStruct* Find(const std::string& path) const;
 
     /// The list that was shipped.
-    static inline std::shared_ptr<XAssetsFiles> s_BuildingtAssets;
+    static inline std::shared_ptr<XAssetsFiles> s_BuildinAssets;
     /// The list and the version in force.
     static inline std::shared_ptr<XAssetsFiles> s_CurrentAssets;
     static inline std::shared_ptr<XVersionFile> s_CurrentVersion;
