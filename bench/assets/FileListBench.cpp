@@ -23,7 +23,7 @@ constexpr double kYardstickLimit = 1.5;
 std::string MakeList(int count) {
     XAssetsFiles list;
     for (int i = 0; i < count; ++i) {
-        auto& file = *list.p_AllFiles.emplace_back(std::make_shared<XAssetsFiles::FileStruct>());
+        auto& file = *list.allFiles.emplace_back(std::make_shared<XAssetsFiles::FileStruct>());
         file.md5 = engine::Md5::Of(std::to_string(i));
         file.path = "02/" + file.md5 + ".asset";
     }
@@ -34,7 +34,7 @@ std::string MakeList(int count) {
 XAssetsFiles DecodeWithNlohmann(const std::string& text) {
     const nlohmann::json json = nlohmann::json::parse(text);
     XAssetsFiles list;
-    list.p_FileCount = json.value("p_FileCount", 0);
+    list.fileCount = json.value("p_FileCount", 0);
     for (const nlohmann::json& entry : json.at("p_AllFiles")) {
         auto file = std::make_shared<XAssetsFiles::FileStruct>();
         file->path = entry.value("path", "");
@@ -47,7 +47,7 @@ XAssetsFiles DecodeWithNlohmann(const std::string& text) {
             !list.allFilesMap.emplace(file->path, file).second) {
             throw std::runtime_error("bad path in the file list: " + file->path);
         }
-        list.p_AllFiles.push_back(std::move(file));
+        list.allFiles.push_back(std::move(file));
     }
     return list;
 }

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    Network::NetworkProfiler::Enabled = data[0] % 2 == 1;
+    Network::NetworkProfiler::s_Enabled = data[0] % 2 == 1;
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     if (Feed(bytes, size) != Feed(bytes, data[0] / 2 + 1)) std::abort();
     return 0;

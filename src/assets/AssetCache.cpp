@@ -40,7 +40,7 @@ AssetCache::Object AssetCache::AddRawObject(const Owner& owner, const Object& as
 
 AssetCache::Object AssetCache::GetCacheRawObject(const std::string& assetName) {
     const auto found = TheMaps().rawObjectNameMap.find(assetName);
-    return found != TheMaps().rawObjectNameMap.end() ? found->second->m_RawObject : nullptr;
+    return found != TheMaps().rawObjectNameMap.end() ? found->second->rawObject : nullptr;
 }
 
 bool AssetCache::ContainsInstanceObject(const Object& object) {
@@ -62,7 +62,7 @@ void AssetCache::DestroyAsset(const Object& object, float time) {
         if (object.Id() != 0) LogError("AssetsCache::DestroyObject obj.Equals(null)");
     } else if (auto instance = maps.instanceObjectMap.extract(object)) {
         engine::DestroyAfter(object, time);
-        UnReference(instance.mapped().m_RawInfo);
+        UnReference(instance.mapped().rawInfo);
     } else if (const auto raw = maps.rawObjectMap.find(object); raw != maps.rawObjectMap.end()) {
         UnReference(std::shared_ptr(raw->second));
     } else {
@@ -79,7 +79,7 @@ const AssetCache::Maps& AssetCache::GetMaps() {
 }
 
 AssetCache::Owner AssetCache::OwnerOf(const std::string& assetName) {
-    return TheMaps().rawObjectNameMap.at(assetName)->m_Owner;
+    return TheMaps().rawObjectNameMap.at(assetName)->owner;
 }
 
 void AssetCache::AddReference(const Owner& owner, const Object& instance, const Object& asset,
@@ -88,25 +88,24 @@ void AssetCache::AddReference(const Owner& owner, const Object& instance, const 
     auto& record = maps.rawObjectMap[asset];
     if (!record) record = std::make_shared<RawObjectInfo>(owner, 0, asset, assetName);
     if (!assetName.empty() && maps.rawObjectNameMap.emplace(assetName, record).second) {
-        record->m_Names.push_back(assetName);
+        record->names.push_back(assetName);
     }
     if (instance != asset)
         maps.instanceObjectMap.emplace(instance, InstanceObjectInfo{owner, record});
-    ++record->m_ReferenceCount;
-    if (record->m_Owner) ++record->m_Owner->RawReferenceCount;
+    ++record->referenceCount;
+    if (record->owner) ++record->owner->rawReferenceCount;
 }
 
 void AssetCache::UnReference(const std::shared_ptr<RawObjectInfo>& record) {
-    if (record->m_ReferenceCount <= 0) return;
-    if (record->m_Owner) --record->m_Owner->RawReferenceCount;
-    if (--record->m_ReferenceCount > 0) return;
+    if (record->referenceCount <= 0) return;
+    if (record->owner) --record->owner->rawReferenceCount;
+    if (--record->referenceCount > 0) return;
 
     Maps& maps = TheMaps();
-    maps.rawObjectMap.erase(record->m_RawObject);
-    for (const std::string& name : record->m_Names) maps.rawObjectNameMap.erase(name);
+    maps.rawObjectMap.erase(record->rawObject);
+    for (const std::string& name : record->names) maps.rawObjectNameMap.erase(name);
     // An asset from a bundle goes with the bundle.
-    if (!record->m_Owner && !record->m_RawObject.As<engine::SceneNode>())
-        DestroyNow(record->m_RawObject);
+    if (!record->owner && !record->rawObject.As<engine::SceneNode>()) DestroyNow(record->rawObject);
 }
 
 }  // namespace xgame::AssetManagement

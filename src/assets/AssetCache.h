@@ -19,18 +19,18 @@ public:
 
     /// One asset as it was loaded. It keeps its first owner and its first name.
     struct RawObjectInfo {
-        Owner m_Owner;
-        int m_ReferenceCount = 0;
-        Object m_RawObject;
-        std::string m_AssetName;
+        Owner owner;
+        int referenceCount = 0;
+        Object rawObject;
+        std::string assetName;
         /// Every name that leads here.
-        std::vector<std::string> m_Names;
+        std::vector<std::string> names;
     };
 
     /// One clone of a template.
     struct InstanceObjectInfo {
-        Owner m_Owner;
-        std::shared_ptr<RawObjectInfo> m_RawInfo;
+        Owner owner;
+        std::shared_ptr<RawObjectInfo> rawInfo;
     };
 
     struct Maps {

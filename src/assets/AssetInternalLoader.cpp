@@ -176,7 +176,7 @@ bool AssetInternalLoader::TakeBundle() {
 
 bool AssetInternalLoader::StartReading() {
     if (IsDone() || !m_XAssetBundle) return false;
-    const engine::Ref<engine::Bundle>& bundle = m_XAssetBundle->Bundle;
+    const engine::Ref<engine::Bundle>& bundle = m_XAssetBundle->bundle;
     if (bundle && bundle->IsSceneBundle()) {
         m_IsDone = isPreLoad;
         if (!isPreLoad)
@@ -187,7 +187,7 @@ bool AssetInternalLoader::StartReading() {
     } else {
         m_Error = "XAssetBundle Contains false name=" + m_AssetName;
     }
-    if (m_AsyncOperation) m_XAssetBundle->IsAssetLoading = true;
+    if (m_AsyncOperation) m_XAssetBundle->isAssetLoading = true;
     return m_AsyncOperation != nullptr;
 }
 
@@ -198,7 +198,7 @@ bool AssetInternalLoader::IsReadOver() const {
 void AssetInternalLoader::FinishReading() {
     m_IsDone = true;
     m_Error = m_AsyncOperation->GetError();
-    m_XAssetBundle->IsAssetLoading = false;
+    m_XAssetBundle->isAssetLoading = false;
 }
 
 void AssetInternalLoader::Complete() {

@@ -24,7 +24,7 @@ constexpr int kFramesBetweenReleases = 5;
 bool IsLogged(const XAssetBundle& bundle) {
     const auto& filter = AssetManager::s_UnLogFilter;
     return AssetManager::s_LogEnabled &&
-           (!filter || std::ranges::count(*filter, bundle.BundleName) > 0);
+           (!filter || std::ranges::count(*filter, bundle.bundleName) > 0);
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ engine::Ref<engine::Object> AssetManager::GetCacheObject(const std::string& asse
 
 std::string AssetManager::GetConvertPath(const std::string& path) const {
     const auto found = m_ConvertFiles->find(path);
-    return found != m_ConvertFiles->end() ? found->second.c_path : "";
+    return found != m_ConvertFiles->end() ? found->second.cPath : "";
 }
 
 void AssetManager::ReadConvert(const std::string& fileName) {
@@ -146,8 +146,8 @@ void AssetManager::OnWake() {
     m_Downloads->SetOptions(m_AssetLoaderOptions);
     AssetFileDownloadQueue::s_Downloads = m_Downloads;
     m_Bundles->SetSources(GetBundleSources());
-    AssetBundleManager::onLoadComplete.Add(this, &AssetManager::OnAssetBundleLoadComplete);
-    AssetBundleManager::onUnLoadComplete.Add(this, &AssetManager::OnAssetBundleUnLoadComplete);
+    AssetBundleManager::s_OnLoadComplete.Add(this, &AssetManager::OnAssetBundleLoadComplete);
+    AssetBundleManager::s_OnUnLoadComplete.Add(this, &AssetManager::OnAssetBundleUnLoadComplete);
 }
 
 void AssetManager::OnFrame() {
@@ -158,7 +158,7 @@ void AssetManager::OnFrame() {
 void AssetManager::UpdateUnloading() {
     for (auto held = m_XAssetBundleMap.begin(); held != m_XAssetBundleMap.end();) {
         // A bundle that is reading an asset for someone is in use until the asset arrives.
-        const bool isInUse = held->second->RawReferenceCount > 0 || held->second->IsAssetLoading;
+        const bool isInUse = held->second->rawReferenceCount > 0 || held->second->isAssetLoading;
         if (!isInUse) m_Bundles->UnloadAssetBundle(held->first);
         held = isInUse ? std::next(held) : m_XAssetBundleMap.erase(held);
     }
@@ -200,8 +200,8 @@ void AssetManager::Complete(AssetInternalLoader& loader) {
 
 void AssetManager::HoldBundleOf(const AssetInternalLoader& loader) {
     const auto& bundle = loader.GetXAssetBundle();
-    if (bundle && !bundle->BundleName.empty()) {
-        m_XAssetBundleMap.emplace(bundle->BundleName, bundle);
+    if (bundle && !bundle->bundleName.empty()) {
+        m_XAssetBundleMap.emplace(bundle->bundleName, bundle);
     } else if (bundle || !loader.isEditor) {
         const char* format = bundle ? "AssetManager::UpdateLoading() key={0} "
                                       "loader.XAssetBundle.BundleName is null loader={1}"
@@ -229,14 +229,14 @@ engine::Routine AssetManager::UnloadUnusedAssetsCoroutine() {
 void AssetManager::OnAssetBundleLoadComplete(XAssetBundle& bundle) {
     if (!IsLogged(bundle)) return;
     XLogger::DebugFormat("<color=#7CCEFFFF>AssetManager::OnAssetBundleLoadComplete : {0}</color>",
-                         bundle.BundleName);
+                         bundle.bundleName);
 }
 
 void AssetManager::OnAssetBundleUnLoadComplete(XAssetBundle& bundle) {
     ++m_UnloadBundleCount;
     if (!IsLogged(bundle)) return;
     XLogger::DebugFormat("<color=#FF7CEBFF>AssetManager::OnAssetBundleUnLoadComplete : {0}</color>",
-                         bundle.BundleName);
+                         bundle.bundleName);
 }
 
 }  // namespace xgame::AssetManagement

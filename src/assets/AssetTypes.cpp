@@ -46,7 +46,7 @@ void RegisterRecords(TypeRegistry& types) {
     XUtility::RevisionSource() = []() -> std::optional<XUtility::Revisions> {
         const auto& version = XAssetsFiles::s_CurrentVersion;
         if (!version) return std::nullopt;
-        return XUtility::Revisions{version->p_ArtVersion.svnVer, version->p_DevVersion.svnVer};
+        return XUtility::Revisions{version->artVersion.svnVer, version->devVersion.svnVer};
     };
 }
 

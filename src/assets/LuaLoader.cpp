@@ -35,21 +35,21 @@ std::string DevScriptPath() {
 
 std::string ShippedBundlePath(const std::string& shippedName) {
     return AssetDefine::BuildinAssetPath() +
-           (shippedName.empty() ? LuaLoader::s_LuaAssetBundleName : shippedName);
+           (shippedName.empty() ? LuaLoader::kLuaAssetBundleName : shippedName);
 }
 
 }  // namespace
 
 void LuaLoader::Describe(engine::TypeBuilder<LuaLoader>& type) {
-    type.Property<&LuaLoader::s_LuaAssetBundleName>("s_LuaAssetBundleName")
+    type.Property<&LuaLoader::kLuaAssetBundleName>("s_LuaAssetBundleName")
         .Field<&LuaLoader::LuaPath>("LuaPath")
         .Property<&LuaLoader::LogFilePath>("s_LogFilePath")
-        .Field<&LuaLoader::assetBundleModeLocalCode>("assetBundleModeLocalCode")
-        .Field<&LuaLoader::recordRequire>("recordRequire");
+        .Field<&LuaLoader::s_AssetBundleModeLocalCode>("assetBundleModeLocalCode")
+        .Field<&LuaLoader::s_RecordRequire>("recordRequire");
 }
 
 LuaLoader::LuaLoader(const std::string& shippedName) {
-    if (recordRequire) engine::RemoveFile(LogFilePath());
+    if (s_RecordRequire) engine::RemoveFile(LogFilePath());
     LuaPath() = AssetDefine::GetDataPath() + "/../A_Scripts/Lua/";
     const std::string path = ChooseBundlePath(shippedName);
     if (path.empty()) {
@@ -74,7 +74,7 @@ std::string LuaLoader::LogFilePath() {
 std::string LuaLoader::ChooseBundlePath(const std::string& shippedName) {
     if (engine::FileExists(DevScriptPath())) return DevScriptPath();
     if (!LauncherMode::s_AssetBundleMode) return "";
-    const std::string downloaded = AssetDefine::ExternalSDCardsPath() + s_LuaAssetBundleName;
+    const std::string downloaded = AssetDefine::ExternalSDCardsPath() + kLuaAssetBundleName;
     return engine::FileExists(downloaded) ? downloaded : ShippedBundlePath(shippedName);
 }
 
@@ -89,11 +89,11 @@ void LuaLoader::LoadLuaAssetBundle(const std::string& path) {
 }
 
 void LuaLoader::Record(const std::string& name) {
-    if (recordRequire) XLogger::RecordLog(LogFilePath(), name, kRecordTag);
+    if (s_RecordRequire) XLogger::RecordLog(LogFilePath(), name, kRecordTag);
 }
 
 std::optional<std::string> LuaLoader::LoadData(std::string& name) {
-    if (!assetBundleModeLocalCode && m_ScriptsAssetBundle) {
+    if (!s_AssetBundleModeLocalCode && m_ScriptsAssetBundle) {
         if (auto script = GetLuaScript(name)) return script;
     }
     Record(name);

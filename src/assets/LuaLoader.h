@@ -20,7 +20,7 @@ namespace xgame {
 /// "devscript.lua" in private storage overrides the bundle in every build. Main thread only.
 class LuaLoader : public engine::SharedObject {
 public:
-    static constexpr const char* s_LuaAssetBundleName = "00/00000000000000000000000000000000.asset";
+    static constexpr const char* kLuaAssetBundleName = "00/00000000000000000000000000000000.asset";
     static constexpr const char* kDevScriptName = "devscript.lua";
 
     static void Describe(engine::TypeBuilder<LuaLoader>& type);
@@ -48,9 +48,9 @@ public:
     bool HasScriptsBundle() const { return static_cast<bool>(m_ScriptsAssetBundle); }
 
     /// Only loose files are read.
-    static inline bool assetBundleModeLocalCode = false;
+    static inline bool s_AssetBundleModeLocalCode = false;
     /// Every name looked up is appended to `require.log`.
-    static inline bool recordRequire = false;
+    static inline bool s_RecordRequire = false;
 
 private:
     static std::string ChooseBundlePath(const std::string& shippedName);

@@ -26,9 +26,9 @@ void PresetLoader::Describe(engine::TypeBuilder<PresetLoader>& type) {
         .StoredField<&P::isControl>("isControl")
         .StoredField<&P::isPool>("isPool")
         .StoredField<&P::ctrlQuality>("ctrlQuality")
-        .StoredField<&P::preset_rotation>("preset_rotation")
-        .StoredField<&P::preset_position>("preset_position")
-        .StoredField<&P::preset_scale>("preset_scale")
+        .StoredField<&P::presetRotation>("preset_rotation")
+        .StoredField<&P::presetPosition>("preset_position")
+        .StoredField<&P::presetScale>("preset_scale")
         .Property<&P::GetAssetName, &P::SetAssetName>("assetName")
         .Property<&P::GetLoadSceneNode>("loadSceneNode")
         .Field<&P::onComplete>("onComplete")
@@ -42,7 +42,7 @@ void PresetLoader::SetAssetName(std::optional<std::string> name) {
     if (name.value_or("") == m_AssetName) return;
     Clear();
     m_AssetName = name.value_or("");
-    if (!m_isStart) return;
+    if (!m_IsStart) return;
     m_NeedOnEnableLoad = !GetNode().IsActiveInHierarchy();
     if (!m_NeedOnEnableLoad) LoadPreset();
 }
@@ -56,7 +56,7 @@ void PresetLoader::Clear() {
 }
 
 void PresetLoader::OnStart() {
-    m_isStart = true;
+    m_IsStart = true;
     LoadPreset();
 }
 
@@ -95,9 +95,9 @@ void PresetLoader::InitSceneNode() {
 void PresetLoader::Place(SceneNode& instance) {
     engine::Transform& transform = instance.GetTransform();
     transform.SetParent(&GetTransform(), false);
-    transform.SetLocalScale(preset_scale);
-    transform.SetLocalPosition(preset_position);
-    transform.SetLocalEulerAngles(preset_rotation);
+    transform.SetLocalScale(presetScale);
+    transform.SetLocalPosition(presetPosition);
+    transform.SetLocalEulerAngles(presetRotation);
     // A layer that the game has not named is logged, and the instance is shown all the same.
     if (layer != Layer::None) {
         engine::Guarded(

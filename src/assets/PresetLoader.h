@@ -46,9 +46,9 @@ public:
     bool isPool = false;
     /// Fits the instance's effects to the quality level, as the local player's own.
     bool ctrlQuality = false;
-    engine::Vector3 preset_rotation;
-    engine::Vector3 preset_position;
-    engine::Vector3 preset_scale = engine::Vector3::One();
+    engine::Vector3 presetRotation;
+    engine::Vector3 presetPosition;
+    engine::Vector3 presetScale = engine::Vector3::One();
 
 private:
     void OnStart() override;
@@ -65,7 +65,7 @@ private:
     std::string m_AssetName;
     engine::Ref<engine::SceneNode> m_InstanceSceneNode;
     std::shared_ptr<AssetManagement::AssetInternalLoader> m_Loader;
-    bool m_isStart = false;
+    bool m_IsStart = false;
     bool m_NeedOnEnableLoad = false;
 };
 

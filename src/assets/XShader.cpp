@@ -25,10 +25,10 @@ void RegisterShaders(AssetInternalLoader& loader) {
     if (!loader.GetError().empty())
         return XLogger::ErrorFormat("XShader::InitShaders  {0}", loader.GetError());
     if (!loader.GetXAssetBundle()) return;  // A script has fired the completion early.
-    XShader::isInitSuccessful = true;
+    XShader::s_IsInitSuccessful = true;
     XAssetBundle& bundle = *loader.GetXAssetBundle();
-    bundle.DestoryTime = XAssetBundle::kStaysLoaded;
-    for (const auto& shader : bundle.Bundle->LoadAll(engine::TypeOf<Shader>())) {
+    bundle.destroyTime = XAssetBundle::kStaysLoaded;
+    for (const auto& shader : bundle.bundle->LoadAll(engine::TypeOf<Shader>())) {
         if (!engine::Immortal<Registry>()
                  .shaders.emplace(shader->GetName(), shader.As<Shader>())
                  .second) {
@@ -41,8 +41,8 @@ void RegisterShaders(AssetInternalLoader& loader) {
 }  // namespace
 
 void XShader::Describe(engine::TypeBuilder<XShader>& type) {
-    type.Property<&SHADER_NAME_GREY>("SHADER_NAME_GREY")
-        .Field<&isInitSuccessful>("isInitSuccessful")
+    type.Property<&kShaderNameGrey>("SHADER_NAME_GREY")
+        .Field<&s_IsInitSuccessful>("isInitSuccessful")
         .Function<&InitShaders>("InitShaders")
         .Function<&GetShader>("GetShader(name)");
 }

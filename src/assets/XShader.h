@@ -20,7 +20,7 @@ class AssetInternalLoader;
 /// The shaders that code switches to at run time, by their full names.
 class XShader {
 public:
-    static constexpr const char* SHADER_NAME_GREY = "X_Shader/C_Charactar/Grey";
+    static constexpr const char* kShaderNameGrey = "X_Shader/C_Charactar/Grey";
 
     static void Describe(engine::TypeBuilder<XShader>& type);
 
@@ -30,7 +30,7 @@ public:
     /// Null for a name that is not registered.
     static engine::Ref<engine::Shader> GetShader(std::optional<std::string_view> name);
 
-    static inline bool isInitSuccessful = false;
+    static inline bool s_IsInitSuccessful = false;
 };
 
 }  // namespace xgame

@@ -47,7 +47,7 @@ engine::Routine GameInitialisation::Run(engine::Ref<engine::SceneNode> launcher)
 
     DefaultLoaderGUI::SetProgressText(Text(kInitialisingConfiguration));
     if (const auto shaders = XShader::InitShaders()) co_await shaders;
-    if (!XShader::isInitSuccessful) co_return StopWithAlert(kNoShaders);
+    if (!XShader::s_IsInitSuccessful) co_return StopWithAlert(kNoShaders);
 
     if (IsEmulatorWithoutOpenGl()) {
         co_await DefaultAlertGUI::Open("", Text(kNoOpenGl), Text(kConfirm), "",

@@ -55,7 +55,7 @@ void Launcher::OnStart() {
     GetNode().KeepAcrossLoads();
     LauncherMode::s_AssetBundleMode = true;
     engine::Application::s_TargetFrameRate = kFrameRate;
-    LaunchUpdate::LogEnabled = false;
+    LaunchUpdate::s_LogEnabled = false;
     AssetManager::s_LogEnabled = false;
     AssetManagement::AssetDownloader::s_LogEnabled = true;
     ServiceHooks::Connect();
@@ -92,7 +92,7 @@ void Launcher::StartCheckUpdate() {
     engine::LogInfo("StartCheckUpdate");
     AssetManager::Instance().Initialize(std::make_shared<GameLoaderOptions>());
     auto& update = GetNode().AddComponent<LaunchUpdate>();
-    update.p_IsCheckUpdate = checkUpdate;
+    update.isCheckUpdate = checkUpdate;
     update.onUpdateComplete = {this, &Launcher::OnUpdateComplete};
 }
 
@@ -119,14 +119,14 @@ engine::Routine Launcher::CheckPermission() {
         co_await engine::Seconds(kPollInterval);
     }
     VorelSdkProxy::Instance().ReqChannelIds();
-    LauncherJugglery::ContinueFun = {this, &Launcher::ContinueStart};
+    LauncherJugglery::s_ContinueFun = {this, &Launcher::ContinueStart};
     LauncherJugglery::Open();
 }
 
 void Launcher::OnDestroy() {
     engine::Tweens::KillAll();
     // The scripts' handlers must not outlive the launch.
-    QualityManager::onChange.Clear();
+    QualityManager::s_OnChange.Clear();
 }
 
 }  // namespace xgame

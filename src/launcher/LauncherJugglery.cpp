@@ -33,7 +33,7 @@ void LauncherJugglery::Describe(engine::TypeBuilder<LauncherJugglery>& type) {
     type.Function<&LauncherJugglery::Open>("Open")
         .Function<&LauncherJugglery::Destroy>("Destroy")
         .Property<&LauncherJugglery::Instance>("m_Jugglery")
-        .Field<&LauncherJugglery::ContinueFun>("ContinueFun")
+        .Field<&LauncherJugglery::s_ContinueFun>("ContinueFun")
         .Field<&LauncherJugglery::bhideSplash>("bhideSplash")
         .Method<&LauncherJugglery::HideSplash>("HideSplash")
         .Method<&LauncherJugglery::StartJugglery>("StartJugglery");
@@ -51,7 +51,7 @@ void LauncherJugglery::Destroy() {
     if (const auto& splash = TheSplash())
         engine::Destroy(Ref<engine::SceneNode>(&splash->GetNode()));
     TheSplash() = nullptr;
-    ContinueFun.Clear();
+    s_ContinueFun.Clear();
 }
 
 LauncherJugglery* LauncherJugglery::Instance() {
@@ -95,7 +95,7 @@ engine::Routine LauncherJugglery::Show() {
         }
     }
     // The launcher destroys this node in there, so nothing may follow.
-    if (ContinueFun) ContinueFun();
+    if (s_ContinueFun) s_ContinueFun();
 }
 
 void LauncherJugglery::SetUp() {

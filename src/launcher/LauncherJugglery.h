@@ -33,7 +33,7 @@ public:
     /// Shows the configured pictures on this component.
     void StartJugglery();
 
-    static inline engine::Callback<void()> ContinueFun;
+    static inline engine::Callback<void()> s_ContinueFun;
 
     bool bhideSplash = false;
 

@@ -18,7 +18,7 @@ void ServiceHooks::Connect() {
     LuaEnvironment::s_CreateLoader = [] {
         const auto loader =
             std::make_shared<LuaLoader>(AssetManagement::AssetManager::Instance().GetConvertPath(
-                LuaLoader::s_LuaAssetBundleName));
+                LuaLoader::kLuaAssetBundleName));
         return engine::LuaVm::ModuleLoader(
             [loader](std::string& name) { return loader->LoadData(name); });
     };

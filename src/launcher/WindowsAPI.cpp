@@ -5,11 +5,11 @@
 namespace xgame {
 
 void WindowsAPI::Describe(engine::TypeBuilder<WindowsAPI>& type) {
-    type.Property<&wrapper>("wrapper")
-        .Property<&winHWND>("winHWND")
+    type.Property<&kWrapper>("wrapper")
+        .Property<&kMainWindowHandle>("winHWND")
         .Function<&GetMainWindowHandle>("GetMainWindowHandle")
         .Function<&IsMainWindow>("IsMainWindow(handle)")
-        .Function<&_SetWindowLong>("_SetWindowLong(handle, index, value)")
+        .Function<&SetWindowLongValue>("_SetWindowLong(handle, index, value)")
         .Function<&SetWindowNotBorder>("SetWindowNotBorder(isNotBorder)")
         .Function<&SetWindowTitle>("SetWindowTitle(title)");
 }

@@ -13,14 +13,14 @@ class WindowsAPI {
 public:
     static void Describe(engine::TypeBuilder<WindowsAPI>& type);
 
-    static std::intptr_t GetMainWindowHandle() { return winHWND; }
+    static std::intptr_t GetMainWindowHandle() { return kMainWindowHandle; }
     static bool IsMainWindow(std::intptr_t) { return false; }
-    static long _SetWindowLong(std::intptr_t, int, long) { return 0; }
+    static long SetWindowLongValue(std::intptr_t, int, long) { return 0; }
     static void SetWindowNotBorder(bool) {}
     static void SetWindowTitle(const std::string&) {}
 
-    static constexpr const char* wrapper = "wrapper";
-    static constexpr std::intptr_t winHWND = 0;
+    static constexpr const char* kWrapper = "wrapper";
+    static constexpr std::intptr_t kMainWindowHandle = 0;
 };
 
 }  // namespace xgame

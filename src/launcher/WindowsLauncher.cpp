@@ -46,7 +46,7 @@ std::pair<std::string, std::string> SplitOrigin(const std::string& url) {
 }  // namespace
 
 void WindowsLauncher::Describe(engine::TypeBuilder<WindowsLauncher>& type) {
-    type.Property<&CACHE_KEY>("CACHE_KEY")
+    type.Property<&kCacheKey>("CACHE_KEY")
         .Function<&GetProjectUrl>("GetProjectUrl(downloadUrl)")
         .Function<&FindVersions>("FindVersions(page)")
         .Method<&WindowsLauncher::ShowTipText>("ShowTipText(text)");
@@ -173,7 +173,7 @@ engine::Routine WindowsLauncher::RefreshSrvList() {
 void WindowsLauncher::RefreshDropdown() {
     if (!m_Dropdown) return;
     m_Dropdown->SetOptions(m_VersionsList);
-    const std::string last = LocalCacheUtility::GetString(CACHE_KEY);
+    const std::string last = LocalCacheUtility::GetString(kCacheKey);
     const auto stored = std::ranges::find(m_VersionsList, last);
     if (!last.empty() && stored != m_VersionsList.end()) {
         m_Dropdown->SetValue(static_cast<int>(stored - m_VersionsList.begin()));
@@ -192,7 +192,7 @@ void WindowsLauncher::EnterGame(const std::string& version, bool isEditor) {
     const auto config = XConfig::GetDefaultConfig();
     if (config) config->isEditorModel = isEditor;
     Clear();
-    LocalCacheUtility::SaveString(CACHE_KEY, chosen);
+    LocalCacheUtility::SaveString(kCacheKey, chosen);
     const std::string url = engine::Format(kDesktopFiles, m_Projecturl, chosen);
     if (config) {
         for (std::string& address : config->GetTestDownloadUrls()) address = url;

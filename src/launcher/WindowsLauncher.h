@@ -20,7 +20,7 @@ namespace xgame {
 class WindowsLauncher : public engine::Component {
 public:
     /// The stored setting that remembers the version entered last.
-    static constexpr const char* CACHE_KEY = "last_selected_data";
+    static constexpr const char* kCacheKey = "last_selected_data";
     /// Version folders on the server are named this, followed by the version.
     static constexpr const char* kVersionPrefix = "brovantel_";
 

@@ -42,7 +42,7 @@ std::string Lang(int id) {
 
 void LaunchUpdate::Describe(engine::TypeBuilder<LaunchUpdate>& type) {
     using L = LaunchUpdate;
-    type.StoredField<&L::p_IsCheckUpdate>("p_IsCheckUpdate")
+    type.StoredField<&L::isCheckUpdate>("p_IsCheckUpdate")
         .Field<&L::onDownloadVerFileProgress>("onDownloadVerFileProgress")
         .Field<&L::onUpdateComplete>("onUpdateComplete")
         .Property<&L::IsFirstInstall>("isFirstInstall")
@@ -53,10 +53,10 @@ void LaunchUpdate::Describe(engine::TypeBuilder<LaunchUpdate>& type) {
         .Property<&L::IsLaunchDllUpdate>("launchDllUpdate")
         .Method<&L::StartUpdate>("StartUpdate")
         .Method<&L::GetValidFiles>("GetValidFiles")
-        .Field<&L::LogEnabled>("LogEnabled")
+        .Field<&L::s_LogEnabled>("LogEnabled")
         .Field<&L::s_VersionRequestTimeout>("s_VersionRequestTimeout")
         .Property<&L::LogFilePath>("s_LogFilePath")
-        .Property<&L::s_LogFileSize>("s_LogFileSize");
+        .Property<&L::kLogFileSize>("s_LogFileSize");
 }
 
 std::string LaunchUpdate::LogFilePath() {
@@ -90,7 +90,7 @@ LaunchUpdate::~LaunchUpdate() = default;
 
 void LaunchUpdate::OnStart() {
     const std::string log = LogFilePath();
-    if (engine::FileSize(log).value_or(0) >= s_LogFileSize) engine::RemoveFile(log);
+    if (engine::FileSize(log).value_or(0) >= kLogFileSize) engine::RemoveFile(log);
     WriteLaunchLog("");
     WriteLaunchLog("");
     WriteLaunchLog("Start ..");
@@ -151,9 +151,9 @@ engine::Routine LaunchUpdate::RunSteps() {
     const auto& local = m_Local->GetVersion();
     WriteLaunchLog(
         Format("HotUpdateStep -> {0}  p_IsCheckUpdate = {1} ", engine::NameOf(Step::LocalVer),
-               p_IsCheckUpdate) +
+               isCheckUpdate) +
         (local ? Format("Ver = {0} ", UpdateUtility::GetVersionStrInfo(*local)) : "Ver == null "));
-    if (p_IsCheckUpdate) {
+    if (isCheckUpdate) {
         co_await CheckServer();
     } else {
         m_Local->CheckFileLists();
@@ -169,7 +169,7 @@ engine::Routine LaunchUpdate::CheckServer() {
     SetProgress(ProgressType::Checkup, 0.2f);
     const auto& remote = m_Remote->GetVersion();
     WriteLaunchLog(Format("HotUpdateStep -> {0} p_IsCheckUpdate = {1} ",
-                          engine::NameOf(Step::RemoteVer), p_IsCheckUpdate) +
+                          engine::NameOf(Step::RemoteVer), isCheckUpdate) +
                    (remote ? Format("Ver = {0} ", UpdateUtility::GetVersionStrInfo(*remote))
                            : "Ver == null "));
     if (!Proceed(Step::AssetsFiles)) co_return;
@@ -187,7 +187,7 @@ engine::Routine LaunchUpdate::CheckServer() {
         if (!Proceed(Step::DownloadManifest)) co_return;
 
         WriteLaunchLog(Format("HotUpdateStep -> {0}", engine::NameOf(Step::DownloadManifest)));
-        co_await m_Remote->FetchManifest(m_Staging->GetBuildFolder() + c_ManifestFileName);
+        co_await m_Remote->FetchManifest(m_Staging->GetBuildFolder() + kManifestFileName);
         SetProgress(ProgressType::Checkup, 0.5f);
         if (!Proceed(Step::DownloaderHotUpdateAssets)) co_return;
     } else {
@@ -202,11 +202,11 @@ engine::Routine LaunchUpdate::DownloaderHotUpdateAssets() {
     co_await CollectNeedDownloadFiles();
     SetProgress(ProgressType::Checkup, 1.0f);
     const auto newest = GetValidFiles();
-    const int fileCount = newest ? newest->p_FileCount : 0;
+    const int fileCount = newest ? newest->fileCount : 0;
     UpdateUtility::ShowTextTip(Format(Lang(5000), m_UpdateNeedDownload.size(),
                                       m_BackgroundNeedDownload.size(), m_LaunchDllUpdate,
                                       fileCount));
-    if (LogEnabled) {
+    if (s_LogEnabled) {
         XLogger::InfoFormat(
             "m_UpdateNeedDownload:{0} m_BackgroundNeedDownload:{1} m_LaunchDllUpdate:{2} "
             "m_RemoteFiles:{3}",
@@ -297,7 +297,7 @@ engine::Routine LaunchUpdate::Complete() {
                m_LaunchDllUpdate, isDllUpdate));
     if (m_LaunchDllUpdate && isDllUpdate && UpdateUtility::InitDll()) co_return;
     engine::Guarded(onUpdateComplete);
-    if (p_IsCheckUpdate) LaunchBackgroundDownloader();
+    if (isCheckUpdate) LaunchBackgroundDownloader();
 }
 
 void LaunchUpdate::LaunchBackgroundDownloader() {
@@ -335,15 +335,15 @@ bool LaunchUpdate::IsVerChange() const {
         return true;
     }
     const std::string folder = AssetDefine::ExternalSDCardsPath();
-    if (engine::FileExists(folder + c_FileListFileName) &&
-        !engine::FileExists(folder + c_ManifestFileName)) {
+    if (engine::FileExists(folder + kFileListFileName) &&
+        !engine::FileExists(folder + kManifestFileName)) {
         return true;
     }
     const auto& local = m_Local->GetVersion();
     const auto& remote = m_Remote->GetVersion();
     if (!local || !remote) return true;
-    return local->p_DevVersion.svnVer != remote->p_DevVersion.svnVer ||
-           local->p_ArtVersion.svnVer != remote->p_ArtVersion.svnVer;
+    return local->devVersion.svnVer != remote->devVersion.svnVer ||
+           local->artVersion.svnVer != remote->artVersion.svnVer;
 }
 
 bool LaunchUpdate::HasNewBuild() const {
@@ -352,7 +352,7 @@ bool LaunchUpdate::HasNewBuild() const {
 
 void LaunchUpdate::BeginStep(Step step) {
     m_BegunSteps.push_back(step);
-    if (LogEnabled) {
+    if (s_LogEnabled) {
         XLogger::DebugFormat("LaunchUpdate::HotUpdateStep HotUpdateStepConst.{0}. start",
                              engine::NameOf(step));
     }
@@ -376,7 +376,7 @@ void LaunchUpdate::EndSteps() {
         if (*step == Step::LocalVer && IsSdk() && m_IsFirstInstall) {
             VorelSdkProxy::Instance().UploadUnzip(2);
         }
-        if (LogEnabled) {
+        if (s_LogEnabled) {
             XLogger::DebugFormat("LaunchUpdate::HotUpdateStep HotUpdateStepConst.{0}. end",
                                  engine::NameOf(*step));
         }

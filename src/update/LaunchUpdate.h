@@ -48,11 +48,11 @@ public:
         ManifestDownloaderError = 4003,
     };
 
-    static constexpr const char* c_VersionFileName = "version.txt";
-    static constexpr const char* c_FileListFileName = "files";
-    static constexpr const char* c_ManifestFileName = "xassetmanifest";
+    static constexpr const char* kVersionFileName = "version.txt";
+    static constexpr const char* kFileListFileName = "files";
+    static constexpr const char* kManifestFileName = "xassetmanifest";
     /// A log that has grown to this is begun anew.
-    static constexpr std::int64_t s_LogFileSize = 5'242'880;
+    static constexpr std::int64_t kLogFileSize = 5'242'880;
 
     static void Describe(engine::TypeBuilder<LaunchUpdate>& type);
 
@@ -82,12 +82,12 @@ public:
     bool IsFirstInstall() const { return m_IsFirstInstall; }
 
     /// Gates the progress lines of the logger, never "launch.log" or errors.
-    static inline bool LogEnabled = true;
+    static inline bool s_LogEnabled = true;
     /// Seconds after which a version request that has not been answered has failed.
     static inline float s_VersionRequestTimeout = 10;
 
     /// False reads the local records only: nothing is asked of the server or downloaded.
-    bool p_IsCheckUpdate = true;
+    bool isCheckUpdate = true;
     engine::Callback<void(float)> onDownloadVerFileProgress;
     /// Called once the content is current, unless the app restarts for a new code library.
     engine::Callback<void()> onUpdateComplete;

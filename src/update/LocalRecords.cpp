@@ -39,15 +39,15 @@ void ShowTip(int id) {
 
 void LocalRecords::CheckVersion(bool isSdk) {
     ShowTip(1000);
-    if (LaunchUpdate::LogEnabled) XLogger::INFO("LaunchUpdate::CheckVersion. begin");
-    const std::string path = AssetDefine::ExternalSDCardsPath() + LaunchUpdate::c_VersionFileName;
+    if (LaunchUpdate::s_LogEnabled) XLogger::INFO("LaunchUpdate::CheckVersion. begin");
+    const std::string path = AssetDefine::ExternalSDCardsPath() + LaunchUpdate::kVersionFileName;
     const bool hasPrivate = engine::FileExists(path);
     if (!hasPrivate) {
         m_IsFirstInstall = true;
         if (isSdk) VorelSdkProxy::Instance().UploadUnzip(1);
     }
     if (!hasPrivate || !ReadPrivateVersion(path)) ReadBuildinVersion();
-    if (LaunchUpdate::LogEnabled) XLogger::INFO("LaunchUpdate::CheckVersion. end");
+    if (LaunchUpdate::s_LogEnabled) XLogger::INFO("LaunchUpdate::CheckVersion. end");
 }
 
 bool LocalRecords::ReadPrivateVersion(const std::string& path) {
@@ -72,8 +72,8 @@ bool LocalRecords::ReadPrivateVersion(const std::string& path) {
 }
 
 void LocalRecords::ReadBuildinVersion() {
-    const std::string path = AssetDefine::BuildinAssetPath() + LaunchUpdate::c_VersionFileName;
-    if (LaunchUpdate::LogEnabled) {
+    const std::string path = AssetDefine::BuildinAssetPath() + LaunchUpdate::kVersionFileName;
+    if (LaunchUpdate::s_LogEnabled) {
         XLogger::InfoFormat("LaunchUpdate::CheckVersion() load buildin version ! path={0}", path);
     }
     std::string error;
@@ -98,14 +98,14 @@ void LocalRecords::ReadBuildinVersion() {
 }
 
 void LocalRecords::CheckFileLists() {
-    if (LaunchUpdate::LogEnabled) XLogger::DEBUG("LaunchUpdate::CheckLocalFileList. start");
+    if (LaunchUpdate::s_LogEnabled) XLogger::DEBUG("LaunchUpdate::CheckLocalFileList. start");
     ReadPrivateFileList();
     ReadBuildinFileList();
-    if (LaunchUpdate::LogEnabled) XLogger::DEBUG("LaunchUpdate::CheckLocalFileList. end");
+    if (LaunchUpdate::s_LogEnabled) XLogger::DEBUG("LaunchUpdate::CheckLocalFileList. end");
 }
 
 void LocalRecords::ReadPrivateFileList() {
-    const std::string path = AssetDefine::ExternalSDCardsPath() + LaunchUpdate::c_FileListFileName;
+    const std::string path = AssetDefine::ExternalSDCardsPath() + LaunchUpdate::kFileListFileName;
     if (!engine::FileExists(path)) return;
     const std::string data = ReadOrEmpty(
         path, [&] { return UpdateUtility::ReadAssetList(engine::Bundle::OpenFile(path)); });
@@ -126,8 +126,8 @@ void LocalRecords::ReadPrivateFileList() {
 }
 
 void LocalRecords::ReadBuildinFileList() {
-    const std::string path = AssetDefine::BuildinAssetPath() + LaunchUpdate::c_FileListFileName;
-    if (LaunchUpdate::LogEnabled) {
+    const std::string path = AssetDefine::BuildinAssetPath() + LaunchUpdate::kFileListFileName;
+    if (LaunchUpdate::s_LogEnabled) {
         XLogger::DebugFormat(
             "LaunchUpdate::CheckLocalFileList() load buildin assetFiles ! path={0}", path);
     }
@@ -140,7 +140,7 @@ void LocalRecords::ReadBuildinFileList() {
         return;
     }
     try {
-        m_BuildinFiles = XAssetsFiles::s_BuildingtAssets = UpdateUtility::DeFileList(data);
+        m_BuildinFiles = XAssetsFiles::s_BuildinAssets = UpdateUtility::DeFileList(data);
         if (!XAssetsFiles::s_CurrentAssets) XAssetsFiles::s_CurrentAssets = m_BuildinFiles;
     } catch (const std::exception& error) {
         XLogger::DebugFormat(

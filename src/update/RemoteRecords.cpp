@@ -30,7 +30,7 @@ constexpr const char* kRemoteListTemp = "files.dtemp";
 
 /// Without its digests the server's lists would be installed unchecked.
 void RequireDigests(const XVersionFile& version) {
-    if (version.p_files_md5.empty() || version.p_manifest_md5.empty()) {
+    if (version.filesMd5.empty() || version.manifestMd5.empty()) {
         throw std::runtime_error("the digest of the file list or of the manifest is missing");
     }
 }
@@ -38,7 +38,7 @@ void RequireDigests(const XVersionFile& version) {
 /// Code is never installed unchecked.
 void RequireCodeDigests(const XAssetsFiles& list) {
     using enum XAssetsFiles::FileOptions;
-    for (const auto& file : list.p_AllFiles) {
+    for (const auto& file : list.allFiles) {
         const bool isCode =
             file->path == UpdateUtility::kScriptBundlePath || file->Has(LUA) || file->Has(DLL);
         if (isCode && file->md5.empty()) throw std::runtime_error("no digest for " + file->path);
@@ -58,7 +58,7 @@ engine::Routine ShowDownload(std::shared_ptr<AssetFileThreadDownloader> download
 
 engine::Routine RemoteRecords::FetchVersion(float timeout, std::shared_ptr<XVersionFile> local) {
     m_Failure.reset();
-    const std::string url = AssetDefine::RemoteDownloadUrl() + LaunchUpdate::c_VersionFileName +
+    const std::string url = AssetDefine::RemoteDownloadUrl() + LaunchUpdate::kVersionFileName +
                             "?v=" + engine::LocalTime::Now().ToString("yyyyMMddHHmmss");
     // A content address may be signed.
     const std::string shown = HideSecrets(url);
@@ -111,11 +111,11 @@ engine::Routine RemoteRecords::FetchVersion(float timeout, std::shared_ptr<XVers
 
 engine::Routine RemoteRecords::FetchFileList() {
     m_Failure.reset();
-    const std::string& md5 = m_Version->p_files_md5;
+    const std::string& md5 = m_Version->filesMd5;
     const std::string savePath =
         AssetManagement::AssetManager::Options().GetAssetDownloadSavePath(kRemoteListTemp);
     const auto downloader =
-        AssetFileThreadDownloader::Get(LaunchUpdate::c_FileListFileName, savePath, md5, md5, 0, 0);
+        AssetFileThreadDownloader::Get(LaunchUpdate::kFileListFileName, savePath, md5, md5, 0, 0);
     co_await ShowDownload(downloader, 0.3f);
     const std::string url = downloader->GetWebUrl();
     if (!downloader->GetError().empty()) {
@@ -131,7 +131,7 @@ engine::Routine RemoteRecords::FetchFileList() {
     std::string data;
     try {
         data = UpdateUtility::ReadAssetList(
-            engine::Bundle::OpenMemory(LaunchUpdate::c_FileListFileName, bytes));
+            engine::Bundle::OpenMemory(LaunchUpdate::kFileListFileName, bytes));
     } catch (const std::exception& error) {
         XLogger::ErrorFormat("LaunchUpdate::CheckRemoteAssetFilesCoroutine() path={0} error={1}",
                              url, error.what());
@@ -175,9 +175,9 @@ std::string RemoteRecords::ReadDownloadedList(const std::string& savePath, const
 
 engine::Routine RemoteRecords::FetchManifest(std::string savePath) {
     m_Failure.reset();
-    const std::string& md5 = m_Version->p_manifest_md5;
+    const std::string& md5 = m_Version->manifestMd5;
     const auto downloader =
-        AssetFileThreadDownloader::Get(LaunchUpdate::c_ManifestFileName, savePath, md5, md5, 0, 0);
+        AssetFileThreadDownloader::Get(LaunchUpdate::kManifestFileName, savePath, md5, md5, 0, 0);
     co_await ShowDownload(downloader, 0.4f);
     if (downloader->GetError().empty()) {
         m_HasManifest = true;

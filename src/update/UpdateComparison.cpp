@@ -63,7 +63,7 @@ UpdateComparison::UpdateComparison(Lists lists, std::string folder)
     m_Job->lists = std::move(lists);
     m_Job->folder = std::move(folder);
     const auto& newest = m_Job->lists.newest;
-    m_Job->total = newest ? static_cast<int>(newest->p_AllFiles.size()) : 0;
+    m_Job->total = newest ? static_cast<int>(newest->allFiles.size()) : 0;
     engine::ThreadPool::Shared().Run(
         [signal = std::make_shared<Job::EndSignal>(m_Job)] { signal->job->Run(); });
 }
@@ -91,15 +91,15 @@ void UpdateComparison::Cancel() {
 }
 
 void UpdateComparison::Job::Run() {
-    if (LaunchUpdate::LogEnabled) XLogger::DEBUG("LaunchUpdate::CollectNeedDownloadFiles. start");
+    if (LaunchUpdate::s_LogEnabled) XLogger::DEBUG("LaunchUpdate::CollectNeedDownloadFiles. start");
     if (lists.newest) {
-        for (const auto& file : lists.newest->p_AllFiles) {
+        for (const auto& file : lists.newest->allFiles) {
             if (isCancelled) return;
             ++examined;
             Examine(file);
         }
     }
-    if (LaunchUpdate::LogEnabled) XLogger::DEBUG("LaunchUpdate::CollectNeedDownloadFiles. end");
+    if (LaunchUpdate::s_LogEnabled) XLogger::DEBUG("LaunchUpdate::CollectNeedDownloadFiles. end");
     isDone.store(true, std::memory_order_release);
 }
 

@@ -22,9 +22,9 @@ bool IsLeftOver(const std::string& file) {
 
 /// Where a staged file goes in the order of putting in force.
 int RankOf(const std::string& file) {
-    if (file == LaunchUpdate::c_VersionFileName) return 3;
-    if (file == LaunchUpdate::c_FileListFileName) return 2;
-    return file == LaunchUpdate::c_ManifestFileName ? 1 : 0;
+    if (file == LaunchUpdate::kVersionFileName) return 3;
+    if (file == LaunchUpdate::kFileListFileName) return 2;
+    return file == LaunchUpdate::kManifestFileName ? 1 : 0;
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ UpdateStaging::UpdateStaging(std::string folder, std::string bundleFolder)
 
 std::string UpdateStaging::Recover() {
     if (!engine::FolderExists(m_Folder)) return "";
-    if (!engine::FileExists(m_BuildFolder + LaunchUpdate::c_VersionFileName)) {
+    if (!engine::FileExists(m_BuildFolder + LaunchUpdate::kVersionFileName)) {
         Discard();
         return "StagedUpdate -> discarded an unfinished build";
     }
@@ -64,13 +64,13 @@ void UpdateStaging::RemoveInForce(const std::vector<std::string>& paths) {
 }
 
 void UpdateStaging::Commit(std::string_view fileList, std::string_view versionRecord) {
-    XFileUtility::WriteBytes(m_BuildFolder + LaunchUpdate::c_FileListFileName, fileList);
+    XFileUtility::WriteBytes(m_BuildFolder + LaunchUpdate::kFileListFileName, fileList);
     std::vector<std::string> files = StagedFiles();
-    if (files.back() != LaunchUpdate::c_VersionFileName) {
-        files.emplace_back(LaunchUpdate::c_VersionFileName);
+    if (files.back() != LaunchUpdate::kVersionFileName) {
+        files.emplace_back(LaunchUpdate::kVersionFileName);
     }
     CheckPlaces(files);
-    XFileUtility::WriteText(m_BuildFolder + LaunchUpdate::c_VersionFileName, versionRecord);
+    XFileUtility::WriteText(m_BuildFolder + LaunchUpdate::kVersionFileName, versionRecord);
     PutInForce(files);
 }
 

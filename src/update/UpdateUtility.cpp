@@ -83,23 +83,23 @@ std::string UpdateUtility::ReadBuildinAssetList(const std::string& path) {
 }
 
 std::string UpdateUtility::GetVersionStrInfo(const XVersionFile& version) {
-    return Format("Dev:{0}|{1} Art:{2}|{3} files:{4} manifest:{5}", version.p_DevVersion.svnVer,
-                  version.p_DevVersion.buildDate, version.p_ArtVersion.svnVer,
-                  version.p_ArtVersion.buildDate, version.p_files_md5, version.p_manifest_md5);
+    return Format("Dev:{0}|{1} Art:{2}|{3} files:{4} manifest:{5}", version.devVersion.svnVer,
+                  version.devVersion.buildDate, version.artVersion.svnVer,
+                  version.artVersion.buildDate, version.filesMd5, version.manifestMd5);
 }
 
 void UpdateUtility::SetUIVersionInfo(const XVersionFile* local, const XVersionFile* server) {
     const std::string& app = engine::Application::s_Version;
     std::string label = Format("Art     {0}", app);
     if (local) {
-        const std::string& art = local->p_ArtVersion.svnVer;
-        const std::string& dev = local->p_DevVersion.svnVer;
+        const std::string& art = local->artVersion.svnVer;
+        const std::string& dev = local->devVersion.svnVer;
         label += Format(".{0}", art);
-        if (server && server->p_ArtVersion.svnVer != art)
-            label += Format("<color=#00ff00> - {0}</color>", server->p_ArtVersion.svnVer);
+        if (server && server->artVersion.svnVer != art)
+            label += Format("<color=#00ff00> - {0}</color>", server->artVersion.svnVer);
         label += Format("\nDev   {0}.{1}", app, dev);
-        if (server && server->p_DevVersion.svnVer != dev)
-            label += Format("<color=#00ff00> - {0}</color>", server->p_DevVersion.svnVer);
+        if (server && server->devVersion.svnVer != dev)
+            label += Format("<color=#00ff00> - {0}</color>", server->devVersion.svnVer);
     } else {
         label += Format("\nDev   {0}", app);
     }

@@ -82,11 +82,11 @@ TEST_F(Bundles, TheCacheForgetsEveryNameAndCountsNoWrongType) {
     const auto text = loader->GetRawObject<engine::TextAsset>();
     EXPECT_FALSE(AssetCache::InstantiateObject<SceneNode>("shipped.txt", nullptr));
     AssetCache::AddRawObject(loader->GetXAssetBundle(), text, "alias");
-    EXPECT_EQ(loader->GetXAssetBundle()->RawReferenceCount, 2);
+    EXPECT_EQ(loader->GetXAssetBundle()->rawReferenceCount, 2);
 
     log.Expect("AssetsCache:DestroyAsset Object Cache not exist shipped");
     for (int release = 0; release < 3; ++release) AssetUtility::DestroyAsset(text);
-    EXPECT_EQ(loader->GetXAssetBundle()->RawReferenceCount, 0);
+    EXPECT_EQ(loader->GetXAssetBundle()->rawReferenceCount, 0);
     EXPECT_FALSE(AssetCache::ContainsRawObject("alias"));
     EXPECT_TRUE(text);
 }

@@ -54,7 +54,7 @@ TEST_F(Records, TheConversionTableSkipsShortRowsAndKeepsTheFirstOfARepeat) {
     log.Expect("convert.txt repeats a");
     const auto table = ConvertStruct::ParseTable("a|b|c|more\n\nshort|row\na|x|y\n");
     ASSERT_EQ(table.size(), 1u);
-    EXPECT_EQ(table.at("a").c_path, "b");
+    EXPECT_EQ(table.at("a").cPath, "b");
 }
 
 TEST_F(Records, EachRevisionChangesWithItsOwnContent) {
@@ -66,16 +66,16 @@ TEST_F(Records, EachRevisionChangesWithItsOwnContent) {
         return engine::FromJson<XVersionFile>(engine::ReadFile(storage / "content/version.txt"));
     };
     const XVersionFile first = pack();
-    EXPECT_EQ(first.p_files_md5, engine::Md5::OfFile(storage / "content/files"));
-    EXPECT_EQ(first.p_manifest_md5, engine::Md5::OfFile(storage / "content/xassetmanifest"));
+    EXPECT_EQ(first.filesMd5, engine::Md5::OfFile(storage / "content/files"));
+    EXPECT_EQ(first.manifestMd5, engine::Md5::OfFile(storage / "content/xassetmanifest"));
     EXPECT_EQ(engine::ToJson(pack()), engine::ToJson(first));
 
     game.Write("lua/game/main.lua", "return {}");
     const XVersionFile second = pack();
-    EXPECT_NE(second.p_DevVersion.svnVer, first.p_DevVersion.svnVer);
-    EXPECT_EQ(second.p_ArtVersion.svnVer, first.p_ArtVersion.svnVer);
+    EXPECT_NE(second.devVersion.svnVer, first.devVersion.svnVer);
+    EXPECT_EQ(second.artVersion.svnVer, first.artVersion.svnVer);
     game.Write("assets/music/song.txt", "Another song");
-    EXPECT_NE(pack().p_ArtVersion.svnVer, first.p_ArtVersion.svnVer);
+    EXPECT_NE(pack().artVersion.svnVer, first.artVersion.svnVer);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ void InstallGame(const std::string& gameFolder, const TempFolder& packed) {
     engine::GameInfo::ReadFromApp(app).NameLayers();
 
     LauncherMode::s_AssetBundleMode = true;
-    XAssetsFiles::s_CurrentAssets = XAssetsFiles::s_BuildingtAssets = ReadShippedList();
+    XAssetsFiles::s_CurrentAssets = XAssetsFiles::s_BuildinAssets = ReadShippedList();
     const auto options = std::make_shared<GameLoaderOptions>();
     AssetManager::Instance().Initialize(options);
     options->InitLoaderOptions();

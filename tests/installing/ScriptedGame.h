@@ -33,7 +33,7 @@ struct ScriptedGame {
 
     static int CountReferences(const std::string& assetName) {
         const auto& records = xgame::AssetManagement::AssetCache::GetMaps().rawObjectNameMap;
-        return records.contains(assetName) ? records.at(assetName)->m_ReferenceCount : 0;
+        return records.contains(assetName) ? records.at(assetName)->referenceCount : 0;
     }
 };
 

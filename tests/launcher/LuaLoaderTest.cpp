@@ -24,7 +24,7 @@ using xgame::LuaCoroutine;
 
 /// The name under which the shipped files keep the script bundle, as the launcher hands it over.
 std::string ShippedName() {
-    return AssetManager::Instance().GetConvertPath(LuaLoader::s_LuaAssetBundleName);
+    return AssetManager::Instance().GetConvertPath(LuaLoader::kLuaAssetBundleName);
 }
 
 /// A script bundle whose "game.main" says where it lies.
@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(Loader, PrefersTheOverrideThenTheDownloadThenTheShippedBundle) {
-    constexpr const char* kName = LuaLoader::s_LuaAssetBundleName;
+    constexpr const char* kName = LuaLoader::kLuaAssetBundleName;
     engine::MakeFolders(AssetDefine::ExternalSDCardsPath() + "00");
     app.Write("A_AssetBundles/" + std::string(kName), ScriptBundle("shipped"));
     EXPECT_EQ(FindMain(), "return 'shipped'");
@@ -81,7 +81,7 @@ TEST_F(Loader, RefusesScriptsReachedThroughALinkInStorage) {
     engine::WriteFile(outside / "scripts", ScriptBundle("outside"));
     engine::MakeFolders(AssetDefine::ExternalSDCardsPath() + "00");
     std::filesystem::create_symlink(
-        outside / "scripts", AssetDefine::ExternalSDCardsPath() + LuaLoader::s_LuaAssetBundleName);
+        outside / "scripts", AssetDefine::ExternalSDCardsPath() + LuaLoader::kLuaAssetBundleName);
     log.Expect("a link in private storage is refused: " + AssetDefine::ExternalSDCardsPath());
     EXPECT_EQ(FindMain(), "none");
 }
@@ -103,9 +103,9 @@ TEST_F(Loader, ReadsLooseFilesForWhatTheBundleLacks) {
 }
 
 TEST_F(Loader, RecordsEachLookUpAndGivesEachScriptOnce) {
-    app.Write("A_AssetBundles/" + std::string(LuaLoader::s_LuaAssetBundleName),
+    app.Write("A_AssetBundles/" + std::string(LuaLoader::kLuaAssetBundleName),
               ScriptBundle("shipped"));
-    LuaLoader::recordRequire = true;
+    LuaLoader::s_RecordRequire = true;
     engine::WriteFile(LuaLoader::LogFilePath(), "from an earlier run\n");
     AssetManager::Instance().Initialize(std::make_shared<GameLoaderOptions>());
     LuaLoader loader(ShippedName());
@@ -123,7 +123,7 @@ TEST_F(Loader, RecordsEachLookUpAndGivesEachScriptOnce) {
 }
 
 TEST_F(Loader, ReadsTheGamesScriptsAheadWithTheConfigurationLast) {
-    app.Write("A_AssetBundles/" + std::string(LuaLoader::s_LuaAssetBundleName),
+    app.Write("A_AssetBundles/" + std::string(LuaLoader::kLuaAssetBundleName),
               PackFiles({{"game.config.db.items", "items"},
                          {"game.config.hero", "config"},
                          {"game.main", "main"},
@@ -135,7 +135,7 @@ TEST_F(Loader, ReadsTheGamesScriptsAheadWithTheConfigurationLast) {
     StepUntil([&] { return preloading.IsDone(); });
 
     // What was read ahead is given without a look into the bundle, which would be recorded.
-    LuaLoader::recordRequire = true;
+    LuaLoader::s_RecordRequire = true;
     for (const char* module : {"game.main", "game.config.hero", "game.config.db.items"}) {
         std::string name = module;
         EXPECT_TRUE(loader->GetLuaScript(name)) << module;

@@ -36,7 +36,7 @@ std::shared_ptr<File> MakeFile(const std::string& path, int options, int tag, co
 std::shared_ptr<XAssetsFiles> ListOf(const std::vector<std::shared_ptr<File>>& files) {
     auto list = std::make_shared<XAssetsFiles>();
     for (const auto& file : files) {
-        list->p_AllFiles.push_back(file);
+        list->allFiles.push_back(file);
         list->allFilesMap[file->path] = file;
     }
     return list;

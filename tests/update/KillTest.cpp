@@ -132,7 +132,7 @@ protected:
         const auto served = listOf(published / "content/files");
         const auto ships = listOf(shipped / "app/A_AssetBundles/files");
         int launchFiles = 0;
-        for (const auto& file : served->p_AllFiles) {
+        for (const auto& file : served->allFiles) {
             if (!file->Has(XAssetsFiles::LAUNCHDOWNLOAD)) continue;
             ++launchFiles;
             const std::string saved = storage + "/A_AssetBundles/" + file->path;

@@ -102,7 +102,7 @@ void UpdateGame::ServeList(const std::string& json) {
     Serve(xgame::XAssetsFiles::kFileName, list);
     const std::string versionPath = Get().packed / "content/version.txt";
     auto version = engine::FromJson<xgame::XVersionFile>(engine::ReadFile(versionPath));
-    version.p_files_md5 = engine::Md5::Of(list);
+    version.filesMd5 = engine::Md5::Of(list);
     Serve(xgame::XVersionFile::kFileName, engine::ToJson(version, 4));
 }
 

@@ -102,7 +102,7 @@ void AssetBundleLoader::ReadShippedCopy() {
     const AssetLoaderOptions& options = Options();
     const auto& table = *m_Sources.convertFiles;
     const auto row = table.find(m_AssetBundleName);
-    const std::string& converted = row != table.end() ? row->second.c_path : m_AssetBundleName;
+    const std::string& converted = row != table.end() ? row->second.cPath : m_AssetBundleName;
     m_AssetBundleCreateRequest = engine::Bundle::OpenFileAsync(
         options.GetBuildinAssetPath(converted.empty() ? m_AssetBundleName : converted),
         options.GetAssetBundleCrc(m_AssetBundleName));

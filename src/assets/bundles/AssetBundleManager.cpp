@@ -56,10 +56,10 @@ void AssetBundleManager::UnloadUnusedObject() {
     }
     for (const auto& record : unused) {
         // A handler may have unloaded it, or loaded another under its name.
-        const auto found = m_XAssetBundleMap.find(record->BundleName);
+        const auto found = m_XAssetBundleMap.find(record->bundleName);
         if (found == m_XAssetBundleMap.end() || found->second != record) continue;
-        onUnLoadComplete(*record);
-        m_XAssetBundleMap.erase(record->BundleName);
+        s_OnUnLoadComplete(*record);
+        m_XAssetBundleMap.erase(record->bundleName);
         record->UnLoad();
     }
 }
@@ -110,7 +110,7 @@ bool AssetBundleManager::IsDownloading(Name bundle, bool dep) {
 bool AssetBundleManager::IsDownFulfil(Name bundle) {
     std::string error;
     const auto record = GetTryXAssetBundle(bundle, error);
-    return record && !record->IsAssetLoading && record->Bundle;
+    return record && !record->isAssetLoading && record->bundle;
 }
 
 std::string AssetBundleManager::GetDownloadInfoToString(Name bundle) {
@@ -156,10 +156,10 @@ void AssetBundleManager::Settle(Name bundle, const AssetBundleLoader& loader) {
     m_AssetLoading.erase(bundle);
     if (!loader.GetError().empty()) return void(m_Error.emplace(bundle, loader.GetError()));
     const auto record = std::make_shared<XAssetBundle>();
-    record->Bundle = loader.GetAssetBundle();
-    record->BundleName = bundle;
+    record->bundle = loader.GetAssetBundle();
+    record->bundleName = bundle;
     m_XAssetBundleMap.emplace(bundle, record);
-    onLoadComplete.CallEachGuarded(*record);
+    s_OnLoadComplete.CallEachGuarded(*record);
 }
 
 void AssetBundleManager::DependenceRectify(Name bundle) {
@@ -170,13 +170,13 @@ void AssetBundleManager::DependenceRectify(Name bundle) {
 
 bool AssetBundleManager::LoadAssetBundleInternal(Name bundle, int topMark) {
     if (const auto record = FindBundle(bundle)) {
-        if (!record->Bundle) {
+        if (!record->bundle) {
             engine::LogWarning(
                 "AssetBundleManager::LoadAssetBundleInternal m_XAssetBundleMap Bundle is null "
                 "assetBundleName:" +
                 bundle);
         }
-        ++record->ReferenceCount;
+        ++record->referenceCount;
         return false;
     }
     if (bundle.empty() || FindLoader(bundle) || m_Error.contains(bundle)) return false;
@@ -190,8 +190,8 @@ bool AssetBundleManager::LoadAssetBundleInternal(Name bundle, int topMark) {
 bool AssetBundleManager::UnloadAssetBundleInternal(Name bundle) {
     const auto record = FindBundle(bundle);
     if (!record) return false;
-    --record->ReferenceCount;
-    if (!record->IsUnused() || !record->IsAssetLoading) return true;
+    --record->referenceCount;
+    if (!record->IsUnused() || !record->isAssetLoading) return true;
     XLogger::WarningFormat("UnloadAssetBundleInternal AssetLoading {0}", bundle);
     return false;
 }

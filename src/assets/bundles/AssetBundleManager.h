@@ -23,9 +23,9 @@ public:
     using Bundles = engine::OrderedMap<std::string, std::shared_ptr<XAssetBundle>>;
     using Loaders = engine::OrderedMap<std::string, std::shared_ptr<AssetBundleLoader>>;
 
-    static inline engine::Callback<void(XAssetBundle&)> onLoadComplete;
+    static inline engine::Callback<void(XAssetBundle&)> s_OnLoadComplete;
     /// Just before the sweep unloads a bundle.
-    static inline engine::Callback<void(XAssetBundle&)> onUnLoadComplete;
+    static inline engine::Callback<void(XAssetBundle&)> s_OnUnLoadComplete;
 
     /// The asset manager sets them, and again whenever its options change. Loads that are under
     /// way keep the ones that they were made with.

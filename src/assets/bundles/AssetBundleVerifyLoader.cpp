@@ -11,24 +11,24 @@
 namespace xgame::AssetManagement {
 
 void AssetBundleVerifyLoader::Describe(engine::TypeBuilder<AssetBundleVerifyLoader>& type) {
-    type.Field<&AssetBundleNames>("AssetBundleNames")
-        .Property<&AssetBundeList>("AssetBundeList")
+    type.Field<&s_AssetBundleNames>("AssetBundleNames")
+        .Property<&s_AssetBundleList>("AssetBundeList")
         .Function<&VerifyAssetInit>("VerifyAssetInit")
         .Function<&VerifyAssetLoad>("VerifyAssetLoad(image, imageName)")
         .Function<&ClearVerifyAsset>("ClearVerifyAsset");
 }
 
 void AssetBundleVerifyLoader::VerifyAssetInit() {
-    AssetBundeList.clear();
-    for (const std::string& name : AssetBundleNames) {
+    s_AssetBundleList.clear();
+    for (const std::string& name : s_AssetBundleNames) {
         const std::string path = AssetDefine::GetStreamingAssetsPath() + "/" + name;
         if (!engine::FileExists(path)) continue;
-        if (const auto bundle = engine::Bundle::OpenFile(path)) AssetBundeList.push_back(bundle);
+        if (const auto bundle = engine::Bundle::OpenFile(path)) s_AssetBundleList.push_back(bundle);
     }
 }
 
 bool AssetBundleVerifyLoader::VerifyAssetLoad(engine::Image& image, const std::string& imageName) {
-    for (const auto& bundle : AssetBundeList) {
+    for (const auto& bundle : s_AssetBundleList) {
         if (!bundle) continue;
         for (const std::string& name : bundle->GetAssetNames()) {
             if (name != imageName && engine::WithoutExtension(name) != imageName) continue;
@@ -43,7 +43,7 @@ bool AssetBundleVerifyLoader::VerifyAssetLoad(engine::Image& image, const std::s
 }
 
 void AssetBundleVerifyLoader::ClearVerifyAsset() {
-    for (const auto& bundle : std::exchange(AssetBundeList, {})) {
+    for (const auto& bundle : std::exchange(s_AssetBundleList, {})) {
         if (bundle) bundle->Unload(false);
     }
 }

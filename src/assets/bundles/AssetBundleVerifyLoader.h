@@ -27,10 +27,10 @@ public:
     static void ClearVerifyAsset();
 
     /// Paths from the top of the shipped files.
-    static inline std::vector<std::string> AssetBundleNames;
+    static inline std::vector<std::string> s_AssetBundleNames;
 
 private:
-    static inline std::vector<engine::Ref<engine::Bundle>> AssetBundeList;
+    static inline std::vector<engine::Ref<engine::Bundle>> s_AssetBundleList;
 };
 
 }  // namespace xgame::AssetManagement

@@ -6,19 +6,19 @@
 namespace xgame::AssetManagement {
 
 void XAssetBundle::Describe(engine::TypeBuilder<XAssetBundle>& type) {
-    type.Property<&XAssetBundle::Bundle>("Bundle")
-        .Property<&XAssetBundle::BundleName>("BundleName")
-        .Property<&XAssetBundle::ReferenceCount>("ReferenceCount")
-        .Property<&XAssetBundle::RawReferenceCount>("RawReferenceCount")
-        .Field<&XAssetBundle::DestoryTime>("DestoryTime")
-        .Property<&XAssetBundle::BeginDestoryTime>("BeginDestoryTime")
-        .Property<&XAssetBundle::IsAssetLoading>("IsAssetLoading");
+    type.Property<&XAssetBundle::bundle>("Bundle")
+        .Property<&XAssetBundle::bundleName>("BundleName")
+        .Property<&XAssetBundle::referenceCount>("ReferenceCount")
+        .Property<&XAssetBundle::rawReferenceCount>("RawReferenceCount")
+        .Field<&XAssetBundle::destroyTime>("DestoryTime")
+        .Property<&XAssetBundle::beginDestroyTime>("BeginDestoryTime")
+        .Property<&XAssetBundle::isAssetLoading>("IsAssetLoading");
 }
 
 void XAssetBundle::UnLoad() {
-    if (const auto bundle = std::exchange(Bundle, nullptr)) bundle->Unload(false);
-    BundleName.clear();
-    ReferenceCount = 1;
+    if (const auto open = std::exchange(bundle, nullptr)) open->Unload(false);
+    bundleName.clear();
+    referenceCount = 1;
 }
 
 }  // namespace xgame::AssetManagement

@@ -21,21 +21,21 @@ struct XAssetBundle : engine::SharedObject {
 
     /// Closes the bundle; the objects that came from it live on.
     void UnLoad();
-    bool StaysLoaded() const { return DestoryTime == kStaysLoaded; }
+    bool StaysLoaded() const { return destroyTime == kStaysLoaded; }
     bool IsUnused() const {
-        return ReferenceCount <= 0 && RawReferenceCount <= 0 && !StaysLoaded();
+        return referenceCount <= 0 && rawReferenceCount <= 0 && !StaysLoaded();
     }
 
-    engine::Ref<engine::Bundle> Bundle;
-    std::string BundleName;
+    engine::Ref<engine::Bundle> bundle;
+    std::string bundleName;
     /// Loads and dependent bundles. It may go below 0.
-    int ReferenceCount = 1;
+    int referenceCount = 1;
     /// Objects that the asset cache has handed out.
-    int RawReferenceCount = 0;
-    int DestoryTime = 20;
-    int BeginDestoryTime = -1;
-    bool IsAssetLoading = false;
-    float FreezingTime = 0;
+    int rawReferenceCount = 0;
+    int destroyTime = 20;
+    int beginDestroyTime = -1;
+    bool isAssetLoading = false;
+    float freezingTime = 0;
 };
 
 }  // namespace xgame::AssetManagement

@@ -5,8 +5,7 @@
 namespace xgame {
 
 void AssetManifest::AssetInfo::Describe(engine::TypeBuilder<AssetInfo>& type) {
-    type.Stored<&AssetInfo::m_AssetName>("m_AssetName")
-        .Stored<&AssetInfo::m_AssetPath>("m_AssetPath");
+    type.Stored<&AssetInfo::assetName>("m_AssetName").Stored<&AssetInfo::assetPath>("m_AssetPath");
 }
 
 void AssetManifest::Describe(engine::TypeBuilder<AssetManifest>& type) {
@@ -27,8 +26,7 @@ void AssetManifest::Clear() {
 }
 
 void AssetManifest::BuildMap() {
-    for (const AssetInfo& info : m_AssetList)
-        m_AssetMap.emplace(info.m_AssetName, info.m_AssetPath);
+    for (const AssetInfo& info : m_AssetList) m_AssetMap.emplace(info.assetName, info.assetPath);
 }
 
 }  // namespace xgame

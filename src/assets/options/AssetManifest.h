@@ -15,8 +15,8 @@ public:
     struct AssetInfo {
         static void Describe(engine::TypeBuilder<AssetInfo>& type);
 
-        std::string m_AssetName;
-        std::string m_AssetPath;
+        std::string assetName;
+        std::string assetPath;
     };
 
     static void Describe(engine::TypeBuilder<AssetManifest>& type);

@@ -95,7 +95,7 @@ std::string GameLoaderOptions::GetAssetBundleMd5(const std::string& bundle) cons
 
 bool GameLoaderOptions::GetAssetBundleIsBuildin(const std::string& bundle) const {
     const auto* current = EntryIn(XAssetsFiles::s_CurrentAssets, bundle);
-    const auto* shipped = EntryIn(XAssetsFiles::s_BuildingtAssets, bundle);
+    const auto* shipped = EntryIn(XAssetsFiles::s_BuildinAssets, bundle);
     return current && shipped && current->Has(XAssetsFiles::BUILDING) &&
            shipped->Has(XAssetsFiles::BUILDING) && current->md5 == shipped->md5;
 }

@@ -26,8 +26,8 @@ void Discard(const Ref<SceneNode>& node) {
 }  // namespace
 
 void SceneNodePool::SceneNodeInfo::Describe(engine::TypeBuilder<SceneNodeInfo>& type) {
-    type.Property<&SceneNodeInfo::p_SceneNode>("p_SceneNode")
-        .Property<&SceneNodeInfo::p_ReleaseTime>("p_ReleaseTime");
+    type.Property<&SceneNodeInfo::sceneNode>("p_SceneNode")
+        .Property<&SceneNodeInfo::releaseTime>("p_ReleaseTime");
 }
 
 void SceneNodePool::Describe(engine::TypeBuilder<SceneNodePool>& type) {
@@ -50,7 +50,7 @@ Ref<SceneNode> SceneNodePool::Get(const std::string& name, bool isCreate) {
     if (const auto entry = m_PoolMap.find(name); entry != m_PoolMap.end()) {
         // Someone may have destroyed a node while it was parked.
         for (Queue& queue = *entry->second; !node && !queue.empty(); queue.erase(queue.begin())) {
-            node = queue.front().p_SceneNode;
+            node = queue.front().sceneNode;
         }
         Tidy(entry);
     }
@@ -82,8 +82,7 @@ void SceneNodePool::DestroyParkedBefore(double time) {
     for (auto entry = m_PoolMap.begin(); entry != m_PoolMap.end(); entry = Tidy(entry)) {
         Queue& queue = *entry->second;
         auto kept = queue.begin();
-        for (; kept != queue.end() && kept->p_ReleaseTime < time; ++kept)
-            Discard(kept->p_SceneNode);
+        for (; kept != queue.end() && kept->releaseTime < time; ++kept) Discard(kept->sceneNode);
         queue.erase(queue.begin(), kept);
     }
 }

@@ -15,8 +15,8 @@ public:
     struct SceneNodeInfo {
         static void Describe(engine::TypeBuilder<SceneNodeInfo>& type);
 
-        engine::Ref<engine::SceneNode> p_SceneNode;
-        double p_ReleaseTime = 0;
+        engine::Ref<engine::SceneNode> sceneNode;
+        double releaseTime = 0;
     };
     /// The oldest first.
     using Queue = std::vector<SceneNodeInfo>;

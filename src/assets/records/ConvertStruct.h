@@ -14,10 +14,10 @@ struct ConvertStruct {
 
     /// By `t_path`. Short rows are skipped; a repeated one is logged, and the first holds.
     static Table ParseTable(std::string_view text);
-    std::string ToRow() const { return t_path + "|" + c_path + "|" + md5 + "\n"; }
+    std::string ToRow() const { return tPath + "|" + cPath + "|" + md5 + "\n"; }
 
-    std::string t_path;
-    std::string c_path;
+    std::string tPath;
+    std::string cPath;
     std::string md5;
 };
 

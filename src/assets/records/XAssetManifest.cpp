@@ -33,8 +33,8 @@ int IndexIn(const XAssetManifest::Indices& indices, const std::string& name) {
 }  // namespace
 
 void XAssetManifest::AssetBundleInfo::Describe(engine::TypeBuilder<AssetBundleInfo>& type) {
-    type.Stored<&AssetBundleInfo::m_AssetBundleCrc>("m_AssetBundleCrc")
-        .Stored<&AssetBundleInfo::m_AssetBundleDependencies>("m_AssetBundleDependencies");
+    type.Stored<&AssetBundleInfo::assetBundleCrc>("m_AssetBundleCrc")
+        .Stored<&AssetBundleInfo::assetBundleDependencies>("m_AssetBundleDependencies");
 }
 
 void XAssetManifest::Describe(engine::TypeBuilder<XAssetManifest>& type) {
@@ -72,7 +72,7 @@ std::string XAssetManifest::GetAssetBundleNameAtAssetName(const std::string& ass
 
 XAssetManifest::Names XAssetManifest::GetAllDependencies(const std::string& bundleName) const {
     const AssetBundleInfo* info = FindInfo(bundleName);
-    return info ? GetAssetNameAtIdx(info->m_AssetBundleDependencies) : Names();
+    return info ? GetAssetNameAtIdx(info->assetBundleDependencies) : Names();
 }
 
 bool XAssetManifest::ContainsAsset(const std::string& assetName) const {
@@ -81,7 +81,7 @@ bool XAssetManifest::ContainsAsset(const std::string& assetName) const {
 
 std::uint32_t XAssetManifest::GetAssetBundleCrc(const std::string& bundleName) const {
     const AssetBundleInfo* info = FindInfo(bundleName);
-    return info ? info->m_AssetBundleCrc : 0;
+    return info ? info->assetBundleCrc : 0;
 }
 
 void XAssetManifest::AddBundle(std::string name, AssetBundleInfo info, const Names& assetNames) {

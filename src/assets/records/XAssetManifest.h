@@ -18,9 +18,9 @@ public:
     struct AssetBundleInfo {
         static void Describe(engine::TypeBuilder<AssetBundleInfo>& type);
 
-        std::uint32_t m_AssetBundleCrc = 0;
+        std::uint32_t assetBundleCrc = 0;
         /// The indices of all the bundles that it needs, directly or through others.
-        std::vector<std::int32_t> m_AssetBundleDependencies;
+        std::vector<std::int32_t> assetBundleDependencies;
     };
     using Names = std::vector<std::string>;
     using Indices = engine::OrderedMap<std::string, int>;

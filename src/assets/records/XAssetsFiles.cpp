@@ -17,12 +17,12 @@ void XAssetsFiles::FileStruct::Describe(engine::TypeBuilder<FileStruct>& type) {
 }
 
 void XAssetsFiles::Describe(engine::TypeBuilder<XAssetsFiles>& type) {
-    type.StoredField<&XAssetsFiles::p_FileCount>("p_FileCount")
-        .Stored<&XAssetsFiles::p_AllFiles>("p_AllFiles")
+    type.StoredField<&XAssetsFiles::fileCount>("p_FileCount")
+        .Stored<&XAssetsFiles::allFiles>("p_AllFiles")
         .AfterRead<&XAssetsFiles::IndexFiles>()
-        .Property<&XAssetsFiles::p_AllFiles>("p_AllFiles")
+        .Property<&XAssetsFiles::allFiles>("p_AllFiles")
         .Property<&XAssetsFiles::allFilesMap>("allFilesMap")
-        .Field<&s_BuildingtAssets>("s_BuildingtAssets")
+        .Field<&s_BuildinAssets>("s_BuildingtAssets")
         .Field<&s_CurrentAssets>("s_CurrentAssets")
         .Field<&s_CurrentVersion>("s_CurrentVersion");
 }
@@ -32,7 +32,7 @@ std::shared_ptr<XAssetsFiles> XAssetsFiles::Decode(std::string_view json) {
 }
 
 std::string XAssetsFiles::Encode() {
-    p_FileCount = static_cast<std::int32_t>(p_AllFiles.size());
+    fileCount = static_cast<std::int32_t>(allFiles.size());
     return engine::ToJson(*this);
 }
 
@@ -55,8 +55,8 @@ void XAssetsFiles::CheckBounds(const FileStruct& file, std::size_t index) {
 
 void XAssetsFiles::IndexFiles() {
     allFilesMap.clear();
-    allFilesMap.reserve(p_AllFiles.size());
-    for (const auto& file : p_AllFiles) {
+    allFilesMap.reserve(allFiles.size());
+    for (const auto& file : allFiles) {
         if (file) CheckBounds(*file, allFilesMap.size());
         if (!file || !engine::IsSafeRelativePath(file->path)) {
             throw std::runtime_error("unsafe path in the file list: " + (file ? file->path : ""));

@@ -57,13 +57,13 @@ public:
     const FileStruct* Find(const std::string& path) const;
 
     /// The list that was shipped.
-    static inline std::shared_ptr<XAssetsFiles> s_BuildingtAssets;
+    static inline std::shared_ptr<XAssetsFiles> s_BuildinAssets;
     /// The list and the version in force.
     static inline std::shared_ptr<XAssetsFiles> s_CurrentAssets;
     static inline std::shared_ptr<XVersionFile> s_CurrentVersion;
 
-    std::int32_t p_FileCount = 0;
-    Files p_AllFiles;
+    std::int32_t fileCount = 0;
+    Files allFiles;
     std::unordered_map<std::string, std::shared_ptr<FileStruct>> allFilesMap;
 
 private:

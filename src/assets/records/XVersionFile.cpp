@@ -11,10 +11,10 @@ void XVersionFile::VersionStruct::Describe(engine::TypeBuilder<VersionStruct>& t
 }
 
 void XVersionFile::Describe(engine::TypeBuilder<XVersionFile>& type) {
-    type.StoredField<&XVersionFile::p_DevVersion>("p_DevVersion")
-        .StoredField<&XVersionFile::p_ArtVersion>("p_ArtVersion")
-        .StoredField<&XVersionFile::p_files_md5>("p_files_md5")
-        .StoredField<&XVersionFile::p_manifest_md5>("p_manifest_md5")
+    type.StoredField<&XVersionFile::devVersion>("p_DevVersion")
+        .StoredField<&XVersionFile::artVersion>("p_ArtVersion")
+        .StoredField<&XVersionFile::filesMd5>("p_files_md5")
+        .StoredField<&XVersionFile::manifestMd5>("p_manifest_md5")
         .AfterRead<&XVersionFile::CheckBounds>();
 }
 
@@ -22,12 +22,12 @@ void XVersionFile::CheckBounds() const {
     using RecordLimits::Check;
     using RecordLimits::kShortText;
     for (const auto& [name, line] :
-         {std::pair{"p_DevVersion", &p_DevVersion}, std::pair{"p_ArtVersion", &p_ArtVersion}}) {
+         {std::pair{"p_DevVersion", &devVersion}, std::pair{"p_ArtVersion", &artVersion}}) {
         Check(kFileName, std::string(name) + ".svnVer", line->svnVer, kShortText);
         Check(kFileName, std::string(name) + ".buildDate", line->buildDate, kShortText);
     }
-    Check(kFileName, "p_files_md5", p_files_md5, kShortText);
-    Check(kFileName, "p_manifest_md5", p_manifest_md5, kShortText);
+    Check(kFileName, "p_files_md5", filesMd5, kShortText);
+    Check(kFileName, "p_manifest_md5", manifestMd5, kShortText);
 }
 
 }  // namespace xgame

@@ -21,10 +21,10 @@ struct XVersionFile : engine::SharedObject {
 
     static void Describe(engine::TypeBuilder<XVersionFile>& type);
 
-    VersionStruct p_DevVersion;
-    VersionStruct p_ArtVersion;
-    std::string p_files_md5;
-    std::string p_manifest_md5;
+    VersionStruct devVersion;
+    VersionStruct artVersion;
+    std::string filesMd5;
+    std::string manifestMd5;
 
 private:
     /// Throws on a text beyond its bound.

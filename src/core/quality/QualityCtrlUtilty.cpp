@@ -46,7 +46,7 @@ void QualityCtrlUtilty::MyEffectCtrl(SceneNode& obj) {
     const int level = QualityManager::GetCurrentLevelInt();
     if (auto* visible = obj.GetComponentInChildren<XEffectVisible>()) {
         visible->entityType = kLocalPlayer;
-        visible->UpdateQaulity(level);
+        visible->UpdateQuality(level);
     }
     auto& agent = obj.GetOrAddComponent<ETQualityAgent>();
     agent.belongType = kLocalPlayer;
@@ -60,7 +60,7 @@ void QualityCtrlUtilty::CGEffectQualityCtrl(SceneNode& cgObj) {
     const int level = QualityManager::GetCurrentLevelInt();
     if (auto* visible = effect->GetComponentInChildren<XEffectVisible>(true)) {
         visible->entityType = kLocalPlayer;
-        visible->UpdateQaulity(level);
+        visible->UpdateQuality(level);
     }
     auto& agent = effect->GetOrAddComponent<ETQualityAgent>();
     agent.isCgStory = true;
@@ -93,7 +93,7 @@ void QualityCtrlUtilty::AvatarEffectQualityCtrl(const QualityAvatar& xAvatar, in
     if (ctrlParticle) targetobj->SetActive(true);
     if (auto* visible = targetobj->GetComponentInChildren<XEffectVisible>(true)) {
         visible->entityType = entityType;
-        visible->UpdateAvatarQaulity(level);
+        visible->UpdateAvatarQuality(level);
     } else if (!ctrlParticle) {
         return;
     }

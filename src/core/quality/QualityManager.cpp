@@ -30,13 +30,13 @@ void QualityManager::Describe(engine::TypeBuilder<QualityManager>& type) {
     using Q = QualityManager;
     using enum QualityLevel;
     type.Property<&Q::CACHEKEY>("CACHEKEY")
-        .Property<&Q::CACHEKEY_CUSTOM>("CACHEKEY_CUSTOM")
+        .Property<&Q::kCacheKeyCustom>("CACHEKEY_CUSTOM")
         .Property<&Q::GetCurrentLevel>("currentLevel")
         .Property<&Q::GetLastLevel>("lastLevel")
         .Property<&Q::GetCurrentLevelInt>("currentLevelInt")
         .Property<&Q::GetLastLevelInt>("lastLevelInt")
         .Property<&Q::GetQualityMap>("qualityMap")
-        .Field<&Q::onChange>("onChange")
+        .Field<&Q::s_OnChange>("onChange")
         .Function<&Q::LoadSaveQuality>("LoadSaveQuality")
         // Lua's enumerations are integers, so the integer form serves both.
         .Function<static_cast<void (*)(int, bool, bool)>(&Q::SetQuality)>(
@@ -47,8 +47,8 @@ void QualityManager::Describe(engine::TypeBuilder<QualityManager>& type) {
 }
 
 QualityManager::Levels& QualityManager::State() {
-    static Levels levels;
-    return levels;
+    static Levels s_Levels;
+    return s_Levels;
 }
 
 QualityManager::Levels& QualityManager::Loaded() {
@@ -75,7 +75,7 @@ void QualityManager::LoadSaveQuality() {
     const int stored = LocalCacheUtility::GetInt(std::string(CACHEKEY));
     levels.current = stored == 0 ? QualityLevel::Low : static_cast<QualityLevel>(stored);
 
-    const std::string key(CACHEKEY_CUSTOM);
+    const std::string key(kCacheKeyCustom);
     if (!LocalCacheUtility::HasKey(key)) return;
     const std::string text = LocalCacheUtility::GetString(key);
     if (text.empty()) return;
@@ -125,14 +125,14 @@ void QualityManager::SaveCustomQuality() {
     if (!custom) return;
     CustomSerializeList record;
     for (const auto& [name, level] : *custom) record.list.push_back({name, level});
-    LocalCacheUtility::SaveString(std::string(CACHEKEY_CUSTOM), engine::ToJson(record));
+    LocalCacheUtility::SaveString(std::string(kCacheKeyCustom), engine::ToJson(record));
 }
 
 void QualityManager::Announce() {
     // The callback walks the subscribers as they were when it began, and holds each one while it
     // runs, so that they may unsubscribe, add others or change the level.
     const Levels& levels = State();
-    onChange(levels.last, levels.current);
+    s_OnChange(levels.last, levels.current);
 }
 
 }  // namespace xgame

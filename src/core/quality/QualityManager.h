@@ -47,7 +47,7 @@ public:
     /// The stored setting of the current level, an integer.
     static constexpr std::string_view CACHEKEY = "QualityManager.currentLevel";
     /// The stored setting of the custom levels, a JSON text.
-    static constexpr std::string_view CACHEKEY_CUSTOM = "QualityManager.customLevels";
+    static constexpr std::string_view kCacheKeyCustom = "QualityManager.customLevels";
 
     static void Describe(engine::TypeBuilder<QualityManager>& type);
 
@@ -60,7 +60,7 @@ public:
 
     /// Raised with (last, current) after the level or a custom level changes. Assigning replaces
     /// every subscriber; a subscriber may unsubscribe or add others while it runs.
-    static inline engine::Callback<void(QualityLevel last, QualityLevel current)> onChange;
+    static inline engine::Callback<void(QualityLevel last, QualityLevel current)> s_OnChange;
 
     /// Reads the stored level (a missing or 0 one counts as `Low`) and the stored custom levels,
     /// without raising `onChange`. Runs by itself the first time the level is asked for.

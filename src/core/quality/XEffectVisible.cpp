@@ -24,43 +24,43 @@ void VSTransform::Describe(engine::TypeBuilder<VSTransform>& type) {
 
 void XEffectVisible::Describe(engine::TypeBuilder<XEffectVisible>& type) {
     using V = XEffectVisible;
-    type.Stored<&V::Shigh_nodes>("Shigh_nodes")
-        .Stored<&V::High_nodes>("High_nodes")
-        .Stored<&V::Middle_nodes>("Middle_nodes")
-        .Stored<&V::Low_nodes>("Low_nodes")
-        .Stored<&V::Slow_nodes>("Slow_nodes")
+    type.Stored<&V::shighNodes>("Shigh_nodes")
+        .Stored<&V::highNodes>("High_nodes")
+        .Stored<&V::middleNodes>("Middle_nodes")
+        .Stored<&V::lowNodes>("Low_nodes")
+        .Stored<&V::slowNodes>("Slow_nodes")
         .Stored<&V::entityType>("entityType")
         .Stored<&V::curQuaLevel>("curQuaLevel");
 }
 
-void XEffectVisible::UpdateQaulity(int curQulv) {
-    if (curQulv == curQuaLevel) return;
-    ApplyTiers(curQulv, {curQulv > 4, curQulv > 3, curQulv > 2, curQulv > 1, true});
+void XEffectVisible::UpdateQuality(int level) {
+    if (level == curQuaLevel) return;
+    ApplyTiers(level, {level > 4, level > 3, level > 2, level > 1, true});
 }
 
-void XEffectVisible::UpdateAvatarQaulity(int curQulv) {
-    ApplyTiers(curQulv, {curQulv > 2, curQulv > 2, curQulv > 1, curQulv > 0, true});
+void XEffectVisible::UpdateAvatarQuality(int level) {
+    ApplyTiers(level, {level > 2, level > 2, level > 1, level > 0, true});
 }
 
 void XEffectVisible::ApplyTiers(int level, const bool (&visible)[5]) {
     curQuaLevel = level;
-    VisibleNodes(Shigh_nodes, visible[0], level);
-    VisibleNodes(High_nodes, visible[1], level);
-    VisibleNodes(Middle_nodes, visible[2], level);
-    VisibleNodes(Low_nodes, visible[3], level);
-    VisibleNodes(Slow_nodes, visible[4], level);
+    VisibleNodes(shighNodes, visible[0], level);
+    VisibleNodes(highNodes, visible[1], level);
+    VisibleNodes(middleNodes, visible[2], level);
+    VisibleNodes(lowNodes, visible[3], level);
+    VisibleNodes(slowNodes, visible[4], level);
 }
 
-void XEffectVisible::VisibleNodes(std::vector<VSTransform>& nodes, bool svisible, int cuQulv) {
+void XEffectVisible::VisibleNodes(std::vector<VSTransform>& nodes, bool visible, int level) {
     // By index: activating a node runs its components' steps.
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         VSTransform& entry = nodes[i];
         if (!entry.transform) continue;
         const bool show =
-            entityType == kShowsAll || (entityType != kHidesAll && svisible && !entry.hideScene);
+            entityType == kShowsAll || (entityType != kHidesAll && visible && !entry.hideScene);
         if (!show) {
-            Hide(entry, cuQulv);
-        } else if (entry.iHideLv > cuQulv) {
+            Hide(entry, level);
+        } else if (entry.iHideLv > level) {
             // The node was hidden at a richer level than this one: the tiers overlap.
             engine::LogInfo(entry.transform->GetNode().GetName() + " 挂件重复 !");
             return;

@@ -32,18 +32,18 @@ public:
 
     /// Shigh nodes above 4, High above 3, Middle above 2, Low above 1, SLow always. Nothing
     /// happens when the level is the last one applied.
-    void UpdateQaulity(int curQulv);
+    void UpdateQuality(int level);
     /// The avatars' scale, 0 to 3: Shigh and High above 2, Middle above 1, Low above 0, SLow
     /// always. Applies each time.
-    void UpdateAvatarQaulity(int curQulv);
+    void UpdateAvatarQuality(int level);
     /// Shows or hides one tier, as `entityType` and each node's `hideScene` allow.
-    void VisibleNodes(std::vector<VSTransform>& nodes, bool svisible, int cuQulv);
+    void VisibleNodes(std::vector<VSTransform>& nodes, bool visible, int level);
 
-    std::vector<VSTransform> Shigh_nodes;
-    std::vector<VSTransform> High_nodes;
-    std::vector<VSTransform> Middle_nodes;
-    std::vector<VSTransform> Low_nodes;
-    std::vector<VSTransform> Slow_nodes;
+    std::vector<VSTransform> shighNodes;
+    std::vector<VSTransform> highNodes;
+    std::vector<VSTransform> middleNodes;
+    std::vector<VSTransform> lowNodes;
+    std::vector<VSTransform> slowNodes;
     /// Set by the caller before each update: -1 shows every node, -2 hides every node, and any
     /// other value applies the tiers and `hideScene`.
     int entityType = -1;

@@ -18,8 +18,8 @@ namespace {
 constexpr float kMaxSpeed = 1000;
 
 const std::string& NoName() {
-    static const std::string none;
-    return none;
+    static const std::string kNone;
+    return kNone;
 }
 
 bool IsMet(const AnimatorCondition& condition, double value) {

@@ -119,15 +119,15 @@ public:
             inWorld ? result.m_hitNormalLocal
                     : object.getWorldTransform().getBasis() * result.m_hitNormalLocal;
         m_collisionObject = &object;
-        const btVector3 point = m_From.lerp(m_To, result.m_hitFraction);
+        const btVector3 point = from.lerp(to, result.m_hitFraction);
         m_closestHitFraction = std::min(
             m_closestHitFraction,
             m_Hits.Offer(result.m_hitFraction, point, normal, ColliderBody::OwnerOf(object)));
         return m_closestHitFraction;
     }
 
-    btVector3 m_From;
-    btVector3 m_To;
+    btVector3 from;
+    btVector3 to;
 
 private:
     Hits& m_Hits;

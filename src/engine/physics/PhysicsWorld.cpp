@@ -125,8 +125,8 @@ int PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, 
     if (!line || hits.empty()) return 0;
     HitSlots slots(hits, line->length);
     RayHits<HitSlots> callback(slots, layerMask);
-    callback.m_From = line->from;
-    callback.m_To = line->to;
+    callback.from = line->from;
+    callback.to = line->to;
     m_Bullet->world.rayTest(line->from, line->to, callback);
     return slots.GetCount();
 }
@@ -140,8 +140,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     if (!line) return {};
     HitList list(line->length);
     RayHits<HitList> callback(list, layerMask);
-    callback.m_From = line->from;
-    callback.m_To = line->to;
+    callback.from = line->from;
+    callback.to = line->to;
     m_Bullet->world.rayTest(line->from, line->to, callback);
     return list.Take();
 }

@@ -6,7 +6,7 @@
 namespace engine {
 
 void Lighting::Describe(TypeBuilder<Lighting>& type) {
-    type.Field<&Lighting::ambientColor>("ambientColor")
+    type.Field<&Lighting::s_AmbientColor>("ambientColor")
         .Property<&Lighting::GetLightmaps, &Lighting::SetLightmaps>("lightmaps");
 }
 

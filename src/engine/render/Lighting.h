@@ -20,7 +20,7 @@ struct Lighting {
     static const Lightmaps& GetLightmaps() { return Held(); }
     static void SetLightmaps(const Lightmaps& lightmaps) { Held() = lightmaps; }
 
-    static inline Color ambientColor = Color(0.2f, 0.2f, 0.2f, 1);
+    static inline Color s_AmbientColor = Color(0.2f, 0.2f, 0.2f, 1);
 
 private:
     static Lightmaps& Held();

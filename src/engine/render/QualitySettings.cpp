@@ -16,18 +16,18 @@ float ClampScale(float scale) {
 }  // namespace
 
 void QualitySettings::Describe(TypeBuilder<QualitySettings>& type) {
-    type.Field<&QualitySettings::antiAliasing>("antiAliasing")
-        .Field<&QualitySettings::shadows>("shadows")
-        .Field<&QualitySettings::shadowResolution>("shadowResolution")
-        .Field<&QualitySettings::lodBias>("lodBias")
-        .Field<&QualitySettings::widthScaleFactor>("widthScaleFactor")
-        .Field<&QualitySettings::heightScaleFactor>("heightScaleFactor")
+    type.Field<&QualitySettings::s_AntiAliasing>("antiAliasing")
+        .Field<&QualitySettings::s_Shadows>("shadows")
+        .Field<&QualitySettings::s_ShadowResolution>("shadowResolution")
+        .Field<&QualitySettings::s_LodBias>("lodBias")
+        .Field<&QualitySettings::s_WidthScaleFactor>("widthScaleFactor")
+        .Field<&QualitySettings::s_HeightScaleFactor>("heightScaleFactor")
         .Function<&QualitySettings::ResizeBuffers>("ResizeBuffers(widthScale, heightScale)");
 }
 
 void QualitySettings::ResizeBuffers(float widthScale, float heightScale) {
-    widthScaleFactor = ClampScale(widthScale);
-    heightScaleFactor = ClampScale(heightScale);
+    s_WidthScaleFactor = ClampScale(widthScale);
+    s_HeightScaleFactor = ClampScale(heightScale);
 }
 
 }  // namespace engine

@@ -16,12 +16,12 @@ struct QualitySettings {
     /// Clamped to 0.01 to 1, as the size of the buffers that dynamic resolution would scale.
     static void ResizeBuffers(float widthScale, float heightScale);
 
-    static inline int antiAliasing = 0;
-    static inline ShadowQuality shadows = ShadowQuality::Disable;
-    static inline ShadowResolution shadowResolution = ShadowResolution::Medium;
-    static inline float lodBias = 1;
-    static inline float widthScaleFactor = 1;
-    static inline float heightScaleFactor = 1;
+    static inline int s_AntiAliasing = 0;
+    static inline ShadowQuality s_Shadows = ShadowQuality::Disable;
+    static inline ShadowResolution s_ShadowResolution = ShadowResolution::Medium;
+    static inline float s_LodBias = 1;
+    static inline float s_WidthScaleFactor = 1;
+    static inline float s_HeightScaleFactor = 1;
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@ void SceneLighting::Apply() const {
     Fog::s_Color = fogColor;
     Fog::s_StartDistance = fogStartDistance;
     Fog::s_EndDistance = fogEndDistance;
-    Lighting::ambientColor = ambientColor;
+    Lighting::s_AmbientColor = ambientColor;
     Lighting::SetLightmaps(lightmaps);
 }
 

@@ -29,8 +29,8 @@ void CheckRange(std::string_view bytes, int64_t offset, int64_t size) {
 void ByteStream::Describe(engine::TypeBuilder<ByteStream>& type) {
     using FromBytes = void (ByteStream::*)(std::string_view, uint32_t, uint32_t);
     using FromStream = void (ByteStream::*)(const ByteStream&, uint32_t, uint32_t);
-    type.Constructor<int>("capacity", BUFFER_MAX)
-        .Property<&BUFFER_MAX>("BUFFER_MAX")
+    type.Constructor<int>("capacity", kBufferMax)
+        .Property<&kBufferMax>("BUFFER_MAX")
         .Property<&ByteStream::GetReadPos, &ByteStream::SetReadPos>("readpos")
         .Property<&ByteStream::GetWritePos, &ByteStream::SetWritePos>("writepos")
         .Property<&ByteStream::GetStorage>("buffer")
@@ -108,7 +108,7 @@ void ByteStream::Mask(int start, std::string_view key) {
 
 void ByteStream::Clear() {
     m_Readpos = m_Writepos = 0;
-    if (m_Buffer.size() > BUFFER_MAX) std::string(BUFFER_MAX, '\0').swap(m_Buffer);
+    if (m_Buffer.size() > kBufferMax) std::string(kBufferMax, '\0').swap(m_Buffer);
 }
 
 std::string ByteStream::ToString() const {

@@ -17,14 +17,14 @@ namespace xgame {
 class ByteStream : public engine::SharedObject {
 public:
     /// The usual capacity, which `Clear` falls back to.
-    static constexpr int BUFFER_MAX = 5840;
+    static constexpr int kBufferMax = 5840;
     static constexpr int kMaxCapacity = 128 << 20;
     /// The first byte of a size that is too large for one byte. An int32 follows.
     static constexpr uint8_t kLongSizeMark = 0xFF;
 
     static void Describe(engine::TypeBuilder<ByteStream>& type);
 
-    explicit ByteStream(int capacity = BUFFER_MAX);
+    explicit ByteStream(int capacity = kBufferMax);
 
     int GetReadPos() const { return m_Readpos; }
     void SetReadPos(int64_t position) { m_Readpos = CheckedPosition(position); }

@@ -21,7 +21,7 @@ void RegisterGameProtocolTypes(engine::TypeRegistry& types) {
                                     {{"CONNECT", CONNECT},
                                      {"DISCONNECTED", DISCONNECTED},
                                      {"ERROR", ERROR},
-                                     {"__DISCONNECTEINTERNAL", __DISCONNECTEINTERNAL}});
+                                     {"__DISCONNECTEINTERNAL", DisconnectInternal}});
     types.Add<NetworkEventData>("NetworkEventData");
     types.Add<NetworkEvent>("NetworkEvent");
     types.Add<TcpSocket>("TcpSocket");

@@ -137,7 +137,7 @@ bool MessageReader::DeliverMessage(const Extent& message) {
 }
 
 void MessageReader::DeliverPush(const Extent& message) {
-    if (NetworkProfiler::Enabled) ProfilePush(message);
+    if (NetworkProfiler::s_Enabled) ProfilePush(message);
     Deliver(m_Sink, [this](MessageSink& sink) { sink.OnPush(m_ByteStream); });
     // Handlers may leave a push's last byte unread.
     const int position = m_ByteStream->GetReadPos();
@@ -146,7 +146,7 @@ void MessageReader::DeliverPush(const Extent& message) {
             "MessageReader::OnMessages() 下推消息序列化异常 msgId={0} msgSize={1} handleSize={2}",
             m_MessageId, message.Size(), position - message.start);
     }
-    if (NetworkProfiler::Enabled) NetworkProfiler::EndProfilerCall(m_MessageId);
+    if (NetworkProfiler::s_Enabled) NetworkProfiler::EndProfilerCall(m_MessageId);
 }
 
 void MessageReader::DeliverReply(const Extent& message) {

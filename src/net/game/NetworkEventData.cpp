@@ -5,11 +5,11 @@
 namespace xgame {
 
 void NetworkEventData::Describe(engine::TypeBuilder<NetworkEventData>& type) {
-    constexpr auto setError = [](NetworkEventData& data, std::optional<std::string> reason) {
+    constexpr auto kSetError = [](NetworkEventData& data, std::optional<std::string> reason) {
         data.error = reason.value_or("");
     };
     type.Constructor<>()
-        .Property<&NetworkEventData::error, setError>("error")
+        .Property<&NetworkEventData::error, kSetError>("error")
         .Method<&NetworkEventData::ToString>("ToString")
         .Method<&NetworkEventData::ToString>("__tostring");
 }

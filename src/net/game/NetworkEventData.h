@@ -9,7 +9,7 @@ namespace xgame {
 
 /// Nothing raises `ERROR`: a failed connect is a `CONNECT` with an error. The last is how a
 /// connection's threads and reader ask it to close, which then raises `DISCONNECTED`.
-enum class NetworkEventType { CONNECT, DISCONNECTED, ERROR, __DISCONNECTEINTERNAL };
+enum class NetworkEventType { CONNECT, DISCONNECTED, ERROR, DisconnectInternal };
 
 /// What comes with a connection's event.
 struct NetworkEventData : engine::SharedObject {

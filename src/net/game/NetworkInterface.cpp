@@ -78,7 +78,7 @@ void NetworkInterface::Connect(const std::string& ip, int port) {
                                               BufferSizes::Send());
     if (!m_Socket) {
         m_Event->Add(CONNECT, {this, &NetworkInterface::OnConnectInternal});
-        m_Event->Add(__DISCONNECTEINTERNAL, {this, &NetworkInterface::OnCloseInternal});
+        m_Event->Add(DisconnectInternal, {this, &NetworkInterface::OnCloseInternal});
     }
     DropSocket();
     m_Socket = socket;
@@ -153,7 +153,7 @@ void NetworkInterface::OnCloseInternal(const NetworkEvent::Data& data) {
         if (receiver != m_NetworkReceiver) return;
     } else if (receiver && !receiver->IsDispose() && m_NetworkSender &&
                m_NetworkSender->HasFailed()) {
-        return m_Event->Dispatch(__DISCONNECTEINTERNAL, data);
+        return m_Event->Dispatch(DisconnectInternal, data);
     }
     m_DisconnectError = data->error;
     Close(true);

@@ -12,7 +12,7 @@ void NetworkMailbox::Post(NetworkEventType type, std::shared_ptr<NetworkEventDat
 }
 
 void NetworkMailbox::PostDisconnect(std::string reason) {
-    Post(NetworkEventType::__DISCONNECTEINTERNAL,
+    Post(NetworkEventType::DisconnectInternal,
          std::make_shared<NetworkEventData>(std::move(reason)));
 }
 

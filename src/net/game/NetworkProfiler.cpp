@@ -47,7 +47,7 @@ auto& FindOrAdd(Map& infos, const typename Map::key_type& key) {
     auto& info = infos[key];
     if (!info) {
         info = std::make_shared<typename Map::mapped_type::element_type>();
-        info->p_MsgName = engine::ToText(key);
+        info->msgName = engine::ToText(key);
     }
     return *info;
 }
@@ -81,30 +81,30 @@ std::string Table(const std::string& rows) {
 }  // namespace
 
 void NetworkProfiler::CallInfo::Describe(engine::TypeBuilder<CallInfo>& type) {
-    type.Field<&CallInfo::p_MsgName>("p_MsgName")
-        .Field<&CallInfo::p_CallNum>("p_CallNum")
-        .Field<&CallInfo::p_TotalTime>("p_TotalTime")
-        .Field<&CallInfo::p_TotalReceiverSize>("p_TotalReceiverSize");
+    type.Field<&CallInfo::msgName>("p_MsgName")
+        .Field<&CallInfo::callNum>("p_CallNum")
+        .Field<&CallInfo::totalTime>("p_TotalTime")
+        .Field<&CallInfo::totalReceiverSize>("p_TotalReceiverSize");
 }
 
 void NetworkProfiler::InvokeInfo::Describe(engine::TypeBuilder<InvokeInfo>& type) {
-    type.Field<&InvokeInfo::p_MsgName>("p_MsgName")
-        .Field<&InvokeInfo::p_CallNum>("p_CallNum")
-        .Field<&InvokeInfo::p_TotalTime>("p_TotalTime")
-        .Field<&InvokeInfo::p_NetTotalTime>("p_NetTotalTime")
-        .Field<&InvokeInfo::p_ReqSize>("p_ReqSize")
-        .Field<&InvokeInfo::p_ReceiverSize>("p_ReceiverSize");
+    type.Field<&InvokeInfo::msgName>("p_MsgName")
+        .Field<&InvokeInfo::callNum>("p_CallNum")
+        .Field<&InvokeInfo::totalTime>("p_TotalTime")
+        .Field<&InvokeInfo::netTotalTime>("p_NetTotalTime")
+        .Field<&InvokeInfo::reqSize>("p_ReqSize")
+        .Field<&InvokeInfo::receiverSize>("p_ReceiverSize");
 }
 
 void NetworkProfiler::Describe(engine::TypeBuilder<NetworkProfiler>& type) {
-    type.Field<&Enabled>("Enabled")
-        .Field<&currentNetWorkDelayTime>("currentNetWorkDelayTime")
+    type.Field<&s_Enabled>("Enabled")
+        .Field<&s_CurrentNetworkDelayTime>("currentNetWorkDelayTime")
         .Property<&GetAllCallInfo>("allCallInfo")
         .Property<&GetAllInvokeInfo>("allInvokeInfo")
-        .Property<[] { return totalReceiverBytes.load(); },
-                  [](int64_t total) { totalReceiverBytes = total; }>("totalReceiverBytes")
-        .Property<[] { return totalSenderBytes.load(); },
-                  [](int64_t total) { totalSenderBytes = total; }>("totalSenderBytes")
+        .Property<[] { return s_TotalReceiverBytes.load(); },
+                  [](int64_t total) { s_TotalReceiverBytes = total; }>("totalReceiverBytes")
+        .Property<[] { return s_TotalSenderBytes.load(); },
+                  [](int64_t total) { s_TotalSenderBytes = total; }>("totalSenderBytes")
         .Function<&BeginProfilerInvoke>("BeginProfilerInvoke(sendId, identity, operation, size)")
         .Function<&BeginProfilerInvokeResponse>("BeginProfilerInvokeResponse(sendId, size)")
         .Function<&EndProfilerInvoke>("EndProfilerInvoke(sendId)")
@@ -116,44 +116,44 @@ void NetworkProfiler::Describe(engine::TypeBuilder<NetworkProfiler>& type) {
 
 void NetworkProfiler::BeginProfilerInvoke(int sendId, std::string_view identity,
                                           std::string_view operation, int size) {
-    if (!Enabled) return;
+    if (!s_Enabled) return;
     const auto [entry, isNew] = GetRecords().inFlight.try_emplace(sendId);
     if (isNew) entry->second.name = Format("{0}::{1}", identity, operation);
     Add(entry->second.requestSize, size);
 }
 
 void NetworkProfiler::BeginProfilerInvokeResponse(int sendId, int size) {
-    InvokeTempInfo* request = Enabled ? FindInFlight(sendId) : nullptr;
+    InvokeTempInfo* request = s_Enabled ? FindInFlight(sendId) : nullptr;
     if (!request) return;
-    currentNetWorkDelayTime = request->stopwatch.WholeMilliseconds();
-    request->responseTime = ToSeconds(currentNetWorkDelayTime);
+    s_CurrentNetworkDelayTime = request->stopwatch.WholeMilliseconds();
+    request->responseTime = ToSeconds(s_CurrentNetworkDelayTime);
     request->stopwatch.Restart();
     Add(request->replySize, size);
 }
 
 void NetworkProfiler::EndProfilerInvoke(int sendId) {
-    const InvokeTempInfo* request = Enabled ? FindInFlight(sendId) : nullptr;
+    const InvokeTempInfo* request = s_Enabled ? FindInFlight(sendId) : nullptr;
     if (!request) return;
     InvokeInfo& info = FindOrAdd(GetRecords().invokes, request->name);
-    Add(info.p_CallNum, 1);
-    info.p_NetTotalTime += request->responseTime;
-    info.p_TotalTime += ToSeconds(request->stopwatch.WholeMilliseconds());
-    Add(info.p_ReqSize, request->requestSize);
-    Add(info.p_ReceiverSize, request->replySize);
+    Add(info.callNum, 1);
+    info.netTotalTime += request->responseTime;
+    info.totalTime += ToSeconds(request->stopwatch.WholeMilliseconds());
+    Add(info.reqSize, request->requestSize);
+    Add(info.receiverSize, request->replySize);
     GetRecords().inFlight.erase(sendId);
 }
 
 void NetworkProfiler::BeginProfilerCall(int msgId, int size) {
-    if (!Enabled) return;
-    Add(FindOrAdd(GetRecords().calls, msgId).p_TotalReceiverSize, size);
+    if (!s_Enabled) return;
+    Add(FindOrAdd(GetRecords().calls, msgId).totalReceiverSize, size);
     GetRecords().callStopwatch.Restart();
 }
 
 void NetworkProfiler::EndProfilerCall(int msgId) {
-    if (!Enabled || !GetRecords().calls.contains(msgId)) return;
+    if (!s_Enabled || !GetRecords().calls.contains(msgId)) return;
     CallInfo& info = *GetRecords().calls.at(msgId);
-    Add(info.p_CallNum, 1);
-    info.p_TotalTime += ToSeconds(GetRecords().callStopwatch.WholeMilliseconds());
+    Add(info.callNum, 1);
+    info.totalTime += ToSeconds(GetRecords().callStopwatch.WholeMilliseconds());
 }
 
 const NetworkProfiler::CallInfos& NetworkProfiler::GetAllCallInfo() {
@@ -167,14 +167,13 @@ const NetworkProfiler::InvokeInfos& NetworkProfiler::GetAllInvokeInfo() {
 std::string NetworkProfiler::ToOutinptString() {
     std::string invokes;
     for (const auto& [name, info] : GetAllInvokeInfo()) {
-        invokes += Row(info->p_MsgName, info->p_CallNum,
-                       WithAverage(info->p_NetTotalTime, info->p_CallNum),
-                       WithAverage(info->p_TotalTime, info->p_CallNum));
+        invokes += Row(info->msgName, info->callNum, WithAverage(info->netTotalTime, info->callNum),
+                       WithAverage(info->totalTime, info->callNum));
     }
     std::string calls;
     for (const auto& [id, info] : GetAllCallInfo()) {
-        calls += Row(info->p_MsgName, info->p_CallNum, "0/0",
-                     WithAverage(info->p_TotalTime, info->p_CallNum));
+        calls +=
+            Row(info->msgName, info->callNum, "0/0", WithAverage(info->totalTime, info->callNum));
     }
     return Table(invokes) + '\n' + Table(calls);
 }

@@ -19,22 +19,22 @@ public:
     struct CallInfo : engine::SharedObject {
         static void Describe(engine::TypeBuilder<CallInfo>& type);
 
-        std::string p_MsgName;
-        int p_CallNum = 0;
-        float p_TotalTime = 0;
-        int p_TotalReceiverSize = 0;
+        std::string msgName;
+        int callNum = 0;
+        float totalTime = 0;
+        int totalReceiverSize = 0;
     };
 
     /// The totals of one kind of request.
     struct InvokeInfo : engine::SharedObject {
         static void Describe(engine::TypeBuilder<InvokeInfo>& type);
 
-        std::string p_MsgName;
-        int p_CallNum = 0;
-        float p_TotalTime = 0;
-        float p_NetTotalTime = 0;
-        int p_ReqSize = 0;
-        int p_ReceiverSize = 0;
+        std::string msgName;
+        int callNum = 0;
+        float totalTime = 0;
+        float netTotalTime = 0;
+        int reqSize = 0;
+        int receiverSize = 0;
     };
 
     using CallInfos = engine::OrderedMap<int, std::shared_ptr<CallInfo>>;
@@ -56,12 +56,12 @@ public:
     static std::string ToOutinptString();
     static void Print();
 
-    static inline bool Enabled = false;
+    static inline bool s_Enabled = false;
     /// Milliseconds that the latest recorded reply took to arrive.
-    static inline int64_t currentNetWorkDelayTime = 0;
+    static inline int64_t s_CurrentNetworkDelayTime = 0;
     // The sockets' threads add to these, also while recording is off.
-    static inline std::atomic<int64_t> totalReceiverBytes = 0;
-    static inline std::atomic<int64_t> totalSenderBytes = 0;
+    static inline std::atomic<int64_t> s_TotalReceiverBytes = 0;
+    static inline std::atomic<int64_t> s_TotalSenderBytes = 0;
 };
 
 }  // namespace xgame::Network

@@ -94,7 +94,7 @@ void NetworkReceiver::ReceiveOnce() {
     if (m_IsPause) return Sleep(kPauseSleep);
 
     if (const size_t count = m_Socket->Receive(m_Ring.Writable())) {
-        Network::NetworkProfiler::totalReceiverBytes += static_cast<int64_t>(count);
+        Network::NetworkProfiler::s_TotalReceiverBytes += static_cast<int64_t>(count);
         m_Ring.Commit(count);
         Sleep(kShortSleep);
     } else if (!m_Socket->IsClosed()) {

@@ -54,7 +54,7 @@ void NetworkSender::WritePending() {
     while (m_Ring.Pending() > 0) {
         const size_t count = m_Socket->Send(m_Ring.Readable());
         m_Ring.Consume(count);
-        Network::NetworkProfiler::totalSenderBytes += static_cast<int64_t>(count);
+        Network::NetworkProfiler::s_TotalSenderBytes += static_cast<int64_t>(count);
     }
 }
 

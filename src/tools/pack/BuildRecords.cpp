@@ -50,7 +50,7 @@ std::string EncodeManifest(std::span<const PackedBundle> bundles) {
         if (!isListed(bundle)) continue;
         XAssetManifest::AssetBundleInfo info{bundle.crc};
         for (const int needed : bundle.dependencies)
-            info.m_AssetBundleDependencies.push_back(indices[needed]);
+            info.assetBundleDependencies.push_back(indices[needed]);
         manifest->AddBundle(bundle.options.file, std::move(info), bundle.assetNames);
     }
     return manifest->Encode();
@@ -79,7 +79,7 @@ void AddBuildRecords(Output& output, std::span<const PackedBundle> bundles) {
     Md5 art;
     for (const PackedBundle& bundle : bundles) {
         if (bundle.options.standalone) continue;
-        const auto& file = *list.p_AllFiles.emplace_back(ListEntryOf(bundle));
+        const auto& file = *list.allFiles.emplace_back(ListEntryOf(bundle));
         (bundle.holdsScripts ? dev : art).Add(engine::ToJson(file));
         if (bundle.options.shipped)
             conversions += ConvertStruct{file.path, file.path, file.md5}.ToRow();
@@ -88,10 +88,10 @@ void AddBuildRecords(Output& output, std::span<const PackedBundle> bundles) {
     const std::string manifest = AsBundle("manifest.asset", EncodeManifest(bundles));
 
     XVersionFile version;
-    version.p_DevVersion.svnVer = dev.Finish().substr(0, kRevisionLength);
-    version.p_ArtVersion.svnVer = art.Finish().substr(0, kRevisionLength);
-    version.p_files_md5 = Md5::Of(files);
-    version.p_manifest_md5 = Md5::Of(manifest);
+    version.devVersion.svnVer = dev.Finish().substr(0, kRevisionLength);
+    version.artVersion.svnVer = art.Finish().substr(0, kRevisionLength);
+    version.filesMd5 = Md5::Of(files);
+    version.manifestMd5 = Md5::Of(manifest);
 
     ShipAndPublish(output, XVersionFile::kFileName, engine::ToJson(version, 4));
     ShipAndPublish(output, XAssetsFiles::kFileName, files);

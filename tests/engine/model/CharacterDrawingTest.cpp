@@ -115,7 +115,7 @@ protected:
         sun = &SceneNode::Create("Sun")->AddComponent<Light>();
         sun->GetTransform().SetRotation(Quaternion::Euler({50, 150, 0}));
         sun->intensity = 1.1f;
-        Lighting::ambientColor = Color(0.35f, 0.38f, 0.45f, 1);
+        Lighting::s_AmbientColor = Color(0.35f, 0.38f, 0.45f, 1);
         Fog::s_Enabled = true;
         Fog::s_Color = kFogColor;
         Fog::s_StartDistance = 4;

@@ -191,7 +191,7 @@ protected:
         camera->GetTransform().LookAt({0, 0.8f, 0});
         SceneNode::Create("Sun")->AddComponent<Light>().GetTransform().SetRotation(
             Quaternion::Euler({60, 170, 0}));
-        Lighting::ambientColor = Color(0.4f, 0.42f, 0.5f, 1);
+        Lighting::s_AmbientColor = Color(0.4f, 0.42f, 0.5f, 1);
         hero = bundle->Load<SceneNode>("hero.glb")->Clone();
     }
 

@@ -139,7 +139,7 @@ void Painter::SetLight() {
     const Vector3 direction = sun ? sun->GetTransform().GetForward() : Vector3::Forward();
     m_Prelude.Set(ids.lightDirection, Vector4(direction));
     m_Prelude.Set(ids.lightColor, light.WithAlpha(1).ToVector());
-    m_Prelude.Set(ids.ambientColor, Lighting::ambientColor.ToVector());
+    m_Prelude.Set(ids.ambientColor, Lighting::s_AmbientColor.ToVector());
 }
 
 void Painter::DrawMasks(const DrawList& list, int sortingOrder) {
