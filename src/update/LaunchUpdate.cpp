@@ -354,7 +354,7 @@ void LaunchUpdate::BeginStep(Step step) {
     m_BegunSteps.push_back(step);
     if (LogEnabled) {
         XLogger::DebugFormat("LaunchUpdate::HotUpdateStep HotUpdateStepConst.{0}. start",
-                              engine::NameOf(step));
+                             engine::NameOf(step));
     }
 }
 
@@ -378,7 +378,7 @@ void LaunchUpdate::EndSteps() {
         }
         if (LogEnabled) {
             XLogger::DebugFormat("LaunchUpdate::HotUpdateStep HotUpdateStepConst.{0}. end",
-                                  engine::NameOf(*step));
+                                 engine::NameOf(*step));
         }
     }
     m_BegunSteps.clear();

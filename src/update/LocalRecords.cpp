@@ -54,7 +54,7 @@ bool LocalRecords::ReadPrivateVersion(const std::string& path) {
     const std::string data = ReadOrEmpty(path, [&] { return engine::ReadFile(path); });
     if (data.empty()) {
         XLogger::InfoFormat("LaunchUpdate::CheckVersion() sdcard version is Empty ! path={0}",
-                             path);
+                            path);
         ShowTip(1010);
         return false;
     }

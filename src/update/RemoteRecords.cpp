@@ -134,7 +134,7 @@ engine::Routine RemoteRecords::FetchFileList() {
             engine::Bundle::OpenMemory(LaunchUpdate::c_FileListFileName, bytes));
     } catch (const std::exception& error) {
         XLogger::ErrorFormat("LaunchUpdate::CheckRemoteAssetFilesCoroutine() path={0} error={1}",
-                              url, error.what());
+                             url, error.what());
     }
     if (data.empty()) {
         Fail(Code::RemoteFileListDecodeError,

@@ -23,7 +23,7 @@ void NetworkHeartbeat::NetSend() {
     if (!m_Link.hasConnection()) return;
     if (const int64_t silence = m_Silence.WholeSeconds(); silence > m_Timeout) {
         XLogger::ErrorFormat("NetworkHeartbeat::NetSend() timeout={0}  out={1}", m_Timeout,
-                              silence);
+                             silence);
         return m_Link.onTimeout();
     }
     m_Link.sendKeepActive();
