@@ -118,7 +118,7 @@ TEST_F(SamplePages, ShowsToastsFloatingTextsBarsAndGauges) {
 }
 
 /// Idle frames of each page allocate nothing: not C++, not Lua, not the pointer's raycast. The
-/// tweens page is never idle: its looping tweens start anew each round.
+/// tweens page is left out: its wave makes a new tween for each child at every round.
 class IdleSamplePage : public SamplePages, public testing::WithParamInterface<std::string> {};
 
 TEST_P(IdleSamplePage, AllocatesNothing) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/Tweens.h"
+#include "support/Allocations.h"
 
 namespace engine {
 namespace {
@@ -51,6 +52,27 @@ TEST(Tweens, KillingByTargetReachesIntoASequence) {
     EXPECT_GT(Tweens::Kill(dial), 0);
     Pass(5);
     EXPECT_EQ(dial->value, 3);
+}
+
+TEST(Tweens, ARunningSequenceAllocatesNothingAndAKillFromInsideEndsIt) {
+    if (!bench::CountsAllocations()) GTEST_SKIP() << "the sanitizers' heap is not counted";
+    const auto dial = std::make_shared<Dial>();
+    const std::shared_ptr<Sequence> sequence = Tweens::MakeSequence();
+    sequence->Append(*dial->TurnTo(4, 1))->Append(*dial->TurnTo(0, 1));
+    Pass(0.5f);
+    const int64_t before = bench::AllocationCount();
+    Pass(0.25f);
+    EXPECT_EQ(bench::AllocationCount() - before, 0);
+    EXPECT_EQ(dial->value, 3);
+
+    const auto second = std::make_shared<Dial>();
+    const std::shared_ptr<Sequence> killed = Tweens::MakeSequence();
+    killed->Append(*dial->TurnTo(5, 1)->OnComplete([&] { killed->Kill(); }))
+        ->Append(*second->TurnTo(1, 1)->OnComplete([] { ADD_FAILURE(); }));
+    Pass(1.5f);
+    EXPECT_EQ(dial->value, 5);
+    EXPECT_EQ(second->value, 0);
+    EXPECT_FALSE(killed->IsActive());
 }
 
 }  // namespace
