@@ -2371,11 +2371,12 @@ Engine.TextSettings = {}
 ---@field mipmaps boolean
 Engine.Texture = {}
 
----A texture whose pixels are kept in memory. Changes are uploaded when it is next drawn.
+---A texture whose pixels are in memory until it is first drawn, and after that too while it is readable. Changes are uploaded when it is next drawn.
 ---@class Engine.Texture2D: Engine.Texture
 ---@field white Engine.Texture2D? # One shared white pixel. [static read-only]
 ---@field Decode fun(file: string, name: string): Engine.Texture2D? # From a PNG or JPEG file. A damaged one is logged under `name` and gives null.
 ---@field format Engine.TextureFormat # [read-only]
+---@field isReadable boolean # Whether its pixels stay in memory once uploaded, so that they can be read, encoded, resized or partly written. Textures made by code are readable; imported pictures are only when their settings say so, and give their memory back when first drawn.
 ---@field Load fun(self: Engine.Texture2D, file: string): boolean # Takes size and pixels from a PNG or JPEG file. A damaged one is logged and changes nothing.
 ---@field EncodePng fun(self: Engine.Texture2D): string
 ---@field EncodeJpeg fun(self: Engine.Texture2D, quality?: integer): string
@@ -3264,10 +3265,10 @@ PlugManager = {}
 ---Stored fields: enabled m_AssetName m_CompleteDisabled m_sortingOrder m_isUI layer isSrollMask isControl isPool ctrlQuality preset_rotation preset_position preset_scale
 ---@class PresetLoader: Engine.Component
 ---@field layer PresetLoader.Layer # For the instance's own node, not its children.
----@field isSrollMask boolean
+---@field isSrollMask boolean # Shows the instance's active particle systems only inside a sprite mask.
 ---@field isControl boolean
 ---@field isPool boolean # Parks instances, and takes parked ones, instead of destroying and cloning.
----@field ctrlQuality boolean
+---@field ctrlQuality boolean # Fits the instance's effects to the quality level, as the local player's own.
 ---@field preset_rotation Engine.Vector3
 ---@field preset_position Engine.Vector3
 ---@field preset_scale Engine.Vector3
@@ -3288,6 +3289,56 @@ PresetLoader.Layer = {
     UI = 2,
     UIModel = 3,
     UIEffect = 4,
+}
+
+---Puts the quality level into effects: those of templates, of cut-scenes and of avatar parts.
+---@class QualityCtrlUtilty
+---@field MyEffectCtrl fun(obj: Engine.SceneNode) # An effect loaded from a template, as the local player's own, at the current level.
+---@field CGEffectQualityCtrl fun(cgObj: Engine.SceneNode) # The effect child ("eff", or else "effect") of a cut-scene object, forced to the current level; nothing without one.
+---@field AvatarEffectQualityCtrl fun(xAvatar: Engine.Object, partType: integer, targetobj: Engine.SceneNode?, ctrlParticle?: boolean) # The effects of one part of an avatar, by its bone-effect quality and whose avatar it is. Activates the target unless `ctrlParticle` is false; nothing without a target.
+QualityCtrlUtilty = {}
+
+---The one graphics quality level of the app, with per-subject overrides (custom levels) and the change event that quality-driven components follow. Both are kept in the stored settings. Main thread only.
+---@class QualityManager
+---@field CACHEKEY string # The stored setting of the current level, an integer. [static read-only]
+---@field CACHEKEY_CUSTOM string # The stored setting of the custom levels, a JSON text. [static read-only]
+---@field currentLevel QualityManager.QualityLevel # [static read-only]
+---@field lastLevel QualityManager.QualityLevel # [static read-only]
+---@field currentLevelInt integer # [static read-only]
+---@field lastLevelInt integer # [static read-only]
+---@field qualityMap table<string, QualityManager.QualityLevel>? # The custom levels by subject; nil until the first is set. [static read-only]
+---@field onChange Callback|fun(arg1: QualityManager.QualityLevel, arg2: QualityManager.QualityLevel)|nil # Raised with (last, current) after the level or a custom level changes. Assigning replaces every subscriber; a subscriber may unsubscribe or add others while it runs. [static]
+---@field LoadSaveQuality fun() # Reads the stored level (a missing or 0 one counts as `Low`) and the stored custom levels, without raising `onChange`. Runs by itself the first time the level is asked for.
+---@field SetQuality fun(level: integer, isSendEvent?: boolean, isSave?: boolean) # Does nothing when the level is the current one.
+---@field SetCustomQuality fun(qualityName: string, level: QualityManager.QualityLevel, isSendEvent?: boolean) # Sets one subject's level, without storing it. A change raises `onChange` with the global pair; subscribers read the custom level back with `GetCustomQuality`.
+---@field GetCustomQuality fun(qualityName: string, level?: QualityManager.QualityLevel): QualityManager.QualityLevel # The subject's level, or `level` when it has none.
+---@field SaveCustomQuality fun() # Stores every custom level; without any, what was stored stays.
+QualityManager = {}
+
+---One stored custom level.
+---Stored fields: name level
+---@class QualityManager.CustomSerializeData
+---@field name string
+---@field level QualityManager.QualityLevel
+---@overload fun(): QualityManager.CustomSerializeData
+QualityManager.CustomSerializeData = {}
+
+---The stored custom levels, in the order they were first set.
+---Stored fields: list
+---@class QualityManager.CustomSerializeList
+---@field list (QualityManager.CustomSerializeData)[]
+---@overload fun(): QualityManager.CustomSerializeList
+QualityManager.CustomSerializeList = {}
+
+---@enum QualityManager.QualityLevel
+QualityManager.QualityLevel = {
+    Invalid = -1,
+    None = 0,
+    SLow = 1,
+    Low = 2,
+    Middle = 3,
+    High = 4,
+    Shigh = 5,
 }
 
 ---Plays one voice message at a time, through the mixer group "Voice".
@@ -3493,6 +3544,11 @@ UpdateUtility = {}
 ---@field CompressTexture fun(self: UploadPhoto, texture: Engine.Texture2D, limitI: integer) # Tries one quality a frame, from 75 down in fives, and gives `CompressFunc` the first that fits; 0 when none does.
 ---@field StopCompress fun(self: UploadPhoto) # Also stops a picture that is loading.
 UploadPhoto = {}
+
+---One authored node of an effect's quality tier, and where it stood before it was first hidden.
+---Stored fields: transform hideScene parent iHideLv localPosition localScale localRotation
+---@class VSTransform
+VSTransform = {}
 
 ---Helpers of the interface scripts: click listeners, points between rectangles and the screen, sizing, and the gray and dim looks, which put one shared material on every graphic they touch.
 ---@class VarnExtension
@@ -3798,6 +3854,11 @@ XConfig = {}
 ---@field s_UILayer integer # [static]
 ---@field s_HideLayer integer # -1 when the game has no layer "UIHide". [static]
 XDefine = {}
+
+---Shows the tiers of an effect's nodes that a quality level affords. Hidden nodes wait under an inactive child "disable_temp", and come back where they were when the level rises.
+---Stored fields: enabled Shigh_nodes High_nodes Middle_nodes Low_nodes Slow_nodes entityType curQuaLevel
+---@class XEffectVisible: Engine.Component
+XEffectVisible = {}
 
 ---Blocking reads for the start-up, and file writes. A read reports its failure in `error`, which is empty after a success.
 ---@class XFileUtility
@@ -5294,6 +5355,11 @@ XGame = {}
 
 XGame.Fight = {}
 
+---Fits one effect to a quality level: switches its children by the suffix of their names ("_high", "_mid", "_low", "_slow") and caps each particle system at a share of its template's count, the share chosen by how many particles the whole effect carries and whose effect it is.
+---Stored fields: enabled showPartices defaultPartices lowPrecent normalPrecent hightPrecent belongType isCgStory
+---@class XGame.Fight.ETQualityAgent: Engine.Component
+XGame.Fight.ETQualityAgent = {}
+
 XGame.Fight.Util = {}
 
 ---Bezier curves over plane points, evaluated by time or sampled into a list.
@@ -5503,7 +5569,7 @@ XPreventClick = {}
 ---@class XScroRectAid: Engine.Component
 ---@field Target string # The path, inside each item, of the child whose scale is driven.
 ---@field IsOverlay boolean # Bring the middle item to the front.
----@field IsBuffer boolean # Scale falls off with distance, rather than being `mulriple` or 1.
+---@field IsBuffer boolean # Scale falls off with distance, rather than being `multiple` or 1.
 ---@field mulriple number # The middle item's scale.
 ---@field onBeginDragHandler Callback|fun()|nil
 ---@field onEndDragHandler Callback|fun()|nil
