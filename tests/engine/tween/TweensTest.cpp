@@ -75,5 +75,40 @@ TEST(Tweens, ARunningSequenceAllocatesNothingAndAKillFromInsideEndsIt) {
     EXPECT_FALSE(killed->IsActive());
 }
 
+/// Counts the seconds it has played, and plays again from the start each time it ends.
+struct Repeater final : Tween {
+    explicit Repeater(const Owner& target) : Tween(target, 1, Ease::Linear) {}
+    void Start() {
+        Replay()->OnComplete([this] {
+            ++ends;
+            Start();
+        });
+    }
+    void Apply(float progress) override { played = progress; }
+    float played = 0;
+    int ends = 0;
+};
+
+TEST(Tweens, AReplayedTweenRunsOnceAFrameFromItsStart) {
+    const auto dial = std::make_shared<Dial>();
+    const auto repeater = std::make_shared<Repeater>(dial);
+    repeater->Start();
+    Pass(0.25f);
+    EXPECT_EQ(repeater->played, 0.25f);
+    // Ending inside a frame's walk, it comes back in the same list; killed and replayed before
+    // the frame drops it, it stays.
+    Pass(0.75f);
+    Pass(0.5f);
+    EXPECT_EQ(repeater->ends, 1);
+    EXPECT_EQ(repeater->played, 0.5f);
+    repeater->Kill();
+    repeater->Start();
+    Pass(0.25f);
+    EXPECT_EQ(repeater->played, 0.25f);
+    EXPECT_EQ(Tweens::Kill(dial), 1);
+    Pass(1);
+    EXPECT_EQ(repeater->played, 0.25f);
+}
+
 }  // namespace
 }  // namespace engine
