@@ -117,8 +117,8 @@ TEST_F(SamplePages, ShowsToastsFloatingTextsBarsAndGauges) {
     RunLua(Lua().Run("return require 'toasts'", "toasts").As<engine::LuaFunction>());
 }
 
-/// Idle frames of each page allocate nothing: not C++, not Lua, not the pointer's raycast. The
-/// tweens page is never idle: its looping tweens start anew each round.
+/// Idle frames of each page allocate nothing: not C++, not Lua, not the pointer's raycast, not a
+/// looping tween.
 class IdleSamplePage : public SamplePages, public testing::WithParamInterface<std::string> {};
 
 TEST_P(IdleSamplePage, AllocatesNothing) {
@@ -151,6 +151,6 @@ TEST_P(IdleSamplePage, AllocatesNothing) {
 INSTANTIATE_TEST_SUITE_P(Pages, IdleSamplePage,
                          testing::Values("home", "sound", "bag", "tabs", "rewards", "chat",
                                          "treasures", "quests", "joystick", "guide", "carousel",
-                                         "wheel", "toasts"));
+                                         "wheel", "toasts", "tweens"));
 
 }  // namespace

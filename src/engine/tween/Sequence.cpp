@@ -1,7 +1,7 @@
 #include "engine/tween/Sequence.h"
 
-#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 
@@ -21,11 +21,12 @@ std::shared_ptr<Sequence> Sequence::AppendInterval(float seconds) {
 }
 
 void Sequence::Apply(float progress) {
-    std::vector<Entry> entries = m_Entries;
     const bool isRewinding = progress < std::exchange(m_Progress, progress);
-    if (isRewinding) std::ranges::reverse(entries);
-    for (const auto& [start, tween] : entries) {
-        if (!IsActive()) return;
+    const std::size_t count = m_Entries.size();
+    // Entries change only when the sequence is killed, which empties them: a kill from inside a
+    // step ends the walk.
+    for (std::size_t i = 0; i < count && IsActive() && i < m_Entries.size(); ++i) {
+        const auto [start, tween] = m_Entries[isRewinding ? count - 1 - i : i];
         // Going forward, a tween whose turn has not come must not hold its start value.
         if (!isRewinding && progress * m_Duration < start) return;
         tween->Seek(progress >= 1 ? tween->GetEndTime() : progress * m_Duration - start);

@@ -42,6 +42,10 @@ protected:
     virtual void EndLoop(float /*progress*/) {}
     /// Drops everything that could keep scripts' objects alive.
     virtual void Release() { m_OnComplete = nullptr; }
+    /// Plays it again from the start of its delay, with its settings but without the completion
+    /// handler, which its end dropped. For a tween whose `Release` keeps what it needs to run, so
+    /// that an owner that plays the same change over and over makes it only once.
+    TweenPtr Replay();
     virtual int KillTarget(const Owner& target, bool complete);
 
     float m_Duration;
@@ -76,6 +80,8 @@ private:
     bool m_AtEnd = false;
     bool m_Killed = false;
     bool m_InSequence = false;
+    /// In the list of running tweens, which drops the killed ones at the end of a frame.
+    bool m_IsListed = false;
 };
 
 }  // namespace engine

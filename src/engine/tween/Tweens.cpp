@@ -1,5 +1,7 @@
 #include "engine/tween/Tweens.h"
 
+#include <stdexcept>
+
 #include "engine/base/Immortal.h"
 #include "engine/base/WalkList.h"
 #include "engine/world/Time.h"
@@ -45,13 +47,26 @@ WalkList<TweenPtr>& Running() {
     return Immortal<RunningTweens>();
 }
 
+}  // namespace
+
 template <class T>
-std::shared_ptr<T> Run(std::shared_ptr<T> tween) {
+std::shared_ptr<T> Tweens::Run(std::shared_ptr<T> tween) {
+    tween->m_IsListed = true;
     Running().Add(tween);
     return tween;
 }
 
-}  // namespace
+TweenPtr Tween::Replay() {
+    if (m_InSequence) throw std::logic_error("a tween in a sequence plays with the sequence");
+    Kill();
+    m_OnComplete = nullptr;
+    m_Time = 0;
+    m_Loop = 0;
+    m_Begun = false;
+    m_AtEnd = false;
+    m_Killed = false;
+    return m_IsListed ? Share(*this) : Tweens::Run(Share(*this));
+}
 
 TweenPtr Tweens::Custom(const Owner& target, float duration, std::function<Step()> begin) {
     return Run(std::make_shared<CustomTween>(target, duration, std::move(begin)));
@@ -84,8 +99,11 @@ void Tweens::Advance(float scaledSeconds, float unscaledSeconds) {
             !tween->m_Paused && !Guarded([&] { tween->Seek(tween->m_Time + seconds); });
         if (failed || !tween->IsActive()) tween->Kill();
     }
-    Running().RemoveIf(
-        [](const TweenPtr& tween) { return tween->m_InSequence || tween->m_Killed; });
+    Running().RemoveIf([](const TweenPtr& tween) {
+        const bool isDropped = tween->m_InSequence || tween->m_Killed;
+        if (isDropped) tween->m_IsListed = false;
+        return isDropped;
+    });
 }
 
 }  // namespace engine

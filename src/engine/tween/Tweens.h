@@ -33,6 +33,12 @@ public:
 
     /// The world calls it once a frame. An error is logged, and kills the tween that raised it.
     static void Advance(float scaledSeconds, float unscaledSeconds);
+
+private:
+    friend class Tween;
+
+    template <class T>
+    static std::shared_ptr<T> Run(std::shared_ptr<T> tween);
 };
 
 }  // namespace engine

@@ -1,10 +1,47 @@
 #include "ui/widgets/tweens/XAutoTween.h"
 
 #include "engine/script/TypeBuilder.h"
-#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/world/Transform.h"
 
 namespace xgame::XGUI {
+
+/// A child's growth to `end` and back, from the scale that the child has when its delay ends.
+class XAutoTween::Pulse final : public engine::Tween {
+public:
+    explicit Pulse(engine::Transform& child)
+        : Tween(&child, 0, engine::Ease::Unset), m_Child(child) {}
+
+    engine::TweenPtr Start(engine::Vector3 end, float duration, float delay) {
+        m_End = end;
+        m_Duration = duration > 0 ? duration : 0;
+        return Replay()->SetDelay(delay)->SetLoops(2, engine::LoopType::Yoyo);
+    }
+
+private:
+    void Begin() override { m_Start = m_Child.GetLocalScale(); }
+    void Apply(float progress) override {
+        m_Child.SetLocalScale(progress == 1 ? m_End : m_Start + (m_End - m_Start) * progress);
+    }
+
+    engine::Transform& m_Child;
+    engine::Vector3 m_Start;
+    engine::Vector3 m_End;
+};
+
+/// The pause before the wave repeats.
+class XAutoTween::Interval final : public engine::Tween {
+public:
+    explicit Interval(XAutoTween& owner) : Tween(&owner, 0, engine::Ease::Linear) {}
+
+    engine::TweenPtr Start(float seconds, const engine::Callback<void()>& then) {
+        m_Duration = seconds > 0 ? seconds : 0;
+        return Replay()->SetUnscaled(true)->OnComplete(then);
+    }
+
+private:
+    void Apply(float /*progress*/) override {}
+};
 
 void XAutoTween::Describe(engine::TypeBuilder<XAutoTween>& type) {
     type.StoredField<&XAutoTween::minPercentage>("minPercentage")
@@ -19,6 +56,7 @@ void XAutoTween::Describe(engine::TypeBuilder<XAutoTween>& type) {
 
 void XAutoTween::GetTweenTrans() {
     m_TweenTranss = GetTransform().GetChildren();
+    m_Pulses.assign(m_TweenTranss.size(), nullptr);
     m_IsGathered = true;
     m_CallDuration = static_cast<float>(m_TweenTranss.size()) * (delayduration + callLerp);
 }
@@ -36,9 +74,9 @@ void XAutoTween::PlayAutoAnim() {
         if (!child) continue;
         engine::Tweens::Kill(child);
         child->SetLocalScale(small);
-        const engine::TweenPtr pulse = engine::TransformTweens::Scale(*child, large, duration)
-                                           ->SetDelay(static_cast<float>(i) * delayduration)
-                                           ->SetLoops(2, engine::LoopType::Yoyo);
+        std::shared_ptr<Pulse>& pulse = m_Pulses[i];
+        if (!pulse) pulse = std::make_shared<Pulse>(*child);
+        pulse->Start(large, duration, static_cast<float>(i) * delayduration);
         if (i == last) pulse->OnComplete({this, &XAutoTween::RepeatLater});
     }
 }
@@ -51,10 +89,8 @@ void XAutoTween::StopPlay() {
 }
 
 void XAutoTween::RepeatLater() {
-    if (m_CallTween) m_CallTween->Kill();
-    m_CallTween =
-        engine::Tweens::DelayedCall(this, m_CallDuration, {this, &XAutoTween::PlayAutoAnim})
-            ->SetUnscaled(true);
+    if (!m_CallTween) m_CallTween = std::make_shared<Interval>(*this);
+    m_CallTween->Start(m_CallDuration, {this, &XAutoTween::PlayAutoAnim});
 }
 
 }  // namespace xgame::XGUI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/tween/Tween.h"
@@ -28,11 +29,16 @@ protected:
     void OnDestroy() override { StopPlay(); }
 
 private:
+    class Pulse;
+    class Interval;
+
     void RepeatLater();
 
     float m_CallDuration = 0;
-    engine::TweenPtr m_CallTween;
+    std::shared_ptr<Interval> m_CallTween;
     std::vector<engine::Ref<engine::Transform>> m_TweenTranss;
+    /// One a child, made at its first wave and replayed at each after it.
+    std::vector<std::shared_ptr<Pulse>> m_Pulses;
     bool m_IsGathered = false;
 };
 
