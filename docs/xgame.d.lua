@@ -146,7 +146,7 @@ AssetManagement.AssetBundleVerifyLoader = {}
 ---@field DataDataPath string # Where an updated code library is written, inside the private storage. [static read-only]
 AssetManagement.AssetDefine = {}
 
----Owns every download under its asset path, and starts one a frame within the parallel limit.
+---Owns every download under its asset path, and starts one a frame within the parallel limit. The asset manager hands it the options, which it hands on to each downloader that it makes.
 ---Stored fields: enabled
 ---@class AssetManagement.AssetDownloadManager: Engine.Component
 AssetManagement.AssetDownloadManager = {}
@@ -183,7 +183,7 @@ AssetManagement.AssetDownloader.State = {
     ReStart = 7,
 }
 
----Fetches a file from the content servers into private storage, off the main thread.
+---Fetches a file from the content servers into private storage, off the main thread. The download manager makes it, with the options that say where the file lies and goes.
 ---@class AssetManagement.AssetFileThreadDownloader: AssetManagement.AssetDownloader
 ---@field progress number # [read-only]
 ---@field DownloadPath string # [read-only]
@@ -2848,6 +2848,19 @@ EngineVoiceManager.VoiceItem = {}
 ---@field Copy fun(text: string) # Puts the text on the clipboard. Does nothing without a host activity.
 ExternalPublicFunc = {}
 
+---The fight's frame-rate monitor: it samples the rate every `UpdateInterval` seconds and raises `OnEvent` every 8 seconds of real time that the rate stays below `LowFrame`.
+---@class FDeltaFPS
+---@field Instance FDeltaFPS? # The same, for scripts to share. [static read-only]
+---@field UpdateEx fun(self: FDeltaFPS, deltaTime: number, time: number) # One frame of `deltaTime` seconds; a frame of no time is not sampled.
+---@field OnEvent Callback|fun()|nil # The low-frame-rate event.
+---@field UpdateInterval number # Seconds of the fight clock in one sampling period.
+---@field Accum number # The instantaneous rates summed in this period.
+---@field Frames integer
+---@field Timeleft number
+---@field Fps number # The last rate measured.
+---@field LowFrame integer
+FDeltaFPS = {}
+
 ---A component that keeps its companions on the node once it has found them. Each may be null.
 ---Stored fields: enabled
 ---@class FXBehaviour: Engine.Component
@@ -5355,12 +5368,183 @@ XGame = {}
 
 XGame.Fight = {}
 
+---A small motion that moves one transform when its entity is hit, thrown, buried, dropped or picked up. A start operation enables it; the entity's motion agent then calls `Update` each frame with the fight clock while `mEnable` holds. After `Clean` it moves nothing again.
+---@class XGame.Fight.BaseMotion
+---@field Update fun(self: XGame.Fight.BaseMotion, deltaTime: number, time: number)
+---@field Stop fun(self: XGame.Fight.BaseMotion)
+---@field Clean fun(self: XGame.Fight.BaseMotion) # Stops and lets go of the transform.
+---@field mEnable boolean
+---@overload fun(transform: Engine.Transform?): XGame.Fight.BaseMotion?
+XGame.Fight.BaseMotion = {}
+
+---A knock-back along a direction, at a speed that a curve gives or that accelerates.
+---@class XGame.Fight.BeatBackMotion: XGame.Fight.BaseMotion
+---@field Update fun(self: XGame.Fight.BeatBackMotion, deltaTime: number, time: number)
+---@field BeatBack fun(self: XGame.Fight.BeatBackMotion, dirc: Engine.Vector3, speedCurve: Engine.Curve, delayTimec: number, speedc: number, canRecover: integer) # The speed is `speedCurve` at the time since the start, times `speedc`.
+---@field BeatBack fun(self: XGame.Fight.BeatBackMotion, dirc: Engine.Vector3, delayTimec: number, speedc: number, acceraeX: number) # The speed is `speedCurve` at the time since the start, times `speedc`.
+---@field BeatBack fun(self: XGame.Fight.BeatBackMotion, dirx: number, diry: number, dirz: number, delayTimec: number, speedc: number, acceraeX: number) # The speed is `speedCurve` at the time since the start, times `speedc`.
+---@field Stop fun(self: XGame.Fight.BeatBackMotion)
+---@field dir Engine.Vector3 # Not normalised: its length scales the speed.
+---@field delayTime number # When it ends, on the fight clock.
+---@field speedX number
+---@field accerateX number
+---@overload fun(transform: Engine.Transform?): XGame.Fight.BeatBackMotion?
+XGame.Fight.BeatBackMotion = {}
+
+---A knock-up: rise, hover at the top, fall back to the height it started from.
+---@class XGame.Fight.BeatFlyMotion: XGame.Fight.BaseMotion
+---@field BeatFly fun(self: XGame.Fight.BeatFlyMotion, upSpeed: number, upAccerate: number, downSpeed: number, downAccerate: number, stayTime: number, canRecover: integer, angle: number) # Nothing while a knock-up that cannot be interrupted runs; `angle` in degrees.
+---@field FallNow fun(self: XGame.Fight.BeatFlyMotion) # Ends the hover at the next step.
+---@field Update fun(self: XGame.Fight.BeatFlyMotion, deltaTime: number, time: number)
+---@field Stop fun(self: XGame.Fight.BeatFlyMotion) # Puts the object back at the height it started from.
+---@field SetData fun(self: XGame.Fight.BeatFlyMotion, bInfo: XGame.Fight.CfgBlowyInfo?, dir: Engine.Vector3, onfinish: Callback|fun()|nil, onFallDown: Callback|fun()|nil) # A knock-up from the configuration, moving along `dir` on the ground plane.
+---@field mStayTime number
+---@field mCurrentHeight number
+---@overload fun(transform: Engine.Transform?): XGame.Fight.BeatFlyMotion?
+XGame.Fight.BeatFlyMotion = {}
+
+---A corpse sinking into the ground for `buryTime` seconds.
+---@class XGame.Fight.BuryDecayMotion: XGame.Fight.BaseMotion
+---@field Update fun(self: XGame.Fight.BuryDecayMotion, deltaTime: number, time: number)
+---@field Bury fun(self: XGame.Fight.BuryDecayMotion) # Sinks 2 units below where it stands.
+---@field buryTime number
+---@overload fun(transform: Engine.Transform?): XGame.Fight.BuryDecayMotion?
+XGame.Fight.BuryDecayMotion = {}
+
+---The names of the kinds of attack animation.
+---@class XGame.Fight.CEAttAniType
+---@field attack string # [static read-only]
+---@field skill string # [static read-only]
+---@field warning string # [static read-only]
+---@field Passive string # [static read-only]
+---@field assault string # [static read-only]
+---@field jump string # [static read-only]
+---@field flicker string # [static read-only]
+---@field around string # [static read-only]
+---@field roll string # [static read-only]
+---@field move string # [static read-only]
+XGame.Fight.CEAttAniType = {}
+
+---A point of the plane, in double precision. Scripts share it: the operations that change a point in place change the one they were given.
+---@class XGame.Fight.CPoint
+---@field x number
+---@field y number
+---@overload fun(x: number, y: number): XGame.Fight.CPoint?
+XGame.Fight.CPoint = {}
+
+---A knock-up, as the configuration describes it.
+---@class XGame.Fight.CfgBlowyInfo
+---@field id integer
+---@field fllowAttack integer # Non-zero: the victim stays up until told to fall.
+---@field hitPlayer integer
+---@field floatTime number # Seconds of hovering at the top.
+---@field upSpeed number
+---@field angle integer # The launch angle in degrees.
+---@field downSpeed number
+---@field gravity number
+---@field canRecover integer
+---@overload fun(): XGame.Fight.CfgBlowyInfo?
+XGame.Fight.CfgBlowyInfo = {}
+
+XGame.Fight.Db = {}
+
+---The fight's log helpers for scripts.
+---@class XGame.Fight.Db.FightDebug
+---@field pritnLog fun(str: string) # Adds a line to "Broascat.txt" in the app's storage, while the fight driver lets it.
+---@field LogWarning fun(str: string)
+---@field ErrorLog fun(str: string)
+---@field ErrorConfig fun(str: string) # An error in the fight's configuration.
+XGame.Fight.Db.FightDebug = {}
+
+---Loot thrown to a spot: on a ballistic path (`Throw`) or along a curve (`ThrowBezier`).
+---@class XGame.Fight.DropMotion: XGame.Fight.BaseMotion
+---@field Throw fun(self: XGame.Fight.DropMotion, x: number, y: number, z: number, speed: number, hAc: number, upSped: number, upAc: number, onDone: Callback|fun()|nil) # To (x, y, z) at `speed` on the ground plane, accelerating by `hAc`, rising at `upSped` with a vertical acceleration `upAc` that gravity wears down.
+---@field ThrowBezier fun(self: XGame.Fight.DropMotion, higPos: Engine.Vector3, endPos: Engine.Vector3, totalTme: number, speed: number, hAcc: number, onDone: Callback|fun()|nil) # From here over `higPos` to `endPos`, `totalTme` being the curve's length in its own time.
+---@field Update fun(self: XGame.Fight.DropMotion, deltaTime: number, time: number)
+---@field Stop fun(self: XGame.Fight.DropMotion) # Puts the object on its destination.
+---@overload fun(transform: Engine.Transform?): XGame.Fight.DropMotion?
+XGame.Fight.DropMotion = {}
+
 ---Fits one effect to a quality level: switches its children by the suffix of their names ("_high", "_mid", "_low", "_slow") and caps each particle system at a share of its template's count, the share chosen by how many particles the whole effect carries and whose effect it is.
 ---Stored fields: enabled showPartices defaultPartices lowPrecent normalPrecent hightPrecent belongType isCgStory
 ---@class XGame.Fight.ETQualityAgent: Engine.Component
 XGame.Fight.ETQualityAgent = {}
 
+---Plane geometry of the fight's debug drawing. Angles named `n` are radians, others degrees.
+---@class XGame.Fight.FightMathf2
+---@field RotateCoordinate fun(p: XGame.Fight.CPoint, n: number): XGame.Fight.CPoint? # (x·sin n + y·cos n, x·cos n + y·sin n): a reflection for the fight's own frame, not a rotation.
+---@field RotateAndMoveCoordinate fun(p: XGame.Fight.CPoint, n: number, nDot: XGame.Fight.CPoint): XGame.Fight.CPoint? # The same for `p - nDot`; the result stays relative to `nDot`.
+---@field RotateLine fun(p1: XGame.Fight.CPoint, p2: XGame.Fight.CPoint, n: number) # Both points in place by `RotateCoordinate`.
+---@field RotateMoveLine fun(p1: XGame.Fight.CPoint, p2: XGame.Fight.CPoint, n: number, nDot: XGame.Fight.CPoint) # Both points in place by `RotateAndMoveCoordinate`.
+---@field computeVectorAngle fun(a: XGame.Fight.CPoint, b: XGame.Fight.CPoint): number # The angle between two vectors in degrees, normalising both in place; 0 when either is zero.
+---@field inRect fun(minx: number, miny: number, maxx: number, maxy: number, p: XGame.Fight.CPoint): boolean # Whether `p` lies in the rectangle, its edges included.
+---@field Distance fun(from: XGame.Fight.CPoint, to: XGame.Fight.CPoint): number
+---@field RadianToAngle fun(radian: number): number
+---@field AngleToRadian fun(angle: number): number
+---@field PolarCoordinateToXY fun(r: number, angle: number, p: XGame.Fight.CPoint) # Writes (r·cos a, r·sin a) into `p`, `angle` being in degrees.
+---@field XYToPolarCoordinate fun(p: XGame.Fight.CPoint): number, number # The length of `p` and its angle from the x axis in degrees.
+---@field changeAbsolute2Relative fun(originPoint: XGame.Fight.CPoint, changePoint: XGame.Fight.CPoint): XGame.Fight.CPoint? # `changePoint - originPoint`.
+---@field changeAbsolute2Relative fun(originPoint: XGame.Fight.CPoint, directionPoint: XGame.Fight.CPoint, changePoint: XGame.Fight.CPoint): XGame.Fight.CPoint? # `changePoint - originPoint`.
+XGame.Fight.FightMathf2 = {}
+
+---The fight's frame driver: each frame it copies the fight clock into `FtTime`, runs the frame lists and the delayed calls, and calls the scripts' "Fight_Update", "Fight_LateUpdate" and "Fight_FixedUpdate".
+---Stored fields: enabled
+---@class XGame.Fight.FightProgram: Engine.Component
+---@field AwakeUpdate fun(self: XGame.Fight.FightProgram) # Takes "Fight_Update", "Fight_FixedUpdate" and "Fight_LateUpdate" from the Lua environment's globals; a missing one is not called.
+---@field LockTick boolean # Stops the frame and late steps, and freezes `FtTime`.
+---@field writeOutBroascat boolean # Lets `FightDebug.pritnLog` write its file.
+---@field log boolean
+---@field buffLog boolean
+---@field slog boolean
+---@field closeEffect boolean
+---@field closeAutoFight boolean
+---@field closeRecommend boolean
+---@field roleHurtArea boolean
+---@field bossHurtArea boolean
+---@field showEffectLine boolean # Lets flying effects draw their paths in the editor.
+---@field showPathCorner boolean
+---@field bundframeCount integer # Every how many frames the bounds agents test their visibility again; twice as seldom at a low frame rate, and never for 0.
+XGame.Fight.FightProgram = {}
+
+---Thrown away on an arc, then sliding to a halt on the height it started from.
+---@class XGame.Fight.HitFlyMotion: XGame.Fight.BaseMotion
+---@field Update fun(self: XGame.Fight.HitFlyMotion, deltaTime: number, time: number)
+---@field BeatThrow fun(self: XGame.Fight.HitFlyMotion, dirc: Engine.Vector3, speedc: number, angle: number, grav: number, actio: Callback|fun()|nil) # `angle` in degrees above the ground; `actio` is called when it comes to rest.
+---@field BeatThrow fun(self: XGame.Fight.HitFlyMotion, dirx: number, diry: number, dirz: number, speedc: number, angle: number, grav: number, actio: Callback|fun()|nil) # `angle` in degrees above the ground; `actio` is called when it comes to rest.
+---@field Stop fun(self: XGame.Fight.HitFlyMotion)
+---@overload fun(transform: Engine.Transform?): XGame.Fight.HitFlyMotion?
+XGame.Fight.HitFlyMotion = {}
+
+---An item flying to its collector, faster and faster; it may swing past during `floatTime`. Once arrived it lets go of its transform, so it moves its object only once.
+---@class XGame.Fight.PickUpMotion: XGame.Fight.BaseMotion
+---@field MoveTo fun(self: XGame.Fight.PickUpMotion, target: Engine.Transform?, speed: number, acclerate: number, arriveFun: Callback|fun()|nil)
+---@field Update fun(self: XGame.Fight.PickUpMotion, deltaTime: number, time: number)
+---@field Stop fun(self: XGame.Fight.PickUpMotion)
+---@field floatTime number # Seconds from the start during which it does not snap to the target.
+---@overload fun(transform: Engine.Transform?): XGame.Fight.PickUpMotion?
+XGame.Fight.PickUpMotion = {}
+
+---A pickup spinning about `axis`, which can also bob up and down.
+---@class XGame.Fight.RotateFloat: XGame.Fight.BaseMotion
+---@field Play fun(self: XGame.Fight.RotateFloat)
+---@field Update fun(self: XGame.Fight.RotateFloat, deltaTime: number, time: number) # Spins by `axis` × `speedRate` degrees a second, in its own space.
+---@field UpdateUpDown fun(self: XGame.Fight.RotateFloat) # Bobs about the height it had when it started playing.
+---@field axis Engine.Vector3
+---@field speedRate number
+---@field radiusFloat number
+---@field offsetY number
+---@field smooth number
+---@overload fun(transform: Engine.Transform?): XGame.Fight.RotateFloat?
+XGame.Fight.RotateFloat = {}
+
 XGame.Fight.Util = {}
+
+---Bezier curves over points in space or over the positions of nodes, evaluated at a parameter or by time, or sampled into a list.
+---@class XGame.Fight.Util.BezierUtil
+---@field Bezier fun(t: number, p: (any)[]): Engine.Vector3
+---@field Bezier fun(curTime: number, totalTime: number, p: (Engine.Vector3)[]): Engine.Vector3
+---@field Bezier fun(p: (any)[], totalNum: number, corners: (Engine.Vector3)[]?): (Engine.Vector3)[]
+XGame.Fight.Util.BezierUtil = {}
 
 ---Bezier curves over plane points, evaluated by time or sampled into a list.
 ---@class XGame.Fight.Util.BezierUtil2D
@@ -5368,6 +5552,58 @@ XGame.Fight.Util = {}
 ---@field Bezier2D fun(curTime: number, totalTime: number, p: (Engine.Vector2)[]): Engine.Vector2 # The point at `min(curTime, totalTime) / totalTime`; a `totalTime` of 0 or less counts as 1.
 ---@field Bezier2D fun(p: (Engine.Vector2)[], totalNum: number, corners: (Engine.Vector2)[]?): (Engine.Vector2)[] # The point at `min(curTime, totalTime) / totalTime`; a `totalTime` of 0 or less counts as 1.
 XGame.Fight.Util.BezierUtil2D = {}
+
+---The fight clock of the current frame, which motions, effects and delayed calls read.
+---@class XGame.Fight.Util.FtTime
+---@field time number # Seconds on the fight clock. [static read-only]
+---@field deltaTime number # Seconds since the last frame on the fight clock. [static read-only]
+---@field frameCount integer # The engine's frame count. [static read-only]
+XGame.Fight.Util.FtTime = {}
+
+XGame.Mapfting = {}
+
+---The base of what the fight steps every frame: entities and effect loaders.
+---@class XGame.Mapfting.MPObject
+---@field mtransfrom Engine.Transform? # The moved object's transform.
+---@field sceneNode Engine.SceneNode?
+---@field point1 Engine.Vector3 # The last position or look target given.
+---@field quaA Engine.Quaternion # The last rotation given.
+---@field updateNum integer # The id of its frame call, 0 when it has none. [read-only]
+---@field SetScale fun(self: XGame.Mapfting.MPObject, x: number, y: number, z: number)
+---@field Update fun(self: XGame.Mapfting.MPObject, deltaTime: number, time: number) # The per-frame work, with the fight clock's frame time and time.
+---@field Dead fun(self: XGame.Mapfting.MPObject) # Leaves the frame list.
+---@field Live fun(self: XGame.Mapfting.MPObject, lanuchUpdate: boolean) # Joins the frame list when `lanuchUpdate` is true and it is not there yet.
+---@field Dispose fun(self: XGame.Mapfting.MPObject) # Leaves the frame list.
+---@field GetPosition fun(self: XGame.Mapfting.MPObject): number, number, number # The world position's x; y and z follow.
+---@field SetPosition fun(self: XGame.Mapfting.MPObject, x: number, y: number, z: number, isLocal: boolean)
+---@field GetRotation fun(self: XGame.Mapfting.MPObject): number, number, number, number # The world rotation's x; y, z and w follow.
+---@field EulerAnglesY fun(self: XGame.Mapfting.MPObject): number # The world rotation's turn about the vertical, in degrees.
+---@field GetForward fun(self: XGame.Mapfting.MPObject): number, number, number # The world forward vector's x; y and z follow.
+---@field SetRotationV fun(self: XGame.Mapfting.MPObject, x: number, y: number, z: number, isLocal: boolean) # From Euler angles in degrees.
+---@field SetRotation fun(self: XGame.Mapfting.MPObject, x: number, y: number, z: number, w: number, isLocal: boolean)
+---@field SlerpRotation fun(self: XGame.Mapfting.MPObject, x: number, y: number, z: number, w: number, speed: number) # Turns towards the rotation by the fight's frame time × `speed`.
+---@field LookAt fun(self: XGame.Mapfting.MPObject, x: number, y: number, z: number, isLocal: boolean) # Faces the point; with `isLocal` only about the vertical, at the object's own height.
+---@field LookAtDir fun(self: XGame.Mapfting.MPObject, x: number, y: number, z: number) # Faces along the direction.
+---@field TransformPoint fun(self: XGame.Mapfting.MPObject, x: number, y: number, z: number): number, number, number # The world point's x; y and z follow.
+---@field LookAtForward fun(self: XGame.Mapfting.MPObject) # Faces the world point whose coordinates are those of its own forward vector.
+---@field OffSetPos fun(self: XGame.Mapfting.MPObject, x: number, y: number, z: number) # Moves the world position by the offset.
+---@field RemoveFrame fun(self: XGame.Mapfting.MPObject) # Leaves the frame list, if it is there.
+XGame.Mapfting.MPObject = {}
+
+---The fight scene's root "MapFtingPro", kept across scene loads, with the roots of entities, effects and buffs beneath it.
+---@class XGame.Mapfting.MapFtingPro
+---@field instance XGame.Mapfting.MapFtingPro? # The same, for scripts to share. [static read-only]
+---@field fightProgram XGame.Fight.FightProgram? # The latest driver.
+---@field entityFllowPart Engine.Transform? # "EntityFllows", made again when it is missing. [read-only]
+---@field entityParent Engine.Transform? # [read-only]
+---@field entityDead Engine.Transform? # [read-only]
+---@field effectParent Engine.Transform? # [read-only]
+---@field effectDead Engine.Transform? # [read-only]
+---@field buffParent Engine.Transform? # The live buffs' root, made again (as "buffes") when it is missing. [read-only]
+---@field buffDead Engine.Transform? # [read-only]
+---@field AwakeFight fun(self: XGame.Mapfting.MapFtingPro) # Makes the driver "FightProgram" and the roots "Effects", "DeadEfct", "Buffes" and "DeadBff", binds the driver to the scripts, and sets how long the fight's pools keep what is parked in them.
+---@field AwakeEntity fun(self: XGame.Mapfting.MapFtingPro) # Makes the roots "Entities" and "DeadEty".
+XGame.Mapfting.MapFtingPro = {}
 
 XGame.Utils = {}
 
