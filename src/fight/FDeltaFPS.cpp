@@ -17,13 +17,13 @@ constexpr float kLowFrameWait = 8;
 void FDeltaFPS::Describe(engine::TypeBuilder<FDeltaFPS>& type) {
     type.Property<&FDeltaFPS::Shared>("Instance")
         .Method<&FDeltaFPS::UpdateEx>("UpdateEx(deltaTime, time)")
-        .Field<&FDeltaFPS::OnEvent>("OnEvent")
-        .Field<&FDeltaFPS::UpdateInterval>("UpdateInterval")
-        .Field<&FDeltaFPS::Accum>("Accum")
-        .Field<&FDeltaFPS::Frames>("Frames")
-        .Field<&FDeltaFPS::Timeleft>("Timeleft")
-        .Field<&FDeltaFPS::Fps>("Fps")
-        .Field<&FDeltaFPS::LowFrame>("LowFrame");
+        .Field<&FDeltaFPS::onEvent>("OnEvent")
+        .Field<&FDeltaFPS::updateInterval>("UpdateInterval")
+        .Field<&FDeltaFPS::accum>("Accum")
+        .Field<&FDeltaFPS::frames>("Frames")
+        .Field<&FDeltaFPS::timeleft>("Timeleft")
+        .Field<&FDeltaFPS::fps>("Fps")
+        .Field<&FDeltaFPS::lowFrame>("LowFrame");
 }
 
 FDeltaFPS& FDeltaFPS::Instance() {
@@ -40,35 +40,35 @@ void FDeltaFPS::UpdateEx(float deltaTime, [[maybe_unused]] float time) {
     using engine::Time;
     // A frame of no time has no rate.
     if (deltaTime <= 0) return;
-    Timeleft -= deltaTime;
-    Accum += Time::GetScale() / deltaTime;
-    ++Frames;
-    if (Timeleft <= 0) {
-        Fps = std::floor(Accum / static_cast<float>(Frames));
-        Timeleft = UpdateInterval;
-        Accum = 0;
-        Frames = 0;
+    timeleft -= deltaTime;
+    accum += Time::GetScale() / deltaTime;
+    ++frames;
+    if (timeleft <= 0) {
+        fps = std::floor(accum / static_cast<float>(frames));
+        timeleft = updateInterval;
+        accum = 0;
+        frames = 0;
     }
-    if (Fps >= static_cast<float>(LowFrame)) {
-        FrameLowTime = 0;
+    if (fps >= static_cast<float>(lowFrame)) {
+        frameLowTime = 0;
         return;
     }
     const auto now = static_cast<float>(Time::UnscaledNow());
-    if (FrameLowTime == 0) FrameLowTime = now;
-    if (now - FrameLowTime >= kLowFrameWait) {
-        FrameLowTime = 0;
+    if (frameLowTime == 0) frameLowTime = now;
+    if (now - frameLowTime >= kLowFrameWait) {
+        frameLowTime = 0;
         CallChangeEvent();
     }
 }
 
 void FDeltaFPS::Reset() {
-    Accum = 0;
-    Frames = 0;
-    Timeleft = UpdateInterval;
+    accum = 0;
+    frames = 0;
+    timeleft = updateInterval;
 }
 
 void FDeltaFPS::CallChangeEvent() {
-    OnEvent();
+    onEvent();
 }
 
 }  // namespace xgame

@@ -24,19 +24,19 @@ public:
     void CallChangeEvent();
 
     /// The low-frame-rate event.
-    XGame::ActionX<> OnEvent;
+    XGame::ActionX<> onEvent;
     /// Seconds of the fight clock in one sampling period.
-    float UpdateInterval = 0.1f;
+    float updateInterval = 0.1f;
     /// The instantaneous rates summed in this period.
-    float Accum = 0;
-    int Frames = 0;
-    float Timeleft = 0;
+    float accum = 0;
+    int frames = 0;
+    float timeleft = 0;
     /// The last rate measured.
-    float Fps = 0;
+    float fps = 0;
     int updateNum = 0;
     /// The unscaled time at which the rate fell below `LowFrame`, or 0.
-    float FrameLowTime = 0;
-    int LowFrame = 15;
+    float frameLowTime = 0;
+    int lowFrame = 15;
 };
 
 }  // namespace xgame

@@ -17,14 +17,14 @@ constexpr const char* kFightError = "【战斗】 ";
 }  // namespace
 
 void FightDebug::Describe(engine::TypeBuilder<FightDebug>& type) {
-    type.Function<&pritnLog>("pritnLog(str)")
+    type.Function<&PritnLog>("pritnLog(str)")
         .Function<&LogWarning>("LogWarning(str)")
         .Function<&ErrorLog>("ErrorLog(str)")
         .Function<&ErrorConfig>("ErrorConfig(str)");
 }
 
-void FightDebug::pritnLog(const std::string& str) {
-    const auto& driver = Mapfting::MapFtingPro::instance().fightProgram;
+void FightDebug::PritnLog(const std::string& str) {
+    const auto& driver = Mapfting::MapFtingPro::Instance().fightProgram;
     if (!driver || !driver->writeOutBroascat) return;
     const std::string path = engine::AppFolders::Storage() + "/Broascat.txt";
     std::string content = str;

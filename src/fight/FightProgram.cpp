@@ -20,7 +20,7 @@ FightProgram::Hooks& FightProgram::GetHooks() {
 
 void FightProgram::Describe(engine::TypeBuilder<FightProgram>& type) {
     type.Method<&FightProgram::AwakeUpdate>("AwakeUpdate")
-        .Field<&FightProgram::LockTick>("LockTick")
+        .Field<&FightProgram::lockTick>("LockTick")
         .Field<&FightProgram::writeOutBroascat>("writeOutBroascat")
         .Field<&FightProgram::log>("log")
         .Field<&FightProgram::buffLog>("buffLog")
@@ -45,12 +45,12 @@ void FightProgram::AwakeUpdate() {
 }
 
 void FightProgram::OnFrame() {
-    if (LockTick) return;
+    if (lockTick) return;
     const auto time = static_cast<float>(FtTime::ClockNow());
     const float dt = FtTime::ClockDelta();
-    FtTime::time = time;
-    FtTime::deltaTime = dt;
-    FtTime::frameCount = Time::FrameCount();
+    FtTime::s_Time = time;
+    FtTime::s_DeltaTime = dt;
+    FtTime::s_FrameCount = Time::FrameCount();
 
     Util::FightFrameUtil::Instance().Update(dt, time);
     Util::FightDelayCall::Update(time);
@@ -60,14 +60,14 @@ void FightProgram::OnFrame() {
 
     FDeltaFPS& monitor = FDeltaFPS::Instance();
     monitor.UpdateEx(dt, time);
-    frame = monitor.Fps;
-    const bool isLow = monitor.Fps <= static_cast<float>(monitor.LowFrame);
+    frame = monitor.fps;
+    const bool isLow = monitor.fps <= static_cast<float>(monitor.lowFrame);
     const long long period = isLow ? 2LL * bundframeCount : bundframeCount;
     if (period != 0 && Time::FrameCount() % period == 0) GetHooks().retestBounds();
 }
 
 void FightProgram::OnLateFrame() {
-    if (LockTick) return;
+    if (lockTick) return;
     luaLateUpdate();
     const auto time = static_cast<float>(Time::Now());
     camera(Time::Delta(), time);
@@ -84,7 +84,7 @@ void FightProgram::OnDestroy() {
     luaLateUpdate.Clear();
     camera.Clear();
     GetHooks().releaseTriggers();
-    FDeltaFPS::Instance().OnEvent.Clear();
+    FDeltaFPS::Instance().onEvent.Clear();
 }
 
 }  // namespace xgame::XGame::Fight

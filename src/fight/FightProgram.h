@@ -38,7 +38,7 @@ public:
     void AwakeUpdate();
 
     /// Stops the frame and late steps, and freezes `FtTime`.
-    bool LockTick = false;
+    bool lockTick = false;
     /// Lets `FightDebug.pritnLog` write its file.
     bool writeOutBroascat = false;
     bool log = false;

@@ -120,7 +120,7 @@ void MPObject::SlerpRotation(float x, float y, float z, float w, float speed) {
     engine::Transform& moved = Moved();
     quaA = {x, y, z, w};
     moved.SetRotation(
-        Quaternion::Slerp(moved.GetRotation(), quaA, Fight::Util::FtTime::deltaTime * speed));
+        Quaternion::Slerp(moved.GetRotation(), quaA, Fight::Util::FtTime::s_DeltaTime * speed));
 }
 
 void MPObject::LookAt(float x, float y, float z, bool isLocal) {

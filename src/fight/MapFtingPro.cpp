@@ -48,7 +48,7 @@ void MapFtingPro::Describe(engine::TypeBuilder<MapFtingPro>& type) {
         .Method<&MapFtingPro::AwakeEntity>("AwakeEntity");
 }
 
-MapFtingPro& MapFtingPro::instance() {
+MapFtingPro& MapFtingPro::Instance() {
     return *Shared();
 }
 

@@ -23,7 +23,7 @@ class MapFtingPro : public engine::SharedObject {
 public:
     static void Describe(engine::TypeBuilder<MapFtingPro>& type);
     /// Made with its root on first use.
-    static MapFtingPro& instance();
+    static MapFtingPro& Instance();
     /// The same, for scripts to share.
     static std::shared_ptr<MapFtingPro> Shared();
 

@@ -59,17 +59,17 @@ TEST_F(FightProgramTest, ALockedDriverStillCallsTheFixedStep) {
     LuaEnvironment::LuaEnv()->Run(
         "XGame.Mapfting.MapFtingPro.instance.fightProgram.LockTick = true", "lock");
     const float fixedBefore = Game<float>("calls.fixed");
-    const float clock = FtTime::time;
+    const float clock = FtTime::s_Time;
     Step(5);
     EXPECT_EQ(Game<int>("#calls.update"), 0);
     EXPECT_EQ(Game<int>("calls.late"), 0);
     EXPECT_GT(Game<float>("calls.fixed"), fixedBefore);
-    EXPECT_EQ(FtTime::time, clock);
+    EXPECT_EQ(FtTime::s_Time, clock);
 }
 
 TEST_F(FightProgramTest, LetsGoOfTheGameWhenDestroyed) {
     Step();
-    auto& fight = xgame::XGame::Mapfting::MapFtingPro::instance();
+    auto& fight = xgame::XGame::Mapfting::MapFtingPro::Instance();
     engine::Destroy(engine::Ref<engine::SceneNode>(&fight.fightProgram->GetNode()));
     Step();
     engine::Destroy(engine::Ref<LuaEnvironment>(LuaEnvironment::Instance()));

@@ -35,16 +35,16 @@ void FightMathf2::Describe(engine::TypeBuilder<FightMathf2>& type) {
         .Function<&RotateAndMoveCoordinate>("RotateAndMoveCoordinate(p, n, nDot)")
         .Function<&RotateLine>("RotateLine(p1, p2, n)")
         .Function<&RotateMoveLine>("RotateMoveLine(p1, p2, n, nDot)")
-        .Function<&computeVectorAngle>("computeVectorAngle(a, b)")
-        .Function<&inRect>("inRect(minx, miny, maxx, maxy, p)")
+        .Function<&ComputeVectorAngle>("computeVectorAngle(a, b)")
+        .Function<&InRect>("inRect(minx, miny, maxx, maxy, p)")
         .Function<&Distance>("Distance(from, to)")
         .Function<&RadianToAngle>("RadianToAngle(radian)")
         .Function<&AngleToRadian>("AngleToRadian(angle)")
         .Function<&PolarCoordinateToXY>("PolarCoordinateToXY(r, angle, p)")
         .Function<&XYToPolarCoordinate>("XYToPolarCoordinate(p)")
-        .Function<static_cast<Relative>(&changeAbsolute2Relative)>(
+        .Function<static_cast<Relative>(&ChangeAbsolute2Relative)>(
             "changeAbsolute2Relative(originPoint, changePoint)")
-        .Function<static_cast<Framed>(&changeAbsolute2Relative)>(
+        .Function<static_cast<Framed>(&ChangeAbsolute2Relative)>(
             "changeAbsolute2Relative(originPoint, directionPoint, changePoint)");
 }
 
@@ -69,7 +69,7 @@ void FightMathf2::RotateMoveLine(CPoint& p1, CPoint& p2, float n, const CPoint& 
     Assign(p2, *RotateAndMoveCoordinate(p2, n, nDot));
 }
 
-double FightMathf2::computeVectorAngle(CPoint& a, CPoint& b) {
+double FightMathf2::ComputeVectorAngle(CPoint& a, CPoint& b) {
     const double lengthA = Length(a);
     const double lengthB = Length(b);
     if (lengthA == 0 || lengthB == 0) return 0;
@@ -80,7 +80,7 @@ double FightMathf2::computeVectorAngle(CPoint& a, CPoint& b) {
     return RadianToAngle(std::acos(cos));
 }
 
-bool FightMathf2::inRect(double minx, double miny, double maxx, double maxy, const CPoint& p) {
+bool FightMathf2::InRect(double minx, double miny, double maxx, double maxy, const CPoint& p) {
     return minx <= p.x && p.x <= maxx && miny <= p.y && p.y <= maxy;
 }
 
@@ -106,16 +106,16 @@ void FightMathf2::XYToPolarCoordinate(const CPoint& p, double& r, double& angle)
     angle = RadianToAngle(std::atan2(p.y, p.x));
 }
 
-std::shared_ptr<CPoint> FightMathf2::changeAbsolute2Relative(const CPoint& originPoint,
+std::shared_ptr<CPoint> FightMathf2::ChangeAbsolute2Relative(const CPoint& originPoint,
                                                              const CPoint& changePoint) {
     return MakePoint(changePoint.x - originPoint.x, changePoint.y - originPoint.y);
 }
 
-std::shared_ptr<CPoint> FightMathf2::changeAbsolute2Relative(const CPoint& originPoint,
+std::shared_ptr<CPoint> FightMathf2::ChangeAbsolute2Relative(const CPoint& originPoint,
                                                              const CPoint& directionPoint,
                                                              const CPoint& changePoint) {
     const double c = Distance(originPoint, directionPoint);
-    if (c == 0) return changeAbsolute2Relative(originPoint, changePoint);
+    if (c == 0) return ChangeAbsolute2Relative(originPoint, changePoint);
     const double a = Distance(directionPoint, changePoint);
     const double b = Distance(originPoint, changePoint);
     if (b == 0) return MakePoint(0, 0);

@@ -36,9 +36,9 @@ public:
     /// Both points in place by `RotateAndMoveCoordinate`.
     static void RotateMoveLine(CPoint& p1, CPoint& p2, float n, const CPoint& nDot);
     /// The angle between two vectors in degrees, normalising both in place; 0 when either is zero.
-    static double computeVectorAngle(CPoint& a, CPoint& b);
+    static double ComputeVectorAngle(CPoint& a, CPoint& b);
     /// Whether `p` lies in the rectangle, its edges included.
-    static bool inRect(double minx, double miny, double maxx, double maxy, const CPoint& p);
+    static bool InRect(double minx, double miny, double maxx, double maxy, const CPoint& p);
     static double Distance(const CPoint& from, const CPoint& to);
     static double RadianToAngle(double radian);
     static double AngleToRadian(double angle);
@@ -47,11 +47,11 @@ public:
     /// The length of `p` and its angle from the x axis in degrees.
     static void XYToPolarCoordinate(const CPoint& p, double& r, double& angle);
     /// `changePoint - originPoint`.
-    static std::shared_ptr<CPoint> changeAbsolute2Relative(const CPoint& originPoint,
+    static std::shared_ptr<CPoint> ChangeAbsolute2Relative(const CPoint& originPoint,
                                                            const CPoint& changePoint);
     /// `changePoint` in the frame at `originPoint` whose x axis points at `directionPoint`, with y
     /// never negative; `changePoint - originPoint` when the two coincide.
-    static std::shared_ptr<CPoint> changeAbsolute2Relative(const CPoint& originPoint,
+    static std::shared_ptr<CPoint> ChangeAbsolute2Relative(const CPoint& originPoint,
                                                            const CPoint& directionPoint,
                                                            const CPoint& changePoint);
 };

@@ -6,9 +6,9 @@
 namespace xgame::XGame::Fight::Util {
 
 void FtTime::Describe(engine::TypeBuilder<FtTime>& type) {
-    type.Property<&FtTime::time>("time")
-        .Property<&FtTime::deltaTime>("deltaTime")
-        .Property<&FtTime::frameCount>("frameCount");
+    type.Property<&FtTime::s_Time>("time")
+        .Property<&FtTime::s_DeltaTime>("deltaTime")
+        .Property<&FtTime::s_FrameCount>("frameCount");
 }
 
 double FtTime::ClockNow() {

@@ -19,11 +19,11 @@ public:
     static float ClockDelta();
 
     /// Seconds on the fight clock.
-    static inline float time = 0;
+    static inline float s_Time = 0;
     /// Seconds since the last frame on the fight clock.
-    static inline float deltaTime = 0;
+    static inline float s_DeltaTime = 0;
     /// The engine's frame count.
-    static inline int frameCount = 0;
+    static inline int s_FrameCount = 0;
 };
 
 }  // namespace xgame::XGame::Fight::Util

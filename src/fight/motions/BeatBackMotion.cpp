@@ -32,8 +32,8 @@ void BeatBackMotion::Start(engine::Vector3 dirc, float delayTimec, float speedc)
     Stop();
     dir = dirc;
     speedX = speedc;
-    m_StartTime = FtTime::time;
-    delayTime = FtTime::time + delayTimec;
+    m_StartTime = FtTime::s_Time;
+    delayTime = FtTime::s_Time + delayTimec;
     mEnable = true;
 }
 

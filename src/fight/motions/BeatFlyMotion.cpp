@@ -58,8 +58,8 @@ void BeatFlyMotion::SetData(const std::shared_ptr<CfgBlowyInfo>& bInfo, engine::
     const float stay = bInfo->fllowAttack != 0 ? kFollowedStay : bInfo->floatTime;
     BeatFly(bInfo->upSpeed, -bInfo->gravity, bInfo->downSpeed, bInfo->gravity, stay,
             bInfo->canRecover, static_cast<float>(bInfo->angle));
-    OnFinish = std::move(onfinish);
-    OnDownFun = std::move(onFallDown);
+    onFinish = std::move(onfinish);
+    onDownFun = std::move(onFallDown);
 }
 
 void BeatFlyMotion::FallNow() {
@@ -79,7 +79,7 @@ void BeatFlyMotion::Update(float deltaTime, float) {
     if (m_BDir) {
         speed += m_UpAccerate * deltaTime;
     } else {
-        OnDownFun.Take()();
+        onDownFun.Take()();
         // The callback may have started another flight.
         speed = m_CurrentSpeed - m_DownAccerate * deltaTime;
     }
@@ -89,14 +89,14 @@ void BeatFlyMotion::Update(float deltaTime, float) {
     const engine::Vector3 moved2D = m_HoriontalDri * (m_HoriontalSpeed * deltaTime);
     moved->SetPosition({position.x + moved2D.x, mCurrentHeight, position.z + moved2D.z});
     if (mCurrentHeight < m_DefaultHeigt) {
-        OnFinish.Take()();
+        onFinish.Take()();
         Stop();
     }
 }
 
 void BeatFlyMotion::Stop() {
-    OnFinish.Clear();
-    OnDownFun.Clear();
+    onFinish.Clear();
+    onDownFun.Clear();
     m_TotalStatyTime = 0;
     mEnable = false;
     m_BDir = true;

@@ -32,8 +32,8 @@ public:
 
     float mStayTime = 0;
     float mCurrentHeight = 0;
-    ActionX<> OnFinish;
-    ActionX<> OnDownFun;
+    ActionX<> onFinish;
+    ActionX<> onDownFun;
 
 private:
     float m_DefaultHeigt = 0;

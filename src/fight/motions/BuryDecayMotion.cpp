@@ -26,7 +26,7 @@ void BuryDecayMotion::Describe(engine::TypeBuilder<BuryDecayMotion>& type) {
 void BuryDecayMotion::Bury() {
     Stop();
     const engine::Transform& moved = Required();
-    m_Marktime = Util::FtTime::time + buryTime;
+    m_Marktime = Util::FtTime::s_Time + buryTime;
     m_TargetPos = moved.GetPosition() - engine::Vector3(0, kBuryDepth, 0);
     mEnable = true;
 }

@@ -18,16 +18,16 @@ void CfgBlowyInfo::Describe(engine::TypeBuilder<CfgBlowyInfo>& type) {
 }
 
 void CEAttAniType::Describe(engine::TypeBuilder<CEAttAniType>& type) {
-    type.Property<&CEAttAniType::attack>("attack")
-        .Property<&CEAttAniType::skill>("skill")
-        .Property<&CEAttAniType::warning>("warning")
-        .Property<&CEAttAniType::Passive>("Passive")
-        .Property<&CEAttAniType::assault>("assault")
-        .Property<&CEAttAniType::jump>("jump")
-        .Property<&CEAttAniType::flicker>("flicker")
-        .Property<&CEAttAniType::around>("around")
-        .Property<&CEAttAniType::roll>("roll")
-        .Property<&CEAttAniType::move>("move");
+    type.Property<&CEAttAniType::kAttack>("attack")
+        .Property<&CEAttAniType::kSkill>("skill")
+        .Property<&CEAttAniType::kWarning>("warning")
+        .Property<&CEAttAniType::kPassive>("Passive")
+        .Property<&CEAttAniType::kAssault>("assault")
+        .Property<&CEAttAniType::kJump>("jump")
+        .Property<&CEAttAniType::kFlicker>("flicker")
+        .Property<&CEAttAniType::kAround>("around")
+        .Property<&CEAttAniType::kRoll>("roll")
+        .Property<&CEAttAniType::kMove>("move");
 }
 
 }  // namespace xgame::XGame::Fight

@@ -31,16 +31,16 @@ class CEAttAniType {
 public:
     static void Describe(engine::TypeBuilder<CEAttAniType>& type);
 
-    static inline const std::string attack = "attack";
-    static inline const std::string skill = "skill";
-    static inline const std::string warning = "warning";
-    static inline const std::string Passive = "Passive";
-    static inline const std::string assault = "assault";
-    static inline const std::string jump = "jump";
-    static inline const std::string flicker = "flicker";
-    static inline const std::string around = "around";
-    static inline const std::string roll = "roll";
-    static inline const std::string move = "move";
+    static inline const std::string kAttack = "attack";
+    static inline const std::string kSkill = "skill";
+    static inline const std::string kWarning = "warning";
+    static inline const std::string kPassive = "Passive";
+    static inline const std::string kAssault = "assault";
+    static inline const std::string kJump = "jump";
+    static inline const std::string kFlicker = "flicker";
+    static inline const std::string kAround = "around";
+    static inline const std::string kRoll = "roll";
+    static inline const std::string kMove = "move";
 };
 
 }  // namespace xgame::XGame::Fight

@@ -23,7 +23,7 @@ void PickUpMotion::MoveTo(engine::Transform* target, float speed, float acclerat
     m_Curspeed = speed;
     m_Acclerate = acclerate;
     m_ArriveFun = std::move(arriveFun);
-    m_StartTime = Util::FtTime::time;
+    m_StartTime = Util::FtTime::s_Time;
     mEnable = true;
 }
 
