@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -30,6 +31,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view body(reinterpret_cast<const char*>(data), size);
     Read(body);
-    Read(WebReply::Decompress(body));
+    // A body that does not inflate is refused with an error, which the request hands on.
+    std::string inflated;
+    if (engine::Guarded([&] { inflated = WebReply::Decompress(body); })) Read(inflated);
     return 0;
 }
