@@ -14,10 +14,8 @@ namespace engine {
 
 void NavMeshSurface::Describe(TypeBuilder<NavMeshSurface>& type) {
     type.StoredField<&NavMeshSurface::m_Data>("navMeshData")
-        .Stored<&NavMeshSurface::m_Settings>("settings")
-        .Property<&NavMeshSurface::GetSettings>("settings")
-        .Stored<&NavMeshSurface::m_Layers>("layers")
-        .Property<&NavMeshSurface::GetLayerMask>("layers")
+        .StoredProperty<&NavMeshSurface::m_Settings, &NavMeshSurface::GetSettings>("settings")
+        .StoredProperty<&NavMeshSurface::m_Layers, &NavMeshSurface::GetLayerMask>("layers")
         .Stored<&NavMeshSurface::m_Areas>("areas")
         .AfterRead<&NavMeshSurface::CheckFields>();
 }

@@ -13,14 +13,13 @@ void OffMeshLink::Describe(TypeBuilder<OffMeshLink>& type) {
     type.Stored<&OffMeshLink::m_StartTransform>("startTransform")
         .Property<&OffMeshLink::GetStartTransform, &OffMeshLink::SetStartTransform>(
             "startTransform")
-        .Stored<&OffMeshLink::m_EndTransform>("endTransform")
-        .Property<&OffMeshLink::GetEndTransform, &OffMeshLink::SetEndTransform>("endTransform")
-        .Stored<&OffMeshLink::m_BiDirectional>("biDirectional")
-        .Property<&OffMeshLink::IsBiDirectional, &OffMeshLink::SetBiDirectional>("biDirectional")
-        .Stored<&OffMeshLink::m_Activated>("activated")
-        .Property<&OffMeshLink::IsActivated, &OffMeshLink::SetActivated>("activated")
-        .Stored<&OffMeshLink::m_Area>("area")
-        .Property<&OffMeshLink::GetArea, &OffMeshLink::SetArea>("area")
+        .StoredProperty<&OffMeshLink::m_EndTransform, &OffMeshLink::GetEndTransform,
+                        &OffMeshLink::SetEndTransform>("endTransform")
+        .StoredProperty<&OffMeshLink::m_BiDirectional, &OffMeshLink::IsBiDirectional,
+                        &OffMeshLink::SetBiDirectional>("biDirectional")
+        .StoredProperty<&OffMeshLink::m_Activated, &OffMeshLink::IsActivated,
+                        &OffMeshLink::SetActivated>("activated")
+        .StoredProperty<&OffMeshLink::m_Area, &OffMeshLink::GetArea, &OffMeshLink::SetArea>("area")
         .Method<&OffMeshLink::UpdatePositions>("UpdatePositions()");
 }
 

@@ -44,12 +44,12 @@ void CharacterController::Describe(TypeBuilder<CharacterController>& type) {
         .Property<&CharacterController::GetCollisionFlags>("collisionFlags")
         .Property<&CharacterController::IsGrounded>("isGrounded")
         .Property<&CharacterController::GetVelocity>("velocity")
-        .Stored<&CharacterController::m_Center>("center")
-        .Property<&CharacterController::GetCenter, &CharacterController::SetCenter>("center")
-        .Stored<&CharacterController::m_Radius>("radius")
-        .Property<&CharacterController::GetRadius, &CharacterController::SetRadius>("radius")
-        .Stored<&CharacterController::m_Height>("height")
-        .Property<&CharacterController::GetHeight, &CharacterController::SetHeight>("height")
+        .StoredProperty<&CharacterController::m_Center, &CharacterController::GetCenter,
+                        &CharacterController::SetCenter>("center")
+        .StoredProperty<&CharacterController::m_Radius, &CharacterController::GetRadius,
+                        &CharacterController::SetRadius>("radius")
+        .StoredProperty<&CharacterController::m_Height, &CharacterController::GetHeight,
+                        &CharacterController::SetHeight>("height")
         .Stored<&CharacterController::m_SlopeLimit>("slopeLimit")
         .Property<&CharacterController::GetSlopeLimit, &CharacterController::SetSlopeLimit>(
             "slopeLimit")
@@ -59,9 +59,9 @@ void CharacterController::Describe(TypeBuilder<CharacterController>& type) {
         .Stored<&CharacterController::m_SkinWidth>("skinWidth")
         .Property<&CharacterController::GetSkinWidth, &CharacterController::SetSkinWidth>(
             "skinWidth")
-        .Stored<&CharacterController::m_MinMoveDistance>("minMoveDistance")
-        .Property<&CharacterController::GetMinMoveDistance,
-                  &CharacterController::SetMinMoveDistance>("minMoveDistance")
+        .StoredProperty<&CharacterController::m_MinMoveDistance,
+                        &CharacterController::GetMinMoveDistance,
+                        &CharacterController::SetMinMoveDistance>("minMoveDistance")
         .AfterRead<&CharacterController::Reshape>();
 }
 

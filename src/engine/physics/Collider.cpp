@@ -7,8 +7,8 @@
 namespace engine {
 
 void Collider::Describe(TypeBuilder<Collider>& type) {
-    type.Stored<&Collider::m_IsTrigger>("isTrigger")
-        .Property<&Collider::IsTrigger, &Collider::SetTrigger>("isTrigger")
+    type.StoredProperty<&Collider::m_IsTrigger, &Collider::IsTrigger, &Collider::SetTrigger>(
+            "isTrigger")
         .Property<&Collider::GetBounds>("bounds")
         .Field<&Collider::onTriggerEnter>("onTriggerEnter")
         .Field<&Collider::onTriggerStay>("onTriggerStay")

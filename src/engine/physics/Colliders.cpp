@@ -9,10 +9,9 @@
 namespace engine {
 
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {
-    type.Stored<&BoxCollider::m_Center>("center")
-        .Property<&BoxCollider::GetCenter, &BoxCollider::SetCenter>("center")
-        .Stored<&BoxCollider::m_Size>("size")
-        .Property<&BoxCollider::GetSize, &BoxCollider::SetSize>("size")
+    type.StoredProperty<&BoxCollider::m_Center, &BoxCollider::GetCenter, &BoxCollider::SetCenter>(
+            "center")
+        .StoredProperty<&BoxCollider::m_Size, &BoxCollider::GetSize, &BoxCollider::SetSize>("size")
         .AfterRead<&BoxCollider::Reshape>();
 }
 
@@ -31,10 +30,10 @@ ColliderShape BoxCollider::GetShape() const {
 }
 
 void SphereCollider::Describe(TypeBuilder<SphereCollider>& type) {
-    type.Stored<&SphereCollider::m_Center>("center")
-        .Property<&SphereCollider::GetCenter, &SphereCollider::SetCenter>("center")
-        .Stored<&SphereCollider::m_Radius>("radius")
-        .Property<&SphereCollider::GetRadius, &SphereCollider::SetRadius>("radius")
+    type.StoredProperty<&SphereCollider::m_Center, &SphereCollider::GetCenter,
+                        &SphereCollider::SetCenter>("center")
+        .StoredProperty<&SphereCollider::m_Radius, &SphereCollider::GetRadius,
+                        &SphereCollider::SetRadius>("radius")
         .AfterRead<&SphereCollider::Reshape>();
 }
 
@@ -53,14 +52,14 @@ ColliderShape SphereCollider::GetShape() const {
 }
 
 void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& type) {
-    type.Stored<&CapsuleCollider::m_Center>("center")
-        .Property<&CapsuleCollider::GetCenter, &CapsuleCollider::SetCenter>("center")
-        .Stored<&CapsuleCollider::m_Radius>("radius")
-        .Property<&CapsuleCollider::GetRadius, &CapsuleCollider::SetRadius>("radius")
-        .Stored<&CapsuleCollider::m_Height>("height")
-        .Property<&CapsuleCollider::GetHeight, &CapsuleCollider::SetHeight>("height")
-        .Stored<&CapsuleCollider::m_Direction>("direction")
-        .Property<&CapsuleCollider::GetDirection, &CapsuleCollider::SetDirection>("direction")
+    type.StoredProperty<&CapsuleCollider::m_Center, &CapsuleCollider::GetCenter,
+                        &CapsuleCollider::SetCenter>("center")
+        .StoredProperty<&CapsuleCollider::m_Radius, &CapsuleCollider::GetRadius,
+                        &CapsuleCollider::SetRadius>("radius")
+        .StoredProperty<&CapsuleCollider::m_Height, &CapsuleCollider::GetHeight,
+                        &CapsuleCollider::SetHeight>("height")
+        .StoredProperty<&CapsuleCollider::m_Direction, &CapsuleCollider::GetDirection,
+                        &CapsuleCollider::SetDirection>("direction")
         .AfterRead<&CapsuleCollider::CheckDirection>()
         .AfterRead<&CapsuleCollider::Reshape>();
 }
@@ -106,10 +105,8 @@ ColliderShape CapsuleCollider::GetShape() const {
 }
 
 void MeshCollider::Describe(TypeBuilder<MeshCollider>& type) {
-    type.Stored<&MeshCollider::m_Vertices>("vertices")
-        .Property<&MeshCollider::GetVertices>("vertices")
-        .Stored<&MeshCollider::m_Triangles>("triangles")
-        .Property<&MeshCollider::GetTriangles>("triangles")
+    type.StoredProperty<&MeshCollider::m_Vertices, &MeshCollider::GetVertices>("vertices")
+        .StoredProperty<&MeshCollider::m_Triangles, &MeshCollider::GetTriangles>("triangles")
         .Method<&MeshCollider::SetTriangles>("SetTriangles(vertices, triangles)")
         .AfterRead<&MeshCollider::CheckTriangles>()
         .AfterRead<&MeshCollider::Reshape>();
