@@ -15,6 +15,7 @@
 #include "fight/motions/HitFlyMotion.h"
 #include "fight/motions/PickUpMotion.h"
 #include "fight/motions/RotateFloat.h"
+#include "scene/SceneTypes.h"
 
 namespace xgame {
 namespace {
@@ -46,7 +47,7 @@ void RegisterMotions(TypeRegistry& types) {
 }  // namespace
 
 void RegisterFightTypes(TypeRegistry& types) {
-    RegisterAssetTypes(types);
+    RegisterSceneTypes(types);
     if (!types.BeginModule("fight")) return;
     RegisterDriver(types);
     RegisterMotions(types);

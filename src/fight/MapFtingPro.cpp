@@ -4,7 +4,9 @@
 #include "core/nodes/EngineExtension.h"
 #include "engine/base/Immortal.h"
 #include "engine/device/Device.h"
+#include "engine/physics/Physics.h"
 #include "engine/script/TypeBuilder.h"
+#include "engine/world/Layers.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/WorldMarshal.h"
 #include "fight/FightProgram.h"
@@ -84,10 +86,19 @@ void MapFtingPro::AwakeFight() {
     mBuffParent = MakeRoot("Buffes");
     mBuffDead = MakeRoot("DeadBff");
     fightProgram->AwakeUpdate();
+    KeepEntitiesApart();
     const PoolLifetimes lifetimes = LifetimesForDevice();
     SetLifetime(GopManager::RoleEffect, lifetimes.roleEffect);
     SetLifetime(GopManager::Effect, lifetimes.effect);
     SetLifetime(GopManager::Avatar, lifetimes.avatar);
+}
+
+// Entities pass through one another and through undecorated scenery; floors and walls stop them.
+void MapFtingPro::KeepEntitiesApart() {
+    const int entity = engine::Layers::Find("Entity");
+    if (entity < 0) return;
+    engine::Physics::IgnoreLayerCollision(entity, entity, true);
+    engine::Physics::IgnoreLayerCollision(entity, engine::Layers::Find("Default"), true);
 }
 
 void MapFtingPro::AwakeEntity() {

@@ -62,6 +62,7 @@ private:
     engine::Ref<engine::Transform> MakeRoot(const std::string& name);
     /// The root, made again if it was destroyed.
     engine::Transform& Root();
+    static void KeepEntitiesApart();
 };
 
 }  // namespace xgame::XGame::Mapfting

@@ -14,6 +14,7 @@
 #include "launcher/LauncherJugglery.h"
 #include "launcher/WindowsAPI.h"
 #include "launcher/WindowsLauncher.h"
+#include "scene/SceneTypes.h"
 #include "sdk/SdkTypes.h"
 #include "ui/UiTypes.h"
 #include "update/UpdateTypes.h"
@@ -31,6 +32,7 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
     RegisterAssetTypes(types);
     RegisterAudioTypes(types);
     RegisterFightTypes(types);
+    RegisterSceneTypes(types);
     RegisterSdkTypes(types);
     RegisterUiTypes(types);
     RegisterUpdateTypes(types);

@@ -1,5 +1,7 @@
 #include "core/fight/FtTime.h"
 #include "core/lua/LuaEnvironment.h"
+#include "engine/physics/Physics.h"
+#include "engine/world/Layers.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/Time.h"
 #include "fight/FightProgram.h"
@@ -31,10 +33,13 @@ protected:
                 return std::nullopt;
             });
         };
+        engine::Layers::SetName(kEntity, "Entity");
         engine::SceneNode::Create("Host")->AddComponent<LuaEnvironment>();
         Step();
         LuaEnvironment::LuaEnv()->Run("XGame.Mapfting.MapFtingPro.instance:AwakeFight()", "start");
     }
+
+    static constexpr int kEntity = 10;
 
     template <class T>
     static T Game(const std::string& expression) {
@@ -53,6 +58,13 @@ TEST_F(FightProgramTest, CallsTheGameEveryFrameWithTheEngineTimesAndTheFightCloc
     EXPECT_FLOAT_EQ(Game<float>("calls.update[3][3]"),
                     static_cast<float>(engine::Time::UnscaledNow()));
     EXPECT_NEAR(Game<float>("calls.fixed"), engine::Time::Now(), 0.05);
+}
+
+TEST_F(FightProgramTest, EntitiesPassThroughEachOtherAndTheDefaultLayerOnly) {
+    using engine::Physics;
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(kEntity, kEntity));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(kEntity, engine::Layers::Find("Default")));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(kEntity, kEntity + 1));
 }
 
 TEST_F(FightProgramTest, ALockedDriverStillCallsTheFixedStep) {
