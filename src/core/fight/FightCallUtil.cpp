@@ -11,6 +11,18 @@
 
 namespace xgame::XGame::Fight::Util {
 
+namespace {
+
+void Call(const FFramCall& entry, float deltaTime, float time) {
+    if (entry.lone) {
+        entry.lone(deltaTime, time);
+    } else {
+        entry.callFun.CallKept(deltaTime, time);
+    }
+}
+
+}  // namespace
+
 int FightCallUtil::GetLocalId() {
     return NextFightId(m_LocalIndex);
 }
@@ -67,10 +79,13 @@ void FightCallUtil::Update(float deltaTime, float time) {
         }
     } passEnd{*this};
     for (std::size_t index = 0; index < m_Maplist.size();) {
+        // The handlers lie apart on the heap: ask for the ones a few calls ahead.
+        constexpr std::size_t kAhead = 8;
+        if (index + kAhead < m_Maplist.size()) m_Maplist[index + kAhead].lone.Prefetch();
         const FFramCall& entry = m_Maplist[index];
         const int id = entry.id;
         if (!entry.safe) {
-            entry.callFun.CallKept(deltaTime, time);
+            Call(entry, deltaTime, time);
             ++index;
             continue;
         }
@@ -81,7 +96,7 @@ void FightCallUtil::Update(float deltaTime, float time) {
         }
         const bool isOnce = entry.type == FFramCall::kLaterFrame;
         try {
-            entry.callFun.CallKept(deltaTime, time);
+            Call(entry, deltaTime, time);
         } catch (const std::exception& error) {
             engine::LogError(std::string("[FightCallUtil]  Update -> invoke error") + error.what());
             index = RemoveAfterCall(index, id);

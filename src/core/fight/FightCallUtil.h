@@ -19,6 +19,8 @@ struct FFramCall {
     int nextframeNum = 0;
     int type = kEveryFrame;
     ActionX<float, float> callFun;
+    /// `callFun`'s one handler when it can be called directly, which most frame calls can.
+    ActionX<float, float>::Lone lone = callFun.GetLone();
 };
 
 /// A list of calls made each frame with (deltaTime, time), in the order they were added.

@@ -15,6 +15,9 @@ struct DelayCalls {
     std::vector<FtDelyCall> maplist;
     int localIndex = 1;
     std::vector<int> needRemove;
+    /// Passes under way, and the callbacks deleted during them, which may be the one running.
+    int passes = 0;
+    std::vector<ActionX<>> deleted;
 };
 
 DelayCalls& Calls() {
@@ -58,24 +61,36 @@ int FightDelayCall::DelayCall(ActionX<> actio, float inteval, int loopNum) {
 
 void FightDelayCall::Delete(int gid) {
     if (gid == 0) return;
-    auto& calls = Calls().maplist;
-    const auto found = std::ranges::find(calls, gid, &FtDelyCall::id);
-    if (found != calls.end()) calls.erase(found);
+    DelayCalls& state = Calls();
+    const auto found = std::ranges::find(state.maplist, gid, &FtDelyCall::id);
+    if (found == state.maplist.end()) return;
+    if (state.passes > 0) state.deleted.push_back(std::move(found->callFun));
+    state.maplist.erase(found);
 }
 
 void FightDelayCall::Update(float time) {
     DelayCalls& state = Calls();
     state.needRemove.clear();
-    // By index over the live list, which calls may change; each runs on its own copy of the
-    // callback.
+    // By index over the live list, which calls may change. The callbacks of entries deleted
+    // during the pass wait for its end, so a call never outlives its own callback.
+    ++state.passes;
+    const struct PassEnd {
+        DelayCalls& state;
+        ~PassEnd() {
+            if (--state.passes == 0) state.deleted.clear();
+        }
+    } passEnd{state};
     for (std::size_t index = 0; index < state.maplist.size(); ++index) {
         const FtDelyCall& entry = state.maplist[index];
         if (time < entry.callTime) continue;
         const int id = entry.id;
         bool hasFailed = false;
         try {
-            const ActionX<> call = entry.callFun;
-            call();
+            if (entry.lone) {
+                entry.lone();
+            } else {
+                entry.callFun.CallKept();
+            }
         } catch (const std::exception& error) {
             engine::LogError(error.what());
             hasFailed = true;

@@ -17,6 +17,8 @@ struct FtDelyCall {
     /// Repeats for ever.
     bool loop = false;
     ActionX<> callFun;
+    /// `callFun`'s one handler when it can be called directly.
+    ActionX<>::Lone lone = callFun.GetLone();
 };
 
 /// Delayed and repeating calls on the fight clock, fired by the fight driver in the order they

@@ -44,8 +44,7 @@ bool CallbackBase::IsSameAs(const CallbackBase& other) const {
     return std::ranges::equal(LiveHandlers(), other.LiveHandlers(), same);
 }
 
-void CallbackBase::Append(HandlerBase* handler, const Owner& owner, Key key) {
-    std::shared_ptr<HandlerBase> added(handler);
+void CallbackBase::Append(std::shared_ptr<HandlerBase> added, const Owner& owner, Key key) {
     added->owner = owner;
     added->key = key;
     Handlers handlers = LiveHandlers();

@@ -54,8 +54,7 @@ protected:
     };
     using Handlers = std::vector<std::shared_ptr<HandlerBase>>;
 
-    /// Takes over `handler`, which was made with `new`.
-    void Append(HandlerBase* handler, const Owner& owner, Key key);
+    void Append(std::shared_ptr<HandlerBase> handler, const Owner& owner, Key key);
 
     /// Never changed in place: a call walks the list as it was when the call began.
     std::shared_ptr<const Handlers> m_Handlers;
@@ -113,7 +112,7 @@ public:
 
     template <class F>
     void AddWithKey(const Owner& owner, Key key, F function) {
-        Append(new Bound<F>(std::move(function)), owner, key);
+        Append(std::make_shared<Bound<F>>(std::move(function)), owner, key);
     }
 
     void Remove(R (*function)(Args...)) { RemoveByKey({}, Key::Of(function)); }
@@ -160,6 +159,36 @@ private:
         virtual R Call(Args... args) = 0;
     };
 
+public:
+    /// The single handler of a callback that has just one, which belongs to nobody and so can be
+    /// called without the walk. For lists that call the same callbacks every frame and keep them,
+    /// unchanged, for as long as they keep this.
+    class Lone {
+    public:
+        Lone() = default;
+        explicit operator bool() const { return m_Handler != nullptr; }
+        R operator()(Args... args) const { return m_Handler->Call(args...); }
+        /// Asks for the handler to be in the cache by the time it is called.
+        void Prefetch() const {
+            // The bound function lies at the far end of the handler, often on its next line.
+            __builtin_prefetch(m_Handler);
+            __builtin_prefetch(reinterpret_cast<const char*>(m_Handler) + sizeof(HandlerBase));
+        }
+
+    private:
+        friend class Callback;
+        explicit Lone(Handler* handler) : m_Handler(handler) {}
+        Handler* m_Handler = nullptr;
+    };
+
+    /// Empty unless the callback has exactly one handler, and it belongs to nobody.
+    Lone GetLone() const {
+        if (!m_Handlers || m_Handlers->size() != 1) return {};
+        HandlerBase& handler = *m_Handlers->front();
+        return handler.owner.IsNobody() ? Lone(static_cast<Handler*>(&handler)) : Lone();
+    }
+
+private:
     template <class F>
     struct Bound final : Handler {
         explicit Bound(F callable) : function(std::move(callable)) {}

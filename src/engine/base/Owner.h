@@ -30,6 +30,9 @@ public:
     Owner& operator=(Owner other) noexcept;
     ~Owner();
 
+    /// Whether this is nobody in particular, and so can never be gone.
+    bool IsNobody() const { return !m_IsSomebody; }
+
     bool IsGone() const {
         if (m_Block) return m_Block->object == nullptr;
         return m_IsSomebody && m_Shared.expired();
