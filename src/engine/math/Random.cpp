@@ -23,7 +23,10 @@ void Random::Seed(std::uint32_t seed) {
 }
 
 float Random::Value() {
-    return std::uniform_real_distribution<float>()(Generator());
+    // The top 24 bits of a draw, as a fraction: every float of [0, 1) that has a step of 2^-24,
+    // equally likely, without the long-double arithmetic of the standard distribution.
+    constexpr float kStep = 1.0f / (1 << 24);
+    return static_cast<float>(Generator()() >> 8) * kStep;
 }
 
 float Random::Range(float min, float max) {
