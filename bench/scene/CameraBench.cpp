@@ -27,6 +27,7 @@ constexpr double kLimit = 1.5;
 constexpr int kRigs = 200;
 /// Frames of one measured turn: one of them tests for walls.
 constexpr int kFrames = 5;
+constexpr int kRow = 20;
 constexpr float kSpacing = 30;
 constexpr float kDistance = 6;
 
@@ -51,9 +52,9 @@ private:
                                                   Quaternion::Euler({20, 0, 0}), 5 * kFrameTime));
         float distance = kDistance;
         if (Time::FrameCount() % kFrames == 0) {
-            const int count = PhysicsWorld::Get().SphereCast(
-                pivot->GetPosition(), 0.58f, -pivot->GetForward(), kDistance, Physics::kAllLayers,
-                m_Hits);
+            const int count =
+                PhysicsWorld::Get().SphereCast(pivot->GetPosition(), 0.58f, -pivot->GetForward(),
+                                               kDistance, Physics::kAllLayers, m_Hits);
             if (count > 0) distance = -pivot->InverseTransformPoint(m_Hits[0].point).z;
         }
         lens->SetLocalPosition({0, 0, -distance});
@@ -67,8 +68,9 @@ class Rigs {
 public:
     explicit Rigs(bool isPlain) {
         for (int i = 0; i < kRigs; ++i) {
-            const Vector3 place{static_cast<float>(i % 20) * kSpacing, 0,
-                                static_cast<float>(i / 20) * kSpacing};
+            const int row = i / kRow;
+            const Vector3 place{static_cast<float>(i % kRow) * kSpacing, 0,
+                                static_cast<float>(row) * kSpacing};
             const Ref<SceneNode> hero = SceneNode::Create("Hero");
             hero->GetTransform().SetPosition(place);
             m_Heroes.push_back(&hero->GetTransform());
@@ -145,8 +147,7 @@ void Camera(benchmark::State& state, int rigs) {
     if (bench::AllocationCount() != before) {
         return state.SkipWithError("a follow camera's frame allocates");
     }
-    bench::Compare(
-        state, kLimit, [&] { follow.Turn(); }, [&] { plain.Turn(); }, rigs * kFrames);
+    bench::Compare(state, kLimit, [&] { follow.Turn(); }, [&] { plain.Turn(); }, rigs * kFrames);
 }
 
 BENCHMARK_CAPTURE(Camera, Follow, kRigs);

@@ -177,7 +177,8 @@ void MMOCamera::ApplyZoom(float z) {
 void MMOCamera::SetControllValues(float x, float y, float z) {
     m_RotateAngles.x = Wrap(y, m_ZoomRotateXMin, m_ZoomRotateXMax);
     m_RotateAngles.y = Wrap(x, m_ZoomRotateYMin, m_ZoomRotateYMax);
-    m_RotateAngles.z = m_TargetDist = m_OriginalDist = std::clamp(z, m_ZoomRangeMin, m_ZoomRangeMax);
+    m_RotateAngles.z = m_TargetDist = m_OriginalDist =
+        std::clamp(z, m_ZoomRangeMin, m_ZoomRangeMax);
 }
 
 void MMOCamera::SetPivot(float x, float y, float z, bool isTween, float during) {
@@ -190,7 +191,8 @@ void MMOCamera::SetPivot(float x, float y, float z, bool isTween, float during) 
 }
 
 void MMOCamera::OnLateFrame() {
-    if (internalCallUpdate) UpdateFunc(engine::Time::Delta(), static_cast<float>(engine::Time::Now()));
+    if (internalCallUpdate)
+        UpdateFunc(engine::Time::Delta(), static_cast<float>(engine::Time::Now()));
 }
 
 void MMOCamera::UpdateFunc(float deltaTime, float /*time*/) {
@@ -212,8 +214,8 @@ void MMOCamera::FollowToTarget(float deltaTime) {
     } else {
         const Vector3 to = target.GetPosition();
         const bool isSmooth = m_FollowSmooth != 0 && isNear;
-        root.SetPosition(isSmooth ? Vector3::Lerp(root.GetPosition(), to, m_FollowSmooth * deltaTime)
-                                  : to);
+        root.SetPosition(
+            isSmooth ? Vector3::Lerp(root.GetPosition(), to, m_FollowSmooth * deltaTime) : to);
     }
 }
 
@@ -257,8 +259,7 @@ void MMOCamera::Turn(float deltaTime, bool isTailTurned, bool isAttacking) {
     const Quaternion yaw = Quaternion::Euler({0, m_RotateAngles.y, 0});
     const Quaternion pitch = Quaternion::Euler({m_RotateAngles.x, 0, 0});
     // Smoothing of 0 or less turns at once, even while input is being followed.
-    const bool isSmooth =
-        m_TurnSmoothing > 0 && (!isTailTurned || m_IsTurning);
+    const bool isSmooth = m_TurnSmoothing > 0 && (!isTailTurned || m_IsTurning);
     if (!isSmooth) {
         root.SetLocalRotation(yaw);
         m_Pivot->SetLocalRotation(pitch);
@@ -283,7 +284,7 @@ void MMOCamera::Turn(float deltaTime, bool isTailTurned, bool isAttacking) {
 }
 
 void MMOCamera::SmoothDistance() {
-    const float smoothTime = !m_WallCollisionSmoothing         ? m_ZoomTime
+    const float smoothTime = !m_WallCollisionSmoothing      ? m_ZoomTime
                              : m_CurrentDist > m_TargetDist ? m_WallCollisionTime
                                                             : m_WallCollisionReturnTime;
     m_CurrentDist = engine::SmoothDamp(m_CurrentDist, m_TargetDist, m_CurrentVelocity, smoothTime,
@@ -308,9 +309,9 @@ void MMOCamera::UpdateZmooth() {
 
 void MMOCamera::TestWalls() {
     m_Ray = engine::Ray(m_Pivot->GetPosition(), -m_Pivot->GetForward());
-    const int count = engine::PhysicsWorld::Get().SphereCast(
-        m_Ray.origin, m_SphereCastRadius, m_Ray.direction, m_RotateAngles.z,
-        engine::Physics::kAllLayers, m_Hits);
+    const int count = engine::PhysicsWorld::Get().SphereCast(m_Ray.origin, m_SphereCastRadius,
+                                                             m_Ray.direction, m_RotateAngles.z,
+                                                             engine::Physics::kAllLayers, m_Hits);
     if (count == 0) return;
     std::ranges::sort(m_Hits, m_RayHitComparer);
     // The engine has no rigid bodies, so no collider carries one.

@@ -49,11 +49,12 @@ void ShakeCamera::ShakeScreen(int stype, float period, float shakeTime, float ma
     this->minWave = minWave;
     defaultPos = node->GetLocalPosition();
     switch (shakeOrient) {
-    case ShakeOrient::horizontal:
-        shakeDir = engine::Vector3::Cross(engine::Vector3::Up(), node->GetForward()).Normalized();
-        break;
-    case ShakeOrient::vertical: shakeDir = engine::Vector3::Up(); break;
-    case ShakeOrient::forward: shakeDir = node->GetForward(); break;
+        case ShakeOrient::Horizontal:
+            shakeDir =
+                engine::Vector3::Cross(engine::Vector3::Up(), node->GetForward()).Normalized();
+            break;
+        case ShakeOrient::Vertical: shakeDir = engine::Vector3::Up(); break;
+        case ShakeOrient::Forward: shakeDir = node->GetForward(); break;
     }
     isShake = true;
 }
@@ -67,7 +68,7 @@ void ShakeCamera::LateUpdate() {
     const float wave = std::sin(t * period * kPi + offPeriod * kPi);
     const float amplitude = (maxWave - t * (maxWave - minWave)) * wave;
     engine::Vector3 base = defaultPos;
-    if (shakeOrient == ShakeOrient::vertical) {
+    if (shakeOrient == ShakeOrient::Vertical) {
         base = node->GetLocalPosition();
         base.y = defaultPos.y;
     }

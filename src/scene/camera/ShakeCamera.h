@@ -11,11 +11,11 @@ namespace xgame {
 /// to another, and says when it is over. The node stays where the last swing left it.
 class ShakeCamera : public engine::Component {
 public:
-    enum class ShakeOrient { horizontal = 1, vertical = 2, forward = 3 };
+    enum class ShakeOrient { Horizontal = 1, Vertical = 2, Forward = 3 };
     static constexpr engine::Enumerator<ShakeOrient> kShakeOrientNames[] = {
-        {"horizontal", ShakeOrient::horizontal},
-        {"vertical", ShakeOrient::vertical},
-        {"forward", ShakeOrient::forward}};
+        {"horizontal", ShakeOrient::Horizontal},
+        {"vertical", ShakeOrient::Vertical},
+        {"forward", ShakeOrient::Forward}};
 
     static void Describe(engine::TypeBuilder<ShakeCamera>& type);
 
@@ -24,6 +24,7 @@ public:
     /// shake is cut short by disabling.
     void ShakeScreen(int stype, float period, float shakeTime, float maxWave, float minWave,
                      float offPeriod, engine::Callback<void()> finish);
+    /// The own node's transform, kept once found.
     engine::Transform* GetTransform();
 
     /// The late step: one swing of a running shake.
@@ -33,7 +34,7 @@ public:
 
     float period = 2;
     float offPeriod = 0;
-    ShakeOrient shakeOrient = ShakeOrient::horizontal;
+    ShakeOrient shakeOrient = ShakeOrient::Horizontal;
     float shakeTime = 10;
     float maxWave = 5;
     float minWave = 1;
