@@ -168,3 +168,55 @@ test("players, triggers and the angle zoom are told apart from walls", function(
     settle()
     assertNear(camera.currentDist, 1, 0.01)
 end)
+
+test("an attack target far enough from the target turns the camera to frame both", function()
+    local camera, target = makeRig(5)
+    local foe = Engine.SceneNode("Foe")
+    camera.AttackTarget = foe.transform
+    for _, case in ipairs({
+        { at = Vector3(3, 0, 0), active = true, yaw = 0 },
+        { at = Vector3(10, 0, 0), active = false, yaw = 0 },
+        { at = Vector3(0, 0, -10), active = true, yaw = 180 },
+        { at = Vector3(10, 0, 0), active = true, yaw = 90 },
+    }) do
+        camera:SetControllValues(0, 0, 5)
+        foe.transform.position = case.at
+        foe:SetActive(case.active)
+        step()
+        assertNear(math.abs(camera.RotateAngles.y), case.yaw, 1e-2)
+    end
+    -- The turn is slow across a wide gap and quickens as it closes.
+    step()
+    local early = camera.transform.localEulerAngles.y
+    settle()
+    settle()
+    assert(early < 10, "a slow start: " .. early)
+    assertNear(camera.transform.localEulerAngles.y, 90, 0.5)
+    assertEqual(target.transform.position, Vector3(0, 0, 0))
+end)
+
+test("tail follow swings the yaw behind a target that turns and walks away", function()
+    local camera, target = makeRig(5)
+    camera.TailFollow = true
+    step()
+    target.transform.eulerAngles = Vector3(0, 90, 0)
+    target.transform.position = Vector3(1, 0, 0)
+    step()
+    local yaw = camera.RotateAngles.y
+    assertNear(yaw, 90 * 0.1 / 30, 1e-3)
+    -- Standing still, it waits.
+    step()
+    assertEqual(camera.RotateAngles.y, yaw)
+end)
+
+test("the pivot moves at once or by tween", function()
+    local camera = makeRig(5)
+    local pivot = camera.transform:Find("Pivot")
+    camera:SetPivot(0, 2, 0, false, 0)
+    assertEqual(pivot.localPosition, Vector3(0, 2, 0))
+    camera:SetPivot(0, 3, 1, true, 0.5)
+    step()
+    assert(pivot.localPosition.y > 2 and pivot.localPosition.y < 3, "on its way")
+    wait(0.6)
+    assertNear(pivot.localPosition, Vector3(0, 3, 1))
+end)
