@@ -35,9 +35,10 @@ float AngleAbout(Quaternion rotation, Vector3& axis) {
     return 2 * std::acos(w) * engine::kRadToDeg;
 }
 
-/// The input's remainder keeps the sign of the sum, so a range reaching below 0 keeps turns left.
+/// The remainder keeps the sign of the sum, so that within a range reaching below 0 a turn left
+/// stays negative. A script may set a range upside down.
 float Wrap(float angle, float min, float max) {
-    return std::clamp(std::fmod(angle, 360.0f), min, max);
+    return engine::Clamp(std::fmod(angle, 360.0f), min, max);
 }
 
 }  // namespace
@@ -169,7 +170,7 @@ void MMOCamera::ApplyZoom(float z) {
     if (z == 0 || (m_ControlType & Zoom) == 0) return;
     // Zooming after a wall pulled the camera in starts from where the wall left it.
     m_OriginalDist = std::min(m_OriginalDist, m_TargetDist);
-    m_OriginalDist = std::clamp(m_OriginalDist + z, m_ZoomRangeMin, m_ZoomRangeMax);
+    m_OriginalDist = engine::Clamp(m_OriginalDist + z, m_ZoomRangeMin, m_ZoomRangeMax);
     m_RotateAngles.z = m_OriginalDist;
     m_WallCollisionSmoothing = false;
 }
@@ -178,7 +179,7 @@ void MMOCamera::SetControllValues(float x, float y, float z) {
     m_RotateAngles.x = Wrap(y, m_ZoomRotateXMin, m_ZoomRotateXMax);
     m_RotateAngles.y = Wrap(x, m_ZoomRotateYMin, m_ZoomRotateYMax);
     m_RotateAngles.z = m_TargetDist = m_OriginalDist =
-        std::clamp(z, m_ZoomRangeMin, m_ZoomRangeMax);
+        engine::Clamp(z, m_ZoomRangeMin, m_ZoomRangeMax);
 }
 
 void MMOCamera::SetPivot(float x, float y, float z, bool isTween, float during) {
@@ -191,8 +192,9 @@ void MMOCamera::SetPivot(float x, float y, float z, bool isTween, float during) 
 }
 
 void MMOCamera::OnLateFrame() {
-    if (internalCallUpdate)
+    if (internalCallUpdate) {
         UpdateFunc(engine::Time::Delta(), static_cast<float>(engine::Time::Now()));
+    }
 }
 
 void MMOCamera::UpdateFunc(float deltaTime, float /*time*/) {
@@ -206,16 +208,14 @@ void MMOCamera::FollowToTarget(float deltaTime) {
     Transform& root = GetTransform();
     const Transform& target = *m_Target;
     const bool isNear = Vector3::Distance(root.GetPosition(), target.GetPosition()) < kFarTarget;
+    const bool isSmooth = m_FollowSmooth != 0 && isNear;
+    const float step = m_FollowSmooth * deltaTime;
     if (m_LocalPosition) {
         const Vector3 to = target.GetLocalPosition();
-        const bool isSmooth = m_FollowSmooth != 0 && isNear;
-        root.SetLocalPosition(
-            isSmooth ? Vector3::Lerp(root.GetLocalPosition(), to, m_FollowSmooth * deltaTime) : to);
+        root.SetLocalPosition(isSmooth ? Vector3::Lerp(root.GetLocalPosition(), to, step) : to);
     } else {
         const Vector3 to = target.GetPosition();
-        const bool isSmooth = m_FollowSmooth != 0 && isNear;
-        root.SetPosition(
-            isSmooth ? Vector3::Lerp(root.GetPosition(), to, m_FollowSmooth * deltaTime) : to);
+        root.SetPosition(isSmooth ? Vector3::Lerp(root.GetPosition(), to, step) : to);
     }
 }
 
@@ -231,7 +231,7 @@ bool MMOCamera::TailFollow(float deltaTime) {
     if (!m_TailFollow || m_TailFollowRotateSpeed < kMinTailSpeed) return false;
     const Transform& root = GetTransform();
     const float facing = Vector3::Dot(root.GetForward(), m_Target->GetForward());
-    // Facing straight at the camera counts as lined up, as it always has.
+    // A target facing the other way counts as lined up too, as it always has.
     if (m_TailFollowAnglesOffest > (1 - std::abs(facing)) * 180) return false;
     const Vector3 position = root.GetPosition();
     bool isTurned = false;
@@ -289,7 +289,7 @@ void MMOCamera::SmoothDistance() {
                                                             : m_WallCollisionReturnTime;
     m_CurrentDist = engine::SmoothDamp(m_CurrentDist, m_TargetDist, m_CurrentVelocity, smoothTime,
                                        engine::kInfinity, engine::Time::Delta());
-    m_CurrentDist = std::clamp(m_CurrentDist, m_ZoomRangeMin, m_ZoomRangeMax);
+    m_CurrentDist = engine::Clamp(m_CurrentDist, m_ZoomRangeMin, m_ZoomRangeMax);
 }
 
 void MMOCamera::UpdateZmooth() {

@@ -103,3 +103,19 @@ test("a pinch away from the interface reports nothing", function()
     step()
     assertEqual(amounts, {})
 end)
+
+test("a shake of the follow camera's lens shows over the camera's own placing", function()
+    local camera = MMOCamera.CreateCamera()
+    camera:SetControllValues(0, 20, 6)
+    camera.Target = Engine.SceneNode("Hero").transform
+    step(90)
+    local lens = camera.transform:Find("Pivot/Camera")
+    local shaker = lens.sceneNode:AddComponent(ShakeCamera)
+    local finished = false
+    shaker:ShakeScreen(ShakeCamera.ShakeOrient.vertical, 2, 0.5, 0.4, 0.1, 0.5,
+        function() finished = true end)
+    step()
+    assertNear(lens.localPosition, Vector3(0, 0.4, -6), 1e-2)
+    waitUntil(function() return finished end)
+    assertNear(lens.localPosition.z, -6, 1e-2)
+end)
