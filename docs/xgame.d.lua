@@ -3095,6 +3095,62 @@ LuaLoader = {}
 ---@field WriteDouble fun(value: number)
 LuaSerialization = {}
 
+---The third-person camera of the game world: a rig of a root that follows the target and carries the yaw, its child "Pivot" that carries the pitch, and the pivot's child "Camera" that sits the current distance behind it. A sphere cast keeps the camera in front of walls.
+---Stored fields: enabled m_ControlType m_Target m_AttackTarget m_AttackToTargetDis m_AttackToTargetSpeed m_FollowSmooth m_LocalPosition m_TailFollow m_TailFollowAnglesOffest m_TailFollowSpeed m_TailFollowEnabledDistance m_TailFollowRotateSpeed m_RotateAngles m_TurnSmoothing m_EnabledAngleZoom m_XAngleZoomValue m_ZoomRangeMin m_ZoomRangeMax m_ZoomRotateXMin m_ZoomRotateXMax m_ZoomRotateYMin m_ZoomRotateYMax m_ZoomTime m_SphereCastRadius m_WallCollisionEnable m_WallCollisionTime m_WallCollisionReturnTime m_IgnoreTag internalCallUpdate MoveCamera
+---@class MMOCamera: Engine.Component
+---@field ControlType integer # `Control` bits.
+---@field Target Engine.Transform? # Without one the camera does nothing.
+---@field AttackTarget Engine.Transform? # Framed beside the target while it is active and at least `AttackToTargetDis` away.
+---@field AttackToTargetDis number
+---@field AttackToTargetSpeed number # How fast the framing turns; the wider the turn, the slower.
+---@field FollowSmooth number # 0 follows rigidly, else a lerp factor per second for a target nearer than 10.
+---@field LocalPosition boolean # Follows the target's local position instead of its world one.
+---@field TailFollow boolean # Swings the yaw behind a target that turns away from the camera.
+---@field TailFollowAnglesOffest number # The difference of facing, in degrees, from which the tail follow swings.
+---@field TailFollowSpeed number # Offered to scripts, read by no step.
+---@field TailFollowEnabledDistance number # How far the rig must have moved since the last swing.
+---@field TailFollowRotateSpeed number # Lerp factor per second of the swing; below 0.01 there is none.
+---@field RotateAngles Engine.Vector3 # Pitch, yaw and the requested distance.
+---@field TurnSmoothing number # Slerp factor per second of turns; 0 or less turns at once.
+---@field EnabledAngleZoom boolean # Pulls the camera in at a pitch of `XAngleZoomValue` or lower, down to `ZoomRangeMin` at `ZoomRotateXMin`.
+---@field XAngleZoomValue number
+---@field ZoomRangeMin number # The range of distances.
+---@field ZoomRangeMax number
+---@field ZoomRotateXMin number # The range of pitches.
+---@field ZoomRotateXMax number
+---@field ZoomRotateYMin number # The range of yaws.
+---@field ZoomRotateYMax number
+---@field ZoomTime number # Smoothing time, in seconds, of a change of distance.
+---@field currentDist number # The smoothed distance in use. [read-only]
+---@field SphereCastRadius number # The radius of the wall test, which runs on every fifth frame.
+---@field WallCollisionEnable boolean
+---@field WallCollisionTime number # Smoothing times while a wall pulls the camera in, and while it moves back out.
+---@field WallCollisionReturnTime number
+---@field internalCallUpdate boolean # The camera steps itself in the late step.
+---@field mcamera Engine.Camera? # [read-only]
+---@field MoveCamera boolean # When false the step leaves the camera node where its owner puts it.
+---@field CreateCamera fun(): MMOCamera? # A new rig at the top of the scene, its camera tagged "MainCamera".
+---@field Awake fun(self: MMOCamera) # Finds the rig's nodes and its camera, and starts all three distances at the requested one.
+---@field SimpleControll fun(self: MMOCamera, x: number, y: number, z: number) # Adds input: `x` turns the yaw, `y` the pitch, `z` the distance, each within its range and only where `ControlType` lets it.
+---@field SimpleControll fun(self: MMOCamera, v: Engine.Vector3) # Adds input: `x` turns the yaw, `y` the pitch, `z` the distance, each within its range and only where `ControlType` lets it.
+---@field SimpleControllZ fun(self: MMOCamera, z: number) # The distance part of `SimpleControll` alone.
+---@field SetControllValues fun(self: MMOCamera, x: number, y: number, z: number) # Sets yaw `x`, pitch `y` and distance `z` within their ranges, without smoothing the turn.
+---@field SetPivot fun(self: MMOCamera, x: number, y: number, z: number, isTween: boolean, during: number) # Moves the pivot in the root's space, at once or over `during` seconds.
+---@field UpdateFunc fun(self: MMOCamera, deltaTime: number, time: number) # One step: follow the target, turn, smooth the distance and test for walls. `time` is unused.
+MMOCamera = {}
+
+---@enum MMOCamera.Control
+MMOCamera.Control = {
+    Horizontal = 1,
+    Vertical = 2,
+    Zoom = 4,
+}
+
+---Orbits the follow camera on its node slowly by feeding it input each frame, the pitch going back and forth between the camera's limits. Each curve maps the frame time to degrees.
+---Stored fields: enabled m_XCurve m_YCurve m_XSpeed m_YSpeed
+---@class MMOCameraRotate: Engine.Component
+MMOCameraRotate = {}
+
 ---Facing and distance on the ground plane, which is x and z.
 ---@class MathTool
 ---@field piDivide180 number # [static read-only]
@@ -3113,6 +3169,13 @@ MathTool = {}
 ---@field Process fun(self: MessageReader, bytes: string, offset: integer, length: integer)
 ---@overload fun(connection: NetworkInterface): MessageReader?
 MessageReader = {}
+
+---Turns the mouse wheel, and two fingers pinching over the interface, into a zoom amount for a script: -1 or 1 a wheel notch, and the change of the fingers' distance times `factor`.
+---Stored fields: enabled factor
+---@class MultipleFingerScaleTouch: Engine.Component
+---@field factor number
+---@field onPinch Callback|fun(arg1: number)|nil
+MultipleFingerScaleTouch = {}
 
 Network = {}
 
@@ -3402,6 +3465,32 @@ SdkPhpUtil = {}
 ---@field radiusPrecision integer
 ---@field meshFilter Engine.MeshRenderer? # Receives the mesh.
 SectorProgressBar = {}
+
+---Shakes its node's local position along one direction with a sine that fades from one amplitude to another, and says when it is over. The node stays where the last swing left it.
+---Stored fields: enabled mPeriod mOffPeriod mShakeOrient mShakeTime mMaxWave mMinWave
+---@class ShakeCamera: Engine.Component
+---@field mPeriod number
+---@field mOffPeriod number
+---@field mShakeOrient ShakeCamera.ShakeOrient
+---@field mShakeTime number
+---@field mMaxWave number
+---@field mMinWave number
+---@field mIsShake boolean
+---@field mDefaultPos Engine.Vector3
+---@field mShakeDir Engine.Vector3
+---@field mCamerTrans Engine.Transform? # [read-only]
+---@field ShakeScreen fun(self: ShakeCamera, stype: integer, period: number, shakeTime: number, maxWave: number, minWave: number, offPeriod: number, finish: Callback|fun()|nil) # Shakes for `shakeTime` seconds through `period` half-waves, starting `offPeriod` half-waves in; ignored while a shake runs. `finish` is called when the time is over, not when the shake is cut short by disabling.
+---@field GetTransform fun(self: ShakeCamera): Engine.Transform? # The own node's transform, kept once found.
+---@field LateUpdate fun(self: ShakeCamera) # The late step: one swing of a running shake.
+---@field OnDisable fun(self: ShakeCamera) # Ends a running shake without calling its finish.
+ShakeCamera = {}
+
+---@enum ShakeCamera.ShakeOrient
+ShakeCamera.ShakeOrient = {
+    horizontal = 1,
+    vertical = 2,
+    forward = 3,
+}
 
 ---A button on its node that folds a panel away and back: by sliding it and turning an arrow, or simply by hiding it.
 ---Stored fields: enabled isTween tweenRect hidePos showPos arrowHideAngle arrowShowAngle m_Arrow m_ActiveObject
@@ -5487,10 +5576,11 @@ XGame.Fight.ETQualityAgent = {}
 ---@field changeAbsolute2Relative fun(originPoint: XGame.Fight.CPoint, directionPoint: XGame.Fight.CPoint, changePoint: XGame.Fight.CPoint): XGame.Fight.CPoint? # `changePoint - originPoint`.
 XGame.Fight.FightMathf2 = {}
 
----The fight's frame driver: each frame it copies the fight clock into `FtTime`, runs the frame lists and the delayed calls, and calls the scripts' "Fight_Update", "Fight_LateUpdate" and "Fight_FixedUpdate".
+---The fight's frame driver: each frame it copies the fight clock into `FtTime`, runs the frame lists and the delayed calls, and calls the scripts' "Fight_Update", "Fight_LateUpdate" and "Fight_FixedUpdate". After "Fight_LateUpdate" it steps the follow camera, so that the camera moves after the scripts have placed the frame's entities.
 ---Stored fields: enabled
 ---@class XGame.Fight.FightProgram: Engine.Component
 ---@field AwakeUpdate fun(self: XGame.Fight.FightProgram) # Takes "Fight_Update", "Fight_FixedUpdate" and "Fight_LateUpdate" from the Lua environment's globals; a missing one is not called.
+---@field AwakeMMCamera fun(self: XGame.Fight.FightProgram, camera: MMOCamera?) # Takes over the camera's step; either may be destroyed first.
 ---@field LockTick boolean # Stops the frame and late steps, and freezes `FtTime`.
 ---@field writeOutBroascat boolean # Lets `FightDebug.pritnLog` write its file.
 ---@field log boolean

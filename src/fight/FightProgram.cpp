@@ -8,6 +8,7 @@
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/Time.h"
 #include "fight/FDeltaFPS.h"
+#include "scene/camera/MMOCamera.h"
 
 namespace xgame::XGame::Fight {
 
@@ -20,6 +21,7 @@ FightProgram::Hooks& FightProgram::GetHooks() {
 
 void FightProgram::Describe(engine::TypeBuilder<FightProgram>& type) {
     type.Method<&FightProgram::AwakeUpdate>("AwakeUpdate")
+        .Method<&FightProgram::AwakeMMCamera>("AwakeMMCamera(camera)")
         .Field<&FightProgram::lockTick>("LockTick")
         .Field<&FightProgram::writeOutBroascat>("writeOutBroascat")
         .Field<&FightProgram::log>("log")
@@ -42,6 +44,11 @@ void FightProgram::AwakeUpdate() {
     luaUpdate = globals.Get<LuaUpFun>("Fight_Update");
     luaFixedUpdate = globals.Get<LuaFixUpFun>("Fight_FixedUpdate");
     luaLateUpdate = globals.Get<LuaLateUpFun>("Fight_LateUpdate");
+}
+
+void FightProgram::AwakeMMCamera(MMOCamera* camera) {
+    if (camera) camera->internalCallUpdate = false;
+    m_Camera = camera;
 }
 
 void FightProgram::OnFrame() {
@@ -70,7 +77,7 @@ void FightProgram::OnLateFrame() {
     if (lockTick) return;
     luaLateUpdate();
     const auto time = static_cast<float>(Time::Now());
-    camera(Time::Delta(), time);
+    if (m_Camera) m_Camera->UpdateFunc(Time::Delta(), time);
     GetHooks().updateHeadBars(Time::Delta(), time);
 }
 
@@ -82,7 +89,6 @@ void FightProgram::OnDestroy() {
     luaUpdate.Clear();
     luaFixedUpdate.Clear();
     luaLateUpdate.Clear();
-    camera.Clear();
     GetHooks().releaseTriggers();
     FDeltaFPS::Instance().onEvent.Clear();
 }

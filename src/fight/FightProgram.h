@@ -1,13 +1,19 @@
 #pragma once
 
 #include "core/fight/ActionX.h"
+#include "engine/base/Ref.h"
 #include "engine/world/Component.h"
+
+namespace xgame {
+class MMOCamera;
+}
 
 namespace xgame::XGame::Fight {
 
 /// The fight's frame driver: each frame it copies the fight clock into `FtTime`, runs the frame
 /// lists and the delayed calls, and calls the scripts' "Fight_Update", "Fight_LateUpdate" and
-/// "Fight_FixedUpdate".
+/// "Fight_FixedUpdate". After "Fight_LateUpdate" it steps the follow camera, so that the camera
+/// moves after the scripts have placed the frame's entities.
 ///
 /// The fight clock is the engine's time, or its unscaled time while the time scale is above 1.
 /// `LockTick` stops the frame and late steps, not the fixed one.
@@ -36,6 +42,8 @@ public:
     /// Takes "Fight_Update", "Fight_FixedUpdate" and "Fight_LateUpdate" from the Lua environment's
     /// globals; a missing one is not called.
     void AwakeUpdate();
+    /// Takes over the camera's step; either may be destroyed first.
+    void AwakeMMCamera(MMOCamera* camera);
 
     /// Stops the frame and late steps, and freezes `FtTime`.
     bool lockTick = false;
@@ -61,15 +69,14 @@ public:
     LuaUpFun luaUpdate;
     LuaFixUpFun luaFixedUpdate;
     LuaLateUpFun luaLateUpdate;
-    /// The follow camera's step, with the engine's (deltaTime, time); the camera sets it with
-    /// itself as owner, so it ends with the camera.
-    ActionX<float, float> camera;
 
 private:
     void OnFrame() override;
     void OnLateFrame() override;
     void OnFixedStep() override;
     void OnDestroy() override;
+
+    engine::Ref<MMOCamera> m_Camera;
 };
 
 }  // namespace xgame::XGame::Fight

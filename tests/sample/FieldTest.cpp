@@ -109,4 +109,32 @@ TEST_F(FieldTest, LooksLikeAWalledMeadow) {
     EXPECT_TRUE(sky.b > sky.r) << Show(sky);
 }
 
+TEST_F(FieldTest, TheFollowCameraKeepsInsideItsWalls) {
+    RunLua(R"(
+        local fixed = Engine.SceneNode.FindWithTag("MainCamera"):GetComponent(Engine.Camera)
+        fixed.enabled = false
+        hero = Engine.SceneNode("Hero")
+        hero.transform.position = Engine.Vector3(0, 1, 15)
+        camera = MMOCamera.CreateCamera()
+        -- Looking south at the hero, with the north wall behind the camera.
+        camera:SetControllValues(180, 15, 8)
+        camera.Target = hero.transform
+        camera.mcamera.backgroundColor = fixed.backgroundColor
+        camera.mcamera.farPlane = fixed.farPlane
+        step(60)
+        lens = camera.transform:Find("Pivot/Camera")
+        assert(camera.currentDist > 3 and camera.currentDist < 5.5, camera.currentDist)
+        assert(lens.position.z < 20, lens.position.z))");
+    const Picture pushedIn = test::Screenshot();
+    // The view is of the meadow under the sky, not of the inside of the wall.
+    const Color meadow = PixelAt(pushedIn, kWidth / 2, kHeight / 3);
+    EXPECT_TRUE(meadow.g > meadow.r && meadow.g > meadow.b) << Show(meadow);
+    const Color sky = PixelAt(pushedIn, kWidth / 2, kHeight - 2);
+    EXPECT_TRUE(sky.b > sky.r) << Show(sky);
+    RunLua(R"(
+        hero.transform.position = Engine.Vector3(0, 1, 5)
+        step(60)
+        assert(math.abs(camera.currentDist - 8) < 0.05, camera.currentDist))");
+}
+
 }  // namespace
