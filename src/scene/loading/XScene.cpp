@@ -109,7 +109,8 @@ bool XScene::ContainsScene(const std::string& assetName) {
 
 void XScene::CreateEmptyScene() {
     const auto loaded = Scene::GetLoaded();
-    if (std::ranges::any_of(loaded, [](auto& scene) { return scene->GetName() == kEmptySceneName; }))
+    if (std::ranges::any_of(loaded,
+                            [](auto& scene) { return scene->GetName() == kEmptySceneName; }))
         return;
     const Ref<SceneNode> content = SceneNode::CreateTemplate(kEmptySceneName);
     const Ref<SceneNode> holder = SceneNode::Create("EmptyCamera", &content->GetTransform());
@@ -174,7 +175,8 @@ void XScene::Load() {
     loader->onComplete.Add([self](Loader& done) { self->OnAssetLoadComplete(done); });
 }
 
-engine::Object* XScene::FindObject(const engine::TypeInfo* type, const std::string& relative) const {
+engine::Object* XScene::FindObject(const engine::TypeInfo* type,
+                                   const std::string& relative) const {
     if (!m_XSceneRootTransform) return nullptr;
     return EngineExtension::FindComponent(*m_XSceneRootTransform, type, relative);
 }
@@ -214,9 +216,9 @@ void XScene::OnAssetLoadComplete(Loader& loader) {
     Forget();
     s_OnError(loader);
     XLogger::ErrorFormat("XScene.OnAssetLoadComplete Error {0}", loader.GetError());
-    XLogger::ReportException("场景加载异常",
-                             engine::Format("XScene.OnAssetLoadComplete Error {0}", loader.GetError()),
-                             "XScene::OnAssetLoadComplete");
+    XLogger::ReportException(
+        "场景加载异常", engine::Format("XScene.OnAssetLoadComplete Error {0}", loader.GetError()),
+        "XScene::OnAssetLoadComplete");
 }
 
 void XScene::Forget() {
@@ -325,7 +327,8 @@ void XScene::InitActivedCamera() {
 }
 
 void XScene::InitLightmapDataIndexOffset() {
-    if (loadSceneMode != LoadMode::Additive || lightmapDataIndexOffset <= 0 || !m_XSceneRoot) return;
+    if (loadSceneMode != LoadMode::Additive || lightmapDataIndexOffset <= 0 || !m_XSceneRoot)
+        return;
     // Set, not added: each scene's content is baked with its lightmaps first.
     for (RendererLightmapData* data : m_XSceneRoot->GetComponentsInChildren<RendererLightmapData>())
         data->lightmapIndex = lightmapDataIndexOffset;

@@ -6,8 +6,8 @@
 #include "engine/base/Callback.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/SharedObject.h"
-#include "engine/world/Routine.h"
 #include "engine/script/TypeInfo.h"
+#include "engine/world/Routine.h"
 #include "engine/world/Scene.h"
 
 namespace engine {
