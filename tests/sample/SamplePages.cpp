@@ -93,6 +93,10 @@ TEST_F(SamplePages, MovesAHeroWithTheStick) {
     RunLua(Lua().Run("return require 'joystick'", "joystick").As<engine::LuaFunction>());
 }
 
+TEST_F(SamplePages, StandsTheHeroInTwoScenesAtEveryQuality) {
+    RunLua(Lua().Run("return require 'world'", "world").As<engine::LuaFunction>());
+}
+
 TEST_F(SamplePages, GuidesAPressThroughTheHoleInTheMask) {
     RunLua(Lua().Run("return require 'guide'", "guide").As<engine::LuaFunction>());
 }
