@@ -65,7 +65,6 @@ function World:Open()
         self:Arrive()
     end)
     self:Load(1)
-    self:Relabel()
 end
 
 --- Switches to the scene of that index; the switch button waits until it is there.
@@ -73,6 +72,7 @@ function World:Load(index)
     self.scene, self.isArrived = index, false
     self.switchButton.interactable = false
     self:ShowProgress(0)
+    self:Relabel()
     XScene.LoadScene(SCENES[index].asset, Engine.Scene.LoadMode.Single)
 end
 
