@@ -154,7 +154,7 @@ TEST_P(IdleSamplePage, AllocatesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, IdleSamplePage,
                          testing::Values("home", "sound", "bag", "tabs", "rewards", "chat",
-                                         "treasures", "quests", "world", "joystick", "guide", "carousel",
-                                         "wheel", "toasts", "tweens"));
+                                         "treasures", "quests", "world", "joystick", "guide",
+                                         "carousel", "wheel", "toasts", "tweens"));
 
 }  // namespace

@@ -47,7 +47,8 @@ return function()
 
     click(page.switchButton)
     arrive(page, "courtyard.engine")
-    assertEqual({ XScene.ContainsScene("field.engine"), Find("XScene/Ground").layer }, { false, Engine.Layers.Find("Floor") })
+    assertEqual({ XScene.ContainsScene("field.engine"), Find("XScene/Ground").layer },
+        { false, Engine.Layers.Find("Floor") })
     assertEqual({ isShown("Banner1_mid"), isShown("Sparks1_high") }, { false, false })
     click(page.middleButton)
     step()

@@ -15,6 +15,7 @@
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/World.h"
+#include "engine/world/WorldMarshal.h"
 #include "scene/loading/RendererLightmapData.h"
 
 namespace xgame {
@@ -57,7 +58,7 @@ void XScene::Describe(engine::TypeBuilder<XScene>& type) {
     type.Factory<[](const std::string& name, LoadMode mode) {
             return std::make_shared<XScene>(name, mode);
         }>("assetName, mode")
-        .Field<&X::GLOBAL_SCENE_MAT_QUALITY>("GLOBAL_SCENE_MAT_QUALITY")
+        .Field<&X::s_GlobalSceneMatQuality>("GLOBAL_SCENE_MAT_QUALITY")
         .Property<&X::GetXScenes>("xScenes")
         .Field<&X::s_OnProgress>("onProgress")
         .Field<&X::s_OnProgressLoader>("onProgressLoader")

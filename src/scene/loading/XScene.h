@@ -59,14 +59,18 @@ public:
     engine::Routine UnloadScene(bool remove);
 
     /// Of the custom quality level that scene materials follow; scripts may rename it.
-    static inline std::string GLOBAL_SCENE_MAT_QUALITY = "GLOBAL_SCENE_MAT_QUALITY";
+    static inline std::string s_GlobalSceneMatQuality = "GLOBAL_SCENE_MAT_QUALITY";
     /// Offered to scripts; nothing here reads it.
     static inline bool s_StaticBatchingEnabled = false;
     /// The least number of seconds that a load takes; 0 leaves loads as fast as they are.
     static inline float s_LoadSceneFakeTime = 0;
+    /// The fraction loaded of the scene being loaded, each frame, and 1 at the end.
     static inline engine::Callback<void(float progress)> s_OnProgress;
+    /// At the same moments, with the scene's loader and its downloads.
     static inline engine::Callback<void(Loader& loader)> s_OnProgressLoader;
+    /// A scene asked for is loaded, or activated again.
     static inline engine::Callback<void()> s_OnComplete;
+    /// A scene's load has failed; it leaves the registry.
     static inline engine::Callback<void(Loader& loader)> s_OnError;
     static inline std::shared_ptr<XScene> s_ActiveXScene;
     static inline std::shared_ptr<XScene> s_ActiveLastXScene;

@@ -36,9 +36,9 @@ public:
     /// Takes part from the next look on. Names need not be unique.
     Area Add(const std::string& name, float px, float py, float pz, float sx, float sy, float sz,
              engine::Callback<void(bool isEnter)> onChange);
-    /// Leaves at the next look, without a leave callback.
+    /// Leaves at the next look, without a leave callback; by name, every area of the name does.
+    /// One that has not taken part yet never will.
     void Remove(const Area& area);
-    /// Every area of the name leaves at the next look, without a leave callback.
     void Remove(const std::string& name);
     /// Forgets every area at once, calling none of them.
     void Clear();

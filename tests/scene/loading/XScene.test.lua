@@ -30,6 +30,10 @@ local function install()
     allowLog("XScene::InitScene. m_XSceneRoot is null  rootCount = 1")
 end
 
+local function forget(list)
+    for i = #list, 1, -1 do list[i] = nil end
+end
+
 local function switch(name, mode)
     XScene.LoadScene(name, mode)
     waitUntil(function()
@@ -68,15 +72,14 @@ test("a single switch loads, activates and cleans up its scene, and replaces the
     local lamp = town:FindObject(Engine.MeshRenderer, "Lamp")
     assertEqual({ lamp.lightmapIndex, lamp.lightmapScaleOffset }, { 1, Engine.Vector4(0.5, 0.5, 0.25, 0) })
 
-    seen[#seen] = nil
-    seen[1], seen[2] = nil, nil
+    forget(seen)
     switch("hall.engine", LoadMode.Single)
     assertEqual(seen, { "sweep", "progress", "loader hall.engine", "complete hall.engine" })
     assertEqual({ XScene.ContainsScene("town.engine"), town.isUnload, town.sceneRoot }, { false, true, nil })
     assertEqual(sceneNames(), { "hall" })
     -- A scene without a root still becomes active.
-    assertEqual({ XScene.activeXScene.assetName, XScene.activeXScene.sceneRoot, XScene.activeXScene:FindObject(nil, "") },
-        { "hall.engine", nil, nil })
+    local hall = XScene.activeXScene
+    assertEqual({ hall.assetName, hall.sceneRoot, hall:FindObject(nil, "") }, { "hall.engine", nil, nil })
 end)
 
 test("an additive switch hides the other roots, and switching back to a scene only activates it", function()
@@ -96,7 +99,7 @@ test("an additive switch hides the other roots, and switching back to a scene on
     assertEqual({ town.sceneRoot.activeSelf, cave.sceneRoot.activeSelf }, { false, true })
 
     -- Back to the town: it was loaded singly, so the cave's root stays as it is.
-    seen[1], seen[2], seen[3] = nil, nil, nil
+    forget(seen)
     XScene.LoadScene("town.engine", LoadMode.Additive)
     step()
     assertEqual(seen, { "complete town.engine" })

@@ -12,7 +12,8 @@ end
 test("the watcher is one, kept across loads, and looks only every few frames", function()
     local xgame = Engine.SceneNode("xgame")
     local watcher = Areas.instance
-    assertEqual({ watcher, watcher.sceneNode.name, watcher.transform.parent }, { Areas.instance, "XSceneAreaEvent", xgame.transform })
+    assertEqual({ watcher, watcher.sceneNode.name, watcher.transform.parent },
+        { Areas.instance, "XSceneAreaEvent", xgame.transform })
     local walker = Engine.SceneNode("Walker")
     local calls = 0
     watcher:Add("Box", 0, 0, 0, 2, 2, 2, function() calls = calls + 1 end)
@@ -88,7 +89,7 @@ test("callbacks may add, remove and clear areas, and one that fails stops no oth
 
     -- Clearing from a callback forgets everything at once, calling nobody else.
     walker.position = Engine.Vector3(0, 0, 0)
-    local last = watcher:Add("Last", 0, 0, 0, 2, 2, 2, function() seen[#seen + 1] = "last" end)
+    watcher:Add("Last", 0, 0, 0, 2, 2, 2, function() seen[#seen + 1] = "last" end)
     areas.clearing = watcher:Add("Clearing", 0, 0, 0, 2, 2, 2, function()
         seen = { "cleared" }
         watcher:Clear()
