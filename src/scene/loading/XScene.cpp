@@ -8,6 +8,7 @@
 #include "core/fight/FightDelayCall.h"
 #include "core/nodes/EngineExtension.h"
 #include "core/timers/TimerManager.h"
+#include "engine/base/Paths.h"
 #include "engine/content/Bundle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -29,27 +30,6 @@ using engine::Transform;
 constexpr float kEmptyCameraDepth = -99;
 /// How long after the end of a stretched load its completion is announced.
 constexpr float kFakeTimeCompleteDelay = 0.1f;
-
-/// The engine names a loaded scene after its file, without folders or extension.
-std::string SceneNameOf(std::string_view file) {
-    file = file.substr(file.find_last_of('/') + 1);
-    return std::string(file.substr(0, file.find('.')));
-}
-
-/// The registry holds engine objects, so it is emptied with the world rather than at exit.
-void ForgetAtShutdown() {
-    static bool s_IsHooked = false;
-    if (std::exchange(s_IsHooked, true)) return;
-    engine::World::On(engine::World::Phase::Shutdown).Add([] {
-        XScene::s_ActiveXScene = nullptr;
-        XScene::s_ActiveLastXScene = nullptr;
-        XScene::s_OnProgress.Clear();
-        XScene::s_OnProgressLoader.Clear();
-        XScene::s_OnComplete.Clear();
-        XScene::s_OnError.Clear();
-        s_IsHooked = false;
-    });
-}
 
 }  // namespace
 
@@ -93,6 +73,21 @@ void XScene::Describe(engine::TypeBuilder<XScene>& type) {
 XScene::XScene(std::string assetName, LoadMode mode)
     : assetName(std::move(assetName)), loadSceneMode(mode) {
     ForgetAtShutdown();
+}
+
+void XScene::ForgetAtShutdown() {
+    static bool s_IsHooked = false;
+    if (std::exchange(s_IsHooked, true)) return;
+    engine::World::On(engine::World::Phase::Shutdown).Add([] {
+        s_IsHooked = false;
+        s_XScenes.clear();
+        s_ActiveXScene = nullptr;
+        s_ActiveLastXScene = nullptr;
+        s_OnProgress.Clear();
+        s_OnProgressLoader.Clear();
+        s_OnComplete.Clear();
+        s_OnError.Clear();
+    });
 }
 
 void XScene::LoadScene(const std::string& assetName, LoadMode mode) {
@@ -249,7 +244,7 @@ bool XScene::IsOwnScene(const Scene& scene) const {
     if (!loader || !loader->GetXAssetBundle()) return false;
     const Ref<engine::Bundle>& bundle = loader->GetXAssetBundle()->bundle;
     return bundle && !bundle->GetSceneNames().empty() &&
-           SceneNameOf(bundle->GetSceneNames().front()) == scene.GetName();
+           engine::StemOf(bundle->GetSceneNames().front()) == scene.GetName();
 }
 
 void XScene::SceneLoadDone() {

@@ -88,6 +88,8 @@ public:
     bool sceneLoadDone = false;
 
 private:
+    /// The registry and the active scenes hold engine objects, so they go with the world.
+    static void ForgetAtShutdown();
     static engine::Routine Switch(std::string assetName, LoadMode mode);
     static bool IsAnyLoading();
     static void LoadInternalScene(const std::string& assetName, LoadMode mode);
