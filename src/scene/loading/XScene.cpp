@@ -183,10 +183,7 @@ engine::Routine XScene::UnloadScene(bool remove) {
     isUnload = true;
     if (Scene::GetLoaded().size() == 1) CreateEmptyScene();
     if (s_ActiveLastXScene.get() == this) s_ActiveLastXScene = nullptr;
-    if (remove) {
-        const auto entry = s_XScenes.find(assetName);
-        if (entry != s_XScenes.end() && entry->second.get() == this) s_XScenes.erase(entry);
-    }
+    if (remove) Unregister();
     if (m_Scene) m_Scene->Unload();
     return TimerManager::AddCoroutine(WaitUnloaded(m_Scene));
 }
@@ -220,6 +217,10 @@ void XScene::OnAssetLoadComplete(Loader& loader) {
 void XScene::Forget() {
     isLoading = false;
     Unsubscribe();
+    Unregister();
+}
+
+void XScene::Unregister() {
     const auto entry = s_XScenes.find(assetName);
     if (entry != s_XScenes.end() && entry->second.get() == this) s_XScenes.erase(entry);
 }

@@ -103,6 +103,8 @@ private:
     void SceneLoadDone();
     /// A load that failed or never began leaves the registry, so it holds back no later switch.
     void Forget();
+    /// Only this very scene: another may have taken its name since.
+    void Unregister();
     void Unsubscribe();
 
     void InitScene(engine::Scene& scene);
