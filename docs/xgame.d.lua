@@ -3417,6 +3417,13 @@ QualityManager.QualityLevel = {
     Shigh = 5,
 }
 
+---Gives its node's renderer the baked lightmap index and scale-offset stored with the scene, when it starts; an additively loaded scene may change the index before that.
+---Stored fields: enabled lightmapIndex lightmapScaleOffset
+---@class RendererLightmapData: Engine.Component
+---@field lightmapIndex integer
+---@field lightmapScaleOffset Engine.Vector4
+RendererLightmapData = {}
+
 ---Plays one voice message at a time, through the mixer group "Voice".
 ---Stored fields: enabled
 ---@class RuntimeVoiceManager: Engine.Component
@@ -5557,6 +5564,9 @@ XGame.Fight.DropMotion = {}
 ---Fits one effect to a quality level: switches its children by the suffix of their names ("_high", "_mid", "_low", "_slow") and caps each particle system at a share of its template's count, the share chosen by how many particles the whole effect carries and whose effect it is.
 ---Stored fields: enabled showPartices defaultPartices lowPrecent normalPrecent hightPrecent belongType isCgStory
 ---@class XGame.Fight.ETQualityAgent: Engine.Component
+---@field ShowByQuality fun(self: XGame.Fight.ETQualityAgent, curQuleve: integer, bforce: boolean) # A level below 1 counts as 2. Nothing happens when the level is the last one applied, unless `bforce`. The children and particle systems are taken on the first call.
+---@field CheckPartices fun(self: XGame.Fight.ETQualityAgent) # Chooses the shares from the active particle systems, for this effect's owner.
+---@field CheckPartices2 fun(self: XGame.Fight.ETQualityAgent) # Chooses the shares of a cut-scene effect, from all its particle systems.
 XGame.Fight.ETQualityAgent = {}
 
 ---Plane geometry of the fight's debug drawing. Angles named `n` are radians, others degrees.
@@ -5889,6 +5899,58 @@ XPassEvent = {}
 ---Stored fields: enabled
 ---@class XPreventClick: Engine.Component
 XPreventClick = {}
+
+---One scene asset loaded through the registry of loaded scenes, and the switch between them that scripts start. A switch waits for running loads, unloads what a single-scene switch replaces, sweeps unused assets and loads and activates its target; scripts follow it through the four static callbacks. Main thread only.
+---@class XScene
+---@field GLOBAL_SCENE_MAT_QUALITY string # Of the custom quality level that scene materials follow; scripts may rename it. [static]
+---@field xScenes table<string, XScene?> # The loaded and loading scenes by asset name. [static read-only]
+---@field onProgress Callback|fun(arg1: number)|nil # The fraction loaded of the scene being loaded, each frame, and 1 at the end. [static]
+---@field onProgressLoader Callback|fun(arg1: AssetManagement.AssetInternalLoader)|nil # At the same moments, with the scene's loader and its downloads. [static]
+---@field onComplete Callback|fun()|nil # A scene asked for is loaded, or activated again. [static]
+---@field onError Callback|fun(arg1: AssetManagement.AssetInternalLoader)|nil # A scene's load has failed; it leaves the registry. [static]
+---@field activeXScene XScene? # [static read-only]
+---@field activeLastXScene XScene? # [static read-only]
+---@field staticBatchingEnabled boolean # Offered to scripts; nothing here reads it. [static]
+---@field load_scene_fake_time number # The least number of seconds that a load takes; 0 leaves loads as fast as they are. [static]
+---@field LoadScene fun(assetName: string, mode: Engine.Scene.LoadMode) # Starts a switch to the scene and returns at once.
+---@field UnLoadAllScene fun() # Starts a switch to no scene: every registered one is unloaded, and nothing is loaded.
+---@field ContainsScene fun(assetName: string): boolean
+---@field CreateEmptyScene fun() # Makes the scene "Empty", with a camera far behind all others, unless it is loaded.
+---@field sceneRoot Engine.SceneNode? # [read-only]
+---@field sceneRootTransform Engine.Transform? # [read-only]
+---@field scene Engine.Scene? # [read-only]
+---@field assetName string # [read-only]
+---@field isLoading boolean # [read-only]
+---@field isUnload boolean # [read-only]
+---@field loadSceneMode Engine.Scene.LoadMode # [read-only]
+---@field mainLight Engine.Light? # [read-only]
+---@field isAddDisabledRoot boolean # A scene loaded additively beside this one hides this one's root.
+---@field lightmapDataIndexOffset integer # What the lightmap indices of an additively loaded scene become; -1 leaves them.
+---@field scene_load_done boolean # [read-only]
+---@field Load fun(self: XScene)
+---@field FindObject fun(self: XScene, type: Type?, relative: string): Engine.Object?
+---@field UnloadScene fun(self: XScene, remove: boolean): Engine.Routine? # Starts the unload of the engine scene; the routine ends once its nodes are gone.
+---@overload fun(assetName: string, mode: Engine.Scene.LoadMode): XScene?
+XScene = {}
+
+---Watches one target, normally the player, walk in and out of named boxes, and tells each box's callback. It looks every few frames; areas added or removed take part or leave at the next look, so callbacks may add and remove areas freely.
+---Stored fields: enabled
+---@class XSceneAreaEvent: Engine.Component
+---@field instance XSceneAreaEvent # Made on first use, on a node kept across scene loads. [static read-only]
+---@field s_TickFrameCount integer # How many frames apart the looks are; less than 1 counts as 1. [static]
+---@field target Engine.Transform?
+---@field Add fun(self: XSceneAreaEvent, name: string, px: number, py: number, pz: number, sx: number, sy: number, sz: number, onChange: Callback|fun(arg1: boolean)|nil): XSceneAreaEvent.XSceneArea? # Takes part from the next look on. Names need not be unique.
+---@field Remove fun(self: XSceneAreaEvent, area: XSceneAreaEvent.XSceneArea?) # Leaves at the next look, without a leave callback; by name, every area of the name does. One that has not taken part yet never will.
+---@field Remove fun(self: XSceneAreaEvent, name: string) # Leaves at the next look, without a leave callback; by name, every area of the name does. One that has not taken part yet never will.
+---@field Clear fun(self: XSceneAreaEvent) # Forgets every area at once, calling none of them.
+XSceneAreaEvent = {}
+
+---One watched box.
+---@class XSceneAreaEvent.XSceneArea
+---@field onChange Callback|fun(arg1: boolean)|nil # True on entering, false on leaving.
+---@field name string
+---@field bounds Engine.Bounds
+XSceneAreaEvent.XSceneArea = {}
 
 ---Beside a list, scales a named child of each visible item by its distance from the middle of the view, and can bring the middle item to the front with its neighbours stacked behind it.
 ---Stored fields: enabled Target IsOverlay IsBuffer mulriple

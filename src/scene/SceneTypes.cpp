@@ -11,18 +11,29 @@
 #include "scene/camera/MMOCameraRotate.h"
 #include "scene/camera/MultipleFingerScaleTouch.h"
 #include "scene/camera/ShakeCamera.h"
+#include "scene/loading/RendererLightmapData.h"
+#include "scene/loading/XScene.h"
+#include "scene/loading/XSceneAreaEvent.h"
 
 namespace xgame {
 namespace {
 
+using engine::Component;
 using engine::TypeRegistry;
 
+void RegisterLoading(TypeRegistry& types) {
+    types.Add<XScene>("XScene");
+    types.Add<XSceneAreaEvent, Component>("XSceneAreaEvent");
+    types.Add<XSceneAreaEvent::XSceneArea>("XSceneAreaEvent.XSceneArea");
+    types.Add<RendererLightmapData, Component>("RendererLightmapData");
+}
+
 void RegisterCameras(TypeRegistry& types) {
-    types.Add<MMOCamera, engine::Component>("MMOCamera");
+    types.Add<MMOCamera, Component>("MMOCamera");
     types.AddFlags<MMOCamera::Control>("MMOCamera.Control", MMOCamera::kControlNames);
-    types.Add<MMOCameraRotate, engine::Component>("MMOCameraRotate");
-    types.Add<MultipleFingerScaleTouch, engine::Component>("MultipleFingerScaleTouch");
-    types.Add<ShakeCamera, engine::Component>("ShakeCamera");
+    types.Add<MMOCameraRotate, Component>("MMOCameraRotate");
+    types.Add<MultipleFingerScaleTouch, Component>("MultipleFingerScaleTouch");
+    types.Add<ShakeCamera, Component>("ShakeCamera");
     types.AddEnum<ShakeCamera::ShakeOrient>("ShakeCamera.ShakeOrient",
                                             ShakeCamera::kShakeOrientNames);
 }
@@ -37,6 +48,7 @@ void RegisterSceneTypes(TypeRegistry& types) {
     engine::RegisterRenderTypes(types);
     engine::RegisterTweenTypes(types);
     if (!types.BeginModule("scene")) return;
+    RegisterLoading(types);
     RegisterCameras(types);
 }
 

@@ -60,6 +60,10 @@ test("restores the quality level that the scripts chose, and lets go of their ha
             print_info("level " .. QualityManager.currentLevelInt)
             QualityManager.onChange = function(last, current) print_info(("change %d>%d"):format(last, current)) end
             QualityManager.SetQuality(QualityManager.QualityLevel.Middle)
+            XScene.onProgress = function() print_info("scene progress") end
+            XScene.onProgressLoader = function() print_info("scene loader") end
+            XScene.onComplete = function() print_info("scene complete") end
+            XScene.onError = function() print_info("scene error") end
         end }
     ]])
     game:Install()
@@ -71,6 +75,13 @@ test("restores the quality level that the scripts chose, and lets go of their ha
     step()
     Quality.SetQuality(Quality.QualityLevel.Low)
     assertEqual(countLog("[Lua]: change"), 1)
+    -- Nor of the scene callbacks.
+    local loader = AssetManagement.AssetInternalLoader("Non-existe")
+    XScene.onProgress(1)
+    XScene.onProgressLoader(loader)
+    XScene.onComplete()
+    XScene.onError(loader)
+    assertEqual(countLog("[Lua]: scene"), 0)
 end)
 
 local screen = require "drawing.screen"

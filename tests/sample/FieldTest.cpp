@@ -28,17 +28,20 @@ std::string Show(Color color) {
     return std::to_string(color.r) + " " + std::to_string(color.g) + " " + std::to_string(color.b);
 }
 
-/// The sample's field, packed and loaded as the client loads it.
+/// The sample's field, or another of its scenes, packed and loaded as the client loads it.
 class FieldTest : public test::GameTest {
 protected:
+    explicit FieldTest(std::string scene = "field") : m_SceneName(std::move(scene)) {}
+
     void SetUp() override {
         test::StartDrawing(kWidth, kHeight);
         test::InstallGame(XGAME_SAMPLE, m_Packed);
         const std::string bundles = m_Packed / "app/A_AssetBundles";
         m_Props = Bundle::OpenFile(bundles + "/field.asset");
-        m_Scene = Bundle::OpenFile(bundles + "/field.engine.asset");
+        m_Scene = Bundle::OpenFile(bundles + "/" + m_SceneName + ".engine.asset");
         ASSERT_TRUE(m_Props && m_Scene);
-        const auto request = m_Scene->LoadSceneAsync("field.engine", Scene::LoadMode::Single);
+        const auto request =
+            m_Scene->LoadSceneAsync(m_SceneName + ".engine", Scene::LoadMode::Single);
         StepUntil([&] { return request->IsDone(); });
         Step();
     }
@@ -49,6 +52,13 @@ protected:
         return path;
     }
 
+    static Color ColorAt(const Picture& picture, Vector3 world) {
+        const Camera* camera = SceneNode::FindWithTag("MainCamera")->GetComponent<Camera>();
+        const Vector3 screen = camera->WorldToScreenPoint(world);
+        return PixelAt(picture, static_cast<int>(screen.x), static_cast<int>(screen.y));
+    }
+
+    std::string m_SceneName;
     test::TempFolder m_Packed;
     Ref<Bundle> m_Props;
     Ref<Bundle> m_Scene;
@@ -135,6 +145,42 @@ TEST_F(FieldTest, TheFollowCameraKeepsInsideItsWalls) {
         hero.transform.position = Engine.Vector3(0, 1, 5)
         step(60)
         assert(math.abs(camera.currentDist - 8) < 0.05, camera.currentDist))");
+}
+
+/// The second scene, which the sample's world page switches to and back.
+class CourtyardTest : public FieldTest {
+protected:
+    CourtyardTest() : FieldTest("courtyard") {}
+};
+
+TEST_F(FieldTest, KeepsItsContentUnderOneRootBesideItsCameraAndSun) {
+    for (const char* path : {"XScene/Spawn", "XScene/Ground", "XScene/Effects/Flames",
+                             "XScene/Effects/Sparks_mid", "Camera", "Sun"}) {
+        EXPECT_NE(SceneNode::Find(path), nullptr) << path;
+    }
+}
+
+TEST_F(CourtyardTest, IsAPavedSquareInHighWalls) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 50, -5}, Vector3::Down(), hit, kInfinity, 1 << 8));
+    EXPECT_NEAR(hit.point.y, kGround, 1e-3);
+    ASSERT_TRUE(Physics::Raycast({0, kGround + 3, 0}, Vector3::Forward(), hit, kInfinity, 1 << 9));
+    EXPECT_EQ(hit.collider->GetNode().GetName(), "WallNorth");
+    EXPECT_NEAR(hit.point.z, 12, 0.01f);
+    EXPECT_FALSE(Physics::Raycast({0, 2, -5}, Vector3::Back(), hit, kInfinity, 1 << 9));
+    for (const char* path : {"XScene/Spawn", "XScene/Well", "XScene/Effects/Sparks1_high",
+                             "XScene/Effects/Banner1_mid", "Camera", "Sun"}) {
+        EXPECT_NE(SceneNode::Find(path), nullptr) << path;
+    }
+    NavMeshPath path;
+    NavMesh::CalculatePath({-5, kGround, -5}, {6, kGround, 6}, NavMesh::kAllAreas, path);
+    EXPECT_EQ(path.GetStatus(), NavMeshPathStatus::PathComplete);
+
+    const Picture picture = test::Screenshot();
+    const Color paving = ColorAt(picture, {-2, kGround, -3});
+    EXPECT_TRUE(paving.r > 0.35f && std::abs(paving.r - paving.b) < 0.2f) << Show(paving);
+    const Color water = ColorAt(picture, {0, kGround + 0.7f, 3});
+    EXPECT_TRUE(water.b > water.r) << Show(water);
 }
 
 }  // namespace

@@ -93,6 +93,10 @@ TEST_F(SamplePages, MovesAHeroWithTheStick) {
     RunLua(Lua().Run("return require 'joystick'", "joystick").As<engine::LuaFunction>());
 }
 
+TEST_F(SamplePages, StandsTheHeroInTwoScenesAtEveryQuality) {
+    RunLua(Lua().Run("return require 'world'", "world").As<engine::LuaFunction>());
+}
+
 TEST_F(SamplePages, GuidesAPressThroughTheHoleInTheMask) {
     RunLua(Lua().Run("return require 'guide'", "guide").As<engine::LuaFunction>());
 }
@@ -150,7 +154,7 @@ TEST_P(IdleSamplePage, AllocatesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, IdleSamplePage,
                          testing::Values("home", "sound", "bag", "tabs", "rewards", "chat",
-                                         "treasures", "quests", "joystick", "guide", "carousel",
-                                         "wheel", "toasts", "tweens"));
+                                         "treasures", "quests", "world", "joystick", "guide",
+                                         "carousel", "wheel", "toasts", "tweens"));
 
 }  // namespace

@@ -8,6 +8,7 @@ return {
     { page = "chat", caption = "chatPage" },
     { page = "treasures", caption = "treasuresPage" },
     { page = "quests", caption = "questsPage" },
+    { page = "world", caption = "worldPage" },
     { page = "joystick", caption = "joystickPage" },
     { page = "guide", caption = "guidePage" },
     { page = "carousel", caption = "carouselPage" },

@@ -54,7 +54,10 @@ void ETQualityAgent::Describe(engine::TypeBuilder<ETQualityAgent>& type) {
         .Stored<&A::normalPrecent>("normalPrecent")
         .Stored<&A::hightPrecent>("hightPrecent")
         .Stored<&A::belongType>("belongType")
-        .Stored<&A::isCgStory>("isCgStory");
+        .Stored<&A::isCgStory>("isCgStory")
+        .Method<&A::ShowByQuality>("ShowByQuality(curQuleve, bforce)")
+        .Method<&A::CheckPartices>("CheckPartices")
+        .Method<&A::CheckPartices2>("CheckPartices2");
 }
 
 void ETQualityAgent::ShowByQuality(int curQuleve, bool bforce) {

@@ -203,6 +203,28 @@ function pages.wheel(page)
     look("wheel-turned")
 end
 
+--- The field behind its bar, then the courtyard at the lowest quality and in the other language.
+function pages.world(page)
+    local function arrive(asset)
+        waitUntil(function()
+            return page.isArrived and page.hero and XScene.activeXScene.assetName == asset
+        end)
+        step(20)
+    end
+    arrive("field.engine")
+    look("world-field")
+    click(page.switchButton)
+    step()
+    look("world-loading")
+    arrive("courtyard.engine")
+    click(page.lowButton)
+    step(2)
+    look("world-courtyard-low")
+    lookInEnglish("world", page.title, "World · courtyard")
+    click(page.highButton)
+    step(2)
+end
+
 function pages.carousel(page)
     look("carousel-film")
     lookInEnglish("carousel", page.title, "CAROUSEL")

@@ -19,6 +19,8 @@ function shell.start(done)
     loader.onComplete:Add(function()
         if loader.Error then return XLogger.ERROR("shell: " .. loader.Error) end
         root = loader:Instantiate().transform
+        -- Pages outlive the switches between scenes that the world page makes.
+        root.sceneNode:KeepAcrossLoads()
         done()
     end)
 end

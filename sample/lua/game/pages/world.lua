@@ -1,0 +1,135 @@
+--- The hero standing in the game world: the field or the courtyard, loaded with a progress bar,
+--- and a choice of graphics quality that thins out flowers, sparks and banners and draws the fog in.
+local shell = require("game.ui.shell")
+local text = require("game.text")
+
+local Assets = AssetManagement.AssetUtility
+local Quality = QualityManager
+local Level = QualityManager.QualityLevel
+local Vector3 = Engine.Vector3
+
+local World = {}
+
+local SCENES = {
+    { asset = "field.engine", next = 2 },
+    { asset = "courtyard.engine", next = 1 },
+}
+
+--- Of the fog's end that the scene sets, how much each level keeps; nearer fog hides more.
+local FOG_KEPT = { [Level.Low] = 0.45, [Level.Middle] = 0.7, [Level.High] = 1 }
+
+local captions = {
+    zh = { title = "世界", back = "返回", quality = "画质", low = "低", middle = "中", high = "高",
+           loading = "正在载入%s %d%%", field = "草原", courtyard = "庭院", goTo = "前往%s" },
+    en = { title = "World", back = "Back", quality = "Quality", low = "Low", middle = "Mid", high = "High",
+           loading = "Loading the %s %d%%", field = "field", courtyard = "courtyard", goTo = "To the %s" },
+}
+
+local function words()
+    return captions[text.language()]
+end
+
+local function nameOf(index)
+    return words()[SCENES[index].asset:match("^(%w+)")]
+end
+
+--- Stands the scene's camera above and behind the hero, looking at it. The follow camera will
+--- take its place.
+local function placeCamera(hero)
+    local camera = XCamera.mainCamera
+    if not camera then return end
+    local target = hero.position + Vector3(0, 1.2, 0)
+    camera.transform.position = target + Vector3(0, 7.5, -12)
+    camera.transform:LookAt(target)
+end
+
+function World:Open()
+    self.backButton.onClick:Add(shell.back)
+    self.switchButton.onClick:Add(function() self:Load(SCENES[self.scene].next) end)
+    self.qualityButtons = { [Level.Low] = self.lowButton, [Level.Middle] = self.middleButton,
+                            [Level.High] = self.highButton }
+    for level, button in pairs(self.qualityButtons) do
+        button.onClick:Add(function() Quality.SetQuality(level) end)
+    end
+    self.onQuality = function() self:ApplyQuality() end
+    Quality.onChange:Add(self.onQuality)
+    XScene.onProgress = function(progress) self:ShowProgress(progress) end
+    XScene.onComplete = function() self:Arrive() end
+    local loader = Assets.LoadAsset("hero.preset", Engine.SceneNode)
+    loader.onComplete:Add(function()
+        if loader.Error then return XLogger.ERROR("world: " .. loader.Error) end
+        if self.isClosed then return end
+        self.hero = loader:Instantiate()
+        -- The hero walks from scene to scene.
+        self.hero:KeepAcrossLoads()
+        self:Arrive()
+    end)
+    self:Load(1)
+end
+
+--- Switches to the scene of that index; the switch button waits until it is there.
+function World:Load(index)
+    self.scene, self.isArrived = index, false
+    self.switchButton.interactable = false
+    self:ShowProgress(0)
+    self:Relabel()
+    XScene.LoadScene(SCENES[index].asset, Engine.Scene.LoadMode.Single)
+end
+
+function World:ShowProgress(progress)
+    self.loading:SetActive(true)
+    self.progress:setValue(progress * 100)
+    self.loadingText.text = words().loading:format(nameOf(self.scene), math.floor(progress * 100 + 0.5))
+end
+
+--- Once the scene and the hero are both there, the hero stands at the scene's spawn point.
+function World:Arrive()
+    local scene = XScene.activeXScene
+    if scene and scene.assetName == SCENES[self.scene].asset and not scene.isLoading then
+        self.isArrived = true
+        self.loading:SetActive(false)
+        self.switchButton.interactable = true
+        self.fogEnd = Engine.Fog.endDistance
+        self:ApplyQuality()
+    end
+    if not (self.isArrived and self.hero) then return end
+    local spawn = scene:FindObject(nil, "Spawn")
+    self.hero.transform.position = spawn and spawn.transform.position or Vector3.zero
+    self.hero.transform.eulerAngles = Vector3(0, 180, 0)
+    placeCamera(self.hero.transform)
+    self:Relabel()
+end
+
+--- Shows what the level affords: the scene's effects by their names' tiers, and the fog.
+function World:ApplyQuality()
+    local level = Quality.currentLevelInt
+    for each, button in pairs(self.qualityButtons) do
+        button.sceneNode:GetComponent(Engine.Image).color =
+            each == level and Engine.Color(0.98, 0.74, 0.3, 1) or Engine.Color(0.55, 0.55, 0.62, 1)
+    end
+    local scene = XScene.activeXScene
+    if not (self.isArrived and scene) then return end
+    local effects = scene:FindObject(XGame.Fight.ETQualityAgent, "Effects")
+    if effects then effects:ShowByQuality(level, true) end
+    local kept = FOG_KEPT[level] or (level > Level.High and 1 or FOG_KEPT[Level.Low])
+    Engine.Fog.endDistance = self.fogEnd * kept
+end
+
+function World:Relabel()
+    local caption = words()
+    self.title.text = self.isArrived and caption.title .. " · " .. nameOf(self.scene) or caption.title
+    self.backButton.label = caption.back
+    self.qualityLabel.text = caption.quality
+    self.lowButton.label, self.middleButton.label, self.highButton.label = caption.low, caption.middle, caption.high
+    self.switchButton.label = caption.goTo:format(nameOf(SCENES[self.scene].next))
+end
+
+function World:Close()
+    self.isClosed = true
+    XScene.onProgress, XScene.onComplete = nil, nil
+    Quality.onChange:Remove(self.onQuality)
+    if self.hero then Assets.DestroyAsset(self.hero) end
+    XScene.UnLoadAllScene()
+end
+
+return World
