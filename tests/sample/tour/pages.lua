@@ -213,6 +213,22 @@ function pages.world(page)
     end
     arrive("field.engine")
     look("world-field")
+    -- A drag to the side orbits the camera round the hero; the wheel brings it in.
+    local yaw = page.camera.RotateAngles.y
+    drag(page.touch, Vector2(-320, 0), 6)
+    step(30)
+    assert(math.abs(page.camera.RotateAngles.y - yaw) > 40, "the drag did not orbit the camera")
+    local far = page.camera.currentDist
+    for _ = 1, 3 do
+        Engine.Input.InjectScroll(Vector2(0, 1))
+        step()
+    end
+    step(20)
+    assert(page.camera.currentDist < far - 2, "the wheel did not zoom in")
+    look("world-field-orbited")
+    click(page.shakeButton)
+    step(5)
+    look("world-field-shaking")
     click(page.switchButton)
     step()
     look("world-loading")

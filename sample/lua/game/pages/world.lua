@@ -20,9 +20,11 @@ local FOG_KEPT = { [Level.Low] = 0.45, [Level.Middle] = 0.7, [Level.High] = 1 }
 
 local captions = {
     zh = { title = "世界", back = "返回", quality = "画质", low = "低", middle = "中", high = "高",
-           loading = "正在载入%s %d%%", field = "草原", courtyard = "庭院", goTo = "前往%s" },
+           loading = "正在载入%s %d%%", field = "草原", courtyard = "庭院", goTo = "前往%s",
+           shake = "震屏" },
     en = { title = "World", back = "Back", quality = "Quality", low = "Low", middle = "Mid", high = "High",
-           loading = "Loading the %s %d%%", field = "field", courtyard = "courtyard", goTo = "To the %s" },
+           loading = "Loading the %s %d%%", field = "field", courtyard = "courtyard", goTo = "To the %s",
+           shake = "Shake" },
 }
 
 local function words()
@@ -33,14 +35,36 @@ local function nameOf(index)
     return words()[SCENES[index].asset:match("^(%w+)")]
 end
 
---- Stands the scene's camera above and behind the hero, looking at it. The follow camera will
---- take its place.
-local function placeCamera(hero)
-    local camera = XCamera.mainCamera
-    if not camera then return end
-    local target = hero.position + Vector3(0, 1.2, 0)
-    camera.transform.position = target + Vector3(0, 7.5, -12)
-    camera.transform:LookAt(target)
+--- How far the camera orbits, in degrees a pixel of drag, and how far a pinch or a wheel notch zooms.
+local ORBIT_SPEED, ZOOM_STEP = 0.25, 1.2
+
+--- The follow camera: it keeps behind the hero's shoulder from scene to scene, orbits by drag,
+--- zooms by pinch and wheel, keeps out of walls and shakes on a button.
+local function makeCamera()
+    local camera = MMOCamera.CreateCamera()
+    camera.sceneNode:KeepAcrossLoads()
+    camera.ZoomRangeMin, camera.ZoomRangeMax = 4, 16
+    camera.ZoomRotateXMin, camera.ZoomRotateXMax = 5, 60
+    -- Yaw, pitch and distance: in front of the hero, who faces the way in.
+    camera:SetControllValues(180, 28, 12)
+    camera.sceneNode:AddComponent(MultipleFingerScaleTouch).onPinch = function(amount)
+        camera:SimpleControllZ(-amount * ZOOM_STEP)
+    end
+    -- After the camera in the late step, so the shake moves the lens where the camera put it.
+    local shaker = camera.transform:Find("Pivot/Camera").sceneNode:AddComponent(ShakeCamera)
+    return camera, shaker
+end
+
+--- The scene's own camera gives the follow camera its sky and its reach, and steps aside.
+local function takeOver(camera, scene)
+    for _, node in ipairs(scene.scene:GetRootNodes()) do
+        local view = node:GetComponent(Engine.Camera)
+        if view and node.name == "Camera" then
+            camera.mcamera.backgroundColor = view.backgroundColor
+            camera.mcamera.farPlane = view.farPlane
+            node:SetActive(false)
+        end
+    end
 end
 
 function World:Open()
@@ -51,6 +75,13 @@ function World:Open()
     for level, button in pairs(self.qualityButtons) do
         button.onClick:Add(function() Quality.SetQuality(level) end)
     end
+    self.camera, self.shaker = makeCamera()
+    self.touch.onDrag = function(event)
+        self.camera:SimpleControll(event.delta.x * ORBIT_SPEED, -event.delta.y * ORBIT_SPEED, 0)
+    end
+    self.shakeButton.onClick:Add(function()
+        self.shaker:ShakeScreen(ShakeCamera.ShakeOrient.horizontal, 6, 0.6, 0.35, 0.05, 0, nil)
+    end)
     self.onQuality = function() self:ApplyQuality() end
     Quality.onChange:Add(self.onQuality)
     XScene.onProgress = function(progress) self:ShowProgress(progress) end
@@ -96,7 +127,8 @@ function World:Arrive()
     local spawn = scene:FindObject(nil, "Spawn")
     self.hero.transform.position = spawn and spawn.transform.position or Vector3.zero
     self.hero.transform.eulerAngles = Vector3(0, 180, 0)
-    placeCamera(self.hero.transform)
+    takeOver(self.camera, scene)
+    self.camera.Target = self.hero.transform
     self:Relabel()
 end
 
@@ -122,6 +154,7 @@ function World:Relabel()
     self.qualityLabel.text = caption.quality
     self.lowButton.label, self.middleButton.label, self.highButton.label = caption.low, caption.middle, caption.high
     self.switchButton.label = caption.goTo:format(nameOf(SCENES[self.scene].next))
+    self.shakeButton.label = caption.shake
 end
 
 function World:Close()
@@ -129,6 +162,7 @@ function World:Close()
     XScene.onProgress, XScene.onComplete = nil, nil
     Quality.onChange:Remove(self.onQuality)
     if self.hero then Assets.DestroyAsset(self.hero) end
+    self.camera.sceneNode:Destroy()
     XScene.UnLoadAllScene()
 end
 
