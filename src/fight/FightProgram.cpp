@@ -8,6 +8,7 @@
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/Time.h"
 #include "fight/FDeltaFPS.h"
+#include "scene/triggers/CameraRotateFarTrigger.h"
 
 namespace xgame::XGame::Fight {
 
@@ -83,7 +84,9 @@ void FightProgram::OnDestroy() {
     luaFixedUpdate.Clear();
     luaLateUpdate.Clear();
     camera.Clear();
-    GetHooks().releaseTriggers();
+    // The camera triggers' script callback and camera must not outlive the fight.
+    CameraRotateFarTrigger::s_SetGameCameraRotate.Clear();
+    CameraRotateFarTrigger::s_GameCamera = nullptr;
     FDeltaFPS::Instance().onEvent.Clear();
 }
 

@@ -17,6 +17,7 @@
 #include "launcher/GameInitialisation.h"
 #include "launcher/LauncherJugglery.h"
 #include "launcher/ServiceHooks.h"
+#include "scene/triggers/CameraRotateFarTrigger.h"
 #include "sdk/VorelSdkProxy.h"
 #include "sdk/device/DevicesComponent.h"
 #include "ui/startup/DefaultLoaderGUI.h"
@@ -127,6 +128,7 @@ void Launcher::OnDestroy() {
     engine::Tweens::KillAll();
     // The scripts' handlers must not outlive the launch.
     QualityManager::s_OnChange.Clear();
+    CameraRotateFarTrigger::s_SetGameCameraRotate.Clear();
 }
 
 }  // namespace xgame

@@ -60,17 +60,22 @@ test("restores the quality level that the scripts chose, and lets go of their ha
             print_info("level " .. QualityManager.currentLevelInt)
             QualityManager.onChange = function(last, current) print_info(("change %d>%d"):format(last, current)) end
             QualityManager.SetQuality(QualityManager.QualityLevel.Middle)
+            CameraRotateFarTrigger.SetGameCameraRotate = function(axis) print_info("turn " .. axis.y) end
         end }
     ]])
     game:Install()
     local launcher = game:Start()
     waitUntil(function() return countLog("[Lua]: change 4>3") == 1 end)
     assertEqual({ countLog("[Lua]: level 4"), LocalCacheUtility.GetInt(Quality.CACHEKEY) }, { 1, 3 })
+    CameraRotateFarTrigger.SetGameCameraRotate(Engine.Vector3(0, 90, 0))
+    assertEqual(countLog("[Lua]: turn 90"), 1)
 
     launcher.sceneNode:Destroy()
     step()
     Quality.SetQuality(Quality.QualityLevel.Low)
     assertEqual(countLog("[Lua]: change"), 1)
+    CameraRotateFarTrigger.SetGameCameraRotate(Engine.Vector3(0, 90, 0))
+    assertEqual(countLog("[Lua]: turn"), 1)
 end)
 
 local screen = require "drawing.screen"
