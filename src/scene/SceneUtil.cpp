@@ -70,13 +70,13 @@ int SceneUtil::LayerMask(const std::string& layerName) {
 }
 
 int SceneUtil::FloorLayer() {
-    static const int mask = LayerMask("Floor");
-    return mask;
+    static const int s_Mask = LayerMask("Floor");
+    return s_Mask;
 }
 
 int SceneUtil::WallLayer() {
-    static const int mask = LayerMask("Wall");
-    return mask;
+    static const int s_Mask = LayerMask("Wall");
+    return s_Mask;
 }
 
 bool SceneUtil::CastDown(Vector3 origin, float length, int mask, RaycastHit& hit) {

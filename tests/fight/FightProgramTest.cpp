@@ -86,7 +86,8 @@ TEST_F(FightProgramTest, LetsGoOfTheGameWhenDestroyed) {
         CameraRotateFarTrigger.GameCamera = Engine.SceneNode("Camera"):AddComponent(Engine.Camera)
         CameraRotateFarTrigger.SetGameCameraRotate = function() end)",
                                   "camera");
-    ASSERT_TRUE(CameraRotateFarTrigger::s_GameCamera && CameraRotateFarTrigger::s_SetGameCameraRotate);
+    ASSERT_TRUE(CameraRotateFarTrigger::s_GameCamera &&
+                CameraRotateFarTrigger::s_SetGameCameraRotate);
     Step();
     auto& fight = xgame::XGame::Mapfting::MapFtingPro::Instance();
     engine::Destroy(engine::Ref<engine::SceneNode>(&fight.fightProgram->GetNode()));

@@ -1,15 +1,15 @@
 #include "core/helpers/XUtility.h"
 
+#include "core/nodes/XCamera.h"
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
-#include "core/nodes/XCamera.h"
 #include "engine/device/Device.h"
 #include "engine/math/Scalar.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/world/Layers.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/Application.h"
+#include "engine/world/Layers.h"
 
 namespace xgame {
 

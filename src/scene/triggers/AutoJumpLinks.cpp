@@ -102,9 +102,8 @@ Points& AutoJumpLinks::Bezier(const Points& p, float totalNum, Points& corners) 
     corners.clear();
     if (p.empty()) return corners;
     // Each fraction is i / count, so the last one is the end exactly and no sum drifts past it.
-    const int count = totalNum > 0
-                          ? static_cast<int>(std::ceil(std::fmin(totalNum, kMostBezierSamples)))
-                          : 1;
+    const int count =
+        totalNum > 0 ? static_cast<int>(std::ceil(std::fmin(totalNum, kMostBezierSamples))) : 1;
     corners.reserve(count);
     for (int i = 1; i <= count; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(count);

@@ -20,7 +20,6 @@ constexpr float kRestTolerance = 0.1f;
 void TriggerFaceTo::Describe(engine::TypeBuilder<TriggerFaceTo>& type) {
     type.Stored<&TriggerFaceTo::m_Speed>("speed")
         .Stored<&TriggerFaceTo::m_DefDir>("m_DefDir")
-        .Stored<&TriggerFaceTo::m_Target>("m_Target")
         .Stored<&TriggerFaceTo::m_RotateTarget>("rotateTarget");
 }
 

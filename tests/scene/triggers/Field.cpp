@@ -10,8 +10,8 @@ namespace test {
 namespace {
 
 std::vector<engine::Bounds>& Walkable() {
-    static std::vector<engine::Bounds> boxes;
-    return boxes;
+    static std::vector<engine::Bounds> s_Boxes;
+    return s_Boxes;
 }
 
 }  // namespace
