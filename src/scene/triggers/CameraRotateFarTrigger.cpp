@@ -31,11 +31,11 @@ void CameraRotateFarTrigger::Execute(TriggerMode mode, engine::Collider& other) 
     Trigger::Execute(mode, other);
     engine::Camera* camera = FindCamera();
     const bool fades = camera && fieldOfView != camera->fieldOfView;
-    if (fades && m_Fade.IsDone()) m_Fade = StartRoutine(FadeFieldOfView());
     if (s_SetGameCameraRotate) {
         s_SetGameCameraRotate(rotateAxis);
         if (!fades) Dead();
     }
+    if (fades && m_Fade.IsDone()) m_Fade = StartRoutine(FadeFieldOfView());
 }
 
 engine::Routine CameraRotateFarTrigger::FadeFieldOfView() {

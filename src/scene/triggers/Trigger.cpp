@@ -19,7 +19,6 @@ void Trigger::OnStart() {
     if (!collider) collider = &node.AddComponent<engine::BoxCollider>();
     collider->SetTrigger(true);
     m_Collider = collider;
-    m_Transform = &GetTransform();
     if (const int layer = engine::Layers::Find(kLayerName); layer >= 0) node.SetLayer(layer);
 }
 

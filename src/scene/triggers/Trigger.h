@@ -4,7 +4,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/script/Describable.h"
 #include "engine/world/Component.h"
-#include "engine/world/Transform.h"
 
 namespace xgame {
 
@@ -50,8 +49,6 @@ protected:
     /// Spends a use; a kind adds its effect.
     virtual void Execute(TriggerMode mode, engine::Collider& other);
 
-    engine::Transform* GetOwnTransform() const { return m_Transform.Get(); }
-
 private:
     bool HasUsesLeft() const;
 
@@ -59,7 +56,6 @@ private:
     int m_TriggerCount = 1;
     TriggerType m_CurTriggerType = TriggerType::None;
     engine::Ref<engine::Collider> m_Collider;
-    engine::Ref<engine::Transform> m_Transform;
 };
 
 }  // namespace xgame

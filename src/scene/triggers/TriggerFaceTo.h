@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
+#include "engine/world/Transform.h"
 #include "scene/triggers/Trigger.h"
 
 namespace xgame {
