@@ -310,6 +310,32 @@ AudioManager = {}
 ---@return T?
 function AudioManager.AddGroup(groupName, mixerGroupName, groupType, isMulti, isOnly) end
 
+---The links of one chained jump, and how many of its steps are done. The auto-jump agent advances and resets `jumpstep`.
+---Stored fields: enabled groupName
+---@class AutoJumpGroup: Engine.Component
+---@field count integer # Groups that have started and are not destroyed yet. [static read-only]
+---@field jumpFinish boolean # Every link has been jumped; true at once for a group without links. [read-only]
+---@field jumpstep integer
+---@field groupName string
+AutoJumpGroup = {}
+
+---One automatic jump from `start` over `corners` to `end`: a Bezier path sampled for the jumper, and a one-way navigation link so that paths may use it. Its node becomes a trigger gate on the layer "EtTrigger", tagged "SkipGate".
+---Stored fields: enabled start end pointLenth group configCode corners
+---@class AutoJumpLinks: Engine.Component
+---@field start Engine.Transform?
+---@field end Engine.Transform?
+---@field pointLenth integer # Samples of the path.
+---@field group AutoJumpGroup?
+---@field configCode integer # The link's key in the fight's table of jumps.
+---@field corners (Engine.Transform?)[] # The inner control points.
+---@field GetCorners fun(self: AutoJumpLinks): (Engine.Vector3)[] # The control points as they stand now: the start, the corners, the end; missing ones are left out.
+---@field GetPosList fun(self: AutoJumpLinks): (Engine.Vector3)[] # The path, sampled from the control points the first time it is asked for.
+---@field Bezier fun(p: (Engine.Vector3)[], totalNum: number, corners: (Engine.Vector3)[]?): (Engine.Vector3)[]
+---@field Bezier fun(t: number, p: (Engine.Vector3)[]): Engine.Vector3
+---@field BezierTime fun(self: AutoJumpLinks, curTime: number, totalTime: number, p: (Engine.Vector3)[]): Engine.Vector3 # The path at `min(curTime, totalTime) / totalTime`, a `totalTime` of 0 or less counting as 1. The list is not read: the link's own control points are.
+---@field BezierTimeLua fun(self: AutoJumpLinks, curTime: number, totalTime: number): number, number, number # The same point's x; y and z follow.
+AutoJumpLinks = {}
+
 ---The one queue of the files that may wait until the game runs. It fetches them tag by tag.
 ---Stored fields: enabled
 ---@class BackgroundDownloadQueue: AssetFileDownloadQueue
@@ -373,6 +399,17 @@ ByteStream = {}
 ---Stored fields: enabled
 ---@class CameraNotFog: Engine.Component
 CameraNotFog = {}
+
+---Asks the game to turn its camera about `rotateAxis`, and fades the camera's field of view to `fieldOfView`. The game's camera is its own: without `SetGameCameraRotate` nothing turns.
+---Stored fields: enabled mode triggerCount curTriggerType rotateAxis fieldOfView fieldSpeed tarCamera
+---@class CameraRotateFarTrigger: Trigger
+---@field rotateAxis Engine.Vector3
+---@field fieldOfView number
+---@field fieldSpeed number # How fast the field of view approaches its goal.
+---@field tarCamera Engine.Camera?
+---@field SetGameCameraRotate Callback|fun(arg1: Engine.Vector3)|nil # Set by the game's scripts; the fight driver and the launcher clear it when they end. [static]
+---@field GameCamera Engine.Camera? # The game's camera, when the scripts name one; it comes before `tarCamera`. [static]
+CameraRotateFarTrigger = {}
 
 ---Tells scripts how deep the screen's notch is and on which side, again after each turn.
 ---Stored fields: enabled
@@ -2869,6 +2906,11 @@ FDeltaFPS = {}
 ---@field CacheSpriteRenderer Engine.SpriteRenderer? # [read-only]
 FXBehaviour = {}
 
+---Switches the scene's fog colour at once and fades its distances: to its targets on entering, back to the fog it found on leaving.
+---Stored fields: enabled mode triggerCount curTriggerType targetStartDistance targetEndDistance targetColor fadeSpeed
+---@class FogTrigger: Trigger
+FogTrigger = {}
+
 ---Tween shortcuts: a number counted up in a text, rotations about one axis, a delayed activation, and killing by scene node.
 ---@class GlideXExtension
 ---@field GlideFloatText fun(tweenText: Engine.Text?, from: number, to: number, duration: number, action: Callback|fun()|nil) # Counts in whole numbers, truncated toward zero; a new count replaces one under way.
@@ -3314,6 +3356,11 @@ NetworkManager.InterfaceType = {
 ---@field Dispose fun(self: NetworkReceiver) # Ends the thread quietly, and closes the socket to wake it.
 NetworkReceiver = {}
 
+---In the frame after a use, shows `showObjs` and hides `hideObjs` on entering, and the reverse on leaving.
+---Stored fields: enabled mode triggerCount curTriggerType showObjs hideObjs curState
+---@class ObjActiveTrigger: Trigger
+ObjActiveTrigger = {}
+
 ---A native web view of the host, above everything that the game draws. Without a host activity there is none, and every page fails to load.
 ---Stored fields: enabled frame
 ---@class PagoraWebView: Engine.Component
@@ -3328,6 +3375,11 @@ NetworkReceiver = {}
 ---@field Hide fun(self: PagoraWebView, fadeSeconds?: number)
 ---@field CleanCache fun(self: PagoraWebView)
 PagoraWebView = {}
+
+---Names an effect that the local player's trigger agent hands to the scripts, which play it; the trigger itself only spends its uses.
+---Stored fields: enabled mode triggerCount curTriggerType assetName curState
+---@class PlayEffectTrigger: Trigger
+PlayEffectTrigger = {}
 
 ---Carries the crash-report service's application ids, which its operators supply.
 ---Stored fields: enabled
@@ -3514,6 +3566,14 @@ ShakeCamera.ShakeOrient = {
 ---@field Refresh fun(self: SkillTopButtonHelper) # Shows the folded or unfolded state.
 SkillTopButtonHelper = {}
 
+---A jump gate: a trigger box, the navigation link through it, and the jump ids that the auto-jump agent hands to the scripts for each way. Its node is tagged "SkipGate".
+---Stored fields: enabled jumpIdForward jumpIdBack
+---@class SkipTriggerScript: Engine.Component
+---@field jumpIdForward string
+---@field jumpIdBack string
+---@field offLink Engine.OffMeshLink? # The link on the same node; null when there is none. [read-only]
+SkipTriggerScript = {}
+
 ---Labels a slider on the same node with its value and its maximum.
 ---Stored fields: enabled targetText targetText2
 ---@class SliderHelper: Engine.Component
@@ -3605,6 +3665,31 @@ Timer.TimerType = {
 ---@field Instance TimerManager # [static read-only]
 ---@field AllTimer table<integer, Timer?> # The active timers. [read-only]
 TimerManager = {}
+
+---A volume on the layer "EtTrigger" that acts when an entity's collider enters it, leaves it, or both, a set number of times. Once its uses are spent its collider goes off, and `Dead`, which a kind calls when its effect has run, deactivates its node.
+---Stored fields: enabled mode triggerCount curTriggerType
+---@class Trigger: Engine.Component
+Trigger = {}
+
+---@enum Trigger.TriggerMode
+Trigger.TriggerMode = {
+    Enter = 0,
+    Exit = 1,
+    EnterExit = 2,
+}
+
+---What the local player's trigger agent does on entering it.
+---@enum Trigger.TriggerType
+Trigger.TriggerType = {
+    None = 0,
+    PlayEffect = 1,
+    CameraRotateFar = 2,
+}
+
+---Turns its node, about the vertical, to face whoever entered, and back to its rest direction once they have left.
+---Stored fields: enabled mode triggerCount curTriggerType speed m_DefDir rotateTarget
+---@class TriggerFaceTo: Trigger
+TriggerFaceTo = {}
 
 ---Moves its rectangle along the Bezier curve over given corners, in game time.
 ---Stored fields: enabled
@@ -5705,6 +5790,33 @@ XGame.Mapfting.MPObject = {}
 ---@field AwakeEntity fun(self: XGame.Mapfting.MapFtingPro) # Makes the roots "Entities" and "DeadEty".
 XGame.Mapfting.MapFtingPro = {}
 
+XGame.Scene = {}
+
+---The floor, wall, navigation-mesh and camera-view queries of movement, bounds, head bars and scripts, on the game's "Floor" and "Wall" layers and with its fixed cast heights and lengths. Vectors pass as separate numbers where scripts call often: the first coordinate is the result, the others follow. A miss gives 0, the zero vector, the given point, -1, false or nil, never an error. Main thread only: the scratch fields are shared.
+---@class XGame.Scene.SceneUtil
+---@field ray Engine.Ray # [static]
+---@field RayRaycaset fun(ray: Engine.Ray, maxDis: number): boolean, Engine.RaycastHit
+---@field GetTerrainHeight fun(x: number, z: number, bPlan: boolean): number # From a height of 1000; with `bPlan` a ball of radius 1 also finds edges a ray slips past.
+---@field GetFloorHeight fun(x: number, y: number, z: number): number
+---@field GetFloorHeight2 fun(x: number, y: number, z: number): number # With a ball of radius 0.5.
+---@field GetFloorPoint fun(x: number, z: number, maxY: integer, layerMask: integer): Engine.Vector3
+---@field GetPointHeight fun(x: number, z: number, maxY: integer, layerName: string): number
+---@field GetSuperFloorHeight fun(x: number, z: number, maxY: integer, layerName: string): number, number, number # A floor point by ray, else by a ball of radius 2.5, else (x, 0, z).
+---@field GetNavMeshHeight fun(x: number, z: number): number # The floor's height, else the navigation mesh's within 1 of height 0.
+---@field CrashWallTest fun(beginX: number, beginY: number, beginZ: number, dirX: number, dirY: number, dirZ: number, maxDistance: number): number # 1 for a wall ahead, else 2 for floor below, else 0.
+---@field WallRaycast fun(beginX: number, beginY: number, beginZ: number, dirX: number, dirY: number, dirZ: number, maxdis: number): number, number, number
+---@field CrashWallEx2 fun(start: Engine.Vector3, dir: Engine.Vector3, dis: number): boolean
+---@field CrashWallEx fun(position: Engine.Vector3, dir: Engine.Vector3, maxdis: number): boolean, Engine.Vector3
+---@field FindNavMeshPath fun(sourcePos: Engine.Vector3, targetPos: Engine.Vector3): Engine.NavMeshPath? # Tries again from the nearest point of the mesh within 3 of the source; nil when both fail.
+---@field NavMeshSamplePosition fun(x: number, y: number, z: number, maxDistance: number, areaMask: integer): Engine.Vector3 # The point itself when the mesh has none near enough.
+---@field PathUnimpeded fun(sx: number, sy: number, sz: number, dx: number, dy: number, dz: number, offsetDis: number): boolean # A partial path passes when it ends within `offsetDis` of the destination. An invalid one passes too, for any `offsetDis` of 0 or more: movement relies on that.
+---@field NavMeshRaycast fun(sx: number, sy: number, sz: number, ex: number, ey: number, ez: number, areaMask: integer): Engine.NavMeshHit
+---@field NavMeshRaycast2 fun(sx: number, sy: number, sz: number, ex: number, ey: number, ez: number): number, number, number # Where the ray stops short of the end, else the zero point.
+---@field GetPointNavArea fun(x: number, y: number, z: number): integer # The area bit of the mesh within 5 of the point, or -1.
+---@field IsInSceneView fun(camera: Engine.Camera?, worldPos: Engine.Vector3): boolean # In front of the camera and within its viewport; false without a camera.
+---@field IsAPointInACamera fun(cam: Engine.Camera, wordPos: Engine.Vector3): boolean # Between the clip planes and within `rect` of the viewport.
+XGame.Scene.SceneUtil = {}
+
 XGame.Utils = {}
 
 ---Cleaning of what players type, short numbers, and two bracket parsers.
@@ -6051,11 +6163,12 @@ XSlipTurnCell = {}
 ---@field EndsWithEx fun(a: string, b: string): boolean
 XStringUtility = {}
 
----Byte sizes as text, layer masks, the version text and the state of the network.
+---Byte sizes as text, layer masks, a cast from the screen into the scene, the version text and the state of the network.
 ---@class XUtility
 ---@field FormatBytes fun(bytes: number): string
 ---@field AddMask fun(mask: integer, layers: (integer)[]): integer # Layer numbers count modulo 32.
 ---@field SubMask fun(mask: integer, layers: (integer)[]): integer
+---@field ScreenPointToScene fun(point: Engine.Vector3, layers: (string)[]): boolean, Engine.RaycastHit # Casts from a point of the interface camera's screen into the scene, through the main camera, without a length limit and against the named layers only; names of no layer add nothing. False, with an empty hit, while either camera is missing.
 ---@field GetGameVerion fun(): string # The app's version, with the content's revisions once they are known.
 ---@field IsNetworkValid fun(): boolean
 ---@field IsNetworkWifi fun(): boolean

@@ -35,6 +35,7 @@
 #include "engine/device/DeviceTypes.h"
 #include "engine/model/ModelTypes.h"
 #include "engine/particles/ParticleTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/script/TypeRegistry.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/web/WebTypes.h"
@@ -134,6 +135,7 @@ void RegisterCoreTypes(TypeRegistry& types) {
     engine::RegisterCanvasTypes(types);
     engine::RegisterModelTypes(types);
     engine::RegisterParticleTypes(types);
+    engine::RegisterPhysicsTypes(types);
     engine::RegisterDeviceTypes(types);
     engine::RegisterTweenTypes(types);
     engine::RegisterWebTypes(types);

@@ -9,6 +9,7 @@
 #include "engine/world/Time.h"
 #include "fight/FDeltaFPS.h"
 #include "scene/camera/MMOCamera.h"
+#include "scene/triggers/CameraRotateFarTrigger.h"
 
 namespace xgame::XGame::Fight {
 
@@ -89,7 +90,9 @@ void FightProgram::OnDestroy() {
     luaUpdate.Clear();
     luaFixedUpdate.Clear();
     luaLateUpdate.Clear();
-    GetHooks().releaseTriggers();
+    // The camera triggers' script callback and camera must not outlive the fight.
+    CameraRotateFarTrigger::s_SetGameCameraRotate.Clear();
+    CameraRotateFarTrigger::s_GameCamera = nullptr;
     FDeltaFPS::Instance().onEvent.Clear();
 }
 

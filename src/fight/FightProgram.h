@@ -32,8 +32,6 @@ public:
         ActionX<float, float> updateHeadBars;
         /// Lets the bounds agents test their visibility again in the next frame.
         ActionX<> retestBounds;
-        /// Lets go of the camera triggers' script callbacks when a driver ends.
-        ActionX<> releaseTriggers;
     };
     static Hooks& GetHooks();
 

@@ -18,6 +18,7 @@
 #include "launcher/LauncherJugglery.h"
 #include "launcher/ServiceHooks.h"
 #include "scene/loading/XScene.h"
+#include "scene/triggers/CameraRotateFarTrigger.h"
 #include "sdk/VorelSdkProxy.h"
 #include "sdk/device/DevicesComponent.h"
 #include "ui/startup/DefaultLoaderGUI.h"
@@ -132,6 +133,7 @@ void Launcher::OnDestroy() {
     XScene::s_OnProgressLoader.Clear();
     XScene::s_OnComplete.Clear();
     XScene::s_OnError.Clear();
+    CameraRotateFarTrigger::s_SetGameCameraRotate.Clear();
 }
 
 }  // namespace xgame

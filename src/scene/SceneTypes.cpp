@@ -3,10 +3,12 @@
 #include "assets/AssetTypes.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/navigation/NavigationTypes.h"
+#include "engine/particles/ParticleTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/script/TypeRegistry.h"
 #include "engine/tween/TweenTypes.h"
+#include "scene/SceneUtil.h"
 #include "scene/camera/MMOCamera.h"
 #include "scene/camera/MMOCameraRotate.h"
 #include "scene/camera/MultipleFingerScaleTouch.h"
@@ -14,6 +16,15 @@
 #include "scene/loading/RendererLightmapData.h"
 #include "scene/loading/XScene.h"
 #include "scene/loading/XSceneAreaEvent.h"
+#include "scene/triggers/AutoJumpGroup.h"
+#include "scene/triggers/AutoJumpLinks.h"
+#include "scene/triggers/CameraRotateFarTrigger.h"
+#include "scene/triggers/FogTrigger.h"
+#include "scene/triggers/ObjActiveTrigger.h"
+#include "scene/triggers/PlayEffectTrigger.h"
+#include "scene/triggers/SkipTriggerScript.h"
+#include "scene/triggers/Trigger.h"
+#include "scene/triggers/TriggerFaceTo.h"
 
 namespace xgame {
 namespace {
@@ -38,6 +49,24 @@ void RegisterCameras(TypeRegistry& types) {
                                             ShakeCamera::kShakeOrientNames);
 }
 
+void RegisterTriggers(TypeRegistry& types) {
+    types.Add<Trigger, Component>("Trigger");
+    types.AddEnum<Trigger::TriggerMode>("Trigger.TriggerMode", Trigger::kTriggerModeNames);
+    types.AddEnum<Trigger::TriggerType>("Trigger.TriggerType", Trigger::kTriggerTypeNames);
+    types.Add<TriggerFaceTo, Trigger>("TriggerFaceTo");
+    types.Add<CameraRotateFarTrigger, Trigger>("CameraRotateFarTrigger");
+    types.Add<FogTrigger, Trigger>("FogTrigger");
+    types.Add<ObjActiveTrigger, Trigger>("ObjActiveTrigger");
+    types.Add<PlayEffectTrigger, Trigger>("PlayEffectTrigger");
+    types.Add<SkipTriggerScript, Component>("SkipTriggerScript");
+    types.Add<AutoJumpGroup, Component>("AutoJumpGroup");
+    types.Add<AutoJumpLinks, Component>("AutoJumpLinks");
+}
+
+void RegisterQueries(TypeRegistry& types) {
+    types.Add<XGame::Scene::SceneUtil>("XGame.Scene.SceneUtil");
+}
+
 }  // namespace
 
 void RegisterSceneTypes(TypeRegistry& types) {
@@ -45,11 +74,14 @@ void RegisterSceneTypes(TypeRegistry& types) {
     engine::RegisterCanvasTypes(types);
     engine::RegisterPhysicsTypes(types);
     engine::RegisterNavigationTypes(types);
+    engine::RegisterParticleTypes(types);
     engine::RegisterRenderTypes(types);
     engine::RegisterTweenTypes(types);
     if (!types.BeginModule("scene")) return;
     RegisterLoading(types);
     RegisterCameras(types);
+    RegisterTriggers(types);
+    RegisterQueries(types);
 }
 
 }  // namespace xgame

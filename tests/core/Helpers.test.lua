@@ -70,3 +70,25 @@ test("the network's state follows the device", function()
     Engine.Device.reachability = Engine.Reachability.None
     assert(not XUtility.IsNetworkValid())
 end)
+
+test("a point of the interface's screen casts through the main camera into the named layers", function()
+    local V = Engine.Vector3
+    local gui = Engine.SceneNode("GUICamera")
+    gui.tag = "GUICamera"
+    gui:AddComponent(Engine.Camera)
+    -- The main camera draws on the right half, so the interface's centre is the left quarter there.
+    local main = Engine.SceneNode("MainCamera")
+    main.tag = "MainCamera"
+    main:AddComponent(Engine.Camera).viewport = Engine.Rect(0.5, 0, 0.5, 1)
+    local box = Engine.SceneNode("Box")
+    box.transform.position = V(0, 0, 10)
+    local collider = box:AddComponent(Engine.BoxCollider)
+    step()
+    local centre = V(Engine.Screen.width / 2, Engine.Screen.height / 2, 0)
+    local hit, info = XUtility.ScreenPointToScene(centre, { "Nope", "Default" })
+    assertEqual({ hit, info.collider }, { true, collider })
+    assertNear(info.point, V(0, 0, 9.5))
+    assertEqual(XUtility.ScreenPointToScene(centre, { "UI" }), false)
+    assertEqual(XUtility.ScreenPointToScene(centre, {}), false)
+    assertEqual(XUtility.ScreenPointToScene(V(1, Engine.Screen.height / 2, 0), { "Default" }), false)
+end)

@@ -6,6 +6,7 @@
 #include "engine/world/Time.h"
 #include "fight/FightProgram.h"
 #include "fight/MapFtingPro.h"
+#include "scene/triggers/CameraRotateFarTrigger.h"
 #include "support/GameTest.h"
 
 namespace test {
@@ -80,10 +81,19 @@ TEST_F(FightProgramTest, ALockedDriverStillCallsTheFixedStep) {
 }
 
 TEST_F(FightProgramTest, LetsGoOfTheGameWhenDestroyed) {
+    using xgame::CameraRotateFarTrigger;
+    LuaEnvironment::LuaEnv()->Run(R"(
+        CameraRotateFarTrigger.GameCamera = Engine.SceneNode("Camera"):AddComponent(Engine.Camera)
+        CameraRotateFarTrigger.SetGameCameraRotate = function() end)",
+                                  "camera");
+    ASSERT_TRUE(CameraRotateFarTrigger::s_GameCamera &&
+                CameraRotateFarTrigger::s_SetGameCameraRotate);
     Step();
     auto& fight = xgame::XGame::Mapfting::MapFtingPro::Instance();
     engine::Destroy(engine::Ref<engine::SceneNode>(&fight.fightProgram->GetNode()));
     Step();
+    EXPECT_FALSE(CameraRotateFarTrigger::s_GameCamera);
+    EXPECT_FALSE(CameraRotateFarTrigger::s_SetGameCameraRotate);
     engine::Destroy(engine::Ref<LuaEnvironment>(LuaEnvironment::Instance()));
     Step();
     EXPECT_EQ(LuaEnvironment::LuaEnv(), nullptr);

@@ -64,12 +64,15 @@ test("restores the quality level that the scripts chose, and lets go of their ha
             XScene.onProgressLoader = function() print_info("scene loader") end
             XScene.onComplete = function() print_info("scene complete") end
             XScene.onError = function() print_info("scene error") end
+            CameraRotateFarTrigger.SetGameCameraRotate = function(axis) print_info("turn " .. axis.y) end
         end }
     ]])
     game:Install()
     local launcher = game:Start()
     waitUntil(function() return countLog("[Lua]: change 4>3") == 1 end)
     assertEqual({ countLog("[Lua]: level 4"), LocalCacheUtility.GetInt(Quality.CACHEKEY) }, { 1, 3 })
+    CameraRotateFarTrigger.SetGameCameraRotate(Engine.Vector3(0, 90, 0))
+    assertEqual(countLog("[Lua]: turn 90"), 1)
 
     launcher.sceneNode:Destroy()
     step()
@@ -82,6 +85,8 @@ test("restores the quality level that the scripts chose, and lets go of their ha
     XScene.onComplete()
     XScene.onError(loader)
     assertEqual(countLog("[Lua]: scene"), 0)
+    CameraRotateFarTrigger.SetGameCameraRotate(Engine.Vector3(0, 90, 0))
+    assertEqual(countLog("[Lua]: turn"), 1)
 end)
 
 local screen = require "drawing.screen"

@@ -1,10 +1,15 @@
 #include "core/helpers/XUtility.h"
 
+#include "core/nodes/XCamera.h"
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/device/Device.h"
+#include "engine/math/Scalar.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/Application.h"
+#include "engine/world/Layers.h"
 
 namespace xgame {
 
@@ -19,6 +24,7 @@ void XUtility::Describe(engine::TypeBuilder<XUtility>& type) {
     type.Function<[](double bytes) { return FormatBytes(bytes); }>("FormatBytes(bytes)")
         .Function<&AddMask>("AddMask(mask, layers)")
         .Function<&SubMask>("SubMask(mask, layers)")
+        .Function<&ScreenPointToScene>("ScreenPointToScene(point, layers)")
         .Function<&GetGameVerion>("GetGameVerion")
         .Function<&IsNetworkValid>("IsNetworkValid")
         .Function<&IsNetworkWifi>("IsNetworkWifi")
@@ -39,6 +45,23 @@ int XUtility::AddMask(int mask, const std::vector<int>& layers) {
 
 int XUtility::SubMask(int mask, const std::vector<int>& layers) {
     return mask & ~AddMask(0, layers);
+}
+
+bool XUtility::ScreenPointToScene(engine::Vector3 point, engine::RaycastHit& hit,
+                                  const std::vector<std::string>& layers) {
+    hit = {};
+    const engine::Ref<engine::Camera> gui = XCamera::GetGuiCamera();
+    const engine::Ref<engine::Camera> main = XCamera::GetMainCamera();
+    if (!gui || !main) return false;
+    const engine::Vector3 screen = main->ViewportToScreenPoint(gui->ScreenToViewportPoint(point));
+    int mask = 0;
+    for (const std::string& name : layers) {
+        if (const int layer = engine::Layers::Find(name); layer >= 0) {
+            mask |= engine::ShiftLeft(1, layer);
+        }
+    }
+    return engine::Physics::RaycastAlong(main->ScreenPointToRay(screen), hit, engine::kInfinity,
+                                         mask);
 }
 
 std::string XUtility::GetGameVerion() {

@@ -7,11 +7,17 @@
 
 #include "engine/base/Callback.h"
 #include "engine/base/Numbers.h"
+#include "engine/math/Vector3.h"
 #include "engine/script/Describable.h"
+
+namespace engine {
+struct RaycastHit;
+}
 
 namespace xgame {
 
-/// Byte sizes as text, layer masks, the version text and the state of the network.
+/// Byte sizes as text, layer masks, a cast from the screen into the scene, the version text and
+/// the state of the network.
 class XUtility {
 public:
     struct Revisions {
@@ -30,6 +36,12 @@ public:
     /// Layer numbers count modulo 32.
     static int AddMask(int mask, const std::vector<int>& layers);
     static int SubMask(int mask, const std::vector<int>& layers);
+
+    /// Casts from a point of the interface camera's screen into the scene, through the main
+    /// camera, without a length limit and against the named layers only; names of no layer add
+    /// nothing. False, with an empty hit, while either camera is missing.
+    static bool ScreenPointToScene(engine::Vector3 point, engine::RaycastHit& hit,
+                                   const std::vector<std::string>& layers);
 
     /// The app's version, with the content's revisions once they are known.
     static std::string GetGameVerion();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/world/Routine.h"
+#include "scene/triggers/Trigger.h"
+
+namespace xgame {
+
+/// Names an effect that the local player's trigger agent hands to the scripts, which play it; the
+/// trigger itself only spends its uses.
+class PlayEffectTrigger : public Trigger {
+public:
+    static void Describe(engine::TypeBuilder<PlayEffectTrigger>& type);
+
+    const std::string& GetAssetName() const { return m_AssetName; }
+    TriggerMode GetCurState() const { return m_CurState; }
+
+protected:
+    void Execute(TriggerMode mode, engine::Collider& other) override;
+
+private:
+    engine::Routine Finish();
+
+    std::string m_AssetName;
+    TriggerMode m_CurState = TriggerMode::Enter;
+    /// Runs until the frame after a use.
+    engine::Routine m_Finish;
+};
+
+}  // namespace xgame
