@@ -3823,6 +3823,25 @@ XAudioPriorityGroup = {}
 ---@field waitNextTime number # Seconds between tracks. Neither `Clear` nor a new list ends a pause that has begun.
 XAudioRepCycleGroup = {}
 
+---Puts the quality keywords on the own materials of one skinned renderer of a story avatar, and follows changes of the quality level by itself.
+---Stored fields: enabled
+---@class XAvatarPartMaterialQuality: Engine.Component
+---@field isUI boolean
+---@field materialAutoQuality boolean
+---@field quality XAvatarPartMaterialQuality.MaterialQuality
+---@field MaterialKeyword fun(mat: Engine.Material?, isUI: boolean, materialAutoQuality?: boolean) # Switches one of "_QUALITY_HIGH", "_QUALITY_MIDDLE" and "_QUALITY_LOW" on and the others off, by the level of "GLOBAL_AVATAR_QUALITY" or else the current one. Outside the UI, without automatic quality, it is always the low one.
+---@field MaterialQualityUpdate fun(self: XAvatarPartMaterialQuality) # Takes the renderer's materials the first time, then puts the keywords on them.
+---@field SetGloableQuality fun(self: XAvatarPartMaterialQuality, level: QualityManager.QualityLevel)
+---@field ClearMaterialQuality fun(self: XAvatarPartMaterialQuality) # Forgets the materials, restoring nothing.
+XAvatarPartMaterialQuality = {}
+
+---@enum XAvatarPartMaterialQuality.MaterialQuality
+XAvatarPartMaterialQuality.MaterialQuality = {
+    Low = 0,
+    Mid = 1,
+    Hih = 2,
+}
+
 ---The main camera and the interface's camera, looked up once and kept.
 ---@class XCamera
 ---@field mainCamera Engine.Camera? # Looked up again when the kept one is gone or inactive. May be null. [static read-only]
@@ -5749,6 +5768,34 @@ XLogger.DebugLevel = {
 ---@field p_UvAdd number # A shift of the mask's texture coordinates, from -1 to 1.
 XMask = {}
 
+---The material work of one avatar part or story avatar mesh: quality keywords, a custom light, dye colours, hair materials, grey and x-ray shader variants and the fur substitute. It works on the renderers' own copies of their materials, except for hair, which replaces the shared one.
+---Stored fields: enabled
+---@class XMaterialComponent: Engine.Component
+---@field uiShow boolean
+---@field foceLowQuality boolean
+---@field hairMaterialList table<string, Engine.Material?> # Hair materials by material name followed by ".mat", for every avatar of the process. [static read-only]
+---@field skinReanders (Engine.SkinnedMeshRenderer?)[] # The active skinned renderers under the object, the object included, as taken at initialisation. [read-only]
+---@field isUpdateOrder boolean # Puts render queue 3001 on a newly applied hair material.
+---@field Initialize fun(self: XMaterialComponent) # Takes the renderers and copies of their materials; only the first call does anything.
+---@field UpdateMaterialKeyword fun(self: XMaterialComponent)
+---@field UpdateMaterialLight fun(self: XMaterialComponent, enabled: boolean, dir: Engine.Vector3, color: Engine.Color) # Only materials with "_EnabledCustomLight" take it.
+---@field UpdateMaterialShader fun(self: XMaterialComponent, repShaderName: string, extShaderName: string): boolean # Gives each copy the shader named `repShaderName` (or its shared material's own shader name, when empty) followed by `extShaderName`, when that shader is registered. Both empty put every material's own shader back. True when a target shader was found for any.
+---@field ResetSahder fun(self: XMaterialComponent): boolean # True when any copy had another shader than its shared material.
+---@field UpdateMaterialColor fun(self: XMaterialComponent, part: integer, colorStr: string, hairPart?: integer) # Dyes colour slot `part` (0 hair, 1 clothes, 2 baldric, 3 metal) with a hexadecimal colour without "#"; with part 0 the text is first taken as a hair material name, and `hairPart` picks the slot on the head's second material. An empty text switches the dye off. The last call on a material decides whether it is dyed at all, as scripts expect.
+---@field ChangeHairMaterial fun(self: XMaterialComponent, name: string) # Puts the named hair material on the renderer, from the cache or loaded. A later request wins over a load still under way.
+---@field CheckReplaceFurShader fun(self: XMaterialComponent) # Once, outside the UI: fur copies take the matcap shader and the standard copy's low values.
+---@field Reset fun(self: XMaterialComponent) # Puts the own shaders back and stops a pending hair load.
+XMaterialComponent = {}
+
+---One renderer's shared materials and its own copies of them, in the same order. A renderer with one material fills the single pair, one with several the two lists.
+---@class XMaterialComponent.MaterialInfo
+---@field renderer Engine.Renderer?
+---@field sharedMaterial Engine.Material?
+---@field material Engine.Material?
+---@field sharedMaterials (Engine.Material?)[]
+---@field materials (Engine.Material?)[]
+XMaterialComponent.MaterialInfo = {}
+
 ---Draws one half of an image and its mirror image beside it, so that a symmetric picture needs only half a sprite.
 ---Stored fields: enabled m_MirrorDirection m_Offset
 ---@class XMirrorImage: Engine.MeshEffect
@@ -5799,6 +5846,37 @@ XPassEvent = {}
 ---Stored fields: enabled
 ---@class XPreventClick: Engine.Component
 XPreventClick = {}
+
+---Shadows of characters without shadow maps: an orthographic camera draws the registered casters' silhouettes from the light into a small texture, and a projector throws it onto the receiving ground. The box that both cover is fitted around the casters in every late step. One instance serves the world, one the avatar showcases of the UI; each is switched off while nothing casts.
+---Stored fields: enabled
+---@class XProjShadow: Engine.Component
+---@field scene XProjShadow? # Made with their scene objects on first use. [static read-only]
+---@field gui XProjShadow? # [static read-only]
+---@field isDestroy boolean # [read-only]
+---@field shadowDistance number
+---@field shadowVisible boolean
+---@field bounds Engine.Bounds # [read-only]
+---@field rendererCount integer # [read-only]
+---@field camera Engine.Camera? # [read-only]
+---@field projector Engine.Projector? # [read-only]
+---@field renderTexture Engine.RenderTexture? # [read-only]
+---@field onlyShowMain boolean # With a centre, only casters inside the centre's hierarchy cast.
+---@field textureSize integer
+---@field centerTransform Engine.Transform? # The focus: the main character, or the showcased avatar.
+---@field AddCast fun(self: XProjShadow, renderer: Engine.Renderer?) # Registers the renderer and puts its object on the cast layer.
+---@field AddCast fun(self: XProjShadow, go: Engine.SceneNode?) # Registers the renderer and puts its object on the cast layer.
+---@field RemoveCast fun(self: XProjShadow, renderer: Engine.Renderer?) # Unregisters and puts the object back on the "Entity" layer; the last one switches off.
+---@field RemoveCast fun(self: XProjShadow, go: Engine.SceneNode?) # Unregisters and puts the object back on the "Entity" layer; the last one switches off.
+---@field Contains fun(self: XProjShadow, renderer: Engine.Renderer?): boolean
+---@field SetLight fun(self: XProjShadow, light: Engine.Light?) # Turns with the light, and takes its shadow strength less 0.4.
+---@field SetDiraction fun(self: XProjShadow, transform: Engine.Transform?) # Copies the transform's local rotation. (The name is spelled as scripts know it.)
+---@field SetDiraction fun(self: XProjShadow, angles: Engine.Vector3) # Copies the transform's local rotation. (The name is spelled as scripts know it.)
+---@field SetStrength fun(self: XProjShadow, strength: number) # How dark the projected shadow is, 0 to 1.
+---@field Clear fun(self: XProjShadow) # Switches off and forgets every caster, whose layers stay as they are.
+---@field UpdateShadow fun(self: XProjShadow) # Fits the box around the casters and places camera and projector; the late step.
+---@field CalcShadowBounds fun(self: XProjShadow) # Places camera and projector for the fitted box.
+---@field ResizeRT fun(self: XProjShadow, width: integer, height: integer) # Replaces the texture; a side of 0 leaves none.
+XProjShadow = {}
 
 ---Beside a list, scales a named child of each visible item by its distance from the middle of the view, and can bring the middle item to the front with its neighbours stacked behind it.
 ---Stored fields: enabled Target IsOverlay IsBuffer mulriple

@@ -4,6 +4,9 @@
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/script/TypeRegistry.h"
+#include "scene/looks/LookTypes.h"
+#include "scene/materials/MaterialTypes.h"
+#include "scene/shadows/ShadowTypes.h"
 
 namespace xgame {
 
@@ -12,6 +15,9 @@ void RegisterSceneTypes(engine::TypeRegistry& types) {
     engine::RegisterPhysicsTypes(types);
     engine::RegisterNavigationTypes(types);
     if (!types.BeginModule("scene")) return;
+    RegisterMaterialTypes(types);
+    RegisterShadowTypes(types);
+    RegisterLookTypes(types);
 }
 
 }  // namespace xgame
