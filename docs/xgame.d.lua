@@ -5624,6 +5624,70 @@ XGame.Mapfting.MPObject = {}
 ---@field AwakeEntity fun(self: XGame.Mapfting.MapFtingPro) # Makes the roots "Entities" and "DeadEty".
 XGame.Mapfting.MapFtingPro = {}
 
+XGame.Scene = {}
+
+---One scene's back-light look of a body, as content sets it: the body template carries one for each scene, and the look agent applies the one named by the scene.
+---Stored fields: enabled scene color exponent offset dirction
+---@class XGame.Scene.DiffuseData: Engine.Component
+---@field scene string # The name of the scene that the look belongs to.
+---@field color Engine.Color
+---@field exponent number
+---@field offset number
+---@field dirction Engine.Vector4
+XGame.Scene.DiffuseData = {}
+
+---Burns a dead body away: swaps its material for the loaded dissolve material, whose threshold then runs from 0 to 1 over two seconds of the fight clock.
+---@class XGame.Scene.EtDeadDissolveAgent
+---@field renderer Engine.SkinnedMeshRenderer?
+---@field breflective boolean # [read-only]
+---@field autoTime number # [read-only]
+---@field pColor Engine.Color # [read-only]
+---@field Update fun(self: XGame.Scene.EtDeadDissolveAgent, deltaTime: number, time: number)
+---@field PlayDissovle fun(self: XGame.Scene.EtDeadDissolveAgent, color: Engine.Color) # Not while dissolving. A colour other than transparent black becomes the edge colour.
+---@field CanelReflective fun(self: XGame.Scene.EtDeadDissolveAgent) # Puts the body's material back and forgets a pending swap.
+---@field Reset fun(self: XGame.Scene.EtDeadDissolveAgent)
+---@field Clean fun(self: XGame.Scene.EtDeadDissolveAgent) # Also gives back the dissolve material and forgets the renderer.
+---@overload fun(): XGame.Scene.EtDeadDissolveAgent?
+XGame.Scene.EtDeadDissolveAgent = {}
+
+---Applies a body's per-scene back-light profiles, the `DiffuseData` on its renderer's node, to its shared material, and puts the values from before back.
+---@class XGame.Scene.EtDiffuseAgent
+---@field renderer Engine.SkinnedMeshRenderer?
+---@field diffuse_config (XGame.Scene.DiffuseData?)[] # [read-only]
+---@field Appy fun(self: XGame.Scene.EtDiffuseAgent, scenename: string): boolean # Applies the first profile of that scene; false when there is none.
+---@field Had fun(self: XGame.Scene.EtDiffuseAgent, scenename: string): boolean
+---@field Set fun(self: XGame.Scene.EtDiffuseAgent, changeToData: XGame.Scene.DiffuseData?) # Records the current values beside the renderer, then applies the profile. A second call without `Restore` records the values of the first profile.
+---@field ChangeDiffuse fun(self: XGame.Scene.EtDiffuseAgent, data: XGame.Scene.DiffuseData?)
+---@field Restore fun(self: XGame.Scene.EtDiffuseAgent) # Puts the recorded values back and forgets the profiles, until another renderer is bound.
+---@overload fun(): XGame.Scene.EtDiffuseAgent?
+XGame.Scene.EtDiffuseAgent = {}
+
+---Gives a body the see-through ghost-eye look in place of its material, and takes it back.
+---@class XGame.Scene.EtGhostEyeAgent
+---@field renderer Engine.SkinnedMeshRenderer?
+---@field isGhostEye boolean # [read-only]
+---@field PlayGhostEye fun(self: XGame.Scene.EtGhostEyeAgent) # Nothing without the registered ghost-eye shader.
+---@field GetColorMaterial fun(self: XGame.Scene.EtGhostEyeAgent, srcMateria: Engine.Material?) # Makes the ghost-eye material once, with the body's texture. The argument is not used.
+---@field Reset fun(self: XGame.Scene.EtGhostEyeAgent) # Puts the body's material back.
+---@field Clean fun(self: XGame.Scene.EtGhostEyeAgent) # Resets, so that a pooled body is no ghost, and forgets the renderer and materials.
+---@overload fun(): XGame.Scene.EtGhostEyeAgent?
+XGame.Scene.EtGhostEyeAgent = {}
+
+---Flashes a body in a colour, through its shared material's flash properties or, lacking those, its back-light ones: briefly when hit, or lastingly until cancelled. Bodies that share the material flash together, and it gets its own values back when the last of them stops.
+---@class XGame.Scene.EtReflectiveAgent
+---@field renderer Engine.SkinnedMeshRenderer?
+---@field breflective boolean # [read-only]
+---@field autoClearTime number # [read-only]
+---@field Update fun(self: XGame.Scene.EtReflectiveAgent, deltaTime: number, time: number) # Ends a timed flash once the fight clock `time` has passed its end.
+---@field PlayHitWither fun(self: XGame.Scene.EtReflectiveAgent, power: number, time: number) # A white flash of `power` for `time` seconds of the fight clock; not over a lasting colour.
+---@field OnReflective fun(self: XGame.Scene.EtReflectiveAgent, colorT: integer, range: number) # A lasting flash in red (1), green (2), yellow (3) or else white, without an end of its own.
+---@field DoReflective fun(self: XGame.Scene.EtReflectiveAgent, colora: Engine.Color, range: number)
+---@field CanelReflective fun(self: XGame.Scene.EtReflectiveAgent)
+---@field Reset fun(self: XGame.Scene.EtReflectiveAgent)
+---@field Clean fun(self: XGame.Scene.EtReflectiveAgent) # Resets and forgets the renderer.
+---@overload fun(): XGame.Scene.EtReflectiveAgent?
+XGame.Scene.EtReflectiveAgent = {}
+
 XGame.Utils = {}
 
 ---Cleaning of what players type, short numbers, and two bracket parsers.
