@@ -16,6 +16,9 @@
 #include "scene/loading/RendererLightmapData.h"
 #include "scene/loading/XScene.h"
 #include "scene/loading/XSceneAreaEvent.h"
+#include "scene/looks/LookTypes.h"
+#include "scene/materials/MaterialTypes.h"
+#include "scene/shadows/ShadowTypes.h"
 #include "scene/triggers/AutoJumpGroup.h"
 #include "scene/triggers/AutoJumpLinks.h"
 #include "scene/triggers/CameraRotateFarTrigger.h"
@@ -82,6 +85,9 @@ void RegisterSceneTypes(TypeRegistry& types) {
     RegisterCameras(types);
     RegisterTriggers(types);
     RegisterQueries(types);
+    RegisterMaterialTypes(types);
+    RegisterShadowTypes(types);
+    RegisterLookTypes(types);
 }
 
 }  // namespace xgame

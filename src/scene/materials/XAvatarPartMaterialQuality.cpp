@@ -1,0 +1,111 @@
+#include "scene/materials/XAvatarPartMaterialQuality.h"
+
+#include "engine/render/components/SkinnedMeshRenderer.h"
+#include "engine/script/TypeBuilder.h"
+#include "engine/world/SceneNode.h"
+#include "engine/world/Transform.h"
+
+namespace xgame {
+namespace {
+
+using Level = QualityManager::QualityLevel;
+
+struct Keywords {
+    engine::PropertyId high = "_QUALITY_HIGH";
+    engine::PropertyId middle = "_QUALITY_MIDDLE";
+    engine::PropertyId low = "_QUALITY_LOW";
+};
+
+const Keywords& GetKeywords() {
+    static const Keywords s_Keywords;
+    return s_Keywords;
+}
+
+constexpr const char* kGlobalAvatarQuality = "GLOBAL_AVATAR_QUALITY";
+
+void Switch(engine::Material& material, const engine::PropertyId& keyword, bool on) {
+    on ? material.EnableKeyword(keyword) : material.DisableKeyword(keyword);
+}
+
+}  // namespace
+
+void XAvatarPartMaterialQuality::Describe(engine::TypeBuilder<XAvatarPartMaterialQuality>& type) {
+    using Q = XAvatarPartMaterialQuality;
+    type.Field<&Q::isUI>("isUI")
+        .Field<&Q::materialAutoQuality>("materialAutoQuality")
+        .Property<&Q::GetQuality, &Q::SetQuality>("quality")
+        .Function<&Q::MaterialKeyword>("MaterialKeyword(mat, isUI, materialAutoQuality)", false)
+        .Method<&Q::MaterialQualityUpdate>("MaterialQualityUpdate")
+        .Method<&Q::SetGloableQuality>("SetGloableQuality(level)")
+        .Method<&Q::ClearMaterialQuality>("ClearMaterialQuality");
+}
+
+void XAvatarPartMaterialQuality::MaterialKeyword(const engine::Ref<engine::Material>& mat,
+                                                 bool isUI, bool materialAutoQuality) {
+    if (!mat) return;
+    const int level = static_cast<int>(
+        QualityManager::GetCustomQuality(kGlobalAvatarQuality, QualityManager::GetCurrentLevel()));
+    bool high = false;
+    bool middle = false;
+    if (isUI) {
+        high = level > static_cast<int>(Level::Low);
+        middle = !high;
+    } else if (materialAutoQuality) {
+        high = level > static_cast<int>(Level::Middle);
+        middle = level == static_cast<int>(Level::Middle);
+    }
+    const Keywords& keywords = GetKeywords();
+    Switch(*mat, keywords.high, high);
+    Switch(*mat, keywords.middle, middle);
+    Switch(*mat, keywords.low, !high && !middle);
+}
+
+void XAvatarPartMaterialQuality::SetQuality(MaterialQuality quality) {
+    m_MaterialQuality = quality;
+    MaterialQualityUpdate();
+}
+
+void XAvatarPartMaterialQuality::MaterialQualityUpdate() {
+    if (!m_HasMaterials) {
+        engine::SkinnedMeshRenderer* renderer =
+            GetTransform().GetChildCount() > 0
+                ? GetNode().GetComponentInChildren<engine::SkinnedMeshRenderer>()
+                : GetNode().GetComponent<engine::SkinnedMeshRenderer>();
+        if (!renderer) return;
+        m_OriginMaterials = renderer->GetSharedMaterials();
+        m_InstanceMaterials = renderer->GetMaterials();
+        m_HasMaterials = true;
+    }
+    for (const auto& material : m_InstanceMaterials) {
+        MaterialKeyword(material, isUI, materialAutoQuality);
+    }
+}
+
+void XAvatarPartMaterialQuality::SetGloableQuality(QualityManager::QualityLevel level) {
+    if (level == Level::High || level == Level::Shigh) {
+        m_MaterialQuality = MaterialQuality::Hih;
+    } else {
+        m_MaterialQuality = level == Level::Middle ? MaterialQuality::Mid : MaterialQuality::Low;
+    }
+    MaterialQualityUpdate();
+}
+
+void XAvatarPartMaterialQuality::ClearMaterialQuality() {
+    m_OriginMaterials.clear();
+    m_InstanceMaterials.clear();
+    m_HasMaterials = false;
+}
+
+void XAvatarPartMaterialQuality::OnStart() {
+    SetGloableQuality(QualityManager::GetCurrentLevel());
+    QualityManager::s_OnChange.Add(
+        this, [this](Level, Level) { SetGloableQuality(QualityManager::GetCurrentLevel()); });
+    MaterialQualityUpdate();
+}
+
+void XAvatarPartMaterialQuality::OnDestroy() {
+    QualityManager::s_OnChange.RemoveAll(this);
+    ClearMaterialQuality();
+}
+
+}  // namespace xgame
