@@ -18,6 +18,7 @@
 #include "engine/world/World.h"
 #include "engine/world/WorldMarshal.h"
 #include "scene/loading/RendererLightmapData.h"
+#include "scene/shadows/XProjShadow.h"
 
 namespace xgame {
 namespace {
@@ -306,7 +307,8 @@ void XScene::InitLight() {
     mainLight = engine::Light::GetSun();
     if (!mainLight) return;
     mainLight->shadows = engine::LightShadows::None;
-    // The projected shadows of characters are aimed along this light once they exist.
+    // The characters' shadows are projected along the sun instead.
+    XProjShadow::GetScene()->SetLight(mainLight);
 }
 
 void XScene::InitActivedCamera() {

@@ -61,9 +61,11 @@ test("a single switch loads, activates and cleans up its scene, and replaces the
     assertEqual(Engine.Scene.active.name, "town")
     assertEqual(town.sceneRoot, Find("XScene"))
     assertEqual(town.sceneRootTransform, Find("XScene").transform)
-    -- Its sun casts no shadows of its own, and enabled cameras under "Cameras" are put out.
+    -- Its sun casts no shadows of its own but aims the characters' projected ones, and enabled
+    -- cameras under "Cameras" are put out.
     assertEqual(town.mainLight, Find("Sun"):GetComponent(Engine.Light))
     assertEqual(town.mainLight.shadows, Engine.LightShadows.None)
+    assertEqual(XProjShadow.scene.transform.localRotation, Find("Sun").transform.localRotation)
     assertEqual(town:FindObject(nil, "Cameras/Stray").activeSelf, false)
     assertEqual(town:FindObject(Engine.Camera, "Cameras/Off").sceneNode.activeSelf, true)
     assertEqual(town:FindObject(Engine.Camera, "Cameras/Hidden").enabled, true)
