@@ -3356,7 +3356,7 @@ NetworkManager.InterfaceType = {
 ---@field Dispose fun(self: NetworkReceiver) # Ends the thread quietly, and closes the socket to wake it.
 NetworkReceiver = {}
 
----In the frame after a use, shows `showObjs` and hides `hideObjs` on entering, and the reverse on leaving.
+---In the frame step after a use, shows `showObjs` and hides `hideObjs` on entering, and the reverse on leaving.
 ---Stored fields: enabled mode triggerCount curTriggerType showObjs hideObjs curState
 ---@class ObjActiveTrigger: Trigger
 ObjActiveTrigger = {}
@@ -5606,7 +5606,7 @@ XGame.Fight.BeatFlyMotion = {}
 ---A corpse sinking into the ground for `buryTime` seconds.
 ---@class XGame.Fight.BuryDecayMotion: XGame.Fight.BaseMotion
 ---@field Update fun(self: XGame.Fight.BuryDecayMotion, deltaTime: number, time: number)
----@field Bury fun(self: XGame.Fight.BuryDecayMotion) # Sinks 2 units below where it stands.
+---@field Bury fun(self: XGame.Fight.BuryDecayMotion) # Sinks six radii of its capsule below where it stands, or 2 units without one.
 ---@field buryTime number
 ---@overload fun(transform: Engine.Transform?): XGame.Fight.BuryDecayMotion?
 XGame.Fight.BuryDecayMotion = {}

@@ -99,7 +99,7 @@ test("a pick-up swings about for its float time, then arrives once and is spent"
     assertEqual({ arrived, item.transform.position }, { 2, Vector3(1, 0, 0) })
 end)
 
-test("a body sinks two units and a pickup spins", function()
+test("a body sinks six radii of its capsule, or two units, and a pickup spins", function()
     startFight()
     local node = moverNode(0, 1, 0)
     local bury = Fight.BuryDecayMotion(node.transform)
@@ -107,6 +107,13 @@ test("a body sinks two units and a pickup spins", function()
     bury:Bury()
     run(bury, 2000)
     assertNear(node.transform.position, Vector3(0, -1, 0))
+    local body = moverNode(0, 1, 0)
+    body:AddComponent(Engine.CapsuleCollider).radius = 0.25
+    local sink = Fight.BuryDecayMotion(body.transform)
+    sink.buryTime = 100
+    sink:Bury()
+    run(sink, 2000)
+    assertNear(body.transform.position, Vector3(0, -0.5, 0))
     local spin = XGame.Fight.RotateFloat(node.transform)
     spin:Play()
     run(spin, 3)

@@ -49,8 +49,9 @@ void FightMathf2::Describe(engine::TypeBuilder<FightMathf2>& type) {
 }
 
 std::shared_ptr<CPoint> FightMathf2::RotateCoordinate(const CPoint& p, float n) {
-    const double sin = std::sin(n);
-    const double cos = std::cos(n);
+    // In double precision, like the rest of the plane geometry: `std::sin` of a float is a float.
+    const double sin = std::sin(static_cast<double>(n));
+    const double cos = std::cos(static_cast<double>(n));
     return MakePoint(p.x * sin + p.y * cos, p.x * cos + p.y * sin);
 }
 

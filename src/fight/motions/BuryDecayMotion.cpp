@@ -1,14 +1,18 @@
 #include "fight/motions/BuryDecayMotion.h"
 
 #include "core/fight/FtTime.h"
+#include "engine/physics/Colliders.h"
 #include "engine/script/TypeBuilder.h"
+#include "engine/world/SceneNode.h"
 #include "engine/world/Transform.h"
 
 namespace xgame::XGame::Fight {
 namespace {
 
-/// How deep a body sinks.
+/// How deep a body without a capsule sinks.
 constexpr float kBuryDepth = 2;
+/// How deep a body with a capsule sinks, in capsule radii.
+constexpr float kBuryRadii = 6;
 /// How close to its end a sinking body snaps there.
 constexpr float kSnapDistance = 0.2f;
 /// The share of the way that a second of sinking covers.
@@ -27,7 +31,9 @@ void BuryDecayMotion::Bury() {
     Stop();
     const engine::Transform& moved = Required();
     m_Marktime = Util::FtTime::s_Time + buryTime;
-    m_TargetPos = moved.GetPosition() - engine::Vector3(0, kBuryDepth, 0);
+    const auto* capsule = moved.GetNode().GetComponent<engine::CapsuleCollider>();
+    const float depth = capsule ? kBuryRadii * capsule->GetRadius() : kBuryDepth;
+    m_TargetPos = moved.GetPosition() - engine::Vector3(0, depth, 0);
     mEnable = true;
 }
 

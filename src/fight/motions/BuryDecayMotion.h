@@ -12,7 +12,7 @@ public:
 
     using BaseMotion::BaseMotion;
 
-    /// Sinks 2 units below where it stands.
+    /// Sinks six radii of its capsule below where it stands, or 2 units without one.
     void Bury();
     void Update(float deltaTime, float time) override;
 

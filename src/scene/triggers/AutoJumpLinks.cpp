@@ -101,13 +101,14 @@ const Points& AutoJumpLinks::GetPosList() {
 Points& AutoJumpLinks::Bezier(const Points& p, float totalNum, Points& corners) {
     corners.clear();
     if (p.empty()) return corners;
-    // Each fraction is i / count, so the last one is the end exactly and no sum drifts past it.
-    const int count =
-        totalNum > 0 ? static_cast<int>(std::ceil(std::fmin(totalNum, kMostBezierSamples))) : 1;
+    // Each fraction is i / n from a counter, so no sum drifts: a whole n ends on the end exactly,
+    // and the last sample of a fractional one lies past it, where the first fraction of 1 or more
+    // falls.
+    const float n = totalNum > 0 ? std::fmin(totalNum, kMostBezierSamples) : 1;
+    const auto count = static_cast<int>(std::ceil(n));
     corners.reserve(count);
     for (int i = 1; i <= count; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(count);
-        corners.push_back(EvaluateBezier(std::span(p), t));
+        corners.push_back(EvaluateBezier(std::span(p), static_cast<float>(i) / n));
     }
     return corners;
 }

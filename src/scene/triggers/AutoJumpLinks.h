@@ -33,9 +33,9 @@ public:
     /// The path, sampled from the control points the first time it is asked for.
     const Points& GetPosList();
 
-    /// The curve over `p` at every 1 / `totalNum` after its start, up to its end, into `corners`
-    /// (cleared first). A count that is not positive gives the end alone; a very large one is
-    /// bounded.
+    /// The curve over `p` at every 1 / `totalNum` after its start until its end is reached or
+    /// passed, into `corners` (cleared first). A count that is not positive gives the end alone; a
+    /// very large one is bounded.
     static Points& Bezier(const Points& p, float totalNum, Points& corners);
     static Points Bezier(const Points& p, float totalNum, std::optional<Points> corners);
     /// The curve's point at `t`; the zero point for no points.

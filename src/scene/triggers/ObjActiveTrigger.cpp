@@ -1,5 +1,7 @@
 #include "scene/triggers/ObjActiveTrigger.h"
 
+#include <utility>
+
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
 
@@ -14,11 +16,12 @@ void ObjActiveTrigger::Describe(engine::TypeBuilder<ObjActiveTrigger>& type) {
 void ObjActiveTrigger::Execute(TriggerMode mode, engine::Collider& other) {
     m_CurState = mode;
     Trigger::Execute(mode, other);
-    if (m_Switch.IsDone()) m_Switch = StartRoutine(Switch());
+    m_BolTween = true;
 }
 
-engine::Routine ObjActiveTrigger::Switch() {
-    co_await engine::NextFrame();
+// In the frame step after the use, which the physics precede in the same frame.
+void ObjActiveTrigger::OnFrame() {
+    if (!std::exchange(m_BolTween, false)) return;
     const bool entered = m_CurState == TriggerMode::Enter;
     // Copies: the nodes' enable and disable steps run scripts.
     const std::vector<engine::Ref<engine::SceneNode>> shown = m_ShowObjs;

@@ -3,13 +3,12 @@
 #include <vector>
 
 #include "engine/base/Callback.h"
-#include "engine/world/Routine.h"
 #include "scene/triggers/Trigger.h"
 
 namespace xgame {
 
-/// In the frame after a use, shows `showObjs` and hides `hideObjs` on entering, and the reverse on
-/// leaving.
+/// In the frame step after a use, shows `showObjs` and hides `hideObjs` on entering, and the
+/// reverse on leaving.
 class ObjActiveTrigger : public Trigger {
 public:
     static void Describe(engine::TypeBuilder<ObjActiveTrigger>& type);
@@ -22,16 +21,15 @@ public:
 
 protected:
     void Execute(TriggerMode mode, engine::Collider& other) override;
+    void OnFrame() override;
     void OnDestroy() override;
 
 private:
-    engine::Routine Switch();
-
     std::vector<engine::Ref<engine::SceneNode>> m_ShowObjs;
     std::vector<engine::Ref<engine::SceneNode>> m_HideObjs;
     TriggerMode m_CurState = TriggerMode::Exit;
-    /// Runs while a switch is pending.
-    engine::Routine m_Switch;
+    /// A use waits for the next frame step to switch.
+    bool m_BolTween = false;
 };
 
 }  // namespace xgame

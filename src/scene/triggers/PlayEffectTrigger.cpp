@@ -1,5 +1,7 @@
 #include "scene/triggers/PlayEffectTrigger.h"
 
+#include <utility>
+
 #include "engine/script/TypeBuilder.h"
 
 namespace xgame {
@@ -12,12 +14,12 @@ void PlayEffectTrigger::Describe(engine::TypeBuilder<PlayEffectTrigger>& type) {
 void PlayEffectTrigger::Execute(TriggerMode mode, engine::Collider& other) {
     m_CurState = mode;
     Trigger::Execute(mode, other);
-    if (m_Finish.IsDone()) m_Finish = StartRoutine(Finish());
+    m_BolTween = true;
 }
 
-engine::Routine PlayEffectTrigger::Finish() {
-    co_await engine::NextFrame();
-    Dead();
+// In the frame step after the use, so that the player's trigger agent has seen the gate first.
+void PlayEffectTrigger::OnFrame() {
+    if (std::exchange(m_BolTween, false)) Dead();
 }
 
 }  // namespace xgame

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/world/Routine.h"
 #include "scene/triggers/Trigger.h"
 
 namespace xgame {
@@ -18,14 +17,13 @@ public:
 
 protected:
     void Execute(TriggerMode mode, engine::Collider& other) override;
+    void OnFrame() override;
 
 private:
-    engine::Routine Finish();
-
     std::string m_AssetName;
     TriggerMode m_CurState = TriggerMode::Enter;
-    /// Runs until the frame after a use.
-    engine::Routine m_Finish;
+    /// A use waits for the next frame step, which spends the trigger.
+    bool m_BolTween = false;
 };
 
 }  // namespace xgame

@@ -53,15 +53,20 @@ test("a point by time holds at the end and takes a time of 0 or less as 1", func
     end
 end)
 
-test("sampling ends on the last point for any count, and gives nothing without points", function()
+test("sampling ends on the last point for a whole count, and gives nothing without points", function()
     local line = { V(0, 0, 0), V(3, 0, 6) }
-    local cases = { { 12, 12 }, { 15, 15 }, { 1, 1 }, { 2.5, 3 }, { 0, 1 }, { -4, 1 }, { 1e12, 65536 } }
+    local cases = { { 12, 12 }, { 15, 15 }, { 1, 1 }, { 0, 1 }, { -4, 1 }, { 1e12, 65536 } }
     for _, case in ipairs(cases) do
         local count, expected = table.unpack(case)
         local samples = Links.Bezier(line, count, nil)
         assertEqual(#samples, expected, "count " .. count)
         assertEqual(samples[#samples], V(3, 0, 6), "count " .. count)
     end
+    -- A fractional count steps by its own fraction, up to the first step at or past the end.
+    local samples = Links.Bezier(line, 2.5, nil)
+    assertEqual(#samples, 3)
+    assertNear(samples[1], V(1.2, 0, 2.4))
+    assertNear(samples[3], V(3.6, 0, 7.2))
     -- Without corners a jump is the straight line.
     assertNear(Links.Bezier(0.5, line), V(1.5, 0, 3))
     assertEqual(#Links.Bezier({}, 15, nil), 0)

@@ -137,29 +137,26 @@ test("the fog switches colour at once and fades its distances there and back", f
     assertEqual({ Fog.startDistance, Fog.endDistance }, { 0, 300 })
 end)
 
-test("objects show and hide in the frame after entering and leaving", function()
+test("objects show and hide in the frame step after the physics saw the walker enter or leave", function()
     local controller = walker.make()
     local gate = walker.gate("ObjActiveTrigger",
         [=["mode": "EnterExit", "triggerCount": -1, "showObjs": ["./Lamp"], "hideObjs": ["./Wall"]]=],
         [[{"name": "Lamp", "active": false}, {"name": "Wall"}]])
     local lamp, wall = gate.transform:Find("Lamp").sceneNode, gate.transform:Find("Wall").sceneNode
     step()
-    controller.transform.position = V(0, 0, 0)
-    step()
-    assertEqual({ lamp.activeSelf, wall.activeSelf }, { false, true })
+    walker.enter(controller)
+    assertEqual({ lamp.activeSelf, wall.activeSelf }, { true, false })
     step()
     assertEqual({ lamp.activeSelf, wall.activeSelf }, { true, false })
     walker.leave(controller)
-    step()
     assertEqual({ lamp.activeSelf, wall.activeSelf, gate.activeSelf }, { false, true, true })
 end)
 
-test("an effect gate goes in the frame after its last use", function()
+test("an effect gate goes in the frame step after its last use", function()
     local controller = walker.make()
     local gate = walker.gate("PlayEffectTrigger", [["assetName": "fx_gate", "triggerCount": 1]])
     step()
     walker.enter(controller)
-    step()
     assertEqual(gate.activeSelf, false)
 end)
 
