@@ -1,0 +1,928 @@
+#include "scene/avatar/XAvatarPart.h"
+
+#include <algorithm>
+
+#include "assets/AssetCache.h"
+#include "assets/AssetUtility.h"
+#include "assets/XShader.h"
+#include "assets/pools/GopManager.h"
+#include "core/nodes/EngineExtension.h"
+#include "core/quality/QualityCtrlUtilty.h"
+#include "engine/animation/Animator.h"
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
+#include "engine/content/Resources.h"
+#include "engine/particles/TrailRenderer.h"
+#include "engine/physics/SwayBone.h"
+#include "engine/render/Material.h"
+#include "engine/render/components/SkinnedMeshRenderer.h"
+#include "engine/script/TypeBuilder.h"
+#include "scene/avatar/AvatarPartType.h"
+#include "scene/avatar/XAvatar.h"
+#include "scene/avatar/XAvatarSkinned.h"
+#include "scene/materials/XMaterialComponent.h"
+#include "scene/shadows/XProjShadow.h"
+
+namespace xgame {
+
+using namespace AssetManagement;
+using engine::Ref;
+using engine::SceneNode;
+using engine::Transform;
+
+namespace {
+
+constexpr const char* kBoneEffSuffix = "_BoneEffs.preset";
+constexpr const char* kBoneEffChildSuffix = "_boneeff";
+constexpr const char* kCloneSuffix = "(Clone)";
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+void ResetLocal(Transform& transform) {
+    transform.SetLocalPosition(engine::Vector3::Zero());
+    transform.SetLocalRotation(engine::Quaternion::Identity());
+    transform.SetLocalScale(engine::Vector3::One());
+}
+
+/// Every transform at or below `transform` whose node is active itself, depth first.
+void CollectActive(Transform& transform, XAvatarPart::BoneMap& bones) {
+    if (!transform.GetNode().IsActiveSelf()) return;
+    bones.emplace(transform.GetNode().GetName(), Ref<Transform>(&transform));
+    for (int i = 0; i < transform.GetChildCount(); ++i) CollectActive(transform.GetChild(i), bones);
+}
+
+const QualityAvatar& AsQuality(const XAvatar& avatar) { return avatar; }
+
+bool IsBody(int type) { return type == ToInt(AvatarPartType::Body); }
+
+}  // namespace
+
+void XAvatarPart::Describe(engine::TypeBuilder<XAvatarPart>& type) {
+    using P = XAvatarPart;
+    type.Field<&P::rootSk>("rootSk")
+        .Field<&P::globalEntityLightDir>("globalEntityLightDir")
+        .Field<&P::isUI>("isUI")
+        .Field<&P::noBones>("noBones")
+        .Property<&P::GetPartType>("partType")
+        .Property<&P::GetAttachPartType, &P::SetAttachPartType>("attachPartType")
+        .Property<&P::GetAttachPartType>("AttachPartType")
+        .Property<&P::GetAttachBoneName, &P::SetAttachBoneName>("attachBoneName")
+        .Property<&P::GetAttachBoneName>("AttachBoneName")
+        .Property<&P::GetXAvatar>("xAvatar")
+        .Property<&P::GetMeshAsset, &P::SetMeshAsset>("meshAsset")
+        .Property<&P::GetSkeletonAsset, &P::SetSkeletonAsset>("skeletonAsset")
+        .Property<&P::GetDoneMeshPath>("doneMeshPath")
+        .Property<&P::GetDoneSkeletonPath>("doneSkeletonPath")
+        .Property<[](P& p) -> std::optional<BoneMap> {
+            const BoneMap* bones = p.GetAllBones();
+            return bones ? std::optional(*bones) : std::nullopt;
+        }>("allBones")
+        .Property<[](const P&) { return false; }>("optimeizeSceneNodes")
+        .Property<&P::GetTransformSkeleton>("transformSkeleton")
+        .Property<&P::GetTransformMesh>("transformMesh")
+        .Property<&P::GetSkinnedMeshRenderer>("skinnedMeshRenderer")
+        .Method<&P::UpdateBones>("UpdateBones")
+        .Method<[](const P& p) {
+            XAvatarPart* target = p.GetAttachTargetPart();
+            return target ? engine::Share(*target) : nullptr;
+        }>("GetAttachTargetPart")
+        .Method<&P::GetBone>("GetBone(name)")
+        .Method<&P::Clear>("Clear")
+        .Method<&P::OnAttachSkeletionChange>("OnAttachSkeletionChange(part)")
+        .Method<&P::OnAttachPreSkeletionChange>("OnAttachPreSkeletionChange(part)")
+        .Method<&P::ToString>("ToString")
+        .Method<&P::ToString>("__tostring")
+        .Method<[](P&, float, float, float) {}>("Fade(stValue, toValue, duration)")
+        .Method<[](P&, const Ref<SceneNode>&) {}>("ClearMatEff(obj)")
+        // Animation.
+        .Property<&P::GetAnimatorControllerAssetName, &P::SetAnimatorControllerAssetName>(
+            "animatorControllerAssetName")
+        .Property<&P::GetActionNames, &P::SetActionNames>("ationNames")
+        .Method<&P::InitSklAnimation>("InitSklAnimation")
+        .Method<&P::PlayAnim>("PlayAnim(stateName, setType, anim)")
+        .Method<&P::SwayBoneEnabled>("SwayBoneEnabled(enabed)")
+        .Property<&P::GetAnimator>("animator")
+        .Property<&P::GetAnimatorOverrideController>("animatorOverrideController")
+        .Property<&P::GetAnimationClipOverrides>("animationClipOverrides")
+        // Bone effects.
+        .Method<&P::EffectQualityUpdate>("EffectQualityUpdate")
+        .Property<&P::GetBoneEffRoot>("boneEffRoot")
+        // Looks.
+        .Method<&P::MaterialQualityUpdate>("MaterialQualityUpdate")
+        .Method<&P::UpdateMaterialShader>("UpdateMaterialShader")
+        .Method<&P::UpdateMaterialLight>("UpdateMaterialLight(enabled, dir, color)")
+        .Method<&P::ClearMaterialQuality>("ClearMaterialQuality")
+        .Method<&P::UpdateAvatarColor>("Update_Avatar_Color")
+        .Method<&P::UpdateShadow>("UpdateShadow(isRemove)")
+        .Method<&P::AlphaOne>("Alpha_one(power)", 6.22f)
+        .Method<&P::AlphaTwo>("Alpha_two(color)")
+        .Method<&P::AlphaThree>(
+            "Alpha_Three(color1, color2, innerColorPower, rimPower, aplhaRimPower, allPower, "
+            "innerAlphaBase)",
+            0.0f, 3.0f, 4.1f, 2.6f, 0.38f)
+        .Method<&P::AlphaExit>("Alpha_exit")
+        .Method<&P::SwichSahder>("SwichSahder(shaderName)")
+        .Method<&P::RecoveryShader>("RecoveryShader")
+        .Property<&P::GetXMaterialComponent>("xMaterialComponent");
+}
+
+XAvatarPart::XAvatarPart(const Ref<XAvatar>& avatar, int partType, int attachPartType,
+                         std::string attachBoneName)
+    : m_XAvatar(avatar),
+      m_PartType(partType),
+      m_AttachPartType(attachPartType),
+      m_AttachBoneName(std::move(attachBoneName)) {}
+
+void XAvatarPart::SetAttachBoneName(const std::optional<std::string>& name) {
+    if (name.value_or("") == m_AttachBoneName) return;
+    m_AttachBoneName = name.value_or("");
+    UpdateBones();
+}
+
+void XAvatarPart::SetMeshAsset(const std::optional<std::string>& name) {
+    if (name.value_or("") == m_Mesh.requested) return;
+    m_Mesh.requested = name.value_or("");
+    Load(Kind::Mesh);
+}
+
+void XAvatarPart::SetSkeletonAsset(const std::optional<std::string>& name) {
+    if (name.value_or("") == m_Skeleton.requested) return;
+    m_Skeleton.requested = name.value_or("");
+    Load(Kind::Skeleton);
+}
+
+std::optional<std::string> XAvatarPart::GetDoneMeshPath() const {
+    if (m_Mesh.loaded.empty()) return std::nullopt;
+    return m_Mesh.loaded;
+}
+
+std::optional<std::string> XAvatarPart::GetDoneSkeletonPath() const {
+    if (m_Skeleton.loaded.empty()) return std::nullopt;
+    return m_Skeleton.loaded;
+}
+
+Ref<Transform> XAvatarPart::GetTransformSkeleton() const {
+    return m_Skeleton.node ? &m_Skeleton.node->GetTransform() : nullptr;
+}
+
+Ref<Transform> XAvatarPart::GetTransformMesh() const {
+    return m_Mesh.node ? &m_Mesh.node->GetTransform() : nullptr;
+}
+
+const Ref<engine::SkinnedMeshRenderer>& XAvatarPart::GetSkinnedMeshRenderer() {
+    if (m_SkinnedMeshRenderer) return m_SkinnedMeshRenderer;
+    // Inactive ones count too: a mesh stays hidden until it is bound, and is a caster already.
+    if (m_Mesh.node) {
+        m_SkinnedMeshRenderer =
+            m_Mesh.node->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
+    } else if (m_Mesh.requested.empty() && m_Skeleton.node) {
+        Transform& root = m_Skeleton.node->GetTransform();
+        for (int i = 0; i < root.GetChildCount() && !m_SkinnedMeshRenderer; ++i) {
+            m_SkinnedMeshRenderer =
+                root.GetChild(i).GetNode().GetComponent<engine::SkinnedMeshRenderer>();
+        }
+    }
+    return m_SkinnedMeshRenderer;
+}
+
+// Loading.
+
+void XAvatarPart::Load(Kind kind) {
+    Slot& slot = SlotOf(kind);
+    if (slot.requested.empty()) return kind == Kind::Skeleton ? ClearSkeleton() : ClearMesh();
+    if (slot.requested == slot.loaded) return;
+    const unsigned request = ++slot.request;
+    if (!m_XAvatar) return;
+    const std::string name = slot.requested;
+    SceneNodePool* pool = GopManager::Instance() ? GopManager::Instance()->TryGet(GopManager::Avatar)
+                                                 : nullptr;
+    if (Ref<SceneNode> parked = pool ? pool->Get(name) : nullptr) {
+        parked->GetTransform().SetParent(&m_XAvatar->GetTransform());
+        return Finish(kind, parked, name);
+    }
+    if (m_XAvatar->GetLoadType() == XAvatar::LoadType::Resources) {
+        LoadFromResources(kind, name, request);
+    } else {
+        LoadFromAssets(kind, name, request);
+    }
+}
+
+bool XAvatarPart::Wants(Kind kind, unsigned request) const {
+    const Slot& slot = kind == Kind::Skeleton ? m_Skeleton : m_Mesh;
+    return slot.request == request && m_XAvatar && !m_XAvatar->IsDestory();
+}
+
+void XAvatarPart::LoadFromResources(Kind kind, const std::string& name, unsigned request) {
+    const auto load = engine::Resources::LoadAsync(name, engine::TypeOf<SceneNode>());
+    load->onComplete.Add(Self(), [this, kind, name, request, load] {
+        const Ref<SceneNode> asset = load->GetAsset().As<SceneNode>();
+        if (!Wants(kind, request) || !asset) return;
+        Finish(kind, asset->Clone(&m_XAvatar->GetTransform()), name);
+    });
+}
+
+void XAvatarPart::LoadFromAssets(Kind kind, const std::string& name, unsigned request) {
+    const auto loader = AssetUtility::LoadAsset<SceneNode>(name);
+    if (!loader) return;
+    loader->onComplete.Add(Self(), [this, kind, name, request](AssetInternalLoader& done) {
+        const bool failed = !done.GetError().empty();
+        if (kind == Kind::Mesh && (failed || SlotOf(kind).request != request)) {
+            engine::LogInfo(name + " 下载错误!" + done.GetError());
+            return;
+        }
+        if (failed || !Wants(kind, request)) return;
+        Finish(kind, done.Instantiate<SceneNode>(&m_XAvatar->GetTransform()), name);
+    });
+}
+
+void XAvatarPart::Finish(Kind kind, Ref<SceneNode> node, const std::string& name) {
+    kind == Kind::Skeleton ? FinishSkeleton(std::move(node), name) : FinishMesh(std::move(node));
+}
+
+void XAvatarPart::AdoptSkeleton(const Ref<SceneNode>& node) {
+    if (!node) return;
+    m_Skeleton.requested = node->GetName();
+    FinishSkeleton(node, node->GetName());
+}
+
+void XAvatarPart::AdoptMesh(const Ref<SceneNode>& node) {
+    if (node) FinishMesh(node);
+}
+
+void XAvatarPart::FinishSkeleton(Ref<SceneNode> node, const std::string& name) {
+    const auto self = Self();
+    ClearSkeleton();
+    m_Skeleton.loaded = name;
+    m_Skeleton.node = node;
+    if (m_Mesh.requested.empty()) InitXMaterialComponent(node);
+    if (node) node->SetActive(true);
+    if (m_Mesh.node || m_AttachPartType >= 1) UpdateBones();
+    VisibeTrailRenderer(false);
+    if (node) ResetPlacement(*node);
+    if (m_XAvatar) m_XAvatar->OnSkeletionChange(self);
+    // The scripts told may have replaced or cleared this skeleton.
+    if (!node || m_Skeleton.node != node || !m_XAvatar) return;
+    ShowTrailsLater();
+    if (m_Mesh.requested.empty()) {
+        LoadBoneEffect(node->GetName());
+        if (m_XAvatar->IsCastShadow()) UpdateShadow(false);
+    } else {
+        // Clearing the old skeleton took the mesh's material state, shadow and bone effects with
+        // it; the mesh stays, so they come back.
+        if (m_Mesh.node) {
+            InitXMaterialComponent(m_Mesh.node);
+            LoadBoneEffect(m_Mesh.node->GetName());
+            if (m_XAvatar->IsCastShadow()) UpdateShadow(false);
+        }
+        UpdateBoneEffectAttach();
+        SwayBoneEnabled(false);
+    }
+    if (m_Skeleton.node == node) InitSklAnimation();
+}
+
+void XAvatarPart::FinishMesh(Ref<SceneNode> node) {
+    const auto self = Self();
+    ClearMesh();
+    m_Mesh.node = node;
+    m_Mesh.loaded = m_Mesh.requested;
+    m_XAvatarSkinned = node ? Ref<XAvatarSkinned>(node->GetComponent<XAvatarSkinned>()) : nullptr;
+    InitXMaterialComponent(node);
+    if (!node || !m_XAvatar) return;
+    QualityCtrlUtilty::AvatarEffectQualityCtrl(AsQuality(*m_XAvatar), m_PartType, node.Get(), true);
+    node->SetActive(false);
+    if (m_Skeleton.node || m_AttachPartType >= 1) UpdateBones();
+    ResetPlacement(*node);
+    m_XAvatar->OnMeshChange(self);
+    if (m_Mesh.node != node || !m_XAvatar) return;
+    LoadBoneEffect(node->GetName());
+    if (m_XAvatar->IsCastShadow()) UpdateShadow(false);
+}
+
+void XAvatarPart::ResetPlacement(SceneNode& node) const { ResetLocal(node.GetTransform()); }
+
+void XAvatarPart::ClearSkeleton() {
+    if (const Ref<SceneNode> node = m_Skeleton.node) {
+        ClearBoneEffect();
+        ReleaseAnimationAssets();
+        ClearMaterialQuality();
+        UpdateShadow(true);
+        if (m_XAvatar) m_XAvatar->OnPreSkeletionChange(Self());
+        Release(node, m_Skeleton.loaded);
+        if (m_Skeleton.node == node) m_Skeleton.node = nullptr;
+    }
+    m_AllBones.clear();
+    m_Skeleton.loaded.clear();
+    if (m_Mesh.requested.empty()) m_SkinnedMeshRenderer = nullptr;
+}
+
+void XAvatarPart::ClearMesh() {
+    if (const Ref<SceneNode> node = m_Mesh.node) {
+        ClearBoneEffect();
+        ClearMaterialQuality();
+        UpdateShadow(true);
+        Release(node, m_Mesh.loaded);
+        m_Mesh.node = nullptr;
+    }
+    m_XAvatarSkinned = nullptr;
+    m_SkinnedMeshRenderer = nullptr;
+    m_Mesh.loaded.clear();
+}
+
+void XAvatarPart::Release(const Ref<SceneNode>& node, const std::string& name) const {
+    if (!node) return;
+    if (m_XAvatar && m_XAvatar->GetLoadType() == XAvatar::LoadType::Resources) {
+        engine::Destroy(node);
+        return;
+    }
+    GopManager* pools = GopManager::Instance();
+    if (SceneNodePool* pool = pools ? pools->TryGet(GopManager::Avatar) : nullptr) {
+        pool->Release(node, name);
+    }
+}
+
+void XAvatarPart::Clear() {
+    ClearMesh();
+    m_Mesh.requested.clear();
+    ++m_Mesh.request;
+    ClearSkeleton();
+    m_Skeleton.requested.clear();
+    ++m_Skeleton.request;
+}
+
+// Binding.
+
+const XAvatarPart::BoneMap* XAvatarPart::GetAllBones() {
+    if (noBones) return nullptr;
+    if (!m_AllBones.empty() || !m_Skeleton.node) return m_AllBones.empty() ? nullptr : &m_AllBones;
+    CollectActive(m_Skeleton.node->GetTransform(), m_AllBones);
+    return m_AllBones.empty() ? nullptr : &m_AllBones;
+}
+
+Ref<Transform> XAvatarPart::GetBone(const std::string& name) {
+    const BoneMap* bones = GetAllBones();
+    if (!bones) return nullptr;
+    const auto found = bones->find(name);
+    return found != bones->end() ? found->second : nullptr;
+}
+
+XAvatarPart* XAvatarPart::GetAttachTargetPart() const {
+    if (!m_XAvatar) return nullptr;
+    return m_XAvatar->GetPart(m_AttachPartType).get();
+}
+
+Transform* XAvatarPart::HangingRoot() const {
+    if (m_Skeleton.node) return &m_Skeleton.node->GetTransform();
+    return m_Mesh.node ? &m_Mesh.node->GetTransform() : nullptr;
+}
+
+void XAvatarPart::Detach(bool toRoot) {
+    Transform* root = HangingRoot();
+    if (!root || !m_XAvatar || !toRoot) return;
+    root->SetParent(&m_XAvatar->GetTransform(), false);
+}
+
+void XAvatarPart::UpdateBones() {
+    if (noBones) return;
+    const BoneMap* bones = GetAllBones();
+    XAvatarPart* target = GetAttachTargetPart();
+    if (target && target != this) {
+        if (IsBody(target->GetPartType()) && target->m_Mesh.requested != target->m_Mesh.loaded) {
+            if (m_Mesh.node) m_Mesh.node->SetActive(false);
+            if (m_Skeleton.node) m_Skeleton.node->SetActive(false);
+            return;
+        }
+        bones = target->GetAllBones();
+    }
+    if (!bones) return;
+    if (target && target->m_Skeleton.node && m_AttachBoneName == rootSk) {
+        m_AttachBoneName = target->m_Skeleton.node->GetName();
+    }
+    if (!m_AttachBoneName.empty()) {
+        if (const auto bone = bones->find(m_AttachBoneName); bone != bones->end() && bone->second) {
+            if (m_Mesh.node) m_Mesh.node->SetActive(true);
+            if (m_Skeleton.node) m_Skeleton.node->SetActive(true);
+            if (Transform* root = HangingRoot()) root->SetParent(bone->second.Get(), false);
+        }
+    }
+    if (!m_XAvatarSkinned || !m_XAvatarSkinned->GetXAvatarBoneData() || !GetSkinnedMeshRenderer()) {
+        return;
+    }
+    const BoneMap* own = GetAllBones();
+    BindSkin(own ? *own : *bones);
+    if (m_Mesh.node) m_Mesh.node->SetActive(true);
+    if (m_Skeleton.node) m_Skeleton.node->SetActive(true);
+}
+
+void XAvatarPart::BindSkin(const BoneMap& bones) {
+    const XAvatarBoneData& data = *m_XAvatarSkinned->GetXAvatarBoneData();
+    engine::SkinnedMeshRenderer::Bones list;
+    list.reserve(data.GetBoneNames().size());
+    for (const std::string& name : data.GetBoneNames()) {
+        if (name.empty()) continue;
+        if (const auto bone = bones.find(name); bone != bones.end()) list.push_back(bone->second);
+    }
+    if (!data.GetRootBoneName().empty()) {
+        if (const auto root = bones.find(data.GetRootBoneName()); root != bones.end()) {
+            m_SkinnedMeshRenderer->SetRootBone(root->second);
+        }
+    }
+    m_SkinnedMeshRenderer->SetBones(list);
+}
+
+void XAvatarPart::OnAttachSkeletionChange(const std::shared_ptr<XAvatarPart>&) { UpdateBones(); }
+
+void XAvatarPart::OnAttachPreSkeletionChange(const std::shared_ptr<XAvatarPart>&) {
+    Detach(true);
+}
+
+std::string XAvatarPart::ToString() const {
+    return engine::Format("XAvatarPart: m_PartType={0} m_AttachPartType={1} m_AttachBoneName={2}",
+                          m_PartType, m_AttachPartType, m_AttachBoneName);
+}
+
+// Animation.
+
+void XAvatarPart::SetAnimatorControllerAssetName(const std::optional<std::string>& name) {
+    m_ControllerAssetName = name.value_or("");
+}
+
+void XAvatarPart::SetActionNames(const std::optional<std::vector<std::string>>& names) {
+    if (names == m_ActionNames) return;
+    m_ActionNames = names;
+    InitSklAnimation();
+}
+
+void XAvatarPart::InitSklAnimation() {
+    if (m_Skeleton.requested.empty() || !m_ActionNames || !m_Skeleton.node || !m_XAvatar) return;
+    SceneNode& skeleton = *m_Skeleton.node;
+    m_Animator = &skeleton.GetOrAddComponent<engine::Animator>();
+    m_Animator->SetCullingMode(engine::AnimatorCullingMode::AlwaysAnimate);
+    m_SklName = ReplaceAll(ReplaceAll(m_Skeleton.requested, "_tpose.preset", ""), "_skl.preset", "");
+    if (m_ControllerAssetName.empty()) return;
+    // A set-up that is still running, or has finished, gives way to this one.
+    ReleaseAnimationAssets();
+    const unsigned run = ++m_AnimationRun;
+    skeleton.GetTransform().SetLocalPosition({0, kParkedHeight, 0});
+    VisibeTrailRenderer(false);
+    if (m_XAvatar->IsActiveAndEnabled()) {
+        m_XAvatar->StartRoutine(LoadAnimation(Self(), run, m_Skeleton.node));
+    }
+}
+
+bool XAvatarPart::IsAnimating(unsigned run, const Ref<SceneNode>& skeleton) const {
+    return run == m_AnimationRun && skeleton && m_Skeleton.node == skeleton;
+}
+
+engine::Routine XAvatarPart::LoadAnimation(std::weak_ptr<XAvatarPart> self, unsigned run,
+                                           Ref<SceneNode> skeleton) {
+    co_await LoadController(self, run, skeleton);
+    const auto part = self.lock();
+    if (!part || !part->IsAnimating(run, skeleton) || !part->m_AnimatorOverrideController) co_return;
+    co_await LoadClips(self, run, skeleton);
+}
+
+engine::Routine XAvatarPart::LoadController(std::weak_ptr<XAvatarPart> self, unsigned run,
+                                            Ref<SceneNode> skeleton) {
+    std::string name;
+    if (const auto part = self.lock()) name = part->m_ControllerAssetName;
+    auto controller = AssetCache::GetRawObject<engine::RuntimeAnimatorController>(name);
+    if (!controller) {
+        const auto loader = AssetUtility::LoadAsset<engine::RuntimeAnimatorController>(name);
+        if (!loader) co_return;
+        co_await loader;
+        if (!loader->GetError().empty()) co_return;
+        controller = loader->GetRawObject<engine::RuntimeAnimatorController>();
+    }
+    if (!controller) co_return;
+    const auto part = self.lock();
+    if (!part || !part->IsAnimating(run, skeleton)) {
+        AssetUtility::DestroyAsset(controller);
+        co_return;
+    }
+    part->TakeController(controller);
+}
+
+void XAvatarPart::TakeController(const Ref<engine::RuntimeAnimatorController>& controller) {
+    m_AnimatorController = controller;
+    if (!m_AnimatorOverrideController) {
+        m_AnimatorOverrideController = engine::MakeAsset<engine::AnimatorOverrideController>();
+    }
+    if (m_AnimatorOverrideController->GetBase() != controller) {
+        m_AnimatorOverrideController->SetBase(controller);
+    }
+    if (m_Animator) m_Animator->SetController(m_AnimatorOverrideController);
+    if (!m_AnimationClipOverrides) {
+        m_AnimationClipOverrides = std::make_shared<AnimationClipOverrides>(
+            m_AnimatorOverrideController->GetOverridesCount());
+    }
+    m_AnimationClipOverrides->Fill(*m_AnimatorOverrideController);
+}
+
+engine::Routine XAvatarPart::LoadClips(std::weak_ptr<XAvatarPart> self, unsigned run,
+                                       Ref<SceneNode> skeleton) {
+    enum class Pending { None, Other, Action };
+    std::vector<std::string> names;
+    std::string sklName;
+    int clipCount = 0;
+    if (const auto part = self.lock()) {
+        names = part->m_ActionNames.value_or(std::vector<std::string>());
+        sklName = part->m_SklName;
+        clipCount = part->m_AnimatorOverrideController->GetOverridesCount();
+    }
+    int step = 0;
+    int otherNum = 0;
+    Pending pending = Pending::None;
+    for (std::size_t i = 0; i < names.size() && std::cmp_less(i, clipCount); ++i) {
+        std::string slot = "motion_" + std::to_string(step + 1);
+        if (pending == Pending::Action) slot = "action";
+        if (pending == Pending::Other) slot = "other_" + std::to_string(otherNum);
+        if (names[i] == "other") {
+            ++otherNum;
+            pending = Pending::Other;
+            continue;
+        }
+        if (names[i] == "action") {
+            pending = Pending::Action;
+            continue;
+        }
+        const std::string clipName = engine::Format("{0}_{1}.anim", sklName, names[i]);
+        if (!AssetUtility::Contains(clipName)) {
+            pending = Pending::None;
+            continue;
+        }
+        auto clip = AssetCache::GetRawObject<engine::AnimationClip>(clipName);
+        if (!clip) {
+            if (const auto loader = AssetUtility::LoadAsset<engine::AnimationClip>(clipName)) {
+                co_await loader;
+                if (loader->GetError().empty()) {
+                    clip = loader->GetRawObject<engine::AnimationClip>();
+                }
+            }
+        }
+        const auto part = self.lock();
+        if (!part || !part->IsAnimating(run, skeleton)) {
+            if (clip) AssetUtility::DestroyAsset(clip);
+            co_return;
+        }
+        if (clip) {
+            if (pending == Pending::None) ++step;
+            part->PutClip(slot, clip);
+        }
+        pending = Pending::None;
+    }
+    {
+        const auto part = self.lock();
+        if (!part || !part->IsAnimating(run, skeleton)) co_return;
+        part->m_AnimatorOverrideController->ApplyOverrides(part->m_AnimationClipOverrides->GetPairs());
+        if (part->m_Animator) {
+            part->m_Animator->Rebind();
+            if (part->m_Animator->IsActiveAndEnabled()) part->m_Animator->SetInteger("step", step);
+        }
+    }
+    co_await engine::NextFrame();
+    if (const auto part = self.lock(); part && part->IsAnimating(run, skeleton)) {
+        skeleton->GetTransform().SetLocalPosition(engine::Vector3::Zero());
+    } else {
+        co_return;
+    }
+    co_await engine::Seconds(kTrailDelay);
+    if (const auto part = self.lock(); part && part->IsAnimating(run, skeleton)) {
+        part->VisibeTrailRenderer(true);
+    } else {
+        co_return;
+    }
+    co_await engine::Seconds(kSwayDelay);
+    if (const auto part = self.lock(); part && part->IsAnimating(run, skeleton)) {
+        part->SwayBoneEnabled(true);
+    }
+}
+
+void XAvatarPart::PutClip(const std::string& slot, const Ref<engine::AnimationClip>& clip) {
+    AnimationClipOverrides& overrides = *m_AnimationClipOverrides;
+    // A clip that no slot keeps, or that replaces another, goes back at once: only what the list
+    // holds is given back on release.
+    if (!overrides.Contains(slot)) return AssetUtility::DestroyAsset(clip);
+    if (const auto old = overrides.Get(slot)) AssetUtility::DestroyAsset(old);
+    overrides.Set(slot, clip);
+}
+
+void XAvatarPart::ReleaseAnimationAssets() {
+    if (m_AnimationClipOverrides) {
+        for (auto& pair : m_AnimationClipOverrides->GetPairs()) {
+            if (pair.overrideClip && AssetCache::ContainsRawObject(pair.overrideClip)) {
+                AssetUtility::DestroyAsset(pair.overrideClip);
+            }
+        }
+        m_AnimationClipOverrides->Clear();
+    }
+    // The override controller stays for the next skeleton, but without this one's clips.
+    if (m_AnimatorOverrideController) {
+        auto pairs = m_AnimatorOverrideController->GetOverrides();
+        for (auto& pair : pairs) pair.overrideClip = nullptr;
+        m_AnimatorOverrideController->ApplyOverrides(pairs);
+    }
+    if (const auto controller = std::exchange(m_AnimatorController, nullptr)) {
+        AssetUtility::DestroyAsset(controller);
+    }
+}
+
+void XAvatarPart::PlayAnim(const std::string& stateName, const std::string& setType,
+                           const std::string& anim) {
+    if (!m_Animator) return;
+    if (setType.empty()) {
+        m_Animator->Play(stateName, 0);
+    } else if (setType == "Trigger") {
+        m_Animator->SetTrigger(anim);
+    }
+}
+
+void XAvatarPart::SwayBoneEnabled(bool enabled) {
+    if (m_Mesh.requested.empty() || !m_Skeleton.node) return;
+    for (engine::SwayBone* sway : m_Skeleton.node->GetComponents<engine::SwayBone>()) {
+        sway->SetEnabled(enabled);
+    }
+}
+
+// Bone effects.
+
+void XAvatarPart::EffectQualityUpdate() {
+    if (m_Mesh.node && m_XAvatar) {
+        QualityCtrlUtilty::AvatarEffectQualityCtrl(AsQuality(*m_XAvatar), m_PartType, m_Mesh.node.Get(), false);
+    }
+    BoneEffectQualityUpdate();
+}
+
+void XAvatarPart::BoneEffectQualityUpdate() {
+    if (!m_XAvatar) return;
+    if (m_XAvatar->GetBoneEffQuality() == XAvatar::BoneEffQuality::None) return ClearBoneEffect();
+    if (!m_BoneEffRoot) {
+        if (m_Skeleton.node) LoadBoneEffect(m_Skeleton.node->GetName());
+        if (m_Mesh.node) LoadBoneEffect(m_Mesh.node->GetName());
+    }
+    if (m_BoneEffRoot && m_BoneEffChilds && !m_BoneEffChilds->empty()) {
+        QualityCtrlUtilty::AvatarEffectQualityCtrl(AsQuality(*m_XAvatar), m_PartType,
+                                                   &m_BoneEffRoot->GetNode(), true);
+    }
+}
+
+void XAvatarPart::LoadBoneEffect(const std::string& objName) {
+    if (!m_XAvatar || m_XAvatar->GetBoneEffQuality() == XAvatar::BoneEffQuality::None || noBones) {
+        return;
+    }
+    const std::string name = ReplaceAll(objName, kCloneSuffix, kBoneEffSuffix);
+    if (name == m_BoneEffAssetName) return;
+    ClearBoneEffect();
+    const int entity = m_XAvatar->entityType;
+    const auto& allowed = m_XAvatar->partHadEffect;
+    if ((entity == 0 || (entity == 1 && !isUI)) && allowed && !allowed->empty() &&
+        std::ranges::find(*allowed, m_PartType) == allowed->end()) {
+        return;
+    }
+    if (!AssetUtility::Contains(name)) return;
+    m_BoneEffAssetName = name;
+    const unsigned request = ++m_BoneEffRequest;
+    GopManager* pools = GopManager::Instance();
+    SceneNodePool* pool = pools ? pools->TryGet(GopManager::AvatarEffect) : nullptr;
+    if (Ref<SceneNode> parked = pool ? pool->Get(name) : nullptr) {
+        Transform& transform = parked->GetTransform();
+        transform.SetParent(&m_XAvatar->GetTransform(), false);
+        ResetLocal(transform);
+        return OnBoneEffectComplete(parked);
+    }
+    // Both sources end here. The request number drops all but the latest companion load, so that
+    // asking for A, B and A again while A loads places A once.
+    auto complete = [this, request](const Ref<SceneNode>& asset, bool failed,
+                                    const auto& instantiate) {
+        if (!m_XAvatar || m_XAvatar->IsDestory()) return;
+        if (m_XAvatar->GetBoneEffQuality() == XAvatar::BoneEffQuality::None) {
+            return ClearBoneEffect();
+        }
+        if (request != m_BoneEffRequest || failed || !asset) return;
+        OnBoneEffectComplete(instantiate());
+    };
+    if (m_XAvatar->GetLoadType() == XAvatar::LoadType::Resources) {
+        const auto load = engine::Resources::LoadAsync(name, engine::TypeOf<SceneNode>());
+        load->onComplete.Add(Self(), [this, load, complete] {
+            const Ref<SceneNode> asset = load->GetAsset().As<SceneNode>();
+            complete(asset, false, [&] { return asset->Clone(&m_XAvatar->GetTransform()); });
+        });
+        return;
+    }
+    const auto loader = AssetUtility::LoadAsset<SceneNode>(name);
+    if (!loader) return;
+    loader->onComplete.Add(Self(), [this, complete](AssetInternalLoader& done) {
+        complete(done.GetRawObject<SceneNode>(), !done.GetError().empty(),
+                 [&] { return done.Instantiate<SceneNode>(&m_XAvatar->GetTransform()); });
+    });
+}
+
+void XAvatarPart::OnBoneEffectComplete(const Ref<SceneNode>& root) {
+    m_BoneEffRoot = root ? &root->GetTransform() : nullptr;
+    if (m_XAvatar) m_XAvatar->OnEffectChange(Self());
+    if (!root || m_BoneEffRoot.Get() != &root->GetTransform()) return;
+    m_BoneEffectTrail.clear();
+    for (auto* trail : root->GetComponentsInChildren<engine::TrailRenderer>(true)) {
+        m_BoneEffectTrail.emplace_back(trail);
+    }
+    Transform& transform = root->GetTransform();
+    if (transform.GetChildCount() == 0) return;
+    if (Transform* parent = transform.GetParent()) {
+        EngineExtension::SetLayer(transform, parent->GetNode().GetLayer(), true);
+    }
+    if (!m_BoneEffChilds) m_BoneEffChilds.emplace();
+    for (const Ref<Transform>& child : transform.GetChildren()) m_BoneEffChilds->push_back(child);
+    UpdateBoneEffectAttach();
+    if (m_XAvatar) QualityCtrlUtilty::AvatarEffectQualityCtrl(AsQuality(*m_XAvatar), m_PartType, root.Get(), true);
+}
+
+void XAvatarPart::UpdateBoneEffectAttach() {
+    if (!m_BoneEffChilds || m_BoneEffChilds->empty()) return;
+    VisibeTrailRenderer(false);
+    const Nodes children = *m_BoneEffChilds;
+    for (const Ref<Transform>& child : children) {
+        if (!child) continue;
+        const std::string bone = ReplaceAll(child->GetNode().GetName(), kBoneEffChildSuffix, "");
+        Ref<Transform> parent = GetBone(bone);
+        if (!parent) parent = HangingRoot();
+        if (parent) child->SetParent(parent.Get(), false);
+    }
+    ShowTrailsLater();
+}
+
+void XAvatarPart::ClearBoneEffect() {
+    ++m_BoneEffRequest;
+    if (m_BoneEffAssetName.empty()) return;
+    if (const Ref<Transform> root = std::exchange(m_BoneEffRoot, nullptr)) {
+        m_BoneEffectTrail.clear();
+        if (m_BoneEffChilds) {
+            for (const Ref<Transform>& child : *m_BoneEffChilds) {
+                if (child) child->SetParent(root.Get(), false);
+            }
+            m_BoneEffChilds->clear();
+        }
+        GopManager* pools = GopManager::Instance();
+        if (SceneNodePool* pool = pools ? pools->TryGet(GopManager::AvatarEffect) : nullptr) {
+            pool->Release(&root->GetNode(), m_BoneEffAssetName);
+        }
+    }
+    m_BoneEffAssetName.clear();
+}
+
+void XAvatarPart::VisibeTrailRenderer(bool visible) {
+    for (const auto& trail : m_BoneEffectTrail) {
+        if (trail) trail->SetEnabled(visible);
+    }
+}
+
+void XAvatarPart::ShowTrailsLater() {
+    if (!m_XAvatar) return;
+    m_XAvatar->CallAfter(kTrailDelay, engine::Callback<void()>(Self(), [this] {
+                             VisibeTrailRenderer(true);
+                         }));
+}
+
+// Looks.
+
+void XAvatarPart::InitXMaterialComponent(const Ref<SceneNode>& node) {
+    if (!node) return;
+    m_XMaterialComponent = &node->GetOrAddComponent<XMaterialComponent>();
+    m_XMaterialComponent->Initialize();
+    UpdateMaterialShader();
+    MaterialQualityUpdate();
+}
+
+void XAvatarPart::MaterialQualityUpdate() {
+    if (!m_XAvatar) return;
+    if (m_XMaterialComponent) {
+        m_XMaterialComponent->SetUIShow(m_XAvatar->isUI);
+        m_XMaterialComponent->SetFoceLowQuality(m_XAvatar->materialAutoQuality);
+        m_XMaterialComponent->UpdateMaterialKeyword();
+        m_XMaterialComponent->CheckReplaceFurShader();
+    }
+    UpdateMaterialLight(m_XAvatar->m_CustomLightEnabled, m_XAvatar->m_CustomLigthDirction,
+                        m_XAvatar->m_CustomLightColor);
+}
+
+void XAvatarPart::UpdateMaterialShader() {
+    if (!m_XMaterialComponent || !m_XAvatar) return;
+    const int type = m_PartType;
+    const bool takesXray = type == ToInt(AvatarPartType::Mount) || type == ToInt(AvatarPartType::Body) ||
+                           type == ToInt(AvatarPartType::Head);
+    if (m_XAvatar->GetExtShaderName() == XAvatar::kXrayName && !takesXray) {
+        return UpdateAvatarColor();
+    }
+    const bool found = m_XMaterialComponent->UpdateMaterialShader(m_XAvatar->GetRepShaderName(),
+                                                                  m_XAvatar->GetExtShaderName());
+    UpdateAvatarColor();
+    if (found) MaterialQualityUpdate();
+}
+
+void XAvatarPart::UpdateMaterialLight(bool enabled, engine::Vector3 dir, engine::Color color) {
+    if (m_XMaterialComponent) m_XMaterialComponent->UpdateMaterialLight(enabled, dir, color);
+}
+
+void XAvatarPart::UpdateAvatarColor() {
+    if (!m_XMaterialComponent || !m_XAvatar) return;
+    const AvatarColor& color = m_XAvatar->GetAvatarColor();
+    m_XMaterialComponent->isUpdateOrder = m_XAvatar->isNode;
+    const int type = m_PartType;
+    if (type == ToInt(AvatarPartType::Body) || type == ToInt(AvatarPartType::RWeapon) ||
+        type == ToInt(AvatarPartType::LWeapon)) {
+        m_XMaterialComponent->UpdateMaterialColor(1, color.clothesColor);
+        m_XMaterialComponent->UpdateMaterialColor(2, color.baldricColor);
+        m_XMaterialComponent->UpdateMaterialColor(3, color.metalColor);
+    } else if (type == ToInt(AvatarPartType::Head)) {
+        m_XMaterialComponent->UpdateMaterialColor(0, color.hairColor);
+        m_XMaterialComponent->UpdateMaterialColor(0, color.clothesColor, 1);
+        m_XMaterialComponent->UpdateMaterialColor(0, color.baldricColor, 2);
+        m_XMaterialComponent->UpdateMaterialColor(0, color.metalColor, 3);
+    }
+}
+
+void XAvatarPart::ClearMaterialQuality() {
+    RecoveryShader();
+    if (const auto component = std::exchange(m_XMaterialComponent, nullptr)) component->Reset();
+}
+
+void XAvatarPart::UpdateShadow(bool isRemove) {
+    const auto& renderer = GetSkinnedMeshRenderer();
+    if (!renderer || !m_XAvatar) return;
+    const Ref<XProjShadow> shadow = m_XAvatar->isUI ? XProjShadow::GetGui() : XProjShadow::GetScene();
+    if (!shadow) return;
+    isRemove ? shadow->RemoveCast(renderer) : shadow->AddCast(renderer);
+}
+
+XAvatarPart::Renderers XAvatarPart::SwichSahder(const std::string& shaderName) {
+    if ((!m_Mesh.node && !m_Skeleton.node) || !m_XMaterialComponent) return {};
+    const Renderers& renderers = m_XMaterialComponent->GetSkinReanders();
+    if (renderers.empty()) return {};
+    const auto shader = XShader::GetShader(shaderName);
+    if (!shader) return {};
+    const auto material = engine::MakeAsset<engine::Material>(shader);
+    for (const auto& renderer : renderers) {
+        if (!renderer || m_OldShader.contains(renderer)) continue;
+        const auto& own = renderer->GetSharedMaterials();
+        m_OldShader.emplace(renderer, own);
+        if (!own.empty() && own.front()) material->SetMainTexture(own.front()->GetMainTexture());
+        renderer->SetSharedMaterial(material);
+    }
+    return renderers;
+}
+
+void XAvatarPart::RecoveryShader() {
+    for (const auto& [renderer, materials] : m_OldShader) {
+        if (renderer) renderer->SetSharedMaterials(materials);
+    }
+    m_OldShader.clear();
+}
+
+template <class Look>
+void XAvatarPart::ApplyLook(const std::string& shaderName, Look&& look) {
+    ClearBoneEffect();
+    for (const auto& renderer : SwichSahder(shaderName)) {
+        if (!renderer) continue;
+        if (const auto material = renderer->GetSharedMaterial()) look(*material);
+    }
+}
+
+void XAvatarPart::AlphaOne(float power) {
+    ApplyLook("X_Shader/Characters/CharacterInvisible1",
+              [&](engine::Material& material) { material.SetFloat("_YRimPower", power); });
+}
+
+void XAvatarPart::AlphaTwo(engine::Color color) {
+    ApplyLook("X_Shader/Characters/CharacterInvisible2",
+              [&](engine::Material& material) { material.SetColor("_Color", color); });
+}
+
+void XAvatarPart::AlphaThree(engine::Color color1, engine::Color color2, float innerColorPower,
+                             float rimPower, float aplhaRimPower, float allPower,
+                             float innerAlphaBase) {
+    ApplyLook("X_Shader/Characters/CharacterInvisible3", [&](engine::Material& material) {
+        material.SetColor("_RimColor", color1);
+        material.SetColor("_InnerColor", color2);
+        material.SetFloat("_InnerColorPower", innerColorPower);
+        material.SetFloat("_RimPower", rimPower);
+        material.SetFloat("_AlphaPower", aplhaRimPower);
+        material.SetFloat("_AllPower", allPower);
+        material.SetFloat("_InnerAlphaBase", innerAlphaBase);
+    });
+}
+
+void XAvatarPart::AlphaExit() {
+    RecoveryShader();
+    if (m_BoneEffRoot) return;
+    if (m_Mesh.node) {
+        LoadBoneEffect(m_Mesh.node->GetName());
+    } else if (m_Skeleton.node) {
+        LoadBoneEffect(m_Skeleton.node->GetName());
+    }
+}
+
+}  // namespace xgame
