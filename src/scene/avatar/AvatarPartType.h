@@ -23,13 +23,15 @@ enum class AvatarPartType : std::int32_t {
 };
 
 inline constexpr engine::Enumerator<AvatarPartType> kAvatarPartTypeNames[] = {
-    {"None", AvatarPartType::None},         {"Mount", AvatarPartType::Mount},
-    {"Body", AvatarPartType::Body},         {"Head", AvatarPartType::Head},
-    {"RWeapon", AvatarPartType::RWeapon},   {"LWeapon", AvatarPartType::LWeapon},
-    {"Wings", AvatarPartType::Wings},       {"HeadBar", AvatarPartType::HeadBar},
-    {"Chest", AvatarPartType::Chest},       {"BackAdorn", AvatarPartType::BackAdorn},
+    {"None", AvatarPartType::None},       {"Mount", AvatarPartType::Mount},
+    {"Body", AvatarPartType::Body},       {"Head", AvatarPartType::Head},
+    {"RWeapon", AvatarPartType::RWeapon}, {"LWeapon", AvatarPartType::LWeapon},
+    {"Wings", AvatarPartType::Wings},     {"HeadBar", AvatarPartType::HeadBar},
+    {"Chest", AvatarPartType::Chest},     {"BackAdorn", AvatarPartType::BackAdorn},
     {"Cloak", AvatarPartType::Cloak}};
 
-constexpr int ToInt(AvatarPartType type) { return static_cast<int>(type); }
+constexpr int ToInt(AvatarPartType type) {
+    return static_cast<int>(type);
+}
 
 }  // namespace xgame

@@ -20,8 +20,8 @@ void XAvatar::Describe(engine::TypeBuilder<XAvatar>& type) {
         .Method<static_cast<PartPtr (A::*)(int, Name, Name, int, Name)>(&A::AddPart)>(
             "AddPart(type, skeleton, mesh, attachPartType, attachBoneName)",
             std::optional<std::string>(), -1, std::optional<std::string>())
-        .Method<static_cast<PartPtr (A::*)(int, const Ref<SceneNode>&, const Ref<SceneNode>&,
-                                           int, Name)>(&A::AddPart)>(
+        .Method<static_cast<PartPtr (A::*)(int, const Ref<SceneNode>&, const Ref<SceneNode>&, int,
+                                           Name)>(&A::AddPart)>(
             "AddPart(type, skeleton, mesh, attachPartType, attachBoneName)", Ref<SceneNode>(), -1,
             std::optional<std::string>())
         .Method<&A::GetPart>("GetPart(type)")
@@ -53,9 +53,11 @@ void XAvatar::Describe(engine::TypeBuilder<XAvatar>& type) {
         .Method<&A::BoneEffectQualityChange>("BoneEffectQualityChange(quality)")
         .Method<&A::SetEffectVisible>("SetEffectVisible(visible)")
         // Looks.
-        .Method<[](A& a, const std::string& name, const std::optional<std::vector<Ref<engine::Object>>>&) {
+        .Method<[](A& a, const std::string& name,
+                   const std::optional<std::vector<Ref<engine::Object>>>&) {
             a.SetReplacementShader(name);
-        }>("SetReplacementShader(shaderName, args)", std::optional<std::vector<Ref<engine::Object>>>())
+        }>("SetReplacementShader(shaderName, args)",
+           std::optional<std::vector<Ref<engine::Object>>>())
         .Method<&A::SetGrey>("SetGrey(value)")
         .Method<&A::SetExtShaderName>("SetExtShaderName(extName)")
         .Method<&A::SetXray>("SetXray(value)")
@@ -199,7 +201,9 @@ void XAvatar::OnMeshChange(const PartPtr& target) {
     onMeshChange(target);
 }
 
-void XAvatar::OnEffectChange(const PartPtr& target) { onEffectChange(target); }
+void XAvatar::OnEffectChange(const PartPtr& target) {
+    onEffectChange(target);
+}
 
 // Bone effects.
 
@@ -254,13 +258,17 @@ void XAvatar::SetReplacementShader(const std::string& shaderName) {
     SetShaderNames(shaderName, m_ExtShaderName);
 }
 
-void XAvatar::SetGrey(bool value) { SetReplacementShader(value ? kGreyShader : ""); }
+void XAvatar::SetGrey(bool value) {
+    SetReplacementShader(value ? kGreyShader : "");
+}
 
 void XAvatar::SetExtShaderName(const std::string& extName) {
     SetShaderNames(m_RepShaderName, extName);
 }
 
-void XAvatar::SetXray(bool value) { SetExtShaderName(value ? kXrayName : ""); }
+void XAvatar::SetXray(bool value) {
+    SetExtShaderName(value ? kXrayName : "");
+}
 
 void XAvatar::UpdateAvatarColor() {
     EachPart([](XAvatarPart& part) { part.UpdateAvatarColor(); });

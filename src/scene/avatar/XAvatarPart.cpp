@@ -36,11 +36,16 @@ constexpr const char* kBoneEffSuffix = "_BoneEffs.preset";
 constexpr const char* kBoneEffChildSuffix = "_boneeff";
 constexpr const char* kCloneSuffix = "(Clone)";
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+/// In place, so that a string with room for the result takes no new block.
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos;
          at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
+}
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+    ReplaceAll(text, from, to);
     return text;
 }
 
@@ -57,9 +62,18 @@ void CollectActive(Transform& transform, XAvatarPart::BoneMap& bones) {
     for (int i = 0; i < transform.GetChildCount(); ++i) CollectActive(transform.GetChild(i), bones);
 }
 
-const QualityAvatar& AsQuality(const XAvatar& avatar) { return avatar; }
+const QualityAvatar& AsQuality(const XAvatar& avatar) {
+    return avatar;
+}
 
-bool IsBody(int type) { return type == ToInt(AvatarPartType::Body); }
+/// The name, or empty for none, without a copy.
+std::string_view OrEmpty(const std::optional<std::string>& name) {
+    return name ? std::string_view(*name) : std::string_view();
+}
+
+bool IsBody(int type) {
+    return type == ToInt(AvatarPartType::Body);
+}
 
 }  // namespace
 
@@ -140,19 +154,19 @@ XAvatarPart::XAvatarPart(const Ref<XAvatar>& avatar, int partType, int attachPar
       m_AttachBoneName(std::move(attachBoneName)) {}
 
 void XAvatarPart::SetAttachBoneName(const std::optional<std::string>& name) {
-    if (name.value_or("") == m_AttachBoneName) return;
+    if (OrEmpty(name) == m_AttachBoneName) return;
     m_AttachBoneName = name.value_or("");
     UpdateBones();
 }
 
 void XAvatarPart::SetMeshAsset(const std::optional<std::string>& name) {
-    if (name.value_or("") == m_Mesh.requested) return;
+    if (OrEmpty(name) == m_Mesh.requested) return;
     m_Mesh.requested = name.value_or("");
     Load(Kind::Mesh);
 }
 
 void XAvatarPart::SetSkeletonAsset(const std::optional<std::string>& name) {
-    if (name.value_or("") == m_Skeleton.requested) return;
+    if (OrEmpty(name) == m_Skeleton.requested) return;
     m_Skeleton.requested = name.value_or("");
     Load(Kind::Skeleton);
 }
@@ -200,8 +214,8 @@ void XAvatarPart::Load(Kind kind) {
     const unsigned request = ++slot.request;
     if (!m_XAvatar) return;
     const std::string name = slot.requested;
-    SceneNodePool* pool = GopManager::Instance() ? GopManager::Instance()->TryGet(GopManager::Avatar)
-                                                 : nullptr;
+    SceneNodePool* pool =
+        GopManager::Instance() ? GopManager::Instance()->TryGet(GopManager::Avatar) : nullptr;
     if (Ref<SceneNode> parked = pool ? pool->Get(name) : nullptr) {
         parked->GetTransform().SetParent(&m_XAvatar->GetTransform());
         return Finish(kind, parked, name);
@@ -304,7 +318,9 @@ void XAvatarPart::FinishMesh(Ref<SceneNode> node) {
     if (m_XAvatar->IsCastShadow()) UpdateShadow(false);
 }
 
-void XAvatarPart::ResetPlacement(SceneNode& node) const { ResetLocal(node.GetTransform()); }
+void XAvatarPart::ResetPlacement(SceneNode& node) const {
+    ResetLocal(node.GetTransform());
+}
 
 void XAvatarPart::ClearSkeleton() {
     if (const Ref<SceneNode> node = m_Skeleton.node) {
@@ -435,7 +451,9 @@ void XAvatarPart::BindSkin(const BoneMap& bones) {
     m_SkinnedMeshRenderer->SetBones(list);
 }
 
-void XAvatarPart::OnAttachSkeletionChange(const std::shared_ptr<XAvatarPart>&) { UpdateBones(); }
+void XAvatarPart::OnAttachSkeletionChange(const std::shared_ptr<XAvatarPart>&) {
+    UpdateBones();
+}
 
 void XAvatarPart::OnAttachPreSkeletionChange(const std::shared_ptr<XAvatarPart>&) {
     Detach(true);
@@ -463,7 +481,7 @@ void XAvatarPart::InitSklAnimation() {
     SceneNode& skeleton = *m_Skeleton.node;
     m_Animator = &skeleton.GetOrAddComponent<engine::Animator>();
     m_Animator->SetCullingMode(engine::AnimatorCullingMode::AlwaysAnimate);
-    m_SklName = ReplaceAll(ReplaceAll(m_Skeleton.requested, "_tpose.preset", ""), "_skl.preset", "");
+    m_SklName = Replaced(Replaced(m_Skeleton.requested, "_tpose.preset", ""), "_skl.preset", "");
     if (m_ControllerAssetName.empty()) return;
     // A set-up that is still running, or has finished, gives way to this one.
     ReleaseAnimationAssets();
@@ -483,7 +501,8 @@ engine::Routine XAvatarPart::LoadAnimation(std::weak_ptr<XAvatarPart> self, unsi
                                            Ref<SceneNode> skeleton) {
     co_await LoadController(self, run, skeleton);
     const auto part = self.lock();
-    if (!part || !part->IsAnimating(run, skeleton) || !part->m_AnimatorOverrideController) co_return;
+    if (!part || !part->IsAnimating(run, skeleton) || !part->m_AnimatorOverrideController)
+        co_return;
     co_await LoadClips(self, run, skeleton);
 }
 
@@ -579,7 +598,8 @@ engine::Routine XAvatarPart::LoadClips(std::weak_ptr<XAvatarPart> self, unsigned
     {
         const auto part = self.lock();
         if (!part || !part->IsAnimating(run, skeleton)) co_return;
-        part->m_AnimatorOverrideController->ApplyOverrides(part->m_AnimationClipOverrides->GetPairs());
+        part->m_AnimatorOverrideController->ApplyOverrides(
+            part->m_AnimationClipOverrides->GetPairs());
         if (part->m_Animator) {
             part->m_Animator->Rebind();
             if (part->m_Animator->IsActiveAndEnabled()) part->m_Animator->SetInteger("step", step);
@@ -653,7 +673,8 @@ void XAvatarPart::SwayBoneEnabled(bool enabled) {
 
 void XAvatarPart::EffectQualityUpdate() {
     if (m_Mesh.node && m_XAvatar) {
-        QualityCtrlUtilty::AvatarEffectQualityCtrl(AsQuality(*m_XAvatar), m_PartType, m_Mesh.node.Get(), false);
+        QualityCtrlUtilty::AvatarEffectQualityCtrl(AsQuality(*m_XAvatar), m_PartType,
+                                                   m_Mesh.node.Get(), false);
     }
     BoneEffectQualityUpdate();
 }
@@ -675,7 +696,7 @@ void XAvatarPart::LoadBoneEffect(const std::string& objName) {
     if (!m_XAvatar || m_XAvatar->GetBoneEffQuality() == XAvatar::BoneEffQuality::None || noBones) {
         return;
     }
-    const std::string name = ReplaceAll(objName, kCloneSuffix, kBoneEffSuffix);
+    const std::string& name = CompanionName(objName);
     if (name == m_BoneEffAssetName) return;
     ClearBoneEffect();
     const int entity = m_XAvatar->entityType;
@@ -722,6 +743,16 @@ void XAvatarPart::LoadBoneEffect(const std::string& objName) {
     });
 }
 
+const std::string& XAvatarPart::CompanionName(const std::string& objName) {
+    // Quality changes ask for the same names again and again; they should not allocate.
+    if (objName != m_CompanionSource) {
+        m_CompanionSource = objName;
+        m_CompanionName = objName;
+        ReplaceAll(m_CompanionName, kCloneSuffix, kBoneEffSuffix);
+    }
+    return m_CompanionName;
+}
+
 void XAvatarPart::OnBoneEffectComplete(const Ref<SceneNode>& root) {
     m_BoneEffRoot = root ? &root->GetTransform() : nullptr;
     if (m_XAvatar) m_XAvatar->OnEffectChange(Self());
@@ -738,7 +769,9 @@ void XAvatarPart::OnBoneEffectComplete(const Ref<SceneNode>& root) {
     if (!m_BoneEffChilds) m_BoneEffChilds.emplace();
     for (const Ref<Transform>& child : transform.GetChildren()) m_BoneEffChilds->push_back(child);
     UpdateBoneEffectAttach();
-    if (m_XAvatar) QualityCtrlUtilty::AvatarEffectQualityCtrl(AsQuality(*m_XAvatar), m_PartType, root.Get(), true);
+    if (m_XAvatar)
+        QualityCtrlUtilty::AvatarEffectQualityCtrl(AsQuality(*m_XAvatar), m_PartType, root.Get(),
+                                                   true);
 }
 
 void XAvatarPart::UpdateBoneEffectAttach() {
@@ -747,7 +780,7 @@ void XAvatarPart::UpdateBoneEffectAttach() {
     const Nodes children = *m_BoneEffChilds;
     for (const Ref<Transform>& child : children) {
         if (!child) continue;
-        const std::string bone = ReplaceAll(child->GetNode().GetName(), kBoneEffChildSuffix, "");
+        const std::string bone = Replaced(child->GetNode().GetName(), kBoneEffChildSuffix, "");
         Ref<Transform> parent = GetBone(bone);
         if (!parent) parent = HangingRoot();
         if (parent) child->SetParent(parent.Get(), false);
@@ -782,9 +815,8 @@ void XAvatarPart::VisibeTrailRenderer(bool visible) {
 
 void XAvatarPart::ShowTrailsLater() {
     if (!m_XAvatar) return;
-    m_XAvatar->CallAfter(kTrailDelay, engine::Callback<void()>(Self(), [this] {
-                             VisibeTrailRenderer(true);
-                         }));
+    m_XAvatar->CallAfter(kTrailDelay,
+                         engine::Callback<void()>(Self(), [this] { VisibeTrailRenderer(true); }));
 }
 
 // Looks.
@@ -812,7 +844,8 @@ void XAvatarPart::MaterialQualityUpdate() {
 void XAvatarPart::UpdateMaterialShader() {
     if (!m_XMaterialComponent || !m_XAvatar) return;
     const int type = m_PartType;
-    const bool takesXray = type == ToInt(AvatarPartType::Mount) || type == ToInt(AvatarPartType::Body) ||
+    const bool takesXray = type == ToInt(AvatarPartType::Mount) ||
+                           type == ToInt(AvatarPartType::Body) ||
                            type == ToInt(AvatarPartType::Head);
     if (m_XAvatar->GetExtShaderName() == XAvatar::kXrayName && !takesXray) {
         return UpdateAvatarColor();
@@ -853,7 +886,8 @@ void XAvatarPart::ClearMaterialQuality() {
 void XAvatarPart::UpdateShadow(bool isRemove) {
     const auto& renderer = GetSkinnedMeshRenderer();
     if (!renderer || !m_XAvatar) return;
-    const Ref<XProjShadow> shadow = m_XAvatar->isUI ? XProjShadow::GetGui() : XProjShadow::GetScene();
+    const Ref<XProjShadow> shadow =
+        m_XAvatar->isUI ? XProjShadow::GetGui() : XProjShadow::GetScene();
     if (!shadow) return;
     isRemove ? shadow->RemoveCast(renderer) : shadow->AddCast(renderer);
 }

@@ -199,6 +199,8 @@ private:
     void ReleaseAnimationAssets();
     void TakeController(const engine::Ref<engine::RuntimeAnimatorController>& controller);
 
+    /// The companion template of an instance of that name.
+    const std::string& CompanionName(const std::string& objName);
     void OnBoneEffectComplete(const engine::Ref<engine::SceneNode>& root);
     template <class Look>
     void ApplyLook(const std::string& shaderName, Look&& look);
@@ -228,6 +230,8 @@ private:
     std::optional<Nodes> m_BoneEffChilds;
     std::vector<engine::Ref<engine::TrailRenderer>> m_BoneEffectTrail;
     unsigned m_BoneEffRequest = 0;
+    std::string m_CompanionSource;
+    std::string m_CompanionName;
 
     engine::Ref<XMaterialComponent> m_XMaterialComponent;
     std::map<engine::Ref<engine::SkinnedMeshRenderer>, std::vector<engine::Ref<engine::Material>>>
