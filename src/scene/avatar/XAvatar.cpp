@@ -14,9 +14,9 @@ using Level = QualityManager::QualityLevel;
 void XAvatar::Describe(engine::TypeBuilder<XAvatar>& type) {
     using A = XAvatar;
     using Name = const std::optional<std::string>&;
-    type.Field<&A::GLOBAL_BONE_EFFECT_QUALITY>("GLOBAL_BONE_EFFECT_QUALITY")
-        .Field<&A::GLOBAL_AVATAR_QUALITY>("GLOBAL_AVATAR_QUALITY")
-        .Field<&A::main>("main")
+    type.Field<&A::s_GlobalBoneEffectQuality>("GLOBAL_BONE_EFFECT_QUALITY")
+        .Field<&A::s_GlobalAvatarQuality>("GLOBAL_AVATAR_QUALITY")
+        .Field<&A::s_Main>("main")
         .Method<static_cast<PartPtr (A::*)(int, Name, Name, int, Name)>(&A::AddPart)>(
             "AddPart(type, skeleton, mesh, attachPartType, attachBoneName)",
             std::optional<std::string>(), -1, std::optional<std::string>())
@@ -67,12 +67,12 @@ void XAvatar::Describe(engine::TypeBuilder<XAvatar>& type) {
         .Property<&A::GetAvatarColor, &A::SetAvatarColor>("avatarColor")
         .Method<&A::UpdateAvatarColor>("Update_Avatar_Color")
         .Method<&A::SetCustomLight>("SetCustomLight(enabled, dir, color)")
-        .Field<&A::m_CustomLightEnabled>("m_CustomLightEnabled")
-        .Field<&A::m_CustomLightColor>("m_CustomLightColor")
-        .Field<&A::m_CustomLigthDirction>("m_CustomLigthDirction")
-        .Property<&A::m_CustomLightEnabled>("customLightEnabled")
-        .Property<&A::m_CustomLightColor>("customLightColor")
-        .Property<&A::m_CustomLigthDirction>("customLigthDirction")
+        .Field<&A::customLightEnabled>("m_CustomLightEnabled")
+        .Field<&A::customLightColor>("m_CustomLightColor")
+        .Field<&A::customLigthDirction>("m_CustomLigthDirction")
+        .Property<&A::customLightEnabled>("customLightEnabled")
+        .Property<&A::customLightColor>("customLightColor")
+        .Property<&A::customLigthDirction>("customLigthDirction")
         .Property<&A::IsCastShadow, &A::SetCastShadow>("isCastShadow")
         .Method<&A::AphlaOne>("Aphla_one(power)", 6.22f)
         .Method<&A::AphlaTwo>("Aphla_two(color)")
@@ -93,7 +93,7 @@ void XAvatar::OnDestroy() {
     m_IsDestory = true;
     QualityManager::s_OnChange.RemoveAll(this);
     Clear();
-    if (main.Get() == this) main = nullptr;
+    if (s_Main.Get() == this) s_Main = nullptr;
 }
 
 template <class F>
@@ -227,7 +227,7 @@ void XAvatar::SetEffectVisible(bool visible) {
 }
 
 void XAvatar::UpdateBoneEffQuality() {
-    Level level = QualityManager::GetCustomQuality(GLOBAL_BONE_EFFECT_QUALITY, Level::Invalid);
+    Level level = QualityManager::GetCustomQuality(s_GlobalBoneEffectQuality, Level::Invalid);
     if (level == Level::Invalid) level = QualityManager::GetCurrentLevel();
     BoneEffQuality quality = BoneEffQuality::None;
     if (level == Level::High || level == Level::Shigh) quality = BoneEffQuality::Hih;
@@ -275,9 +275,9 @@ void XAvatar::UpdateAvatarColor() {
 }
 
 void XAvatar::SetCustomLight(bool enabled, engine::Vector3 dir, engine::Color color) {
-    m_CustomLightEnabled = enabled;
-    m_CustomLigthDirction = dir;
-    m_CustomLightColor = color;
+    customLightEnabled = enabled;
+    customLigthDirction = dir;
+    customLightColor = color;
     EachPart([&](XAvatarPart& part) { part.UpdateMaterialLight(enabled, dir, color); });
 }
 

@@ -44,10 +44,10 @@ public:
     static void Describe(engine::TypeBuilder<XAvatar>& type);
 
     /// The custom-quality subjects of bone effects and of avatar materials.
-    static inline std::string GLOBAL_BONE_EFFECT_QUALITY = "GLOBAL_BONE_EFFECT_QUALITY";
-    static inline std::string GLOBAL_AVATAR_QUALITY = "GLOBAL_AVATAR_QUALITY";
+    static inline std::string s_GlobalBoneEffectQuality = "GLOBAL_BONE_EFFECT_QUALITY";
+    static inline std::string s_GlobalAvatarQuality = "GLOBAL_AVATAR_QUALITY";
     /// The local player's avatar, which the entity layer sets.
-    static inline engine::Ref<XAvatar> main;
+    static inline engine::Ref<XAvatar> s_Main;
 
     /// Adds the part, or changes an existing one, and loads what it now names.
     PartPtr AddPart(int type, const std::optional<std::string>& skeleton,
@@ -130,9 +130,9 @@ public:
     bool isRevGlobalQualityEff = true;
     /// Materials of scene avatars follow the quality level.
     bool materialAutoQuality = false;
-    bool m_CustomLightEnabled = false;
-    engine::Color m_CustomLightColor = engine::Color::White();
-    engine::Vector3 m_CustomLigthDirction{0, -1, 0};
+    bool customLightEnabled = false;
+    engine::Color customLightColor = engine::Color::White();
+    engine::Vector3 customLigthDirction{0, -1, 0};
 
     PartCallback onSkeletonChange;
     PartCallback onPreSkeletionChange;

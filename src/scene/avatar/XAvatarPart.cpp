@@ -79,8 +79,8 @@ bool IsBody(int type) {
 
 void XAvatarPart::Describe(engine::TypeBuilder<XAvatarPart>& type) {
     using P = XAvatarPart;
-    type.Field<&P::rootSk>("rootSk")
-        .Field<&P::globalEntityLightDir>("globalEntityLightDir")
+    type.Field<&P::s_RootSk>("rootSk")
+        .Field<&P::s_GlobalEntityLightDir>("globalEntityLightDir")
         .Field<&P::isUI>("isUI")
         .Field<&P::noBones>("noBones")
         .Property<&P::GetPartType>("partType")
@@ -416,7 +416,7 @@ void XAvatarPart::UpdateBones() {
         bones = target->GetAllBones();
     }
     if (!bones) return;
-    if (target && target->m_Skeleton.node && m_AttachBoneName == rootSk) {
+    if (target && target->m_Skeleton.node && m_AttachBoneName == s_RootSk) {
         m_AttachBoneName = target->m_Skeleton.node->GetName();
     }
     if (!m_AttachBoneName.empty()) {
@@ -837,8 +837,8 @@ void XAvatarPart::MaterialQualityUpdate() {
         m_XMaterialComponent->UpdateMaterialKeyword();
         m_XMaterialComponent->CheckReplaceFurShader();
     }
-    UpdateMaterialLight(m_XAvatar->m_CustomLightEnabled, m_XAvatar->m_CustomLigthDirction,
-                        m_XAvatar->m_CustomLightColor);
+    UpdateMaterialLight(m_XAvatar->customLightEnabled, m_XAvatar->customLigthDirction,
+                        m_XAvatar->customLightColor);
 }
 
 void XAvatarPart::UpdateMaterialShader() {

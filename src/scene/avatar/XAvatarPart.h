@@ -45,9 +45,9 @@ public:
 
     /// The attach bone name that stands for the root of the target's skeleton; once bound, the
     /// part names that root instead, for good.
-    static inline std::string rootSk = "skRoot";
+    static inline std::string s_RootSk = "skRoot";
     /// Kept for scripts; nothing here reads it.
-    static inline engine::Vector3 globalEntityLightDir{0.41f, 1, 0};
+    static inline engine::Vector3 s_GlobalEntityLightDir{0.41f, 1, 0};
 
     static constexpr float kTrailDelay = 1;
     static constexpr float kSwayDelay = 2;

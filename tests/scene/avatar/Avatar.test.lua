@@ -3,12 +3,6 @@ local avatar = require "avatar"
 local Level = QualityManager.QualityLevel
 local BoneEffQuality = XAvatar.BoneEffQuality
 
-local function bonesOf(renderer)
-    local names = {}
-    for i = 1, #renderer.bones do names[i] = renderer.bones[i].sceneNode.name end
-    return names
-end
-
 test("parts bind to the body's skeleton, and a weapon hangs from the hand bone", function()
     avatar.install()
     local hero, parts = avatar.hero()
@@ -94,7 +88,8 @@ test("a part's clips fill the controller's slots, and a new skeleton keeps none 
     avatar.await(body)
     assertEqual(body.transformSkeleton.localPosition.y, -5000)
     waitUntil(function() return body.transformSkeleton.localPosition.y == 0 end)
-    assertEqual({ body.animatorOverrideController, slots() }, { controller, { "monster_idle", "other_1", "motion_2", "action" } })
+    assertEqual({ body.animatorOverrideController, slots() },
+        { controller, { "monster_idle", "other_1", "motion_2", "action" } })
     assertEqual({ body.animationClipOverrides:Get("motion_2"), body.animator:GetInteger("step") }, { nil, 1 })
 
     -- New action names replace the clips again rather than stacking a second set-up.
@@ -208,8 +203,8 @@ test("an avatar destroyed while its parts load makes no instance, and its parts 
     Engine.Object.Destroy(late.sceneNode)
     Engine.Object.Destroy(hero.sceneNode)
     step(5)
-    assertEqual({ part.doneSkeletonPath, part.doneMeshPath, skeleton.parent.sceneNode.name, skeleton.sceneNode.activeSelf },
-        { nil, nil, "AvatarPartPool", false })
+    assertEqual({ part.doneSkeletonPath, part.doneMeshPath, skeleton.parent.sceneNode.name,
+        skeleton.sceneNode.activeSelf }, { nil, nil, "AvatarPartPool", false })
 end)
 
 test("the assembled hero stands dressed, armed and winged", function()

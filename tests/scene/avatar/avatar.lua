@@ -44,7 +44,7 @@ local function companion(bones)
     return ('{"children": [%s]}'):format(table.concat(children, ", "))
 end
 
-local function part(model)
+local function meshPart(model)
     return ([[{"from": "%s", "components": [{"type": "XAvatarSkinned", "m_XAvatarBoneData": "hero_bones.asset"}]}]])
         :format(model)
 end
@@ -55,10 +55,10 @@ avatar.files = {
     ["hero_skl.preset"] = [[{"from": "hero_skeleton.glb"}]],
     ["heroine_skl.preset"] = [[{"from": "hero_skeleton.glb"}]],
     ["monster_skl.preset"] = [[{"from": "monster.glb"}]],
-    ["hero_body.preset"] = part("hero_body.glb"),
-    ["hero_head.preset"] = part("hero_head.glb"),
-    ["hero_weapon.preset"] = part("hero_weapon.glb"),
-    ["hero_wings.preset"] = part("hero_wings.glb"),
+    ["hero_body.preset"] = meshPart("hero_body.glb"),
+    ["hero_head.preset"] = meshPart("hero_head.glb"),
+    ["hero_weapon.preset"] = meshPart("hero_weapon.glb"),
+    ["hero_wings.preset"] = meshPart("hero_wings.glb"),
     ["hero_body_BoneEffs.preset"] = companion({ "Chest", "Nowhere" }),
     ["hero_wings_BoneEffs.preset"] = companion({ "Wing.L", "Wing.R" }),
     ["hero_weapon_BoneEffs.preset"] = companion({ "Weapon" }),
