@@ -121,7 +121,8 @@ XAvatar::PartPtr XAvatar::AddPart(int type, const std::optional<std::string>& sk
     part->isUI = isUI;
     part->noBones = noBones;
     part->SetMeshAsset(mesh);
-    part->SetSkeletonAsset(skeleton);
+    // A mesh from the pool is in place at once, and the scripts told of it may clear the avatar.
+    if (GetPart(type) == part) part->SetSkeletonAsset(skeleton);
     return part;
 }
 

@@ -209,10 +209,10 @@ const Ref<engine::SkinnedMeshRenderer>& XAvatarPart::GetSkinnedMeshRenderer() {
 
 void XAvatarPart::Load(Kind kind) {
     Slot& slot = SlotOf(kind);
-    if (slot.requested.empty()) return kind == Kind::Skeleton ? ClearSkeleton() : ClearMesh();
-    if (slot.requested == slot.loaded) return;
+    // Every request, even for nothing or for what is in place, outdates the loads under way.
     const unsigned request = ++slot.request;
-    if (!m_XAvatar) return;
+    if (slot.requested.empty()) return kind == Kind::Skeleton ? ClearSkeleton() : ClearMesh();
+    if (slot.requested == slot.loaded || !m_XAvatar) return;
     const std::string name = slot.requested;
     SceneNodePool* pool =
         GopManager::Instance() ? GopManager::Instance()->TryGet(GopManager::Avatar) : nullptr;
@@ -234,8 +234,9 @@ bool XAvatarPart::Wants(Kind kind, unsigned request) const {
 
 void XAvatarPart::LoadFromResources(Kind kind, const std::string& name, unsigned request) {
     const auto load = engine::Resources::LoadAsync(name, engine::TypeOf<SceneNode>());
-    load->onComplete.Add(Self(), [this, kind, name, request, load] {
-        const Ref<SceneNode> asset = load->GetAsset().As<SceneNode>();
+    load->onComplete.Add(Self(), [this, kind, name, request, weak = std::weak_ptr(load)] {
+        const auto done = weak.lock();
+        const Ref<SceneNode> asset = done ? done->GetAsset().As<SceneNode>() : nullptr;
         if (!Wants(kind, request) || !asset) return;
         Finish(kind, asset->Clone(&m_XAvatar->GetTransform()), name);
     });
@@ -729,8 +730,9 @@ void XAvatarPart::LoadBoneEffect(const std::string& objName) {
     };
     if (m_XAvatar->GetLoadType() == XAvatar::LoadType::Resources) {
         const auto load = engine::Resources::LoadAsync(name, engine::TypeOf<SceneNode>());
-        load->onComplete.Add(Self(), [this, load, complete] {
-            const Ref<SceneNode> asset = load->GetAsset().As<SceneNode>();
+        load->onComplete.Add(Self(), [this, weak = std::weak_ptr(load), complete] {
+            const auto done = weak.lock();
+            const Ref<SceneNode> asset = done ? done->GetAsset().As<SceneNode>() : nullptr;
             complete(asset, false, [&] { return asset->Clone(&m_XAvatar->GetTransform()); });
         });
         return;

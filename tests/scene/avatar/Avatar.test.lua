@@ -207,6 +207,57 @@ test("an avatar destroyed while its parts load makes no instance, and its parts 
         skeleton.sceneNode.activeSelf }, { nil, nil, "AvatarPartPool", false })
 end)
 
+test("a request for nothing, or for what is in place, outdates the load under way", function()
+    avatar.install()
+    local hero = avatar.make()
+    local part = hero:AddPart(avatar.Body, "hero_skl.preset", "hero_body.preset")
+    avatar.await(part)
+    part.meshAsset = "hero_head.preset"
+    part.meshAsset = "hero_body.preset"
+    local late = hero:AddPart(avatar.Head, nil, "hero_head.preset", avatar.Body)
+    late.meshAsset = nil
+    step(10)
+    assertEqual({ part.doneMeshPath, late.doneMeshPath, late.transformMesh }, { "hero_body.preset", nil, nil })
+    assertEqual(avatar.countChildren(hero.transform, "hero_head(Clone)"), 0)
+end)
+
+test("looks: x-ray on body and head only, an invisibility look and back, shadows and light", function()
+    avatar.install()
+    local hero, parts = avatar.hero()
+    local body, weapon = parts.body.skinnedMeshRenderer, parts.weapon.skinnedMeshRenderer
+    local standard, steel = "X_Shader/C_Charactar/PBR/Standard", weapon.material.shader.name
+    hero:SetXray(true)
+    assertEqual({ body.material.shader.name, parts.head.skinnedMeshRenderer.material.shader.name,
+        weapon.material.shader.name }, { standard .. "Xray", standard .. "Xray", steel })
+    hero:SetXray(false)
+    assertEqual(body.material.shader.name, standard)
+
+    hero:SetCustomLight(true, Engine.Vector3(0, 0, 1), Engine.Color(1, 0.5, 0, 1))
+    assertEqual({ body.material:GetFloat("_EnabledCustomLight"), body.material:GetColor("_LightColor") },
+        { 1, Engine.Color(1, 0.5, 0, 1) })
+
+    -- A look whose shader is missing changes nothing; one that is there replaces every material
+    -- and takes the bone effects, until the avatar leaves the looks.
+    local own = body.sharedMaterials
+    hero:Aphla_one(3)
+    assertEqual({ body.sharedMaterials, parts.body.boneEffRoot ~= nil }, { own, false })
+    hero:Aphla_two(Engine.Color(0, 1, 1, 0.5))
+    local look = body.sharedMaterial
+    -- Each part has one look material of its own.
+    assertEqual({ look.shader.name, look:GetColor("_Color"), #body.sharedMaterials, weapon.sharedMaterial.shader,
+        weapon.sharedMaterial == look }, { "X_Shader/Characters/CharacterInvisible2", Engine.Color(0, 1, 1, 0.5), 1,
+        look.shader, false })
+    hero:Aphla_exit()
+    assertEqual({ body.sharedMaterials, parts.body.boneEffRoot.sceneNode.name }, { own, "hero_body_BoneEffs(Clone)" })
+    -- Leaving the looks on a part with nothing in place does nothing.
+    hero:AddPart(8, nil, "missing.preset", avatar.Body):Alpha_exit()
+
+    hero.isCastShadow = false
+    assertEqual({ XProjShadow.scene:Contains(body), XProjShadow.scene:Contains(weapon) }, { false, false })
+    hero.isCastShadow = true
+    assertEqual({ XProjShadow.scene:Contains(body), XProjShadow.scene:Contains(weapon) }, { true, true })
+end)
+
 test("the assembled hero stands dressed, armed and winged", function()
     local screen = require "drawing.screen"
     avatar.install()

@@ -68,6 +68,16 @@ avatar.files = {
     ["hero_win.anim"] = clip(70),
     ["heroine_idle.anim"] = clip(-10),
     ["monster_idle.anim"] = clip(5),
+    ["CharacterInvisible2.shader"] = [[@shader X_Shader/Characters/CharacterInvisible2
+@property texture _MainTex white
+@property color _Color 1 1 1 1
+
+@pass transparent
+@fragment
+vec4 Fragment() {
+    return texture(_MainTex, vUv) * _Color;
+}
+]],
     ["AvatarCtrl.controller"] = [[{ "parameters": { "step": { "type": "int", "default": 0 } },
         "states": { "motion_1": { "placeholder": "motion_1" }, "motion_2": { "placeholder": "motion_2" },
                     "motion_3": { "placeholder": "motion_3" }, "other_1": { "placeholder": "other_1" },
