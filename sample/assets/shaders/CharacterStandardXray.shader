@@ -3,9 +3,9 @@
 @property texture _MainTex white
 @property color _Color 1 1 1 1
 @property texture _MaskTex white
-@property color _MultiColorR 1 1 1 1
-@property color _MultiColorG 1 1 1 1
-@property color _MultiColorB 1 1 1 1
+@property color _MultiColorR 1 1 1 0
+@property color _MultiColorG 1 1 1 0
+@property color _MultiColorB 1 1 1 0
 @property color _FlashColor 0 0 0 0
 @property float _ColorRange 0
 @property float _MatCapPower 1
@@ -20,16 +20,36 @@
 @property float _LowMatCapPower 1
 @property texture _LowMatCap grey
 @keywords _MULTICOLOR _QUALITY_HIGH _QUALITY_MIDDLE _QUALITY_LOW
+@queue opaque
+
+// Where the body is hidden, its outline shows through in blue.
+@pass transparent
+@depth-test greater
+@blend one one
+@fragment
+vec4 Fragment() {
+    float facing = dot(normalize(vNormal), normalize(uCameraPosition - vWorldPosition));
+    if (facing <= 0.0) discard;
+    float rim = 1.0 - facing;
+    return vec4(vec3(0.15, 0.45, 1.0) * (0.15 + 0.85 * rim * rim), 1.0);
+}
 
 @pass opaque
 @fragment
+// A dye keeps the shading of what it covers and takes its hue; its alpha says how much.
+vec3 Dyed(vec3 albedo, vec4 dye, float mask) {
+    vec3 tinted = min(vec3(Luminance(albedo)) * 2.2 * dye.rgb, vec3(1.0));
+    return mix(albedo, tinted, dye.a * mask);
+}
+
 // Albedo dyed through the mask's channels: red clothes, green metal, blue baldric.
 vec3 Albedo() {
     vec3 albedo = (texture(_MainTex, vUv) * vColor * _Color).rgb;
 #ifdef _MULTICOLOR
     vec3 mask = texture(_MaskTex, vUv).rgb;
-    albedo *= mix(vec3(1.0), _MultiColorR.rgb, mask.r) * mix(vec3(1.0), _MultiColorG.rgb, mask.g)
-              * mix(vec3(1.0), _MultiColorB.rgb, mask.b);
+    albedo = Dyed(albedo, _MultiColorR, mask.r);
+    albedo = Dyed(albedo, _MultiColorG, mask.g);
+    albedo = Dyed(albedo, _MultiColorB, mask.b);
 #endif
     return albedo;
 }
@@ -55,16 +75,8 @@ vec4 Fragment() {
              * pow(clamp(rim + _DiffuseScatteringOffset, 0.0, 1.0), max(_DiffuseScatteringExponent, 0.01))
              * (0.5 + 0.5 * back);
     // The flash: the whole body takes the colour, most at its outline.
-    color = mix(color, _FlashColor.rgb, clamp(_ColorRange * (0.25 + 0.75 * rim), 0.0, 1.0) * _FlashColor.a);
+    color = mix(color, _FlashColor.rgb, clamp(_ColorRange * (0.45 + 0.55 * rim), 0.0, 1.0) * _FlashColor.a);
+    // A blue outline marks the variant where the body is in sight too.
+    color += vec3(0.1, 0.3, 0.7) * rim * rim;
     return vec4(Fogged(color), 1.0);
-}
-
-// Where the body is hidden, its outline shows through in blue.
-@pass transparent
-@depth-test greater
-@blend one one
-@fragment
-vec4 Fragment() {
-    float rim = 1.0 - max(dot(normalize(vNormal), normalize(uCameraPosition - vWorldPosition)), 0.0);
-    return vec4(vec3(0.15, 0.45, 1.0) * (0.35 + 0.65 * rim), 1.0);
 }

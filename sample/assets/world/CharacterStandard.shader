@@ -3,9 +3,9 @@
 @property texture _MainTex white
 @property color _Color 1 1 1 1
 @property texture _MaskTex white
-@property color _MultiColorR 1 1 1 1
-@property color _MultiColorG 1 1 1 1
-@property color _MultiColorB 1 1 1 1
+@property color _MultiColorR 1 1 1 0
+@property color _MultiColorG 1 1 1 0
+@property color _MultiColorB 1 1 1 0
 @property color _FlashColor 0 0 0 0
 @property float _ColorRange 0
 @property float _MatCapPower 1
@@ -23,13 +23,20 @@
 
 @pass opaque
 @fragment
+// A dye keeps the shading of what it covers and takes its hue; its alpha says how much.
+vec3 Dyed(vec3 albedo, vec4 dye, float mask) {
+    vec3 tinted = min(vec3(Luminance(albedo)) * 2.2 * dye.rgb, vec3(1.0));
+    return mix(albedo, tinted, dye.a * mask);
+}
+
 // Albedo dyed through the mask's channels: red clothes, green metal, blue baldric.
 vec3 Albedo() {
     vec3 albedo = (texture(_MainTex, vUv) * vColor * _Color).rgb;
 #ifdef _MULTICOLOR
     vec3 mask = texture(_MaskTex, vUv).rgb;
-    albedo *= mix(vec3(1.0), _MultiColorR.rgb, mask.r) * mix(vec3(1.0), _MultiColorG.rgb, mask.g)
-              * mix(vec3(1.0), _MultiColorB.rgb, mask.b);
+    albedo = Dyed(albedo, _MultiColorR, mask.r);
+    albedo = Dyed(albedo, _MultiColorG, mask.g);
+    albedo = Dyed(albedo, _MultiColorB, mask.b);
 #endif
     return albedo;
 }
@@ -55,6 +62,6 @@ vec4 Fragment() {
              * pow(clamp(rim + _DiffuseScatteringOffset, 0.0, 1.0), max(_DiffuseScatteringExponent, 0.01))
              * (0.5 + 0.5 * back);
     // The flash: the whole body takes the colour, most at its outline.
-    color = mix(color, _FlashColor.rgb, clamp(_ColorRange * (0.25 + 0.75 * rim), 0.0, 1.0) * _FlashColor.a);
+    color = mix(color, _FlashColor.rgb, clamp(_ColorRange * (0.45 + 0.55 * rim), 0.0, 1.0) * _FlashColor.a);
     return vec4(Fogged(color), 1.0);
 }

@@ -6,8 +6,8 @@ local Vector3 = Engine.Vector3
 local sample = testFolder .. "/../../../sample/assets/"
 local shaders = { "Default-Texture", "Grey", "CharacterStandardXray", "CharacterFur",
     "CharacterMatCap", "FastShadowsProj", "FastShadowsProjCollect", "GhostEye", "DissolveEffect" }
-local world = { "CharacterStandard.shader", "hero.glb", "hero.glb.import", "hero.preset", "hero_body.mat", "hero_head.mat",
-    "hero_weapon.mat", "hero_wings.mat" }
+local world = { "CharacterStandard.shader", "hero.glb", "hero.glb.import", "hero.preset", "hero_body.mat",
+    "hero_head.mat", "hero_weapon.mat", "hero_wings.mat" }
 
 local function readFile(path)
     local file <close> = assert(io.open(path, "rb"))
