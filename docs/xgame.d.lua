@@ -3823,6 +3823,154 @@ XAudioPriorityGroup = {}
 ---@field waitNextTime number # Seconds between tracks. Neither `Clear` nor a new list ends a pause that has begun.
 XAudioRepCycleGroup = {}
 
+---A character assembled from parts, one per part type: skeleton and mesh templates loaded by name, bound bone by bone, with their bone effects, animations and looks. Owners set its flags and callbacks first, then add parts, in any order: binding is retried as each piece arrives.
+---Stored fields: enabled
+---@class XAvatar: Engine.Component
+---@field GLOBAL_BONE_EFFECT_QUALITY string # The custom-quality subjects of bone effects and of avatar materials. [static]
+---@field GLOBAL_AVATAR_QUALITY string # [static]
+---@field main XAvatar? # The local player's avatar, which the entity layer sets. [static]
+---@field AddPart fun(self: XAvatar, type: integer, skeleton: string?, mesh: string?, attachPartType?: integer, attachBoneName: string?): XAvatarPart? # Adds the part, or changes an existing one, and loads what it now names.
+---@field AddPart fun(self: XAvatar, type: integer, skeleton: Engine.SceneNode?, mesh: Engine.SceneNode?, attachPartType?: integer, attachBoneName: string?): XAvatarPart? # Adds the part, or changes an existing one, and loads what it now names.
+---@field GetPart fun(self: XAvatar, type: integer): XAvatarPart?
+---@field Clear fun(self: XAvatar) # Every part gives back its instances, then the parts are forgotten.
+---@field OnPreSkeletionChange fun(self: XAvatar, target: XAvatarPart?) # Before the part's skeleton goes: parts hanging from it step down to the avatar's root.
+---@field OnSkeletionChange fun(self: XAvatar, target: XAvatarPart?) # The part's new skeleton is in place: parts that hang from it or bind to it bind again.
+---@field OnMeshChange fun(self: XAvatar, target: XAvatarPart?)
+---@field OnEffectChange fun(self: XAvatar, target: XAvatarPart?)
+---@field Fade fun(self: XAvatar, svalue: number, tvalue: number, duration: number)
+---@field SetVoice fun(self: XAvatar, name: string) # Plays an interface sound by asset name; nothing for an empty name.
+---@field avatarParts table<integer, XAvatarPart?>? # In the order they were added; null before the first. [read-only]
+---@field isUI boolean
+---@field isNode boolean # Placed in a canvas rather than drawn to a texture.
+---@field noBones boolean # Parts skip all bone binding; their owner places and shows them.
+---@field entityType integer # 0 the local player; the entity layer gives the others.
+---@field partHadEffect (integer)[]? # The part types that may carry bone effects, for the local player and for other players outside the UI; empty or null allows every type.
+---@field isDestory boolean # [read-only]
+---@field isRevGlobalQualityEff boolean
+---@field materialAutoQuality boolean # Materials of scene avatars follow the quality level.
+---@field onSkeletonChange Callback|fun(arg1: XAvatarPart?)|nil
+---@field onPreSkeletionChange Callback|fun(arg1: XAvatarPart?)|nil
+---@field onMeshChange Callback|fun(arg1: XAvatarPart?)|nil
+---@field onEffectChange Callback|fun(arg1: XAvatarPart?)|nil
+---@field loadType XAvatar.LoadType
+---@field CacheTransform Engine.Transform? # [read-only]
+---@field boneEffQuality XAvatar.BoneEffQuality
+---@field BoneEffectQualityChange fun(self: XAvatar, quality: XAvatar.BoneEffQuality)
+---@field SetEffectVisible fun(self: XAvatar, visible: boolean) # Hides every bone effect, or loads them again at the quality level.
+---@field SetReplacementShader fun(self: XAvatar, shaderName: string, args: (Engine.Object?)[]?)
+---@field SetGrey fun(self: XAvatar, value: boolean)
+---@field SetExtShaderName fun(self: XAvatar, extName: string)
+---@field SetXray fun(self: XAvatar, value: boolean)
+---@field repShaderName string # [read-only]
+---@field extShaderName string # [read-only]
+---@field overlayShaderName string # Never set: scripts read it as empty. [read-only]
+---@field avatarColor XAvatar.AvatarColor
+---@field Update_Avatar_Color fun(self: XAvatar)
+---@field SetCustomLight fun(self: XAvatar, enabled: boolean, dir: Engine.Vector3, color: Engine.Color)
+---@field m_CustomLightEnabled boolean
+---@field m_CustomLightColor Engine.Color
+---@field m_CustomLigthDirction Engine.Vector3
+---@field customLightEnabled boolean # [read-only]
+---@field customLightColor Engine.Color # [read-only]
+---@field customLigthDirction Engine.Vector3 # [read-only]
+---@field isCastShadow boolean
+---@field Aphla_one fun(self: XAvatar, power?: number)
+---@field Aphla_two fun(self: XAvatar, color: Engine.Color)
+---@field Alpha_Three fun(self: XAvatar, color1: Engine.Color, color2: Engine.Color, innerColorPower?: number, rimPower?: number, aplhaRimPower?: number, allPower?: number, innerAlphaBase?: number)
+---@field Aphla_exit fun(self: XAvatar)
+XAvatar = {}
+
+---The dye colours of an avatar, as hexadecimal texts without "#"; empty leaves a slot undyed. The hair colour may instead name a hair material.
+---Stored fields: hairColor clothesColor baldricColor metalColor
+---@class XAvatar.AvatarColor
+---@field hairColor string
+---@field clothesColor string
+---@field baldricColor string
+---@field metalColor string
+---@overload fun(): XAvatar.AvatarColor
+XAvatar.AvatarColor = {}
+
+---@enum XAvatar.BoneEffQuality
+XAvatar.BoneEffQuality = {
+    None = 0,
+    Low = 1,
+    Mid = 2,
+    Hih = 3,
+}
+
+---@enum XAvatar.LoadType
+XAvatar.LoadType = {
+    AssetManagement = 0,
+    Resources = 1,
+}
+
+---The bones of one skinned mesh template, by name, in the order of the mesh's bone bindings, so that the mesh can be bound to a skeleton of another template. Made with the mesh by the art pipeline, as an ".asset" file.
+---Stored fields: m_RootBoneName m_BoneNames
+---@class XAvatarBoneData: Engine.Asset
+---@field rootBoneName string # [read-only]
+---@field boneNames (string)[] # [read-only]
+---@overload fun(): XAvatarBoneData?
+XAvatarBoneData = {}
+
+---One part of an avatar: a skeleton and a mesh instance, each loaded by template name, the mesh bound to this skeleton or to the one of the part it attaches to, and hung from a bone of that part when it names one. It also plays the skeleton's animations, carries the bone effects of its instances and applies the avatar's looks to them. Owned by its avatar, which outlives it.
+---@class XAvatarPart
+---@field rootSk string # The attach bone name that stands for the root of the target's skeleton; once bound, the part names that root instead, for good. [static]
+---@field globalEntityLightDir Engine.Vector3 # Kept for scripts; nothing here reads it. [static]
+---@field isUI boolean
+---@field noBones boolean
+---@field partType integer # [read-only]
+---@field attachPartType integer
+---@field AttachPartType integer # [read-only]
+---@field attachBoneName string
+---@field AttachBoneName string # [read-only]
+---@field xAvatar XAvatar? # [read-only]
+---@field meshAsset string
+---@field skeletonAsset string
+---@field doneMeshPath string? # Null while nothing is in place. [read-only]
+---@field doneSkeletonPath string? # [read-only]
+---@field allBones table<string, Engine.Transform?>? # [read-only]
+---@field optimeizeSceneNodes boolean # [read-only]
+---@field transformSkeleton Engine.Transform? # [read-only]
+---@field transformMesh Engine.Transform? # [read-only]
+---@field skinnedMeshRenderer Engine.SkinnedMeshRenderer? # Of the mesh instance, or else of a direct child of a mesh-less part's skeleton. [read-only]
+---@field UpdateBones fun(self: XAvatarPart) # Hangs the part from its attach bone and binds its mesh to the skeleton's bones.
+---@field GetAttachTargetPart fun(self: XAvatarPart): XAvatarPart?
+---@field GetBone fun(self: XAvatarPart, name: string): Engine.Transform?
+---@field Clear fun(self: XAvatarPart) # Gives back both instances and forgets both names.
+---@field OnAttachSkeletionChange fun(self: XAvatarPart, part: XAvatarPart?)
+---@field OnAttachPreSkeletionChange fun(self: XAvatarPart, part: XAvatarPart?)
+---@field ToString fun(self: XAvatarPart): string
+---@field Fade fun(self: XAvatarPart, stValue: number, toValue: number, duration: number)
+---@field ClearMatEff fun(self: XAvatarPart, obj: Engine.SceneNode?)
+---@field animatorControllerAssetName string
+---@field ationNames (string)[]?
+---@field InitSklAnimation fun(self: XAvatarPart) # Fills the controller's slots with this skeleton's clips, the skeleton parked meanwhile.
+---@field PlayAnim fun(self: XAvatarPart, stateName: string, setType: string, anim: string) # An empty `setType` plays the state; "Trigger" sets the trigger `anim`.
+---@field SwayBoneEnabled fun(self: XAvatarPart, enabed: boolean)
+---@field animator Engine.Animator? # [read-only]
+---@field animatorOverrideController Engine.AnimatorOverrideController? # [read-only]
+---@field animationClipOverrides XGame.Scene.AnimationClipOverrides? # [read-only]
+---@field EffectQualityUpdate fun(self: XAvatarPart)
+---@field boneEffRoot Engine.Transform? # [read-only]
+---@field MaterialQualityUpdate fun(self: XAvatarPart)
+---@field UpdateMaterialShader fun(self: XAvatarPart)
+---@field UpdateMaterialLight fun(self: XAvatarPart, enabled: boolean, dir: Engine.Vector3, color: Engine.Color)
+---@field ClearMaterialQuality fun(self: XAvatarPart)
+---@field Update_Avatar_Color fun(self: XAvatarPart)
+---@field UpdateShadow fun(self: XAvatarPart, isRemove: boolean) # Registers the skinned renderer with the avatar's shadow, or unregisters it.
+---@field Alpha_one fun(self: XAvatarPart, power?: number)
+---@field Alpha_two fun(self: XAvatarPart, color: Engine.Color)
+---@field Alpha_Three fun(self: XAvatarPart, color1: Engine.Color, color2: Engine.Color, innerColorPower?: number, rimPower?: number, aplhaRimPower?: number, allPower?: number, innerAlphaBase?: number)
+---@field Alpha_exit fun(self: XAvatarPart)
+---@field SwichSahder fun(self: XAvatarPart, shaderName: string): (Engine.SkinnedMeshRenderer?)[] # Gives every skinned renderer one material of that shader, remembering its own; those switched earlier keep theirs. Empty when the part has nothing to switch.
+---@field RecoveryShader fun(self: XAvatarPart)
+---@field xMaterialComponent XMaterialComponent? # [read-only]
+---@field diffuseAgent XGame.Scene.EtDiffuseAgent? # Made on first use, and bound to the current skinned renderer whenever it is asked for.
+---@field ApplyBacklight fun(self: XAvatarPart, sceneName: string): boolean # Applies the renderer's back-light profile of that scene; false when it has none.
+---@field SetBacklight fun(self: XAvatarPart, changeToDat: XGame.Scene.DiffuseData?) # Applies the profile after saving the current values.
+---@field Hadlight fun(self: XAvatarPart, sceneName: string): boolean
+XAvatarPart = {}
+
 ---Puts the quality keywords on the own materials of one skinned renderer of a story avatar, and follows changes of the quality level by itself.
 ---Stored fields: enabled
 ---@class XAvatarPartMaterialQuality: Engine.Component
@@ -3841,6 +3989,12 @@ XAvatarPartMaterialQuality.MaterialQuality = {
     Mid = 1,
     Hih = 2,
 }
+
+---Marks a mesh template of an avatar part and names its bones.
+---Stored fields: enabled m_XAvatarBoneData
+---@class XAvatarSkinned: Engine.Component
+---@field xAvatarBoneData XAvatarBoneData? # [read-only]
+XAvatarSkinned = {}
 
 ---The main camera and the interface's camera, looked up once and kept.
 ---@class XCamera
@@ -5626,6 +5780,14 @@ XGame.Mapfting.MapFtingPro = {}
 
 XGame.Scene = {}
 
+---A working copy of an override controller's clip pairs, addressed by the name of the clip that each pair replaces. Avatar parts and the entity's animation agent fill it and apply it whole.
+---@class XGame.Scene.AnimationClipOverrides
+---@field Get fun(self: XGame.Scene.AnimationClipOverrides, name: string): Engine.AnimationClip? # The replacement of the first pair whose original has this name; null without one.
+---@field Set fun(self: XGame.Scene.AnimationClipOverrides, name: string, clip: Engine.AnimationClip?) # Replaces the replacement of the first pair whose original has this name; nothing without one.
+---@field Count integer # [read-only]
+---@overload fun(capacity: integer): XGame.Scene.AnimationClipOverrides?
+XGame.Scene.AnimationClipOverrides = {}
+
 ---One scene's back-light look of a body, as content sets it: the body template carries one for each scene, and the look agent applies the one named by the scene.
 ---Stored fields: enabled scene color exponent offset dirction
 ---@class XGame.Scene.DiffuseData: Engine.Component
@@ -5941,6 +6103,23 @@ XPreventClick = {}
 ---@field CalcShadowBounds fun(self: XProjShadow) # Places camera and projector for the fitted box.
 ---@field ResizeRT fun(self: XProjShadow, width: integer, height: integer) # Replaces the texture; a side of 0 leaves none.
 XProjShadow = {}
+
+XSCreateStoryAvatar = {}
+
+---@enum XSCreateStoryAvatar.AvatarPartType
+XSCreateStoryAvatar.AvatarPartType = {
+    None = -1,
+    Mount = 0,
+    Body = 1,
+    Head = 2,
+    RWeapon = 3,
+    LWeapon = 4,
+    Wings = 5,
+    HeadBar = 6,
+    Chest = 7,
+    BackAdorn = 8,
+    Cloak = 9,
+}
 
 ---Beside a list, scales a named child of each visible item by its distance from the middle of the view, and can bring the middle item to the front with its neighbours stacked behind it.
 ---Stored fields: enabled Target IsOverlay IsBuffer mulriple

@@ -20,6 +20,8 @@
 #include "scene/avatar/AvatarPartType.h"
 #include "scene/avatar/XAvatar.h"
 #include "scene/avatar/XAvatarSkinned.h"
+#include "scene/looks/DiffuseData.h"
+#include "scene/looks/EtDiffuseAgent.h"
 #include "scene/materials/XMaterialComponent.h"
 #include "scene/shadows/XProjShadow.h"
 
@@ -143,7 +145,11 @@ void XAvatarPart::Describe(engine::TypeBuilder<XAvatarPart>& type) {
         .Method<&P::AlphaExit>("Alpha_exit")
         .Method<&P::SwichSahder>("SwichSahder(shaderName)")
         .Method<&P::RecoveryShader>("RecoveryShader")
-        .Property<&P::GetXMaterialComponent>("xMaterialComponent");
+        .Property<&P::GetXMaterialComponent>("xMaterialComponent")
+        .Property<&P::GetDiffuseAgent, &P::SetDiffuseAgent>("diffuseAgent")
+        .Method<&P::ApplyBacklight>("ApplyBacklight(sceneName)")
+        .Method<&P::SetBacklight>("SetBacklight(changeToDat)")
+        .Method<&P::Hadlight>("Hadlight(sceneName)");
 }
 
 XAvatarPart::XAvatarPart(const Ref<XAvatar>& avatar, int partType, int attachPartType,
@@ -883,6 +889,30 @@ void XAvatarPart::UpdateAvatarColor() {
 void XAvatarPart::ClearMaterialQuality() {
     RecoveryShader();
     if (const auto component = std::exchange(m_XMaterialComponent, nullptr)) component->Reset();
+    GetDiffuseAgent()->Restore();
+    m_DiffuseAgent = nullptr;
+}
+
+const std::shared_ptr<XGame::Scene::EtDiffuseAgent>& XAvatarPart::GetDiffuseAgent() {
+    if (!m_DiffuseAgent) m_DiffuseAgent = std::make_shared<XGame::Scene::EtDiffuseAgent>();
+    m_DiffuseAgent->SetRenderer(GetSkinnedMeshRenderer());
+    return m_DiffuseAgent;
+}
+
+void XAvatarPart::SetDiffuseAgent(std::shared_ptr<XGame::Scene::EtDiffuseAgent> agent) {
+    m_DiffuseAgent = std::move(agent);
+}
+
+bool XAvatarPart::ApplyBacklight(const std::string& sceneName) {
+    return GetDiffuseAgent()->Appy(sceneName);
+}
+
+void XAvatarPart::SetBacklight(const Ref<XGame::Scene::DiffuseData>& changeToDat) {
+    GetDiffuseAgent()->Set(changeToDat);
+}
+
+bool XAvatarPart::Hadlight(const std::string& sceneName) {
+    return GetDiffuseAgent()->Had(sceneName);
 }
 
 void XAvatarPart::UpdateShadow(bool isRemove) {

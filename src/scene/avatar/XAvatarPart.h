@@ -29,6 +29,10 @@ namespace xgame {
 class XAvatar;
 class XAvatarSkinned;
 class XMaterialComponent;
+namespace XGame::Scene {
+class DiffuseData;
+class EtDiffuseAgent;
+}  // namespace XGame::Scene
 
 /// One part of an avatar: a skeleton and a mesh instance, each loaded by template name, the mesh
 /// bound to this skeleton or to the one of the part it attaches to, and hung from a bone of that
@@ -153,6 +157,14 @@ public:
     const engine::Ref<XMaterialComponent>& GetXMaterialComponent() const {
         return m_XMaterialComponent;
     }
+    /// Made on first use, and bound to the current skinned renderer whenever it is asked for.
+    const std::shared_ptr<XGame::Scene::EtDiffuseAgent>& GetDiffuseAgent();
+    void SetDiffuseAgent(std::shared_ptr<XGame::Scene::EtDiffuseAgent> agent);
+    /// Applies the renderer's back-light profile of that scene; false when it has none.
+    bool ApplyBacklight(const std::string& sceneName);
+    /// Applies the profile after saving the current values.
+    void SetBacklight(const engine::Ref<XGame::Scene::DiffuseData>& changeToDat);
+    bool Hadlight(const std::string& sceneName);
 
     bool isUI = false;
     bool noBones = false;
@@ -234,6 +246,7 @@ private:
     std::string m_CompanionName;
 
     engine::Ref<XMaterialComponent> m_XMaterialComponent;
+    std::shared_ptr<XGame::Scene::EtDiffuseAgent> m_DiffuseAgent;
     std::map<engine::Ref<engine::SkinnedMeshRenderer>, std::vector<engine::Ref<engine::Material>>>
         m_OldShader;
 };

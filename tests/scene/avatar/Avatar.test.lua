@@ -252,10 +252,20 @@ test("looks: x-ray on body and head only, an invisibility look and back, shadows
     -- Leaving the looks on a part with nothing in place does nothing.
     hero:AddPart(8, nil, "missing.preset", avatar.Body):Alpha_exit()
 
+    -- A back-light profile of the scene on the body, applied and then given back with the mesh.
+    local profile = body.sceneNode:AddComponent(XGame.Scene.DiffuseData)
+    profile.scene, profile.color = "town", Engine.Color(0.2, 0.4, 0.8, 1)
+    local before = body.sharedMaterial:GetColor("_DiffuseScatteringColor")
+    assertEqual({ parts.body:Hadlight("town"), parts.body:ApplyBacklight("field") }, { true, false })
+    assert(parts.body:ApplyBacklight("town"))
+    assertEqual(body.sharedMaterial:GetColor("_DiffuseScatteringColor"), profile.color)
+    parts.body.meshAsset = nil
+    assertEqual(body.sharedMaterial:GetColor("_DiffuseScatteringColor"), before)
+
     hero.isCastShadow = false
     assertEqual({ XProjShadow.scene:Contains(body), XProjShadow.scene:Contains(weapon) }, { false, false })
     hero.isCastShadow = true
-    assertEqual({ XProjShadow.scene:Contains(body), XProjShadow.scene:Contains(weapon) }, { true, true })
+    assertEqual({ XProjShadow.scene:Contains(body), XProjShadow.scene:Contains(weapon) }, { false, true })
 end)
 
 test("the assembled hero stands dressed, armed and winged", function()
