@@ -123,9 +123,11 @@ void XAvatarPart::Describe(engine::TypeBuilder<XAvatarPart>& type) {
         .Method<&P::InitSklAnimation>("InitSklAnimation")
         .Method<&P::PlayAnim>("PlayAnim(stateName, setType, anim)")
         .Method<&P::SwayBoneEnabled>("SwayBoneEnabled(enabed)")
-        .Property<&P::GetAnimator>("animator")
-        .Property<&P::GetAnimatorOverrideController>("animatorOverrideController")
-        .Property<&P::GetAnimationClipOverrides>("animationClipOverrides")
+        .Property<[](const P& p) { return p.GetAnimation().GetAnimator(); }>("animator")
+        .Property<[](const P& p) { return p.GetAnimation().GetOverrideController(); }>(
+            "animatorOverrideController")
+        .Property<[](const P& p) { return p.GetAnimation().GetClipOverrides(); }>(
+            "animationClipOverrides")
         // Bone effects.
         .Method<&P::EffectQualityUpdate>("EffectQualityUpdate")
         .Property<&P::GetBoneEffRoot>("boneEffRoot")
@@ -332,7 +334,7 @@ void XAvatarPart::ResetPlacement(SceneNode& node) const {
 void XAvatarPart::ClearSkeleton() {
     if (const Ref<SceneNode> node = m_Skeleton.node) {
         ClearBoneEffect();
-        ReleaseAnimationAssets();
+        m_Animation.Release();
         ClearMaterialQuality();
         UpdateShadow(true);
         if (m_XAvatar) m_XAvatar->OnPreSkeletionChange(Self());
@@ -474,199 +476,20 @@ std::string XAvatarPart::ToString() const {
 // Animation.
 
 void XAvatarPart::SetAnimatorControllerAssetName(const std::optional<std::string>& name) {
-    m_ControllerAssetName = name.value_or("");
+    m_Animation.SetControllerAssetName(name.value_or(""));
 }
 
 void XAvatarPart::SetActionNames(const std::optional<std::vector<std::string>>& names) {
-    if (names == m_ActionNames) return;
-    m_ActionNames = names;
-    InitSklAnimation();
+    if (m_Animation.SetActionNames(names)) InitSklAnimation();
 }
 
 void XAvatarPart::InitSklAnimation() {
-    if (m_Skeleton.requested.empty() || !m_ActionNames || !m_Skeleton.node || !m_XAvatar) return;
-    SceneNode& skeleton = *m_Skeleton.node;
-    m_Animator = &skeleton.GetOrAddComponent<engine::Animator>();
-    m_Animator->SetCullingMode(engine::AnimatorCullingMode::AlwaysAnimate);
-    m_SklName = Replaced(Replaced(m_Skeleton.requested, "_tpose.preset", ""), "_skl.preset", "");
-    if (m_ControllerAssetName.empty()) return;
-    // A set-up that is still running, or has finished, gives way to this one.
-    ReleaseAnimationAssets();
-    const unsigned run = ++m_AnimationRun;
-    skeleton.GetTransform().SetLocalPosition({0, kParkedHeight, 0});
-    VisibeTrailRenderer(false);
-    if (m_XAvatar->IsActiveAndEnabled()) {
-        m_XAvatar->StartRoutine(LoadAnimation(Self(), run, m_Skeleton.node));
-    }
-}
-
-bool XAvatarPart::IsAnimating(unsigned run, const Ref<SceneNode>& skeleton) const {
-    return run == m_AnimationRun && skeleton && m_Skeleton.node == skeleton;
-}
-
-engine::Routine XAvatarPart::LoadAnimation(std::weak_ptr<XAvatarPart> self, unsigned run,
-                                           Ref<SceneNode> skeleton) {
-    co_await LoadController(self, run, skeleton);
-    const auto part = self.lock();
-    if (!part || !part->IsAnimating(run, skeleton) || !part->m_AnimatorOverrideController)
-        co_return;
-    co_await LoadClips(self, run, skeleton);
-}
-
-engine::Routine XAvatarPart::LoadController(std::weak_ptr<XAvatarPart> self, unsigned run,
-                                            Ref<SceneNode> skeleton) {
-    std::string name;
-    if (const auto part = self.lock()) name = part->m_ControllerAssetName;
-    auto controller = AssetCache::GetRawObject<engine::RuntimeAnimatorController>(name);
-    if (!controller) {
-        const auto loader = AssetUtility::LoadAsset<engine::RuntimeAnimatorController>(name);
-        if (!loader) co_return;
-        co_await loader;
-        if (!loader->GetError().empty()) co_return;
-        controller = loader->GetRawObject<engine::RuntimeAnimatorController>();
-    }
-    if (!controller) co_return;
-    const auto part = self.lock();
-    if (!part || !part->IsAnimating(run, skeleton)) {
-        AssetUtility::DestroyAsset(controller);
-        co_return;
-    }
-    part->TakeController(controller);
-}
-
-void XAvatarPart::TakeController(const Ref<engine::RuntimeAnimatorController>& controller) {
-    m_AnimatorController = controller;
-    if (!m_AnimatorOverrideController) {
-        m_AnimatorOverrideController = engine::MakeAsset<engine::AnimatorOverrideController>();
-    }
-    if (m_AnimatorOverrideController->GetBase() != controller) {
-        m_AnimatorOverrideController->SetBase(controller);
-    }
-    if (m_Animator) m_Animator->SetController(m_AnimatorOverrideController);
-    if (!m_AnimationClipOverrides) {
-        m_AnimationClipOverrides = std::make_shared<AnimationClipOverrides>(
-            m_AnimatorOverrideController->GetOverridesCount());
-    }
-    m_AnimationClipOverrides->Fill(*m_AnimatorOverrideController);
-}
-
-engine::Routine XAvatarPart::LoadClips(std::weak_ptr<XAvatarPart> self, unsigned run,
-                                       Ref<SceneNode> skeleton) {
-    enum class Pending { None, Other, Action };
-    std::vector<std::string> names;
-    std::string sklName;
-    int clipCount = 0;
-    if (const auto part = self.lock()) {
-        names = part->m_ActionNames.value_or(std::vector<std::string>());
-        sklName = part->m_SklName;
-        clipCount = part->m_AnimatorOverrideController->GetOverridesCount();
-    }
-    int step = 0;
-    int otherNum = 0;
-    Pending pending = Pending::None;
-    for (std::size_t i = 0; i < names.size() && std::cmp_less(i, clipCount); ++i) {
-        std::string slot = "motion_" + std::to_string(step + 1);
-        if (pending == Pending::Action) slot = "action";
-        if (pending == Pending::Other) slot = "other_" + std::to_string(otherNum);
-        if (names[i] == "other") {
-            ++otherNum;
-            pending = Pending::Other;
-            continue;
-        }
-        if (names[i] == "action") {
-            pending = Pending::Action;
-            continue;
-        }
-        const std::string clipName = engine::Format("{0}_{1}.anim", sklName, names[i]);
-        if (!AssetUtility::Contains(clipName)) {
-            pending = Pending::None;
-            continue;
-        }
-        auto clip = AssetCache::GetRawObject<engine::AnimationClip>(clipName);
-        if (!clip) {
-            if (const auto loader = AssetUtility::LoadAsset<engine::AnimationClip>(clipName)) {
-                co_await loader;
-                if (loader->GetError().empty()) {
-                    clip = loader->GetRawObject<engine::AnimationClip>();
-                }
-            }
-        }
-        const auto part = self.lock();
-        if (!part || !part->IsAnimating(run, skeleton)) {
-            if (clip) AssetUtility::DestroyAsset(clip);
-            co_return;
-        }
-        if (clip) {
-            if (pending == Pending::None) ++step;
-            part->PutClip(slot, clip);
-        }
-        pending = Pending::None;
-    }
-    {
-        const auto part = self.lock();
-        if (!part || !part->IsAnimating(run, skeleton)) co_return;
-        part->m_AnimatorOverrideController->ApplyOverrides(
-            part->m_AnimationClipOverrides->GetPairs());
-        if (part->m_Animator) {
-            part->m_Animator->Rebind();
-            if (part->m_Animator->IsActiveAndEnabled()) part->m_Animator->SetInteger("step", step);
-        }
-    }
-    co_await engine::NextFrame();
-    if (const auto part = self.lock(); part && part->IsAnimating(run, skeleton)) {
-        skeleton->GetTransform().SetLocalPosition(engine::Vector3::Zero());
-    } else {
-        co_return;
-    }
-    co_await engine::Seconds(kTrailDelay);
-    if (const auto part = self.lock(); part && part->IsAnimating(run, skeleton)) {
-        part->VisibeTrailRenderer(true);
-    } else {
-        co_return;
-    }
-    co_await engine::Seconds(kSwayDelay);
-    if (const auto part = self.lock(); part && part->IsAnimating(run, skeleton)) {
-        part->SwayBoneEnabled(true);
-    }
-}
-
-void XAvatarPart::PutClip(const std::string& slot, const Ref<engine::AnimationClip>& clip) {
-    AnimationClipOverrides& overrides = *m_AnimationClipOverrides;
-    // A clip that no slot keeps, or that replaces another, goes back at once: only what the list
-    // holds is given back on release.
-    if (!overrides.Contains(slot)) return AssetUtility::DestroyAsset(clip);
-    if (const auto old = overrides.Get(slot)) AssetUtility::DestroyAsset(old);
-    overrides.Set(slot, clip);
-}
-
-void XAvatarPart::ReleaseAnimationAssets() {
-    if (m_AnimationClipOverrides) {
-        for (auto& pair : m_AnimationClipOverrides->GetPairs()) {
-            if (pair.overrideClip && AssetCache::ContainsRawObject(pair.overrideClip)) {
-                AssetUtility::DestroyAsset(pair.overrideClip);
-            }
-        }
-        m_AnimationClipOverrides->Clear();
-    }
-    // The override controller stays for the next skeleton, but without this one's clips.
-    if (m_AnimatorOverrideController) {
-        auto pairs = m_AnimatorOverrideController->GetOverrides();
-        for (auto& pair : pairs) pair.overrideClip = nullptr;
-        m_AnimatorOverrideController->ApplyOverrides(pairs);
-    }
-    if (const auto controller = std::exchange(m_AnimatorController, nullptr)) {
-        AssetUtility::DestroyAsset(controller);
-    }
+    m_Animation.Start(*this);
 }
 
 void XAvatarPart::PlayAnim(const std::string& stateName, const std::string& setType,
                            const std::string& anim) {
-    if (!m_Animator) return;
-    if (setType.empty()) {
-        m_Animator->Play(stateName, 0);
-    } else if (setType == "Trigger") {
-        m_Animator->SetTrigger(anim);
-    }
+    m_Animation.Play(stateName, setType, anim);
 }
 
 void XAvatarPart::SwayBoneEnabled(bool enabled) {
@@ -823,7 +646,7 @@ void XAvatarPart::VisibeTrailRenderer(bool visible) {
 
 void XAvatarPart::ShowTrailsLater() {
     if (!m_XAvatar) return;
-    m_XAvatar->CallAfter(kTrailDelay,
+    m_XAvatar->CallAfter(AvatarPartAnimation::kTrailDelay,
                          engine::Callback<void()>(Self(), [this] { VisibeTrailRenderer(true); }));
 }
 

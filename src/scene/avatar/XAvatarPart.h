@@ -12,14 +12,11 @@
 #include "engine/math/Vector3.h"
 #include "engine/world/Routine.h"
 #include "engine/world/SceneNode.h"
-#include "scene/avatar/AnimationClipOverrides.h"
+#include "scene/avatar/AvatarPartAnimation.h"
 
 namespace engine {
-class AnimationClip;
-class Animator;
 class Material;
 class Renderer;
-class RuntimeAnimatorController;
 class SkinnedMeshRenderer;
 class TrailRenderer;
 }  // namespace engine
@@ -52,11 +49,6 @@ public:
     static inline std::string s_RootSk = "skRoot";
     /// Kept for scripts; nothing here reads it.
     static inline engine::Vector3 s_GlobalEntityLightDir{0.41f, 1, 0};
-
-    static constexpr float kTrailDelay = 1;
-    static constexpr float kSwayDelay = 2;
-    /// Where a skeleton waits, out of sight, for its clips.
-    static constexpr float kParkedHeight = -5000;
 
     static void Describe(engine::TypeBuilder<XAvatarPart>& type);
 
@@ -106,9 +98,14 @@ public:
     void Detach(bool toRoot);
 
     // Animation.
-    const std::string& GetAnimatorControllerAssetName() const { return m_ControllerAssetName; }
+    const std::string& GetAnimatorControllerAssetName() const {
+        return m_Animation.GetControllerAssetName();
+    }
+    /// Only stores it; the next set-up loads it.
     void SetAnimatorControllerAssetName(const std::optional<std::string>& name);
-    const std::optional<std::vector<std::string>>& GetActionNames() const { return m_ActionNames; }
+    const std::optional<std::vector<std::string>>& GetActionNames() const {
+        return m_Animation.GetActionNames();
+    }
     /// A different list starts the animation set-up again.
     void SetActionNames(const std::optional<std::vector<std::string>>& names);
     /// Fills the controller's slots with this skeleton's clips, the skeleton parked meanwhile.
@@ -117,13 +114,8 @@ public:
     void PlayAnim(const std::string& stateName, const std::string& setType,
                   const std::string& anim);
     void SwayBoneEnabled(bool enabled);
-    const engine::Ref<engine::Animator>& GetAnimator() const { return m_Animator; }
-    const engine::Ref<engine::AnimatorOverrideController>& GetAnimatorOverrideController() const {
-        return m_AnimatorOverrideController;
-    }
-    const std::shared_ptr<AnimationClipOverrides>& GetAnimationClipOverrides() const {
-        return m_AnimationClipOverrides;
-    }
+    AvatarPartAnimation& GetAnimation() { return m_Animation; }
+    const AvatarPartAnimation& GetAnimation() const { return m_Animation; }
 
     // Bone effects.
     void EffectQualityUpdate();
@@ -199,18 +191,6 @@ private:
     void ShowTrailsLater();
     std::shared_ptr<XAvatarPart> Self() { return engine::Share(*this); }
 
-    static engine::Routine LoadAnimation(std::weak_ptr<XAvatarPart> self, unsigned run,
-                                         engine::Ref<engine::SceneNode> skeleton);
-    static engine::Routine LoadController(std::weak_ptr<XAvatarPart> self, unsigned run,
-                                          engine::Ref<engine::SceneNode> skeleton);
-    static engine::Routine LoadClips(std::weak_ptr<XAvatarPart> self, unsigned run,
-                                     engine::Ref<engine::SceneNode> skeleton);
-    /// Whether the animation set-up `run` for that skeleton is still the part's latest.
-    bool IsAnimating(unsigned run, const engine::Ref<engine::SceneNode>& skeleton) const;
-    void PutClip(const std::string& slot, const engine::Ref<engine::AnimationClip>& clip);
-    void ReleaseAnimationAssets();
-    void TakeController(const engine::Ref<engine::RuntimeAnimatorController>& controller);
-
     /// The companion template of an instance of that name.
     const std::string& CompanionName(const std::string& objName);
     void OnBoneEffectComplete(const engine::Ref<engine::SceneNode>& root);
@@ -227,15 +207,7 @@ private:
     engine::Ref<engine::SkinnedMeshRenderer> m_SkinnedMeshRenderer;
     BoneMap m_AllBones;
 
-    std::string m_SklName;
-    std::string m_ControllerAssetName;
-    std::optional<std::vector<std::string>> m_ActionNames;
-    engine::Ref<engine::Animator> m_Animator;
-    engine::Ref<engine::RuntimeAnimatorController> m_AnimatorController;
-    engine::Ref<engine::AnimatorOverrideController> m_AnimatorOverrideController;
-    std::shared_ptr<AnimationClipOverrides> m_AnimationClipOverrides;
-    /// Counts the animation set-ups; only the latest may finish.
-    unsigned m_AnimationRun = 0;
+    AvatarPartAnimation m_Animation;
 
     std::string m_BoneEffAssetName;
     engine::Ref<engine::Transform> m_BoneEffRoot;
