@@ -120,9 +120,13 @@ XAvatar::PartPtr XAvatar::AddPart(int type, const std::optional<std::string>& sk
     part->SetAttachBoneName(attachBoneName);
     part->isUI = isUI;
     part->noBones = noBones;
-    part->SetMeshAsset(mesh);
-    // A mesh from the pool is in place at once, and the scripts told of it may clear the avatar.
-    if (GetPart(type) == part) part->SetSkeletonAsset(skeleton);
+    if ((mesh ? std::string_view(*mesh) : std::string_view()) != part->GetMeshAsset()) {
+        part->SetMeshAsset(mesh);
+        // A mesh from the pool is in place at once, and the scripts told may clear the avatar.
+        const PartPtr* kept = m_AvatarParts->Find(type);
+        if (!kept || *kept != part) return part;
+    }
+    part->SetSkeletonAsset(skeleton);
     return part;
 }
 

@@ -6,13 +6,11 @@
 #include "assets/AssetUtility.h"
 #include "assets/XShader.h"
 #include "assets/pools/GopManager.h"
-#include "core/nodes/EngineExtension.h"
 #include "core/quality/QualityCtrlUtilty.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/content/Resources.h"
-#include "engine/particles/TrailRenderer.h"
 #include "engine/physics/SwayBone.h"
 #include "engine/render/Material.h"
 #include "engine/render/components/SkinnedMeshRenderer.h"
@@ -33,23 +31,6 @@ using engine::SceneNode;
 using engine::Transform;
 
 namespace {
-
-constexpr const char* kBoneEffSuffix = "_BoneEffs.preset";
-constexpr const char* kBoneEffChildSuffix = "_boneeff";
-constexpr const char* kCloneSuffix = "(Clone)";
-
-/// In place, so that a string with room for the result takes no new block.
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-
-std::string Replaced(std::string text, std::string_view from, std::string_view to) {
-    ReplaceAll(text, from, to);
-    return text;
-}
 
 void ResetLocal(Transform& transform) {
     transform.SetLocalPosition(engine::Vector3::Zero());
@@ -401,13 +382,13 @@ XAvatarPart* XAvatarPart::GetAttachTargetPart() const {
     return m_XAvatar->GetPart(m_AttachPartType).get();
 }
 
-Transform* XAvatarPart::HangingRoot() const {
+Transform* XAvatarPart::GetHangingRoot() const {
     if (m_Skeleton.node) return &m_Skeleton.node->GetTransform();
     return m_Mesh.node ? &m_Mesh.node->GetTransform() : nullptr;
 }
 
 void XAvatarPart::Detach(bool toRoot) {
-    Transform* root = HangingRoot();
+    Transform* root = GetHangingRoot();
     if (!root || !m_XAvatar || !toRoot) return;
     root->SetParent(&m_XAvatar->GetTransform(), false);
 }
@@ -432,7 +413,7 @@ void XAvatarPart::UpdateBones() {
         if (const auto bone = bones->find(m_AttachBoneName); bone != bones->end() && bone->second) {
             if (m_Mesh.node) m_Mesh.node->SetActive(true);
             if (m_Skeleton.node) m_Skeleton.node->SetActive(true);
-            if (Transform* root = HangingRoot()) root->SetParent(bone->second.Get(), false);
+            if (Transform* root = GetHangingRoot()) root->SetParent(bone->second.Get(), false);
         }
     }
     if (!m_XAvatarSkinned || !m_XAvatarSkinned->GetXAvatarBoneData() || !GetSkinnedMeshRenderer()) {
@@ -510,138 +491,23 @@ void XAvatarPart::EffectQualityUpdate() {
 }
 
 void XAvatarPart::BoneEffectQualityUpdate() {
-    if (!m_XAvatar) return;
-    if (m_XAvatar->GetBoneEffQuality() == XAvatar::BoneEffQuality::None) return ClearBoneEffect();
-    if (!m_BoneEffRoot) {
-        if (m_Skeleton.node) LoadBoneEffect(m_Skeleton.node->GetName());
-        if (m_Mesh.node) LoadBoneEffect(m_Mesh.node->GetName());
-    }
-    if (m_BoneEffRoot && m_BoneEffChilds && !m_BoneEffChilds->empty()) {
-        QualityCtrlUtilty::AvatarEffectQualityCtrl(AsQuality(*m_XAvatar), m_PartType,
-                                                   &m_BoneEffRoot->GetNode(), true);
-    }
+    m_BoneEffects.QualityUpdate(*this);
 }
 
 void XAvatarPart::LoadBoneEffect(const std::string& objName) {
-    if (!m_XAvatar || m_XAvatar->GetBoneEffQuality() == XAvatar::BoneEffQuality::None || noBones) {
-        return;
-    }
-    const std::string& name = CompanionName(objName);
-    if (name == m_BoneEffAssetName) return;
-    ClearBoneEffect();
-    const int entity = m_XAvatar->entityType;
-    const auto& allowed = m_XAvatar->partHadEffect;
-    if ((entity == 0 || (entity == 1 && !isUI)) && allowed && !allowed->empty() &&
-        std::ranges::find(*allowed, m_PartType) == allowed->end()) {
-        return;
-    }
-    if (!AssetUtility::Contains(name)) return;
-    m_BoneEffAssetName = name;
-    const unsigned request = ++m_BoneEffRequest;
-    GopManager* pools = GopManager::Instance();
-    SceneNodePool* pool = pools ? pools->TryGet(GopManager::AvatarEffect) : nullptr;
-    if (Ref<SceneNode> parked = pool ? pool->Get(name) : nullptr) {
-        Transform& transform = parked->GetTransform();
-        transform.SetParent(&m_XAvatar->GetTransform(), false);
-        ResetLocal(transform);
-        return OnBoneEffectComplete(parked);
-    }
-    // Both sources end here. The request number drops all but the latest companion load, so that
-    // asking for A, B and A again while A loads places A once.
-    auto complete = [this, request](const Ref<SceneNode>& asset, bool failed,
-                                    const auto& instantiate) {
-        if (!m_XAvatar || m_XAvatar->IsDestory()) return;
-        if (m_XAvatar->GetBoneEffQuality() == XAvatar::BoneEffQuality::None) {
-            return ClearBoneEffect();
-        }
-        if (request != m_BoneEffRequest || failed || !asset) return;
-        OnBoneEffectComplete(instantiate());
-    };
-    if (m_XAvatar->GetLoadType() == XAvatar::LoadType::Resources) {
-        const auto load = engine::Resources::LoadAsync(name, engine::TypeOf<SceneNode>());
-        load->onComplete.Add(Self(), [this, weak = std::weak_ptr(load), complete] {
-            const auto done = weak.lock();
-            const Ref<SceneNode> asset = done ? done->GetAsset().As<SceneNode>() : nullptr;
-            complete(asset, false, [&] { return asset->Clone(&m_XAvatar->GetTransform()); });
-        });
-        return;
-    }
-    const auto loader = AssetUtility::LoadAsset<SceneNode>(name);
-    if (!loader) return;
-    loader->onComplete.Add(Self(), [this, complete](AssetInternalLoader& done) {
-        complete(done.GetRawObject<SceneNode>(), !done.GetError().empty(),
-                 [&] { return done.Instantiate<SceneNode>(&m_XAvatar->GetTransform()); });
-    });
-}
-
-const std::string& XAvatarPart::CompanionName(const std::string& objName) {
-    // Quality changes ask for the same names again and again; they should not allocate.
-    if (objName != m_CompanionSource) {
-        m_CompanionSource = objName;
-        m_CompanionName = objName;
-        ReplaceAll(m_CompanionName, kCloneSuffix, kBoneEffSuffix);
-    }
-    return m_CompanionName;
-}
-
-void XAvatarPart::OnBoneEffectComplete(const Ref<SceneNode>& root) {
-    m_BoneEffRoot = root ? &root->GetTransform() : nullptr;
-    if (m_XAvatar) m_XAvatar->OnEffectChange(Self());
-    if (!root || m_BoneEffRoot.Get() != &root->GetTransform()) return;
-    m_BoneEffectTrail.clear();
-    for (auto* trail : root->GetComponentsInChildren<engine::TrailRenderer>(true)) {
-        m_BoneEffectTrail.emplace_back(trail);
-    }
-    Transform& transform = root->GetTransform();
-    if (transform.GetChildCount() == 0) return;
-    if (Transform* parent = transform.GetParent()) {
-        EngineExtension::SetLayer(transform, parent->GetNode().GetLayer(), true);
-    }
-    if (!m_BoneEffChilds) m_BoneEffChilds.emplace();
-    for (const Ref<Transform>& child : transform.GetChildren()) m_BoneEffChilds->push_back(child);
-    UpdateBoneEffectAttach();
-    if (m_XAvatar)
-        QualityCtrlUtilty::AvatarEffectQualityCtrl(AsQuality(*m_XAvatar), m_PartType, root.Get(),
-                                                   true);
+    m_BoneEffects.Load(*this, objName);
 }
 
 void XAvatarPart::UpdateBoneEffectAttach() {
-    if (!m_BoneEffChilds || m_BoneEffChilds->empty()) return;
-    VisibeTrailRenderer(false);
-    const Nodes children = *m_BoneEffChilds;
-    for (const Ref<Transform>& child : children) {
-        if (!child) continue;
-        const std::string bone = Replaced(child->GetNode().GetName(), kBoneEffChildSuffix, "");
-        Ref<Transform> parent = GetBone(bone);
-        if (!parent) parent = HangingRoot();
-        if (parent) child->SetParent(parent.Get(), false);
-    }
-    ShowTrailsLater();
+    m_BoneEffects.Attach(*this);
 }
 
 void XAvatarPart::ClearBoneEffect() {
-    ++m_BoneEffRequest;
-    if (m_BoneEffAssetName.empty()) return;
-    if (const Ref<Transform> root = std::exchange(m_BoneEffRoot, nullptr)) {
-        m_BoneEffectTrail.clear();
-        if (m_BoneEffChilds) {
-            for (const Ref<Transform>& child : *m_BoneEffChilds) {
-                if (child) child->SetParent(root.Get(), false);
-            }
-            m_BoneEffChilds->clear();
-        }
-        GopManager* pools = GopManager::Instance();
-        if (SceneNodePool* pool = pools ? pools->TryGet(GopManager::AvatarEffect) : nullptr) {
-            pool->Release(&root->GetNode(), m_BoneEffAssetName);
-        }
-    }
-    m_BoneEffAssetName.clear();
+    m_BoneEffects.Clear();
 }
 
 void XAvatarPart::VisibeTrailRenderer(bool visible) {
-    for (const auto& trail : m_BoneEffectTrail) {
-        if (trail) trail->SetEnabled(visible);
-    }
+    m_BoneEffects.ShowTrails(visible);
 }
 
 void XAvatarPart::ShowTrailsLater() {
@@ -806,7 +672,7 @@ void XAvatarPart::AlphaThree(engine::Color color1, engine::Color color2, float i
 
 void XAvatarPart::AlphaExit() {
     RecoveryShader();
-    if (m_BoneEffRoot) return;
+    if (m_BoneEffects.GetRoot()) return;
     if (m_Mesh.node) {
         LoadBoneEffect(m_Mesh.node->GetName());
     } else if (m_Skeleton.node) {

@@ -12,13 +12,13 @@
 #include "engine/math/Vector3.h"
 #include "engine/world/Routine.h"
 #include "engine/world/SceneNode.h"
+#include "scene/avatar/AvatarBoneEffects.h"
 #include "scene/avatar/AvatarPartAnimation.h"
 
 namespace engine {
 class Material;
 class Renderer;
 class SkinnedMeshRenderer;
-class TrailRenderer;
 }  // namespace engine
 
 namespace xgame {
@@ -96,6 +96,8 @@ public:
     void AdoptMesh(const engine::Ref<engine::SceneNode>& node);
     /// Hides the instances, and moves them under the avatar's root if `toRoot`.
     void Detach(bool toRoot);
+    /// The skeleton root, else the mesh root: what hangs from a bone.
+    engine::Transform* GetHangingRoot() const;
 
     // Animation.
     const std::string& GetAnimatorControllerAssetName() const {
@@ -126,7 +128,10 @@ public:
     void UpdateBoneEffectAttach();
     void ClearBoneEffect();
     void VisibeTrailRenderer(bool visible);
-    const engine::Ref<engine::Transform>& GetBoneEffRoot() const { return m_BoneEffRoot; }
+    const engine::Ref<engine::Transform>& GetBoneEffRoot() const { return m_BoneEffects.GetRoot(); }
+    AvatarBoneEffects& GetBoneEffects() { return m_BoneEffects; }
+    /// Shows the trails again after a second, unless the part has gone.
+    void ShowTrailsLater();
 
     // Looks.
     void InitXMaterialComponent(const engine::Ref<engine::SceneNode>& node);
@@ -184,16 +189,11 @@ private:
     void ClearSkeleton();
     void ClearMesh();
     void Release(const engine::Ref<engine::SceneNode>& node, const std::string& name) const;
-    /// The skeleton root, else the mesh root.
-    engine::Transform* HangingRoot() const;
+
     void BindSkin(const BoneMap& bones);
     void ResetPlacement(engine::SceneNode& node) const;
-    void ShowTrailsLater();
     std::shared_ptr<XAvatarPart> Self() { return engine::Share(*this); }
 
-    /// The companion template of an instance of that name.
-    const std::string& CompanionName(const std::string& objName);
-    void OnBoneEffectComplete(const engine::Ref<engine::SceneNode>& root);
     template <class Look>
     void ApplyLook(const std::string& shaderName, Look&& look);
 
@@ -209,13 +209,7 @@ private:
 
     AvatarPartAnimation m_Animation;
 
-    std::string m_BoneEffAssetName;
-    engine::Ref<engine::Transform> m_BoneEffRoot;
-    std::optional<Nodes> m_BoneEffChilds;
-    std::vector<engine::Ref<engine::TrailRenderer>> m_BoneEffectTrail;
-    unsigned m_BoneEffRequest = 0;
-    std::string m_CompanionSource;
-    std::string m_CompanionName;
+    AvatarBoneEffects m_BoneEffects;
 
     engine::Ref<XMaterialComponent> m_XMaterialComponent;
     std::shared_ptr<XGame::Scene::EtDiffuseAgent> m_DiffuseAgent;
