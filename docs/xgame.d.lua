@@ -3912,7 +3912,7 @@ XAvatar.LoadType = {
 ---@overload fun(): XAvatarBoneData?
 XAvatarBoneData = {}
 
----One part of an avatar: a skeleton and a mesh instance, each loaded by template name, the mesh bound to this skeleton or to the one of the part it attaches to, and hung from a bone of that part when it names one. It also plays the skeleton's animations, carries the bone effects of its instances and applies the avatar's looks to them. Owned by its avatar, which outlives it.
+---One part of an avatar: a skeleton and a mesh instance, each loaded by template name, the mesh bound to this skeleton or to the one of the part it attaches to, and hung from a bone of that part when it names one. It also plays the skeleton's animations, carries the bone effects of its instances and applies the avatar's looks to them. Owned by its avatar; a script that keeps it longer finds it inert.
 ---@class XAvatarPart
 ---@field rootSk string # The attach bone name that stands for the root of the target's skeleton; once bound, the part names that root instead, for good. [static]
 ---@field globalEntityLightDir Engine.Vector3 # Kept for scripts; nothing here reads it. [static]

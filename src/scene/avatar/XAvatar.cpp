@@ -173,7 +173,7 @@ void XAvatar::OnPreSkeletionChange(const PartPtr& target) {
     EachPart([&](XAvatarPart& part) {
         if (&part != target.get() && part.GetAttachPartType() == target->GetPartType() &&
             !part.GetAttachBoneName().empty()) {
-            part.Detach(true);
+            part.MoveToAvatarRoot();
         }
     });
     onPreSkeletionChange(target);

@@ -387,10 +387,9 @@ Transform* XAvatarPart::GetHangingRoot() const {
     return m_Mesh.node ? &m_Mesh.node->GetTransform() : nullptr;
 }
 
-void XAvatarPart::Detach(bool toRoot) {
+void XAvatarPart::MoveToAvatarRoot() {
     Transform* root = GetHangingRoot();
-    if (!root || !m_XAvatar || !toRoot) return;
-    root->SetParent(&m_XAvatar->GetTransform(), false);
+    if (root && m_XAvatar) root->SetParent(&m_XAvatar->GetTransform(), false);
 }
 
 void XAvatarPart::UpdateBones() {
@@ -446,7 +445,7 @@ void XAvatarPart::OnAttachSkeletionChange(const std::shared_ptr<XAvatarPart>&) {
 }
 
 void XAvatarPart::OnAttachPreSkeletionChange(const std::shared_ptr<XAvatarPart>&) {
-    Detach(true);
+    MoveToAvatarRoot();
 }
 
 std::string XAvatarPart::ToString() const {

@@ -34,14 +34,14 @@ class EtDiffuseAgent;
 /// One part of an avatar: a skeleton and a mesh instance, each loaded by template name, the mesh
 /// bound to this skeleton or to the one of the part it attaches to, and hung from a bone of that
 /// part when it names one. It also plays the skeleton's animations, carries the bone effects of
-/// its instances and applies the avatar's looks to them. Owned by its avatar, which outlives it.
+/// its instances and applies the avatar's looks to them. Owned by its avatar; a script that keeps
+/// it longer finds it inert.
 ///
 /// Loads are never cancelled: each one carries a request number, and a result that arrives after a
 /// newer request, or after its part or avatar has gone, is dropped.
 class XAvatarPart : public engine::SharedObject {
 public:
     using BoneMap = engine::OrderedMap<std::string, engine::Ref<engine::Transform>>;
-    using Nodes = std::vector<engine::Ref<engine::Transform>>;
     using Renderers = std::vector<engine::Ref<engine::SkinnedMeshRenderer>>;
 
     /// The attach bone name that stands for the root of the target's skeleton; once bound, the
@@ -94,8 +94,8 @@ public:
     /// Takes an instance that the owner made, as if it had been loaded under that name.
     void AdoptSkeleton(const engine::Ref<engine::SceneNode>& node);
     void AdoptMesh(const engine::Ref<engine::SceneNode>& node);
-    /// Hides the instances, and moves them under the avatar's root if `toRoot`.
-    void Detach(bool toRoot);
+    /// Moves what hangs from a bone under the avatar's root, keeping its local placement.
+    void MoveToAvatarRoot();
     /// The skeleton root, else the mesh root: what hangs from a bone.
     engine::Transform* GetHangingRoot() const;
 
