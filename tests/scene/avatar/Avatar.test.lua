@@ -57,7 +57,11 @@ test("replacing the body skeleton moves hanging parts over, and keeps the mesh d
     local effects = body.boneEffRoot
     assertEqual(effects.sceneNode.name, "hero_body_BoneEffs(Clone)")
     local chest = body:GetBone("Chest")
-    assertEqual(chest:Find("Chest_boneeff") ~= nil, true)
+    local trail = chest:Find("Chest_boneeff").sceneNode:GetComponent(Engine.TrailRenderer)
+    -- Trails stay off while the parts settle, and come on a second later.
+    assertEqual(trail.enabled, false)
+    wait(1.1)
+    assertEqual(trail.enabled, true)
     -- A child whose bone is missing hangs from the skeleton root.
     assertEqual(body.transformSkeleton:Find("Nowhere_boneeff") ~= nil, true)
     -- The old skeleton waits in the pool, whole and hidden.
