@@ -3947,9 +3947,6 @@ XAvatarBoneData = {}
 ---@field InitSklAnimation fun(self: XAvatarPart) # Fills the controller's slots with this skeleton's clips, the skeleton parked meanwhile.
 ---@field PlayAnim fun(self: XAvatarPart, stateName: string, setType: string, anim: string) # An empty `setType` plays the state; "Trigger" sets the trigger `anim`.
 ---@field SwayBoneEnabled fun(self: XAvatarPart, enabed: boolean)
----@field animator Engine.Animator? # [read-only]
----@field animatorOverrideController Engine.AnimatorOverrideController? # [read-only]
----@field animationClipOverrides XGame.Scene.AnimationClipOverrides? # [read-only]
 ---@field EffectQualityUpdate fun(self: XAvatarPart)
 ---@field boneEffRoot Engine.Transform? # [read-only]
 ---@field MaterialQualityUpdate fun(self: XAvatarPart)

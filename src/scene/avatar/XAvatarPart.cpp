@@ -104,11 +104,6 @@ void XAvatarPart::Describe(engine::TypeBuilder<XAvatarPart>& type) {
         .Method<&P::InitSklAnimation>("InitSklAnimation")
         .Method<&P::PlayAnim>("PlayAnim(stateName, setType, anim)")
         .Method<&P::SwayBoneEnabled>("SwayBoneEnabled(enabed)")
-        .Property<[](const P& p) { return p.GetAnimation().GetAnimator(); }>("animator")
-        .Property<[](const P& p) { return p.GetAnimation().GetOverrideController(); }>(
-            "animatorOverrideController")
-        .Property<[](const P& p) { return p.GetAnimation().GetClipOverrides(); }>(
-            "animationClipOverrides")
         // Bone effects.
         .Method<&P::EffectQualityUpdate>("EffectQualityUpdate")
         .Property<&P::GetBoneEffRoot>("boneEffRoot")

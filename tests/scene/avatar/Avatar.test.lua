@@ -76,7 +76,10 @@ test("a part's clips fill the controller's slots, and a new skeleton keeps none 
     body.ationNames = { "idle", "other", "skill", "run", "action", "win" }
     avatar.await(body)
     waitUntil(function() return body.transformSkeleton.localPosition.y == 0 end)
-    local controller = body.animatorOverrideController
+    local function animatorOf(part)
+        return part.transformSkeleton.sceneNode:GetComponent(Engine.Animator)
+    end
+    local controller = animatorOf(body).runtimeAnimatorController
     local function slots()
         local names = {}
         for _, slot in ipairs({ "motion_1", "other_1", "motion_2", "action" }) do
@@ -85,16 +88,17 @@ test("a part's clips fill the controller's slots, and a new skeleton keeps none 
         return names
     end
     assertEqual(slots(), { "hero_idle", "hero_skill", "hero_run", "hero_win" })
-    assertEqual({ body.animator.runtimeAnimatorController, body.animator:GetInteger("step") }, { controller, 2 })
+    assertEqual({ controller.runtimeAnimatorController.name, animatorOf(body):GetInteger("step") },
+        { "AvatarCtrl", 2 })
 
     -- A skeleton of another character: its own clips, the placeholders where it has none.
     body.skeletonAsset = "monster_skl.preset"
     avatar.await(body)
     assertEqual(body.transformSkeleton.localPosition.y, -5000)
     waitUntil(function() return body.transformSkeleton.localPosition.y == 0 end)
-    assertEqual({ body.animatorOverrideController, slots() },
+    assertEqual({ animatorOf(body).runtimeAnimatorController, slots() },
         { controller, { "monster_idle", "other_1", "motion_2", "action" } })
-    assertEqual({ body.animationClipOverrides:Get("motion_2"), body.animator:GetInteger("step") }, { nil, 1 })
+    assertEqual(animatorOf(body):GetInteger("step"), 1)
 
     -- New action names replace the clips again rather than stacking a second set-up.
     body.ationNames = { "idle" }
@@ -108,7 +112,8 @@ test("a skeleton stays parked while its avatar is inactive, and without a contro
     local plain = hero:AddPart(avatar.Body, "hero_skl.preset")
     plain.ationNames = { "idle" }
     avatar.await(plain)
-    assertEqual({ plain.transformSkeleton.localPosition.y, plain.animator ~= nil }, { 0, true })
+    local animator = plain.transformSkeleton.sceneNode:GetComponent(Engine.Animator)
+    assertEqual({ plain.transformSkeleton.localPosition.y, animator.runtimeAnimatorController }, { 0, nil })
 
     local idle = avatar.make(2)
     idle.enabled = false
@@ -117,7 +122,8 @@ test("a skeleton stays parked while its avatar is inactive, and without a contro
     part.ationNames = { "idle" }
     avatar.await(part)
     step(5)
-    assertEqual({ part.transformSkeleton.localPosition.y, part.animationClipOverrides }, { -5000, nil })
+    local parked = part.transformSkeleton.sceneNode:GetComponent(Engine.Animator)
+    assertEqual({ part.transformSkeleton.localPosition.y, parked.runtimeAnimatorController }, { -5000, nil })
 end)
 
 test("asking for companions A, B and A while A loads places A once", function()
