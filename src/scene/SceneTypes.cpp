@@ -1,6 +1,7 @@
 #include "scene/SceneTypes.h"
 
 #include "assets/AssetTypes.h"
+#include "audio/AudioTypes.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/particles/ParticleTypes.h"
@@ -9,6 +10,7 @@
 #include "engine/script/TypeRegistry.h"
 #include "engine/tween/TweenTypes.h"
 #include "scene/SceneUtil.h"
+#include "scene/avatar/AvatarTypes.h"
 #include "scene/camera/MMOCamera.h"
 #include "scene/camera/MMOCameraRotate.h"
 #include "scene/camera/MultipleFingerScaleTouch.h"
@@ -75,6 +77,7 @@ void RegisterQueries(TypeRegistry& types) {
 void RegisterSceneTypes(TypeRegistry& types) {
     RegisterAssetTypes(types);
     engine::RegisterCanvasTypes(types);
+    RegisterAudioTypes(types);
     engine::RegisterPhysicsTypes(types);
     engine::RegisterNavigationTypes(types);
     engine::RegisterParticleTypes(types);
@@ -88,6 +91,7 @@ void RegisterSceneTypes(TypeRegistry& types) {
     RegisterMaterialTypes(types);
     RegisterShadowTypes(types);
     RegisterLookTypes(types);
+    RegisterAvatarTypes(types);
 }
 
 }  // namespace xgame

@@ -1,0 +1,182 @@
+#include "scene/avatar/AvatarBoneEffects.h"
+
+#include <algorithm>
+
+#include "assets/AssetUtility.h"
+#include "assets/pools/GopManager.h"
+#include "core/nodes/EngineExtension.h"
+#include "core/quality/QualityCtrlUtilty.h"
+#include "engine/content/Resources.h"
+#include "engine/particles/TrailRenderer.h"
+#include "scene/avatar/XAvatar.h"
+#include "scene/avatar/XAvatarPart.h"
+
+namespace xgame {
+
+using namespace AssetManagement;
+using engine::Ref;
+using engine::SceneNode;
+using engine::Transform;
+using Quality = XAvatar::BoneEffQuality;
+
+namespace {
+
+constexpr std::string_view kCloneSuffix = "(Clone)";
+
+/// In place, so that a string with room for the result takes no new block.
+void Replace(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+SceneNodePool* EffectPool() {
+    GopManager* pools = GopManager::Instance();
+    return pools ? pools->TryGet(GopManager::AvatarEffect) : nullptr;
+}
+
+void ApplyQuality(const XAvatarPart& part, SceneNode& target) {
+    const QualityAvatar& avatar = *part.GetXAvatar();
+    QualityCtrlUtilty::AvatarEffectQualityCtrl(avatar, part.GetPartType(), &target, true);
+}
+
+}  // namespace
+
+const std::string& AvatarBoneEffects::CompanionName(const std::string& objName) {
+    // Quality changes ask for the same names again and again; they should not allocate.
+    if (objName != m_CompanionSource) {
+        m_CompanionSource = objName;
+        m_CompanionName = objName;
+        Replace(m_CompanionName, kCloneSuffix, kSuffix);
+    }
+    return m_CompanionName;
+}
+
+bool AvatarBoneEffects::IsAllowed(const XAvatarPart& part) {
+    const XAvatar& avatar = *part.GetXAvatar();
+    const auto& allowed = avatar.partHadEffect;
+    // Only the local player's avatars, and other players' outside the UI, are filtered.
+    const bool isFiltered = avatar.entityType == 0 || (avatar.entityType == 1 && !part.isUI);
+    return !isFiltered || !allowed || allowed->empty() ||
+           std::ranges::find(*allowed, part.GetPartType()) != allowed->end();
+}
+
+void AvatarBoneEffects::Load(XAvatarPart& part, const std::string& objName) {
+    const Ref<XAvatar>& avatar = part.GetXAvatar();
+    if (!avatar || avatar->GetBoneEffQuality() == Quality::None || part.noBones) return;
+    const std::string& name = CompanionName(objName);
+    if (name == m_AssetName) return;
+    Clear();
+    if (!IsAllowed(part) || !AssetUtility::Contains(name)) return;
+    m_AssetName = name;
+    const unsigned request = ++m_Request;
+    SceneNodePool* pool = EffectPool();
+    if (Ref<SceneNode> parked = pool ? pool->Get(name) : nullptr) {
+        Transform& transform = parked->GetTransform();
+        transform.SetParent(&avatar->GetTransform(), false);
+        transform.SetLocalPosition(engine::Vector3::Zero());
+        transform.SetLocalRotation(engine::Quaternion::Identity());
+        transform.SetLocalScale(engine::Vector3::One());
+        return Complete(part, parked);
+    }
+    // Both sources end here, with the instance made under the avatar's root.
+    const auto finish = [request](XAvatarPart& owner, bool hasAsset, const auto& instantiate) {
+        AvatarBoneEffects& effects = owner.GetBoneEffects();
+        const Ref<XAvatar>& target = owner.GetXAvatar();
+        if (!target || target->IsDestory()) return;
+        if (target->GetBoneEffQuality() == Quality::None) return effects.Clear();
+        if (request != effects.m_Request || !hasAsset) return;
+        if (const Ref<SceneNode> root = instantiate(target->GetTransform())) {
+            effects.Complete(owner, root);
+        }
+    };
+    const auto self = engine::Share(part);
+    if (avatar->GetLoadType() == XAvatar::LoadType::Resources) {
+        const auto load = engine::Resources::LoadAsync(name, engine::TypeOf<SceneNode>());
+        load->onComplete.Add(self, [owner = self.get(), weak = std::weak_ptr(load), finish] {
+            const auto done = weak.lock();
+            const Ref<SceneNode> asset = done ? done->GetAsset().As<SceneNode>() : nullptr;
+            finish(*owner, asset != nullptr,
+                   [&](Transform& parent) { return asset->Clone(&parent); });
+        });
+        return;
+    }
+    const auto loader = AssetUtility::LoadAsset<SceneNode>(name);
+    if (!loader) return;
+    loader->onComplete.Add(self, [owner = self.get(), finish](AssetInternalLoader& done) {
+        finish(*owner, done.GetError().empty(),
+               [&](Transform& parent) { return done.Instantiate<SceneNode>(&parent); });
+    });
+}
+
+void AvatarBoneEffects::Complete(XAvatarPart& part, const Ref<SceneNode>& root) {
+    m_Root = &root->GetTransform();
+    part.GetXAvatar()->OnEffectChange(engine::Share(part));
+    // The scripts told may have cleared it, or asked for another.
+    if (m_Root.Get() != &root->GetTransform()) return;
+    m_Trails.clear();
+    for (auto* trail : root->GetComponentsInChildren<engine::TrailRenderer>(true)) {
+        m_Trails.emplace_back(trail);
+    }
+    Transform& transform = root->GetTransform();
+    if (transform.GetChildCount() == 0) return;
+    if (Transform* parent = transform.GetParent()) {
+        EngineExtension::SetLayer(transform, parent->GetNode().GetLayer(), true);
+    }
+    if (!m_Children) m_Children.emplace();
+    for (const Ref<Transform>& child : transform.GetChildren()) m_Children->push_back(child);
+    Attach(part);
+    if (part.GetXAvatar()) ApplyQuality(part, *root);
+}
+
+void AvatarBoneEffects::QualityUpdate(XAvatarPart& part) {
+    const Ref<XAvatar>& avatar = part.GetXAvatar();
+    if (!avatar) return;
+    if (avatar->GetBoneEffQuality() == Quality::None) return Clear();
+    if (!m_Root) {
+        // The mesh's companion replaces the skeleton's when there are both.
+        if (const auto& skeleton = part.GetSkeletonSceneNode()) Load(part, skeleton->GetName());
+        if (const auto& mesh = part.GetMeshSceneNode()) Load(part, mesh->GetName());
+    }
+    if (m_Root && m_Children && !m_Children->empty()) ApplyQuality(part, m_Root->GetNode());
+}
+
+void AvatarBoneEffects::Attach(XAvatarPart& part) {
+    if (!m_Children || m_Children->empty()) return;
+    ShowTrails(false);
+    const Transforms children = *m_Children;
+    for (const Ref<Transform>& child : children) {
+        if (!child) continue;
+        std::string bone = child->GetNode().GetName();
+        Replace(bone, kChildSuffix, "");
+        Ref<Transform> parent = part.GetBone(bone);
+        if (!parent) parent = part.GetHangingRoot();
+        if (parent) child->SetParent(parent.Get(), false);
+    }
+    part.ShowTrailsLater();
+}
+
+void AvatarBoneEffects::Clear() {
+    ++m_Request;
+    if (m_AssetName.empty()) return;
+    if (const Ref<Transform> root = std::exchange(m_Root, nullptr)) {
+        m_Trails.clear();
+        if (m_Children) {
+            for (const Ref<Transform>& child : *m_Children) {
+                if (child) child->SetParent(root.Get(), false);
+            }
+            m_Children->clear();
+        }
+        if (SceneNodePool* pool = EffectPool()) pool->Release(&root->GetNode(), m_AssetName);
+    }
+    m_AssetName.clear();
+}
+
+void AvatarBoneEffects::ShowTrails(bool visible) const {
+    for (const auto& trail : m_Trails) {
+        if (trail) trail->SetEnabled(visible);
+    }
+}
+
+}  // namespace xgame

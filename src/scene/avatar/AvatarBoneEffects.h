@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/world/SceneNode.h"
+
+namespace engine {
+class TrailRenderer;
+}
+
+namespace xgame {
+
+class XAvatarPart;
+
+/// The companion effects of an avatar part: glows, particles and trails made as a template of
+/// their own, named after the part's instance, whose children go onto the bones they name. They
+/// are pooled by name, and shown as the avatar's bone-effect quality allows.
+///
+/// A load carries a request number, so that of companions asked for while others load, only the
+/// latest is placed.
+class AvatarBoneEffects {
+public:
+    static constexpr const char* kSuffix = "_BoneEffs.preset";
+    static constexpr const char* kChildSuffix = "_boneeff";
+
+    /// Loads the companion of the instance named `objName`, unless it is the one in use.
+    void Load(XAvatarPart& part, const std::string& objName);
+    /// Loads a companion if none is in place, or fits the one in place to the quality level.
+    void QualityUpdate(XAvatarPart& part);
+    /// Puts the children on the bones they name, else on the part's skeleton or mesh root.
+    void Attach(XAvatarPart& part);
+    /// Gathers the children under the root again, and parks it.
+    void Clear();
+    void ShowTrails(bool visible) const;
+
+    const engine::Ref<engine::Transform>& GetRoot() const { return m_Root; }
+
+private:
+    using Transforms = std::vector<engine::Ref<engine::Transform>>;
+
+    /// The companion template of an instance of that name.
+    const std::string& CompanionName(const std::string& objName);
+    void Complete(XAvatarPart& part, const engine::Ref<engine::SceneNode>& root);
+    /// Whether the avatar's entity type and `partHadEffect` let this part carry effects.
+    static bool IsAllowed(const XAvatarPart& part);
+
+    std::string m_AssetName;
+    engine::Ref<engine::Transform> m_Root;
+    std::optional<Transforms> m_Children;
+    std::vector<engine::Ref<engine::TrailRenderer>> m_Trails;
+    unsigned m_Request = 0;
+    std::string m_CompanionSource;
+    std::string m_CompanionName;
+};
+
+}  // namespace xgame

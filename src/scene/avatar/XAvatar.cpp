@@ -1,0 +1,320 @@
+#include "scene/avatar/XAvatar.h"
+
+#include "audio/AudioManager.h"
+#include "engine/script/TypeBuilder.h"
+#include "engine/world/Layers.h"
+#include "scene/avatar/XAvatarPart.h"
+
+namespace xgame {
+
+using engine::Ref;
+using engine::SceneNode;
+using Level = QualityManager::QualityLevel;
+
+void XAvatar::Describe(engine::TypeBuilder<XAvatar>& type) {
+    using A = XAvatar;
+    using Name = const std::optional<std::string>&;
+    type.Field<&A::s_GlobalBoneEffectQuality>("GLOBAL_BONE_EFFECT_QUALITY")
+        .Field<&A::s_GlobalAvatarQuality>("GLOBAL_AVATAR_QUALITY")
+        .Field<&A::s_Main>("main")
+        .Method<static_cast<PartPtr (A::*)(int, Name, Name, int, Name)>(&A::AddPart)>(
+            "AddPart(type, skeleton, mesh, attachPartType, attachBoneName)",
+            std::optional<std::string>(), -1, std::optional<std::string>())
+        .Method<static_cast<PartPtr (A::*)(int, const Ref<SceneNode>&, const Ref<SceneNode>&, int,
+                                           Name)>(&A::AddPart)>(
+            "AddPart(type, skeleton, mesh, attachPartType, attachBoneName)", Ref<SceneNode>(), -1,
+            std::optional<std::string>())
+        .Method<&A::GetPart>("GetPart(type)")
+        .Method<&A::Clear>("Clear")
+        .Method<&A::OnPreSkeletionChange>("OnPreSkeletionChange(target)")
+        .Method<&A::OnSkeletionChange>("OnSkeletionChange(target)")
+        .Method<&A::OnMeshChange>("OnMeshChange(target)")
+        .Method<&A::OnEffectChange>("OnEffectChange(target)")
+        .Method<[](A&, float, float, float) {}>("Fade(svalue, tvalue, duration)")
+        .Method<&A::SetVoice>("SetVoice(name)")
+        .Property<&A::GetAvatarParts>("avatarParts")
+        .Field<&A::isUI>("isUI")
+        .Field<&A::isNode>("isNode")
+        .Field<&A::noBones>("noBones")
+        .Field<&A::entityType>("entityType")
+        .Field<&A::partHadEffect>("partHadEffect")
+        .Property<&A::IsDestory>("isDestory")
+        .Field<&A::isRevGlobalQualityEff>("isRevGlobalQualityEff")
+        .Field<&A::materialAutoQuality>("materialAutoQuality")
+        .Field<&A::onSkeletonChange>("onSkeletonChange")
+        .Field<&A::onPreSkeletionChange>("onPreSkeletionChange")
+        .Field<&A::onMeshChange>("onMeshChange")
+        .Field<&A::onEffectChange>("onEffectChange")
+        .Property<&A::GetLoadType, &A::SetLoadType>("loadType")
+        .Property<[](const A& a) { return Ref<engine::Transform>(&a.GetTransform()); }>(
+            "CacheTransform")
+        // Bone effects.
+        .Property<&A::GetBoneEffQuality, &A::SetBoneEffQuality>("boneEffQuality")
+        .Method<&A::BoneEffectQualityChange>("BoneEffectQualityChange(quality)")
+        .Method<&A::SetEffectVisible>("SetEffectVisible(visible)")
+        // Looks.
+        .Method<[](A& a, const std::string& name,
+                   const std::optional<std::vector<Ref<engine::Object>>>&) {
+            a.SetReplacementShader(name);
+        }>("SetReplacementShader(shaderName, args)",
+           std::optional<std::vector<Ref<engine::Object>>>())
+        .Method<&A::SetGrey>("SetGrey(value)")
+        .Method<&A::SetExtShaderName>("SetExtShaderName(extName)")
+        .Method<&A::SetXray>("SetXray(value)")
+        .Property<&A::GetRepShaderName>("repShaderName")
+        .Property<&A::GetExtShaderName>("extShaderName")
+        .Property<&A::GetOverlayShaderName>("overlayShaderName")
+        .Property<&A::GetAvatarColor, &A::SetAvatarColor>("avatarColor")
+        .Method<&A::UpdateAvatarColor>("Update_Avatar_Color")
+        .Method<&A::SetCustomLight>("SetCustomLight(enabled, dir, color)")
+        .Field<&A::customLightEnabled>("m_CustomLightEnabled")
+        .Field<&A::customLightColor>("m_CustomLightColor")
+        .Field<&A::customLigthDirction>("m_CustomLigthDirction")
+        .Property<&A::customLightEnabled>("customLightEnabled")
+        .Property<&A::customLightColor>("customLightColor")
+        .Property<&A::customLigthDirction>("customLigthDirction")
+        .Property<&A::IsCastShadow, &A::SetCastShadow>("isCastShadow")
+        .Method<&A::AphlaOne>("Aphla_one(power)", 6.22f)
+        .Method<&A::AphlaTwo>("Aphla_two(color)")
+        .Method<&A::AlphaThree>(
+            "Alpha_Three(color1, color2, innerColorPower, rimPower, aplhaRimPower, allPower, "
+            "innerAlphaBase)",
+            0.0f, 3.0f, 4.1f, 2.6f, 0.38f)
+        .Method<&A::AphlaExit>("Aphla_exit");
+}
+
+void XAvatar::OnAttach() {
+    m_LayerMask = engine::Layers::Find("UIModel");
+    QualityManager::s_OnChange.Add(this, &XAvatar::OnGlobalQualityChange);
+    UpdateBoneEffQuality();
+}
+
+void XAvatar::OnDestroy() {
+    m_IsDestory = true;
+    QualityManager::s_OnChange.RemoveAll(this);
+    Clear();
+    if (s_Main.Get() == this) s_Main = nullptr;
+}
+
+template <class F>
+void XAvatar::EachPart(F&& call) {
+    if (!m_AvatarParts) return;
+    for (const auto& [type, part] : *m_AvatarParts) call(*part);
+}
+
+XAvatar::PartPtr XAvatar::MakePart(int type, int attachPartType,
+                                   const std::optional<std::string>& attachBone) {
+    if (!m_AvatarParts) m_AvatarParts.emplace();
+    if (const PartPtr* part = m_AvatarParts->Find(type)) return *part;
+    auto part = std::make_shared<XAvatarPart>(Ref<XAvatar>(this), type, attachPartType,
+                                              attachBone.value_or(""));
+    m_AvatarParts->Set(type, part);
+    return part;
+}
+
+XAvatar::PartPtr XAvatar::AddPart(int type, const std::optional<std::string>& skeleton,
+                                  const std::optional<std::string>& mesh, int attachPartType,
+                                  const std::optional<std::string>& attachBoneName) {
+    PartPtr part = MakePart(type, attachPartType, attachBoneName);
+    part->SetAttachPartType(attachPartType);
+    part->SetAttachBoneName(attachBoneName);
+    part->isUI = isUI;
+    part->noBones = noBones;
+    if ((mesh ? std::string_view(*mesh) : std::string_view()) != part->GetMeshAsset()) {
+        part->SetMeshAsset(mesh);
+        // A mesh from the pool is in place at once, and the scripts told may clear the avatar.
+        const PartPtr* kept = m_AvatarParts->Find(type);
+        if (!kept || *kept != part) return part;
+    }
+    part->SetSkeletonAsset(skeleton);
+    return part;
+}
+
+XAvatar::PartPtr XAvatar::AddPart(int type, const Ref<SceneNode>& skeleton,
+                                  const Ref<SceneNode>& mesh, int attachPartType,
+                                  const std::optional<std::string>& attachBoneName) {
+    const bool isNew = !m_AvatarParts || !m_AvatarParts->Contains(type);
+    PartPtr part = MakePart(type, attachPartType, attachBoneName);
+    if (isNew) {
+        part->AdoptSkeleton(skeleton);
+        part->AdoptMesh(mesh);
+    } else {
+        part->SetAttachPartType(attachPartType);
+        part->SetAttachBoneName(attachBoneName);
+    }
+    part->isUI = isUI;
+    part->noBones = noBones;
+    return part;
+}
+
+XAvatar::PartPtr XAvatar::GetPart(int type) const {
+    const PartPtr* part = m_AvatarParts ? m_AvatarParts->Find(type) : nullptr;
+    return part ? *part : nullptr;
+}
+
+void XAvatar::Clear() {
+    // A script told of a clearing part may add parts meanwhile; they go too.
+    while (m_AvatarParts && !m_AvatarParts->IsEmpty()) {
+        const auto [type, part] = *m_AvatarParts->begin();
+        m_AvatarParts->Remove(type);
+        part->Clear();
+    }
+}
+
+std::optional<XAvatar::PartMap> XAvatar::GetAvatarParts() const {
+    if (!m_AvatarParts) return std::nullopt;
+    PartMap parts;
+    for (const auto& [type, part] : *m_AvatarParts) parts.emplace(type, part);
+    return parts;
+}
+
+void XAvatar::OnPreSkeletionChange(const PartPtr& target) {
+    if (!target) return;
+    EachPart([&](XAvatarPart& part) {
+        if (&part != target.get() && part.GetAttachPartType() == target->GetPartType() &&
+            !part.GetAttachBoneName().empty()) {
+            part.MoveToAvatarRoot();
+        }
+    });
+    onPreSkeletionChange(target);
+}
+
+void XAvatar::OnSkeletionChange(const PartPtr& target) {
+    if (!target) return;
+    EachPart([&](XAvatarPart& part) {
+        if (&part != target.get() && part.GetAttachPartType() == target->GetPartType()) {
+            part.UpdateBones();
+        }
+    });
+    if (const auto& node = target->GetSkeletonSceneNode(); node && m_LayerMask >= 0) {
+        node->SetLayer(m_LayerMask);
+    }
+    onSkeletonChange(target);
+}
+
+void XAvatar::OnMeshChange(const PartPtr& target) {
+    if (!target) return;
+    constexpr int kBody = 1;
+    if (target->GetPartType() == kBody) {
+        EachPart([&](XAvatarPart& part) {
+            if (&part != target.get() && part.GetAttachPartType() == kBody) part.UpdateBones();
+        });
+    }
+    if (const auto& node = target->GetMeshSceneNode(); node && m_LayerMask >= 0) {
+        node->SetLayer(m_LayerMask);
+    }
+    onMeshChange(target);
+}
+
+void XAvatar::OnEffectChange(const PartPtr& target) {
+    onEffectChange(target);
+}
+
+// Bone effects.
+
+void XAvatar::SetBoneEffQuality(BoneEffQuality quality) {
+    if (quality == m_BoneEffQuality) return;
+    m_BoneEffQuality = quality;
+    BoneEffectQualityChange(quality);
+}
+
+void XAvatar::BoneEffectQualityChange(BoneEffQuality) {
+    EachPart([](XAvatarPart& part) { part.EffectQualityUpdate(); });
+}
+
+void XAvatar::SetEffectVisible(bool visible) {
+    if (visible && m_BoneEffQuality == BoneEffQuality::None) {
+        UpdateBoneEffQuality();
+    } else if (!visible && m_BoneEffQuality != BoneEffQuality::None) {
+        m_BoneEffQuality = BoneEffQuality::None;
+        BoneEffectQualityChange(m_BoneEffQuality);
+    }
+}
+
+void XAvatar::UpdateBoneEffQuality() {
+    Level level = QualityManager::GetCustomQuality(s_GlobalBoneEffectQuality, Level::Invalid);
+    if (level == Level::Invalid) level = QualityManager::GetCurrentLevel();
+    BoneEffQuality quality = BoneEffQuality::None;
+    if (level == Level::High || level == Level::Shigh) quality = BoneEffQuality::Hih;
+    if (level == Level::Middle) quality = BoneEffQuality::Mid;
+    if (level == Level::Low) quality = BoneEffQuality::Low;
+    SetBoneEffQuality(quality);
+}
+
+void XAvatar::UpdatePartMaterialQuality() {
+    EachPart([](XAvatarPart& part) { part.MaterialQualityUpdate(); });
+}
+
+void XAvatar::OnGlobalQualityChange(Level, Level) {
+    if (isRevGlobalQualityEff) UpdateBoneEffQuality();
+    UpdatePartMaterialQuality();
+}
+
+// Looks.
+
+void XAvatar::SetShaderNames(std::string repShaderName, std::string extShaderName) {
+    if (repShaderName == m_RepShaderName && extShaderName == m_ExtShaderName) return;
+    m_RepShaderName = std::move(repShaderName);
+    m_ExtShaderName = std::move(extShaderName);
+    EachPart([](XAvatarPart& part) { part.UpdateMaterialShader(); });
+}
+
+void XAvatar::SetReplacementShader(const std::string& shaderName) {
+    SetShaderNames(shaderName, m_ExtShaderName);
+}
+
+void XAvatar::SetGrey(bool value) {
+    SetReplacementShader(value ? kGreyShader : "");
+}
+
+void XAvatar::SetExtShaderName(const std::string& extName) {
+    SetShaderNames(m_RepShaderName, extName);
+}
+
+void XAvatar::SetXray(bool value) {
+    SetExtShaderName(value ? kXrayName : "");
+}
+
+void XAvatar::UpdateAvatarColor() {
+    EachPart([](XAvatarPart& part) { part.UpdateAvatarColor(); });
+}
+
+void XAvatar::SetCustomLight(bool enabled, engine::Vector3 dir, engine::Color color) {
+    customLightEnabled = enabled;
+    customLigthDirction = dir;
+    customLightColor = color;
+    EachPart([&](XAvatarPart& part) { part.UpdateMaterialLight(enabled, dir, color); });
+}
+
+void XAvatar::SetCastShadow(bool isCastShadow) {
+    if (isCastShadow == m_IsCastShadow) return;
+    m_IsCastShadow = isCastShadow;
+    EachPart([&](XAvatarPart& part) { part.UpdateShadow(!isCastShadow); });
+}
+
+void XAvatar::AphlaOne(float power) {
+    EachPart([&](XAvatarPart& part) { part.AlphaOne(power); });
+}
+
+void XAvatar::AphlaTwo(engine::Color color) {
+    EachPart([&](XAvatarPart& part) { part.AlphaTwo(color); });
+}
+
+void XAvatar::AlphaThree(engine::Color color1, engine::Color color2, float innerColorPower,
+                         float rimPower, float aplhaRimPower, float allPower,
+                         float innerAlphaBase) {
+    EachPart([&](XAvatarPart& part) {
+        part.AlphaThree(color1, color2, innerColorPower, rimPower, aplhaRimPower, allPower,
+                        innerAlphaBase);
+    });
+}
+
+void XAvatar::AphlaExit() {
+    EachPart([](XAvatarPart& part) { part.AlphaExit(); });
+}
+
+void XAvatar::SetVoice(const std::string& name) {
+    if (!name.empty()) AudioManager::PlayGUIAudio(name);
+}
+
+}  // namespace xgame

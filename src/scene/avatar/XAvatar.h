@@ -1,0 +1,166 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/quality/QualityCtrlUtilty.h"
+#include "core/quality/QualityManager.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/base/WalkMap.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/world/Component.h"
+#include "scene/avatar/AvatarColor.h"
+
+namespace xgame {
+
+class XAvatarPart;
+
+/// A character assembled from parts, one per part type: skeleton and mesh templates loaded by
+/// name, bound bone by bone, with their bone effects, animations and looks. Owners set its flags
+/// and callbacks first, then add parts, in any order: binding is retried as each piece arrives.
+class XAvatar : public engine::Component, public QualityAvatar {
+public:
+    enum class LoadType { AssetManagement = 0, Resources = 1 };
+    static constexpr engine::Enumerator<LoadType> kLoadTypeNames[] = {
+        {"AssetManagement", LoadType::AssetManagement}, {"Resources", LoadType::Resources}};
+
+    enum class BoneEffQuality { None = 0, Low = 1, Mid = 2, Hih = 3 };
+    static constexpr engine::Enumerator<BoneEffQuality> kBoneEffQualityNames[] = {
+        {"None", BoneEffQuality::None},
+        {"Low", BoneEffQuality::Low},
+        {"Mid", BoneEffQuality::Mid},
+        {"Hih", BoneEffQuality::Hih}};
+
+    using PartPtr = std::shared_ptr<XAvatarPart>;
+    using PartMap = engine::OrderedMap<int, PartPtr>;
+    using PartCallback = engine::Callback<void(PartPtr part)>;
+
+    static constexpr const char* kGreyShader = "X_Shader/C_Charactar/Grey";
+    static constexpr const char* kXrayName = "Xray";
+
+    static void Describe(engine::TypeBuilder<XAvatar>& type);
+
+    /// The custom-quality subjects of bone effects and of avatar materials.
+    static inline std::string s_GlobalBoneEffectQuality = "GLOBAL_BONE_EFFECT_QUALITY";
+    static inline std::string s_GlobalAvatarQuality = "GLOBAL_AVATAR_QUALITY";
+    /// The local player's avatar, which the entity layer sets.
+    static inline engine::Ref<XAvatar> s_Main;
+
+    /// Adds the part, or changes an existing one, and loads what it now names.
+    PartPtr AddPart(int type, const std::optional<std::string>& skeleton,
+                    const std::optional<std::string>& mesh = std::nullopt, int attachPartType = -1,
+                    const std::optional<std::string>& attachBoneName = std::nullopt);
+    /// Adopts ready instances for a new part; an existing part only takes the attach values and
+    /// the flags.
+    PartPtr AddPart(int type, const engine::Ref<engine::SceneNode>& skeleton,
+                    const engine::Ref<engine::SceneNode>& mesh = nullptr, int attachPartType = -1,
+                    const std::optional<std::string>& attachBoneName = std::nullopt);
+    PartPtr GetPart(int type) const;
+    /// Every part gives back its instances, then the parts are forgotten.
+    void Clear();
+    /// In the order they were added; null before the first.
+    std::optional<PartMap> GetAvatarParts() const;
+
+    /// Before the part's skeleton goes: parts hanging from it step down to the avatar's root.
+    void OnPreSkeletionChange(const PartPtr& target);
+    /// The part's new skeleton is in place: parts that hang from it or bind to it bind again.
+    void OnSkeletionChange(const PartPtr& target);
+    void OnMeshChange(const PartPtr& target);
+    void OnEffectChange(const PartPtr& target);
+
+    // Bone effects.
+    BoneEffQuality GetBoneEffQuality() const { return m_BoneEffQuality; }
+    void SetBoneEffQuality(BoneEffQuality quality);
+    void BoneEffectQualityChange(BoneEffQuality quality);
+    /// Hides every bone effect, or loads them again at the quality level.
+    void SetEffectVisible(bool visible);
+    /// Derives the bone-effect quality from the quality level.
+    void UpdateBoneEffQuality();
+    void UpdatePartMaterialQuality();
+
+    // Looks.
+    /// Arguments past the name are ignored.
+    void SetReplacementShader(const std::string& shaderName);
+    void SetGrey(bool value);
+    void SetExtShaderName(const std::string& extName);
+    void SetXray(bool value);
+    const std::string& GetRepShaderName() const { return m_RepShaderName; }
+    const std::string& GetExtShaderName() const { return m_ExtShaderName; }
+    /// Never set: scripts read it as empty.
+    const std::string& GetOverlayShaderName() const { return m_OverlayShaderName; }
+    const AvatarColor& GetAvatarColor() const { return m_AvatarColor; }
+    /// Only stores them; `Update_Avatar_Color` dyes the parts.
+    void SetAvatarColor(AvatarColor color) { m_AvatarColor = std::move(color); }
+    void UpdateAvatarColor();
+    void SetCustomLight(bool enabled, engine::Vector3 dir, engine::Color color);
+    bool IsCastShadow() const { return m_IsCastShadow; }
+    void SetCastShadow(bool isCastShadow);
+    // The invisibility looks, on every part.
+    void AphlaOne(float power);
+    void AphlaTwo(engine::Color color);
+    void AlphaThree(engine::Color color1, engine::Color color2, float innerColorPower,
+                    float rimPower, float aplhaRimPower, float allPower, float innerAlphaBase);
+    void AphlaExit();
+
+    /// Plays an interface sound by asset name; nothing for an empty name.
+    void SetVoice(const std::string& name);
+
+    bool IsUIAvatar() const override { return isUI; }
+    int GetEntityType() const override { return entityType; }
+    int GetBoneEffectQuality() const override { return static_cast<int>(m_BoneEffQuality); }
+
+    LoadType GetLoadType() const { return m_LoadType; }
+    void SetLoadType(LoadType type) { m_LoadType = type; }
+    bool IsDestory() const { return m_IsDestory; }
+    int GetLayerMask() const { return m_LayerMask; }
+
+    bool isUI = false;
+    /// Placed in a canvas rather than drawn to a texture.
+    bool isNode = false;
+    /// Parts skip all bone binding; their owner places and shows them.
+    bool noBones = false;
+    /// 0 the local player; the entity layer gives the others.
+    int entityType = 0;
+    /// The part types that may carry bone effects, for the local player and for other players
+    /// outside the UI; empty or null allows every type.
+    std::optional<std::vector<int>> partHadEffect;
+    bool isRevGlobalQualityEff = true;
+    /// Materials of scene avatars follow the quality level.
+    bool materialAutoQuality = false;
+    bool customLightEnabled = false;
+    engine::Color customLightColor = engine::Color::White();
+    engine::Vector3 customLigthDirction{0, -1, 0};
+
+    PartCallback onSkeletonChange;
+    PartCallback onPreSkeletionChange;
+    PartCallback onMeshChange;
+    PartCallback onEffectChange;
+
+private:
+    void OnAttach() override;
+    void OnDestroy() override;
+
+    void OnGlobalQualityChange(QualityManager::QualityLevel last,
+                               QualityManager::QualityLevel current);
+    PartPtr MakePart(int type, int attachPartType, const std::optional<std::string>& attachBone);
+    /// Each part in the order they were added, over a map that the calls may change.
+    template <class F>
+    void EachPart(F&& call);
+    void SetShaderNames(std::string repShaderName, std::string extShaderName);
+
+    LoadType m_LoadType = LoadType::AssetManagement;
+    BoneEffQuality m_BoneEffQuality = BoneEffQuality::None;
+    std::optional<engine::WalkMap<int, PartPtr>> m_AvatarParts;
+    bool m_IsDestory = false;
+    bool m_IsCastShadow = true;
+    std::string m_RepShaderName;
+    std::string m_OverlayShaderName;
+    std::string m_ExtShaderName;
+    int m_LayerMask = -1;
+    AvatarColor m_AvatarColor;
+};
+
+}  // namespace xgame

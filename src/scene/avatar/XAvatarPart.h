@@ -1,0 +1,220 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/OrderedMap.h"
+#include "engine/base/SharedObject.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/world/Routine.h"
+#include "engine/world/SceneNode.h"
+#include "scene/avatar/AvatarBoneEffects.h"
+#include "scene/avatar/AvatarPartAnimation.h"
+
+namespace engine {
+class Material;
+class Renderer;
+class SkinnedMeshRenderer;
+}  // namespace engine
+
+namespace xgame {
+
+class XAvatar;
+class XAvatarSkinned;
+class XMaterialComponent;
+namespace XGame::Scene {
+class DiffuseData;
+class EtDiffuseAgent;
+}  // namespace XGame::Scene
+
+/// One part of an avatar: a skeleton and a mesh instance, each loaded by template name, the mesh
+/// bound to this skeleton or to the one of the part it attaches to, and hung from a bone of that
+/// part when it names one. It also plays the skeleton's animations, carries the bone effects of
+/// its instances and applies the avatar's looks to them. Owned by its avatar; a script that keeps
+/// it longer finds it inert.
+///
+/// Loads are never cancelled: each one carries a request number, and a result that arrives after a
+/// newer request, or after its part or avatar has gone, is dropped.
+class XAvatarPart : public engine::SharedObject {
+public:
+    using BoneMap = engine::OrderedMap<std::string, engine::Ref<engine::Transform>>;
+    using Renderers = std::vector<engine::Ref<engine::SkinnedMeshRenderer>>;
+
+    /// The attach bone name that stands for the root of the target's skeleton; once bound, the
+    /// part names that root instead, for good.
+    static inline std::string s_RootSk = "skRoot";
+    /// Kept for scripts; nothing here reads it.
+    static inline engine::Vector3 s_GlobalEntityLightDir{0.41f, 1, 0};
+
+    static void Describe(engine::TypeBuilder<XAvatarPart>& type);
+
+    XAvatarPart(const engine::Ref<XAvatar>& avatar, int partType, int attachPartType,
+                std::string attachBoneName);
+
+    int GetPartType() const { return m_PartType; }
+    int GetAttachPartType() const { return m_AttachPartType; }
+    void SetAttachPartType(int type) { m_AttachPartType = type; }
+    const std::string& GetAttachBoneName() const { return m_AttachBoneName; }
+    /// Binds again when the name changes.
+    void SetAttachBoneName(const std::optional<std::string>& name);
+    const engine::Ref<XAvatar>& GetXAvatar() const { return m_XAvatar; }
+
+    const std::string& GetMeshAsset() const { return m_Mesh.requested; }
+    void SetMeshAsset(const std::optional<std::string>& name);
+    const std::string& GetSkeletonAsset() const { return m_Skeleton.requested; }
+    void SetSkeletonAsset(const std::optional<std::string>& name);
+    /// Null while nothing is in place.
+    std::optional<std::string> GetDoneMeshPath() const;
+    std::optional<std::string> GetDoneSkeletonPath() const;
+    const engine::Ref<engine::SceneNode>& GetSkeletonSceneNode() const { return m_Skeleton.node; }
+    const engine::Ref<engine::SceneNode>& GetMeshSceneNode() const { return m_Mesh.node; }
+    engine::Ref<engine::Transform> GetTransformSkeleton() const;
+    engine::Ref<engine::Transform> GetTransformMesh() const;
+    const engine::Ref<XAvatarSkinned>& GetXAvatarSkinned() const { return m_XAvatarSkinned; }
+    /// Of the mesh instance, or else of a direct child of a mesh-less part's skeleton.
+    const engine::Ref<engine::SkinnedMeshRenderer>& GetSkinnedMeshRenderer();
+
+    /// This part's skeleton bones by name, built once per skeleton instance. Null for parts
+    /// without bones, and while there is no skeleton.
+    const BoneMap* GetAllBones();
+    engine::Ref<engine::Transform> GetBone(const std::string& name);
+    XAvatarPart* GetAttachTargetPart() const;
+    /// Hangs the part from its attach bone and binds its mesh to the skeleton's bones.
+    void UpdateBones();
+    /// Gives back both instances and forgets both names.
+    void Clear();
+    void OnAttachSkeletionChange(const std::shared_ptr<XAvatarPart>& part);
+    void OnAttachPreSkeletionChange(const std::shared_ptr<XAvatarPart>& part);
+    std::string ToString() const;
+
+    /// Takes an instance that the owner made, as if it had been loaded under that name.
+    void AdoptSkeleton(const engine::Ref<engine::SceneNode>& node);
+    void AdoptMesh(const engine::Ref<engine::SceneNode>& node);
+    /// Moves what hangs from a bone under the avatar's root, keeping its local placement.
+    void MoveToAvatarRoot();
+    /// The skeleton root, else the mesh root: what hangs from a bone.
+    engine::Transform* GetHangingRoot() const;
+
+    // Animation.
+    const std::string& GetAnimatorControllerAssetName() const {
+        return m_Animation.GetControllerAssetName();
+    }
+    /// Only stores it; the next set-up loads it.
+    void SetAnimatorControllerAssetName(const std::optional<std::string>& name);
+    const std::optional<std::vector<std::string>>& GetActionNames() const {
+        return m_Animation.GetActionNames();
+    }
+    /// A different list starts the animation set-up again.
+    void SetActionNames(const std::optional<std::vector<std::string>>& names);
+    /// Fills the controller's slots with this skeleton's clips, the skeleton parked meanwhile.
+    void InitSklAnimation();
+    /// An empty `setType` plays the state; "Trigger" sets the trigger `anim`.
+    void PlayAnim(const std::string& stateName, const std::string& setType,
+                  const std::string& anim);
+    void SwayBoneEnabled(bool enabled);
+    AvatarPartAnimation& GetAnimation() { return m_Animation; }
+    const AvatarPartAnimation& GetAnimation() const { return m_Animation; }
+
+    // Bone effects.
+    void EffectQualityUpdate();
+    void BoneEffectQualityUpdate();
+    /// Loads the companion effects of the instance named `objName`.
+    void LoadBoneEffect(const std::string& objName);
+    /// Puts the companion's children on the bones they name.
+    void UpdateBoneEffectAttach();
+    void ClearBoneEffect();
+    void VisibeTrailRenderer(bool visible);
+    const engine::Ref<engine::Transform>& GetBoneEffRoot() const { return m_BoneEffects.GetRoot(); }
+    AvatarBoneEffects& GetBoneEffects() { return m_BoneEffects; }
+    /// Shows the trails again after a second, unless the part has gone.
+    void ShowTrailsLater();
+
+    // Looks.
+    void InitXMaterialComponent(const engine::Ref<engine::SceneNode>& node);
+    void MaterialQualityUpdate();
+    void UpdateMaterialShader();
+    void UpdateMaterialLight(bool enabled, engine::Vector3 dir, engine::Color color);
+    void ClearMaterialQuality();
+    void UpdateAvatarColor();
+    /// Registers the skinned renderer with the avatar's shadow, or unregisters it.
+    void UpdateShadow(bool isRemove);
+    void AlphaOne(float power);
+    void AlphaTwo(engine::Color color);
+    void AlphaThree(engine::Color color1, engine::Color color2, float innerColorPower,
+                    float rimPower, float aplhaRimPower, float allPower, float innerAlphaBase);
+    void AlphaExit();
+    /// Gives every skinned renderer one material of that shader, remembering its own; those
+    /// switched earlier keep theirs. Empty when the part has nothing to switch.
+    Renderers SwichSahder(const std::string& shaderName);
+    void RecoveryShader();
+    const engine::Ref<XMaterialComponent>& GetXMaterialComponent() const {
+        return m_XMaterialComponent;
+    }
+    /// Made on first use, and bound to the current skinned renderer whenever it is asked for.
+    const std::shared_ptr<XGame::Scene::EtDiffuseAgent>& GetDiffuseAgent();
+    void SetDiffuseAgent(std::shared_ptr<XGame::Scene::EtDiffuseAgent> agent);
+    /// Applies the renderer's back-light profile of that scene; false when it has none.
+    bool ApplyBacklight(const std::string& sceneName);
+    /// Applies the profile after saving the current values.
+    void SetBacklight(const engine::Ref<XGame::Scene::DiffuseData>& changeToDat);
+    bool Hadlight(const std::string& sceneName);
+
+    bool isUI = false;
+    bool noBones = false;
+
+private:
+    /// One of the two instances and the names around it.
+    struct Slot {
+        std::string requested;
+        std::string loaded;
+        engine::Ref<engine::SceneNode> node;
+        /// Counts the loads asked for, so that a finished load knows whether it is the latest.
+        unsigned request = 0;
+    };
+    enum class Kind { Skeleton, Mesh };
+
+    Slot& SlotOf(Kind kind) { return kind == Kind::Skeleton ? m_Skeleton : m_Mesh; }
+    void Load(Kind kind);
+    void LoadFromResources(Kind kind, const std::string& name, unsigned request);
+    void LoadFromAssets(Kind kind, const std::string& name, unsigned request);
+    /// Whether a finished load for that request may still be placed.
+    bool Wants(Kind kind, unsigned request) const;
+    void Finish(Kind kind, engine::Ref<engine::SceneNode> node, const std::string& name);
+    void FinishSkeleton(engine::Ref<engine::SceneNode> node, const std::string& name);
+    void FinishMesh(engine::Ref<engine::SceneNode> node);
+    void ClearSkeleton();
+    void ClearMesh();
+    void Release(const engine::Ref<engine::SceneNode>& node, const std::string& name) const;
+
+    void BindSkin(const BoneMap& bones);
+    void ResetPlacement(engine::SceneNode& node) const;
+    std::shared_ptr<XAvatarPart> Self() { return engine::Share(*this); }
+
+    template <class Look>
+    void ApplyLook(const std::string& shaderName, Look&& look);
+
+    engine::Ref<XAvatar> m_XAvatar;
+    int m_PartType;
+    int m_AttachPartType;
+    std::string m_AttachBoneName;
+    Slot m_Skeleton;
+    Slot m_Mesh;
+    engine::Ref<XAvatarSkinned> m_XAvatarSkinned;
+    engine::Ref<engine::SkinnedMeshRenderer> m_SkinnedMeshRenderer;
+    BoneMap m_AllBones;
+
+    AvatarPartAnimation m_Animation;
+
+    AvatarBoneEffects m_BoneEffects;
+
+    engine::Ref<XMaterialComponent> m_XMaterialComponent;
+    std::shared_ptr<XGame::Scene::EtDiffuseAgent> m_DiffuseAgent;
+    std::map<engine::Ref<engine::SkinnedMeshRenderer>, std::vector<engine::Ref<engine::Material>>>
+        m_OldShader;
+};
+
+}  // namespace xgame
