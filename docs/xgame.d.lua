@@ -310,6 +310,32 @@ AudioManager = {}
 ---@return T?
 function AudioManager.AddGroup(groupName, mixerGroupName, groupType, isMulti, isOnly) end
 
+---The links of one chained jump, and how many of its steps are done. The auto-jump agent advances and resets `jumpstep`.
+---Stored fields: enabled groupName
+---@class AutoJumpGroup: Engine.Component
+---@field count integer # Groups that have started and are not destroyed yet. [static read-only]
+---@field jumpFinish boolean # Every link has been jumped; true at once for a group without links. [read-only]
+---@field jumpstep integer
+---@field groupName string
+AutoJumpGroup = {}
+
+---One automatic jump from `start` over `corners` to `end`: a Bezier path sampled for the jumper, and a one-way navigation link so that paths may use it. Its node becomes a trigger gate on the layer "EtTrigger", tagged "SkipGate".
+---Stored fields: enabled start end pointLenth group configCode corners
+---@class AutoJumpLinks: Engine.Component
+---@field start Engine.Transform?
+---@field end Engine.Transform?
+---@field pointLenth integer # Samples of the path.
+---@field group AutoJumpGroup?
+---@field configCode integer # The link's key in the fight's table of jumps.
+---@field corners (Engine.Transform?)[] # The inner control points.
+---@field GetCorners fun(self: AutoJumpLinks): (Engine.Vector3)[] # The control points as they stand now: the start, the corners, the end; missing ones are left out.
+---@field GetPosList fun(self: AutoJumpLinks): (Engine.Vector3)[] # The path, sampled from the control points the first time it is asked for.
+---@field Bezier fun(p: (Engine.Vector3)[], totalNum: number, corners: (Engine.Vector3)[]?): (Engine.Vector3)[]
+---@field Bezier fun(t: number, p: (Engine.Vector3)[]): Engine.Vector3
+---@field BezierTime fun(self: AutoJumpLinks, curTime: number, totalTime: number, p: (Engine.Vector3)[]): Engine.Vector3 # The path at `min(curTime, totalTime) / totalTime`, a `totalTime` of 0 or less counting as 1. The list is not read: the link's own control points are.
+---@field BezierTimeLua fun(self: AutoJumpLinks, curTime: number, totalTime: number): number, number, number # The same point's x; y and z follow.
+AutoJumpLinks = {}
+
 ---The one queue of the files that may wait until the game runs. It fetches them tag by tag.
 ---Stored fields: enabled
 ---@class BackgroundDownloadQueue: AssetFileDownloadQueue
@@ -373,6 +399,17 @@ ByteStream = {}
 ---Stored fields: enabled
 ---@class CameraNotFog: Engine.Component
 CameraNotFog = {}
+
+---Asks the game to turn its camera about `rotateAxis`, and fades the camera's field of view to `fieldOfView`. The game's camera is its own: without `SetGameCameraRotate` nothing turns.
+---Stored fields: enabled mode triggerCount curTriggerType rotateAxis fieldOfView fieldSpeed tarCamera
+---@class CameraRotateFarTrigger: Trigger
+---@field rotateAxis Engine.Vector3
+---@field fieldOfView number
+---@field fieldSpeed number # How fast the field of view approaches its goal.
+---@field tarCamera Engine.Camera?
+---@field SetGameCameraRotate Callback|fun(arg1: Engine.Vector3)|nil # Set by the game's scripts; the fight driver and the launcher clear it when they end. [static]
+---@field GameCamera Engine.Camera? # The game's camera, when the scripts name one; it comes before `tarCamera`. [static]
+CameraRotateFarTrigger = {}
 
 ---Tells scripts how deep the screen's notch is and on which side, again after each turn.
 ---Stored fields: enabled
@@ -2869,6 +2906,11 @@ FDeltaFPS = {}
 ---@field CacheSpriteRenderer Engine.SpriteRenderer? # [read-only]
 FXBehaviour = {}
 
+---Switches the scene's fog colour at once and fades its distances: to its targets on entering, back to the fog it found on leaving.
+---Stored fields: enabled mode triggerCount curTriggerType targetStartDistance targetEndDistance targetColor fadeSpeed
+---@class FogTrigger: Trigger
+FogTrigger = {}
+
 ---Tween shortcuts: a number counted up in a text, rotations about one axis, a delayed activation, and killing by scene node.
 ---@class GlideXExtension
 ---@field GlideFloatText fun(tweenText: Engine.Text?, from: number, to: number, duration: number, action: Callback|fun()|nil) # Counts in whole numbers, truncated toward zero; a new count replaces one under way.
@@ -3095,6 +3137,62 @@ LuaLoader = {}
 ---@field WriteDouble fun(value: number)
 LuaSerialization = {}
 
+---The third-person camera of the game world: a rig of a root that follows the target and carries the yaw, its child "Pivot" that carries the pitch, and the pivot's child "Camera" that sits the current distance behind it. A sphere cast keeps the camera in front of walls.
+---Stored fields: enabled m_ControlType m_Target m_AttackTarget m_AttackToTargetDis m_AttackToTargetSpeed m_FollowSmooth m_LocalPosition m_TailFollow m_TailFollowAnglesOffest m_TailFollowSpeed m_TailFollowEnabledDistance m_TailFollowRotateSpeed m_RotateAngles m_TurnSmoothing m_EnabledAngleZoom m_XAngleZoomValue m_ZoomRangeMin m_ZoomRangeMax m_ZoomRotateXMin m_ZoomRotateXMax m_ZoomRotateYMin m_ZoomRotateYMax m_ZoomTime m_SphereCastRadius m_WallCollisionEnable m_WallCollisionTime m_WallCollisionReturnTime m_IgnoreTag internalCallUpdate MoveCamera
+---@class MMOCamera: Engine.Component
+---@field ControlType integer # `Control` bits.
+---@field Target Engine.Transform? # Without one the camera does nothing.
+---@field AttackTarget Engine.Transform? # Framed beside the target while it is active and at least `AttackToTargetDis` away.
+---@field AttackToTargetDis number
+---@field AttackToTargetSpeed number # How fast the framing turns; the wider the turn, the slower.
+---@field FollowSmooth number # 0 follows rigidly, else a lerp factor per second for a target nearer than 10.
+---@field LocalPosition boolean # Follows the target's local position instead of its world one.
+---@field TailFollow boolean # Swings the yaw behind a target that turns away from the camera.
+---@field TailFollowAnglesOffest number # The difference of facing, in degrees, from which the tail follow swings.
+---@field TailFollowSpeed number # Offered to scripts, read by no step.
+---@field TailFollowEnabledDistance number # How far the rig must have moved since the last swing.
+---@field TailFollowRotateSpeed number # Lerp factor per second of the swing; below 0.01 there is none.
+---@field RotateAngles Engine.Vector3 # Pitch, yaw and the requested distance.
+---@field TurnSmoothing number # Slerp factor per second of turns; 0 or less turns at once.
+---@field EnabledAngleZoom boolean # Pulls the camera in at a pitch of `XAngleZoomValue` or lower, down to `ZoomRangeMin` at `ZoomRotateXMin`.
+---@field XAngleZoomValue number
+---@field ZoomRangeMin number # The range of distances.
+---@field ZoomRangeMax number
+---@field ZoomRotateXMin number # The range of pitches.
+---@field ZoomRotateXMax number
+---@field ZoomRotateYMin number # The range of yaws.
+---@field ZoomRotateYMax number
+---@field ZoomTime number # Smoothing time, in seconds, of a change of distance.
+---@field currentDist number # The smoothed distance in use. [read-only]
+---@field SphereCastRadius number # The radius of the wall test, which runs on every fifth frame.
+---@field WallCollisionEnable boolean
+---@field WallCollisionTime number # Smoothing times while a wall pulls the camera in, and while it moves back out.
+---@field WallCollisionReturnTime number
+---@field internalCallUpdate boolean # The camera steps itself in the late step.
+---@field mcamera Engine.Camera? # [read-only]
+---@field MoveCamera boolean # When false the step leaves the camera node where its owner puts it.
+---@field CreateCamera fun(): MMOCamera? # A new rig at the top of the scene, its camera tagged "MainCamera".
+---@field Awake fun(self: MMOCamera) # Finds the rig's nodes and its camera, and starts all three distances at the requested one.
+---@field SimpleControll fun(self: MMOCamera, x: number, y: number, z: number) # Adds input: `x` turns the yaw, `y` the pitch, `z` the distance, each within its range and only where `ControlType` lets it.
+---@field SimpleControll fun(self: MMOCamera, v: Engine.Vector3) # Adds input: `x` turns the yaw, `y` the pitch, `z` the distance, each within its range and only where `ControlType` lets it.
+---@field SimpleControllZ fun(self: MMOCamera, z: number) # The distance part of `SimpleControll` alone.
+---@field SetControllValues fun(self: MMOCamera, x: number, y: number, z: number) # Sets yaw `x`, pitch `y` and distance `z` within their ranges, without smoothing the turn.
+---@field SetPivot fun(self: MMOCamera, x: number, y: number, z: number, isTween: boolean, during: number) # Moves the pivot in the root's space, at once or over `during` seconds.
+---@field UpdateFunc fun(self: MMOCamera, deltaTime: number, time: number) # One step: follow the target, turn, smooth the distance and test for walls. `time` is unused.
+MMOCamera = {}
+
+---@enum MMOCamera.Control
+MMOCamera.Control = {
+    Horizontal = 1,
+    Vertical = 2,
+    Zoom = 4,
+}
+
+---Orbits the follow camera on its node slowly by feeding it input each frame, the pitch going back and forth between the camera's limits. Each curve maps the frame time to degrees.
+---Stored fields: enabled m_XCurve m_YCurve m_XSpeed m_YSpeed
+---@class MMOCameraRotate: Engine.Component
+MMOCameraRotate = {}
+
 ---Facing and distance on the ground plane, which is x and z.
 ---@class MathTool
 ---@field piDivide180 number # [static read-only]
@@ -3113,6 +3211,13 @@ MathTool = {}
 ---@field Process fun(self: MessageReader, bytes: string, offset: integer, length: integer)
 ---@overload fun(connection: NetworkInterface): MessageReader?
 MessageReader = {}
+
+---Turns the mouse wheel, and two fingers pinching over the interface, into a zoom amount for a script: -1 or 1 a wheel notch, and the change of the fingers' distance times `factor`.
+---Stored fields: enabled factor
+---@class MultipleFingerScaleTouch: Engine.Component
+---@field factor number
+---@field onPinch Callback|fun(arg1: number)|nil
+MultipleFingerScaleTouch = {}
 
 Network = {}
 
@@ -3251,6 +3356,11 @@ NetworkManager.InterfaceType = {
 ---@field Dispose fun(self: NetworkReceiver) # Ends the thread quietly, and closes the socket to wake it.
 NetworkReceiver = {}
 
+---In the frame step after a use, shows `showObjs` and hides `hideObjs` on entering, and the reverse on leaving.
+---Stored fields: enabled mode triggerCount curTriggerType showObjs hideObjs curState
+---@class ObjActiveTrigger: Trigger
+ObjActiveTrigger = {}
+
 ---A native web view of the host, above everything that the game draws. Without a host activity there is none, and every page fails to load.
 ---Stored fields: enabled frame
 ---@class PagoraWebView: Engine.Component
@@ -3265,6 +3375,11 @@ NetworkReceiver = {}
 ---@field Hide fun(self: PagoraWebView, fadeSeconds?: number)
 ---@field CleanCache fun(self: PagoraWebView)
 PagoraWebView = {}
+
+---Names an effect that the local player's trigger agent hands to the scripts, which play it; the trigger itself only spends its uses.
+---Stored fields: enabled mode triggerCount curTriggerType assetName curState
+---@class PlayEffectTrigger: Trigger
+PlayEffectTrigger = {}
 
 ---Carries the crash-report service's application ids, which its operators supply.
 ---Stored fields: enabled
@@ -3354,6 +3469,13 @@ QualityManager.QualityLevel = {
     Shigh = 5,
 }
 
+---Gives its node's renderer the baked lightmap index and scale-offset stored with the scene, when it starts; an additively loaded scene may change the index before that.
+---Stored fields: enabled lightmapIndex lightmapScaleOffset
+---@class RendererLightmapData: Engine.Component
+---@field lightmapIndex integer
+---@field lightmapScaleOffset Engine.Vector4
+RendererLightmapData = {}
+
 ---Plays one voice message at a time, through the mixer group "Voice".
 ---Stored fields: enabled
 ---@class RuntimeVoiceManager: Engine.Component
@@ -3403,6 +3525,32 @@ SdkPhpUtil = {}
 ---@field meshFilter Engine.MeshRenderer? # Receives the mesh.
 SectorProgressBar = {}
 
+---Shakes its node's local position along one direction with a sine that fades from one amplitude to another, and says when it is over. The node stays where the last swing left it.
+---Stored fields: enabled mPeriod mOffPeriod mShakeOrient mShakeTime mMaxWave mMinWave
+---@class ShakeCamera: Engine.Component
+---@field mPeriod number
+---@field mOffPeriod number
+---@field mShakeOrient ShakeCamera.ShakeOrient
+---@field mShakeTime number
+---@field mMaxWave number
+---@field mMinWave number
+---@field mIsShake boolean
+---@field mDefaultPos Engine.Vector3
+---@field mShakeDir Engine.Vector3
+---@field mCamerTrans Engine.Transform? # [read-only]
+---@field ShakeScreen fun(self: ShakeCamera, stype: integer, period: number, shakeTime: number, maxWave: number, minWave: number, offPeriod: number, finish: Callback|fun()|nil) # Shakes for `shakeTime` seconds through `period` half-waves, starting `offPeriod` half-waves in; ignored while a shake runs. `finish` is called when the time is over, not when the shake is cut short by disabling.
+---@field GetTransform fun(self: ShakeCamera): Engine.Transform? # The own node's transform, kept once found.
+---@field LateUpdate fun(self: ShakeCamera) # The late step: one swing of a running shake.
+---@field OnDisable fun(self: ShakeCamera) # Ends a running shake without calling its finish.
+ShakeCamera = {}
+
+---@enum ShakeCamera.ShakeOrient
+ShakeCamera.ShakeOrient = {
+    horizontal = 1,
+    vertical = 2,
+    forward = 3,
+}
+
 ---A button on its node that folds a panel away and back: by sliding it and turning an arrow, or simply by hiding it.
 ---Stored fields: enabled isTween tweenRect hidePos showPos arrowHideAngle arrowShowAngle m_Arrow m_ActiveObject
 ---@class SkillTopButtonHelper: Engine.Component
@@ -3417,6 +3565,14 @@ SectorProgressBar = {}
 ---@field OnClick fun(self: SkillTopButtonHelper)
 ---@field Refresh fun(self: SkillTopButtonHelper) # Shows the folded or unfolded state.
 SkillTopButtonHelper = {}
+
+---A jump gate: a trigger box, the navigation link through it, and the jump ids that the auto-jump agent hands to the scripts for each way. Its node is tagged "SkipGate".
+---Stored fields: enabled jumpIdForward jumpIdBack
+---@class SkipTriggerScript: Engine.Component
+---@field jumpIdForward string
+---@field jumpIdBack string
+---@field offLink Engine.OffMeshLink? # The link on the same node; null when there is none. [read-only]
+SkipTriggerScript = {}
 
 ---Labels a slider on the same node with its value and its maximum.
 ---Stored fields: enabled targetText targetText2
@@ -3509,6 +3665,31 @@ Timer.TimerType = {
 ---@field Instance TimerManager # [static read-only]
 ---@field AllTimer table<integer, Timer?> # The active timers. [read-only]
 TimerManager = {}
+
+---A volume on the layer "EtTrigger" that acts when an entity's collider enters it, leaves it, or both, a set number of times. Once its uses are spent its collider goes off, and `Dead`, which a kind calls when its effect has run, deactivates its node.
+---Stored fields: enabled mode triggerCount curTriggerType
+---@class Trigger: Engine.Component
+Trigger = {}
+
+---@enum Trigger.TriggerMode
+Trigger.TriggerMode = {
+    Enter = 0,
+    Exit = 1,
+    EnterExit = 2,
+}
+
+---What the local player's trigger agent does on entering it.
+---@enum Trigger.TriggerType
+Trigger.TriggerType = {
+    None = 0,
+    PlayEffect = 1,
+    CameraRotateFar = 2,
+}
+
+---Turns its node, about the vertical, to face whoever entered, and back to its rest direction once they have left.
+---Stored fields: enabled mode triggerCount curTriggerType speed m_DefDir rotateTarget
+---@class TriggerFaceTo: Trigger
+TriggerFaceTo = {}
 
 ---Moves its rectangle along the Bezier curve over given corners, in game time.
 ---Stored fields: enabled
@@ -5576,7 +5757,7 @@ XGame.Fight.BeatFlyMotion = {}
 ---A corpse sinking into the ground for `buryTime` seconds.
 ---@class XGame.Fight.BuryDecayMotion: XGame.Fight.BaseMotion
 ---@field Update fun(self: XGame.Fight.BuryDecayMotion, deltaTime: number, time: number)
----@field Bury fun(self: XGame.Fight.BuryDecayMotion) # Sinks 2 units below where it stands.
+---@field Bury fun(self: XGame.Fight.BuryDecayMotion) # Sinks six radii of its capsule below where it stands, or 2 units without one.
 ---@field buryTime number
 ---@overload fun(transform: Engine.Transform?): XGame.Fight.BuryDecayMotion?
 XGame.Fight.BuryDecayMotion = {}
@@ -5638,6 +5819,9 @@ XGame.Fight.DropMotion = {}
 ---Fits one effect to a quality level: switches its children by the suffix of their names ("_high", "_mid", "_low", "_slow") and caps each particle system at a share of its template's count, the share chosen by how many particles the whole effect carries and whose effect it is.
 ---Stored fields: enabled showPartices defaultPartices lowPrecent normalPrecent hightPrecent belongType isCgStory
 ---@class XGame.Fight.ETQualityAgent: Engine.Component
+---@field ShowByQuality fun(self: XGame.Fight.ETQualityAgent, curQuleve: integer, bforce: boolean) # A level below 1 counts as 2. Nothing happens when the level is the last one applied, unless `bforce`. The children and particle systems are taken on the first call.
+---@field CheckPartices fun(self: XGame.Fight.ETQualityAgent) # Chooses the shares from the active particle systems, for this effect's owner.
+---@field CheckPartices2 fun(self: XGame.Fight.ETQualityAgent) # Chooses the shares of a cut-scene effect, from all its particle systems.
 XGame.Fight.ETQualityAgent = {}
 
 ---Plane geometry of the fight's debug drawing. Angles named `n` are radians, others degrees.
@@ -5657,10 +5841,11 @@ XGame.Fight.ETQualityAgent = {}
 ---@field changeAbsolute2Relative fun(originPoint: XGame.Fight.CPoint, directionPoint: XGame.Fight.CPoint, changePoint: XGame.Fight.CPoint): XGame.Fight.CPoint? # `changePoint - originPoint`.
 XGame.Fight.FightMathf2 = {}
 
----The fight's frame driver: each frame it copies the fight clock into `FtTime`, runs the frame lists and the delayed calls, and calls the scripts' "Fight_Update", "Fight_LateUpdate" and "Fight_FixedUpdate".
+---The fight's frame driver: each frame it copies the fight clock into `FtTime`, runs the frame lists and the delayed calls, and calls the scripts' "Fight_Update", "Fight_LateUpdate" and "Fight_FixedUpdate". After "Fight_LateUpdate" it steps the follow camera, so that the camera moves after the scripts have placed the frame's entities.
 ---Stored fields: enabled
 ---@class XGame.Fight.FightProgram: Engine.Component
 ---@field AwakeUpdate fun(self: XGame.Fight.FightProgram) # Takes "Fight_Update", "Fight_FixedUpdate" and "Fight_LateUpdate" from the Lua environment's globals; a missing one is not called.
+---@field AwakeMMCamera fun(self: XGame.Fight.FightProgram, camera: MMOCamera?) # Takes over the camera's step; either may be destroyed first.
 ---@field LockTick boolean # Stops the frame and late steps, and freezes `FtTime`.
 ---@field writeOutBroascat boolean # Lets `FightDebug.pritnLog` write its file.
 ---@field log boolean
@@ -5846,6 +6031,31 @@ XGame.Scene.EtGhostEyeAgent = {}
 ---@field Clean fun(self: XGame.Scene.EtReflectiveAgent) # Resets and forgets the renderer.
 ---@overload fun(): XGame.Scene.EtReflectiveAgent?
 XGame.Scene.EtReflectiveAgent = {}
+
+---The floor, wall, navigation-mesh and camera-view queries of movement, bounds, head bars and scripts, on the game's "Floor" and "Wall" layers and with its fixed cast heights and lengths. Vectors pass as separate numbers where scripts call often: the first coordinate is the result, the others follow. A miss gives 0, the zero vector, the given point, -1, false or nil, never an error. Main thread only: the scratch fields are shared.
+---@class XGame.Scene.SceneUtil
+---@field ray Engine.Ray # [static]
+---@field RayRaycaset fun(ray: Engine.Ray, maxDis: number): boolean, Engine.RaycastHit
+---@field GetTerrainHeight fun(x: number, z: number, bPlan: boolean): number # From a height of 1000; with `bPlan` a ball of radius 1 also finds edges a ray slips past.
+---@field GetFloorHeight fun(x: number, y: number, z: number): number
+---@field GetFloorHeight2 fun(x: number, y: number, z: number): number # With a ball of radius 0.5.
+---@field GetFloorPoint fun(x: number, z: number, maxY: integer, layerMask: integer): Engine.Vector3
+---@field GetPointHeight fun(x: number, z: number, maxY: integer, layerName: string): number
+---@field GetSuperFloorHeight fun(x: number, z: number, maxY: integer, layerName: string): number, number, number # A floor point by ray, else by a ball of radius 2.5, else (x, 0, z).
+---@field GetNavMeshHeight fun(x: number, z: number): number # The floor's height, else the navigation mesh's within 1 of height 0.
+---@field CrashWallTest fun(beginX: number, beginY: number, beginZ: number, dirX: number, dirY: number, dirZ: number, maxDistance: number): number # 1 for a wall ahead, else 2 for floor below, else 0.
+---@field WallRaycast fun(beginX: number, beginY: number, beginZ: number, dirX: number, dirY: number, dirZ: number, maxdis: number): number, number, number
+---@field CrashWallEx2 fun(start: Engine.Vector3, dir: Engine.Vector3, dis: number): boolean
+---@field CrashWallEx fun(position: Engine.Vector3, dir: Engine.Vector3, maxdis: number): boolean, Engine.Vector3
+---@field FindNavMeshPath fun(sourcePos: Engine.Vector3, targetPos: Engine.Vector3): Engine.NavMeshPath? # Tries again from the nearest point of the mesh within 3 of the source; nil when both fail.
+---@field NavMeshSamplePosition fun(x: number, y: number, z: number, maxDistance: number, areaMask: integer): Engine.Vector3 # The point itself when the mesh has none near enough.
+---@field PathUnimpeded fun(sx: number, sy: number, sz: number, dx: number, dy: number, dz: number, offsetDis: number): boolean # A partial path passes when it ends within `offsetDis` of the destination. An invalid one passes too, for any `offsetDis` of 0 or more: movement relies on that.
+---@field NavMeshRaycast fun(sx: number, sy: number, sz: number, ex: number, ey: number, ez: number, areaMask: integer): Engine.NavMeshHit
+---@field NavMeshRaycast2 fun(sx: number, sy: number, sz: number, ex: number, ey: number, ez: number): number, number, number # Where the ray stops short of the end, else the zero point.
+---@field GetPointNavArea fun(x: number, y: number, z: number): integer # The area bit of the mesh within 5 of the point, or -1.
+---@field IsInSceneView fun(camera: Engine.Camera?, worldPos: Engine.Vector3): boolean # In front of the camera and within its viewport; false without a camera.
+---@field IsAPointInACamera fun(cam: Engine.Camera, wordPos: Engine.Vector3): boolean # Between the clip planes and within `rect` of the viewport.
+XGame.Scene.SceneUtil = {}
 
 XGame.Utils = {}
 
@@ -6118,6 +6328,58 @@ XSCreateStoryAvatar.AvatarPartType = {
     Cloak = 9,
 }
 
+---One scene asset loaded through the registry of loaded scenes, and the switch between them that scripts start. A switch waits for running loads, unloads what a single-scene switch replaces, sweeps unused assets and loads and activates its target; scripts follow it through the four static callbacks. Main thread only.
+---@class XScene
+---@field GLOBAL_SCENE_MAT_QUALITY string # Of the custom quality level that scene materials follow; scripts may rename it. [static]
+---@field xScenes table<string, XScene?> # The loaded and loading scenes by asset name. [static read-only]
+---@field onProgress Callback|fun(arg1: number)|nil # The fraction loaded of the scene being loaded, each frame, and 1 at the end. [static]
+---@field onProgressLoader Callback|fun(arg1: AssetManagement.AssetInternalLoader)|nil # At the same moments, with the scene's loader and its downloads. [static]
+---@field onComplete Callback|fun()|nil # A scene asked for is loaded, or activated again. [static]
+---@field onError Callback|fun(arg1: AssetManagement.AssetInternalLoader)|nil # A scene's load has failed; it leaves the registry. [static]
+---@field activeXScene XScene? # [static read-only]
+---@field activeLastXScene XScene? # [static read-only]
+---@field staticBatchingEnabled boolean # Offered to scripts; nothing here reads it. [static]
+---@field load_scene_fake_time number # The least number of seconds that a load takes; 0 leaves loads as fast as they are. [static]
+---@field LoadScene fun(assetName: string, mode: Engine.Scene.LoadMode) # Starts a switch to the scene and returns at once.
+---@field UnLoadAllScene fun() # Starts a switch to no scene: every registered one is unloaded, and nothing is loaded.
+---@field ContainsScene fun(assetName: string): boolean
+---@field CreateEmptyScene fun() # Makes the scene "Empty", with a camera far behind all others, unless it is loaded.
+---@field sceneRoot Engine.SceneNode? # [read-only]
+---@field sceneRootTransform Engine.Transform? # [read-only]
+---@field scene Engine.Scene? # [read-only]
+---@field assetName string # [read-only]
+---@field isLoading boolean # [read-only]
+---@field isUnload boolean # [read-only]
+---@field loadSceneMode Engine.Scene.LoadMode # [read-only]
+---@field mainLight Engine.Light? # [read-only]
+---@field isAddDisabledRoot boolean # A scene loaded additively beside this one hides this one's root.
+---@field lightmapDataIndexOffset integer # What the lightmap indices of an additively loaded scene become; -1 leaves them.
+---@field scene_load_done boolean # [read-only]
+---@field Load fun(self: XScene)
+---@field FindObject fun(self: XScene, type: Type?, relative: string): Engine.Object?
+---@field UnloadScene fun(self: XScene, remove: boolean): Engine.Routine? # Starts the unload of the engine scene; the routine ends once its nodes are gone.
+---@overload fun(assetName: string, mode: Engine.Scene.LoadMode): XScene?
+XScene = {}
+
+---Watches one target, normally the player, walk in and out of named boxes, and tells each box's callback. It looks every few frames; areas added or removed take part or leave at the next look, so callbacks may add and remove areas freely.
+---Stored fields: enabled
+---@class XSceneAreaEvent: Engine.Component
+---@field instance XSceneAreaEvent # Made on first use, on a node kept across scene loads. [static read-only]
+---@field s_TickFrameCount integer # How many frames apart the looks are; less than 1 counts as 1. [static]
+---@field target Engine.Transform?
+---@field Add fun(self: XSceneAreaEvent, name: string, px: number, py: number, pz: number, sx: number, sy: number, sz: number, onChange: Callback|fun(arg1: boolean)|nil): XSceneAreaEvent.XSceneArea? # Takes part from the next look on. Names need not be unique.
+---@field Remove fun(self: XSceneAreaEvent, area: XSceneAreaEvent.XSceneArea?) # Leaves at the next look, without a leave callback; by name, every area of the name does. One that has not taken part yet never will.
+---@field Remove fun(self: XSceneAreaEvent, name: string) # Leaves at the next look, without a leave callback; by name, every area of the name does. One that has not taken part yet never will.
+---@field Clear fun(self: XSceneAreaEvent) # Forgets every area at once, calling none of them.
+XSceneAreaEvent = {}
+
+---One watched box.
+---@class XSceneAreaEvent.XSceneArea
+---@field onChange Callback|fun(arg1: boolean)|nil # True on entering, false on leaving.
+---@field name string
+---@field bounds Engine.Bounds
+XSceneAreaEvent.XSceneArea = {}
+
 ---Beside a list, scales a named child of each visible item by its distance from the middle of the view, and can bring the middle item to the front with its neighbours stacked behind it.
 ---Stored fields: enabled Target IsOverlay IsBuffer mulriple
 ---@class XScroRectAid: Engine.Component
@@ -6217,11 +6479,12 @@ XSlipTurnCell = {}
 ---@field EndsWithEx fun(a: string, b: string): boolean
 XStringUtility = {}
 
----Byte sizes as text, layer masks, the version text and the state of the network.
+---Byte sizes as text, layer masks, a cast from the screen into the scene, the version text and the state of the network.
 ---@class XUtility
 ---@field FormatBytes fun(bytes: number): string
 ---@field AddMask fun(mask: integer, layers: (integer)[]): integer # Layer numbers count modulo 32.
 ---@field SubMask fun(mask: integer, layers: (integer)[]): integer
+---@field ScreenPointToScene fun(point: Engine.Vector3, layers: (string)[]): boolean, Engine.RaycastHit # Casts from a point of the interface camera's screen into the scene, through the main camera, without a length limit and against the named layers only; names of no layer add nothing. False, with an empty hit, while either camera is missing.
 ---@field GetGameVerion fun(): string # The app's version, with the content's revisions once they are known.
 ---@field IsNetworkValid fun(): boolean
 ---@field IsNetworkWifi fun(): boolean
