@@ -3095,6 +3095,41 @@ LuaLoader = {}
 ---@field WriteDouble fun(value: number)
 LuaSerialization = {}
 
+---Plays scene effects for scripts by asset name, and hands back a key for each: at a place, stretched or drawn between two nodes, or flown along a Bezier path. An effect ends after its duration on the fight clock, on arrival, or when deleted, and goes back to the effects' pool.
+---@class MapftingEffectsAssets
+---@field instance MapftingEffectsAssets? # Made on first use; it lives as long as the process. [static read-only]
+---@field PlayEffct fun(self: MapftingEffectsAssets, path: string, position: Engine.Vector3, parent: Engine.Transform?, disabieTime: number): string # At `position` local to `parent`, or to the fight's effect root without one. A duration of -1 keeps it until it is deleted.
+---@field PlayLinkEffect fun(self: MapftingEffectsAssets, path: string, start: Engine.Transform?, end: Engine.Transform?, linkType: integer, originalL: number, disabieTime: number): string # Between two nodes, under the effect root, of type 1, 2 or 3.
+---@field PlayBezierMove fun(self: MapftingEffectsAssets, path: string, corners: (Engine.Vector3)[], totalTime: number, arriveFun: Callback|fun()|nil): string # Along the corners' Bezier curve in `totalTime` seconds; `arriveFun` is called on arrival, after which the next step removes it.
+---@field GetEffect fun(self: MapftingEffectsAssets, key: string): Engine.Transform? # Null until it has been placed.
+---@field DeleteEffect fun(self: MapftingEffectsAssets, key: string)
+---@field DeleteAll fun(self: MapftingEffectsAssets)
+---@field HandEffect_1 fun(self: MapftingEffectsAssets, node: MapftingEffectsAssets.EffecstNode)
+---@field HandEffect_2 fun(self: MapftingEffectsAssets, node: MapftingEffectsAssets.EffecstNode)
+---@field HandBezierMove fun(self: MapftingEffectsAssets, node: MapftingEffectsAssets.EffecstNode)
+---@field effectCount integer # [read-only]
+MapftingEffectsAssets = {}
+
+---One played effect.
+---@class MapftingEffectsAssets.EffecstNode
+---@field type integer
+---@field path string
+---@field key string
+---@field disabieTime number # When it expires on the fight clock; -1 never.
+---@field transform Engine.Transform?
+---@field startTime number # The engine time at which it was placed.
+---@field load AssetManagement.AssetInternalLoader?
+---@field originalL number # The length between the ends at which a link has its own scale; 0 keeps that scale.
+---@field start Engine.Transform?
+---@field end Engine.Transform?
+---@field lineRender Engine.LineRenderer?
+---@field isDone boolean # Placed, or its load has ended without an instance.
+---@field corners (Engine.Vector3)[]
+---@field totalTime number
+---@field arriveFun Callback|fun()|nil
+---@field arrive boolean
+MapftingEffectsAssets.EffecstNode = {}
+
 ---Facing and distance on the ground plane, which is x and z.
 ---@class MathTool
 ---@field piDivide180 number # [static read-only]
@@ -5368,6 +5403,23 @@ XGame = {}
 
 XGame.Fight = {}
 
+---An effect that tells scripts, two frames after it has been placed, that it is there; the script-object pool recycles it.
+---@class XGame.Fight.AloneEffect: XGame.Fight.EffectQuality
+---@field transfrom Engine.Transform? # The moved object's transform. [read-only]
+---@field inPool boolean # Parked in the script-object pool.
+---@field disposeTime number # The engine time at which the pool disposes it.
+---@field loadFunLua Callback|fun()|nil # Called once placed.
+---@field id integer # Its id in its holder.
+---@overload fun(): XGame.Fight.AloneEffect?
+XGame.Fight.AloneEffect = {}
+
+---A buff's effect, always from the effects' pool, shown by `Live` and parked under the fight's "DeadBff" root when dead.
+---@class XGame.Fight.BaseBuff: XGame.Fight.EffectQuality
+---@field InitByLua fun(self: XGame.Fight.BaseBuff, belType: integer)
+---@field transfrom Engine.Transform? # The moved object's transform. [read-only]
+---@overload fun(): XGame.Fight.BaseBuff?
+XGame.Fight.BaseBuff = {}
+
 ---A small motion that moves one transform when its entity is hit, thrown, buried, dropped or picked up. A start operation enables it; the entity's motion agent then calls `Update` each frame with the fight clock while `mEnable` holds. After `Clean` it moves nothing again.
 ---@class XGame.Fight.BaseMotion
 ---@field Update fun(self: XGame.Fight.BaseMotion, deltaTime: number, time: number)
@@ -5470,6 +5522,21 @@ XGame.Fight.DropMotion = {}
 ---@class XGame.Fight.ETQualityAgent: Engine.Component
 XGame.Fight.ETQualityAgent = {}
 
+---A script object that owns one effect instance: taken from the effects' pools, or copied from a template the asset cache holds, or else loaded beneath an empty placeholder "effect_empty", which scripts move meanwhile. The instance goes back to its pool when another effect is loaded or the loader is disposed; a disposed loader may load again.
+---@class XGame.Fight.EffectLoader: XGame.Mapfting.MPObject
+---@field LoadRes fun(self: XGame.Fight.EffectLoader, path: string, parent: Engine.Transform?) # Places the effect `path` under `parent`; the same path again only moves it there, and applies its quality again once it is placed.
+---@field Reset fun(self: XGame.Fight.EffectLoader)
+---@overload fun(): XGame.Fight.EffectLoader?
+XGame.Fight.EffectLoader = {}
+
+---An effect loader that fits its instance to the quality level, by whose effect it is.
+---@class XGame.Fight.EffectQuality: XGame.Fight.EffectLoader
+---@field GetShowLevel fun(beType: integer, curQuleve: integer): integer # The level at which an effect of that belong type shows at quality level `curQuleve`: others' effects (1) at the lowest, those of type 2 one lower up to Middle.
+---@field FreshQuality fun(self: XGame.Fight.EffectQuality) # Applies the current quality level again.
+---@field belongType integer
+---@overload fun(): XGame.Fight.EffectQuality?
+XGame.Fight.EffectQuality = {}
+
 ---Plane geometry of the fight's debug drawing. Angles named `n` are radians, others degrees.
 ---@class XGame.Fight.FightMathf2
 ---@field RotateCoordinate fun(p: XGame.Fight.CPoint, n: number): XGame.Fight.CPoint? # (x·sin n + y·cos n, x·cos n + y·sin n): a reflection for the fight's own frame, not a rotation.
@@ -5514,6 +5581,34 @@ XGame.Fight.FightProgram = {}
 ---@field Stop fun(self: XGame.Fight.HitFlyMotion)
 ---@overload fun(transform: Engine.Transform?): XGame.Fight.HitFlyMotion?
 XGame.Fight.HitFlyMotion = {}
+
+---Many single effects that scripts drive by integer id, taken from and given back to the script-object pool. Calls on an id it does not hold do nothing, and getters give zeros.
+---@class XGame.Fight.MoreEffect
+---@field InitByLua fun(self: XGame.Fight.MoreEffect, belType: integer)
+---@field LoadRes fun(self: XGame.Fight.MoreEffect, path: string, parent: Engine.Transform?): integer # Loads the effect into a pooled single effect and returns its id, the first being 1.
+---@field ReleaseRes fun(self: XGame.Fight.MoreEffect, id: integer) # Parks the effect in the pool.
+---@field GetTransform fun(self: XGame.Fight.MoreEffect, id: integer): Engine.Transform?
+---@field SetParent fun(self: XGame.Fight.MoreEffect, id: integer, parent: Engine.Transform?)
+---@field SetActive fun(self: XGame.Fight.MoreEffect, id: integer, visible: boolean)
+---@field GetPosition fun(self: XGame.Fight.MoreEffect, id: integer): number, number, number
+---@field GetRotation fun(self: XGame.Fight.MoreEffect, id: integer): number, number, number, number
+---@field EulerAnglesY fun(self: XGame.Fight.MoreEffect, id: integer): number
+---@field GetForward fun(self: XGame.Fight.MoreEffect, id: integer): number, number, number
+---@field SetPosition fun(self: XGame.Fight.MoreEffect, id: integer, x: number, y: number, z: number, isLocal: boolean)
+---@field SetRotation fun(self: XGame.Fight.MoreEffect, id: integer, x: number, y: number, z: number, w: number, isLocal: boolean)
+---@field SlerpRotation fun(self: XGame.Fight.MoreEffect, id: integer, x: number, y: number, z: number, w: number, speed: number)
+---@field LookAt fun(self: XGame.Fight.MoreEffect, id: integer, x: number, y: number, z: number, isLocal: boolean)
+---@field LookAtDir fun(self: XGame.Fight.MoreEffect, id: integer, x: number, y: number, z: number)
+---@field LookAtForward fun(self: XGame.Fight.MoreEffect, id: integer)
+---@field SetScale fun(self: XGame.Fight.MoreEffect, id: integer, x: number, y: number, z: number)
+---@field OffSetPos fun(self: XGame.Fight.MoreEffect, id: integer, x: number, y: number, z: number)
+---@field Reset fun(self: XGame.Fight.MoreEffect) # Parks every effect; ids go on from the last.
+---@field Dead fun(self: XGame.Fight.MoreEffect)
+---@field Dispose fun(self: XGame.Fight.MoreEffect) # Disposes every effect without parking it.
+---@field loadFunLua Callback|fun(arg1: integer)|nil # Called with an effect's id once it is placed.
+---@field belongType integer
+---@overload fun(): XGame.Fight.MoreEffect?
+XGame.Fight.MoreEffect = {}
 
 ---An item flying to its collector, faster and faster; it may swing past during `floatTime`. Once arrived it lets go of its transform, so it moves its object only once.
 ---@class XGame.Fight.PickUpMotion: XGame.Fight.BaseMotion
@@ -5590,7 +5685,7 @@ XGame.Mapfting = {}
 ---@field RemoveFrame fun(self: XGame.Mapfting.MPObject) # Leaves the frame list, if it is there.
 XGame.Mapfting.MPObject = {}
 
----The fight scene's root "MapFtingPro", kept across scene loads, with the roots of entities, effects and buffs beneath it.
+---The fight scene's root "MapFtingPro", kept across scene loads and carrying the fight's assets (`MapftingAssets`), with the roots of entities, effects and buffs beneath it.
 ---@class XGame.Mapfting.MapFtingPro
 ---@field instance XGame.Mapfting.MapFtingPro? # The same, for scripts to share. [static read-only]
 ---@field fightProgram XGame.Fight.FightProgram? # The latest driver.
@@ -5604,6 +5699,25 @@ XGame.Mapfting.MPObject = {}
 ---@field AwakeFight fun(self: XGame.Mapfting.MapFtingPro) # Makes the driver "FightProgram" and the roots "Effects", "DeadEfct", "Buffes" and "DeadBff", binds the driver to the scripts, and sets how long the fight's pools keep what is parked in them.
 ---@field AwakeEntity fun(self: XGame.Mapfting.MapFtingPro) # Makes the roots "Entities" and "DeadEty".
 XGame.Mapfting.MapFtingPro = {}
+
+XGame.Scene = {}
+
+---The fight scene's assets for scripts, on the fight root: head bars per entity, the templates of floating fight texts, pool warm-up, scene preloads, the mirror scene, and the emptying of the fight's pools.
+---Stored fields: enabled
+---@class XGame.Scene.MapftingAssets: Engine.Component
+---@field instance XGame.Scene.MapftingAssets? # Set when the component is made; scripts may set it too. [static]
+---@field UnLoadAllPool fun(self: XGame.Scene.MapftingAssets, cleanRole: boolean) # Empties the fight's pools, and the role effects' pool too with `cleanRole`.
+---@field GetEntityHPBar fun(self: XGame.Scene.MapftingAssets, entityKey: string, path: string, complete: Callback|fun(arg1: Engine.Transform?)|nil) # Calls `complete` with a head bar from the pool or the cache at once, or else with the loaded one, or null, in a later frame. While a bar is on its way for the entity, further requests for it are dropped.
+---@field CancelHPLoad fun(self: XGame.Scene.MapftingAssets, entityKey: string) # The bar's load goes on, but nobody is called.
+---@field PushHP fun(self: XGame.Scene.MapftingAssets, path: string, bar: Engine.SceneNode?)
+---@field PreLoadFightText fun(self: XGame.Scene.MapftingAssets, path: string) # Keeps the template under its object's name followed by ".preset".
+---@field GetFtTextObj fun(self: XGame.Scene.MapftingAssets, path: string): Engine.SceneNode? # A copy of the kept template; null, and a preload, before it is kept.
+---@field DisposeFtText fun(self: XGame.Scene.MapftingAssets)
+---@field PreLoadSceneNode fun(self: XGame.Scene.MapftingAssets, stype: integer, preName: string) # Parks one instance of `preName` in the role effects' pool (1), the effects' pool (2) or the avatar parts' pool (3), unless one is parked there already.
+---@field PreLoadMapAssets fun(self: XGame.Scene.MapftingAssets, assets: (string)[]?, onCompleteFun: Callback|fun()|nil) # Loads every asset and then calls `onCompleteFun`, at once for no names. A name that fails or that the asset service does not know is logged and counts as done.
+---@field GetMirrorScence fun(self: XGame.Scene.MapftingAssets, path: string, complete: Callback|fun(arg1: Engine.SceneNode?)|nil) # Calls `complete` with a parked or cached mirror scene at once, activated, or else with the loaded one, kept across scene loads. A later request or a push cancels a pending one.
+---@field PushMirrorScence fun(self: XGame.Scene.MapftingAssets, path: string, scene: Engine.SceneNode?)
+XGame.Scene.MapftingAssets = {}
 
 XGame.Utils = {}
 

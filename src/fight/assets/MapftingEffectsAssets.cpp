@@ -75,8 +75,7 @@ void MapftingEffectsAssets::Describe(engine::TypeBuilder<MapftingEffectsAssets>&
         .Method<&M::DeleteAll>("DeleteAll")
         .Method<[](M&, Effect& node) { HandLink(node); }>("HandEffect_1(node)")
         .Method<[](M&, Effect& node) { HandLine(node); }>("HandEffect_2(node)")
-        .Method<[](M&, Effect& node) { HandBezierMove(node); }>("HandBezierMove(node)")
-        .Property<&M::GetEffectCount>("effectCount");
+        .Method<[](M&, Effect& node) { HandBezierMove(node); }>("HandBezierMove(node)");
 }
 
 const std::shared_ptr<MapftingEffectsAssets>& MapftingEffectsAssets::Instance() {

@@ -98,8 +98,6 @@ public:
     /// Moves a Bezier effect on, and calls its arrival once.
     static void HandBezierMove(EffecstNode& node);
 
-    int GetEffectCount() const { return static_cast<int>(m_TotaoEfts.Size()); }
-
 private:
     MapftingEffectsAssets();
 

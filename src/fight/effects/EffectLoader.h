@@ -54,13 +54,14 @@ public:
     /// Gives the instance back to the pool of that belong type, and the placeholder to its own.
     virtual void RcoverEffectObj(int btype);
 
+    /// Whose effect this is: -1 nobody's in particular, 0 the local player's own, 1 and 2 other
+    /// entities' at reduced quality.
     int GetBelongType() const { return m_BelongType; }
     bool IsDone() const { return m_IsDone; }
     const std::string& GetCurpath() const { return m_Curpath; }
     const engine::Ref<engine::SceneNode>& GetEffectSceneNode() const { return m_EffectSceneNode; }
 
 protected:
-    /// -1 none given, 0 the local player's own, 1 and 2 other entities' at reduced quality.
     int m_BelongType = -1;
     /// The belong type before the last change, whose pool an instance came from.
     int m_OldBelongType = -1;

@@ -27,16 +27,17 @@ test("an effect asked for twice while it loads plays twice, expires into its poo
     assert(spark.sceneNode:GetComponent(XGame.Fight.ETQualityAgent))
 
     wait(2.1)
-    assertEqual({ Effects:GetEffect(first), Effects.effectCount }, { nil, 1 })
+    assertEqual({ Effects:GetEffect(first), Effects:GetEffect(second) }, { nil, other })
     assertEqual({ effectPool():ContainsKey("spark.preset"), spark.sceneNode.activeSelf }, { true, false })
     local references = Test.EffectGame.CountReferences("spark.preset")
     local third = Effects:PlayEffct("spark.preset", Vector3(0, 3, 0), nil, -1)
     assertEqual({ third, Effects:GetEffect(third), spark.sceneNode.activeSelf }, { "spark.preset_3", spark, true })
     assertEqual(Test.EffectGame.CountReferences("spark.preset"), references)
 
+    -- Once the last has gone, the player leaves the fight's frame list.
     Effects:DeleteAll()
     step(2)
-    assertEqual({ Effects.effectCount, Test.FightLists.Count(false) }, { 0, 0 })
+    assertEqual({ Effects:GetEffect(second), Test.FightLists.Count(false) }, { nil, 0 })
 end)
 
 test("deleting one of two effects that wait for the same load leaves the other to be placed", function()
