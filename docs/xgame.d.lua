@@ -3107,7 +3107,6 @@ LuaSerialization = {}
 ---@field HandEffect_1 fun(self: MapftingEffectsAssets, node: MapftingEffectsAssets.EffecstNode)
 ---@field HandEffect_2 fun(self: MapftingEffectsAssets, node: MapftingEffectsAssets.EffecstNode)
 ---@field HandBezierMove fun(self: MapftingEffectsAssets, node: MapftingEffectsAssets.EffecstNode)
----@field effectCount integer # [read-only]
 MapftingEffectsAssets = {}
 
 ---One played effect.
@@ -5533,7 +5532,7 @@ XGame.Fight.EffectLoader = {}
 ---@class XGame.Fight.EffectQuality: XGame.Fight.EffectLoader
 ---@field GetShowLevel fun(beType: integer, curQuleve: integer): integer # The level at which an effect of that belong type shows at quality level `curQuleve`: others' effects (1) at the lowest, those of type 2 one lower up to Middle.
 ---@field FreshQuality fun(self: XGame.Fight.EffectQuality) # Applies the current quality level again.
----@field belongType integer
+---@field belongType integer # Whose effect this is: -1 nobody's in particular, 0 the local player's own, 1 and 2 other entities' at reduced quality.
 ---@overload fun(): XGame.Fight.EffectQuality?
 XGame.Fight.EffectQuality = {}
 

@@ -1,4 +1,3 @@
-local Vector3 = Engine.Vector3
 local SceneNode = Engine.SceneNode
 local Fight = XGame.Fight
 
@@ -46,7 +45,8 @@ test("an effect asked for twice while it loads is placed twice, and a pooled one
     -- Disposed, the instances of the player's own effect go to its pool, and the next one takes one from there.
     local sparks = { [spark] = true, [effects:GetTransform(two):GetChild(0)] = true }
     effects:Dispose()
-    assertEqual({ pool(GopManager.RoleEffect):ContainsKey("spark.preset"), pool(GopManager.Empty):ContainsKey("effect_empty") },
+    assertEqual({ pool(GopManager.RoleEffect):ContainsKey("spark.preset"),
+        pool(GopManager.Empty):ContainsKey("effect_empty") },
         { true, true })
     local again = holder(0)
     local id = again:LoadRes("spark.preset", caster)
@@ -63,7 +63,8 @@ test("a script object that loads another asset returns its instance to the pool 
     mine:ReleaseRes(id)
     local others = holder(2)
     others:LoadRes("beam.preset", caster)
-    assertEqual({ pool(GopManager.RoleEffect):ContainsKey("spark.preset"), pool(GopManager.Effect):ContainsKey("spark.preset") },
+    assertEqual({ pool(GopManager.RoleEffect):ContainsKey("spark.preset"),
+        pool(GopManager.Effect):ContainsKey("spark.preset") },
         { true, false })
 
     local buff = Fight.BaseBuff()
@@ -107,8 +108,10 @@ test("quality limits an effect by whose it is", function()
     -- Spark carries 100 particles and its child Glow_high 40, shown only above Middle. The shares are
     -- taken in single precision: 100 × 0.6 rounds up to 61.
     local cases = {
-        [Level.Middle] = { [-1] = { 100, 40, true }, [0] = { 90, 40, false }, [1] = { 50, 40, false }, [2] = { 50, 40, false } },
-        [Level.Shigh] = { [-1] = { 100, 40, true }, [0] = { 100, 40, true }, [1] = { 50, 40, false }, [2] = { 61, 24, true } },
+        [Level.Middle] = {
+            [-1] = { 100, 40, true }, [0] = { 90, 40, false }, [1] = { 50, 40, false }, [2] = { 50, 40, false } },
+        [Level.Shigh] = {
+            [-1] = { 100, 40, true }, [0] = { 100, 40, true }, [1] = { 50, 40, false }, [2] = { 61, 24, true } },
     }
     for level, byBelong in pairs(cases) do
         QualityManager.SetQuality(level)
@@ -131,7 +134,8 @@ test("quality limits an effect by whose it is", function()
             if spark.sceneNode.name == "effect_empty" then spark = spark:GetChild(0) end
             local limits = Test.EffectGame.Limits(spark.sceneNode)
             local shown = spark:Find("Glow_high").sceneNode.activeSelf
-            assertEqual({ limits[1], limits[2], shown }, expected, ("level %d, belong type %d"):format(level, belongType))
+            local label = ("level %d, belong type %d"):format(level, belongType)
+            assertEqual({ limits[1], limits[2], shown }, expected, label)
         end
     end
     local show = {}

@@ -6,7 +6,7 @@ local function startFight()
     return XGame.Scene.MapftingAssets.instance
 end
 
-test("a head bar calls back once per entity while it loads, not after a cancel, and null for an unknown name", function()
+test("a head bar calls back once per entity while it loads, none after a cancel, null for an unknown name", function()
     local assets = startFight()
     local got = {}
     local function note(name)
@@ -77,7 +77,7 @@ end)
 test("only the latest mirror request is answered, and a parked mirror comes back at once", function()
     local assets = startFight()
     local got = {}
-    assets:GetMirrorScence("arena.preset", function(scene) got[#got + 1] = "first" end)
+    assets:GetMirrorScence("arena.preset", function() got[#got + 1] = "first" end)
     assets:GetMirrorScence("arena.preset", function(scene) got[#got + 1] = scene end)
     waitUntil(function() return #got > 0 end)
     step(3)
