@@ -131,11 +131,11 @@ void MapftingAssets::OnFrame() {
 }
 
 void MapftingAssets::CompleteHeadBars() {
-    std::vector<std::string> finished;
+    m_TempWait.clear();
     for (const auto& [key, wait] : m_EntityHPLoad) {
-        if (wait->IsDone()) finished.push_back(key);
+        if (wait->IsDone()) m_TempWait.push_back(key);
     }
-    for (const std::string& key : finished) {
+    for (const std::string& key : m_TempWait) {
         const auto* found = m_EntityHPLoad.Find(key);
         if (!found) continue;
         // Taken out first: the callback may ask for the entity's bar again.

@@ -73,6 +73,8 @@ private:
     void StoreFightText(AssetManagement::AssetInternalLoader& loader);
     void CancelMirror();
 
+    /// The keys of the head bars that finish in this frame.
+    Names m_TempWait;
     /// The pools that `UnLoadAllPool` empties.
     Names m_UnLoadPools;
     engine::WalkMap<std::string, std::shared_ptr<MapftLoadWait>> m_EntityHPLoad;

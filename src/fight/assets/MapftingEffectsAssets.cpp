@@ -211,12 +211,12 @@ void MapftingEffectsAssets::Step(float time) {
         FightFrameUtil::Instance().Remove(std::exchange(m_FrameNum, 0));
         return;
     }
-    std::vector<std::string> ended;
+    m_NeedMove.clear();
     for (const auto& [key, node] : m_TotaoEfts) {
         if (node->arrive || (node->disabieTime != kNever && node->disabieTime < time))
-            ended.push_back(key);
+            m_NeedMove.push_back(key);
     }
-    for (const std::string& key : ended) DeleteEffect(key);
+    for (const std::string& key : m_NeedMove) DeleteEffect(key);
 
     for (const auto& [key, node] : m_TotaoEfts) {
         if (!node->transform) continue;

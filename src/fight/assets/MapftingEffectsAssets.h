@@ -113,6 +113,8 @@ private:
     int m_LayerNum;
     engine::WalkMap<std::string, Node> m_TotaoEfts;
     int m_FrameNum = 0;
+    /// The keys of the effects that end in this step.
+    std::vector<std::string> m_NeedMove;
 };
 
 }  // namespace xgame
