@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -13,10 +15,14 @@ namespace xgame {
 class AnimationClipOverrides : public engine::SharedObject {
 public:
     using Pairs = std::vector<engine::AnimationClipPair>;
+    static constexpr int kMostReserved = 1024;
 
     static void Describe(engine::TypeBuilder<AnimationClipOverrides>& type);
 
-    explicit AnimationClipOverrides(int capacity = 0) { m_Pairs.reserve(capacity); }
+    /// `capacity` is a hint from the scripts; a controller has far fewer clips than the bound.
+    explicit AnimationClipOverrides(int capacity = 0) {
+        m_Pairs.reserve(static_cast<std::size_t>(std::clamp(capacity, 0, kMostReserved)));
+    }
 
     /// Takes every pair of the controller with its current replacement.
     void Fill(const engine::AnimatorOverrideController& controller);
