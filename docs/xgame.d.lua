@@ -6324,10 +6324,10 @@ XMask = {}
 ---@field UpdateMaterialKeyword fun(self: XMaterialComponent)
 ---@field UpdateMaterialLight fun(self: XMaterialComponent, enabled: boolean, dir: Engine.Vector3, color: Engine.Color) # Only materials with "_EnabledCustomLight" take it.
 ---@field UpdateMaterialShader fun(self: XMaterialComponent, repShaderName: string, extShaderName: string): boolean # Gives each copy the shader named `repShaderName` (or its shared material's own shader name, when empty) followed by `extShaderName`, when that shader is registered. Both empty put every material's own shader back. True when a target shader was found for any.
----@field ResetSahder fun(self: XMaterialComponent): boolean # True when any copy had another shader than its shared material.
+---@field ResetSahder fun(self: XMaterialComponent): boolean # True when any copy had another shader than its shared material. The fur substitute goes too, until the next fur check.
 ---@field UpdateMaterialColor fun(self: XMaterialComponent, part: integer, colorStr: string, hairPart?: integer) # Dyes colour slot `part` (0 hair, 1 clothes, 2 baldric, 3 metal) with a hexadecimal colour without "#"; with part 0 the text is first taken as a hair material name, and `hairPart` picks the slot on the head's second material. An empty text switches the dye off. The last call on a material decides whether it is dyed at all, as scripts expect.
 ---@field ChangeHairMaterial fun(self: XMaterialComponent, name: string) # Puts the named hair material on the renderer, from the cache or loaded. A later request wins over a load still under way.
----@field CheckReplaceFurShader fun(self: XMaterialComponent) # Once, outside the UI: fur copies take the matcap shader and the standard copy's low values.
+---@field CheckReplaceFurShader fun(self: XMaterialComponent) # Outside the UI: fur copies take the matcap shader and the standard copy's low values. Once, until the own shaders are put back.
 ---@field Reset fun(self: XMaterialComponent) # Puts the own shaders back and stops a pending hair load.
 XMaterialComponent = {}
 

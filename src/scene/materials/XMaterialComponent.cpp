@@ -248,6 +248,8 @@ bool XMaterialComponent::ResetSahder() {
         pair.copy->SetRenderQueue(pair.shared->GetRenderQueue());
         isReset = true;
     }
+    // Fur copies went back to the fur shader with the rest; the next fur check substitutes again.
+    if (isReset) m_IsCheck = false;
     return isReset;
 }
 

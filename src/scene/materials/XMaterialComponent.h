@@ -56,7 +56,8 @@ public:
     /// name, when empty) followed by `extShaderName`, when that shader is registered. Both empty
     /// put every material's own shader back. True when a target shader was found for any.
     bool UpdateMaterialShader(const std::string& repShaderName, const std::string& extShaderName);
-    /// True when any copy had another shader than its shared material.
+    /// True when any copy had another shader than its shared material. The fur substitute goes
+    /// too, until the next fur check.
     bool ResetSahder();
     /// Dyes colour slot `part` (0 hair, 1 clothes, 2 baldric, 3 metal) with a hexadecimal colour
     /// without "#"; with part 0 the text is first taken as a hair material name, and `hairPart`
@@ -66,7 +67,8 @@ public:
     /// Puts the named hair material on the renderer, from the cache or loaded. A later request
     /// wins over a load still under way.
     void ChangeHairMaterial(const std::string& name);
-    /// Once, outside the UI: fur copies take the matcap shader and the standard copy's low values.
+    /// Outside the UI: fur copies take the matcap shader and the standard copy's low values. Once,
+    /// until the own shaders are put back.
     void CheckReplaceFurShader();
     /// Puts the own shaders back and stops a pending hair load.
     void Reset();

@@ -278,6 +278,28 @@ test("looks: x-ray on body and head only, an invisibility look and back, shadows
     assertEqual({ XProjShadow.scene:Contains(body), XProjShadow.scene:Contains(weapon) }, { false, true })
 end)
 
+test("ready instances are adopted by a new part only, and bind as loaded ones do", function()
+    avatar.install()
+    local function instance(name)
+        local loader = assert(AssetManagement.AssetUtility.LoadAsset(name, Engine.SceneNode))
+        waitUntil(function() return loader:IsDone() end)
+        return loader:Instantiate(nil)
+    end
+    local hero = avatar.make()
+    local skeleton, mesh = instance("hero_skl.preset"), instance("hero_body.preset")
+    local body = hero:AddPart(avatar.Body, skeleton, mesh)
+    -- The skeleton is known by its object name; the mesh by the name asked for, which is none.
+    assertEqual({ body.doneSkeletonPath, body.doneMeshPath, mesh.activeSelf }, { skeleton.name, nil, true })
+    assertEqual(body.skinnedMeshRenderer.rootBone, body:GetBone("Hips"))
+    local weapon = hero:AddPart(avatar.RWeapon, nil, instance("hero_weapon.preset"), avatar.Body, "Hand.R")
+    assertEqual(weapon.transformMesh.parent, body:GetBone("Hand.R"))
+
+    -- An existing part takes the attach values, but not the instances.
+    local other = instance("hero_weapon.preset")
+    assertEqual(hero:AddPart(avatar.RWeapon, nil, other, avatar.Body, "Hand.L"), weapon)
+    assertEqual({ weapon.transformMesh.parent, other.transform.parent }, { body:GetBone("Hand.L"), nil })
+end)
+
 test("the assembled hero stands dressed, armed and winged", function()
     local screen = require "drawing.screen"
     avatar.install()

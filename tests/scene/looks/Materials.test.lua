@@ -172,6 +172,16 @@ test("outside the UI fur takes the matcap shader and the standard material's low
     local fur = renderer.materials[2]
     assertEqual({ fur.shader.name, fur:GetColor("_Color"), fur:GetFloat("_MatCapPower"), fur:GetTexture("_MatCap") },
         { "X_Shader/C_Charactar/MatCap/Texture", Color(0.2, 0.4, 0.6, 1), 2.5, matcap })
+    -- Putting the own shaders back takes the fur with them, as grey off or a part going to the pool
+    -- does; the next fur check brings the substitute back.
+    local restores = { function() component:UpdateMaterialShader("", "") end, function() component:Reset() end }
+    for _, restore in ipairs(restores) do
+        component:UpdateMaterialShader(XShader.SHADER_NAME_GREY, "")
+        restore()
+        assertEqual(fur.shader.name, "X_Shader/C_Charactar/Fur/FurUnlit")
+        component:CheckReplaceFurShader()
+        assertEqual(fur.shader.name, "X_Shader/C_Charactar/MatCap/Texture")
+    end
 
     -- In the UI, fur stays fur.
     local shown = Engine.SceneNode("Shown")
