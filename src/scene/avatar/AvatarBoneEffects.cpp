@@ -87,9 +87,7 @@ void AvatarBoneEffects::Load(XAvatarPart& part, const std::string& objName) {
         if (!target || target->IsDestory()) return;
         if (target->GetBoneEffQuality() == Quality::None) return effects.Clear();
         if (request != effects.m_Request || !hasAsset) return;
-        if (const Ref<SceneNode> root = instantiate(target->GetTransform())) {
-            effects.Complete(owner, root);
-        }
+        effects.Complete(owner, instantiate(target->GetTransform()));
     };
     const auto self = engine::Share(part);
     if (avatar->GetLoadType() == XAvatar::LoadType::Resources) {
@@ -111,10 +109,10 @@ void AvatarBoneEffects::Load(XAvatarPart& part, const std::string& objName) {
 }
 
 void AvatarBoneEffects::Complete(XAvatarPart& part, const Ref<SceneNode>& root) {
-    m_Root = &root->GetTransform();
+    m_Root = root ? &root->GetTransform() : nullptr;
     part.GetXAvatar()->OnEffectChange(engine::Share(part));
-    // The scripts told may have cleared it, or asked for another.
-    if (m_Root.Get() != &root->GetTransform()) return;
+    // No instance was made; or the scripts told have cleared it, or asked for another.
+    if (!root || m_Root.Get() != &root->GetTransform()) return;
     m_Trails.clear();
     for (auto* trail : root->GetComponentsInChildren<engine::TrailRenderer>(true)) {
         m_Trails.emplace_back(trail);
