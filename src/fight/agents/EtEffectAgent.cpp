@@ -64,7 +64,8 @@ void EtEffectAgent::Describe(engine::TypeBuilder<EtEffectAgent>& type) {
 }
 
 EtEffectAgent::EtEffectAgent(Transform& trans)
-    : layerNum(engine::Layers::Find("FightEffect")), m_Mtransform(&trans),
+    : layerNum(engine::Layers::Find("FightEffect")),
+      m_Mtransform(&trans),
       m_EtPools(TakeEffectPool()) {}
 
 EtEffectAgent::~EtEffectAgent() = default;
@@ -169,8 +170,8 @@ void EtEffectAgent::Park(const EtEffect& effect) const {
 }
 
 void EtEffectAgent::OnLoadDone(SceneNode& instance) const {
-    const int level = Fight::EffectQuality::GetShowLevel(m_belongType,
-                                                         QualityManager::GetCurrentLevelInt());
+    const int level =
+        Fight::EffectQuality::GetShowLevel(m_belongType, QualityManager::GetCurrentLevelInt());
     if (auto* visible = instance.GetComponentInChildren<XEffectVisible>()) {
         visible->entityType = m_belongType;
         visible->UpdateQuality(level);

@@ -109,8 +109,8 @@ void BezierFlyEffect::PushOffset(Vector3 point, const std::optional<Points>& off
 
 void BezierFlyEffect::UpdateBezier() {
     m_KeyPoints.assign(1, m_StartPoint);
-    if (m_StartOffset) m_KeyPoints.insert(m_KeyPoints.end(), m_StartOffset->begin(),
-                                          m_StartOffset->end());
+    if (m_StartOffset)
+        m_KeyPoints.insert(m_KeyPoints.end(), m_StartOffset->begin(), m_StartOffset->end());
     if (m_CenterOffset) {
         // Flattened after normalising: the midpoint lies at the start's height.
         Vector3 across = (m_EndPoint - m_StartPoint).Normalized();
