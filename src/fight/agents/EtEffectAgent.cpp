@@ -53,7 +53,7 @@ void EtEffectAgent::Describe(engine::TypeBuilder<EtEffectAgent>& type) {
     using A = EtEffectAgent;
     type.Constructor<Transform&>("trans")
         .Field<&A::layerNum>("layerNum")
-        .Field<&A::m_belongType>("m_belongType")
+        .Field<&A::belongType>("m_belongType")
         .Method<&A::LoadEtfRes>("LoadEtfRes(path, boneObje, compleFun, worldSpace, breapt)")
         .Method<&A::GetEffect>("GetEffect(key)")
         .Method<&A::RemoveEtfRes>("RemoveEtfRes(etKey)")
@@ -171,13 +171,13 @@ void EtEffectAgent::Park(const EtEffect& effect) const {
 
 void EtEffectAgent::OnLoadDone(SceneNode& instance) const {
     const int level =
-        Fight::EffectQuality::GetShowLevel(m_belongType, QualityManager::GetCurrentLevelInt());
+        Fight::EffectQuality::GetShowLevel(belongType, QualityManager::GetCurrentLevelInt());
     if (auto* visible = instance.GetComponentInChildren<XEffectVisible>()) {
-        visible->entityType = m_belongType;
+        visible->entityType = belongType;
         visible->UpdateQuality(level);
     }
     auto& agent = instance.GetOrAddComponent<Fight::ETQualityAgent>();
-    agent.belongType = m_belongType;
+    agent.belongType = belongType;
     agent.ShowByQuality(level, false);
 }
 

@@ -66,7 +66,7 @@ public:
     /// The layer given to every instance and its descendants.
     int layerNum;
     /// Whose effects these are, for their quality: 0 the local player's, 1 and 2 others'.
-    int m_belongType = 0;
+    int belongType = 0;
 
 protected:
     /// Shows the instance at the quality that the belong type allows.

@@ -47,8 +47,10 @@ test("a flight between two points keeps its speed, bends through its control poi
     -- The first waypoint of two shows where the control points lie: offsets from the start are
     -- taken as they stand, offsets from the centre from the midpoint at the start's height.
     local cases = {
-        { start = Vector3(0, 0, 0), finish = Vector3(10, 4, 0), centre = { Vector3(0, 5, 0) }, first = Vector3(5, 3.5, 0) },
-        { start = Vector3(10, 0, 0), finish = Vector3(16, 0, 0), starts = { Vector3(3, 3, 3) }, first = Vector3(8, 1.5, 1.5) },
+        { start = Vector3(0, 0, 0), finish = Vector3(10, 4, 0), centre = { Vector3(0, 5, 0) },
+            first = Vector3(5, 3.5, 0) },
+        { start = Vector3(10, 0, 0), finish = Vector3(16, 0, 0), starts = { Vector3(3, 3, 3) },
+            first = Vector3(8, 1.5, 1.5) },
         { start = Vector3(0, 2, 0), finish = Vector3(8, 6, 0), first = Vector3(4, 4, 0) },
     }
     for _, case in ipairs(cases) do

@@ -36,7 +36,7 @@ local function noter(calls)
     end
 end
 
-test("an effect asked for while it loads is placed once on its bone, and comes back at once when asked again", function()
+test("an effect asked for while it loads is placed once on its bone, and at once when asked again", function()
     local hero, agent = startEntity()
     local hand = hero:Find("Bip/Hand")
     local calls = {}
@@ -59,13 +59,14 @@ test("an effect asked for while it loads is placed once on its bone, and comes b
     -- Removed, it waits in the effects' pool; asked for again, it is placed from there at once, and
     -- is the key's only after the callback.
     agent:RemoveEtfRes(key)
-    assertEqual({ agent:GetEffect(key), spark.activeSelf, effectPool():ContainsKey("spark.preset") }, { nil, false, true })
+    assertEqual({ agent:GetEffect(key), spark.activeSelf, effectPool():ContainsKey("spark.preset") },
+        { nil, false, true })
     local during = "unset"
     agent:LoadEtfRes("spark.preset", nil, function() during = agent:GetEffect(key) end, false, false)
     assertEqual({ during, agent:GetEffect(key), spark.transform.parent, spark.activeSelf }, { nil, spark, hero, true })
 end)
 
-test("repeatable effects are numbered across paths and each has its own instance; a removal while loading places nothing", function()
+test("repeatable effects are numbered across paths, each its own; one removed while loading is never placed", function()
     local hero, agent = startEntity()
     local calls = {}
     local note = noter(calls)
@@ -81,7 +82,7 @@ test("repeatable effects are numbered across paths and each has its own instance
     assertEqual({ agent:GetEffect(keys[1]).name, agent:GetEffect(keys[3]).name }, { "Spark(Clone)", "Beam(Clone)" })
 end)
 
-test("a world effect stays where its entity stood; a reset parks every effect and a clean places none that load", function()
+test("a world effect stays where its entity stood; a reset parks all, and after a clean loads place none", function()
     local hero, agent = startEntity(5)
     local calls = {}
     local note = noter(calls)
@@ -127,7 +128,7 @@ test("an effect that died with its bone is placed anew when asked for again", fu
     assertEqual({ calls[2], agent:GetEffect(key).transform.parent }, { "on the body", hero })
 end)
 
-test("asked for again from inside its own pooled callback, an effect is placed once and the surplus is parked", function()
+test("asked for again inside its own pooled callback, an effect is placed once and the surplus parked", function()
     local hero, agent = startEntity()
     local calls = {}
     local first = agent:LoadEtfRes("spark.preset", nil, noter(calls)("loaded"), false, true)
