@@ -138,7 +138,8 @@ void EtEffectAgent::OnLoaded(const Request& request,
                              const std::shared_ptr<AssetInternalLoader>& loader) {
     m_Loadingdic.erase(request.effect->etkey);
     // Dropped once the entity is gone, or the bone it was asked for.
-    if (!m_Mtransform || !request.parent) return;
+    const bool parentGone = request.parent.GetBlock() && !request.parent;
+    if (!m_Mtransform || parentGone) return;
     if (!loader || !loader->GetError().empty()) return;
     const auto instance = loader->Instantiate<SceneNode>(request.parent.Get());
     if (!instance) return;

@@ -113,7 +113,7 @@ test("a world effect stays where its entity stood; a reset parks all, and after 
     assertEqual({ calls[2], agent:GetEffect(key) }, { "on the hand", placed })
 end)
 
-test("an effect that died with its bone is placed anew when asked for again", function()
+test("an effect that died with its bone is placed anew, and one loaded for a gone bone is dropped", function()
     local hero, agent = startEntity()
     local calls = {}
     local note = noter(calls)
@@ -123,9 +123,15 @@ test("an effect that died with its bone is placed anew when asked for again", fu
     hand.sceneNode:Destroy()
     step(1)
     assertEqual(agent:GetEffect(key), nil)
+    -- Loaded for a bone that has gone meanwhile, an effect is dropped.
+    local bip = hero:Find("Bip")
+    agent:LoadEtfRes("beam.preset", bip, note("on the hips"), false, false)
+    bip.sceneNode:Destroy()
+    step(1)
     agent:LoadEtfRes("spark.preset", nil, note("on the body"), false, false)
     pollUntil(agent, function() return #calls == 2 end)
-    assertEqual({ calls[2], agent:GetEffect(key).transform.parent }, { "on the body", hero })
+    assertEqual({ calls, agent:GetEffect(key).transform.parent, agent:GetEffect("beam.preset"), hero.childCount },
+        { { "on the hand", "on the body" }, hero, nil, 1 })
 end)
 
 test("asked for again inside its own pooled callback, an effect is placed once and the surplus parked", function()
