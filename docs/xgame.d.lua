@@ -5805,6 +5805,22 @@ XGame.Fight.BeatBackMotion = {}
 ---@overload fun(transform: Engine.Transform?): XGame.Fight.BeatFlyMotion?
 XGame.Fight.BeatFlyMotion = {}
 
+---An effect that flies along a Bezier curve sampled into waypoints, at a speed that grows by its acceleration; scripts call `UpdateBz` each frame until it reports the arrival.
+---@class XGame.Fight.BezierFlyEffect: XGame.Fight.AloneEffect
+---@field speed number # Units per second; grows by `accelerat`.
+---@field accelerat number # Units per second squared.
+---@field lookAtDir boolean # Turns the effect to face its direction of travel.
+---@field totalCorners integer # The number of waypoints sampled from the curve.
+---@field SetBezierOffsetPos fun(self: XGame.Fight.BezierFlyEffect, startOff: (Engine.Vector3)[]?, centerOff: (Engine.Vector3)[]?) # Control points after the start, as world positions, and control points as offsets from the horizontal midpoint at the start's height; either may be nil. The flight heads for its waypoints from the first one again; the curve is not sampled again here.
+---@field SetBezierCorner fun(self: XGame.Fight.BezierFlyEffect, start: Engine.Vector3, end: Engine.Transform) # Flies from `start` toward the target.
+---@field SetBezierCorner2 fun(self: XGame.Fight.BezierFlyEffect, startPos: Engine.Vector3, endPos: Engine.Vector3) # Flies between two fixed points.
+---@field TargetDisappear fun(self: XGame.Fight.BezierFlyEffect) # Stops following the target: the flight ends where it was last seen.
+---@field SwithLogin fun(self: XGame.Fight.BezierFlyEffect, logtype: integer) # Changes the kind of flight; a change to a fixed flight samples the curve once more.
+---@field UpdateBz fun(self: XGame.Fight.BezierFlyEffect, deltaTime: number, time: number): boolean # One step of the flight; true once the last waypoint has been passed.
+---@field ResetMove fun(self: XGame.Fight.BezierFlyEffect) # Idle again, without curve or target; the speed and the settings stay.
+---@overload fun(): XGame.Fight.BezierFlyEffect?
+XGame.Fight.BezierFlyEffect = {}
+
 ---A corpse sinking into the ground for `buryTime` seconds.
 ---@class XGame.Fight.BuryDecayMotion: XGame.Fight.BaseMotion
 ---@field Update fun(self: XGame.Fight.BuryDecayMotion, deltaTime: number, time: number)
@@ -6100,6 +6116,20 @@ XGame.Scene.EtDeadDissolveAgent = {}
 ---@overload fun(): XGame.Scene.EtDiffuseAgent?
 XGame.Scene.EtDiffuseAgent = {}
 
+---The effects that one entity carries: on a bone, on its root, or left in the world where it stands. Scripts ask for an effect by asset name and get back a key; instances come from the effects' pool, or else are loaded through waits that the entity polls with `Update`, and go back to the pool when removed. Each instance is shown at the quality that the entity's belong type allows.
+---@class XGame.Scene.EtEffectAgent
+---@field layerNum integer # The layer given to every instance and its descendants.
+---@field m_belongType integer # Whose effects these are, for their quality: 0 the local player's, 1 and 2 others'.
+---@field LoadEtfRes fun(self: XGame.Scene.EtEffectAgent, path: string, boneObje: Engine.Transform?, compleFun: Callback|fun()|nil, worldSpace: boolean, breapt: boolean): string # Places the effect `path` under `boneObje`, or under the entity when it is nil, or with `worldSpace` at the entity's position under the fight's effects, and returns its key. `compleFun` is called once it is placed; not for a request of a key that is loading, nor for an asset that fails or is unknown. A repeatable request (`breapt`) gets its own key.
+---@field GetEffect fun(self: XGame.Scene.EtEffectAgent, key: string): Engine.SceneNode? # The placed instance; nil while it loads, after its removal, or once it is destroyed.
+---@field RemoveEtfRes fun(self: XGame.Scene.EtEffectAgent, etKey: string) # Forgets the effect, parking its instance or dropping its pending load.
+---@field RePlay fun(self: XGame.Scene.EtEffectAgent, etKey: string) # Restarts the effect by hiding and showing it.
+---@field Update fun(self: XGame.Scene.EtEffectAgent) # Polls the pending loads; the entity calls it every frame.
+---@field Reset fun(self: XGame.Scene.EtEffectAgent) # Forgets every effect, parking the instances and dropping the pending loads.
+---@field Clean fun(self: XGame.Scene.EtEffectAgent) # Resets and lets go of the entity, after which loads in progress place nothing.
+---@overload fun(trans: Engine.Transform): XGame.Scene.EtEffectAgent?
+XGame.Scene.EtEffectAgent = {}
+
 ---Gives a body the see-through ghost-eye look in place of its material, and takes it back.
 ---@class XGame.Scene.EtGhostEyeAgent
 ---@field renderer Engine.SkinnedMeshRenderer?
@@ -6126,11 +6156,11 @@ XGame.Scene.EtGhostEyeAgent = {}
 ---@overload fun(): XGame.Scene.EtReflectiveAgent?
 XGame.Scene.EtReflectiveAgent = {}
 
----The fight scene's assets for scripts, on the fight root: head bars per entity, the templates of floating fight texts, pool warm-up, scene preloads, the mirror scene, and the emptying of the fight's pools.
+---The fight scene's assets for scripts, on the fight root: head bars per entity, the templates of floating fight texts, pool warm-up, scene preloads, the mirror scene, the loaded scenes' jump links by their code, and the emptying of the fight's pools.
 ---Stored fields: enabled
 ---@class XGame.Scene.MapftingAssets: Engine.Component
 ---@field instance XGame.Scene.MapftingAssets? # Set when the component is made; scripts may set it too. [static]
----@field UnLoadAllPool fun(self: XGame.Scene.MapftingAssets, cleanRole: boolean) # Empties the fight's pools, and the role effects' pool too with `cleanRole`.
+---@field UnLoadAllPool fun(self: XGame.Scene.MapftingAssets, cleanRole: boolean) # Empties the fight's pools, and the role effects' pool too with `cleanRole`, and forgets the jump links.
 ---@field GetEntityHPBar fun(self: XGame.Scene.MapftingAssets, entityKey: string, path: string, complete: Callback|fun(arg1: Engine.Transform?)|nil) # Calls `complete` with a head bar from the pool or the cache at once, or else with the loaded one, or null, in a later frame. While a bar is on its way for the entity, further requests for it are dropped.
 ---@field CancelHPLoad fun(self: XGame.Scene.MapftingAssets, entityKey: string) # The bar's load goes on, but nobody is called.
 ---@field PushHP fun(self: XGame.Scene.MapftingAssets, path: string, bar: Engine.SceneNode?)
@@ -6141,6 +6171,11 @@ XGame.Scene.EtReflectiveAgent = {}
 ---@field PreLoadMapAssets fun(self: XGame.Scene.MapftingAssets, assets: (string)[]?, onCompleteFun: Callback|fun()|nil) # Loads every asset and then calls `onCompleteFun`, at once for no names. A name that fails or that the asset service does not know is logged and counts as done.
 ---@field GetMirrorScence fun(self: XGame.Scene.MapftingAssets, path: string, complete: Callback|fun(arg1: Engine.SceneNode?)|nil) # Calls `complete` with a parked or cached mirror scene at once, activated, or else with the loaded one, kept across scene loads. A later request or a push cancels a pending one.
 ---@field PushMirrorScence fun(self: XGame.Scene.MapftingAssets, path: string, scene: Engine.SceneNode?)
+---@field GetJumpLink fun(self: XGame.Scene.MapftingAssets, solekey: integer): AutoJumpLinks? # The jump link with that code among the loaded scenes, its path sampled; nil when there is none. The table of links is gathered on first use and kept until `RelaseJumplinks`.
+---@field GetJumpPosList fun(self: XGame.Scene.MapftingAssets, solekey: integer): (Engine.Vector3)[]? # The sampled path of the link; nil without one.
+---@field GetTargetPos fun(self: XGame.Scene.MapftingAssets, solekey: integer): Engine.Vector3 # Where the link ends; the zero point without a link or an end.
+---@field BezierTime fun(self: XGame.Scene.MapftingAssets, solekey: integer, curTime: number, totalTime: number): number, number, number # The x of the link's path at `curTime` of `totalTime`; y and z follow. All 0 without a link.
+---@field RelaseJumplinks fun(self: XGame.Scene.MapftingAssets) # Forgets the table of links, to be gathered again after a scene change.
 XGame.Scene.MapftingAssets = {}
 
 ---The floor, wall, navigation-mesh and camera-view queries of movement, bounds, head bars and scripts, on the game's "Floor" and "Wall" layers and with its fixed cast heights and lengths. Vectors pass as separate numbers where scripts call often: the first coordinate is the result, the others follow. A miss gives 0, the zero vector, the given point, -1, false or nil, never an error. Main thread only: the scratch fields are shared.

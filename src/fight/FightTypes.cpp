@@ -7,10 +7,12 @@
 #include "fight/FightProgram.h"
 #include "fight/MPObject.h"
 #include "fight/MapFtingPro.h"
+#include "fight/agents/EtEffectAgent.h"
 #include "fight/assets/MapftingAssets.h"
 #include "fight/assets/MapftingEffectsAssets.h"
 #include "fight/effects/AloneEffect.h"
 #include "fight/effects/BaseBuff.h"
+#include "fight/effects/BezierFlyEffect.h"
 #include "fight/effects/MoreEffect.h"
 #include "fight/motions/BeatBackMotion.h"
 #include "fight/motions/BeatFlyMotion.h"
@@ -61,8 +63,13 @@ void RegisterEffects(TypeRegistry& types) {
     types.Add<EffectLoader, MPObject>("XGame.Fight.EffectLoader");
     types.Add<EffectQuality, EffectLoader>("XGame.Fight.EffectQuality");
     types.Add<AloneEffect, EffectQuality>("XGame.Fight.AloneEffect");
+    types.Add<BezierFlyEffect, AloneEffect>("XGame.Fight.BezierFlyEffect");
     types.Add<BaseBuff, EffectQuality>("XGame.Fight.BaseBuff");
     types.Add<MoreEffect>("XGame.Fight.MoreEffect");
+}
+
+void RegisterAgents(TypeRegistry& types) {
+    types.Add<XGame::Scene::EtEffectAgent>("XGame.Scene.EtEffectAgent");
 }
 
 }  // namespace
@@ -74,6 +81,7 @@ void RegisterFightTypes(TypeRegistry& types) {
     RegisterMotions(types);
     RegisterAssets(types);
     RegisterEffects(types);
+    RegisterAgents(types);
 }
 
 }  // namespace xgame

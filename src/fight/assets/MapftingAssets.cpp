@@ -5,8 +5,10 @@
 #include "assets/pools/GopManager.h"
 #include "engine/base/Log.h"
 #include "engine/script/TypeBuilder.h"
+#include "engine/world/Scene.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/WorldMarshal.h"
+#include "scene/triggers/AutoJumpLinks.h"
 
 namespace xgame::XGame::Scene {
 namespace {
@@ -81,7 +83,12 @@ void MapftingAssets::Describe(engine::TypeBuilder<MapftingAssets>& type) {
         .Method<&A::PreLoadSceneNode>("PreLoadSceneNode(stype, preName)")
         .Method<&A::PreLoadMapAssets>("PreLoadMapAssets(assets, onCompleteFun)")
         .Method<&A::GetMirrorScence>("GetMirrorScence(path, complete)")
-        .Method<&A::PushMirrorScence>("PushMirrorScence(path, scene)");
+        .Method<&A::PushMirrorScence>("PushMirrorScence(path, scene)")
+        .Method<&A::GetJumpLink>("GetJumpLink(solekey)")
+        .Method<&A::GetJumpPosList>("GetJumpPosList(solekey)")
+        .Method<&A::GetTargetPos>("GetTargetPos(solekey)")
+        .Method<&A::BezierTime>("BezierTime(solekey, curTime, totalTime)")
+        .Method<&A::RelaseJumplinks>("RelaseJumplinks");
 }
 
 void MapftingAssets::OnAttach() {
@@ -99,8 +106,10 @@ void MapftingAssets::UnLoadAllPool(bool cleanRole) {
     for (const std::string& name : m_UnLoadPools) {
         if (SceneNodePool* pool = FindPool(name)) pool->UnloadAll();
     }
-    if (!cleanRole) return;
-    if (SceneNodePool* pool = FindPool(GopManager::RoleEffect)) pool->UnloadAll();
+    if (cleanRole) {
+        if (SceneNodePool* pool = FindPool(GopManager::RoleEffect)) pool->UnloadAll();
+    }
+    RelaseJumplinks();
 }
 
 void MapftingAssets::GetEntityHPBar(const std::string& entityKey, const std::string& path,
@@ -243,6 +252,57 @@ void MapftingAssets::PushMirrorScence(const std::string& path,
 void MapftingAssets::CancelMirror() {
     ++m_MirrorRequest;
     m_Load1v1Mirror = nullptr;
+}
+
+engine::Ref<AutoJumpLinks> MapftingAssets::GetJumpLink(int solekey) {
+    if (!m_TotalJumpLinks) m_TotalJumpLinks = CollectJumpLinks();
+    const auto found = m_TotalJumpLinks->find(solekey);
+    // A link destroyed since the table was gathered reads as absent.
+    if (found == m_TotalJumpLinks->end() || !found->second) return nullptr;
+    found->second->GetPosList();
+    return found->second;
+}
+
+MapftingAssets::JumpLinks MapftingAssets::CollectJumpLinks() {
+    JumpLinks links;
+    for (const auto& scene : engine::Scene::GetLoaded()) {
+        for (const auto& root : scene->GetRootNodes()) {
+            for (auto* link : root->GetComponentsInChildren<AutoJumpLinks>(true)) {
+                auto& kept = links[link->configCode];
+                if (kept) {
+                    engine::LogError("跳跃点configCode重复 " + std::to_string(link->configCode) +
+                                     "  " + link->GetNode().GetName() + " and " +
+                                     kept->GetNode().GetName());
+                }
+                kept = link;
+            }
+        }
+    }
+    return links;
+}
+
+std::optional<MapftingAssets::Points> MapftingAssets::GetJumpPosList(int solekey) {
+    const auto link = GetJumpLink(solekey);
+    if (!link) return std::nullopt;
+    return link->GetPosList();
+}
+
+engine::Vector3 MapftingAssets::GetTargetPos(int solekey) {
+    const auto link = GetJumpLink(solekey);
+    return link && link->end ? link->end->GetPosition() : engine::Vector3::Zero();
+}
+
+float MapftingAssets::BezierTime(int solekey, float curTime, float totalTime, float& y, float& z) {
+    const auto link = GetJumpLink(solekey);
+    const engine::Vector3 point =
+        link ? link->BezierTime(curTime, totalTime, link->GetPosList()) : engine::Vector3::Zero();
+    y = point.y;
+    z = point.z;
+    return point.x;
+}
+
+void MapftingAssets::RelaseJumplinks() {
+    m_TotalJumpLinks.reset();
 }
 
 }  // namespace xgame::XGame::Scene

@@ -9,6 +9,7 @@
 #include "core/fight/ActionX.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/WalkMap.h"
+#include "engine/math/Vector3.h"
 #include "engine/world/Component.h"
 #include "fight/assets/MapftLoadWait.h"
 
@@ -16,11 +17,15 @@ namespace engine {
 class SceneNode;
 }
 
+namespace xgame {
+class AutoJumpLinks;
+}
+
 namespace xgame::XGame::Scene {
 
 /// The fight scene's assets for scripts, on the fight root: head bars per entity, the templates
-/// of floating fight texts, pool warm-up, scene preloads, the mirror scene, and the emptying of
-/// the fight's pools.
+/// of floating fight texts, pool warm-up, scene preloads, the mirror scene, the loaded scenes'
+/// jump links by their code, and the emptying of the fight's pools.
 ///
 /// Each request takes from a pool first, then from a template the asset cache holds, and only
 /// then loads. Loads are shared with every other requester of the asset, so a request adds its own
@@ -29,13 +34,15 @@ class MapftingAssets : public engine::Component {
 public:
     using Names = std::vector<std::string>;
     using MirrorComplete = ActionX<engine::Ref<engine::SceneNode>>;
+    using Points = std::vector<engine::Vector3>;
 
     static void Describe(engine::TypeBuilder<MapftingAssets>& type);
 
     /// Set when the component is made; scripts may set it too.
     static inline engine::Ref<MapftingAssets> s_Instance;
 
-    /// Empties the fight's pools, and the role effects' pool too with `cleanRole`.
+    /// Empties the fight's pools, and the role effects' pool too with `cleanRole`, and forgets the
+    /// jump links.
     void UnLoadAllPool(bool cleanRole);
 
     /// Calls `complete` with a head bar from the pool or the cache at once, or else with the
@@ -64,7 +71,21 @@ public:
     void GetMirrorScence(const std::string& path, MirrorComplete complete);
     void PushMirrorScence(const std::string& path, const engine::Ref<engine::SceneNode>& scene);
 
+    /// The jump link with that code among the loaded scenes, its path sampled; nil when there is
+    /// none. The table of links is gathered on first use and kept until `RelaseJumplinks`.
+    engine::Ref<AutoJumpLinks> GetJumpLink(int solekey);
+    /// The sampled path of the link; nil without one.
+    std::optional<Points> GetJumpPosList(int solekey);
+    /// Where the link ends; the zero point without a link or an end.
+    engine::Vector3 GetTargetPos(int solekey);
+    /// The x of the link's path at `curTime` of `totalTime`; y and z follow. All 0 without a link.
+    float BezierTime(int solekey, float curTime, float totalTime, float& y, float& z);
+    /// Forgets the table of links, to be gathered again after a scene change.
+    void RelaseJumplinks();
+
 private:
+    using JumpLinks = engine::OrderedMap<int, engine::Ref<AutoJumpLinks>>;
+
     void OnAttach() override;
     void OnFrame() override;
     void OnDestroy() override;
@@ -72,6 +93,7 @@ private:
     void CompleteHeadBars();
     void StoreFightText(AssetManagement::AssetInternalLoader& loader);
     void CancelMirror();
+    static JumpLinks CollectJumpLinks();
 
     /// The keys of the head bars that finish in this frame.
     Names m_TempWait;
@@ -84,6 +106,7 @@ private:
     /// The pending mirror request's number; an older request's load is ignored.
     int m_MirrorRequest = 0;
     std::shared_ptr<AssetManagement::AssetInternalLoader> m_Load1v1Mirror;
+    std::optional<JumpLinks> m_TotalJumpLinks;
 };
 
 }  // namespace xgame::XGame::Scene

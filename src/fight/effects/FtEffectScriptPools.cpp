@@ -8,4 +8,8 @@ ScriptPool<AloneEffect>& FtEffectScriptPools::AlonePool() {
     return engine::Immortal<ScriptPool<AloneEffect>>();
 }
 
+ScriptPool<BezierFlyEffect>& FtEffectScriptPools::FlyPool() {
+    return engine::Immortal<ScriptPool<BezierFlyEffect>>();
+}
+
 }  // namespace xgame::XGame::Fight

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fight/effects/AloneEffect.h"
+#include "fight/effects/BezierFlyEffect.h"
 #include "fight/effects/ScriptPool.h"
 
 namespace xgame::XGame::Fight {
@@ -10,6 +11,8 @@ class FtEffectScriptPools {
 public:
     /// The single effects that `MoreEffect` hands out.
     static ScriptPool<AloneEffect>& AlonePool();
+    /// Idle flying effects.
+    static ScriptPool<BezierFlyEffect>& FlyPool();
 };
 
 }  // namespace xgame::XGame::Fight

@@ -88,3 +88,45 @@ test("only the latest mirror request is answered, and a parked mirror comes back
     assets:GetMirrorScence("arena.preset", function(scene) got[#got + 1] = scene end)
     assertEqual({ got[2], arena.activeSelf }, { arena, true })
 end)
+
+--- A level holding one jump from (0, 0, 0) over (top, 10, 0) to (10, 0, 0), sampled 10 times.
+local function makeLevel(name, code, top)
+    return instantiate(([[{"name": "%s", "children": [{"name": "%sJump",
+        "components": [{"type": "AutoJumpLinks", "start": "./Start", "end": "./End", "corners": ["./Top"],
+          "pointLenth": 10, "configCode": %d}],
+        "children": [{"name": "Start"}, {"name": "Top", "position": [%d, 10, 0]},
+                     {"name": "End", "position": [10, 0, 0]}]}]}]]):format(name, name, code, top))
+end
+
+local function linkOf(level)
+    return level.transform:GetChild(0).sceneNode:GetComponent(AutoJumpLinks)
+end
+
+test("jump links are looked up by code until released, the later of two links with one code winning", function()
+    local V = Engine.Vector3
+    local assets = startFight()
+    local hills = makeLevel("Hill", 7, 5)
+    step()
+    local path = assets:GetJumpPosList(7)
+    assertEqual({ assets:GetJumpLink(7), #path, path[10], assets:GetTargetPos(7) },
+        { linkOf(hills), 10, V(10, 0, 0), V(10, 0, 0) })
+    assertNear(V(assets:BezierTime(7, 1, 2)), V(5, 5, 0))
+    assertEqual({ assets:GetJumpLink(9), assets:GetJumpPosList(9), assets:GetTargetPos(9) }, { nil, nil, V.zero })
+    assertEqual({ assets:BezierTime(9, 1, 2) }, { 0, 0, 0 })
+
+    -- The table is kept until released; gathered again, the later link takes the code.
+    local river = makeLevel("River", 7, 0)
+    step()
+    assertEqual(assets:GetJumpLink(7), linkOf(hills))
+    assets:RelaseJumplinks()
+    expectLog("跳跃点configCode重复 7  RiverJump and HillJump")
+    assertEqual(assets:GetJumpLink(7), linkOf(river))
+    assertNear(V(assets:BezierTime(7, 1, 2)), V(2.5, 5, 0))
+
+    -- A link that has gone since is not found; emptying the pools releases the table too.
+    river:Destroy()
+    step()
+    assertEqual(assets:GetJumpLink(7), nil)
+    assets:UnLoadAllPool(false)
+    assertEqual(assets:GetJumpLink(7), linkOf(hills))
+end)
