@@ -7,6 +7,9 @@
 #include "fight/FightProgram.h"
 #include "fight/MPObject.h"
 #include "fight/MapFtingPro.h"
+#include "fight/agents/AnimationPack.h"
+#include "fight/agents/EtAnimAgent.h"
+#include "fight/agents/EtAvatarAnimAgent.h"
 #include "fight/assets/MapftingAssets.h"
 #include "fight/assets/MapftingEffectsAssets.h"
 #include "fight/effects/AloneEffect.h"
@@ -65,6 +68,16 @@ void RegisterEffects(TypeRegistry& types) {
     types.Add<MoreEffect>("XGame.Fight.MoreEffect");
 }
 
+void RegisterAgents(TypeRegistry& types) {
+    using namespace XGame::Scene;
+    types.Add<AnimationPack, engine::Asset>("AnimationPack");
+    types.Add<AnimationPack::AnimaData>("AnimationPack.AnimaData");
+    types.Add<EtAnimAgentLoader>("XGame.Scene.EtAnimAgentLoader");
+    types.Add<EtAnimAgent, EtAnimAgentLoader>("XGame.Scene.EtAnimAgent");
+    types.Add<EtAvatarAgent>("XGame.Scene.EtAvatarAgent");
+    types.Add<EtAvatarAnimAgent, EtAvatarAgent>("XGame.Scene.EtAvatarAnimAgent");
+}
+
 }  // namespace
 
 void RegisterFightTypes(TypeRegistry& types) {
@@ -74,6 +87,7 @@ void RegisterFightTypes(TypeRegistry& types) {
     RegisterMotions(types);
     RegisterAssets(types);
     RegisterEffects(types);
+    RegisterAgents(types);
 }
 
 }  // namespace xgame

@@ -1,0 +1,12 @@
+#include "support/Setup.h"
+
+#include "AgentProbes.h"
+#include "engine/script/TypeRegistry.h"
+#include "fight/FightTypes.h"
+#include "scene/avatar/AvatarGame.h"
+
+void test::SetUpFolder(engine::TypeRegistry& types) {
+    xgame::RegisterFightTypes(types);
+    types.Add<AvatarGame>("Test.Avatars");
+    types.Add<AgentProbes>("Test.Agents");
+}
