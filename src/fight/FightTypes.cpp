@@ -9,6 +9,7 @@
 #include "fight/MapFtingPro.h"
 #include "fight/agents/AnimationPack.h"
 #include "fight/agents/EtAnimAgent.h"
+#include "fight/agents/EtAnimAgentAtOnce.h"
 #include "fight/agents/EtAvatarAnimAgent.h"
 #include "fight/assets/MapftingAssets.h"
 #include "fight/assets/MapftingEffectsAssets.h"
@@ -74,6 +75,7 @@ void RegisterAgents(TypeRegistry& types) {
     types.Add<AnimationPack::AnimaData>("AnimationPack.AnimaData");
     types.Add<EtAnimAgentLoader>("XGame.Scene.EtAnimAgentLoader");
     types.Add<EtAnimAgent, EtAnimAgentLoader>("XGame.Scene.EtAnimAgent");
+    types.Add<EtAnimAgentAtOnce, engine::Component>("XGame.Scene.EtAnimAgentAtOnce");
     types.Add<EtAvatarAgent>("XGame.Scene.EtAvatarAgent");
     types.Add<EtAvatarAnimAgent, EtAvatarAgent>("XGame.Scene.EtAvatarAnimAgent");
 }

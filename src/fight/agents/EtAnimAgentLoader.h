@@ -76,6 +76,7 @@ protected:
 
     AgentLoads m_TotalLoader;
     engine::OrderedMap<std::string, Clip> m_AnimCache;
+    std::shared_ptr<AnimationClipOverrides> m_ClipOverrides;
 
 private:
     struct Entry {
@@ -90,7 +91,6 @@ private:
     void LoadNext(Entries entries, ActionX<> completefun);
     void ApplyOverrides(const ActionX<>& completefun);
 
-    std::shared_ptr<AnimationClipOverrides> m_ClipOverrides;
     engine::Ref<engine::Animator> m_Animator;
     engine::Ref<engine::AnimatorOverrideController> m_OverrideController;
     engine::Ref<AnimationPack> m_AnimPrepack;
