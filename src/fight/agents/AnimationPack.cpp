@@ -13,7 +13,7 @@ void AnimationPack::AnimaData::Describe(engine::TypeBuilder<AnimaData>& type) {
 void AnimationPack::Describe(engine::TypeBuilder<AnimationPack>& type) {
     using P = AnimationPack;
     type.Constructor<>()
-        .Stored<&P::m_list>("m_list")
+        .Stored<&P::m_List>("m_list")
         .Method<&P::GetClip>("GetClip(name)")
         .Method<&P::Count>("Count")
         .Method<&P::AddClip>("AddClip(name, clip)")
@@ -21,24 +21,24 @@ void AnimationPack::Describe(engine::TypeBuilder<AnimationPack>& type) {
 }
 
 engine::Ref<engine::AnimationClip> AnimationPack::GetClip(const std::string& name) {
-    if (!m_clipMap) {
-        m_clipMap.emplace();
-        for (const AnimaData& data : m_list) m_clipMap->try_emplace(data.key, data.clip);
+    if (!m_ClipMap) {
+        m_ClipMap.emplace();
+        for (const AnimaData& data : m_List) m_ClipMap->try_emplace(data.key, data.clip);
     }
-    const auto found = m_clipMap->find(name);
-    return found != m_clipMap->end() ? found->second : nullptr;
+    const auto found = m_ClipMap->find(name);
+    return found != m_ClipMap->end() ? found->second : nullptr;
 }
 
 void AnimationPack::AddClip(const std::string& name,
                             const engine::Ref<engine::AnimationClip>& clip) {
-    const auto found = std::ranges::find(m_list, name, &AnimaData::key);
-    if (found != m_list.end()) m_list.erase(found);
-    m_list.push_back({name, clip});
+    const auto found = std::ranges::find(m_List, name, &AnimaData::key);
+    if (found != m_List.end()) m_List.erase(found);
+    m_List.push_back({name, clip});
 }
 
 void AnimationPack::Clean() {
-    if (m_clipMap) m_clipMap->clear();
-    m_list.clear();
+    if (m_ClipMap) m_ClipMap->clear();
+    m_List.clear();
 }
 
 }  // namespace xgame

@@ -27,16 +27,16 @@ public:
     /// The first entry's clip of that key; null without one. The lookup is built on first use
     /// and not rebuilt afterwards.
     engine::Ref<engine::AnimationClip> GetClip(const std::string& name);
-    int Count() const { return static_cast<int>(m_list.size()); }
+    int Count() const { return static_cast<int>(m_List.size()); }
     /// Replaces the first entry of that key by a new one at the end; a lookup already built keeps
     /// what it had.
     void AddClip(const std::string& name, const engine::Ref<engine::AnimationClip>& clip);
     void Clean();
 
 private:
-    // Stored under these names in pack files.
-    std::vector<AnimaData> m_list;
-    std::optional<std::map<std::string, engine::Ref<engine::AnimationClip>, std::less<>>> m_clipMap;
+    /// Stored as "m_list".
+    std::vector<AnimaData> m_List;
+    std::optional<std::map<std::string, engine::Ref<engine::AnimationClip>, std::less<>>> m_ClipMap;
 };
 
 }  // namespace xgame

@@ -53,17 +53,18 @@ int EtAnimAgent::AssembleAnimation(const Name& path, const Name& name, ActionX<>
         return 2;
     }
     const auto weak = Weak();
-    m_TotalLoader.Add(
-        *path, engine::TypeOf<engine::AnimationClip>(), 0,
-        [weak, path = *path, name = *name, loadFinish, loadFailed](
-            const MapftLoadWait::Loader& loader) {
-            const auto self = std::static_pointer_cast<EtAnimAgent>(weak.lock());
-            const Clip clip = loader ? loader->GetRawObject<engine::AnimationClip>() : nullptr;
-            if (!self || !clip) return loadFailed();
-            self->m_AnimCache[path] = clip;
-            if (const auto& controller = self->GetOverrideController()) controller->Set(name, clip);
-            loadFinish();
-        });
+    m_TotalLoader.Add(*path, engine::TypeOf<engine::AnimationClip>(), 0,
+                      [weak, path = *path, name = *name, loadFinish,
+                       loadFailed](const MapftLoadWait::Loader& loader) {
+                          const auto self = std::static_pointer_cast<EtAnimAgent>(weak.lock());
+                          const Clip clip =
+                              loader ? loader->GetRawObject<engine::AnimationClip>() : nullptr;
+                          if (!self || !clip) return loadFailed();
+                          self->m_AnimCache[path] = clip;
+                          if (const auto& controller = self->GetOverrideController())
+                              controller->Set(name, clip);
+                          loadFinish();
+                      });
     return 3;
 }
 

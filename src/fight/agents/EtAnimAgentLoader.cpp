@@ -141,18 +141,18 @@ void EtAnimAgentLoader::LoadNext(Entries entries, ActionX<> completefun) {
     Entry entry = std::move(entries.front());
     entries.pop_front();
     const auto weak = Weak();
-    m_TotalLoader.Add(
-        entry.path, engine::TypeOf<engine::AnimationClip>(), 0,
-        [weak, entry, entries, completefun](const MapftLoadWait::Loader& loader) {
-            const auto self = weak.lock();
-            if (!self) return;
-            const Clip clip = loader ? loader->GetRawObject<engine::AnimationClip>() : nullptr;
-            if (clip && self->m_ClipOverrides) {
-                self->m_ClipOverrides->Set(entry.name, clip);
-                self->m_AnimCache[entry.path] = clip;
-            }
-            self->LoadNext(entries, completefun);
-        });
+    m_TotalLoader.Add(entry.path, engine::TypeOf<engine::AnimationClip>(), 0,
+                      [weak, entry, entries, completefun](const MapftLoadWait::Loader& loader) {
+                          const auto self = weak.lock();
+                          if (!self) return;
+                          const Clip clip =
+                              loader ? loader->GetRawObject<engine::AnimationClip>() : nullptr;
+                          if (clip && self->m_ClipOverrides) {
+                              self->m_ClipOverrides->Set(entry.name, clip);
+                              self->m_AnimCache[entry.path] = clip;
+                          }
+                          self->LoadNext(entries, completefun);
+                      });
 }
 
 void EtAnimAgentLoader::ApplyOverrides(const ActionX<>& completefun) {

@@ -52,8 +52,7 @@ public:
     /// Replaces the clips named in `paths` ("clip path;base clip name" entries joined by "+"),
     /// from `packName` when it names a pack of at least two clips, else one clip at a time. Only
     /// the first batch after a controller is installed takes effect: it uses up the working list.
-    void PreLoadAnims(const std::string& packName, const std::string& paths,
-                      ActionX<> completefun);
+    void PreLoadAnims(const std::string& packName, const std::string& paths, ActionX<> completefun);
     /// Drops the pending loads, whose completions never run, and the working list.
     virtual void Reset();
     /// Releases the clips, the pack and the controllers, and lets the animator go.

@@ -22,8 +22,8 @@ using engine::SceneNode;
 using engine::Transform;
 
 const std::string& Text(const EtAvatarAgent::Name& name) {
-    static const std::string empty;
-    return name ? *name : empty;
+    static const std::string s_Empty;
+    return name ? *name : s_Empty;
 }
 
 SceneNodePool* EmptyPool() {
@@ -81,14 +81,13 @@ void EtAvatarAgent::Describe(engine::TypeBuilder<EtAvatarAgent>& type) {
         .Field<&A::onPreSkeletonChange>("onPreSkeletonChange")
         .Field<&A::onMeshChanged>("onMeshChanged")
         .Field<&A::entityName>("entityName")
-        .Field<&A::m_combineID>("m_combineID")
+        .Field<&A::combineId>("m_combineID")
         .Method<&A::ResetEx>("ResetEx")
         .Method<&A::Reset>("Reset")
         .Method<&A::Clean>("Clean");
 }
 
-std::shared_ptr<EtAvatarAgent> EtAvatarAgent::Create(const Ref<Transform>& parent,
-                                                     int entityType) {
+std::shared_ptr<EtAvatarAgent> EtAvatarAgent::Create(const Ref<Transform>& parent, int entityType) {
     auto agent = std::make_shared<EtAvatarAgent>(parent, entityType);
     agent->ShowModel(1);
     return agent;
@@ -193,11 +192,10 @@ void EtAvatarAgent::LoadPartAsyncLua(int type, const Name& skeleton, const Name&
                                      ActionX<> skeletoncomplete) {
     m_IsResetEx = false;
     const std::weak_ptr<EtAvatarAgent> weak = engine::Share(*this);
-    LoadPartAsync(type, skeleton, mesh, attachPartType, attachBoneName,
-                  [weak, skeletoncomplete] {
-                      const auto self = weak.lock();
-                      if (self && !self->m_IsResetEx) skeletoncomplete();
-                  });
+    LoadPartAsync(type, skeleton, mesh, attachPartType, attachBoneName, [weak, skeletoncomplete] {
+        const auto self = weak.lock();
+        if (self && !self->m_IsResetEx) skeletoncomplete();
+    });
 }
 
 void EtAvatarAgent::LoadPartAsync(int type, const Name& skeleton, const Name& mesh,
@@ -350,8 +348,8 @@ void EtAvatarAgent::AlphaThree(engine::Color color1, engine::Color color2, float
                                float rimPower, float aplhaRimPower, float allPower,
                                float innerAlphaBase) {
     if (m_CurAvatar) {
-        m_CurAvatar->AlphaThree(color1, color2, innerColorPower, rimPower, aplhaRimPower,
-                                allPower, innerAlphaBase);
+        m_CurAvatar->AlphaThree(color1, color2, innerColorPower, rimPower, aplhaRimPower, allPower,
+                                innerAlphaBase);
     }
 }
 

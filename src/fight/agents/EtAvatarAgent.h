@@ -130,7 +130,7 @@ public:
     /// Used in log texts.
     std::string entityName;
     /// Kept for scripts.
-    std::string m_combineID;
+    std::string combineId;
 
 protected:
     /// The transform that carries the part's animation: its skeleton, else its mesh.
@@ -145,8 +145,8 @@ private:
     void Hook(XAvatar& avatar);
     void Unhook(XAvatar& avatar);
     /// Registers `complete` for what the load waits for; false when that is already loading.
-    bool Register(int type, const std::string& skeleton, bool skeletonDone,
-                  const std::string& mesh, bool meshDone, ActionX<> complete);
+    bool Register(int type, const std::string& skeleton, bool skeletonDone, const std::string& mesh,
+                  bool meshDone, ActionX<> complete);
     void OnSkeletonChange(PartPtr part);
     void OnPreSkeletonChange(PartPtr part);
     void OnMeshChange(PartPtr part);

@@ -6,8 +6,8 @@
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/base/Text.h"
 #include "engine/script/TypeBuilder.h"
-#include "engine/world/Time.h"
 #include "engine/world/SceneNode.h"
+#include "engine/world/Time.h"
 #include "engine/world/WorldMarshal.h"
 #include "fight/MapFtingPro.h"
 #include "fight/agents/AnimationPack.h"
@@ -99,8 +99,7 @@ void EtAvatarAnimAgent::OnController(const Load& load, const MapftLoadWait::Load
                                 : nullptr;
     if (!controller) return;
     load->controller->SetBase(controller);
-    load->pairs =
-        std::make_shared<AnimationClipOverrides>(load->controller->GetOverridesCount());
+    load->pairs = std::make_shared<AnimationClipOverrides>(load->controller->GetOverridesCount());
     load->pairs->Fill(*load->controller);
     if (load->anims.empty() || !AssetManagement::AssetUtility::Contains(load->anims))
         return LoadNextClip(load);
@@ -114,8 +113,8 @@ void EtAvatarAnimAgent::OnController(const Load& load, const MapftLoadWait::Load
 }
 
 void EtAvatarAnimAgent::OnPack(const Load& load, const MapftLoadWait::Loader& loader) {
-    auto pack = loader && loader->GetError().empty() ? loader->GetRawObject<AnimationPack>()
-                                                     : nullptr;
+    auto pack =
+        loader && loader->GetError().empty() ? loader->GetRawObject<AnimationPack>() : nullptr;
     m_AnimAspack = pack;
     // Unlike the entity's clip batches, a pack of a single clip is used here.
     if (!pack || pack->Count() == 0) return LoadNextClip(load);
@@ -131,15 +130,15 @@ void EtAvatarAnimAgent::LoadNextClip(const Load& load) {
     const std::string name = std::move(load->clipNames.front());
     load->clipNames.pop_front();
     const auto weak = Weak();
-    m_TotalLoader.Add(name + ".anim", engine::TypeOf<engine::AnimationClip>(), load->type,
-                      [weak, load](const MapftLoadWait::Loader& loader) {
-                          const auto self = weak.lock();
-                          if (!self) return;
-                          if (const auto clip =
-                                  loader ? loader->GetRawObject<engine::AnimationClip>() : nullptr)
-                              load->pairs->Set(BaseClipName(clip->GetName()), clip);
-                          self->LoadNextClip(load);
-                      });
+    m_TotalLoader.Add(
+        name + ".anim", engine::TypeOf<engine::AnimationClip>(), load->type,
+        [weak, load](const MapftLoadWait::Loader& loader) {
+            const auto self = weak.lock();
+            if (!self) return;
+            if (const auto clip = loader ? loader->GetRawObject<engine::AnimationClip>() : nullptr)
+                load->pairs->Set(BaseClipName(clip->GetName()), clip);
+            self->LoadNextClip(load);
+        });
 }
 
 void EtAvatarAnimAgent::LoadPart(const Load& load) {

@@ -25,8 +25,7 @@ float EngineNow() {
 void EtAvatarAnimAgent::EtFllowPart::ControlTails() {
     if (client) {
         trails.clear();
-        for (auto* trail :
-             client->GetNode().GetComponentsInChildren<engine::TrailRenderer>(true))
+        for (auto* trail : client->GetNode().GetComponentsInChildren<engine::TrailRenderer>(true))
             trails.emplace_back(trail);
     }
     if (trails.empty()) return;

@@ -39,7 +39,8 @@ test("clips named by scripts replace the controller's, and play by state name", 
     anim:PreLoadAnims("", "hero_idle.anim;idle+hero_run.anim;run;extra+nowhere.anim;skill+hero_win.anim",
         function() batches = batches + 1 end)
     agents.waitUntil(function() return batches == 1 end, { anim })
-    assertEqual({ playing(anim, "idle"), playing(anim, "run"), playing(anim, "skill") }, { "hero_idle", "hero_run", "skill" })
+    assertEqual({ playing(anim, "idle"), playing(anim, "run"), playing(anim, "skill") },
+        { "hero_idle", "hero_run", "skill" })
     anim.animator:Play("run", 0)
     step(2)
     assert(avatarAgent:GetBone(Body, "Spine").localRotation.y > 0.01, "the run clip turns the spine")
@@ -88,7 +89,8 @@ test("a pack of clips serves a batch, and a pack of one is passed over", functio
     local anim = animated()
     install(anim)
     local done = 0
-    anim:PreLoadAnims("hero_pack.asset", "hero_idle.anim;idle+anims/hero_run.x.anim;run", function() done = done + 1 end)
+    anim:PreLoadAnims("hero_pack.asset", "hero_idle.anim;idle+anims/hero_run.x.anim;run",
+        function() done = done + 1 end)
     agents.waitUntil(function() return done == 1 end, { anim })
     assertEqual({ anim.animPrepack:Count(), playing(anim, "idle"), playing(anim, "run") }, { 2, "hero_idle", "run" })
 

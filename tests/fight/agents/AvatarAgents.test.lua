@@ -167,7 +167,8 @@ test("a follow part circles the entity at the height of a bone", function()
     assert(drifted.x > 3 and drifted.x < 13, "the centre eases toward the entity")
     agent:ImmediFllow()
     Test.Agents.LateFrame(0, 2)
-    assertNear(Engine.Vector3.Distance(Engine.Vector3(wings.position.x, 0, wings.position.z), Engine.Vector3(13, 0, 0)), 2)
+    local flat = Engine.Vector3(wings.position.x, 0, wings.position.z)
+    assertNear(Engine.Vector3.Distance(flat, Engine.Vector3(13, 0, 0)), 2)
 
     -- Suspended, hidden, or its bone gone: it stays where it is.
     local function stays(action)
