@@ -68,8 +68,4 @@ int EtAnimAgent::AssembleAnimation(const Name& path, const Name& name, ActionX<>
     return 3;
 }
 
-void EtAnimAgent::Clean() {
-    EtAnimAgentLoader::Clean();
-}
-
 }  // namespace xgame::XGame::Scene

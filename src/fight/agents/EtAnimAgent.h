@@ -29,7 +29,6 @@ public:
     /// 3: loading, with `loadFinish` or `loadFailed` to come, the base clip playing meanwhile.
     int AssembleAnimation(const Name& path, const Name& name, ActionX<> loadFinish,
                           ActionX<> loadFailed);
-    void Clean() override;
 };
 
 }  // namespace xgame::XGame::Scene
