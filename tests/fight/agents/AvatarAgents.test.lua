@@ -190,3 +190,36 @@ test("a follow part circles the entity at the height of a bone", function()
     agent:RemovePart(Wings)
     assertEqual(agent.laterFrameid, 0)
 end)
+
+test("a follower is drawn on its circle beside the hero", function()
+    local screen = require "drawing.screen"
+    agents.install()
+    screen.start(320, 240)
+    local camera = Engine.SceneNode("Camera"):AddComponent(Engine.Camera)
+    camera.backgroundColor = Engine.Color(0.55, 0.74, 0.92, 1)
+    camera.transform.position = Engine.Vector3(0, 2.2, 5)
+    camera.transform:LookAt(Engine.Vector3(0, 1, 0))
+    Engine.Lighting.ambientColor = Engine.Color(0.5, 0.5, 0.55, 1)
+    local sun = Engine.SceneNode("Sun"):AddComponent(Engine.Light)
+    sun.transform.eulerAngles = Engine.Vector3(40, 210, 0)
+
+    local agent = agents.entity(0)
+    agent.isCastShadow = false
+    local count = 0
+    agent:LoadPartAsyncLua(Body, "hero_skl.preset", "hero_body.preset", -1, nil, function() count = count + 1 end)
+    agent:LoadAnimAndPartAsync("EntityCtrl.controller", "", "", Wings, "heroine_skl.preset", "hero_wings.preset",
+        -1, nil, function() count = count + 1 end)
+    agents.waitUntil(function() return count == 2 end)
+    agent:FllowBone(Wings, Body, "Chest", 90, 1.5)
+    Test.Agents.LateFrame(0, 1)
+    step(2)
+
+    local picture = screen.capture()
+    local function colorAt(world)
+        local at = camera:WorldToScreenPoint(world)
+        return picture:GetPixel(math.floor(at.x), math.floor(at.y))
+    end
+    local sky = colorAt(Engine.Vector3(-1.5, 3, -3))
+    local wing = colorAt(agent:GetPartSkeleteon(Wings):Find("Hips/Spine/Chest/Wing.R").position)
+    assert(math.abs(wing.r - sky.r) + math.abs(wing.b - sky.b) > 0.3, "the follower is drawn")
+end)
