@@ -114,6 +114,23 @@ test("a reset agent drops its batch, and a cleaned one lets its animator go", fu
     anim:PreLoadAnims("", "hero_idle.anim;idle", function() done = true end)
     assertEqual({ done, anim:AssembleAnimation("hero_idle.anim", "idle", nil, nil) }, { false, 3 })
 
+    -- A completion may queue loads or drop them all, while the list is being polled.
+    local calls = {}
+    anim:AssembleAnimation("hero_run.anim", "run", function()
+        calls[#calls + 1] = "run"
+        anim:AssembleAnimation("hero_win.anim", "skill", function() calls[#calls + 1] = "win" end, nil)
+    end, nil)
+    agents.waitUntil(function() return #calls == 2 end, { anim })
+    anim:AssembleAnimation("hero_skill.anim", "run", function()
+        calls[#calls + 1] = "skill"
+        anim:Reset()
+    end, nil)
+    anim:AssembleAnimation("heroine_idle.anim", "idle", function() calls[#calls + 1] = "dropped" end, nil)
+    agents.waitUntil(function() return #calls == 3 end, { anim })
+    step(30)
+    anim:Update()
+    assertEqual({ calls, playing(anim, "idle") }, { { "run", "win", "skill" }, "idle" })
+
     local animator = anim.animator
     anim:Clean()
     assertEqual({ anim:CanNotUse(), animator.runtimeAnimatorController, anim.animator }, { true, nil, nil })
