@@ -7,8 +7,22 @@ function(xgame_add_folders top)
     endforeach()
 endfunction()
 
+# The files matching `pattern` in this folder and below, leaving out folders of their own: those
+# below that have a CMakeLists.txt.
+function(xgame_glob_own out pattern)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${pattern})
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(list IN LISTS lists)
+        get_filename_component(folder ${list} DIRECTORY)
+        if(NOT folder STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+            list(FILTER found EXCLUDE REGEX "^${folder}/")
+        endif()
+    endforeach()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 macro(xgame_glob_sources)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    xgame_glob_own(sources *.cpp)
 endmacro()
 
 # This folder as the library xgame::<name>. USES names other folders; PRIVATE the packages it hides.
@@ -43,7 +57,7 @@ function(xgame_tests name)
         "namespace test { const char* Folder() { return \"${CMAKE_CURRENT_SOURCE_DIR}\"; } }\n")
     target_sources(test-${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/Folder.cpp)
     # CTest lists a program's tests anew only when it has been linked anew.
-    file(GLOB_RECURSE scripts CONFIGURE_DEPENDS *.test.lua)
+    xgame_glob_own(scripts *.test.lua)
     set_target_properties(test-${name} PROPERTIES LINK_DEPENDS "${scripts}")
     if(ARG_RUNS)
         add_dependencies(test-${name} ${ARG_RUNS})

@@ -70,6 +70,21 @@ AnimLoop.AnimLoopType = {
 ---@class AnimationActiveStart: Engine.Component
 AnimationActiveStart = {}
 
+---Many named clips in one stored asset, so that a whole set of replacement clips arrives in one load. The game only reads packs; adding and cleaning serve the tool that builds them.
+---Stored fields: m_list
+---@class AnimationPack: Engine.Asset
+---@field GetClip fun(self: AnimationPack, name: string): Engine.AnimationClip? # The first entry's clip of that key; null without one. The lookup is built on first use and not rebuilt afterwards.
+---@field Count fun(self: AnimationPack): integer
+---@field AddClip fun(self: AnimationPack, name: string, clip: Engine.AnimationClip?) # Replaces the first entry of that key by a new one at the end; a lookup already built keeps what it had.
+---@field Clean fun(self: AnimationPack)
+---@overload fun(): AnimationPack?
+AnimationPack = {}
+
+---Stored fields: key clip
+---@class AnimationPack.AnimaData
+---@overload fun(): AnimationPack.AnimaData
+AnimationPack.AnimaData = {}
+
 ---Downloads files of the file list one after another, the highest priority first. Each file is counted once, when its download has ended.
 ---Stored fields: enabled
 ---@class AssetFileDownloadQueue: Engine.Component
@@ -6089,6 +6104,100 @@ XGame.Scene.AnimationClipOverrides = {}
 ---@field offset number
 ---@field dirction Engine.Vector4
 XGame.Scene.DiffuseData = {}
+
+---The entity's animation agent: the loader plus the swapping of single clips that scripts do as the game goes on. The entity makes it once its body has a skeleton, and polls it.
+---@class XGame.Scene.EtAnimAgent: XGame.Scene.EtAnimAgentLoader
+---@field animator Engine.Animator? # [read-only]
+---@field SetSpeed fun(self: XGame.Scene.EtAnimAgent, speed: number) # Playback speed of the animator, when there is one.
+---@field HasController fun(self: XGame.Scene.EtAnimAgent): boolean
+---@field LuaSetController fun(self: XGame.Scene.EtAnimAgent, controller: Engine.RuntimeAnimatorController?) # Installs an already loaded controller under its own name.
+---@field LuaSetAnimtion fun(self: XGame.Scene.EtAnimAgent, clip: Engine.AnimationClip?, name: string?) # Plays `clip` in place of the base clip `name`, when the controller has one of that name.
+---@field NeedLodAnim fun(self: XGame.Scene.EtAnimAgent, path: string): boolean # Whether the clip under `path` still has to be loaded.
+---@field AssembleAnimation fun(self: XGame.Scene.EtAnimAgent, path: string?, name: string?, loadFinish: Callback|fun()|nil, loadFailed: Callback|fun()|nil): integer # Plays the clip at `path` in place of the base clip `name`. 0: unusable, or the controller has no such clip (`loadFailed`); 1: it already plays; 2: taken from a cache at once; 3: loading, with `loadFinish` or `loadFailed` to come, the base clip playing meanwhile.
+XGame.Scene.EtAnimAgent = {}
+
+---The animation loader as a component, for templates that carry their own animated model: it polls its loads every frame, loads batches one clip at a time, and cleans up when destroyed.
+---Stored fields: enabled
+---@class XGame.Scene.EtAnimAgentAtOnce: Engine.Component
+---@field animator Engine.Animator? # [read-only]
+---@field InitAnimator fun(self: XGame.Scene.EtAnimAgentAtOnce, node: Engine.SceneNode) # Takes the node's animator, adding one, and keeps it animating off screen too.
+---@field LoadController fun(self: XGame.Scene.EtAnimAgentAtOnce, path: string, complete: Callback|fun()|nil) # Installs the controller at `path`; a failed load calls nothing.
+---@field InsteadController fun(self: XGame.Scene.EtAnimAgentAtOnce, controller: Engine.RuntimeAnimatorController?, name: string)
+---@field PreLoadAnims fun(self: XGame.Scene.EtAnimAgentAtOnce, paths: string, completefun: Callback|fun()|nil) # Replaces the clips named in `paths`, one at a time.
+---@field Reset fun(self: XGame.Scene.EtAnimAgentAtOnce) # Drops the pending loads and empties the working pairs, which it keeps.
+---@field Clean fun(self: XGame.Scene.EtAnimAgentAtOnce)
+XGame.Scene.EtAnimAgentAtOnce = {}
+
+---Runs an entity skeleton's animator through an override controller of its own: scripts choose the base controller and which clips replace its placeholder clips, loaded one by one or from a pack. Loads are polled from `Update`, so their completions run there.
+---@class XGame.Scene.EtAnimAgentLoader
+---@field InitAnimator fun(self: XGame.Scene.EtAnimAgentLoader, node: Engine.SceneNode) # Takes the node's animator, adding one when it has none.
+---@field CanNotUse fun(self: XGame.Scene.EtAnimAgentLoader): boolean # Without an animator or an override controller.
+---@field Update fun(self: XGame.Scene.EtAnimAgentLoader)
+---@field SetControllerAsync fun(self: XGame.Scene.EtAnimAgentLoader, path: string, completefun: Callback|fun()|nil, failedfun: Callback|fun()|nil) # Installs the controller at `path`, from the asset cache or loaded; a controller of the same name that already runs is kept as it is.
+---@field InsteadController fun(self: XGame.Scene.EtAnimAgentLoader, controller: Engine.RuntimeAnimatorController?, name: string) # Runs `controller` under the agent's override controller, named `name`, and takes its clip pairs as the working list. The previous base controller is kept.
+---@field PreLoadAnims fun(self: XGame.Scene.EtAnimAgentLoader, packName: string, paths: string, completefun: Callback|fun()|nil) # Replaces the clips named in `paths` ("clip path;base clip name" entries joined by "+"), from `packName` when it names a pack of at least two clips, else one clip at a time. Only the first batch after a controller is installed takes effect: it uses up the working list.
+---@field Reset fun(self: XGame.Scene.EtAnimAgentLoader) # Drops the pending loads, whose completions never run, and the working list.
+---@field Clean fun(self: XGame.Scene.EtAnimAgentLoader) # Releases the clips, the pack and the controllers, and lets the animator go.
+---@field clipOverrides XGame.Scene.AnimationClipOverrides? # [read-only]
+---@field overrideController Engine.AnimatorOverrideController? # [read-only]
+---@field animPrepack AnimationPack? # [read-only]
+XGame.Scene.EtAnimAgentLoader = {}
+
+---An entity's body: model slots below the entity's avatar node, each a pooled node carrying an `XAvatar`, one of them shown. It loads parts on the shown avatar for scripts, reports their events back, and hands looks on to it.
+---@class XGame.Scene.EtAvatarAgent
+---@field ShowModel fun(self: XGame.Scene.EtAvatarAgent, n: integer): boolean # Shows slot `n`, making the slots up to it, and clears the parts of the others; false when it is shown already. Below 1 hides and clears every slot.
+---@field SetVisible fun(self: XGame.Scene.EtAvatarAgent, visible: boolean)
+---@field SetLocalScale fun(self: XGame.Scene.EtAvatarAgent, x: number, y: number, z: number)
+---@field SetLocalPosition fun(self: XGame.Scene.EtAvatarAgent, x: number, y: number, z: number)
+---@field entityType integer
+---@field partHadEffect (integer)[]?
+---@field SetAvatarMaterialQualtiyAuto fun(self: XGame.Scene.EtAvatarAgent, automatic: boolean)
+---@field GetCurAvatar fun(self: XGame.Scene.EtAvatarAgent): XAvatar?
+---@field GetCurAvatarTransfrom fun(self: XGame.Scene.EtAvatarAgent): Engine.Transform?
+---@field LoadPartAsyncLua fun(self: XGame.Scene.EtAvatarAgent, type: integer, skeleton: string?, mesh: string?, attachPartType: integer, attachBoneName: string?, skeletoncomplete: Callback|fun()|nil) # Loads the part; `skeletoncomplete` runs once it is in place, unless the agent is reset before.
+---@field HadPart fun(self: XGame.Scene.EtAvatarAgent, type: integer, name: string?): boolean # Whether the part's skeleton or mesh in place was loaded from `name`.
+---@field DonePart fun(self: XGame.Scene.EtAvatarAgent, type: integer): boolean
+---@field GetPart fun(self: XGame.Scene.EtAvatarAgent, type: integer): XAvatarPart?
+---@field GetPartTransform fun(self: XGame.Scene.EtAvatarAgent, type: integer): Engine.Transform?
+---@field GetPartSkeleteon fun(self: XGame.Scene.EtAvatarAgent, type: integer): Engine.Transform?
+---@field GetPartAnimator fun(self: XGame.Scene.EtAvatarAgent, type: integer): Engine.Animator?
+---@field GetBone fun(self: XGame.Scene.EtAvatarAgent, type: integer, boneName: string): Engine.Transform?
+---@field RemovePart fun(self: XGame.Scene.EtAvatarAgent, type: integer)
+---@field SetPartScale fun(self: XGame.Scene.EtAvatarAgent, type: integer, x: number, y: number, z: number) # The scale holds relative to the fight's entity root, whatever the entity's own scale.
+---@field GetPartScale fun(self: XGame.Scene.EtAvatarAgent, type: integer): number, number, number # x, with y and z after it; zeros without the part.
+---@field UpdateBones fun(self: XGame.Scene.EtAvatarAgent)
+---@field Fade fun(self: XGame.Scene.EtAvatarAgent, svalue: number, tvalue: number, duration: number)
+---@field Aphla_one fun(self: XGame.Scene.EtAvatarAgent, power: number)
+---@field Aphla_two fun(self: XGame.Scene.EtAvatarAgent, color: Engine.Color)
+---@field Alpha_Three fun(self: XGame.Scene.EtAvatarAgent, color1: Engine.Color, color2: Engine.Color, innerColorPower: number, rimPower: number, aplhaRimPower: number, allPower: number, innerAlphaBase: number)
+---@field Aplha_exit fun(self: XGame.Scene.EtAvatarAgent)
+---@field Update_Avatar_Color fun(self: XGame.Scene.EtAvatarAgent, color: XAvatar.AvatarColor)
+---@field SetCustomLight fun(self: XGame.Scene.EtAvatarAgent, enabled: boolean, direction: Engine.Vector3, color: Engine.Color)
+---@field isCastShadow boolean
+---@field UpdateBoneEffQuality fun(self: XGame.Scene.EtAvatarAgent)
+---@field isXray boolean
+---@field SetReplacementShader fun(self: XGame.Scene.EtAvatarAgent, shaderName: string)
+---@field SetYinYang fun(self: XGame.Scene.EtAvatarAgent, on: boolean)
+---@field onPreSkeletonChange Callback|fun(arg1: integer)|nil
+---@field onMeshChanged Callback|fun(arg1: integer)|nil
+---@field entityName string # Used in log texts.
+---@field m_combineID string # Kept for scripts.
+---@field ResetEx fun(self: XGame.Scene.EtAvatarAgent) # Completions of loads begun before are not delivered to scripts, until a script loads again.
+---@field Reset fun(self: XGame.Scene.EtAvatarAgent) # Drops the completions and the script events, and gives every slot back to the pool.
+---@field Clean fun(self: XGame.Scene.EtAvatarAgent) # The final release.
+XGame.Scene.EtAvatarAgent = {}
+
+---The entity's avatar agent: parts that bring their own controller and clips, the polling of those loads, the entity's animation state, and parts that follow the entity round one of its bones rather than staying on the body.
+---@class XGame.Scene.EtAvatarAnimAgent: XGame.Scene.EtAvatarAgent
+---@field LoadAnimAndPartAsync fun(self: XGame.Scene.EtAvatarAnimAgent, controPath: string, anims: string, aniPstr: string, type: integer, skeleton: string?, mesh: string?, attachPartType: integer, attachBoneName: string?, complete: Callback|fun()|nil) # Loads the controller `controPath`, then the clips named in `aniPstr` ("+"-separated, each replacing the base clip named after its last "_") from the pack `anims` or one by one, then the part, whose skeleton then plays them.
+---@field Update fun(self: XGame.Scene.EtAvatarAnimAgent) # Polls the pending loads, whose completions run here.
+---@field stateName string # The entity's animation state.
+---@field FllowBone fun(self: XGame.Scene.EtAvatarAnimAgent, type: integer, fllowPartType: integer, boneName: string, rotateSpeed: number, distance: number) # Makes part `type` circle the bone `boneName` of part `fllowPartType`; again, it only changes speed, radius and bone.
+---@field SuspendFllow fun(self: XGame.Scene.EtAvatarAnimAgent, type: integer, stop: boolean, seconds: number)
+---@field ImmediFllow fun(self: XGame.Scene.EtAvatarAnimAgent) # Puts every follower's centre at the entity at once, its trails off for a second.
+---@field animAspack AnimationPack? # [read-only]
+---@field laterFrameid integer # [read-only]
+XGame.Scene.EtAvatarAnimAgent = {}
 
 ---Burns a dead body away: swaps its material for the loaded dissolve material, whose threshold then runs from 0 to 1 over two seconds of the fight clock.
 ---@class XGame.Scene.EtDeadDissolveAgent

@@ -7,6 +7,10 @@
 #include "fight/FightProgram.h"
 #include "fight/MPObject.h"
 #include "fight/MapFtingPro.h"
+#include "fight/agents/AnimationPack.h"
+#include "fight/agents/EtAnimAgent.h"
+#include "fight/agents/EtAnimAgentAtOnce.h"
+#include "fight/agents/EtAvatarAnimAgent.h"
 #include "fight/agents/EtEffectAgent.h"
 #include "fight/assets/MapftingAssets.h"
 #include "fight/assets/MapftingEffectsAssets.h"
@@ -69,7 +73,15 @@ void RegisterEffects(TypeRegistry& types) {
 }
 
 void RegisterAgents(TypeRegistry& types) {
-    types.Add<XGame::Scene::EtEffectAgent>("XGame.Scene.EtEffectAgent");
+    using namespace XGame::Scene;
+    types.Add<AnimationPack, engine::Asset>("AnimationPack");
+    types.Add<AnimationPack::AnimaData>("AnimationPack.AnimaData");
+    types.Add<EtAnimAgentLoader>("XGame.Scene.EtAnimAgentLoader");
+    types.Add<EtAnimAgent, EtAnimAgentLoader>("XGame.Scene.EtAnimAgent");
+    types.Add<EtAnimAgentAtOnce, engine::Component>("XGame.Scene.EtAnimAgentAtOnce");
+    types.Add<EtAvatarAgent>("XGame.Scene.EtAvatarAgent");
+    types.Add<EtAvatarAnimAgent, EtAvatarAgent>("XGame.Scene.EtAvatarAnimAgent");
+    types.Add<EtEffectAgent>("XGame.Scene.EtEffectAgent");
 }
 
 }  // namespace

@@ -48,8 +48,15 @@ void RegisterFile(const std::filesystem::path& file) {
 }  // namespace
 
 void RegisterLuaTests() {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder())) {
-        if (entry.path().string().ends_with(kSuffix)) RegisterFile(entry.path());
+    namespace fs = std::filesystem;
+    for (auto entry = fs::recursive_directory_iterator(Folder()); entry != fs::end(entry);
+         ++entry) {
+        // A folder below with a CMakeLists.txt is another test program's.
+        if (entry->is_directory() && fs::exists(entry->path() / "CMakeLists.txt")) {
+            entry.disable_recursion_pending();
+        } else if (entry->path().string().ends_with(kSuffix)) {
+            RegisterFile(entry->path());
+        }
     }
 }
 

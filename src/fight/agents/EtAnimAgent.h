@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "fight/agents/EtAnimAgentLoader.h"
+
+namespace xgame::XGame::Scene {
+
+/// The entity's animation agent: the loader plus the swapping of single clips that scripts do
+/// as the game goes on. The entity makes it once its body has a skeleton, and polls it.
+class EtAnimAgent : public EtAnimAgentLoader {
+public:
+    using Name = std::optional<std::string>;
+
+    static void Describe(engine::TypeBuilder<EtAnimAgent>& type);
+
+    /// Playback speed of the animator, when there is one.
+    void SetSpeed(float speed);
+    bool HasController() const { return GetOverrideController() != nullptr; }
+    /// Installs an already loaded controller under its own name.
+    void LuaSetController(const Controller& controller);
+    /// Plays `clip` in place of the base clip `name`, when the controller has one of that name.
+    void LuaSetAnimtion(const Clip& clip, const Name& name);
+    /// Whether the clip under `path` still has to be loaded.
+    bool NeedLodAnim(const std::string& path);
+    /// Plays the clip at `path` in place of the base clip `name`. 0: unusable, or the controller
+    /// has no such clip (`loadFailed`); 1: it already plays; 2: taken from a cache at once;
+    /// 3: loading, with `loadFinish` or `loadFailed` to come, the base clip playing meanwhile.
+    int AssembleAnimation(const Name& path, const Name& name, ActionX<> loadFinish,
+                          ActionX<> loadFailed);
+};
+
+}  // namespace xgame::XGame::Scene

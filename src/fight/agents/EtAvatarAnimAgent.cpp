@@ -1,0 +1,276 @@
+#include "fight/agents/EtAvatarAnimAgent.h"
+
+#include "assets/AssetUtility.h"
+#include "core/fight/FightCallUtil.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorOverrideController.h"
+#include "engine/base/Text.h"
+#include "engine/script/TypeBuilder.h"
+#include "engine/world/SceneNode.h"
+#include "engine/world/Time.h"
+#include "engine/world/WorldMarshal.h"
+#include "fight/MapFtingPro.h"
+#include "fight/agents/AnimationPack.h"
+#include "scene/avatar/AnimationClipOverrides.h"
+#include "scene/avatar/XAvatarPart.h"
+
+namespace xgame::XGame::Scene {
+namespace {
+
+using engine::Ref;
+
+/// The base clip that a clip of the part's set replaces: the text after its last "_".
+std::string BaseClipName(const std::string& clipName) {
+    const auto underscore = clipName.rfind('_');
+    return underscore == std::string::npos ? clipName : clipName.substr(underscore + 1);
+}
+
+}  // namespace
+
+/// One `LoadAnimAndPartAsync`, carried from load to load.
+struct EtAvatarAnimAgent::AnimLoad {
+    Ref<engine::AnimatorOverrideController> controller =
+        engine::MakeAsset<engine::AnimatorOverrideController>();
+    std::shared_ptr<AnimationClipOverrides> pairs;
+    std::deque<std::string> clipNames;
+    std::string anims;
+    int type = 0;
+    Name skeleton;
+    Name mesh;
+    int attachPartType = -1;
+    Name attachBoneName;
+    ActionX<> complete;
+};
+
+void EtAvatarAnimAgent::Describe(engine::TypeBuilder<EtAvatarAnimAgent>& type) {
+    using A = EtAvatarAnimAgent;
+    type.Method<&A::LoadAnimAndPartAsync>(
+            "LoadAnimAndPartAsync(controPath, anims, aniPstr, type, skeleton, mesh, "
+            "attachPartType, attachBoneName, complete)")
+        .Method<&A::Update>("Update")
+        .Field<&A::stateName>("stateName")
+        .Method<&A::FllowBone>("FllowBone(type, fllowPartType, boneName, rotateSpeed, distance)")
+        .Method<&A::SuspendFllow>("SuspendFllow(type, stop, seconds)")
+        .Method<&A::ImmediFllow>("ImmediFllow")
+        .Property<&A::GetAnimAspack>("animAspack")
+        .Property<&A::GetLaterFrameid>("laterFrameid");
+}
+
+std::shared_ptr<EtAvatarAnimAgent> EtAvatarAnimAgent::Create(const Ref<engine::Transform>& parent,
+                                                             int entityType) {
+    auto agent = std::make_shared<EtAvatarAnimAgent>(parent, entityType);
+    agent->ShowModel(1);
+    return agent;
+}
+
+EtAvatarAnimAgent::EtAvatarAnimAgent(const Ref<engine::Transform>& parent, int entityType)
+    : EtAvatarAgent(parent, entityType) {}
+
+EtAvatarAnimAgent::~EtAvatarAnimAgent() {
+    RemoveLateFrame();
+}
+
+void EtAvatarAnimAgent::LoadAnimAndPartAsync(const std::string& controPath,
+                                             const std::string& anims, const std::string& aniPstr,
+                                             int type, const Name& skeleton, const Name& mesh,
+                                             int attachPartType, const Name& attachBoneName,
+                                             ActionX<> complete) {
+    auto load = std::make_shared<AnimLoad>();
+    const auto names = engine::Split(aniPstr, '+');
+    load->clipNames.assign(names.begin(), names.end());
+    load->anims = anims;
+    load->type = type;
+    load->skeleton = skeleton;
+    load->mesh = mesh;
+    load->attachPartType = attachPartType;
+    load->attachBoneName = attachBoneName;
+    load->complete = std::move(complete);
+    m_IsResetEx = false;
+    const auto weak = Weak();
+    m_TotalLoader.Add(controPath, engine::TypeOf<engine::RuntimeAnimatorController>(), type,
+                      [weak, load](const MapftLoadWait::Loader& loader) {
+                          if (const auto self = weak.lock()) self->OnController(load, loader);
+                      });
+}
+
+void EtAvatarAnimAgent::OnController(const Load& load, const MapftLoadWait::Loader& loader) {
+    const auto controller = loader && loader->GetError().empty()
+                                ? loader->GetRawObject<engine::RuntimeAnimatorController>()
+                                : nullptr;
+    if (!controller) return;
+    load->controller->SetBase(controller);
+    load->pairs = std::make_shared<AnimationClipOverrides>(load->controller->GetOverridesCount());
+    load->pairs->Fill(*load->controller);
+    if (load->anims.empty() || !AssetManagement::AssetUtility::Contains(load->anims))
+        return LoadNextClip(load);
+    ReleaseCached(m_AnimAspack, 0);
+    m_AnimAspack = nullptr;
+    const auto weak = Weak();
+    m_TotalLoader.Add(load->anims, engine::TypeOf<AnimationPack>(), load->type,
+                      [weak, load](const MapftLoadWait::Loader& packLoader) {
+                          if (const auto self = weak.lock()) self->OnPack(load, packLoader);
+                      });
+}
+
+void EtAvatarAnimAgent::OnPack(const Load& load, const MapftLoadWait::Loader& loader) {
+    auto pack =
+        loader && loader->GetError().empty() ? loader->GetRawObject<AnimationPack>() : nullptr;
+    m_AnimAspack = pack;
+    // Unlike the entity's clip batches, a pack of a single clip is used here.
+    if (!pack || pack->Count() == 0) return LoadNextClip(load);
+    for (const std::string& name : load->clipNames)
+        load->pairs->Set(BaseClipName(name), pack->GetClip(name));
+    load->controller->ApplyOverrides(load->pairs->GetPairs());
+    load->pairs->Clear();
+    LoadPart(load);
+}
+
+void EtAvatarAnimAgent::LoadNextClip(const Load& load) {
+    if (load->clipNames.empty()) return LoadPart(load);
+    const std::string name = std::move(load->clipNames.front());
+    load->clipNames.pop_front();
+    const auto weak = Weak();
+    m_TotalLoader.Add(
+        name + ".anim", engine::TypeOf<engine::AnimationClip>(), load->type,
+        [weak, load](const MapftLoadWait::Loader& loader) {
+            const auto self = weak.lock();
+            if (!self) return;
+            if (const auto clip = loader ? loader->GetRawObject<engine::AnimationClip>() : nullptr)
+                load->pairs->Set(BaseClipName(clip->GetName()), clip);
+            self->LoadNextClip(load);
+        });
+}
+
+void EtAvatarAnimAgent::LoadPart(const Load& load) {
+    const auto weak = Weak();
+    LoadPartAsync(load->type, load->skeleton, load->mesh, load->attachPartType,
+                  load->attachBoneName, [weak, load] {
+                      if (const auto self = weak.lock()) self->OnPart(load);
+                  });
+}
+
+void EtAvatarAnimAgent::OnPart(const Load& load) {
+    const PartPtr part = GetPart(load->type);
+    if (const Ref<engine::Transform> animated = part ? AnimatedTransform(*part) : nullptr) {
+        auto& animator = animated->GetNode().GetOrAddComponent<engine::Animator>();
+        animator.SetController(load->controller);
+        load->controller->ApplyOverrides(load->pairs->GetPairs());
+        load->pairs->Clear();
+    }
+    if (load->complete && !m_IsResetEx) load->complete();
+    CheckFllow();
+}
+
+void EtAvatarAnimAgent::Update() {
+    m_TotalLoader.Poll();
+}
+
+bool EtAvatarAnimAgent::ShowModel(int n) {
+    if (!EtAvatarAgent::ShowModel(n)) return false;
+    m_TotalLoader.Clear();
+    RemoveFllows();
+    return true;
+}
+
+void EtAvatarAnimAgent::SetVisible(bool visible) {
+    EtAvatarAgent::SetVisible(visible);
+    if (!m_FllowBoneParts) return;
+    for (const auto& [type, record] : *m_FllowBoneParts) {
+        if (record->client) record->client->GetNode().SetActive(visible);
+    }
+}
+
+void EtAvatarAnimAgent::RemovePart(int type) {
+    EtAvatarAgent::RemovePart(type);
+    m_TotalLoader.RemoveTagged(type);
+    if (!m_FllowBoneParts) return;
+    m_FllowBoneParts->erase(type);
+    if (m_FllowBoneParts->empty()) RemoveLateFrame();
+}
+
+void EtAvatarAnimAgent::Reset() {
+    EtAvatarAgent::Reset();
+    ReleaseCached(m_AnimAspack, 0);
+    m_AnimAspack = nullptr;
+    m_TotalLoader.Clear();
+    RemoveFllows();
+    RemoveLateFrame();
+}
+
+void EtAvatarAnimAgent::FllowBone(int type, int fllowPartType, const std::string& boneName,
+                                  float rotateSpeed, float distance) {
+    if (!m_FllowBoneParts) m_FllowBoneParts.emplace();
+    auto& record = (*m_FllowBoneParts)[type];
+    if (!record) {
+        record = std::make_shared<EtFllowPart>();
+        record->partType = type;
+    }
+    record->rotateSpeed = rotateSpeed;
+    record->distance = distance;
+    record->targett = GetParent() ? GetParent()->GetParent() : nullptr;
+    record->fllowPartType = fllowPartType;
+    record->fllowBoneName = boneName;
+    record->ControlTails();
+    CheckFllow();
+    if (m_LaterFrameid == 0) {
+        m_LaterFrameid = Fight::Util::FightLateFrame::Instance().AddEvent(
+            ActionX<float, float>(this, &EtAvatarAnimAgent::LateUpdate), true);
+    }
+}
+
+void EtAvatarAnimAgent::SuspendFllow(int type, bool stop, float seconds) {
+    if (!m_FllowBoneParts) return;
+    const auto found = m_FllowBoneParts->find(type);
+    if (found == m_FllowBoneParts->end()) return;
+    found->second->suspend = stop;
+    found->second->suspendTime = static_cast<float>(engine::Time::Now()) + seconds;
+}
+
+void EtAvatarAnimAgent::ImmediFllow() {
+    if (!m_FllowBoneParts) return;
+    for (const auto& [type, record] : *m_FllowBoneParts) {
+        if (!record->targett || !record->targetBone) continue;
+        engine::Vector3 centre = record->targett->GetPosition();
+        centre.y = record->targetBone->GetPosition().y;
+        record->centerPos = centre;
+        record->ControlTails();
+    }
+}
+
+void EtAvatarAnimAgent::CheckFllow() {
+    if (!m_FllowBoneParts) return;
+    for (const auto& [type, record] : *m_FllowBoneParts) {
+        const PartPtr follower = GetPart(record->partType);
+        const PartPtr followed = GetPart(record->fllowPartType);
+        if (!follower || !followed) continue;
+        const Ref<engine::Transform> client = AnimatedTransform(*follower);
+        if (!client) continue;
+        record->client = client;
+        record->targetBone = followed->GetBone(record->fllowBoneName);
+        if (!record->targetBone) record->targetBone = followed->GetBone("xinxidian");
+        client->SetParent(Mapfting::MapFtingPro::Instance().GetEntityFllowPart(), false);
+        client->SetLocalRotation(engine::Quaternion::Identity());
+        client->SetLocalPosition(engine::Vector3::Zero());
+        client->GetNode().SetActive(IsVisible());
+    }
+}
+
+void EtAvatarAnimAgent::LateUpdate(float deltaTime, float time) {
+    if (!IsVisible() || !m_FllowBoneParts || m_FllowBoneParts->empty()) return;
+    for (const auto& [type, record] : *m_FllowBoneParts) {
+        record->clientStateName = stateName;
+        record->Update(deltaTime, time);
+    }
+}
+
+void EtAvatarAnimAgent::RemoveFllows() {
+    if (m_FllowBoneParts) m_FllowBoneParts->clear();
+}
+
+void EtAvatarAnimAgent::RemoveLateFrame() {
+    if (m_LaterFrameid == 0) return;
+    Fight::Util::FightLateFrame::Instance().Remove(m_LaterFrameid);
+    m_LaterFrameid = 0;
+}
+
+}  // namespace xgame::XGame::Scene
