@@ -7,6 +7,7 @@
 #include "fight/FightProgram.h"
 #include "fight/MPObject.h"
 #include "fight/MapFtingPro.h"
+#include "fight/agents/ETBoundAgent.h"
 #include "fight/motions/BeatBackMotion.h"
 #include "fight/motions/BeatFlyMotion.h"
 #include "fight/motions/BuryDecayMotion.h"
@@ -44,6 +45,11 @@ void RegisterMotions(TypeRegistry& types) {
     types.Add<CEAttAniType>("XGame.Fight.CEAttAniType");
 }
 
+void RegisterEntityAgents(TypeRegistry& types) {
+    using namespace XGame::Scene;
+    types.Add<ETBoundAgent>("XGame.Scene.ETBoundAgent");
+}
+
 }  // namespace
 
 void RegisterFightTypes(TypeRegistry& types) {
@@ -51,6 +57,7 @@ void RegisterFightTypes(TypeRegistry& types) {
     if (!types.BeginModule("fight")) return;
     RegisterDriver(types);
     RegisterMotions(types);
+    RegisterEntityAgents(types);
 }
 
 }  // namespace xgame
