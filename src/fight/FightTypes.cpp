@@ -8,6 +8,11 @@
 #include "fight/MPObject.h"
 #include "fight/MapFtingPro.h"
 #include "fight/agents/ETBoundAgent.h"
+#include "fight/agents/EtAutoJumpAgent.h"
+#include "fight/agents/EtMoveAgent.h"
+#include "fight/agents/EtTriggerAgent.h"
+#include "fight/entity/FTMotionsAgent.h"
+#include "fight/entity/GameEntity.h"
 #include "fight/motions/BeatBackMotion.h"
 #include "fight/motions/BeatFlyMotion.h"
 #include "fight/motions/BuryDecayMotion.h"
@@ -45,9 +50,18 @@ void RegisterMotions(TypeRegistry& types) {
     types.Add<CEAttAniType>("XGame.Fight.CEAttAniType");
 }
 
-void RegisterEntityAgents(TypeRegistry& types) {
+void RegisterEntities(TypeRegistry& types) {
     using namespace XGame::Scene;
+    types.Add<BaseEntity, XGame::Mapfting::MPObject>("XGame.Scene.BaseEntity");
+    types.Add<GameEntity, BaseEntity>("XGame.Scene.GameEntity");
+    types.Add<FTMotionsAgent>("XGame.Scene.FTMotionsAgent");
+    types.Add<EtMoveAgent>("XGame.Scene.EtMoveAgent");
+    types.AddEnum<EtMoveAgent::MoveMode>("XGame.Scene.EtMoveAgent.MoveMode",
+                                         EtMoveAgent::kMoveModeNames);
     types.Add<ETBoundAgent>("XGame.Scene.ETBoundAgent");
+    types.Add<EtTriggerAgent, engine::Component>("XGame.Scene.EtTriggerAgent");
+    types.Add<LocalEtTriggerAgent, EtTriggerAgent>("XGame.Scene.LocalEtTriggerAgent");
+    types.Add<EtAutoJumpAgent>("XGame.Scene.EtAutoJumpAgent");
 }
 
 }  // namespace
@@ -57,7 +71,7 @@ void RegisterFightTypes(TypeRegistry& types) {
     if (!types.BeginModule("fight")) return;
     RegisterDriver(types);
     RegisterMotions(types);
-    RegisterEntityAgents(types);
+    RegisterEntities(types);
 }
 
 }  // namespace xgame
