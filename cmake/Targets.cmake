@@ -7,8 +7,15 @@ function(xgame_add_folders top)
     endforeach()
 endfunction()
 
+# This folder's sources, without those of the folders below it that are targets of their own.
 macro(xgame_glob_sources)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    file(GLOB_RECURSE nested_lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
+        */CMakeLists.txt)
+    foreach(nested IN LISTS nested_lists)
+        get_filename_component(nested ${nested} DIRECTORY)
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${nested}/")
+    endforeach()
 endmacro()
 
 # This folder as the library xgame::<name>. USES names other folders; PRIVATE the packages it hides.
