@@ -12,10 +12,12 @@ function entities.startFight()
     Engine.Device.memorySize = 4096
 end
 
---- A floor 60 wide, optionally with walls given as { center, size } pairs, and its mesh baked.
-function entities.field(walls)
+--- A floor 60 wide with walls and raised floor given as { center, size } pairs, and its mesh
+--- baked: paths go around the walls.
+function entities.field(walls, steps)
     field.add(field.Floor, true, { { V(0, 0.5, 0), V(60, 1, 60) } })
-    if walls then field.add(field.Wall, false, walls) end
+    if walls then field.add(field.Wall, true, walls) end
+    if steps then field.add(field.Floor, true, steps) end
     field.bake()
 end
 
