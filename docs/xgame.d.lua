@@ -5970,6 +5970,13 @@ XGame.Scene = {}
 ---@overload fun(capacity: integer): XGame.Scene.AnimationClipOverrides?
 XGame.Scene.AnimationClipOverrides = {}
 
+---A plain layer between the fight's stepped objects and the game's entities.
+---@class XGame.Scene.BaseEntity: XGame.Mapfting.MPObject
+---@field LuaReset fun(self: XGame.Scene.BaseEntity)
+---@field CSClean fun(self: XGame.Scene.BaseEntity) # The final release.
+---@field CleanSafe fun(self: XGame.Scene.BaseEntity)
+XGame.Scene.BaseEntity = {}
+
 ---One scene's back-light look of a body, as content sets it: the body template carries one for each scene, and the look agent applies the one named by the scene.
 ---Stored fields: enabled scene color exponent offset dirction
 ---@class XGame.Scene.DiffuseData: Engine.Component
@@ -5979,6 +5986,45 @@ XGame.Scene.AnimationClipOverrides = {}
 ---@field offset number
 ---@field dirction Engine.Vector4
 XGame.Scene.DiffuseData = {}
+
+---Tells scripts when an entity other than the local player comes near enough to it to count as on screen, and when it leaves. Once one ordinary entity has come in, the others keep their state until the fight driver opens the next period, so that entities are shown one at a time.
+---@class XGame.Scene.ETBoundAgent
+---@field focusTarget Engine.Transform? # [static]
+---@field iphone6Dis number # The threshold on devices with at most 1024 MB of memory. [static]
+---@field distance number # [static]
+---@field istriggered boolean # An ordinary entity came in during this period. [static]
+---@field pauseBound boolean # Suspends the tests of ordinary entities. [static]
+---@field LuaScreenChange Callback|fun(arg1: boolean)|nil
+---@field offDistance number # Added to the threshold for this entity.
+---@field boundOffset number # The threshold while the entity is out of the camera's view.
+---@field m_inScreen boolean
+---@field callTime number
+---@field entityType integer
+---@field fierce boolean # Tested whatever the period or the pause.
+---@field b_cameraView boolean # Measures the entity out of the camera's view against `boundOffset`.
+---@field SetFouceTarget fun(trans: Engine.Transform?)
+---@field SetLimit fun(self: XGame.Scene.ETBoundAgent, bol: boolean) # While set, the entity is off screen and not tested; setting it reports nothing.
+---@field Update fun(self: XGame.Scene.ETBoundAgent)
+---@field Reset fun(self: XGame.Scene.ETBoundAgent)
+---@field Clean fun(self: XGame.Scene.ETBoundAgent) # Resets and forgets the entity.
+XGame.Scene.ETBoundAgent = {}
+
+---Jumps the local player through the gates and along the jump links it touches: locks its movement, faces the landing point and asks the scripts to play the jump, which end it with `StopJump`. The last gate is remembered until the entity walks away from its landing point, so that touching the gate's far end on landing does not jump back.
+---@class XGame.Scene.EtAutoJumpAgent
+---@field endPos Engine.Vector3
+---@field LaunghJump Callback|fun(arg1: string)|nil
+---@field LaunghJump2 Callback|fun(arg1: integer)|nil
+---@field entityType integer
+---@field isGroupJump boolean # [read-only]
+---@field lastSkip boolean # [read-only]
+---@field isJumpping boolean # [read-only]
+---@field OnColliderEnter fun(self: XGame.Scene.EtAutoJumpAgent, other: Engine.Collider?)
+---@field Update fun(self: XGame.Scene.EtAutoJumpAgent)
+---@field StopJump fun(self: XGame.Scene.EtAutoJumpAgent)
+---@field ResetOld fun(self: XGame.Scene.EtAutoJumpAgent)
+---@field Reset fun(self: XGame.Scene.EtAutoJumpAgent)
+---@field Clean fun(self: XGame.Scene.EtAutoJumpAgent) # Resets and lets go of the movement.
+XGame.Scene.EtAutoJumpAgent = {}
 
 ---Burns a dead body away: swaps its material for the loaded dissolve material, whose threshold then runs from 0 to 1 over two seconds of the fight clock.
 ---@class XGame.Scene.EtDeadDissolveAgent
@@ -6017,6 +6063,63 @@ XGame.Scene.EtDiffuseAgent = {}
 ---@overload fun(): XGame.Scene.EtGhostEyeAgent?
 XGame.Scene.EtGhostEyeAgent = {}
 
+---Moves and turns one entity in one mode at a time: by a joystick direction relative to the camera, along path points, along a navigation path, or after the positions that the server sends. Positions follow the floor below; the direction step, cruise and offsets go through the character controller, and do nothing without one. The entity steps it each frame.
+---@class XGame.Scene.EtMoveAgent
+---@field m_mapEdge boolean
+---@field m_moveSpeed number
+---@field default_rotaSpeed number
+---@field OnBeginMove Callback|fun()|nil
+---@field OnEndMove Callback|fun()|nil
+---@field entityType integer
+---@field loseMomentum boolean
+---@field isvkMove boolean
+---@field MoveSpeed number
+---@field LockMove boolean
+---@field lockRotate boolean
+---@field IsMoveing boolean # [read-only]
+---@field ctargetPos Engine.Vector3
+---@field PointPath (Engine.Vector3)[] # [read-only]
+---@field SyncList (Engine.Vector3)[] # [read-only]
+---@field characterCtrl Engine.CharacterController? # [read-only]
+---@field CharacterCtrlAgent Engine.CharacterController? # [read-only]
+---@field CameraTransform Engine.Transform? # [read-only]
+---@field TargetPos fun(self: XGame.Scene.EtMoveAgent): number, number, number # The destination's x; y and z follow.
+---@field TargetDir fun(self: XGame.Scene.EtMoveAgent): number, number, number # The facing direction's x; y and z follow.
+---@field IsFtStoping fun(self: XGame.Scene.EtMoveAgent): boolean
+---@field StartSlowDown fun(self: XGame.Scene.EtMoveAgent, factor: number)
+---@field StopSlowDown fun(self: XGame.Scene.EtMoveAgent)
+---@field StartMove fun(self: XGame.Scene.EtMoveAgent)
+---@field MoveFinish fun(self: XGame.Scene.EtMoveAgent, callLua: boolean)
+---@field Stop fun(self: XGame.Scene.EtMoveAgent, callLua: boolean)
+---@field ResetMove fun(self: XGame.Scene.EtMoveAgent)
+---@field VSKeyBoardMove fun(self: XGame.Scene.EtMoveAgent, h: number, v: number)
+---@field ConverstDirection fun(self: XGame.Scene.EtMoveAgent, h: number, v: number): Engine.Vector3
+---@field PathPointMove fun(self: XGame.Scene.EtMoveAgent, pos: (Engine.Vector3)[])
+---@field PathPointMove fun(self: XGame.Scene.EtMoveAgent, pos: Engine.Vector3)
+---@field PathPointMove fun(self: XGame.Scene.EtMoveAgent, x: number, y: number, z: number)
+---@field SyncPointMove fun(self: XGame.Scene.EtMoveAgent, pos: Engine.Vector3, dir: Engine.Vector3, isPlayer: boolean, isFinal: boolean)
+---@field SyncPlayerPointMove fun(self: XGame.Scene.EtMoveAgent, x: number, y: number, z: number, dx: number, dy: number, dz: number)
+---@field SyncPlayerPointMoveFainel fun(self: XGame.Scene.EtMoveAgent, x: number, y: number, z: number, dx: number, dy: number, dz: number)
+---@field OtherPointMove fun(self: XGame.Scene.EtMoveAgent, x: number, y: number, z: number)
+---@field FightNavMove fun(self: XGame.Scene.EtMoveAgent, x: number, y: number, z: number, offsetDis: number): boolean
+---@field FightNavMove fun(self: XGame.Scene.EtMoveAgent, tarPos: Engine.Vector3, offsetDis: number): boolean
+---@field NavFindMove fun(self: XGame.Scene.EtMoveAgent, x: number, y: number, z: number)
+---@field NavFindMove fun(self: XGame.Scene.EtMoveAgent, pos: Engine.Vector3)
+---@field NavFindMove fun(self: XGame.Scene.EtMoveAgent, path: Engine.NavMeshPath)
+---@field CalculatePath fun(self: XGame.Scene.EtMoveAgent, tarPos: Engine.Vector3, path: Engine.NavMeshPath)
+---@field NavMoveOffset fun(self: XGame.Scene.EtMoveAgent, x: number, y: number, z: number)
+---@field NavMoveOffset fun(self: XGame.Scene.EtMoveAgent, offset: Engine.Vector3)
+---@field UpdateCruiseControl fun(self: XGame.Scene.EtMoveAgent, deltaTime: number)
+---@field FaceToTarget fun(self: XGame.Scene.EtMoveAgent, target: Engine.Vector3, speed: number)
+---@field FaceToDir fun(self: XGame.Scene.EtMoveAgent, tardir: Engine.Vector3, speed: number)
+---@field FaceToY fun(self: XGame.Scene.EtMoveAgent, y: number, speed: number)
+---@field StartRotate fun(self: XGame.Scene.EtMoveAgent, notCount: boolean)
+---@field RotateFinish fun(self: XGame.Scene.EtMoveAgent)
+---@field CreatCharacterCtrl fun(self: XGame.Scene.EtMoveAgent, bodyObject: Engine.SceneNode?): Engine.CharacterController? # Takes the body's controller values onto one of the entity's own, and disables the body's.
+---@field Reset fun(self: XGame.Scene.EtMoveAgent) # Forgets the move, destroys the controller and drops the scripts' callbacks.
+---@field Clean fun(self: XGame.Scene.EtMoveAgent) # Resets and lets go of the entity.
+XGame.Scene.EtMoveAgent = {}
+
 ---Flashes a body in a colour, through its shared material's flash properties or, lacking those, its back-light ones: briefly when hit, or lastingly until cancelled. Bodies that share the material flash together, and it gets its own values back when the last of them stops.
 ---@class XGame.Scene.EtReflectiveAgent
 ---@field renderer Engine.SkinnedMeshRenderer?
@@ -6031,6 +6134,77 @@ XGame.Scene.EtGhostEyeAgent = {}
 ---@field Clean fun(self: XGame.Scene.EtReflectiveAgent) # Resets and forgets the renderer.
 ---@overload fun(): XGame.Scene.EtReflectiveAgent?
 XGame.Scene.EtReflectiveAgent = {}
+
+---A distance trigger between its entity and the local player (`ETBoundAgent::focusTarget`): it calls the scripts once when the player comes within `triggerDis`, and once when it leaves. The entity steps it while it is armed, and gives it the entity's state.
+---Stored fields: enabled
+---@class XGame.Scene.EtTriggerAgent: Engine.Component
+---@field GetTriggerEnter Callback|fun(arg1: Engine.Collider?)|nil
+---@field combineID string
+---@field entityType integer
+---@field live boolean
+---@field visible boolean
+---@field inScnece boolean
+---@field trigger boolean # Armed.
+---@field triggerDis number
+---@field stateName string
+---@field BeenTrigger boolean
+---@field UpdateEx fun(self: XGame.Scene.EtTriggerAgent) # Tests the distance in even frames.
+---@field SetTriigerLocal fun(self: XGame.Scene.EtTriggerAgent, onTrigger: Callback|fun()|nil, dis: number)
+---@field SetTriigerLocal fun(self: XGame.Scene.EtTriggerAgent, onTrigger: Callback|fun()|nil, onTriggerExit: Callback|fun()|nil, dis: number)
+---@field Resetx fun(self: XGame.Scene.EtTriggerAgent) # Disarms, and drops the callbacks.
+---@field Clean fun(self: XGame.Scene.EtTriggerAgent)
+XGame.Scene.EtTriggerAgent = {}
+
+---An entity's hit motions, each made on its transform the first time it is asked for, and stepped in that order. A motion's own step may ask for another or clean the agent.
+---@class XGame.Scene.FTMotionsAgent
+---@field mtransform Engine.Transform?
+---@field Update fun(self: XGame.Scene.FTMotionsAgent, time: number, deltaTime: number) # Kept as scripts call it: time first, unlike every other step.
+---@field GetScript fun(self: XGame.Scene.FTMotionsAgent, assetType: integer): XGame.Fight.BaseMotion? # 1 beat back, 2 beat fly, 3 bury and decay, 4 hit fly, 5 rotate and float, 6 drop, 7 pick up; null for any other kind.
+---@field Reset fun(self: XGame.Scene.FTMotionsAgent)
+---@field Clean fun(self: XGame.Scene.FTMotionsAgent)
+XGame.Scene.FTMotionsAgent = {}
+
+---One character of the scene as the framework holds it: a pooled node under the fight's "Entities", a head anchor for its head bar and floating texts, and agents that are made the first time a script or the entity asks for them. Once live, the fight steps it each frame, and it steps its agents in a fixed order: visibility, movement, looks, triggers, hit motions and jumps.
+---@class XGame.Scene.GameEntity: XGame.Scene.BaseEntity
+---@field g_total table<XGame.Scene.GameEntity?, boolean> # Kept for the scripts; nothing here reads it. [static]
+---@field invalidAutoJump boolean # Blocks the jump on touching a gate.
+---@field boxRadius number
+---@field boxHeight number
+---@field moveAgent XGame.Scene.EtMoveAgent? # [read-only]
+---@field motionAgent XGame.Scene.FTMotionsAgent? # [read-only]
+---@field bundAgent XGame.Scene.ETBoundAgent? # [read-only]
+---@field triggerAgent XGame.Scene.EtTriggerAgent? # [read-only]
+---@field diffuseAgent XGame.Scene.EtDiffuseAgent? # These need the avatar's body with its skinned mesh, to which every read binds them again. [read-only]
+---@field reflectiveAgent XGame.Scene.EtReflectiveAgent? # [read-only]
+---@field deadDissolveAgent XGame.Scene.EtDeadDissolveAgent? # [read-only]
+---@field ghostEyeAgent XGame.Scene.EtGhostEyeAgent? # [read-only]
+---@field cameraPos Engine.Transform? # [read-only]
+---@field combineID string? # [read-only]
+---@field transfrom Engine.Transform? # [read-only]
+---@field HeadBarTransfrom Engine.Transform? # [read-only]
+---@field entityType integer # [read-only]
+---@field blive boolean # [read-only]
+---@field stateName string?
+---@field InitByLua fun(self: XGame.Scene.GameEntity, sname: string, eType: integer, combineid: string)
+---@field GetSkipAgent fun(self: XGame.Scene.GameEntity, lanuchFun: Callback|fun(arg1: string)|nil, autoJumpFun: Callback|fun(arg1: integer)|nil): XGame.Scene.EtAutoJumpAgent?
+---@field CreateCameraPos fun(self: XGame.Scene.GameEntity): Engine.Transform?
+---@field TweenCameraPos fun(self: XGame.Scene.GameEntity, time: number, target: Engine.Transform?) # Moves the camera anchor back to the head anchor, or to the target, over `time` seconds.
+---@field SetVisiblely fun(self: XGame.Scene.GameEntity, bol: boolean, blimit: boolean)
+---@field ChangeBodyModel fun(self: XGame.Scene.GameEntity) # Lets go of the body's look agents; the next read of each binds the new body.
+---@field GetPartCollider fun(self: XGame.Scene.GameEntity, type: integer): Engine.Collider?
+---@field CorrectCollider fun(self: XGame.Scene.GameEntity, pType: integer, bodySize: number): boolean # Fits the entity's own volume to the part's collider; not for the local player.
+---@field CreatBodyCharacterCtrl fun(self: XGame.Scene.GameEntity)
+---@field ResetBodyTrans fun(self: XGame.Scene.GameEntity)
+---@overload fun(name: string): XGame.Scene.GameEntity?
+XGame.Scene.GameEntity = {}
+
+---The local player's trigger agent: it also hands the jump gates it touches to the entity, and the scene's play-effect triggers to the scripts.
+---Stored fields: enabled
+---@class XGame.Scene.LocalEtTriggerAgent: XGame.Scene.EtTriggerAgent
+---@field triggerEnter Callback|fun(arg1: integer, arg2: string)|nil
+---@field triggerExit Callback|fun(arg1: integer, arg2: string)|nil # Set by the scripts; nothing here raises it.
+---@field OnTriggerEnter fun(self: XGame.Scene.LocalEtTriggerAgent, other: Engine.Collider?)
+XGame.Scene.LocalEtTriggerAgent = {}
 
 ---The floor, wall, navigation-mesh and camera-view queries of movement, bounds, head bars and scripts, on the game's "Floor" and "Wall" layers and with its fixed cast heights and lengths. Vectors pass as separate numbers where scripts call often: the first coordinate is the result, the others follow. A miss gives 0, the zero vector, the given point, -1, false or nil, never an error. Main thread only: the scratch fields are shared.
 ---@class XGame.Scene.SceneUtil

@@ -56,8 +56,6 @@ void RegisterEntities(TypeRegistry& types) {
     types.Add<GameEntity, BaseEntity>("XGame.Scene.GameEntity");
     types.Add<FTMotionsAgent>("XGame.Scene.FTMotionsAgent");
     types.Add<EtMoveAgent>("XGame.Scene.EtMoveAgent");
-    types.AddEnum<EtMoveAgent::MoveMode>("XGame.Scene.EtMoveAgent.MoveMode",
-                                         EtMoveAgent::kMoveModeNames);
     types.Add<ETBoundAgent>("XGame.Scene.ETBoundAgent");
     types.Add<EtTriggerAgent, engine::Component>("XGame.Scene.EtTriggerAgent");
     types.Add<LocalEtTriggerAgent, EtTriggerAgent>("XGame.Scene.LocalEtTriggerAgent");

@@ -101,9 +101,8 @@ void EtAutoJumpAgent::TakeEnds(engine::Transform* start, engine::Transform* end)
     m_LastEndTrriger = end;
     m_LastStartTrriger = start;
     endPos = end->GetPosition();
-    if (m_MoveAgent &&
-        engine::Vector3::Distance(m_MoveAgent->GetCtargetPos(), start->GetPosition()) <
-            kLandingReach) {
+    if (m_MoveAgent && engine::Vector3::Distance(m_MoveAgent->GetCtargetPos(),
+                                                 start->GetPosition()) < kLandingReach) {
         m_MoveAgent->SetCtargetPos({});
     }
 }

@@ -64,7 +64,6 @@ void EtMoveAgent::Describe(engine::TypeBuilder<EtMoveAgent>& type) {
         .Property<&A::GetCtargetPos, &A::SetCtargetPos>("ctargetPos")
         .Property<&A::GetSyncList>("PointPath")
         .Property<&A::GetSyncList>("SyncList")
-        .Property<&A::GetMode>("mode")
         .Property<&A::GetCharacterCtrl>("characterCtrl")
         .Property<&A::GetCharacterCtrl>("CharacterCtrlAgent")
         .Property<&A::GetCameraTransform>("CameraTransform")
@@ -182,7 +181,7 @@ void EtMoveAgent::VSKeyBoardMove(float h, float v) {
     m_MoveDirction = Flat(ConverstDirection(h, v));
     m_MtargetPos = {};
     if (m_MoveDirction != Vector3::Zero()) {
-        m_Mode = MoveMode::VS_KEYBOARD;
+        m_Mode = MoveMode::VsKeyboard;
         StartMove();
     } else {
         MoveFinish(true);
@@ -201,7 +200,7 @@ Vector3 EtMoveAgent::ConverstDirection(float h, float v) {
 }
 
 void EtMoveAgent::PathPointMove(const std::vector<Vector3>& pos) {
-    m_Mode = MoveMode::PATH_POINT;
+    m_Mode = MoveMode::PathPoint;
     m_SyncList.insert(m_SyncList.end(), pos.begin(), pos.end());
     StartMove();
 }
@@ -214,10 +213,10 @@ void EtMoveAgent::SyncPointMove(Vector3 pos, Vector3 dir, bool isPlayer, bool is
     // Every point raises the begin callback again: the scripts restart the run animation on it.
     m_IsMoveing = false;
     if (isPlayer) {
-        m_Mode = isFinal ? MoveMode::SYNC_POINT_PLAYER_Final : MoveMode::SYNC_POINT_PLAYER;
+        m_Mode = isFinal ? MoveMode::SyncPointPlayerFinal : MoveMode::SyncPointPlayer;
         m_SynDirList.push_back(dir);
     } else {
-        m_Mode = MoveMode::SYNC_POINT_Other;
+        m_Mode = MoveMode::SyncPointOther;
     }
     m_SyncList.push_back(pos);
     m_MtargetPos = pos;
@@ -269,7 +268,7 @@ bool EtMoveAgent::FightNavMove(Vector3 tarPos, float offsetDis) {
         PathPointMove(tarPos);
         return true;
     }
-    m_Mode = MoveMode::FIND_NAV_FIGHT;
+    m_Mode = MoveMode::FindNavFight;
     const std::vector<Vector3>& corners = path.GetCorners();
     if (corners.size() > 1) m_SyncList.assign(corners.begin() + 1, corners.end());
     if (m_SyncList.empty()) m_SyncList.push_back(tarPos);
@@ -301,7 +300,7 @@ void EtMoveAgent::NavFindMovePath(const engine::NavMeshPath& path) {
     m_SyncList.clear();
     m_SynDirList.clear();
     if (path.GetStatus() == engine::NavMeshPathStatus::PathInvalid) return;
-    m_Mode = MoveMode::FIND_NAV;
+    m_Mode = MoveMode::FindNav;
     const std::vector<Vector3>& corners = path.GetCorners();
     if (!corners.empty()) m_MtargetPos = corners.back();
     if (corners.size() > 1) m_SyncList.assign(corners.begin() + 1, corners.end());
@@ -310,8 +309,7 @@ void EtMoveAgent::NavFindMovePath(const engine::NavMeshPath& path) {
 }
 
 void EtMoveAgent::CalculatePath(Vector3 tarPos, engine::NavMeshPath& path) const {
-    engine::NavMesh::CalculatePath(Moved().GetPosition(), tarPos, engine::NavMesh::kAllAreas,
-                                   path);
+    engine::NavMesh::CalculatePath(Moved().GetPosition(), tarPos, engine::NavMesh::kAllAreas, path);
 }
 
 void EtMoveAgent::NavMoveOffsetXYZ(float x, float y, float z) {
@@ -432,11 +430,11 @@ void EtMoveAgent::GlideStep(float deltaTime) {
 void EtMoveAgent::ModeStep(float deltaTime) {
     isvkMove = false;
     switch (m_Mode) {
-        case MoveMode::VS_KEYBOARD:
+        case MoveMode::VsKeyboard:
             DirectionStep(deltaTime);
             isvkMove = true;
             break;
-        case MoveMode::PATH_POINT: PathPointStep(deltaTime); break;
+        case MoveMode::PathPoint: PathPointStep(deltaTime); break;
         default: QueueStep(deltaTime); break;
     }
 }
@@ -477,7 +475,7 @@ void EtMoveAgent::PathPointStep(float deltaTime) {
 }
 
 bool EtMoveAgent::IsPlayerSync() const {
-    return m_Mode == MoveMode::SYNC_POINT_PLAYER || m_Mode == MoveMode::SYNC_POINT_PLAYER_Final;
+    return m_Mode == MoveMode::SyncPointPlayer || m_Mode == MoveMode::SyncPointPlayerFinal;
 }
 
 void EtMoveAgent::DropPoint() {
@@ -489,7 +487,7 @@ bool EtMoveAgent::QueueStep(float deltaTime) {
     mapEdge = false;
     engine::Transform& moved = Moved();
     if (m_SyncList.empty()) {
-        if (m_Mode == MoveMode::SYNC_POINT_PLAYER) {
+        if (m_Mode == MoveMode::SyncPointPlayer) {
             if (Forecast()) return false;
             const double now = engine::Time::Now();
             if (!m_GraceStart) m_GraceStart = now;
@@ -511,11 +509,11 @@ bool EtMoveAgent::QueueStep(float deltaTime) {
     const bool playerSync = IsPlayerSync();
     const Vector3 dir = (tarpos - curpos).Normalized();
     // A point from `OtherPointMove` has no direction of its own: the last one stands.
-    const Vector3 tarDir = playerSync && !m_SynDirList.empty() ? Flat(m_SynDirList.front())
-                                                               : Flat(m_LastDir);
+    const Vector3 tarDir =
+        playerSync && !m_SynDirList.empty() ? Flat(m_SynDirList.front()) : Flat(m_LastDir);
     const float distance = Vector3::Distance(tarpos, curpos);
     const bool snap = (playerSync && distance >= kPlayerSnap) ||
-                      (m_Mode == MoveMode::SYNC_POINT_Other && distance >= kOtherSnap);
+                      (m_Mode == MoveMode::SyncPointOther && distance >= kOtherSnap);
     // Kept as the scripts know it: a step may pass its point, which then leaves the queue.
     const Vector3 next = snap ? tarpos : curpos + dir * (moveSpeed * deltaTime);
     float h = SceneUtil::GetTerrainHeight(next.x, next.z, true);

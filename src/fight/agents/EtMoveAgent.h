@@ -29,24 +29,14 @@ public:
     using Vector3 = engine::Vector3;
 
     enum class MoveMode {
-        NONE = 1,
-        VS_KEYBOARD,
-        FIND_NAV,
-        FIND_NAV_FIGHT,
-        PATH_POINT,
-        SYNC_POINT_Other,
-        SYNC_POINT_PLAYER,
-        SYNC_POINT_PLAYER_Final,
-    };
-    static constexpr engine::Enumerator<MoveMode> kMoveModeNames[] = {
-        {"NONE", MoveMode::NONE},
-        {"VS_KEYBOARD", MoveMode::VS_KEYBOARD},
-        {"FIND_NAV", MoveMode::FIND_NAV},
-        {"FIND_NAV_FIGHT", MoveMode::FIND_NAV_FIGHT},
-        {"PATH_POINT", MoveMode::PATH_POINT},
-        {"SYNC_POINT_Other", MoveMode::SYNC_POINT_Other},
-        {"SYNC_POINT_PLAYER", MoveMode::SYNC_POINT_PLAYER},
-        {"SYNC_POINT_PLAYER_Final", MoveMode::SYNC_POINT_PLAYER_Final},
+        None = 1,
+        VsKeyboard,
+        FindNav,
+        FindNavFight,
+        PathPoint,
+        SyncPointOther,
+        SyncPointPlayer,
+        SyncPointPlayerFinal,
     };
 
     static void Describe(engine::TypeBuilder<EtMoveAgent>& type);
@@ -70,7 +60,6 @@ public:
     /// The facing direction's x; y and z follow.
     float TargetDir(float& y, float& z) const;
     const std::vector<Vector3>& GetSyncList() const { return m_SyncList; }
-    MoveMode GetMode() const { return m_Mode; }
     engine::CharacterController* GetCharacterCtrl() const;
     engine::Transform* GetCameraTransform();
     bool IsFtStoping() const;
@@ -154,7 +143,7 @@ private:
     bool m_IsMoveing = false;
     float m_SlowDownspeed = 0;
     float m_SlowDownFactor = 5;
-    MoveMode m_Mode = MoveMode::NONE;
+    MoveMode m_Mode = MoveMode::None;
     Vector3 m_FaceTarget;
     engine::Quaternion m_FaceTarQua;
     engine::Ref<engine::CharacterController> m_NavAgent;

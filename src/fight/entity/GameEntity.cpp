@@ -10,7 +10,6 @@
 #include "engine/script/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/world/SceneNode.h"
-#include "engine/world/Time.h"
 #include "engine/world/Transform.h"
 #include "fight/MapFtingPro.h"
 #include "fight/agents/ETBoundAgent.h"
@@ -37,8 +36,6 @@ constexpr const char* kAnchorPoolName = "Empty";
 constexpr Vector3 kHeadAnchor{0, 3.5f, 0};
 constexpr int kLocalPlayer = 0;
 constexpr int kBody = 1;
-/// The avatar and animation agents are stepped once in this many frames.
-constexpr int kAvatarFrames = 5;
 /// The volume of an entity whose part has no collider.
 constexpr float kDefaultBoxRadius = 1.5f;
 constexpr float kDefaultBoxHeight = 1;
@@ -147,7 +144,8 @@ std::shared_ptr<FTMotionsAgent> GameEntity::GetMotionAgent() {
 
 std::shared_ptr<EtAutoJumpAgent> GameEntity::GetSkipAgent(ActionX<std::string> lanuchFun,
                                                           ActionX<int> autoJumpFun) {
-    if (!m_AutoJumpAgent) m_AutoJumpAgent = std::make_shared<EtAutoJumpAgent>(&Moved(), GetMoveAgent());
+    if (!m_AutoJumpAgent)
+        m_AutoJumpAgent = std::make_shared<EtAutoJumpAgent>(&Moved(), GetMoveAgent());
     m_AutoJumpAgent->entityType = m_EntityType;
     m_AutoJumpAgent->launghJump = std::move(lanuchFun);
     m_AutoJumpAgent->launghJump2 = std::move(autoJumpFun);
@@ -333,9 +331,6 @@ void GameEntity::OnColliderEnter(engine::Collider* other) {
 
 void GameEntity::Update(float deltaTime, float time) {
     // Each agent is held through its step: a script called from it may drop it.
-    if (engine::Time::FrameCount() % kAvatarFrames == 0) {
-        // The avatar agent, then the animation agent's loader, step here.
-    }
     if (const auto bounds = m_BundAgent) {
         if (m_EntityType > 0) bounds->Update();
         if (m_TriggerAgent) m_TriggerAgent->inScnece = bounds->IsInScreen();

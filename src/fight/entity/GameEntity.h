@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/base/Ref.h"
 #include "core/fight/ActionX.h"
+#include "engine/base/Ref.h"
 #include "fight/MPObject.h"
 
 namespace engine {

@@ -2,14 +2,6 @@ local V = Engine.Vector3
 local entities = require "entities"
 local Entity = entities.Entity
 
-local function componentNames(node)
-    local names = {}
-    for _, component in ipairs(node:GetComponents(Engine.Component)) do
-        names[#names + 1] = tostring(component):match("^[%w%.]+")
-    end
-    return names
-end
-
 test("an entity stands under the entities' root with its head anchor, and makes agents on use", function()
     entities.startFight()
     local entity = Entity("Monster")

@@ -1,6 +1,5 @@
 local V = Engine.Vector3
 local entities = require "entities"
-local Mode = XGame.Scene.EtMoveAgent.MoveMode
 
 local function prepare(walls, steps)
     entities.startFight()
@@ -22,9 +21,6 @@ local function counting(moves)
     return counts
 end
 
-local function flat(v)
-    return V(v.x, 0, v.z)
-end
 
 test("a navigation move walks around a wall to its destination on the floor", function()
     -- A wall across the straight line, from z = -8 to z = 4.
@@ -32,7 +28,8 @@ test("a navigation move walks around a wall to its destination on the floor", fu
     local entity, moves = mover(2)
     local counts = counting(moves)
     moves:NavFindMove(10, 1, 0)
-    assertEqual({ moves.mode, moves.IsMoveing, counts.begin }, { Mode.FIND_NAV, true, 1 })
+    assertEqual({ moves.IsMoveing, counts.begin }, { true, 1 })
+    assertNear(moves.ctargetPos, V(10, 1, 0), 0.1)
     local farthestZ = 0
     waitUntil(function()
         local at = entities.position(entity)
@@ -50,7 +47,6 @@ test("path points follow the floor's height and end the move once", function()
     local entity, moves = mover(2)
     local counts = counting(moves)
     moves:PathPointMove({ V(2, 1, 0), V(2, 1, 2) })
-    assertEqual(moves.mode, Mode.PATH_POINT)
     waitUntil(function() return not moves.IsMoveing end)
     assertNear(entities.position(entity), V(2, 1, 2), 1e-4)
     assertEqual({ counts.begin, counts.ended }, { 1, 1 })
@@ -60,11 +56,12 @@ test("a fight move beyond the mesh stops at its edge, and one from off the mesh 
     prepare()
     local _, moves = mover(2)
     assertEqual(moves:FightNavMove(V(0, 1, 45), 1), true)
-    assertEqual({ moves.mode, moves.IsMoveing }, { Mode.FIND_NAV_FIGHT, true })
-    assertEqual(moves.PointPath[#moves.PointPath].z < 30, true)
+    local corners = moves.PointPath
+    assertEqual({ moves.IsMoveing, corners[#corners].z < 30 }, { true, true })
     local _, astray = mover(2, V(0, 1, 35))
     assertEqual(astray:FightNavMove(V(0, 1, 25), 1), true)
-    assertEqual({ astray.mode, astray.IsMoveing }, { Mode.PATH_POINT, true })
+    -- Straight on: the one point is the target, where a navigation path would have corners.
+    assertEqual({ astray.IsMoveing, #astray.PointPath }, { true, 1 })
 end)
 
 test("a speed set by script is approached gradually", function()
@@ -95,7 +92,7 @@ test("the joystick moves relative to the camera through the controller", functio
     assertNear(at.x, 0, 1e-3)
     assertEqual(at.z > 1, true)
     assertNear(at.y, 1, 1e-2)
-    assertEqual({ moves.mode, moves.isvkMove, moves.m_mapEdge }, { Mode.VS_KEYBOARD, true, false })
+    assertEqual({ moves.isvkMove, moves.m_mapEdge }, { true, false })
 
     moves:VSKeyBoardMove(1, 0)
     step(10)

@@ -1,6 +1,5 @@
 local V = Engine.Vector3
 local entities = require "entities"
-local Bound = XGame.Scene.ETBoundAgent
 
 --- The local player at the origin and a monster that reports its screen changes into `seen`.
 local function watch(seen, name, at)
