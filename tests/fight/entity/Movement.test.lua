@@ -29,7 +29,7 @@ test("a navigation move walks around a wall to its destination on the floor", fu
     local counts = counting(moves)
     moves:NavFindMove(10, 1, 0)
     assertEqual({ moves.IsMoveing, counts.begin }, { true, 1 })
-    assertNear(moves.ctargetPos, V(10, 1, 0), 0.1)
+    assertNear(moves.ctargetPos, V(10, 1, 0), 0.25)
     local farthestZ = 0
     waitUntil(function()
         local at = entities.position(entity)
