@@ -6182,8 +6182,6 @@ XGame.Scene.FTMotionsAgent = {}
 ---@field combineID string? # [read-only]
 ---@field transfrom Engine.Transform? # [read-only]
 ---@field HeadBarTransfrom Engine.Transform? # [read-only]
----@field entityType integer # [read-only]
----@field blive boolean # [read-only]
 ---@field stateName string?
 ---@field InitByLua fun(self: XGame.Scene.GameEntity, sname: string, eType: integer, combineid: string)
 ---@field GetSkipAgent fun(self: XGame.Scene.GameEntity, lanuchFun: Callback|fun(arg1: string)|nil, autoJumpFun: Callback|fun(arg1: integer)|nil): XGame.Scene.EtAutoJumpAgent?

@@ -72,8 +72,6 @@ void GameEntity::Describe(engine::TypeBuilder<GameEntity>& type) {
         .Property<&E::GetCombineID>("combineID")
         .Property<&E::GetTransfrom>("transfrom")
         .Property<&E::GetHeadBarTransfrom>("HeadBarTransfrom")
-        .Property<&E::GetEntityType>("entityType")
-        .Property<&E::IsLive>("blive")
         .Property<&E::GetStateName, &E::SetStateName>("stateName")
         .Method<&E::InitByLua>("InitByLua(sname, eType, combineid)")
         .Method<&E::GetSkipAgent>("GetSkipAgent(lanuchFun, autoJumpFun)")

@@ -9,14 +9,18 @@ test("an entity stands under the entities' root with its head anchor, and makes 
     assertEqual(node.transform.parent, XGame.Mapfting.MapFtingPro.instance.entityParent)
     assertEqual(entity.HeadBarTransfrom.name, "Head_temp")
     assertEqual(entity.HeadBarTransfrom.localPosition, V(0, 3.5, 0))
-    assertEqual({ entity.entityType, entity.combineID }, { -1, nil })
+    assertEqual({ entity.bundAgent.entityType, entity.combineID }, { -1, nil })
     assertEqual(#node:GetComponents(Engine.Component), 1)
 
     entity:InitByLua("Wolf", 2, "w1")
-    assertEqual({ node.name, entity.entityType, entity.combineID }, { "Wolf", 2, "w1" })
+    assertEqual({ node.name, entity.bundAgent.entityType, entity.combineID }, { "Wolf", 2, "w1" })
     assertEqual(getmetatable(node:GetComponent(XGame.Scene.EtTriggerAgent)),
         getmetatable(XGame.Scene.EtTriggerAgent))
     assertEqual(entity.triggerAgent.combineID, "w1")
+    entity.stateName = "run"
+    assertEqual({ entity.stateName, entity.triggerAgent.stateName }, { "run", "run" })
+    Entity.g_total[entity] = true
+    assertEqual(Entity.g_total[entity], true)
     assertEqual(entity.moveAgent.entityType, 2)
     assertEqual(rawequal(entity.moveAgent, entity.moveAgent), true)
     assertEqual(entity.moveAgent.characterCtrl, nil)
