@@ -137,12 +137,14 @@ test("every server point raises the begin callback; a player's facing follows it
     assertEqual(counts.begin, 2)
     local forward = V(entity:GetForward())
     assertNear(forward, V(0, 0, 1), 1e-2)
-    -- Points from the other kind of sync carry no direction: the last one stands.
+    -- Points from the other kind of sync carry no direction: mixed with a player's, the last
+    -- direction stands for them.
     moves:OtherPointMove(5, 1, 0)
-    moves.lockRotate = false
-    step(10)
-    -- Kept as the server expects: a step may pass its point.
-    assertNear(entities.position(entity).x, 5, 0.25)
+    moves:OtherPointMove(6, 1, 0)
+    moves:SyncPointMove(V(7, 1, 0), V(1, 0, 0), true, false)
+    waitUntil(function() return entities.position(entity).x >= 7 end)
+    assertNear(V(entity:GetForward()), V(1, 0, 0), 1e-2)
+    assertEqual(counts.begin, 5)
 end)
 
 test("a silent player runs on two short steps, then stops after two seconds", function()
