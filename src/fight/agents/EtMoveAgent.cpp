@@ -194,9 +194,7 @@ Vector3 EtMoveAgent::ConverstDirection(float h, float v) {
     const engine::Transform* camera = GetCameraTransform();
     const Vector3 right = camera ? camera->GetRight() : Vector3::Right();
     const Vector3 forward = camera ? camera->GetForward() : Vector3::Forward();
-    const Vector3 direction =
-        right * input.x + Vector3::Scale(forward, m_SsVector3).Normalized() * input.y;
-    return Flat(direction).Normalized();
+    return Flat(right * input.x + Vector3::Scale(forward, m_SsVector3) * input.y).Normalized();
 }
 
 void EtMoveAgent::PathPointMove(const std::vector<Vector3>& pos) {

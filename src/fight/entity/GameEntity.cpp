@@ -267,10 +267,9 @@ bool GameEntity::CorrectCollider(int pType, float bodySize) {
 
 void GameEntity::PlaceCollider(engine::Collider* part, float bodySize) {
     engine::SceneNode& node = Node();
-    // Kind changes destroy the old volume at once, so that the new one is the only one.
     const auto replaceBy = [&]<class Kind>() -> Kind& {
         if (m_Collider && !dynamic_cast<Kind*>(m_Collider.Get())) {
-            engine::DestroyNow(m_Collider);
+            engine::Destroy(m_Collider);
             m_Collider = nullptr;
         }
         if (!m_Collider) m_Collider = &node.AddComponent<Kind>();
