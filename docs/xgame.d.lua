@@ -6146,7 +6146,7 @@ XGame.Scene.EtReflectiveAgent = {}
 ---@field inScnece boolean
 ---@field trigger boolean # Armed.
 ---@field triggerDis number
----@field stateName string
+---@field stateName string?
 ---@field BeenTrigger boolean
 ---@field UpdateEx fun(self: XGame.Scene.EtTriggerAgent) # Tests the distance in even frames.
 ---@field SetTriigerLocal fun(self: XGame.Scene.EtTriggerAgent, onTrigger: Callback|fun()|nil, dis: number)

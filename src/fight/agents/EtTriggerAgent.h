@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/fight/ActionX.h"
@@ -33,7 +34,7 @@ public:
     /// Armed.
     bool trigger = false;
     float triggerDis = 1;
-    std::string stateName = "stand";
+    std::optional<std::string> stateName = "stand";
     bool beenTrigger = false;
 
 protected:

@@ -169,7 +169,7 @@ EtTriggerAgent* GameEntity::GetTriggerAgent() {
     agent->live = m_Blive;
     agent->visible = m_Visible;
     agent->inScnece = m_InScnece;
-    agent->stateName = m_StateName.value_or("");
+    agent->stateName = m_StateName;
     m_TriggerAgent = agent;
     return agent;
 }
@@ -223,7 +223,7 @@ void GameEntity::TweenCameraPos(float time, engine::Transform* target) {
 
 void GameEntity::SetStateName(const std::optional<std::string>& name) {
     m_StateName = name;
-    if (m_TriggerAgent) m_TriggerAgent->stateName = name.value_or("");
+    if (m_TriggerAgent) m_TriggerAgent->stateName = name;
 }
 
 void GameEntity::SetVisiblely(bool bol, bool blimit) {
