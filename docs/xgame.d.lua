@@ -6017,7 +6017,6 @@ XGame.Scene.ETBoundAgent = {}
 ---@field entityType integer
 ---@field isGroupJump boolean # [read-only]
 ---@field lastSkip boolean # [read-only]
----@field isJumpping boolean # [read-only]
 ---@field OnColliderEnter fun(self: XGame.Scene.EtAutoJumpAgent, other: Engine.Collider?)
 ---@field Update fun(self: XGame.Scene.EtAutoJumpAgent)
 ---@field StopJump fun(self: XGame.Scene.EtAutoJumpAgent)

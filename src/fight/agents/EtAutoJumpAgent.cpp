@@ -26,7 +26,6 @@ void EtAutoJumpAgent::Describe(engine::TypeBuilder<EtAutoJumpAgent>& type) {
         .Field<&A::entityType>("entityType")
         .Property<&A::IsGroupJump>("isGroupJump")
         .Property<&A::LastSkip>("lastSkip")
-        .Property<&A::IsJumpping>("isJumpping")
         .Method<&A::OnColliderEnter>("OnColliderEnter(other)")
         .Method<&A::Update>("Update")
         .Method<&A::StopJump>("StopJump")
