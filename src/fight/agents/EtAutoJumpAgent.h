@@ -36,7 +36,6 @@ public:
 
     bool IsGroupJump() const { return static_cast<bool>(m_LastGroup); }
     bool LastSkip() const;
-    bool IsJumpping() const { return m_IsJumpping; }
 
     void OnColliderEnter(engine::Collider* other);
     void Update();
