@@ -8,16 +8,22 @@
 #include "fight/MPObject.h"
 #include "fight/MapFtingPro.h"
 #include "fight/agents/AnimationPack.h"
+#include "fight/agents/ETBoundAgent.h"
 #include "fight/agents/EtAnimAgent.h"
 #include "fight/agents/EtAnimAgentAtOnce.h"
+#include "fight/agents/EtAutoJumpAgent.h"
 #include "fight/agents/EtAvatarAnimAgent.h"
 #include "fight/agents/EtEffectAgent.h"
+#include "fight/agents/EtMoveAgent.h"
+#include "fight/agents/EtTriggerAgent.h"
 #include "fight/assets/MapftingAssets.h"
 #include "fight/assets/MapftingEffectsAssets.h"
 #include "fight/effects/AloneEffect.h"
 #include "fight/effects/BaseBuff.h"
 #include "fight/effects/BezierFlyEffect.h"
 #include "fight/effects/MoreEffect.h"
+#include "fight/entity/FTMotionsAgent.h"
+#include "fight/entity/GameEntity.h"
 #include "fight/motions/BeatBackMotion.h"
 #include "fight/motions/BeatFlyMotion.h"
 #include "fight/motions/BuryDecayMotion.h"
@@ -84,6 +90,18 @@ void RegisterAgents(TypeRegistry& types) {
     types.Add<EtEffectAgent>("XGame.Scene.EtEffectAgent");
 }
 
+void RegisterEntities(TypeRegistry& types) {
+    using namespace XGame::Scene;
+    types.Add<BaseEntity, XGame::Mapfting::MPObject>("XGame.Scene.BaseEntity");
+    types.Add<GameEntity, BaseEntity>("XGame.Scene.GameEntity");
+    types.Add<FTMotionsAgent>("XGame.Scene.FTMotionsAgent");
+    types.Add<EtMoveAgent>("XGame.Scene.EtMoveAgent");
+    types.Add<ETBoundAgent>("XGame.Scene.ETBoundAgent");
+    types.Add<EtTriggerAgent, engine::Component>("XGame.Scene.EtTriggerAgent");
+    types.Add<LocalEtTriggerAgent, EtTriggerAgent>("XGame.Scene.LocalEtTriggerAgent");
+    types.Add<EtAutoJumpAgent>("XGame.Scene.EtAutoJumpAgent");
+}
+
 }  // namespace
 
 void RegisterFightTypes(TypeRegistry& types) {
@@ -94,6 +112,7 @@ void RegisterFightTypes(TypeRegistry& types) {
     RegisterAssets(types);
     RegisterEffects(types);
     RegisterAgents(types);
+    RegisterEntities(types);
 }
 
 }  // namespace xgame

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/fight/ActionX.h"
+#include "engine/base/Ref.h"
+#include "fight/MPObject.h"
+
+namespace engine {
+class Collider;
+class SceneNode;
+class Transform;
+}  // namespace engine
+
+namespace xgame {
+class SceneNodePool;
+class XAvatarPart;
+}  // namespace xgame
+
+namespace xgame::XGame::Scene {
+
+class ETBoundAgent;
+class EtAutoJumpAgent;
+class EtDeadDissolveAgent;
+class EtDiffuseAgent;
+class EtGhostEyeAgent;
+class EtMoveAgent;
+class EtReflectiveAgent;
+class EtTriggerAgent;
+class FTMotionsAgent;
+
+/// A plain layer between the fight's stepped objects and the game's entities.
+class BaseEntity : public Mapfting::MPObject {
+public:
+    static void Describe(engine::TypeBuilder<BaseEntity>& type);
+
+    void Update(float /*deltaTime*/, float /*time*/) override {}
+    virtual void LuaReset() {}
+    /// The final release.
+    virtual void CSClean() {}
+    void CleanSafe() {}
+};
+
+/// One character of the scene as the framework holds it: a pooled node under the fight's
+/// "Entities", a head anchor for its head bar and floating texts, and agents that are made the
+/// first time a script or the entity asks for them. Once live, the fight steps it each frame, and
+/// it steps its agents in a fixed order: visibility, movement, looks, triggers, hit motions and
+/// jumps.
+///
+/// Scripts make it and keep it through shared ownership. Agents they hold outlive `Dispose`,
+/// which lets go of the entity's transform, and raise an error when asked to move it then.
+class GameEntity : public BaseEntity {
+public:
+    using MoveAgentPtr = std::shared_ptr<EtMoveAgent>;
+
+    static void Describe(engine::TypeBuilder<GameEntity>& type);
+
+    explicit GameEntity(const std::string& name);
+    ~GameEntity() override;
+
+    void InitByLua(const std::string& sname, int eType, const std::string& combineid);
+
+    // Agents, made on first use.
+    MoveAgentPtr GetMoveAgent();
+    std::shared_ptr<FTMotionsAgent> GetMotionAgent();
+    std::shared_ptr<EtAutoJumpAgent> GetSkipAgent(ActionX<std::string> lanuchFun,
+                                                  ActionX<int> autoJumpFun);
+    std::shared_ptr<ETBoundAgent> GetBundAgent();
+    EtTriggerAgent* GetTriggerAgent();
+    /// These need the avatar's body with its skinned mesh, to which every read binds them again.
+    std::shared_ptr<EtDiffuseAgent> GetDiffuseAgent();
+    std::shared_ptr<EtReflectiveAgent> GetReflectiveAgent();
+    std::shared_ptr<EtDeadDissolveAgent> GetDeadDissolveAgent();
+    std::shared_ptr<EtGhostEyeAgent> GetGhostEyeAgent();
+
+    // Anchors.
+    engine::Transform* GetCameraPos() const { return m_CameraPos.Get(); }
+    const std::optional<std::string>& GetCombineID() const { return m_CombineID; }
+    engine::Transform* GetTransfrom() const { return mtransfrom.Get(); }
+    engine::Transform* GetHeadBarTransfrom() const { return m_HeadTemp.Get(); }
+    engine::Transform* CreateCameraPos();
+    /// Moves the camera anchor back to the head anchor, or to the target, over `time` seconds.
+    void TweenCameraPos(float time, engine::Transform* target);
+
+    const std::optional<std::string>& GetStateName() const { return m_StateName; }
+    void SetStateName(const std::optional<std::string>& name);
+    int GetEntityType() const { return m_EntityType; }
+    bool IsLive() const { return m_Blive; }
+    void SetVisiblely(bool bol, bool blimit);
+    /// Lets go of the body's look agents; the next read of each binds the new body.
+    void ChangeBodyModel();
+
+    engine::Collider* GetPartCollider(int type) const;
+    /// Fits the entity's own volume to the part's collider; not for the local player.
+    bool CorrectCollider(int pType, float bodySize);
+    void CreatBodyCharacterCtrl();
+    void ResetBodyTrans();
+
+    /// Hands a jump gate that the local player touched to the auto-jump agent.
+    void OnColliderEnter(engine::Collider* other);
+
+    void Update(float deltaTime, float time) override;
+    void Live(bool lanuchUpdate) override;
+    void Dead() override;
+    void Dispose() override;
+    void LuaReset() override;
+    void CSClean() override;
+
+    /// Kept for the scripts; nothing here reads it.
+    static inline std::map<std::shared_ptr<GameEntity>, bool> s_GTotal;
+    /// Blocks the jump on touching a gate.
+    bool invalidAutoJump = false;
+    float boxRadius = 0.5f;
+    float boxHeight = 1;
+
+private:
+    engine::SceneNode& Node() const;
+    /// The avatar's part of that type, or null.
+    std::shared_ptr<XAvatarPart> Part(int type) const;
+    template <class Agent>
+    std::shared_ptr<Agent> LookAgent(std::shared_ptr<Agent>& agent);
+    engine::Ref<engine::SceneNode> TakeAnchor(const std::string& name);
+    void PlaceCollider(engine::Collider* part, float bodySize);
+
+    MoveAgentPtr m_MoveAgent;
+    std::shared_ptr<FTMotionsAgent> m_MotionAgent;
+    std::shared_ptr<EtAutoJumpAgent> m_AutoJumpAgent;
+    std::shared_ptr<ETBoundAgent> m_BundAgent;
+    engine::Ref<EtTriggerAgent> m_TriggerAgent;
+    std::shared_ptr<EtDiffuseAgent> m_DiffuseAgent;
+    std::shared_ptr<EtReflectiveAgent> m_ReflectiveAgent;
+    std::shared_ptr<EtDeadDissolveAgent> m_DeadDissolveAgent;
+    std::shared_ptr<EtGhostEyeAgent> m_GhostEyeAgent;
+    engine::Ref<engine::Collider> m_Collider;
+    engine::Ref<engine::Transform> m_HeadTemp;
+    engine::Ref<engine::Transform> m_CameraPos;
+    std::optional<std::string> m_CombineID;
+    bool m_Blive = false;
+    bool m_Visible = false;
+    bool m_InScnece = false;
+    std::optional<std::string> m_StateName;
+    int m_EntityType = -1;
+    engine::Ref<SceneNodePool> m_PoolEmpty;
+    engine::Ref<engine::SceneNode> m_AvatarObj;
+};
+
+}  // namespace xgame::XGame::Scene

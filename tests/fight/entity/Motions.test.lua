@@ -1,0 +1,37 @@
+local entities = require "entities"
+
+test("an entity keeps one motion of each kind and steps it on the fight clock", function()
+    entities.startFight()
+    local wolf = entities.make("wolf", 2)
+    local motions = wolf.motionAgent
+    local throw = motions:GetScript(4)
+    assertEqual(rawequal(motions:GetScript(4), throw), true)
+    assertEqual(getmetatable(throw), getmetatable(XGame.Fight.HitFlyMotion))
+    assertEqual(motions:GetScript(8), nil)
+    local finished = 0
+    throw:BeatThrow(1, 0, 0, 30, 0, 10, function() finished = finished + 1 end)
+    step(40)
+    assertEqual({ finished, throw.mEnable }, { 1, false })
+    assertEqual(entities.position(wolf).x > 0, true)
+end)
+
+test("a motion's callback may ask for motions or clean the agent during the pass", function()
+    entities.startFight()
+    local wolf = entities.make("wolf", 2)
+    local motions = wolf.motionAgent
+    local back = motions:GetScript(1)
+    local throw = motions:GetScript(4)
+    back:BeatBack(2, 0, 0, 0, 3, 0)
+    throw:BeatThrow(1, 0, 0, 30, 0, 10, function()
+        motions:GetScript(6)
+        motions:GetScript(7)
+        motions:Clean()
+        motions:GetScript(5)
+    end)
+    step(40)
+    assertEqual(throw.mEnable, false)
+    assertEqual(rawequal(motions:GetScript(4), throw), false)
+    motions:Reset()
+    wolf:Dispose()
+    assertEqual(rawequal(wolf.motionAgent, motions), true)
+end)
