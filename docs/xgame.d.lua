@@ -70,6 +70,21 @@ AnimLoop.AnimLoopType = {
 ---@class AnimationActiveStart: Engine.Component
 AnimationActiveStart = {}
 
+---Many named clips in one stored asset, so that a whole set of replacement clips arrives in one load. The game only reads packs; adding and cleaning serve the tool that builds them.
+---Stored fields: m_list
+---@class AnimationPack: Engine.Asset
+---@field GetClip fun(self: AnimationPack, name: string): Engine.AnimationClip? # The first entry's clip of that key; null without one. The lookup is built on first use and not rebuilt afterwards.
+---@field Count fun(self: AnimationPack): integer
+---@field AddClip fun(self: AnimationPack, name: string, clip: Engine.AnimationClip?) # Replaces the first entry of that key by a new one at the end; a lookup already built keeps what it had.
+---@field Clean fun(self: AnimationPack)
+---@overload fun(): AnimationPack?
+AnimationPack = {}
+
+---Stored fields: key clip
+---@class AnimationPack.AnimaData
+---@overload fun(): AnimationPack.AnimaData
+AnimationPack.AnimaData = {}
+
 ---Downloads files of the file list one after another, the highest priority first. Each file is counted once, when its download has ended.
 ---Stored fields: enabled
 ---@class AssetFileDownloadQueue: Engine.Component
@@ -3193,6 +3208,40 @@ MMOCamera.Control = {
 ---@class MMOCameraRotate: Engine.Component
 MMOCameraRotate = {}
 
+---Plays scene effects for scripts by asset name, and hands back a key for each: at a place, stretched or drawn between two nodes, or flown along a Bezier path. An effect ends after its duration on the fight clock, on arrival, or when deleted, and goes back to the effects' pool.
+---@class MapftingEffectsAssets
+---@field instance MapftingEffectsAssets? # Made on first use; it lives as long as the process. [static read-only]
+---@field PlayEffct fun(self: MapftingEffectsAssets, path: string, position: Engine.Vector3, parent: Engine.Transform?, disabieTime: number): string # At `position` local to `parent`, or to the fight's effect root without one. A duration of -1 keeps it until it is deleted.
+---@field PlayLinkEffect fun(self: MapftingEffectsAssets, path: string, start: Engine.Transform?, end: Engine.Transform?, linkType: integer, originalL: number, disabieTime: number): string # Between two nodes, under the effect root, of type 1, 2 or 3.
+---@field PlayBezierMove fun(self: MapftingEffectsAssets, path: string, corners: (Engine.Vector3)[], totalTime: number, arriveFun: Callback|fun()|nil): string # Along the corners' Bezier curve in `totalTime` seconds; `arriveFun` is called on arrival, after which the next step removes it.
+---@field GetEffect fun(self: MapftingEffectsAssets, key: string): Engine.Transform? # Null until it has been placed.
+---@field DeleteEffect fun(self: MapftingEffectsAssets, key: string)
+---@field DeleteAll fun(self: MapftingEffectsAssets)
+---@field HandEffect_1 fun(self: MapftingEffectsAssets, node: MapftingEffectsAssets.EffecstNode)
+---@field HandEffect_2 fun(self: MapftingEffectsAssets, node: MapftingEffectsAssets.EffecstNode)
+---@field HandBezierMove fun(self: MapftingEffectsAssets, node: MapftingEffectsAssets.EffecstNode)
+MapftingEffectsAssets = {}
+
+---One played effect.
+---@class MapftingEffectsAssets.EffecstNode
+---@field type integer
+---@field path string
+---@field key string
+---@field disabieTime number # When it expires on the fight clock; -1 never.
+---@field transform Engine.Transform?
+---@field startTime number # The engine time at which it was placed.
+---@field load AssetManagement.AssetInternalLoader?
+---@field originalL number # The length between the ends at which a link has its own scale; 0 keeps that scale.
+---@field start Engine.Transform?
+---@field end Engine.Transform?
+---@field lineRender Engine.LineRenderer?
+---@field isDone boolean # Placed, or its load has ended without an instance.
+---@field corners (Engine.Vector3)[]
+---@field totalTime number
+---@field arriveFun Callback|fun()|nil
+---@field arrive boolean
+MapftingEffectsAssets.EffecstNode = {}
+
 ---Facing and distance on the ground plane, which is x and z.
 ---@class MathTool
 ---@field piDivide180 number # [static read-only]
@@ -5719,6 +5768,23 @@ XGame = {}
 
 XGame.Fight = {}
 
+---An effect that tells scripts, two frames after it has been placed, that it is there; the script-object pool recycles it.
+---@class XGame.Fight.AloneEffect: XGame.Fight.EffectQuality
+---@field transfrom Engine.Transform? # The moved object's transform. [read-only]
+---@field inPool boolean # Parked in the script-object pool.
+---@field disposeTime number # The engine time at which the pool disposes it.
+---@field loadFunLua Callback|fun()|nil # Called once placed.
+---@field id integer # Its id in its holder.
+---@overload fun(): XGame.Fight.AloneEffect?
+XGame.Fight.AloneEffect = {}
+
+---A buff's effect, always from the effects' pool, shown by `Live` and parked under the fight's "DeadBff" root when dead.
+---@class XGame.Fight.BaseBuff: XGame.Fight.EffectQuality
+---@field InitByLua fun(self: XGame.Fight.BaseBuff, belType: integer)
+---@field transfrom Engine.Transform? # The moved object's transform. [read-only]
+---@overload fun(): XGame.Fight.BaseBuff?
+XGame.Fight.BaseBuff = {}
+
 ---A small motion that moves one transform when its entity is hit, thrown, buried, dropped or picked up. A start operation enables it; the entity's motion agent then calls `Update` each frame with the fight clock while `mEnable` holds. After `Clean` it moves nothing again.
 ---@class XGame.Fight.BaseMotion
 ---@field Update fun(self: XGame.Fight.BaseMotion, deltaTime: number, time: number)
@@ -5753,6 +5819,22 @@ XGame.Fight.BeatBackMotion = {}
 ---@field mCurrentHeight number
 ---@overload fun(transform: Engine.Transform?): XGame.Fight.BeatFlyMotion?
 XGame.Fight.BeatFlyMotion = {}
+
+---An effect that flies along a Bezier curve sampled into waypoints, at a speed that grows by its acceleration; scripts call `UpdateBz` each frame until it reports the arrival.
+---@class XGame.Fight.BezierFlyEffect: XGame.Fight.AloneEffect
+---@field speed number # Units per second; grows by `accelerat`.
+---@field accelerat number # Units per second squared.
+---@field lookAtDir boolean # Turns the effect to face its direction of travel.
+---@field totalCorners integer # The number of waypoints sampled from the curve.
+---@field SetBezierOffsetPos fun(self: XGame.Fight.BezierFlyEffect, startOff: (Engine.Vector3)[]?, centerOff: (Engine.Vector3)[]?) # Control points after the start, as world positions, and control points as offsets from the horizontal midpoint at the start's height; either may be nil. The flight heads for its waypoints from the first one again; the curve is not sampled again here.
+---@field SetBezierCorner fun(self: XGame.Fight.BezierFlyEffect, start: Engine.Vector3, end: Engine.Transform) # Flies from `start` toward the target.
+---@field SetBezierCorner2 fun(self: XGame.Fight.BezierFlyEffect, startPos: Engine.Vector3, endPos: Engine.Vector3) # Flies between two fixed points.
+---@field TargetDisappear fun(self: XGame.Fight.BezierFlyEffect) # Stops following the target: the flight ends where it was last seen.
+---@field SwithLogin fun(self: XGame.Fight.BezierFlyEffect, logtype: integer) # Changes the kind of flight; a change to a fixed flight samples the curve once more.
+---@field UpdateBz fun(self: XGame.Fight.BezierFlyEffect, deltaTime: number, time: number): boolean # One step of the flight; true once the last waypoint has been passed.
+---@field ResetMove fun(self: XGame.Fight.BezierFlyEffect) # Idle again, without curve or target; the speed and the settings stay.
+---@overload fun(): XGame.Fight.BezierFlyEffect?
+XGame.Fight.BezierFlyEffect = {}
 
 ---A corpse sinking into the ground for `buryTime` seconds.
 ---@class XGame.Fight.BuryDecayMotion: XGame.Fight.BaseMotion
@@ -5824,6 +5906,21 @@ XGame.Fight.DropMotion = {}
 ---@field CheckPartices2 fun(self: XGame.Fight.ETQualityAgent) # Chooses the shares of a cut-scene effect, from all its particle systems.
 XGame.Fight.ETQualityAgent = {}
 
+---A script object that owns one effect instance: taken from the effects' pools, or copied from a template the asset cache holds, or else loaded beneath an empty placeholder "effect_empty", which scripts move meanwhile. The instance goes back to its pool when another effect is loaded or the loader is disposed; a disposed loader may load again.
+---@class XGame.Fight.EffectLoader: XGame.Mapfting.MPObject
+---@field LoadRes fun(self: XGame.Fight.EffectLoader, path: string, parent: Engine.Transform?) # Places the effect `path` under `parent`; the same path again only moves it there, and applies its quality again once it is placed.
+---@field Reset fun(self: XGame.Fight.EffectLoader)
+---@overload fun(): XGame.Fight.EffectLoader?
+XGame.Fight.EffectLoader = {}
+
+---An effect loader that fits its instance to the quality level, by whose effect it is.
+---@class XGame.Fight.EffectQuality: XGame.Fight.EffectLoader
+---@field GetShowLevel fun(beType: integer, curQuleve: integer): integer # The level at which an effect of that belong type shows at quality level `curQuleve`: others' effects (1) at the lowest, those of type 2 one lower up to Middle.
+---@field FreshQuality fun(self: XGame.Fight.EffectQuality) # Applies the current quality level again.
+---@field belongType integer # Whose effect this is: -1 nobody's in particular, 0 the local player's own, 1 and 2 other entities' at reduced quality.
+---@overload fun(): XGame.Fight.EffectQuality?
+XGame.Fight.EffectQuality = {}
+
 ---Plane geometry of the fight's debug drawing. Angles named `n` are radians, others degrees.
 ---@class XGame.Fight.FightMathf2
 ---@field RotateCoordinate fun(p: XGame.Fight.CPoint, n: number): XGame.Fight.CPoint? # (x·sin n + y·cos n, x·cos n + y·sin n): a reflection for the fight's own frame, not a rotation.
@@ -5869,6 +5966,34 @@ XGame.Fight.FightProgram = {}
 ---@field Stop fun(self: XGame.Fight.HitFlyMotion)
 ---@overload fun(transform: Engine.Transform?): XGame.Fight.HitFlyMotion?
 XGame.Fight.HitFlyMotion = {}
+
+---Many single effects that scripts drive by integer id, taken from and given back to the script-object pool. Calls on an id it does not hold do nothing, and getters give zeros.
+---@class XGame.Fight.MoreEffect
+---@field InitByLua fun(self: XGame.Fight.MoreEffect, belType: integer)
+---@field LoadRes fun(self: XGame.Fight.MoreEffect, path: string, parent: Engine.Transform?): integer # Loads the effect into a pooled single effect and returns its id, the first being 1.
+---@field ReleaseRes fun(self: XGame.Fight.MoreEffect, id: integer) # Parks the effect in the pool.
+---@field GetTransform fun(self: XGame.Fight.MoreEffect, id: integer): Engine.Transform?
+---@field SetParent fun(self: XGame.Fight.MoreEffect, id: integer, parent: Engine.Transform?)
+---@field SetActive fun(self: XGame.Fight.MoreEffect, id: integer, visible: boolean)
+---@field GetPosition fun(self: XGame.Fight.MoreEffect, id: integer): number, number, number
+---@field GetRotation fun(self: XGame.Fight.MoreEffect, id: integer): number, number, number, number
+---@field EulerAnglesY fun(self: XGame.Fight.MoreEffect, id: integer): number
+---@field GetForward fun(self: XGame.Fight.MoreEffect, id: integer): number, number, number
+---@field SetPosition fun(self: XGame.Fight.MoreEffect, id: integer, x: number, y: number, z: number, isLocal: boolean)
+---@field SetRotation fun(self: XGame.Fight.MoreEffect, id: integer, x: number, y: number, z: number, w: number, isLocal: boolean)
+---@field SlerpRotation fun(self: XGame.Fight.MoreEffect, id: integer, x: number, y: number, z: number, w: number, speed: number)
+---@field LookAt fun(self: XGame.Fight.MoreEffect, id: integer, x: number, y: number, z: number, isLocal: boolean)
+---@field LookAtDir fun(self: XGame.Fight.MoreEffect, id: integer, x: number, y: number, z: number)
+---@field LookAtForward fun(self: XGame.Fight.MoreEffect, id: integer)
+---@field SetScale fun(self: XGame.Fight.MoreEffect, id: integer, x: number, y: number, z: number)
+---@field OffSetPos fun(self: XGame.Fight.MoreEffect, id: integer, x: number, y: number, z: number)
+---@field Reset fun(self: XGame.Fight.MoreEffect) # Parks every effect; ids go on from the last.
+---@field Dead fun(self: XGame.Fight.MoreEffect)
+---@field Dispose fun(self: XGame.Fight.MoreEffect) # Disposes every effect without parking it.
+---@field loadFunLua Callback|fun(arg1: integer)|nil # Called with an effect's id once it is placed.
+---@field belongType integer
+---@overload fun(): XGame.Fight.MoreEffect?
+XGame.Fight.MoreEffect = {}
 
 ---An item flying to its collector, faster and faster; it may swing past during `floatTime`. Once arrived it lets go of its transform, so it moves its object only once.
 ---@class XGame.Fight.PickUpMotion: XGame.Fight.BaseMotion
@@ -5945,7 +6070,7 @@ XGame.Mapfting = {}
 ---@field RemoveFrame fun(self: XGame.Mapfting.MPObject) # Leaves the frame list, if it is there.
 XGame.Mapfting.MPObject = {}
 
----The fight scene's root "MapFtingPro", kept across scene loads, with the roots of entities, effects and buffs beneath it.
+---The fight scene's root "MapFtingPro", kept across scene loads and carrying the fight's assets (`MapftingAssets`), with the roots of entities, effects and buffs beneath it.
 ---@class XGame.Mapfting.MapFtingPro
 ---@field instance XGame.Mapfting.MapFtingPro? # The same, for scripts to share. [static read-only]
 ---@field fightProgram XGame.Fight.FightProgram? # The latest driver.
@@ -6009,6 +6134,44 @@ XGame.Scene.DiffuseData = {}
 ---@field Clean fun(self: XGame.Scene.ETBoundAgent) # Resets and forgets the entity.
 XGame.Scene.ETBoundAgent = {}
 
+---The entity's animation agent: the loader plus the swapping of single clips that scripts do as the game goes on. The entity makes it once its body has a skeleton, and polls it.
+---@class XGame.Scene.EtAnimAgent: XGame.Scene.EtAnimAgentLoader
+---@field animator Engine.Animator? # [read-only]
+---@field SetSpeed fun(self: XGame.Scene.EtAnimAgent, speed: number) # Playback speed of the animator, when there is one.
+---@field HasController fun(self: XGame.Scene.EtAnimAgent): boolean
+---@field LuaSetController fun(self: XGame.Scene.EtAnimAgent, controller: Engine.RuntimeAnimatorController?) # Installs an already loaded controller under its own name.
+---@field LuaSetAnimtion fun(self: XGame.Scene.EtAnimAgent, clip: Engine.AnimationClip?, name: string?) # Plays `clip` in place of the base clip `name`, when the controller has one of that name.
+---@field NeedLodAnim fun(self: XGame.Scene.EtAnimAgent, path: string): boolean # Whether the clip under `path` still has to be loaded.
+---@field AssembleAnimation fun(self: XGame.Scene.EtAnimAgent, path: string?, name: string?, loadFinish: Callback|fun()|nil, loadFailed: Callback|fun()|nil): integer # Plays the clip at `path` in place of the base clip `name`. 0: unusable, or the controller has no such clip (`loadFailed`); 1: it already plays; 2: taken from a cache at once; 3: loading, with `loadFinish` or `loadFailed` to come, the base clip playing meanwhile.
+XGame.Scene.EtAnimAgent = {}
+
+---The animation loader as a component, for templates that carry their own animated model: it polls its loads every frame, loads batches one clip at a time, and cleans up when destroyed.
+---Stored fields: enabled
+---@class XGame.Scene.EtAnimAgentAtOnce: Engine.Component
+---@field animator Engine.Animator? # [read-only]
+---@field InitAnimator fun(self: XGame.Scene.EtAnimAgentAtOnce, node: Engine.SceneNode) # Takes the node's animator, adding one, and keeps it animating off screen too.
+---@field LoadController fun(self: XGame.Scene.EtAnimAgentAtOnce, path: string, complete: Callback|fun()|nil) # Installs the controller at `path`; a failed load calls nothing.
+---@field InsteadController fun(self: XGame.Scene.EtAnimAgentAtOnce, controller: Engine.RuntimeAnimatorController?, name: string)
+---@field PreLoadAnims fun(self: XGame.Scene.EtAnimAgentAtOnce, paths: string, completefun: Callback|fun()|nil) # Replaces the clips named in `paths`, one at a time.
+---@field Reset fun(self: XGame.Scene.EtAnimAgentAtOnce) # Drops the pending loads and empties the working pairs, which it keeps.
+---@field Clean fun(self: XGame.Scene.EtAnimAgentAtOnce)
+XGame.Scene.EtAnimAgentAtOnce = {}
+
+---Runs an entity skeleton's animator through an override controller of its own: scripts choose the base controller and which clips replace its placeholder clips, loaded one by one or from a pack. Loads are polled from `Update`, so their completions run there.
+---@class XGame.Scene.EtAnimAgentLoader
+---@field InitAnimator fun(self: XGame.Scene.EtAnimAgentLoader, node: Engine.SceneNode) # Takes the node's animator, adding one when it has none.
+---@field CanNotUse fun(self: XGame.Scene.EtAnimAgentLoader): boolean # Without an animator or an override controller.
+---@field Update fun(self: XGame.Scene.EtAnimAgentLoader)
+---@field SetControllerAsync fun(self: XGame.Scene.EtAnimAgentLoader, path: string, completefun: Callback|fun()|nil, failedfun: Callback|fun()|nil) # Installs the controller at `path`, from the asset cache or loaded; a controller of the same name that already runs is kept as it is.
+---@field InsteadController fun(self: XGame.Scene.EtAnimAgentLoader, controller: Engine.RuntimeAnimatorController?, name: string) # Runs `controller` under the agent's override controller, named `name`, and takes its clip pairs as the working list. The previous base controller is kept.
+---@field PreLoadAnims fun(self: XGame.Scene.EtAnimAgentLoader, packName: string, paths: string, completefun: Callback|fun()|nil) # Replaces the clips named in `paths` ("clip path;base clip name" entries joined by "+"), from `packName` when it names a pack of at least two clips, else one clip at a time. Only the first batch after a controller is installed takes effect: it uses up the working list.
+---@field Reset fun(self: XGame.Scene.EtAnimAgentLoader) # Drops the pending loads, whose completions never run, and the working list.
+---@field Clean fun(self: XGame.Scene.EtAnimAgentLoader) # Releases the clips, the pack and the controllers, and lets the animator go.
+---@field clipOverrides XGame.Scene.AnimationClipOverrides? # [read-only]
+---@field overrideController Engine.AnimatorOverrideController? # [read-only]
+---@field animPrepack AnimationPack? # [read-only]
+XGame.Scene.EtAnimAgentLoader = {}
+
 ---Jumps the local player through the gates and along the jump links it touches: locks its movement, faces the landing point and asks the scripts to play the jump, which end it with `StopJump`. The last gate is remembered until the entity walks away from its landing point, so that touching the gate's far end on landing does not jump back.
 ---@class XGame.Scene.EtAutoJumpAgent
 ---@field endPos Engine.Vector3
@@ -6024,6 +6187,62 @@ XGame.Scene.ETBoundAgent = {}
 ---@field Reset fun(self: XGame.Scene.EtAutoJumpAgent)
 ---@field Clean fun(self: XGame.Scene.EtAutoJumpAgent) # Resets and lets go of the movement.
 XGame.Scene.EtAutoJumpAgent = {}
+
+---An entity's body: model slots below the entity's avatar node, each a pooled node carrying an `XAvatar`, one of them shown. It loads parts on the shown avatar for scripts, reports their events back, and hands looks on to it.
+---@class XGame.Scene.EtAvatarAgent
+---@field ShowModel fun(self: XGame.Scene.EtAvatarAgent, n: integer): boolean # Shows slot `n`, making the slots up to it, and clears the parts of the others; false when it is shown already. Below 1 hides and clears every slot.
+---@field SetVisible fun(self: XGame.Scene.EtAvatarAgent, visible: boolean)
+---@field SetLocalScale fun(self: XGame.Scene.EtAvatarAgent, x: number, y: number, z: number)
+---@field SetLocalPosition fun(self: XGame.Scene.EtAvatarAgent, x: number, y: number, z: number)
+---@field entityType integer
+---@field partHadEffect (integer)[]?
+---@field SetAvatarMaterialQualtiyAuto fun(self: XGame.Scene.EtAvatarAgent, automatic: boolean)
+---@field GetCurAvatar fun(self: XGame.Scene.EtAvatarAgent): XAvatar?
+---@field GetCurAvatarTransfrom fun(self: XGame.Scene.EtAvatarAgent): Engine.Transform?
+---@field LoadPartAsyncLua fun(self: XGame.Scene.EtAvatarAgent, type: integer, skeleton: string?, mesh: string?, attachPartType: integer, attachBoneName: string?, skeletoncomplete: Callback|fun()|nil) # Loads the part; `skeletoncomplete` runs once it is in place, unless the agent is reset before.
+---@field HadPart fun(self: XGame.Scene.EtAvatarAgent, type: integer, name: string?): boolean # Whether the part's skeleton or mesh in place was loaded from `name`.
+---@field DonePart fun(self: XGame.Scene.EtAvatarAgent, type: integer): boolean
+---@field GetPart fun(self: XGame.Scene.EtAvatarAgent, type: integer): XAvatarPart?
+---@field GetPartTransform fun(self: XGame.Scene.EtAvatarAgent, type: integer): Engine.Transform?
+---@field GetPartSkeleteon fun(self: XGame.Scene.EtAvatarAgent, type: integer): Engine.Transform?
+---@field GetPartAnimator fun(self: XGame.Scene.EtAvatarAgent, type: integer): Engine.Animator?
+---@field GetBone fun(self: XGame.Scene.EtAvatarAgent, type: integer, boneName: string): Engine.Transform?
+---@field RemovePart fun(self: XGame.Scene.EtAvatarAgent, type: integer)
+---@field SetPartScale fun(self: XGame.Scene.EtAvatarAgent, type: integer, x: number, y: number, z: number) # The scale holds relative to the fight's entity root, whatever the entity's own scale.
+---@field GetPartScale fun(self: XGame.Scene.EtAvatarAgent, type: integer): number, number, number # x, with y and z after it; zeros without the part.
+---@field UpdateBones fun(self: XGame.Scene.EtAvatarAgent)
+---@field Fade fun(self: XGame.Scene.EtAvatarAgent, svalue: number, tvalue: number, duration: number)
+---@field Aphla_one fun(self: XGame.Scene.EtAvatarAgent, power: number)
+---@field Aphla_two fun(self: XGame.Scene.EtAvatarAgent, color: Engine.Color)
+---@field Alpha_Three fun(self: XGame.Scene.EtAvatarAgent, color1: Engine.Color, color2: Engine.Color, innerColorPower: number, rimPower: number, aplhaRimPower: number, allPower: number, innerAlphaBase: number)
+---@field Aplha_exit fun(self: XGame.Scene.EtAvatarAgent)
+---@field Update_Avatar_Color fun(self: XGame.Scene.EtAvatarAgent, color: XAvatar.AvatarColor)
+---@field SetCustomLight fun(self: XGame.Scene.EtAvatarAgent, enabled: boolean, direction: Engine.Vector3, color: Engine.Color)
+---@field isCastShadow boolean
+---@field UpdateBoneEffQuality fun(self: XGame.Scene.EtAvatarAgent)
+---@field isXray boolean
+---@field SetReplacementShader fun(self: XGame.Scene.EtAvatarAgent, shaderName: string)
+---@field SetYinYang fun(self: XGame.Scene.EtAvatarAgent, on: boolean)
+---@field onPreSkeletonChange Callback|fun(arg1: integer)|nil
+---@field onMeshChanged Callback|fun(arg1: integer)|nil
+---@field entityName string # Used in log texts.
+---@field m_combineID string # Kept for scripts.
+---@field ResetEx fun(self: XGame.Scene.EtAvatarAgent) # Completions of loads begun before are not delivered to scripts, until a script loads again.
+---@field Reset fun(self: XGame.Scene.EtAvatarAgent) # Drops the completions and the script events, and gives every slot back to the pool.
+---@field Clean fun(self: XGame.Scene.EtAvatarAgent) # The final release.
+XGame.Scene.EtAvatarAgent = {}
+
+---The entity's avatar agent: parts that bring their own controller and clips, the polling of those loads, the entity's animation state, and parts that follow the entity round one of its bones rather than staying on the body.
+---@class XGame.Scene.EtAvatarAnimAgent: XGame.Scene.EtAvatarAgent
+---@field LoadAnimAndPartAsync fun(self: XGame.Scene.EtAvatarAnimAgent, controPath: string, anims: string, aniPstr: string, type: integer, skeleton: string?, mesh: string?, attachPartType: integer, attachBoneName: string?, complete: Callback|fun()|nil) # Loads the controller `controPath`, then the clips named in `aniPstr` ("+"-separated, each replacing the base clip named after its last "_") from the pack `anims` or one by one, then the part, whose skeleton then plays them.
+---@field Update fun(self: XGame.Scene.EtAvatarAnimAgent) # Polls the pending loads, whose completions run here.
+---@field stateName string # The entity's animation state.
+---@field FllowBone fun(self: XGame.Scene.EtAvatarAnimAgent, type: integer, fllowPartType: integer, boneName: string, rotateSpeed: number, distance: number) # Makes part `type` circle the bone `boneName` of part `fllowPartType`; again, it only changes speed, radius and bone.
+---@field SuspendFllow fun(self: XGame.Scene.EtAvatarAnimAgent, type: integer, stop: boolean, seconds: number)
+---@field ImmediFllow fun(self: XGame.Scene.EtAvatarAnimAgent) # Puts every follower's centre at the entity at once, its trails off for a second.
+---@field animAspack AnimationPack? # [read-only]
+---@field laterFrameid integer # [read-only]
+XGame.Scene.EtAvatarAnimAgent = {}
 
 ---Burns a dead body away: swaps its material for the loaded dissolve material, whose threshold then runs from 0 to 1 over two seconds of the fight clock.
 ---@class XGame.Scene.EtDeadDissolveAgent
@@ -6050,6 +6269,20 @@ XGame.Scene.EtDeadDissolveAgent = {}
 ---@field Restore fun(self: XGame.Scene.EtDiffuseAgent) # Puts the recorded values back and forgets the profiles, until another renderer is bound.
 ---@overload fun(): XGame.Scene.EtDiffuseAgent?
 XGame.Scene.EtDiffuseAgent = {}
+
+---The effects that one entity carries: on a bone, on its root, or left in the world where it stands. Scripts ask for an effect by asset name and get back a key; instances come from the effects' pool, or else are loaded through waits that the entity polls with `Update`, and go back to the pool when removed. Each instance is shown at the quality that the entity's belong type allows.
+---@class XGame.Scene.EtEffectAgent
+---@field layerNum integer # The layer given to every instance and its descendants.
+---@field m_belongType integer # Whose effects these are, for their quality: 0 the local player's, 1 and 2 others'.
+---@field LoadEtfRes fun(self: XGame.Scene.EtEffectAgent, path: string, boneObje: Engine.Transform?, compleFun: Callback|fun()|nil, worldSpace: boolean, breapt: boolean): string # Places the effect `path` under `boneObje`, or under the entity when it is nil, or with `worldSpace` at the entity's position under the fight's effects, and returns its key. `compleFun` is called once it is placed; not for a request of a key that is loading, nor for an asset that fails or is unknown. A repeatable request (`breapt`) gets its own key.
+---@field GetEffect fun(self: XGame.Scene.EtEffectAgent, key: string): Engine.SceneNode? # The placed instance; nil while it loads, after its removal, or once it is destroyed.
+---@field RemoveEtfRes fun(self: XGame.Scene.EtEffectAgent, etKey: string) # Forgets the effect, parking its instance or dropping its pending load.
+---@field RePlay fun(self: XGame.Scene.EtEffectAgent, etKey: string) # Restarts the effect by hiding and showing it.
+---@field Update fun(self: XGame.Scene.EtEffectAgent) # Polls the pending loads; the entity calls it every frame.
+---@field Reset fun(self: XGame.Scene.EtEffectAgent) # Forgets every effect, parking the instances and dropping the pending loads.
+---@field Clean fun(self: XGame.Scene.EtEffectAgent) # Resets and lets go of the entity, after which loads in progress place nothing.
+---@overload fun(trans: Engine.Transform): XGame.Scene.EtEffectAgent?
+XGame.Scene.EtEffectAgent = {}
 
 ---Gives a body the see-through ghost-eye look in place of its material, and takes it back.
 ---@class XGame.Scene.EtGhostEyeAgent
@@ -6202,6 +6435,28 @@ XGame.Scene.GameEntity = {}
 ---@field triggerExit Callback|fun(arg1: integer, arg2: string)|nil # Set by the scripts; nothing here raises it.
 ---@field OnTriggerEnter fun(self: XGame.Scene.LocalEtTriggerAgent, other: Engine.Collider?)
 XGame.Scene.LocalEtTriggerAgent = {}
+
+---The fight scene's assets for scripts, on the fight root: head bars per entity, the templates of floating fight texts, pool warm-up, scene preloads, the mirror scene, the loaded scenes' jump links by their code, and the emptying of the fight's pools.
+---Stored fields: enabled
+---@class XGame.Scene.MapftingAssets: Engine.Component
+---@field instance XGame.Scene.MapftingAssets? # Set when the component is made; scripts may set it too. [static]
+---@field UnLoadAllPool fun(self: XGame.Scene.MapftingAssets, cleanRole: boolean) # Empties the fight's pools, and the role effects' pool too with `cleanRole`, and forgets the jump links.
+---@field GetEntityHPBar fun(self: XGame.Scene.MapftingAssets, entityKey: string, path: string, complete: Callback|fun(arg1: Engine.Transform?)|nil) # Calls `complete` with a head bar from the pool or the cache at once, or else with the loaded one, or null, in a later frame. While a bar is on its way for the entity, further requests for it are dropped.
+---@field CancelHPLoad fun(self: XGame.Scene.MapftingAssets, entityKey: string) # The bar's load goes on, but nobody is called.
+---@field PushHP fun(self: XGame.Scene.MapftingAssets, path: string, bar: Engine.SceneNode?)
+---@field PreLoadFightText fun(self: XGame.Scene.MapftingAssets, path: string) # Keeps the template under its object's name followed by ".preset".
+---@field GetFtTextObj fun(self: XGame.Scene.MapftingAssets, path: string): Engine.SceneNode? # A copy of the kept template; null, and a preload, before it is kept.
+---@field DisposeFtText fun(self: XGame.Scene.MapftingAssets)
+---@field PreLoadSceneNode fun(self: XGame.Scene.MapftingAssets, stype: integer, preName: string) # Parks one instance of `preName` in the role effects' pool (1), the effects' pool (2) or the avatar parts' pool (3), unless one is parked there already.
+---@field PreLoadMapAssets fun(self: XGame.Scene.MapftingAssets, assets: (string)[]?, onCompleteFun: Callback|fun()|nil) # Loads every asset and then calls `onCompleteFun`, at once for no names. A name that fails or that the asset service does not know is logged and counts as done.
+---@field GetMirrorScence fun(self: XGame.Scene.MapftingAssets, path: string, complete: Callback|fun(arg1: Engine.SceneNode?)|nil) # Calls `complete` with a parked or cached mirror scene at once, activated, or else with the loaded one, kept across scene loads. A later request or a push cancels a pending one.
+---@field PushMirrorScence fun(self: XGame.Scene.MapftingAssets, path: string, scene: Engine.SceneNode?)
+---@field GetJumpLink fun(self: XGame.Scene.MapftingAssets, solekey: integer): AutoJumpLinks? # The jump link with that code among the loaded scenes, its path sampled; nil when there is none. The table of links is gathered on first use and kept until `RelaseJumplinks`.
+---@field GetJumpPosList fun(self: XGame.Scene.MapftingAssets, solekey: integer): (Engine.Vector3)[]? # The sampled path of the link; nil without one.
+---@field GetTargetPos fun(self: XGame.Scene.MapftingAssets, solekey: integer): Engine.Vector3 # Where the link ends; the zero point without a link or an end.
+---@field BezierTime fun(self: XGame.Scene.MapftingAssets, solekey: integer, curTime: number, totalTime: number): number, number, number # The x of the link's path at `curTime` of `totalTime`; y and z follow. All 0 without a link.
+---@field RelaseJumplinks fun(self: XGame.Scene.MapftingAssets) # Forgets the table of links, to be gathered again after a scene change.
+XGame.Scene.MapftingAssets = {}
 
 ---The floor, wall, navigation-mesh and camera-view queries of movement, bounds, head bars and scripts, on the game's "Floor" and "Wall" layers and with its fixed cast heights and lengths. Vectors pass as separate numbers where scripts call often: the first coordinate is the result, the others follow. A miss gives 0, the zero vector, the given point, -1, false or nil, never an error. Main thread only: the scratch fields are shared.
 ---@class XGame.Scene.SceneUtil
@@ -6384,10 +6639,10 @@ XMask = {}
 ---@field UpdateMaterialKeyword fun(self: XMaterialComponent)
 ---@field UpdateMaterialLight fun(self: XMaterialComponent, enabled: boolean, dir: Engine.Vector3, color: Engine.Color) # Only materials with "_EnabledCustomLight" take it.
 ---@field UpdateMaterialShader fun(self: XMaterialComponent, repShaderName: string, extShaderName: string): boolean # Gives each copy the shader named `repShaderName` (or its shared material's own shader name, when empty) followed by `extShaderName`, when that shader is registered. Both empty put every material's own shader back. True when a target shader was found for any.
----@field ResetSahder fun(self: XMaterialComponent): boolean # True when any copy had another shader than its shared material.
+---@field ResetSahder fun(self: XMaterialComponent): boolean # True when any copy had another shader than its shared material. The fur substitute goes too, until the next fur check.
 ---@field UpdateMaterialColor fun(self: XMaterialComponent, part: integer, colorStr: string, hairPart?: integer) # Dyes colour slot `part` (0 hair, 1 clothes, 2 baldric, 3 metal) with a hexadecimal colour without "#"; with part 0 the text is first taken as a hair material name, and `hairPart` picks the slot on the head's second material. An empty text switches the dye off. The last call on a material decides whether it is dyed at all, as scripts expect.
 ---@field ChangeHairMaterial fun(self: XMaterialComponent, name: string) # Puts the named hair material on the renderer, from the cache or loaded. A later request wins over a load still under way.
----@field CheckReplaceFurShader fun(self: XMaterialComponent) # Once, outside the UI: fur copies take the matcap shader and the standard copy's low values.
+---@field CheckReplaceFurShader fun(self: XMaterialComponent) # Outside the UI: fur copies take the matcap shader and the standard copy's low values. Once, until the own shaders are put back.
 ---@field Reset fun(self: XMaterialComponent) # Puts the own shaders back and stops a pending hair load.
 XMaterialComponent = {}
 
