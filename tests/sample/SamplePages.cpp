@@ -30,7 +30,10 @@ constexpr float kSettleSeconds = 10;
 /// The heartbeat sends the game server a message each second, in a frame that is not idle. The
 /// frames between two beats are.
 constexpr int kFramesPerBeat = 30;
-constexpr int kFramesBetweenBeats = kFramesPerBeat - 4;
+/// The server's answer comes on another thread: a frame or two after its beat, a few more on a
+/// busy machine.
+constexpr int kFramesForAnAnswer = 6;
+constexpr int kFramesBetweenBeats = kFramesPerBeat - kFramesForAnAnswer - 4;
 constexpr int kBeatsWatched = 8;
 
 int64_t AllocationsOfFrames(int frames) {
@@ -137,12 +140,12 @@ TEST_P(IdleSamplePage, AllocatesNothing) {
     // Pictures load on other threads, in real time: a busy machine may still be reading them.
     RunLua("require('pages').settle()");
     StepFor(kSettleSeconds);
-    // The answer to a beat comes a frame or two later, or more on a busy machine: the quietest of a
-    // few spans between beats is measured.
+    // The quietest of a few spans between beats is measured, each after its beat's answer.
     int64_t quietest = std::numeric_limits<int64_t>::max();
     for (int beat = 0; beat < kBeatsWatched && quietest > 0; ++beat) {
         for (int frame = 0; frame < kFramesPerBeat && AllocationsOfFrames(1) == 0; ++frame) {
         }
+        Step(kFramesForAnAnswer);
         quietest = std::min(quietest, AllocationsOfFrames(kFramesBetweenBeats));
     }
     EXPECT_EQ(quietest, 0);
