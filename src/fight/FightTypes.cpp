@@ -7,6 +7,11 @@
 #include "fight/FightProgram.h"
 #include "fight/MPObject.h"
 #include "fight/MapFtingPro.h"
+#include "fight/assets/MapftingAssets.h"
+#include "fight/assets/MapftingEffectsAssets.h"
+#include "fight/effects/AloneEffect.h"
+#include "fight/effects/BaseBuff.h"
+#include "fight/effects/MoreEffect.h"
 #include "fight/motions/BeatBackMotion.h"
 #include "fight/motions/BeatFlyMotion.h"
 #include "fight/motions/BuryDecayMotion.h"
@@ -44,6 +49,22 @@ void RegisterMotions(TypeRegistry& types) {
     types.Add<CEAttAniType>("XGame.Fight.CEAttAniType");
 }
 
+void RegisterAssets(TypeRegistry& types) {
+    types.Add<XGame::Scene::MapftingAssets, engine::Component>("XGame.Scene.MapftingAssets");
+    types.Add<MapftingEffectsAssets>("MapftingEffectsAssets");
+    types.Add<MapftingEffectsAssets::EffecstNode>("MapftingEffectsAssets.EffecstNode");
+}
+
+void RegisterEffects(TypeRegistry& types) {
+    using namespace XGame::Fight;
+    using XGame::Mapfting::MPObject;
+    types.Add<EffectLoader, MPObject>("XGame.Fight.EffectLoader");
+    types.Add<EffectQuality, EffectLoader>("XGame.Fight.EffectQuality");
+    types.Add<AloneEffect, EffectQuality>("XGame.Fight.AloneEffect");
+    types.Add<BaseBuff, EffectQuality>("XGame.Fight.BaseBuff");
+    types.Add<MoreEffect>("XGame.Fight.MoreEffect");
+}
+
 }  // namespace
 
 void RegisterFightTypes(TypeRegistry& types) {
@@ -51,6 +72,8 @@ void RegisterFightTypes(TypeRegistry& types) {
     if (!types.BeginModule("fight")) return;
     RegisterDriver(types);
     RegisterMotions(types);
+    RegisterAssets(types);
+    RegisterEffects(types);
 }
 
 }  // namespace xgame

@@ -10,6 +10,7 @@
 #include "engine/world/SceneNode.h"
 #include "engine/world/WorldMarshal.h"
 #include "fight/FightProgram.h"
+#include "fight/assets/MapftingAssets.h"
 
 namespace xgame::XGame::Mapfting {
 namespace {
@@ -67,6 +68,7 @@ engine::Transform& MapFtingPro::Root() {
     if (!mtransfrom) {
         const auto node = engine::SceneNode::Create("MapFtingPro");
         node->KeepAcrossLoads();
+        node->AddComponent<Scene::MapftingAssets>();
         mtransfrom = &node->GetTransform();
     }
     return *mtransfrom;

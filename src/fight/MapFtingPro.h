@@ -14,7 +14,8 @@ class FightProgram;
 
 namespace xgame::XGame::Mapfting {
 
-/// The fight scene's root "MapFtingPro", kept across scene loads, with the roots of entities,
+/// The fight scene's root "MapFtingPro", kept across scene loads and carrying the fight's assets
+/// (`MapftingAssets`), with the roots of entities,
 /// effects and buffs beneath it.
 ///
 /// Scripts make the driver and the effect and buff roots with `AwakeFight`, and the entity roots

@@ -68,6 +68,8 @@ public:
     int GetClipCount() const { return static_cast<int>(m_States.size()); }
     /// Null when there is no clip of that name.
     std::shared_ptr<AnimationState> GetState(const std::string& name) const;
+    /// One for each clip, in the order the clips were added.
+    const std::vector<std::shared_ptr<AnimationState>>& GetStates() const { return m_States; }
 
     /// Plays the default clip, or the named one, from its start, stopping the others. Returns false
     /// when there is no such clip.

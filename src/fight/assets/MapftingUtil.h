@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class Animation;
+}
+
+namespace xgame::XGame::Scene {
+
+/// Helpers of the fight scene's assets.
+class MapftingUtil {
+public:
+    /// Plays every clip of the animation at that speed.
+    static void SetAnimationSpeed(engine::Animation& animation, float speed);
+};
+
+}  // namespace xgame::XGame::Scene
