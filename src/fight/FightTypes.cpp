@@ -9,6 +9,9 @@
 #include "fight/MapFtingPro.h"
 #include "fight/assets/MapftingAssets.h"
 #include "fight/assets/MapftingEffectsAssets.h"
+#include "fight/debug/FightDebugDraw.h"
+#include "fight/debug/UVChainLightning.h"
+#include "fight/debug/UVLineLink.h"
 #include "fight/effects/AloneEffect.h"
 #include "fight/effects/BaseBuff.h"
 #include "fight/effects/MoreEffect.h"
@@ -65,6 +68,14 @@ void RegisterEffects(TypeRegistry& types) {
     types.Add<MoreEffect>("XGame.Fight.MoreEffect");
 }
 
+void RegisterDebugDrawing(TypeRegistry& types) {
+    using namespace XGame::Fight;
+    types.AddEnum<FtDrawType>("XGame.Fight.FtDrawType", kFtDrawTypeNames);
+    types.Add<FightDebugDraw, engine::Component>("XGame.Fight.FightDebugDraw");
+    types.Add<UVChainLightning, engine::Component>("XGame.Fight.UVChainLightning");
+    types.Add<UVLineLink, engine::Component>("XGame.Fight.UVLineLink");
+}
+
 }  // namespace
 
 void RegisterFightTypes(TypeRegistry& types) {
@@ -74,6 +85,7 @@ void RegisterFightTypes(TypeRegistry& types) {
     RegisterMotions(types);
     RegisterAssets(types);
     RegisterEffects(types);
+    RegisterDebugDrawing(types);
 }
 
 }  // namespace xgame
