@@ -7,6 +7,7 @@
 #include "fight/FightProgram.h"
 #include "fight/MPObject.h"
 #include "fight/MapFtingPro.h"
+#include "fight/agents/ETBoundAgent.h"
 #include "fight/assets/MapftingAssets.h"
 #include "fight/assets/MapftingEffectsAssets.h"
 #include "fight/debug/FightDebugDraw.h"
@@ -76,6 +77,11 @@ void RegisterDebugDrawing(TypeRegistry& types) {
     types.Add<UVLineLink, engine::Component>("XGame.Fight.UVLineLink");
 }
 
+void RegisterEntityAgents(TypeRegistry& types) {
+    using namespace XGame::Scene;
+    types.Add<ETBoundAgent>("XGame.Scene.ETBoundAgent");
+}
+
 }  // namespace
 
 void RegisterFightTypes(TypeRegistry& types) {
@@ -85,6 +91,7 @@ void RegisterFightTypes(TypeRegistry& types) {
     RegisterMotions(types);
     RegisterAssets(types);
     RegisterEffects(types);
+    RegisterEntityAgents(types);
     RegisterDebugDrawing(types);
 }
 
