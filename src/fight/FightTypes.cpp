@@ -16,6 +16,8 @@
 #include "fight/effects/AloneEffect.h"
 #include "fight/effects/BaseBuff.h"
 #include "fight/effects/MoreEffect.h"
+#include "fight/headbars/EntityHead.h"
+#include "fight/headbars/EntityHeadManager.h"
 #include "fight/motions/BeatBackMotion.h"
 #include "fight/motions/BeatFlyMotion.h"
 #include "fight/motions/BuryDecayMotion.h"
@@ -82,6 +84,12 @@ void RegisterEntityAgents(TypeRegistry& types) {
     types.Add<ETBoundAgent>("XGame.Scene.ETBoundAgent");
 }
 
+void RegisterHeadBars(TypeRegistry& types) {
+    using namespace XGame::Scene;
+    types.Add<EntityHead, engine::Component>("XGame.Scene.EntityHead");
+    types.Add<EntityHeadManager>("XGame.Scene.EntityHeadManager");
+}
+
 }  // namespace
 
 void RegisterFightTypes(TypeRegistry& types) {
@@ -92,6 +100,7 @@ void RegisterFightTypes(TypeRegistry& types) {
     RegisterAssets(types);
     RegisterEffects(types);
     RegisterEntityAgents(types);
+    RegisterHeadBars(types);
     RegisterDebugDrawing(types);
 }
 
