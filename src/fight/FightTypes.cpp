@@ -1,6 +1,9 @@
 #include "fight/FightTypes.h"
 
 #include "assets/AssetTypes.h"
+#include "engine/canvas/containers/CanvasGroup.h"
+#include "engine/canvas/text/Text.h"
+#include "engine/render/Camera.h"
 #include "engine/script/TypeRegistry.h"
 #include "fight/FDeltaFPS.h"
 #include "fight/FightDebug.h"
@@ -18,6 +21,11 @@
 #include "fight/effects/MoreEffect.h"
 #include "fight/headbars/EntityHead.h"
 #include "fight/headbars/EntityHeadManager.h"
+#include "fight/texts/FtExpShow.h"
+#include "fight/texts/FtExpText.h"
+#include "fight/texts/FtHudText.h"
+#include "fight/texts/FtHudTextManager.h"
+#include "fight/texts/FtText.h"
 #include "fight/motions/BeatBackMotion.h"
 #include "fight/motions/BeatFlyMotion.h"
 #include "fight/motions/BuryDecayMotion.h"
@@ -71,6 +79,16 @@ void RegisterEffects(TypeRegistry& types) {
     types.Add<MoreEffect>("XGame.Fight.MoreEffect");
 }
 
+void RegisterFightTexts(TypeRegistry& types) {
+    using namespace XGame::Fight;
+    types.AddEnum<FtGuidance>("FT_Guidance", kFtGuidanceNames);
+    types.Add<FtHudTextManager, engine::Component>("Ft_HUDTextManager");
+    types.Add<FtHudText, engine::Component>("Ft_HUDText");
+    types.Add<FtText, engine::Component>("Ft_Text");
+    types.Add<FtExpShow, engine::Component>("Ft_ExpShow");
+    types.Add<FtExpText, engine::Component>("Ft_ExpText");
+}
+
 void RegisterDebugDrawing(TypeRegistry& types) {
     using namespace XGame::Fight;
     types.AddEnum<FtDrawType>("XGame.Fight.FtDrawType", kFtDrawTypeNames);
@@ -101,6 +119,7 @@ void RegisterFightTypes(TypeRegistry& types) {
     RegisterEffects(types);
     RegisterEntityAgents(types);
     RegisterHeadBars(types);
+    RegisterFightTexts(types);
     RegisterDebugDrawing(types);
 }
 
