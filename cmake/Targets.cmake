@@ -7,8 +7,14 @@ function(xgame_add_folders top)
     endforeach()
 endfunction()
 
+# This folder's sources, leaving out those of folders below it that are targets of their own.
 macro(xgame_glob_sources)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    file(GLOB_RECURSE nested_lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(nested_list IN LISTS nested_lists)
+        get_filename_component(nested_folder ${nested_list} DIRECTORY)
+        list(FILTER sources EXCLUDE REGEX "^${nested_folder}/")
+    endforeach()
 endmacro()
 
 # This folder as the library xgame::<name>. USES names other folders; PRIVATE the packages it hides.

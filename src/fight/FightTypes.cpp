@@ -35,6 +35,7 @@
 #include "fight/motions/PickUpMotion.h"
 #include "fight/motions/RotateFloat.h"
 #include "scene/SceneTypes.h"
+#include "ui/UiTypes.h"
 
 namespace xgame {
 namespace {
@@ -112,6 +113,7 @@ void RegisterHeadBars(TypeRegistry& types) {
 
 void RegisterFightTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
+    RegisterUiTypes(types);
     if (!types.BeginModule("fight")) return;
     RegisterDriver(types);
     RegisterMotions(types);

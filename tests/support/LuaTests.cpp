@@ -48,8 +48,14 @@ void RegisterFile(const std::filesystem::path& file) {
 }  // namespace
 
 void RegisterLuaTests() {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder())) {
-        if (entry.path().string().ends_with(kSuffix)) RegisterFile(entry.path());
+    // A folder below with a CMakeLists.txt is a test program of its own.
+    for (auto entry = std::filesystem::recursive_directory_iterator(Folder());
+         entry != std::filesystem::recursive_directory_iterator(); ++entry) {
+        if (entry->is_directory() && std::filesystem::exists(entry->path() / "CMakeLists.txt")) {
+            entry.disable_recursion_pending();
+        } else if (entry->path().string().ends_with(kSuffix)) {
+            RegisterFile(entry->path());
+        }
     }
 }
 
