@@ -62,9 +62,8 @@ FightDebugDraw* FightDebugDraw::Instance() {
     return s_Instance.Get();
 }
 
-void FightDebugDraw::DrawArea(int targetType, const std::string& targetParam,
-                              Vector3 fightPoint, engine::Transform* attacker,
-                              engine::Transform* defencer) {
+void FightDebugDraw::DrawArea(int targetType, const std::string& targetParam, Vector3 fightPoint,
+                              engine::Transform* attacker, engine::Transform* defencer) {
     Clean();
     const auto groups = Utils::StringUtils::AnalysisToArray(targetParam);
     if ((targetType & kDrawBit) == 0 || !attacker) return;

@@ -145,7 +145,8 @@ void EntityHead::UpdateEx(float deltaTime, float /*time*/) {
 Vector3 EntityHead::GetScreenPos() {
     engine::Transform* parent = GetParentRTS();
     if (!uiCamera || !parent || !sceneCamera) return defualtV;
-    const auto local = Fight::ProjectOnRect(*sceneCamera, *uiCamera, *parent, target->GetPosition());
+    const auto local =
+        Fight::ProjectOnRect(*sceneCamera, *uiCamera, *parent, target->GetPosition());
     if (!local) return defualtV;
     return {local->x + offSet.x, local->y + offSet.y, 0};
 }

@@ -17,10 +17,14 @@ namespace xgame::XGame::Fight {
 /// Where a floating text heads: up and down, sideways, or both.
 enum class FtGuidance { Up = 1, Down, Left, Right, LeftUp, RightUp, LeftDown, RightDown };
 inline constexpr engine::Enumerator<FtGuidance> kFtGuidanceNames[] = {
-    {"Up", FtGuidance::Up},           {"Down", FtGuidance::Down},
-    {"Left", FtGuidance::Left},       {"Right", FtGuidance::Right},
-    {"LeftUp", FtGuidance::LeftUp},   {"RightUp", FtGuidance::RightUp},
-    {"LeftDown", FtGuidance::LeftDown}, {"RightDown", FtGuidance::RightDown},
+    {"Up", FtGuidance::Up},
+    {"Down", FtGuidance::Down},
+    {"Left", FtGuidance::Left},
+    {"Right", FtGuidance::Right},
+    {"LeftUp", FtGuidance::LeftUp},
+    {"RightUp", FtGuidance::RightUp},
+    {"LeftDown", FtGuidance::LeftDown},
+    {"RightDown", FtGuidance::RightDown},
 };
 
 /// One floating fight text, with the motion its channel gives it. A hidden text waits far above
