@@ -310,6 +310,32 @@ AudioManager = {}
 ---@return T?
 function AudioManager.AddGroup(groupName, mixerGroupName, groupType, isMulti, isOnly) end
 
+---The links of one chained jump, and how many of its steps are done. The auto-jump agent advances and resets `jumpstep`.
+---Stored fields: enabled groupName
+---@class AutoJumpGroup: Engine.Component
+---@field count integer # Groups that have started and are not destroyed yet. [static read-only]
+---@field jumpFinish boolean # Every link has been jumped; true at once for a group without links. [read-only]
+---@field jumpstep integer
+---@field groupName string
+AutoJumpGroup = {}
+
+---One automatic jump from `start` over `corners` to `end`: a Bezier path sampled for the jumper, and a one-way navigation link so that paths may use it. Its node becomes a trigger gate on the layer "EtTrigger", tagged "SkipGate".
+---Stored fields: enabled start end pointLenth group configCode corners
+---@class AutoJumpLinks: Engine.Component
+---@field start Engine.Transform?
+---@field end Engine.Transform?
+---@field pointLenth integer # Samples of the path.
+---@field group AutoJumpGroup?
+---@field configCode integer # The link's key in the fight's table of jumps.
+---@field corners (Engine.Transform?)[] # The inner control points.
+---@field GetCorners fun(self: AutoJumpLinks): (Engine.Vector3)[] # The control points as they stand now: the start, the corners, the end; missing ones are left out.
+---@field GetPosList fun(self: AutoJumpLinks): (Engine.Vector3)[] # The path, sampled from the control points the first time it is asked for.
+---@field Bezier fun(p: (Engine.Vector3)[], totalNum: number, corners: (Engine.Vector3)[]?): (Engine.Vector3)[]
+---@field Bezier fun(t: number, p: (Engine.Vector3)[]): Engine.Vector3
+---@field BezierTime fun(self: AutoJumpLinks, curTime: number, totalTime: number, p: (Engine.Vector3)[]): Engine.Vector3 # The path at `min(curTime, totalTime) / totalTime`, a `totalTime` of 0 or less counting as 1. The list is not read: the link's own control points are.
+---@field BezierTimeLua fun(self: AutoJumpLinks, curTime: number, totalTime: number): number, number, number # The same point's x; y and z follow.
+AutoJumpLinks = {}
+
 ---The one queue of the files that may wait until the game runs. It fetches them tag by tag.
 ---Stored fields: enabled
 ---@class BackgroundDownloadQueue: AssetFileDownloadQueue
@@ -373,6 +399,17 @@ ByteStream = {}
 ---Stored fields: enabled
 ---@class CameraNotFog: Engine.Component
 CameraNotFog = {}
+
+---Asks the game to turn its camera about `rotateAxis`, and fades the camera's field of view to `fieldOfView`. The game's camera is its own: without `SetGameCameraRotate` nothing turns.
+---Stored fields: enabled mode triggerCount curTriggerType rotateAxis fieldOfView fieldSpeed tarCamera
+---@class CameraRotateFarTrigger: Trigger
+---@field rotateAxis Engine.Vector3
+---@field fieldOfView number
+---@field fieldSpeed number # How fast the field of view approaches its goal.
+---@field tarCamera Engine.Camera?
+---@field SetGameCameraRotate Callback|fun(arg1: Engine.Vector3)|nil # Set by the game's scripts; the fight driver and the launcher clear it when they end. [static]
+---@field GameCamera Engine.Camera? # The game's camera, when the scripts name one; it comes before `tarCamera`. [static]
+CameraRotateFarTrigger = {}
 
 ---Tells scripts how deep the screen's notch is and on which side, again after each turn.
 ---Stored fields: enabled
@@ -2861,6 +2898,18 @@ ExternalPublicFunc = {}
 ---@field LowFrame integer
 FDeltaFPS = {}
 
+---@enum FT_Guidance
+FT_Guidance = {
+    Up = 1,
+    Down = 2,
+    Left = 3,
+    Right = 4,
+    LeftUp = 5,
+    RightUp = 6,
+    LeftDown = 7,
+    RightDown = 8,
+}
+
 ---A component that keeps its companions on the node once it has found them. Each may be null.
 ---Stored fields: enabled
 ---@class FXBehaviour: Engine.Component
@@ -2868,6 +2917,118 @@ FDeltaFPS = {}
 ---@field CacheImage Engine.Image? # [read-only]
 ---@field CacheSpriteRenderer Engine.SpriteRenderer? # [read-only]
 FXBehaviour = {}
+
+---Switches the scene's fog colour at once and fades its distances: to its targets on entering, back to the fog it found on leaving.
+---Stored fields: enabled mode triggerCount curTriggerType targetStartDistance targetEndDistance targetColor fadeSpeed
+---@class FogTrigger: Trigger
+FogTrigger = {}
+
+---Experience gains as a column that scrolls up: each gain waits its turn, at most one comes in per frame, the column speeds up as it fills, older lines are pushed up to keep `gap` between neighbours, and after a second a line fades and goes back to the pool.
+---Stored fields: enabled m_textParent m_template m_speed alphaSpeed spdFactorFast spdFactorNormal spdFactorLow gap scaleCurve _resolution
+---@class Ft_ExpShow: Engine.Component
+---@field m_textParent Engine.Transform?
+---@field m_template Engine.SceneNode?
+---@field speed number
+---@field alphaSpeed number # Hundredths of opacity per second.
+---@field spdFactorFast number
+---@field spdFactorNormal number
+---@field spdFactorLow number
+---@field gap number
+---@field scaleCurve Engine.Curve
+---@field _resolution number # A factor of the speed; 0 counts as 1.
+---@field isHide boolean
+---@field poolCount integer # [read-only]
+---@field Create fun(self: Ft_ExpShow, text: string, timeGap: number, topColor: string, bottomColor: string) # Queues a gain `timeGap` seconds after the ones already waiting; empty colours keep the template's.
+---@field Hide fun(self: Ft_ExpShow)
+---@field Show fun(self: Ft_ExpShow)
+---@field CleanAll fun(self: Ft_ExpShow) # Every shown line goes back to the pool.
+Ft_ExpShow = {}
+
+---One line of the experience column, painted in a two-colour gradient. A hidden line waits high above the column.
+---Stored fields: enabled hidPos
+---@class Ft_ExpText: Engine.Component
+---@field text string
+---@field TopColor fun(self: Ft_ExpText, html: string) # From an HTML colour; nothing for one that does not parse.
+---@field bottomColor fun(self: Ft_ExpText, html: string)
+---@field Visible fun(self: Ft_ExpText, visible: boolean)
+---@field SetAlpha fun(self: Ft_ExpText, amount: number) # Lowers the group's opacity by that much.
+---@field DoReset fun(self: Ft_ExpText)
+---@field ftname string
+---@field poolTime number
+---@field hidPos Engine.Vector2
+---@field m_alpha number
+---@field OriPos Engine.Vector2
+Ft_ExpText = {}
+
+---One channel of floating fight texts, such as damage or healing: its look and motion, its live texts, oldest first, and a pool of finished text objects by template. The texts start at an anchor's place on screen, drift in their direction on a speed curve, grow and shrink on a scale curve, and fade once `FadeDelayTime` has passed.
+---Stored fields: enabled destroyTime speedCurve scaleCurve nName fllowTarget Offset OffsetB FadeDelayTime FadeSpeed floatSpeed parentTransfrom MCamera fontSize yAcceleration yAccelerationScaleFactor offSetmovX offSetmovY fontPresetName AutoDirection m_direction m_directionA m_directionB UiCamera
+---@class Ft_HUDText: Engine.Component
+---@field destroyTime integer
+---@field speedCurve Engine.Curve
+---@field scaleCurve Engine.Curve
+---@field nName string
+---@field fllowTarget boolean
+---@field Offset Engine.Vector3
+---@field OffsetB Engine.Vector3
+---@field FadeDelayTime number
+---@field FadeSpeed number # Hundredths of opacity per second.
+---@field floatSpeed number
+---@field moveSpeed number
+---@field parentTransfrom Engine.Transform?
+---@field MCamera Engine.Camera?
+---@field texts (Ft_Text?)[] # [read-only]
+---@field Lposition Engine.Vector3
+---@field fontSize integer
+---@field yAcceleration number
+---@field yAccelerationScaleFactor number
+---@field offSetmovX number
+---@field offSetmovY number
+---@field fontPresetName string
+---@field AutoDirection boolean
+---@field m_direction FT_Guidance
+---@field m_directionA FT_Guidance
+---@field m_directionB FT_Guidance
+---@field UiCamera Engine.Camera?
+---@field countNum integer
+---@field isHide boolean
+---@field SceneCamera Engine.Camera? # The 3D camera; the main camera when none is set.
+---@field Create fun(self: Ft_HUDText, text: string, anchor: Engine.Transform?, fontRatio: number, cross: number, belongKey: string) # Floats a text from the anchor; a positive `cross` sends it to `m_directionA` when the direction is automatic. Dropped while hidden, or while the template is still loading.
+---@field UpdateEx fun(self: Ft_HUDText, deltaTime: number, time: number)
+---@field UpdatePool fun(self: Ft_HUDText, deltaTime: number, time: number) # While no text is live, destroys per template the first pooled object that has waited `destroyTime` seconds.
+---@field Hide fun(self: Ft_HUDText)
+---@field Show fun(self: Ft_HUDText)
+---@field CleanAll fun(self: Ft_HUDText) # Hides the channel and pools every live text.
+Ft_HUDText = {}
+
+---The scripts' way to the floating fight texts: it finds an entity's head anchor and hands the text to the channel of that name among the channels below it, and loads the texts' shared font. The fight driver steps the manager that started last, after its delayed calls.
+---Stored fields: enabled isEnable fontName
+---@class Ft_HUDTextManager: Engine.Component
+---@field m_totalHUDTexts (Ft_HUDText?)[] # [read-only]
+---@field isEnable boolean
+---@field frameNum integer
+---@field fontName string
+---@field instance Ft_HUDTextManager? # [static]
+---@field textFont Engine.Font? # The loaded shared font, which text objects take when they wake; null until then. [static]
+---@field Create fun(self: Ft_HUDTextManager, name: string, text: string, combineId: string, fontRatio: number, cross: number, belongKey: string) # Dropped without a word when the entity has no anchor or the channel does not exist.
+---@field autoDirection fun(self: Ft_HUDTextManager, name: string): boolean
+---@field SetCamera fun(self: Ft_HUDTextManager, camera: Engine.Camera?)
+---@field Show fun(self: Ft_HUDTextManager)
+---@field Hide fun(self: Ft_HUDTextManager) # Clears every channel's live texts and hides it.
+---@field UpdateEx fun(self: Ft_HUDTextManager, deltaTime: number, time: number) # Pools are trimmed on every fifth fight frame.
+Ft_HUDTextManager = {}
+
+---One floating fight text, with the motion its channel gives it. A hidden text waits far above the scene rather than being deactivated, so that showing it again costs nothing.
+---Stored fields: enabled
+---@class Ft_Text: Engine.Component
+---@field visible boolean
+---@field DoReset fun(self: Ft_Text) # Forgets the anchor and the owner, and is opaque again.
+---@field Rparent fun(self: Ft_Text): Engine.Transform?
+---@field ftname string
+---@field belongKey string
+---@field tag_Transform Engine.Transform? # The anchor it follows; null while pooled.
+---@field m_alpha number
+---@field movement FT_Guidance
+Ft_Text = {}
 
 ---Tween shortcuts: a number counted up in a text, rotations about one axis, a delayed activation, and killing by scene node.
 ---@class GlideXExtension
@@ -3095,6 +3256,62 @@ LuaLoader = {}
 ---@field WriteDouble fun(value: number)
 LuaSerialization = {}
 
+---The third-person camera of the game world: a rig of a root that follows the target and carries the yaw, its child "Pivot" that carries the pitch, and the pivot's child "Camera" that sits the current distance behind it. A sphere cast keeps the camera in front of walls.
+---Stored fields: enabled m_ControlType m_Target m_AttackTarget m_AttackToTargetDis m_AttackToTargetSpeed m_FollowSmooth m_LocalPosition m_TailFollow m_TailFollowAnglesOffest m_TailFollowSpeed m_TailFollowEnabledDistance m_TailFollowRotateSpeed m_RotateAngles m_TurnSmoothing m_EnabledAngleZoom m_XAngleZoomValue m_ZoomRangeMin m_ZoomRangeMax m_ZoomRotateXMin m_ZoomRotateXMax m_ZoomRotateYMin m_ZoomRotateYMax m_ZoomTime m_SphereCastRadius m_WallCollisionEnable m_WallCollisionTime m_WallCollisionReturnTime m_IgnoreTag internalCallUpdate MoveCamera
+---@class MMOCamera: Engine.Component
+---@field ControlType integer # `Control` bits.
+---@field Target Engine.Transform? # Without one the camera does nothing.
+---@field AttackTarget Engine.Transform? # Framed beside the target while it is active and at least `AttackToTargetDis` away.
+---@field AttackToTargetDis number
+---@field AttackToTargetSpeed number # How fast the framing turns; the wider the turn, the slower.
+---@field FollowSmooth number # 0 follows rigidly, else a lerp factor per second for a target nearer than 10.
+---@field LocalPosition boolean # Follows the target's local position instead of its world one.
+---@field TailFollow boolean # Swings the yaw behind a target that turns away from the camera.
+---@field TailFollowAnglesOffest number # The difference of facing, in degrees, from which the tail follow swings.
+---@field TailFollowSpeed number # Offered to scripts, read by no step.
+---@field TailFollowEnabledDistance number # How far the rig must have moved since the last swing.
+---@field TailFollowRotateSpeed number # Lerp factor per second of the swing; below 0.01 there is none.
+---@field RotateAngles Engine.Vector3 # Pitch, yaw and the requested distance.
+---@field TurnSmoothing number # Slerp factor per second of turns; 0 or less turns at once.
+---@field EnabledAngleZoom boolean # Pulls the camera in at a pitch of `XAngleZoomValue` or lower, down to `ZoomRangeMin` at `ZoomRotateXMin`.
+---@field XAngleZoomValue number
+---@field ZoomRangeMin number # The range of distances.
+---@field ZoomRangeMax number
+---@field ZoomRotateXMin number # The range of pitches.
+---@field ZoomRotateXMax number
+---@field ZoomRotateYMin number # The range of yaws.
+---@field ZoomRotateYMax number
+---@field ZoomTime number # Smoothing time, in seconds, of a change of distance.
+---@field currentDist number # The smoothed distance in use. [read-only]
+---@field SphereCastRadius number # The radius of the wall test, which runs on every fifth frame.
+---@field WallCollisionEnable boolean
+---@field WallCollisionTime number # Smoothing times while a wall pulls the camera in, and while it moves back out.
+---@field WallCollisionReturnTime number
+---@field internalCallUpdate boolean # The camera steps itself in the late step.
+---@field mcamera Engine.Camera? # [read-only]
+---@field MoveCamera boolean # When false the step leaves the camera node where its owner puts it.
+---@field CreateCamera fun(): MMOCamera? # A new rig at the top of the scene, its camera tagged "MainCamera".
+---@field Awake fun(self: MMOCamera) # Finds the rig's nodes and its camera, and starts all three distances at the requested one.
+---@field SimpleControll fun(self: MMOCamera, x: number, y: number, z: number) # Adds input: `x` turns the yaw, `y` the pitch, `z` the distance, each within its range and only where `ControlType` lets it.
+---@field SimpleControll fun(self: MMOCamera, v: Engine.Vector3) # Adds input: `x` turns the yaw, `y` the pitch, `z` the distance, each within its range and only where `ControlType` lets it.
+---@field SimpleControllZ fun(self: MMOCamera, z: number) # The distance part of `SimpleControll` alone.
+---@field SetControllValues fun(self: MMOCamera, x: number, y: number, z: number) # Sets yaw `x`, pitch `y` and distance `z` within their ranges, without smoothing the turn.
+---@field SetPivot fun(self: MMOCamera, x: number, y: number, z: number, isTween: boolean, during: number) # Moves the pivot in the root's space, at once or over `during` seconds.
+---@field UpdateFunc fun(self: MMOCamera, deltaTime: number, time: number) # One step: follow the target, turn, smooth the distance and test for walls. `time` is unused.
+MMOCamera = {}
+
+---@enum MMOCamera.Control
+MMOCamera.Control = {
+    Horizontal = 1,
+    Vertical = 2,
+    Zoom = 4,
+}
+
+---Orbits the follow camera on its node slowly by feeding it input each frame, the pitch going back and forth between the camera's limits. Each curve maps the frame time to degrees.
+---Stored fields: enabled m_XCurve m_YCurve m_XSpeed m_YSpeed
+---@class MMOCameraRotate: Engine.Component
+MMOCameraRotate = {}
+
 ---Plays scene effects for scripts by asset name, and hands back a key for each: at a place, stretched or drawn between two nodes, or flown along a Bezier path. An effect ends after its duration on the fight clock, on arrival, or when deleted, and goes back to the effects' pool.
 ---@class MapftingEffectsAssets
 ---@field instance MapftingEffectsAssets? # Made on first use; it lives as long as the process. [static read-only]
@@ -3147,6 +3364,13 @@ MathTool = {}
 ---@field Process fun(self: MessageReader, bytes: string, offset: integer, length: integer)
 ---@overload fun(connection: NetworkInterface): MessageReader?
 MessageReader = {}
+
+---Turns the mouse wheel, and two fingers pinching over the interface, into a zoom amount for a script: -1 or 1 a wheel notch, and the change of the fingers' distance times `factor`.
+---Stored fields: enabled factor
+---@class MultipleFingerScaleTouch: Engine.Component
+---@field factor number
+---@field onPinch Callback|fun(arg1: number)|nil
+MultipleFingerScaleTouch = {}
 
 Network = {}
 
@@ -3285,6 +3509,11 @@ NetworkManager.InterfaceType = {
 ---@field Dispose fun(self: NetworkReceiver) # Ends the thread quietly, and closes the socket to wake it.
 NetworkReceiver = {}
 
+---In the frame step after a use, shows `showObjs` and hides `hideObjs` on entering, and the reverse on leaving.
+---Stored fields: enabled mode triggerCount curTriggerType showObjs hideObjs curState
+---@class ObjActiveTrigger: Trigger
+ObjActiveTrigger = {}
+
 ---A native web view of the host, above everything that the game draws. Without a host activity there is none, and every page fails to load.
 ---Stored fields: enabled frame
 ---@class PagoraWebView: Engine.Component
@@ -3299,6 +3528,11 @@ NetworkReceiver = {}
 ---@field Hide fun(self: PagoraWebView, fadeSeconds?: number)
 ---@field CleanCache fun(self: PagoraWebView)
 PagoraWebView = {}
+
+---Names an effect that the local player's trigger agent hands to the scripts, which play it; the trigger itself only spends its uses.
+---Stored fields: enabled mode triggerCount curTriggerType assetName curState
+---@class PlayEffectTrigger: Trigger
+PlayEffectTrigger = {}
 
 ---Carries the crash-report service's application ids, which its operators supply.
 ---Stored fields: enabled
@@ -3388,6 +3622,13 @@ QualityManager.QualityLevel = {
     Shigh = 5,
 }
 
+---Gives its node's renderer the baked lightmap index and scale-offset stored with the scene, when it starts; an additively loaded scene may change the index before that.
+---Stored fields: enabled lightmapIndex lightmapScaleOffset
+---@class RendererLightmapData: Engine.Component
+---@field lightmapIndex integer
+---@field lightmapScaleOffset Engine.Vector4
+RendererLightmapData = {}
+
 ---Plays one voice message at a time, through the mixer group "Voice".
 ---Stored fields: enabled
 ---@class RuntimeVoiceManager: Engine.Component
@@ -3437,6 +3678,32 @@ SdkPhpUtil = {}
 ---@field meshFilter Engine.MeshRenderer? # Receives the mesh.
 SectorProgressBar = {}
 
+---Shakes its node's local position along one direction with a sine that fades from one amplitude to another, and says when it is over. The node stays where the last swing left it.
+---Stored fields: enabled mPeriod mOffPeriod mShakeOrient mShakeTime mMaxWave mMinWave
+---@class ShakeCamera: Engine.Component
+---@field mPeriod number
+---@field mOffPeriod number
+---@field mShakeOrient ShakeCamera.ShakeOrient
+---@field mShakeTime number
+---@field mMaxWave number
+---@field mMinWave number
+---@field mIsShake boolean
+---@field mDefaultPos Engine.Vector3
+---@field mShakeDir Engine.Vector3
+---@field mCamerTrans Engine.Transform? # [read-only]
+---@field ShakeScreen fun(self: ShakeCamera, stype: integer, period: number, shakeTime: number, maxWave: number, minWave: number, offPeriod: number, finish: Callback|fun()|nil) # Shakes for `shakeTime` seconds through `period` half-waves, starting `offPeriod` half-waves in; ignored while a shake runs. `finish` is called when the time is over, not when the shake is cut short by disabling.
+---@field GetTransform fun(self: ShakeCamera): Engine.Transform? # The own node's transform, kept once found.
+---@field LateUpdate fun(self: ShakeCamera) # The late step: one swing of a running shake.
+---@field OnDisable fun(self: ShakeCamera) # Ends a running shake without calling its finish.
+ShakeCamera = {}
+
+---@enum ShakeCamera.ShakeOrient
+ShakeCamera.ShakeOrient = {
+    horizontal = 1,
+    vertical = 2,
+    forward = 3,
+}
+
 ---A button on its node that folds a panel away and back: by sliding it and turning an arrow, or simply by hiding it.
 ---Stored fields: enabled isTween tweenRect hidePos showPos arrowHideAngle arrowShowAngle m_Arrow m_ActiveObject
 ---@class SkillTopButtonHelper: Engine.Component
@@ -3451,6 +3718,14 @@ SectorProgressBar = {}
 ---@field OnClick fun(self: SkillTopButtonHelper)
 ---@field Refresh fun(self: SkillTopButtonHelper) # Shows the folded or unfolded state.
 SkillTopButtonHelper = {}
+
+---A jump gate: a trigger box, the navigation link through it, and the jump ids that the auto-jump agent hands to the scripts for each way. Its node is tagged "SkipGate".
+---Stored fields: enabled jumpIdForward jumpIdBack
+---@class SkipTriggerScript: Engine.Component
+---@field jumpIdForward string
+---@field jumpIdBack string
+---@field offLink Engine.OffMeshLink? # The link on the same node; null when there is none. [read-only]
+SkipTriggerScript = {}
 
 ---Labels a slider on the same node with its value and its maximum.
 ---Stored fields: enabled targetText targetText2
@@ -3543,6 +3818,31 @@ Timer.TimerType = {
 ---@field Instance TimerManager # [static read-only]
 ---@field AllTimer table<integer, Timer?> # The active timers. [read-only]
 TimerManager = {}
+
+---A volume on the layer "EtTrigger" that acts when an entity's collider enters it, leaves it, or both, a set number of times. Once its uses are spent its collider goes off, and `Dead`, which a kind calls when its effect has run, deactivates its node.
+---Stored fields: enabled mode triggerCount curTriggerType
+---@class Trigger: Engine.Component
+Trigger = {}
+
+---@enum Trigger.TriggerMode
+Trigger.TriggerMode = {
+    Enter = 0,
+    Exit = 1,
+    EnterExit = 2,
+}
+
+---What the local player's trigger agent does on entering it.
+---@enum Trigger.TriggerType
+Trigger.TriggerType = {
+    None = 0,
+    PlayEffect = 1,
+    CameraRotateFar = 2,
+}
+
+---Turns its node, about the vertical, to face whoever entered, and back to its rest direction once they have left.
+---Stored fields: enabled mode triggerCount curTriggerType speed m_DefDir rotateTarget
+---@class TriggerFaceTo: Trigger
+TriggerFaceTo = {}
 
 ---Moves its rectangle along the Bezier curve over given corners, in game time.
 ---Stored fields: enabled
@@ -3856,6 +4156,176 @@ XAudioPriorityGroup = {}
 ---@field fadeTime number # Seconds of fading at either end of a track.
 ---@field waitNextTime number # Seconds between tracks. Neither `Clear` nor a new list ends a pause that has begun.
 XAudioRepCycleGroup = {}
+
+---A character assembled from parts, one per part type: skeleton and mesh templates loaded by name, bound bone by bone, with their bone effects, animations and looks. Owners set its flags and callbacks first, then add parts, in any order: binding is retried as each piece arrives.
+---Stored fields: enabled
+---@class XAvatar: Engine.Component
+---@field GLOBAL_BONE_EFFECT_QUALITY string # The custom-quality subjects of bone effects and of avatar materials. [static]
+---@field GLOBAL_AVATAR_QUALITY string # [static]
+---@field main XAvatar? # The local player's avatar, which the entity layer sets. [static]
+---@field AddPart fun(self: XAvatar, type: integer, skeleton: string?, mesh: string?, attachPartType?: integer, attachBoneName: string?): XAvatarPart? # Adds the part, or changes an existing one, and loads what it now names.
+---@field AddPart fun(self: XAvatar, type: integer, skeleton: Engine.SceneNode?, mesh: Engine.SceneNode?, attachPartType?: integer, attachBoneName: string?): XAvatarPart? # Adds the part, or changes an existing one, and loads what it now names.
+---@field GetPart fun(self: XAvatar, type: integer): XAvatarPart?
+---@field Clear fun(self: XAvatar) # Every part gives back its instances, then the parts are forgotten.
+---@field OnPreSkeletionChange fun(self: XAvatar, target: XAvatarPart?) # Before the part's skeleton goes: parts hanging from it step down to the avatar's root.
+---@field OnSkeletionChange fun(self: XAvatar, target: XAvatarPart?) # The part's new skeleton is in place: parts that hang from it or bind to it bind again.
+---@field OnMeshChange fun(self: XAvatar, target: XAvatarPart?)
+---@field OnEffectChange fun(self: XAvatar, target: XAvatarPart?)
+---@field Fade fun(self: XAvatar, svalue: number, tvalue: number, duration: number)
+---@field SetVoice fun(self: XAvatar, name: string) # Plays an interface sound by asset name; nothing for an empty name.
+---@field avatarParts table<integer, XAvatarPart?>? # In the order they were added; null before the first. [read-only]
+---@field isUI boolean
+---@field isNode boolean # Placed in a canvas rather than drawn to a texture.
+---@field noBones boolean # Parts skip all bone binding; their owner places and shows them.
+---@field entityType integer # 0 the local player; the entity layer gives the others.
+---@field partHadEffect (integer)[]? # The part types that may carry bone effects, for the local player and for other players outside the UI; empty or null allows every type.
+---@field isDestory boolean # [read-only]
+---@field isRevGlobalQualityEff boolean
+---@field materialAutoQuality boolean # Materials of scene avatars follow the quality level.
+---@field onSkeletonChange Callback|fun(arg1: XAvatarPart?)|nil
+---@field onPreSkeletionChange Callback|fun(arg1: XAvatarPart?)|nil
+---@field onMeshChange Callback|fun(arg1: XAvatarPart?)|nil
+---@field onEffectChange Callback|fun(arg1: XAvatarPart?)|nil
+---@field loadType XAvatar.LoadType
+---@field CacheTransform Engine.Transform? # [read-only]
+---@field boneEffQuality XAvatar.BoneEffQuality
+---@field BoneEffectQualityChange fun(self: XAvatar, quality: XAvatar.BoneEffQuality)
+---@field SetEffectVisible fun(self: XAvatar, visible: boolean) # Hides every bone effect, or loads them again at the quality level.
+---@field SetReplacementShader fun(self: XAvatar, shaderName: string, args: (Engine.Object?)[]?)
+---@field SetGrey fun(self: XAvatar, value: boolean)
+---@field SetExtShaderName fun(self: XAvatar, extName: string)
+---@field SetXray fun(self: XAvatar, value: boolean)
+---@field repShaderName string # [read-only]
+---@field extShaderName string # [read-only]
+---@field overlayShaderName string # Never set: scripts read it as empty. [read-only]
+---@field avatarColor XAvatar.AvatarColor
+---@field Update_Avatar_Color fun(self: XAvatar)
+---@field SetCustomLight fun(self: XAvatar, enabled: boolean, dir: Engine.Vector3, color: Engine.Color)
+---@field m_CustomLightEnabled boolean
+---@field m_CustomLightColor Engine.Color
+---@field m_CustomLigthDirction Engine.Vector3
+---@field customLightEnabled boolean # [read-only]
+---@field customLightColor Engine.Color # [read-only]
+---@field customLigthDirction Engine.Vector3 # [read-only]
+---@field isCastShadow boolean
+---@field Aphla_one fun(self: XAvatar, power?: number)
+---@field Aphla_two fun(self: XAvatar, color: Engine.Color)
+---@field Alpha_Three fun(self: XAvatar, color1: Engine.Color, color2: Engine.Color, innerColorPower?: number, rimPower?: number, aplhaRimPower?: number, allPower?: number, innerAlphaBase?: number)
+---@field Aphla_exit fun(self: XAvatar)
+XAvatar = {}
+
+---The dye colours of an avatar, as hexadecimal texts without "#"; empty leaves a slot undyed. The hair colour may instead name a hair material.
+---Stored fields: hairColor clothesColor baldricColor metalColor
+---@class XAvatar.AvatarColor
+---@field hairColor string
+---@field clothesColor string
+---@field baldricColor string
+---@field metalColor string
+---@overload fun(): XAvatar.AvatarColor
+XAvatar.AvatarColor = {}
+
+---@enum XAvatar.BoneEffQuality
+XAvatar.BoneEffQuality = {
+    None = 0,
+    Low = 1,
+    Mid = 2,
+    Hih = 3,
+}
+
+---@enum XAvatar.LoadType
+XAvatar.LoadType = {
+    AssetManagement = 0,
+    Resources = 1,
+}
+
+---The bones of one skinned mesh template, by name, in the order of the mesh's bone bindings, so that the mesh can be bound to a skeleton of another template. Made with the mesh by the art pipeline, as an ".asset" file.
+---Stored fields: m_RootBoneName m_BoneNames
+---@class XAvatarBoneData: Engine.Asset
+---@field rootBoneName string # [read-only]
+---@field boneNames (string)[] # [read-only]
+---@overload fun(): XAvatarBoneData?
+XAvatarBoneData = {}
+
+---One part of an avatar: a skeleton and a mesh instance, each loaded by template name, the mesh bound to this skeleton or to the one of the part it attaches to, and hung from a bone of that part when it names one. It also plays the skeleton's animations, carries the bone effects of its instances and applies the avatar's looks to them. Owned by its avatar; a script that keeps it longer finds it inert.
+---@class XAvatarPart
+---@field rootSk string # The attach bone name that stands for the root of the target's skeleton; once bound, the part names that root instead, for good. [static]
+---@field globalEntityLightDir Engine.Vector3 # Kept for scripts; nothing here reads it. [static]
+---@field isUI boolean
+---@field noBones boolean
+---@field partType integer # [read-only]
+---@field attachPartType integer
+---@field AttachPartType integer # [read-only]
+---@field attachBoneName string
+---@field AttachBoneName string # [read-only]
+---@field xAvatar XAvatar? # [read-only]
+---@field meshAsset string
+---@field skeletonAsset string
+---@field doneMeshPath string? # Null while nothing is in place. [read-only]
+---@field doneSkeletonPath string? # [read-only]
+---@field allBones table<string, Engine.Transform?>? # [read-only]
+---@field optimeizeSceneNodes boolean # [read-only]
+---@field transformSkeleton Engine.Transform? # [read-only]
+---@field transformMesh Engine.Transform? # [read-only]
+---@field skinnedMeshRenderer Engine.SkinnedMeshRenderer? # Of the mesh instance, or else of a direct child of a mesh-less part's skeleton. [read-only]
+---@field UpdateBones fun(self: XAvatarPart) # Hangs the part from its attach bone and binds its mesh to the skeleton's bones.
+---@field GetAttachTargetPart fun(self: XAvatarPart): XAvatarPart?
+---@field GetBone fun(self: XAvatarPart, name: string): Engine.Transform?
+---@field Clear fun(self: XAvatarPart) # Gives back both instances and forgets both names.
+---@field OnAttachSkeletionChange fun(self: XAvatarPart, part: XAvatarPart?)
+---@field OnAttachPreSkeletionChange fun(self: XAvatarPart, part: XAvatarPart?)
+---@field ToString fun(self: XAvatarPart): string
+---@field Fade fun(self: XAvatarPart, stValue: number, toValue: number, duration: number)
+---@field ClearMatEff fun(self: XAvatarPart, obj: Engine.SceneNode?)
+---@field animatorControllerAssetName string
+---@field ationNames (string)[]?
+---@field InitSklAnimation fun(self: XAvatarPart) # Fills the controller's slots with this skeleton's clips, the skeleton parked meanwhile.
+---@field PlayAnim fun(self: XAvatarPart, stateName: string, setType: string, anim: string) # An empty `setType` plays the state; "Trigger" sets the trigger `anim`.
+---@field SwayBoneEnabled fun(self: XAvatarPart, enabed: boolean)
+---@field EffectQualityUpdate fun(self: XAvatarPart)
+---@field boneEffRoot Engine.Transform? # [read-only]
+---@field MaterialQualityUpdate fun(self: XAvatarPart)
+---@field UpdateMaterialShader fun(self: XAvatarPart)
+---@field UpdateMaterialLight fun(self: XAvatarPart, enabled: boolean, dir: Engine.Vector3, color: Engine.Color)
+---@field ClearMaterialQuality fun(self: XAvatarPart)
+---@field Update_Avatar_Color fun(self: XAvatarPart)
+---@field UpdateShadow fun(self: XAvatarPart, isRemove: boolean) # Registers the skinned renderer with the avatar's shadow, or unregisters it.
+---@field Alpha_one fun(self: XAvatarPart, power?: number)
+---@field Alpha_two fun(self: XAvatarPart, color: Engine.Color)
+---@field Alpha_Three fun(self: XAvatarPart, color1: Engine.Color, color2: Engine.Color, innerColorPower?: number, rimPower?: number, aplhaRimPower?: number, allPower?: number, innerAlphaBase?: number)
+---@field Alpha_exit fun(self: XAvatarPart)
+---@field SwichSahder fun(self: XAvatarPart, shaderName: string): (Engine.SkinnedMeshRenderer?)[] # Gives every skinned renderer one material of that shader, remembering its own; those switched earlier keep theirs. Empty when the part has nothing to switch.
+---@field RecoveryShader fun(self: XAvatarPart)
+---@field xMaterialComponent XMaterialComponent? # [read-only]
+---@field diffuseAgent XGame.Scene.EtDiffuseAgent? # Made on first use, and bound to the current skinned renderer whenever it is asked for.
+---@field ApplyBacklight fun(self: XAvatarPart, sceneName: string): boolean # Applies the renderer's back-light profile of that scene; false when it has none.
+---@field SetBacklight fun(self: XAvatarPart, changeToDat: XGame.Scene.DiffuseData?) # Applies the profile after saving the current values.
+---@field Hadlight fun(self: XAvatarPart, sceneName: string): boolean
+XAvatarPart = {}
+
+---Puts the quality keywords on the own materials of one skinned renderer of a story avatar, and follows changes of the quality level by itself.
+---Stored fields: enabled
+---@class XAvatarPartMaterialQuality: Engine.Component
+---@field isUI boolean
+---@field materialAutoQuality boolean
+---@field quality XAvatarPartMaterialQuality.MaterialQuality
+---@field MaterialKeyword fun(mat: Engine.Material?, isUI: boolean, materialAutoQuality?: boolean) # Switches one of "_QUALITY_HIGH", "_QUALITY_MIDDLE" and "_QUALITY_LOW" on and the others off, by the level of "GLOBAL_AVATAR_QUALITY" or else the current one. Outside the UI, without automatic quality, it is always the low one.
+---@field MaterialQualityUpdate fun(self: XAvatarPartMaterialQuality) # Takes the renderer's materials the first time, then puts the keywords on them.
+---@field SetGloableQuality fun(self: XAvatarPartMaterialQuality, level: QualityManager.QualityLevel)
+---@field ClearMaterialQuality fun(self: XAvatarPartMaterialQuality) # Forgets the materials, restoring nothing.
+XAvatarPartMaterialQuality = {}
+
+---@enum XAvatarPartMaterialQuality.MaterialQuality
+XAvatarPartMaterialQuality.MaterialQuality = {
+    Low = 0,
+    Mid = 1,
+    Hih = 2,
+}
+
+---Marks a mesh template of an avatar part and names its bones.
+---Stored fields: enabled m_XAvatarBoneData
+---@class XAvatarSkinned: Engine.Component
+---@field xAvatarBoneData XAvatarBoneData? # [read-only]
+XAvatarSkinned = {}
 
 ---The main camera and the interface's camera, looked up once and kept.
 ---@class XCamera
@@ -5457,7 +5927,7 @@ XGame.Fight.BeatFlyMotion = {}
 ---A corpse sinking into the ground for `buryTime` seconds.
 ---@class XGame.Fight.BuryDecayMotion: XGame.Fight.BaseMotion
 ---@field Update fun(self: XGame.Fight.BuryDecayMotion, deltaTime: number, time: number)
----@field Bury fun(self: XGame.Fight.BuryDecayMotion) # Sinks 2 units below where it stands.
+---@field Bury fun(self: XGame.Fight.BuryDecayMotion) # Sinks six radii of its capsule below where it stands, or 2 units without one.
 ---@field buryTime number
 ---@overload fun(transform: Engine.Transform?): XGame.Fight.BuryDecayMotion?
 XGame.Fight.BuryDecayMotion = {}
@@ -5519,6 +5989,9 @@ XGame.Fight.DropMotion = {}
 ---Fits one effect to a quality level: switches its children by the suffix of their names ("_high", "_mid", "_low", "_slow") and caps each particle system at a share of its template's count, the share chosen by how many particles the whole effect carries and whose effect it is.
 ---Stored fields: enabled showPartices defaultPartices lowPrecent normalPrecent hightPrecent belongType isCgStory
 ---@class XGame.Fight.ETQualityAgent: Engine.Component
+---@field ShowByQuality fun(self: XGame.Fight.ETQualityAgent, curQuleve: integer, bforce: boolean) # A level below 1 counts as 2. Nothing happens when the level is the last one applied, unless `bforce`. The children and particle systems are taken on the first call.
+---@field CheckPartices fun(self: XGame.Fight.ETQualityAgent) # Chooses the shares from the active particle systems, for this effect's owner.
+---@field CheckPartices2 fun(self: XGame.Fight.ETQualityAgent) # Chooses the shares of a cut-scene effect, from all its particle systems.
 XGame.Fight.ETQualityAgent = {}
 
 ---A script object that owns one effect instance: taken from the effects' pools, or copied from a template the asset cache holds, or else loaded beneath an empty placeholder "effect_empty", which scripts move meanwhile. The instance goes back to its pool when another effect is loaded or the loader is disposed; a disposed loader may load again.
@@ -5535,6 +6008,14 @@ XGame.Fight.EffectLoader = {}
 ---@field belongType integer # Whose effect this is: -1 nobody's in particular, 0 the local player's own, 1 and 2 other entities' at reduced quality.
 ---@overload fun(): XGame.Fight.EffectQuality?
 XGame.Fight.EffectQuality = {}
+
+---Outlines the hit areas of a skill for five seconds of engine time, on the fight driver's node.
+---Stored fields: enabled
+---@class XGame.Fight.FightDebugDraw: Engine.Component
+---@field Instance fun(): XGame.Fight.FightDebugDraw? # Added to the fight driver's node on first use; null while there is no driver.
+---@field DrawArea fun(self: XGame.Fight.FightDebugDraw, targetType: integer, targetParam: string, fightPoint: Engine.Vector3, attacker: Engine.Transform?, defencer: Engine.Transform?) # Replaces what is drawn by the areas of one skill, when bit 8 of `targetType` is set. A group too short for its shape, or with a field that is not an integer, is an error.
+---@field Clean fun(self: XGame.Fight.FightDebugDraw) # Takes every outline away.
+XGame.Fight.FightDebugDraw = {}
 
 ---Plane geometry of the fight's debug drawing. Angles named `n` are radians, others degrees.
 ---@class XGame.Fight.FightMathf2
@@ -5553,10 +6034,11 @@ XGame.Fight.EffectQuality = {}
 ---@field changeAbsolute2Relative fun(originPoint: XGame.Fight.CPoint, directionPoint: XGame.Fight.CPoint, changePoint: XGame.Fight.CPoint): XGame.Fight.CPoint? # `changePoint - originPoint`.
 XGame.Fight.FightMathf2 = {}
 
----The fight's frame driver: each frame it copies the fight clock into `FtTime`, runs the frame lists and the delayed calls, and calls the scripts' "Fight_Update", "Fight_LateUpdate" and "Fight_FixedUpdate".
+---The fight's frame driver: each frame it copies the fight clock into `FtTime`, runs the frame lists and the delayed calls, and calls the scripts' "Fight_Update", "Fight_LateUpdate" and "Fight_FixedUpdate". After "Fight_LateUpdate" it steps the follow camera, so that the camera moves after the scripts have placed the frame's entities.
 ---Stored fields: enabled
 ---@class XGame.Fight.FightProgram: Engine.Component
 ---@field AwakeUpdate fun(self: XGame.Fight.FightProgram) # Takes "Fight_Update", "Fight_FixedUpdate" and "Fight_LateUpdate" from the Lua environment's globals; a missing one is not called.
+---@field AwakeMMCamera fun(self: XGame.Fight.FightProgram, camera: MMOCamera?) # Takes over the camera's step; either may be destroyed first.
 ---@field LockTick boolean # Stops the frame and late steps, and freezes `FtTime`.
 ---@field writeOutBroascat boolean # Lets `FightDebug.pritnLog` write its file.
 ---@field log boolean
@@ -5571,6 +6053,18 @@ XGame.Fight.FightMathf2 = {}
 ---@field showPathCorner boolean
 ---@field bundframeCount integer # Every how many frames the bounds agents test their visibility again; twice as seldom at a low frame rate, and never for 0.
 XGame.Fight.FightProgram = {}
+
+---@enum XGame.Fight.FtDrawType
+XGame.Fight.FtDrawType = {
+    DrawSector = 0,
+    DrawCircle = 1,
+    DrawRectangle = 2,
+    DrawRectangle2D = 3,
+    DrawSectorSolid = 4,
+    DrawCircleSolid = 5,
+    DrawRectangleSolid = 6,
+    DrawRectangleSolid2D = 7,
+}
 
 ---Thrown away on an arc, then sliding to a halt on the height it started from.
 ---@class XGame.Fight.HitFlyMotion: XGame.Fight.BaseMotion
@@ -5630,6 +6124,25 @@ XGame.Fight.PickUpMotion = {}
 ---@field smooth number
 ---@overload fun(transform: Engine.Transform?): XGame.Fight.RotateFloat?
 XGame.Fight.RotateFloat = {}
+
+---A jagged bolt between two points, by halving the segments and shaking their midpoints until the shake falls below `detail`. Its points run from the end to the start.
+---Stored fields: enabled detail displacement yOffset
+---@class XGame.Fight.UVChainLightning: Engine.Component
+---@field detail number # The smallest shake that is still halved; one of 0 or less draws a straight line.
+---@field displacement number
+---@field yOffset number
+---@field UpdateLinePos fun(self: XGame.Fight.UVChainLightning, startx: number, starty: number, startz: number, endx: number, endy: number, endz: number) # Draws a new bolt from the end point to the start point, both lifted by `yOffset`.
+---@field Clean fun(self: XGame.Fight.UVChainLightning)
+XGame.Fight.UVChainLightning = {}
+
+---A line through points that scripts add one by one, lifted by `yOffset`.
+---Stored fields: enabled yOffset
+---@class XGame.Fight.UVLineLink: Engine.Component
+---@field yOffset number
+---@field AddPos fun(self: XGame.Fight.UVLineLink, x: number, y: number, z: number)
+---@field UpdateLinePos fun(self: XGame.Fight.UVLineLink) # Hands the points added so far to the renderer.
+---@field Clean fun(self: XGame.Fight.UVLineLink)
+XGame.Fight.UVLineLink = {}
 
 XGame.Fight.Util = {}
 
@@ -5701,6 +6214,146 @@ XGame.Mapfting.MapFtingPro = {}
 
 XGame.Scene = {}
 
+---A working copy of an override controller's clip pairs, addressed by the name of the clip that each pair replaces. Avatar parts and the entity's animation agent fill it and apply it whole.
+---@class XGame.Scene.AnimationClipOverrides
+---@field Get fun(self: XGame.Scene.AnimationClipOverrides, name: string): Engine.AnimationClip? # The replacement of the first pair whose original has this name; null without one.
+---@field Set fun(self: XGame.Scene.AnimationClipOverrides, name: string, clip: Engine.AnimationClip?) # Replaces the replacement of the first pair whose original has this name; nothing without one.
+---@field Count integer # [read-only]
+---@overload fun(capacity: integer): XGame.Scene.AnimationClipOverrides?
+XGame.Scene.AnimationClipOverrides = {}
+
+---One scene's back-light look of a body, as content sets it: the body template carries one for each scene, and the look agent applies the one named by the scene.
+---Stored fields: enabled scene color exponent offset dirction
+---@class XGame.Scene.DiffuseData: Engine.Component
+---@field scene string # The name of the scene that the look belongs to.
+---@field color Engine.Color
+---@field exponent number
+---@field offset number
+---@field dirction Engine.Vector4
+XGame.Scene.DiffuseData = {}
+
+---Tells scripts when an entity other than the local player comes near enough to it to count as on screen, and when it leaves. Once one ordinary entity has come in, the others keep their state until the fight driver opens the next period, so that entities are shown one at a time.
+---@class XGame.Scene.ETBoundAgent
+---@field focusTarget Engine.Transform? # [static]
+---@field iphone6Dis number # The threshold on devices with at most 1024 MB of memory. [static]
+---@field distance number # [static]
+---@field istriggered boolean # An ordinary entity came in during this period. [static]
+---@field pauseBound boolean # Suspends the tests of ordinary entities. [static]
+---@field LuaScreenChange Callback|fun(arg1: boolean)|nil
+---@field offDistance number # Added to the threshold for this entity.
+---@field boundOffset number # The threshold while the entity is out of the camera's view.
+---@field m_inScreen boolean
+---@field callTime number
+---@field entityType integer
+---@field fierce boolean # Tested whatever the period or the pause.
+---@field b_cameraView boolean # Measures the entity out of the camera's view against `boundOffset`.
+---@field SetFouceTarget fun(trans: Engine.Transform?)
+---@field SetLimit fun(self: XGame.Scene.ETBoundAgent, bol: boolean) # While set, the entity is off screen and not tested; setting it reports nothing.
+---@field Update fun(self: XGame.Scene.ETBoundAgent)
+---@field Reset fun(self: XGame.Scene.ETBoundAgent)
+---@field Clean fun(self: XGame.Scene.ETBoundAgent) # Resets and forgets the entity.
+XGame.Scene.ETBoundAgent = {}
+
+---A health bar over an entity's head in the interface: a filled image, a trailing image that catches up with it, and a marker at the fill's edge. While registered with the head bars' manager it follows its target on screen, parks out of sight when the target is off screen or too far from the local player, and shrinks with the camera's distance.
+---Stored fields: enabled progress_img progress_tween_img progress_hit_img bshow tweenSpeed duration autoSize minSize defualtSizeDis maxShowDistance offSet belongType defualtV
+---@class XGame.Scene.EntityHead: Engine.Component
+---@field UICamera Engine.Camera?
+---@field SceneCamera Engine.Camera?
+---@field target Engine.Transform?
+---@field progress_img Engine.Image?
+---@field progress_tween_img Engine.Image?
+---@field progress_hit_img Engine.Image?
+---@field bshow boolean
+---@field tweenSpeed number # Of the trailing image, per second.
+---@field duration number # Kept for scripts.
+---@field autoSize boolean
+---@field minSize number
+---@field defualtSizeDis number # The camera's distance at which the bar has its full size; 0 takes the distance to the local player at the next update.
+---@field maxShowDistance number # From the local player.
+---@field m_progress_hit_ts Engine.Transform?
+---@field m_progress_wdith number
+---@field m_value number
+---@field curValue number
+---@field maxValue number
+---@field mtransform Engine.Transform?
+---@field offSet Engine.Vector3 # Added to the projected position in the interface.
+---@field belongType integer # Bars of category 0 stay when the manager removes the others.
+---@field auSize Engine.Vector3
+---@field defualtV Engine.Vector3 # Where a bar waits out of sight.
+---@field m_ParentRts Engine.Transform?
+---@field SetTarget fun(self: XGame.Scene.EntityHead, trans: Engine.Transform?) # Registers the bar for a target and places it at once; null unregisters it.
+---@field SetValue fun(self: XGame.Scene.EntityHead, value: number, isTween: boolean) # Shows a fraction; with `isTween` the trailing image catches up over the next frames.
+---@field SetCurMax fun(self: XGame.Scene.EntityHead, cur: number, max: number, isTween: boolean, force: boolean) # Shows current / maximum, and 0 for a maximum of 0. With `force` the fraction is shown even when it has not changed; but nothing happens when both numbers are those of the last call.
+---@field Hide fun(self: XGame.Scene.EntityHead)
+---@field Show fun(self: XGame.Scene.EntityHead)
+---@field GetParentRTS fun(self: XGame.Scene.EntityHead): Engine.Transform?
+---@field UpdateEx fun(self: XGame.Scene.EntityHead, deltaTime: number, time: number) # Moves the trailing image, then places and scales the bar. The time is not used.
+XGame.Scene.EntityHead = {}
+
+---The registered head bars, moved once a frame, last in the fight driver's late step, while started. Main thread only.
+---@class XGame.Scene.EntityHeadManager
+---@field instance XGame.Scene.EntityHeadManager? # [static read-only]
+---@field b_start boolean
+---@field Start fun(self: XGame.Scene.EntityHeadManager)
+---@field Stop fun(self: XGame.Scene.EntityHeadManager)
+---@field UpdateEx fun(self: XGame.Scene.EntityHeadManager, deltaTime: number, time: number)
+---@field AddItem fun(self: XGame.Scene.EntityHeadManager, bar: XGame.Scene.EntityHead?) # Keeps a bar already registered for the same node.
+---@field RmoveItem fun(self: XGame.Scene.EntityHeadManager, bar: XGame.Scene.EntityHead?)
+---@field RemoveAll fun(self: XGame.Scene.EntityHeadManager) # Keeps only the bars of category 0.
+XGame.Scene.EntityHeadManager = {}
+
+---Burns a dead body away: swaps its material for the loaded dissolve material, whose threshold then runs from 0 to 1 over two seconds of the fight clock.
+---@class XGame.Scene.EtDeadDissolveAgent
+---@field renderer Engine.SkinnedMeshRenderer?
+---@field breflective boolean # [read-only]
+---@field autoTime number # [read-only]
+---@field pColor Engine.Color # [read-only]
+---@field Update fun(self: XGame.Scene.EtDeadDissolveAgent, deltaTime: number, time: number)
+---@field PlayDissovle fun(self: XGame.Scene.EtDeadDissolveAgent, color: Engine.Color) # Not while dissolving. A colour other than transparent black becomes the edge colour.
+---@field CanelReflective fun(self: XGame.Scene.EtDeadDissolveAgent) # Puts the body's material back and forgets a pending swap.
+---@field Reset fun(self: XGame.Scene.EtDeadDissolveAgent)
+---@field Clean fun(self: XGame.Scene.EtDeadDissolveAgent) # Also gives back the dissolve material and forgets the renderer.
+---@overload fun(): XGame.Scene.EtDeadDissolveAgent?
+XGame.Scene.EtDeadDissolveAgent = {}
+
+---Applies a body's per-scene back-light profiles, the `DiffuseData` on its renderer's node, to its shared material, and puts the values from before back.
+---@class XGame.Scene.EtDiffuseAgent
+---@field renderer Engine.SkinnedMeshRenderer?
+---@field diffuse_config (XGame.Scene.DiffuseData?)[] # [read-only]
+---@field Appy fun(self: XGame.Scene.EtDiffuseAgent, scenename: string): boolean # Applies the first profile of that scene; false when there is none.
+---@field Had fun(self: XGame.Scene.EtDiffuseAgent, scenename: string): boolean
+---@field Set fun(self: XGame.Scene.EtDiffuseAgent, changeToData: XGame.Scene.DiffuseData?) # Records the current values beside the renderer, then applies the profile. A second call without `Restore` records the values of the first profile.
+---@field ChangeDiffuse fun(self: XGame.Scene.EtDiffuseAgent, data: XGame.Scene.DiffuseData?)
+---@field Restore fun(self: XGame.Scene.EtDiffuseAgent) # Puts the recorded values back and forgets the profiles, until another renderer is bound.
+---@overload fun(): XGame.Scene.EtDiffuseAgent?
+XGame.Scene.EtDiffuseAgent = {}
+
+---Gives a body the see-through ghost-eye look in place of its material, and takes it back.
+---@class XGame.Scene.EtGhostEyeAgent
+---@field renderer Engine.SkinnedMeshRenderer?
+---@field isGhostEye boolean # [read-only]
+---@field PlayGhostEye fun(self: XGame.Scene.EtGhostEyeAgent) # Nothing without the registered ghost-eye shader.
+---@field GetColorMaterial fun(self: XGame.Scene.EtGhostEyeAgent, srcMateria: Engine.Material?) # Makes the ghost-eye material once, with the body's texture. The argument is not used.
+---@field Reset fun(self: XGame.Scene.EtGhostEyeAgent) # Puts the body's material back.
+---@field Clean fun(self: XGame.Scene.EtGhostEyeAgent) # Resets, so that a pooled body is no ghost, and forgets the renderer and materials.
+---@overload fun(): XGame.Scene.EtGhostEyeAgent?
+XGame.Scene.EtGhostEyeAgent = {}
+
+---Flashes a body in a colour, through its shared material's flash properties or, lacking those, its back-light ones: briefly when hit, or lastingly until cancelled. Bodies that share the material flash together, and it gets its own values back when the last of them stops.
+---@class XGame.Scene.EtReflectiveAgent
+---@field renderer Engine.SkinnedMeshRenderer?
+---@field breflective boolean # [read-only]
+---@field autoClearTime number # [read-only]
+---@field Update fun(self: XGame.Scene.EtReflectiveAgent, deltaTime: number, time: number) # Ends a timed flash once the fight clock `time` has passed its end.
+---@field PlayHitWither fun(self: XGame.Scene.EtReflectiveAgent, power: number, time: number) # A white flash of `power` for `time` seconds of the fight clock; not over a lasting colour.
+---@field OnReflective fun(self: XGame.Scene.EtReflectiveAgent, colorT: integer, range: number) # A lasting flash in red (1), green (2), yellow (3) or else white, without an end of its own.
+---@field DoReflective fun(self: XGame.Scene.EtReflectiveAgent, colora: Engine.Color, range: number)
+---@field CanelReflective fun(self: XGame.Scene.EtReflectiveAgent)
+---@field Reset fun(self: XGame.Scene.EtReflectiveAgent)
+---@field Clean fun(self: XGame.Scene.EtReflectiveAgent) # Resets and forgets the renderer.
+---@overload fun(): XGame.Scene.EtReflectiveAgent?
+XGame.Scene.EtReflectiveAgent = {}
+
 ---The fight scene's assets for scripts, on the fight root: head bars per entity, the templates of floating fight texts, pool warm-up, scene preloads, the mirror scene, and the emptying of the fight's pools.
 ---Stored fields: enabled
 ---@class XGame.Scene.MapftingAssets: Engine.Component
@@ -5717,6 +6370,31 @@ XGame.Scene = {}
 ---@field GetMirrorScence fun(self: XGame.Scene.MapftingAssets, path: string, complete: Callback|fun(arg1: Engine.SceneNode?)|nil) # Calls `complete` with a parked or cached mirror scene at once, activated, or else with the loaded one, kept across scene loads. A later request or a push cancels a pending one.
 ---@field PushMirrorScence fun(self: XGame.Scene.MapftingAssets, path: string, scene: Engine.SceneNode?)
 XGame.Scene.MapftingAssets = {}
+
+---The floor, wall, navigation-mesh and camera-view queries of movement, bounds, head bars and scripts, on the game's "Floor" and "Wall" layers and with its fixed cast heights and lengths. Vectors pass as separate numbers where scripts call often: the first coordinate is the result, the others follow. A miss gives 0, the zero vector, the given point, -1, false or nil, never an error. Main thread only: the scratch fields are shared.
+---@class XGame.Scene.SceneUtil
+---@field ray Engine.Ray # [static]
+---@field RayRaycaset fun(ray: Engine.Ray, maxDis: number): boolean, Engine.RaycastHit
+---@field GetTerrainHeight fun(x: number, z: number, bPlan: boolean): number # From a height of 1000; with `bPlan` a ball of radius 1 also finds edges a ray slips past.
+---@field GetFloorHeight fun(x: number, y: number, z: number): number
+---@field GetFloorHeight2 fun(x: number, y: number, z: number): number # With a ball of radius 0.5.
+---@field GetFloorPoint fun(x: number, z: number, maxY: integer, layerMask: integer): Engine.Vector3
+---@field GetPointHeight fun(x: number, z: number, maxY: integer, layerName: string): number
+---@field GetSuperFloorHeight fun(x: number, z: number, maxY: integer, layerName: string): number, number, number # A floor point by ray, else by a ball of radius 2.5, else (x, 0, z).
+---@field GetNavMeshHeight fun(x: number, z: number): number # The floor's height, else the navigation mesh's within 1 of height 0.
+---@field CrashWallTest fun(beginX: number, beginY: number, beginZ: number, dirX: number, dirY: number, dirZ: number, maxDistance: number): number # 1 for a wall ahead, else 2 for floor below, else 0.
+---@field WallRaycast fun(beginX: number, beginY: number, beginZ: number, dirX: number, dirY: number, dirZ: number, maxdis: number): number, number, number
+---@field CrashWallEx2 fun(start: Engine.Vector3, dir: Engine.Vector3, dis: number): boolean
+---@field CrashWallEx fun(position: Engine.Vector3, dir: Engine.Vector3, maxdis: number): boolean, Engine.Vector3
+---@field FindNavMeshPath fun(sourcePos: Engine.Vector3, targetPos: Engine.Vector3): Engine.NavMeshPath? # Tries again from the nearest point of the mesh within 3 of the source; nil when both fail.
+---@field NavMeshSamplePosition fun(x: number, y: number, z: number, maxDistance: number, areaMask: integer): Engine.Vector3 # The point itself when the mesh has none near enough.
+---@field PathUnimpeded fun(sx: number, sy: number, sz: number, dx: number, dy: number, dz: number, offsetDis: number): boolean # A partial path passes when it ends within `offsetDis` of the destination. An invalid one passes too, for any `offsetDis` of 0 or more: movement relies on that.
+---@field NavMeshRaycast fun(sx: number, sy: number, sz: number, ex: number, ey: number, ez: number, areaMask: integer): Engine.NavMeshHit
+---@field NavMeshRaycast2 fun(sx: number, sy: number, sz: number, ex: number, ey: number, ez: number): number, number, number # Where the ray stops short of the end, else the zero point.
+---@field GetPointNavArea fun(x: number, y: number, z: number): integer # The area bit of the mesh within 5 of the point, or -1.
+---@field IsInSceneView fun(camera: Engine.Camera?, worldPos: Engine.Vector3): boolean # In front of the camera and within its viewport; false without a camera.
+---@field IsAPointInACamera fun(cam: Engine.Camera, wordPos: Engine.Vector3): boolean # Between the clip planes and within `rect` of the viewport.
+XGame.Scene.SceneUtil = {}
 
 XGame.Utils = {}
 
@@ -5862,6 +6540,34 @@ XLogger.DebugLevel = {
 ---@field p_UvAdd number # A shift of the mask's texture coordinates, from -1 to 1.
 XMask = {}
 
+---The material work of one avatar part or story avatar mesh: quality keywords, a custom light, dye colours, hair materials, grey and x-ray shader variants and the fur substitute. It works on the renderers' own copies of their materials, except for hair, which replaces the shared one.
+---Stored fields: enabled
+---@class XMaterialComponent: Engine.Component
+---@field uiShow boolean
+---@field foceLowQuality boolean
+---@field hairMaterialList table<string, Engine.Material?> # Hair materials by material name followed by ".mat", for every avatar of the process. [static read-only]
+---@field skinReanders (Engine.SkinnedMeshRenderer?)[] # The active skinned renderers under the object, the object included, as taken at initialisation. [read-only]
+---@field isUpdateOrder boolean # Puts render queue 3001 on a newly applied hair material.
+---@field Initialize fun(self: XMaterialComponent) # Takes the renderers and copies of their materials; only the first call does anything.
+---@field UpdateMaterialKeyword fun(self: XMaterialComponent)
+---@field UpdateMaterialLight fun(self: XMaterialComponent, enabled: boolean, dir: Engine.Vector3, color: Engine.Color) # Only materials with "_EnabledCustomLight" take it.
+---@field UpdateMaterialShader fun(self: XMaterialComponent, repShaderName: string, extShaderName: string): boolean # Gives each copy the shader named `repShaderName` (or its shared material's own shader name, when empty) followed by `extShaderName`, when that shader is registered. Both empty put every material's own shader back. True when a target shader was found for any.
+---@field ResetSahder fun(self: XMaterialComponent): boolean # True when any copy had another shader than its shared material.
+---@field UpdateMaterialColor fun(self: XMaterialComponent, part: integer, colorStr: string, hairPart?: integer) # Dyes colour slot `part` (0 hair, 1 clothes, 2 baldric, 3 metal) with a hexadecimal colour without "#"; with part 0 the text is first taken as a hair material name, and `hairPart` picks the slot on the head's second material. An empty text switches the dye off. The last call on a material decides whether it is dyed at all, as scripts expect.
+---@field ChangeHairMaterial fun(self: XMaterialComponent, name: string) # Puts the named hair material on the renderer, from the cache or loaded. A later request wins over a load still under way.
+---@field CheckReplaceFurShader fun(self: XMaterialComponent) # Once, outside the UI: fur copies take the matcap shader and the standard copy's low values.
+---@field Reset fun(self: XMaterialComponent) # Puts the own shaders back and stops a pending hair load.
+XMaterialComponent = {}
+
+---One renderer's shared materials and its own copies of them, in the same order. A renderer with one material fills the single pair, one with several the two lists.
+---@class XMaterialComponent.MaterialInfo
+---@field renderer Engine.Renderer?
+---@field sharedMaterial Engine.Material?
+---@field material Engine.Material?
+---@field sharedMaterials (Engine.Material?)[]
+---@field materials (Engine.Material?)[]
+XMaterialComponent.MaterialInfo = {}
+
 ---Draws one half of an image and its mirror image beside it, so that a symmetric picture needs only half a sprite.
 ---Stored fields: enabled m_MirrorDirection m_Offset
 ---@class XMirrorImage: Engine.MeshEffect
@@ -5912,6 +6618,106 @@ XPassEvent = {}
 ---Stored fields: enabled
 ---@class XPreventClick: Engine.Component
 XPreventClick = {}
+
+---Shadows of characters without shadow maps: an orthographic camera draws the registered casters' silhouettes from the light into a small texture, and a projector throws it onto the receiving ground. The box that both cover is fitted around the casters in every late step. One instance serves the world, one the avatar showcases of the UI; each is switched off while nothing casts.
+---Stored fields: enabled
+---@class XProjShadow: Engine.Component
+---@field scene XProjShadow? # Made with their scene objects on first use. [static read-only]
+---@field gui XProjShadow? # [static read-only]
+---@field isDestroy boolean # [read-only]
+---@field shadowDistance number
+---@field shadowVisible boolean
+---@field bounds Engine.Bounds # [read-only]
+---@field rendererCount integer # [read-only]
+---@field camera Engine.Camera? # [read-only]
+---@field projector Engine.Projector? # [read-only]
+---@field renderTexture Engine.RenderTexture? # [read-only]
+---@field onlyShowMain boolean # With a centre, only casters inside the centre's hierarchy cast.
+---@field textureSize integer
+---@field centerTransform Engine.Transform? # The focus: the main character, or the showcased avatar.
+---@field AddCast fun(self: XProjShadow, renderer: Engine.Renderer?) # Registers the renderer and puts its object on the cast layer.
+---@field AddCast fun(self: XProjShadow, go: Engine.SceneNode?) # Registers the renderer and puts its object on the cast layer.
+---@field RemoveCast fun(self: XProjShadow, renderer: Engine.Renderer?) # Unregisters and puts the object back on the "Entity" layer; the last one switches off.
+---@field RemoveCast fun(self: XProjShadow, go: Engine.SceneNode?) # Unregisters and puts the object back on the "Entity" layer; the last one switches off.
+---@field Contains fun(self: XProjShadow, renderer: Engine.Renderer?): boolean
+---@field SetLight fun(self: XProjShadow, light: Engine.Light?) # Turns with the light, and takes its shadow strength less 0.4.
+---@field SetDiraction fun(self: XProjShadow, transform: Engine.Transform?) # Copies the transform's local rotation. (The name is spelled as scripts know it.)
+---@field SetDiraction fun(self: XProjShadow, angles: Engine.Vector3) # Copies the transform's local rotation. (The name is spelled as scripts know it.)
+---@field SetStrength fun(self: XProjShadow, strength: number) # How dark the projected shadow is, 0 to 1.
+---@field Clear fun(self: XProjShadow) # Switches off and forgets every caster, whose layers stay as they are.
+---@field UpdateShadow fun(self: XProjShadow) # Fits the box around the casters and places camera and projector; the late step.
+---@field CalcShadowBounds fun(self: XProjShadow) # Places camera and projector for the fitted box.
+---@field ResizeRT fun(self: XProjShadow, width: integer, height: integer) # Replaces the texture; a side of 0 leaves none.
+XProjShadow = {}
+
+XSCreateStoryAvatar = {}
+
+---@enum XSCreateStoryAvatar.AvatarPartType
+XSCreateStoryAvatar.AvatarPartType = {
+    None = -1,
+    Mount = 0,
+    Body = 1,
+    Head = 2,
+    RWeapon = 3,
+    LWeapon = 4,
+    Wings = 5,
+    HeadBar = 6,
+    Chest = 7,
+    BackAdorn = 8,
+    Cloak = 9,
+}
+
+---One scene asset loaded through the registry of loaded scenes, and the switch between them that scripts start. A switch waits for running loads, unloads what a single-scene switch replaces, sweeps unused assets and loads and activates its target; scripts follow it through the four static callbacks. Main thread only.
+---@class XScene
+---@field GLOBAL_SCENE_MAT_QUALITY string # Of the custom quality level that scene materials follow; scripts may rename it. [static]
+---@field xScenes table<string, XScene?> # The loaded and loading scenes by asset name. [static read-only]
+---@field onProgress Callback|fun(arg1: number)|nil # The fraction loaded of the scene being loaded, each frame, and 1 at the end. [static]
+---@field onProgressLoader Callback|fun(arg1: AssetManagement.AssetInternalLoader)|nil # At the same moments, with the scene's loader and its downloads. [static]
+---@field onComplete Callback|fun()|nil # A scene asked for is loaded, or activated again. [static]
+---@field onError Callback|fun(arg1: AssetManagement.AssetInternalLoader)|nil # A scene's load has failed; it leaves the registry. [static]
+---@field activeXScene XScene? # [static read-only]
+---@field activeLastXScene XScene? # [static read-only]
+---@field staticBatchingEnabled boolean # Offered to scripts; nothing here reads it. [static]
+---@field load_scene_fake_time number # The least number of seconds that a load takes; 0 leaves loads as fast as they are. [static]
+---@field LoadScene fun(assetName: string, mode: Engine.Scene.LoadMode) # Starts a switch to the scene and returns at once.
+---@field UnLoadAllScene fun() # Starts a switch to no scene: every registered one is unloaded, and nothing is loaded.
+---@field ContainsScene fun(assetName: string): boolean
+---@field CreateEmptyScene fun() # Makes the scene "Empty", with a camera far behind all others, unless it is loaded.
+---@field sceneRoot Engine.SceneNode? # [read-only]
+---@field sceneRootTransform Engine.Transform? # [read-only]
+---@field scene Engine.Scene? # [read-only]
+---@field assetName string # [read-only]
+---@field isLoading boolean # [read-only]
+---@field isUnload boolean # [read-only]
+---@field loadSceneMode Engine.Scene.LoadMode # [read-only]
+---@field mainLight Engine.Light? # [read-only]
+---@field isAddDisabledRoot boolean # A scene loaded additively beside this one hides this one's root.
+---@field lightmapDataIndexOffset integer # What the lightmap indices of an additively loaded scene become; -1 leaves them.
+---@field scene_load_done boolean # [read-only]
+---@field Load fun(self: XScene)
+---@field FindObject fun(self: XScene, type: Type?, relative: string): Engine.Object?
+---@field UnloadScene fun(self: XScene, remove: boolean): Engine.Routine? # Starts the unload of the engine scene; the routine ends once its nodes are gone.
+---@overload fun(assetName: string, mode: Engine.Scene.LoadMode): XScene?
+XScene = {}
+
+---Watches one target, normally the player, walk in and out of named boxes, and tells each box's callback. It looks every few frames; areas added or removed take part or leave at the next look, so callbacks may add and remove areas freely.
+---Stored fields: enabled
+---@class XSceneAreaEvent: Engine.Component
+---@field instance XSceneAreaEvent # Made on first use, on a node kept across scene loads. [static read-only]
+---@field s_TickFrameCount integer # How many frames apart the looks are; less than 1 counts as 1. [static]
+---@field target Engine.Transform?
+---@field Add fun(self: XSceneAreaEvent, name: string, px: number, py: number, pz: number, sx: number, sy: number, sz: number, onChange: Callback|fun(arg1: boolean)|nil): XSceneAreaEvent.XSceneArea? # Takes part from the next look on. Names need not be unique.
+---@field Remove fun(self: XSceneAreaEvent, area: XSceneAreaEvent.XSceneArea?) # Leaves at the next look, without a leave callback; by name, every area of the name does. One that has not taken part yet never will.
+---@field Remove fun(self: XSceneAreaEvent, name: string) # Leaves at the next look, without a leave callback; by name, every area of the name does. One that has not taken part yet never will.
+---@field Clear fun(self: XSceneAreaEvent) # Forgets every area at once, calling none of them.
+XSceneAreaEvent = {}
+
+---One watched box.
+---@class XSceneAreaEvent.XSceneArea
+---@field onChange Callback|fun(arg1: boolean)|nil # True on entering, false on leaving.
+---@field name string
+---@field bounds Engine.Bounds
+XSceneAreaEvent.XSceneArea = {}
 
 ---Beside a list, scales a named child of each visible item by its distance from the middle of the view, and can bring the middle item to the front with its neighbours stacked behind it.
 ---Stored fields: enabled Target IsOverlay IsBuffer mulriple
@@ -6012,11 +6818,12 @@ XSlipTurnCell = {}
 ---@field EndsWithEx fun(a: string, b: string): boolean
 XStringUtility = {}
 
----Byte sizes as text, layer masks, the version text and the state of the network.
+---Byte sizes as text, layer masks, a cast from the screen into the scene, the version text and the state of the network.
 ---@class XUtility
 ---@field FormatBytes fun(bytes: number): string
 ---@field AddMask fun(mask: integer, layers: (integer)[]): integer # Layer numbers count modulo 32.
 ---@field SubMask fun(mask: integer, layers: (integer)[]): integer
+---@field ScreenPointToScene fun(point: Engine.Vector3, layers: (string)[]): boolean, Engine.RaycastHit # Casts from a point of the interface camera's screen into the scene, through the main camera, without a length limit and against the named layers only; names of no layer add nothing. False, with an empty hit, while either camera is missing.
 ---@field GetGameVerion fun(): string # The app's version, with the content's revisions once they are known.
 ---@field IsNetworkValid fun(): boolean
 ---@field IsNetworkWifi fun(): boolean
