@@ -120,7 +120,7 @@ void FtExpShow::ShowNextWaiting(float time) {
         if (!text) return;
         text->SetTextValue(it->text);
         if (!it->topColor.empty()) text->TopColor(it->topColor);
-        if (!it->bottomColor.empty()) text->bottomColor(it->bottomColor);
+        if (!it->bottomColor.empty()) text->BottomColor(it->bottomColor);
         text->DoReset();
         text->Visible(true);
         WaitExp shown = std::move(*it);

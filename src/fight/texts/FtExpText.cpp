@@ -19,7 +19,7 @@ const std::string kNoText;
 void FtExpText::Describe(engine::TypeBuilder<FtExpText>& type) {
     type.Property<&FtExpText::GetTextValue, &FtExpText::SetTextValue>("text")
         .Method<&FtExpText::TopColor>("TopColor(html)")
-        .Method<&FtExpText::bottomColor>("bottomColor(html)")
+        .Method<&FtExpText::BottomColor>("bottomColor(html)")
         .Method<&FtExpText::Visible>("Visible(visible)")
         .Method<&FtExpText::SetAlpha>("SetAlpha(amount)")
         .Method<&FtExpText::DoReset>("DoReset")
@@ -52,7 +52,7 @@ void FtExpText::TopColor(const std::string& html) {
     if (color && m_GradientEffect) m_GradientEffect->SetTopColor(*color);
 }
 
-void FtExpText::bottomColor(const std::string& html) {
+void FtExpText::BottomColor(const std::string& html) {
     const auto color = engine::Color::Parse(html);
     if (color && m_GradientEffect) m_GradientEffect->SetBottomColor(*color);
 }

@@ -28,7 +28,7 @@ public:
     void SetTextValue(const std::string& value);
     /// From an HTML colour; nothing for one that does not parse.
     void TopColor(const std::string& html);
-    void bottomColor(const std::string& html);
+    void BottomColor(const std::string& html);
     void Visible(bool visible);
     /// Lowers the group's opacity by that much.
     void SetAlpha(float amount);

@@ -32,7 +32,7 @@ void FtHudTextManager::Describe(engine::TypeBuilder<FtHudTextManager>& type) {
         .Field<&FtHudTextManager::s_TextFont>("textFont")
         .Method<&FtHudTextManager::Create>(
             "Create(name, text, combineId, fontRatio, cross, belongKey)")
-        .Method<&FtHudTextManager::autoDirection>("autoDirection(name)")
+        .Method<&FtHudTextManager::AutoDirection>("autoDirection(name)")
         .Method<&FtHudTextManager::SetCamera>("SetCamera(camera)")
         .Method<&FtHudTextManager::Show>("Show")
         .Method<&FtHudTextManager::Hide>("Hide")
@@ -84,7 +84,7 @@ void FtHudTextManager::Create(const std::string& name, const std::string& text,
     if (channel) channel->Create(text, anchor, fontRatio, cross, belongKey);
 }
 
-bool FtHudTextManager::autoDirection(const std::string& name) {
+bool FtHudTextManager::AutoDirection(const std::string& name) {
     const FtHudText* channel = Find(name);
     return channel && channel->autoDirection;
 }

@@ -31,7 +31,7 @@ public:
     /// Dropped without a word when the entity has no anchor or the channel does not exist.
     void Create(const std::string& name, const std::string& text, const std::string& combineId,
                 float fontRatio, float cross, const std::string& belongKey);
-    bool autoDirection(const std::string& name);
+    bool AutoDirection(const std::string& name);
     void SetCamera(engine::Camera* camera);
     void Show();
     /// Clears every channel's live texts and hides it.

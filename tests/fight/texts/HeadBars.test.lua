@@ -47,7 +47,9 @@ test("a head bar follows its target on screen and shows the fraction, its trail 
     assertNear(bar.progress_tween_img.fillAmount, 1 - 0.5 / 3, 1e-3)
     local picture = screen.capture()
     local cx, cy = 100 + math.floor(2 * unit + 0.5), 75 + math.floor(unit + 0.5)
-    screen.assertShows({ { cx - 20, cy, Color(0.9, 0.1, 0.1) }, { cx + 10, cy, Color(1, 0.9, 0.2) }, { cx + 26, cy, Color(0.1, 0.1, 0.15) } }, picture)
+    -- The fill on the left, the trail after it, and the background past the trail's end.
+    screen.assertShows({ { cx - 20, cy, Color(0.9, 0.1, 0.1) }, { cx + 10, cy, Color(1, 0.9, 0.2) },
+        { cx + 26, cy, Color(0.1, 0.1, 0.15) } }, picture)
     step(30)
     assertNear(bar.progress_tween_img.fillAmount, 0.5, 1e-3)
 
