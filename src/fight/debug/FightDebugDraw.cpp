@@ -111,7 +111,7 @@ void FightDebugDraw::DebugShape(engine::Transform& /*target*/, int tType, const 
                        : tType == kSector  ? "扇形范围"
                        : tType == kCircle  ? "圆形范围"
                                            : "范围";
-    const auto node = engine::SceneNode::Create(name, m_Transform.Get());
+    const auto node = engine::SceneNode::Create(name, &GetTransform());
     engine::Transform& placed = node->GetTransform();
     placed.SetLocalPosition(Vector3::Zero());
     placed.SetLocalRotation(engine::Quaternion::Identity());
@@ -143,10 +143,6 @@ void FightDebugDraw::DebugShape(engine::Transform& /*target*/, int tType, const 
         data.center = center;
     }
     m_LineDatas.push_back(std::move(data));
-}
-
-void FightDebugDraw::OnStart() {
-    m_Transform = &GetTransform();
 }
 
 void FightDebugDraw::OnFrame() {

@@ -44,13 +44,11 @@ public:
 private:
     static constexpr float kLifeTime = 5;
 
-    void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
 
     static inline engine::Ref<FightDebugDraw> s_Instance;
 
-    engine::Ref<engine::Transform> m_Transform;
     std::vector<DrawLineData> m_LineDatas;
 };
 

@@ -8,7 +8,6 @@ local function startFight()
     XGame.Mapfting.MapFtingPro.instance:AwakeFight()
     local draw = Draw.Instance()
     assertEqual(Draw.Instance(), draw)
-    step()
     return draw
 end
 
