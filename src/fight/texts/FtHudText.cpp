@@ -24,7 +24,10 @@ constexpr float kBehindDepth = -5000;
 /// Of the speed that drifts a text per axis.
 constexpr float kDrift = 0.25f;
 
-const engine::Curve kDefaultCurve = engine::Curve::Linear(0, 0, 3, 40);
+/// What a channel has before its template sets its curves.
+engine::Curve DefaultCurve() {
+    return engine::Curve::Linear(0, 0, 3, 40);
+}
 
 /// A factor of 1 means no randomness; anything else draws between 1 and the bound.
 float RandomFactor(float bound) {
@@ -95,7 +98,7 @@ void FtHudText::Describe(engine::TypeBuilder<FtHudText>& type) {
         .Method<&FtHudText::CleanAll>("CleanAll");
 }
 
-FtHudText::FtHudText() : speedCurve(kDefaultCurve), scaleCurve(kDefaultCurve) {}
+FtHudText::FtHudText() : speedCurve(DefaultCurve()), scaleCurve(DefaultCurve()) {}
 
 void FtHudText::OnWake() {
     if (!parentTransfrom) parentTransfrom = &GetTransform();
