@@ -1,6 +1,9 @@
 #include "fight/FightTypes.h"
 
 #include "assets/AssetTypes.h"
+#include "engine/canvas/containers/CanvasGroup.h"
+#include "engine/canvas/text/Text.h"
+#include "engine/render/Camera.h"
 #include "engine/script/TypeRegistry.h"
 #include "fight/FDeltaFPS.h"
 #include "fight/FightDebug.h"
@@ -18,12 +21,17 @@
 #include "fight/agents/EtTriggerAgent.h"
 #include "fight/assets/MapftingAssets.h"
 #include "fight/assets/MapftingEffectsAssets.h"
+#include "fight/debug/FightDebugDraw.h"
+#include "fight/debug/UVChainLightning.h"
+#include "fight/debug/UVLineLink.h"
 #include "fight/effects/AloneEffect.h"
 #include "fight/effects/BaseBuff.h"
 #include "fight/effects/BezierFlyEffect.h"
 #include "fight/effects/MoreEffect.h"
 #include "fight/entity/FTMotionsAgent.h"
 #include "fight/entity/GameEntity.h"
+#include "fight/headbars/EntityHead.h"
+#include "fight/headbars/EntityHeadManager.h"
 #include "fight/motions/BeatBackMotion.h"
 #include "fight/motions/BeatFlyMotion.h"
 #include "fight/motions/BuryDecayMotion.h"
@@ -32,7 +40,13 @@
 #include "fight/motions/HitFlyMotion.h"
 #include "fight/motions/PickUpMotion.h"
 #include "fight/motions/RotateFloat.h"
+#include "fight/texts/FtExpShow.h"
+#include "fight/texts/FtExpText.h"
+#include "fight/texts/FtHudText.h"
+#include "fight/texts/FtHudTextManager.h"
+#include "fight/texts/FtText.h"
 #include "scene/SceneTypes.h"
+#include "ui/UiTypes.h"
 
 namespace xgame {
 namespace {
@@ -78,6 +92,24 @@ void RegisterEffects(TypeRegistry& types) {
     types.Add<MoreEffect>("XGame.Fight.MoreEffect");
 }
 
+void RegisterFightTexts(TypeRegistry& types) {
+    using namespace XGame::Fight;
+    types.AddEnum<FtGuidance>("FT_Guidance", kFtGuidanceNames);
+    types.Add<FtHudTextManager, engine::Component>("Ft_HUDTextManager");
+    types.Add<FtHudText, engine::Component>("Ft_HUDText");
+    types.Add<FtText, engine::Component>("Ft_Text");
+    types.Add<FtExpShow, engine::Component>("Ft_ExpShow");
+    types.Add<FtExpText, engine::Component>("Ft_ExpText");
+}
+
+void RegisterDebugDrawing(TypeRegistry& types) {
+    using namespace XGame::Fight;
+    types.AddEnum<FtDrawType>("XGame.Fight.FtDrawType", kFtDrawTypeNames);
+    types.Add<FightDebugDraw, engine::Component>("XGame.Fight.FightDebugDraw");
+    types.Add<UVChainLightning, engine::Component>("XGame.Fight.UVChainLightning");
+    types.Add<UVLineLink, engine::Component>("XGame.Fight.UVLineLink");
+}
+
 void RegisterAgents(TypeRegistry& types) {
     using namespace XGame::Scene;
     types.Add<AnimationPack, engine::Asset>("AnimationPack");
@@ -102,10 +134,17 @@ void RegisterEntities(TypeRegistry& types) {
     types.Add<EtAutoJumpAgent>("XGame.Scene.EtAutoJumpAgent");
 }
 
+void RegisterHeadBars(TypeRegistry& types) {
+    using namespace XGame::Scene;
+    types.Add<EntityHead, engine::Component>("XGame.Scene.EntityHead");
+    types.Add<EntityHeadManager>("XGame.Scene.EntityHeadManager");
+}
+
 }  // namespace
 
 void RegisterFightTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
+    RegisterUiTypes(types);
     if (!types.BeginModule("fight")) return;
     RegisterDriver(types);
     RegisterMotions(types);
@@ -113,6 +152,9 @@ void RegisterFightTypes(TypeRegistry& types) {
     RegisterEffects(types);
     RegisterAgents(types);
     RegisterEntities(types);
+    RegisterHeadBars(types);
+    RegisterFightTexts(types);
+    RegisterDebugDrawing(types);
 }
 
 }  // namespace xgame
