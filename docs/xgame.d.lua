@@ -2913,6 +2913,18 @@ ExternalPublicFunc = {}
 ---@field LowFrame integer
 FDeltaFPS = {}
 
+---@enum FT_Guidance
+FT_Guidance = {
+    Up = 1,
+    Down = 2,
+    Left = 3,
+    Right = 4,
+    LeftUp = 5,
+    RightUp = 6,
+    LeftDown = 7,
+    RightDown = 8,
+}
+
 ---A component that keeps its companions on the node once it has found them. Each may be null.
 ---Stored fields: enabled
 ---@class FXBehaviour: Engine.Component
@@ -2925,6 +2937,113 @@ FXBehaviour = {}
 ---Stored fields: enabled mode triggerCount curTriggerType targetStartDistance targetEndDistance targetColor fadeSpeed
 ---@class FogTrigger: Trigger
 FogTrigger = {}
+
+---Experience gains as a column that scrolls up: each gain waits its turn, at most one comes in per frame, the column speeds up as it fills, older lines are pushed up to keep `gap` between neighbours, and after a second a line fades and goes back to the pool.
+---Stored fields: enabled m_textParent m_template m_speed alphaSpeed spdFactorFast spdFactorNormal spdFactorLow gap scaleCurve _resolution
+---@class Ft_ExpShow: Engine.Component
+---@field m_textParent Engine.Transform?
+---@field m_template Engine.SceneNode?
+---@field speed number
+---@field alphaSpeed number # Hundredths of opacity per second.
+---@field spdFactorFast number
+---@field spdFactorNormal number
+---@field spdFactorLow number
+---@field gap number
+---@field scaleCurve Engine.Curve
+---@field _resolution number # A factor of the speed; 0 counts as 1.
+---@field isHide boolean
+---@field poolCount integer # [read-only]
+---@field Create fun(self: Ft_ExpShow, text: string, timeGap: number, topColor: string, bottomColor: string) # Queues a gain `timeGap` seconds after the ones already waiting; empty colours keep the template's.
+---@field Hide fun(self: Ft_ExpShow)
+---@field Show fun(self: Ft_ExpShow)
+---@field CleanAll fun(self: Ft_ExpShow) # Every shown line goes back to the pool.
+Ft_ExpShow = {}
+
+---One line of the experience column, painted in a two-colour gradient. A hidden line waits high above the column.
+---Stored fields: enabled hidPos
+---@class Ft_ExpText: Engine.Component
+---@field text string
+---@field TopColor fun(self: Ft_ExpText, html: string) # From an HTML colour; nothing for one that does not parse.
+---@field bottomColor fun(self: Ft_ExpText, html: string)
+---@field Visible fun(self: Ft_ExpText, visible: boolean)
+---@field SetAlpha fun(self: Ft_ExpText, amount: number) # Lowers the group's opacity by that much.
+---@field DoReset fun(self: Ft_ExpText)
+---@field ftname string
+---@field poolTime number
+---@field hidPos Engine.Vector2
+---@field m_alpha number
+---@field OriPos Engine.Vector2
+Ft_ExpText = {}
+
+---One channel of floating fight texts, such as damage or healing: its look and motion, its live texts, oldest first, and a pool of finished text objects by template. The texts start at an anchor's place on screen, drift in their direction on a speed curve, grow and shrink on a scale curve, and fade once `FadeDelayTime` has passed.
+---Stored fields: enabled destroyTime speedCurve scaleCurve nName fllowTarget Offset OffsetB FadeDelayTime FadeSpeed floatSpeed parentTransfrom MCamera fontSize yAcceleration yAccelerationScaleFactor offSetmovX offSetmovY fontPresetName AutoDirection m_direction m_directionA m_directionB UiCamera
+---@class Ft_HUDText: Engine.Component
+---@field destroyTime integer
+---@field speedCurve Engine.Curve
+---@field scaleCurve Engine.Curve
+---@field nName string
+---@field fllowTarget boolean
+---@field Offset Engine.Vector3
+---@field OffsetB Engine.Vector3
+---@field FadeDelayTime number
+---@field FadeSpeed number # Hundredths of opacity per second.
+---@field floatSpeed number
+---@field moveSpeed number
+---@field parentTransfrom Engine.Transform?
+---@field MCamera Engine.Camera?
+---@field texts (Ft_Text?)[] # [read-only]
+---@field Lposition Engine.Vector3
+---@field fontSize integer
+---@field yAcceleration number
+---@field yAccelerationScaleFactor number
+---@field offSetmovX number
+---@field offSetmovY number
+---@field fontPresetName string
+---@field AutoDirection boolean
+---@field m_direction FT_Guidance
+---@field m_directionA FT_Guidance
+---@field m_directionB FT_Guidance
+---@field UiCamera Engine.Camera?
+---@field countNum integer
+---@field isHide boolean
+---@field SceneCamera Engine.Camera? # The 3D camera; the main camera when none is set.
+---@field Create fun(self: Ft_HUDText, text: string, anchor: Engine.Transform?, fontRatio: number, cross: number, belongKey: string) # Floats a text from the anchor; a positive `cross` sends it to `m_directionA` when the direction is automatic. Dropped while hidden, or while the template is still loading.
+---@field UpdateEx fun(self: Ft_HUDText, deltaTime: number, time: number)
+---@field UpdatePool fun(self: Ft_HUDText, deltaTime: number, time: number) # While no text is live, destroys per template the first pooled object that has waited `destroyTime` seconds.
+---@field Hide fun(self: Ft_HUDText)
+---@field Show fun(self: Ft_HUDText)
+---@field CleanAll fun(self: Ft_HUDText) # Hides the channel and pools every live text.
+Ft_HUDText = {}
+
+---The scripts' way to the floating fight texts: it finds an entity's head anchor and hands the text to the channel of that name among the channels below it, and loads the texts' shared font. The fight driver steps the manager that started last, after its delayed calls.
+---Stored fields: enabled isEnable fontName
+---@class Ft_HUDTextManager: Engine.Component
+---@field m_totalHUDTexts (Ft_HUDText?)[] # [read-only]
+---@field isEnable boolean
+---@field frameNum integer
+---@field fontName string
+---@field instance Ft_HUDTextManager? # [static]
+---@field textFont Engine.Font? # The loaded shared font, which text objects take when they wake; null until then. [static]
+---@field Create fun(self: Ft_HUDTextManager, name: string, text: string, combineId: string, fontRatio: number, cross: number, belongKey: string) # Dropped without a word when the entity has no anchor or the channel does not exist.
+---@field autoDirection fun(self: Ft_HUDTextManager, name: string): boolean
+---@field SetCamera fun(self: Ft_HUDTextManager, camera: Engine.Camera?)
+---@field Show fun(self: Ft_HUDTextManager)
+---@field Hide fun(self: Ft_HUDTextManager) # Clears every channel's live texts and hides it.
+---@field UpdateEx fun(self: Ft_HUDTextManager, deltaTime: number, time: number) # Pools are trimmed on every fifth fight frame.
+Ft_HUDTextManager = {}
+
+---One floating fight text, with the motion its channel gives it. A hidden text waits far above the scene rather than being deactivated, so that showing it again costs nothing.
+---Stored fields: enabled
+---@class Ft_Text: Engine.Component
+---@field visible boolean
+---@field DoReset fun(self: Ft_Text) # Forgets the anchor and the owner, and is opaque again.
+---@field Rparent fun(self: Ft_Text): Engine.Transform?
+---@field ftname string
+---@field belongKey string
+---@field tag_Transform Engine.Transform? # The anchor it follows; null while pooled.
+---@field m_alpha number
+---@field movement FT_Guidance
+Ft_Text = {}
 
 ---Tween shortcuts: a number counted up in a text, rotations about one axis, a delayed activation, and killing by scene node.
 ---@class GlideXExtension
@@ -5921,6 +6040,14 @@ XGame.Fight.EffectLoader = {}
 ---@overload fun(): XGame.Fight.EffectQuality?
 XGame.Fight.EffectQuality = {}
 
+---Outlines the hit areas of a skill for five seconds of engine time, on the fight driver's node.
+---Stored fields: enabled
+---@class XGame.Fight.FightDebugDraw: Engine.Component
+---@field Instance fun(): XGame.Fight.FightDebugDraw? # Added to the fight driver's node on first use; null while there is no driver.
+---@field DrawArea fun(self: XGame.Fight.FightDebugDraw, targetType: integer, targetParam: string, fightPoint: Engine.Vector3, attacker: Engine.Transform?, defencer: Engine.Transform?) # Replaces what is drawn by the areas of one skill, when bit 8 of `targetType` is set. A group too short for its shape, or with a field that is not an integer, is an error.
+---@field Clean fun(self: XGame.Fight.FightDebugDraw) # Takes every outline away.
+XGame.Fight.FightDebugDraw = {}
+
 ---Plane geometry of the fight's debug drawing. Angles named `n` are radians, others degrees.
 ---@class XGame.Fight.FightMathf2
 ---@field RotateCoordinate fun(p: XGame.Fight.CPoint, n: number): XGame.Fight.CPoint? # (x·sin n + y·cos n, x·cos n + y·sin n): a reflection for the fight's own frame, not a rotation.
@@ -5957,6 +6084,18 @@ XGame.Fight.FightMathf2 = {}
 ---@field showPathCorner boolean
 ---@field bundframeCount integer # Every how many frames the bounds agents test their visibility again; twice as seldom at a low frame rate, and never for 0.
 XGame.Fight.FightProgram = {}
+
+---@enum XGame.Fight.FtDrawType
+XGame.Fight.FtDrawType = {
+    DrawSector = 0,
+    DrawCircle = 1,
+    DrawRectangle = 2,
+    DrawRectangle2D = 3,
+    DrawSectorSolid = 4,
+    DrawCircleSolid = 5,
+    DrawRectangleSolid = 6,
+    DrawRectangleSolid2D = 7,
+}
 
 ---Thrown away on an arc, then sliding to a halt on the height it started from.
 ---@class XGame.Fight.HitFlyMotion: XGame.Fight.BaseMotion
@@ -6016,6 +6155,25 @@ XGame.Fight.PickUpMotion = {}
 ---@field smooth number
 ---@overload fun(transform: Engine.Transform?): XGame.Fight.RotateFloat?
 XGame.Fight.RotateFloat = {}
+
+---A jagged bolt between two points, by halving the segments and shaking their midpoints until the shake falls below `detail`. Its points run from the end to the start.
+---Stored fields: enabled detail displacement yOffset
+---@class XGame.Fight.UVChainLightning: Engine.Component
+---@field detail number # The smallest shake that is still halved; one of 0 or less draws a straight line.
+---@field displacement number
+---@field yOffset number
+---@field UpdateLinePos fun(self: XGame.Fight.UVChainLightning, startx: number, starty: number, startz: number, endx: number, endy: number, endz: number) # Draws a new bolt from the end point to the start point, both lifted by `yOffset`.
+---@field Clean fun(self: XGame.Fight.UVChainLightning)
+XGame.Fight.UVChainLightning = {}
+
+---A line through points that scripts add one by one, lifted by `yOffset`.
+---Stored fields: enabled yOffset
+---@class XGame.Fight.UVLineLink: Engine.Component
+---@field yOffset number
+---@field AddPos fun(self: XGame.Fight.UVLineLink, x: number, y: number, z: number)
+---@field UpdateLinePos fun(self: XGame.Fight.UVLineLink) # Hands the points added so far to the renderer.
+---@field Clean fun(self: XGame.Fight.UVLineLink)
+XGame.Fight.UVLineLink = {}
 
 XGame.Fight.Util = {}
 
@@ -6133,6 +6291,54 @@ XGame.Scene.DiffuseData = {}
 ---@field Reset fun(self: XGame.Scene.ETBoundAgent)
 ---@field Clean fun(self: XGame.Scene.ETBoundAgent) # Resets and forgets the entity.
 XGame.Scene.ETBoundAgent = {}
+
+---A health bar over an entity's head in the interface: a filled image, a trailing image that catches up with it, and a marker at the fill's edge. While registered with the head bars' manager it follows its target on screen, parks out of sight when the target is off screen or too far from the local player, and shrinks with the camera's distance.
+---Stored fields: enabled progress_img progress_tween_img progress_hit_img bshow tweenSpeed duration autoSize minSize defualtSizeDis maxShowDistance offSet belongType defualtV
+---@class XGame.Scene.EntityHead: Engine.Component
+---@field UICamera Engine.Camera?
+---@field SceneCamera Engine.Camera?
+---@field target Engine.Transform?
+---@field progress_img Engine.Image?
+---@field progress_tween_img Engine.Image?
+---@field progress_hit_img Engine.Image?
+---@field bshow boolean
+---@field tweenSpeed number # Of the trailing image, per second.
+---@field duration number # Kept for scripts.
+---@field autoSize boolean
+---@field minSize number
+---@field defualtSizeDis number # The camera's distance at which the bar has its full size; 0 takes the distance to the local player at the next update.
+---@field maxShowDistance number # From the local player.
+---@field m_progress_hit_ts Engine.Transform?
+---@field m_progress_wdith number
+---@field m_value number
+---@field curValue number
+---@field maxValue number
+---@field mtransform Engine.Transform?
+---@field offSet Engine.Vector3 # Added to the projected position in the interface.
+---@field belongType integer # Bars of category 0 stay when the manager removes the others.
+---@field auSize Engine.Vector3
+---@field defualtV Engine.Vector3 # Where a bar waits out of sight.
+---@field m_ParentRts Engine.Transform?
+---@field SetTarget fun(self: XGame.Scene.EntityHead, trans: Engine.Transform?) # Registers the bar for a target and places it at once; null unregisters it.
+---@field SetValue fun(self: XGame.Scene.EntityHead, value: number, isTween: boolean) # Shows a fraction; with `isTween` the trailing image catches up over the next frames.
+---@field SetCurMax fun(self: XGame.Scene.EntityHead, cur: number, max: number, isTween: boolean, force: boolean) # Shows current / maximum, and 0 for a maximum of 0. With `force` the fraction is shown even when it has not changed; but nothing happens when both numbers are those of the last call.
+---@field Hide fun(self: XGame.Scene.EntityHead)
+---@field Show fun(self: XGame.Scene.EntityHead)
+---@field GetParentRTS fun(self: XGame.Scene.EntityHead): Engine.Transform?
+---@field UpdateEx fun(self: XGame.Scene.EntityHead, deltaTime: number, time: number) # Moves the trailing image, then places and scales the bar. The time is not used.
+XGame.Scene.EntityHead = {}
+
+---The registered head bars, moved once a frame, last in the fight driver's late step, while started. Main thread only.
+---@class XGame.Scene.EntityHeadManager
+---@field instance XGame.Scene.EntityHeadManager? # [static read-only]
+---@field b_start boolean
+---@field Start fun(self: XGame.Scene.EntityHeadManager)
+---@field Stop fun(self: XGame.Scene.EntityHeadManager)
+---@field UpdateEx fun(self: XGame.Scene.EntityHeadManager, deltaTime: number, time: number)
+---@field AddItem fun(self: XGame.Scene.EntityHeadManager, bar: XGame.Scene.EntityHead?) # Keeps a bar already registered for the same node.
+---@field RmoveItem fun(self: XGame.Scene.EntityHeadManager, bar: XGame.Scene.EntityHead?)
+---@field RemoveAll fun(self: XGame.Scene.EntityHeadManager) # Keeps only the bars of category 0.
+XGame.Scene.EntityHeadManager = {}
 
 ---The entity's animation agent: the loader plus the swapping of single clips that scripts do as the game goes on. The entity makes it once its body has a skeleton, and polls it.
 ---@class XGame.Scene.EtAnimAgent: XGame.Scene.EtAnimAgentLoader
