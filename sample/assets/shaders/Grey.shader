@@ -4,7 +4,8 @@
 
 @pass opaque
 @fragment
+// Stone-grey, yet lit like the rest of the world.
 vec4 Fragment() {
-    vec4 color = texture(_MainTex, vUv) * _Color;
-    return vec4(Fogged(vec3(Luminance(color.rgb))), color.a);
+    vec4 color = texture(_MainTex, vUv) * vColor * _Color;
+    return vec4(Fogged(Lit(vec3(Luminance(color.rgb)))), color.a);
 }

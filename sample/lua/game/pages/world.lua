@@ -1,9 +1,12 @@
 --- The hero standing in the game world: the field or the courtyard, loaded with a progress bar,
 --- and a choice of graphics quality that thins out flowers, sparks and banners and draws the fog in.
+--- A wardrobe beside changes the hero's weapon, wings, dye and look; a boar in the field takes
+--- taps as blows.
+local Hero = require("game.world.hero")
+local Monster = require("game.world.monster")
 local shell = require("game.ui.shell")
 local text = require("game.text")
 
-local Assets = AssetManagement.AssetUtility
 local Quality = QualityManager
 local Level = QualityManager.QualityLevel
 local Vector3 = Engine.Vector3
@@ -21,10 +24,12 @@ local FOG_KEPT = { [Level.Low] = 0.45, [Level.Middle] = 0.7, [Level.High] = 1 }
 local captions = {
     zh = { title = "世界", back = "返回", quality = "画质", low = "低", middle = "中", high = "高",
            loading = "正在载入%s %d%%", field = "草原", courtyard = "庭院", goTo = "前往%s",
-           shake = "震屏" },
+           shake = "震屏", wardrobe = "衣橱", weapon = "换武器", wings = "翅膀", dye = "染色",
+           grey = "石化", xray = "透视", glass = "隐身" },
     en = { title = "World", back = "Back", quality = "Quality", low = "Low", middle = "Mid", high = "High",
            loading = "Loading the %s %d%%", field = "field", courtyard = "courtyard", goTo = "To the %s",
-           shake = "Shake" },
+           shake = "Shake", wardrobe = "Wardrobe", weapon = "Weapon", wings = "Wings", dye = "Dye",
+           grey = "Stone", xray = "X-ray", glass = "Vanish" },
 }
 
 local function words()
@@ -34,6 +39,14 @@ end
 local function nameOf(index)
     return words()[SCENES[index].asset:match("^(%w+)")]
 end
+
+local CHOSEN, UNCHOSEN = Engine.Color(0.98, 0.74, 0.3, 1), Engine.Color(0.55, 0.55, 0.62, 1)
+
+--- How much brighter than the sun the hero's own light is.
+local HERO_LIGHT = 1.15
+
+--- Where the boar stands in the field, beside the spawn point, and which way it looks.
+local MONSTER_OFFSET, MONSTER_YAW = Vector3(-2.2, 0, -1.6), 60
 
 --- How far the camera orbits, in degrees a pixel of drag, and how far a pinch or a wheel notch zooms.
 local ORBIT_SPEED, ZOOM_STEP = 0.25, 1.2
@@ -86,16 +99,54 @@ function World:Open()
     Quality.onChange:Add(self.onQuality)
     XScene.onProgress = function(progress) self:ShowProgress(progress) end
     XScene.onComplete = function() self:Arrive() end
-    local loader = Assets.LoadAsset("hero.preset", Engine.SceneNode)
-    loader.onComplete:Add(function()
-        if loader.Error then return XLogger.ERROR("world: " .. loader.Error) end
-        if self.isClosed then return end
-        self.hero = loader:Instantiate()
-        -- The hero walks from scene to scene.
-        self.hero:KeepAcrossLoads()
-        self:Arrive()
-    end)
+    self.avatar = Hero.new()
+    self.hero = self.avatar.node
+    -- The hero walks from scene to scene.
+    self.hero:KeepAcrossLoads()
+    self.monster = Monster.new(MONSTER_YAW)
+    self.tap.onClick = function(event) self:Tap(event.position) end
+    self:OpenWardrobe()
     self:Load(1)
+end
+
+function World:OpenWardrobe()
+    local hero = self.avatar
+    local function pressed(button, action)
+        button.onClick:Add(function()
+            action()
+            self:ShowWardrobe()
+        end)
+    end
+    pressed(self.weaponButton, function() hero:NextWeapon() end)
+    pressed(self.wingsButton, function() hero:ToggleWings() end)
+    pressed(self.dyeButton, function() hero:NextDye() end)
+    pressed(self.greyButton, function() hero:SetLook("grey") end)
+    pressed(self.xrayButton, function() hero:SetLook("xray") end)
+    pressed(self.glassButton, function() hero:SetLook("glass") end)
+    self:ShowWardrobe()
+end
+
+--- Lights up what is on: the wings, and the look in place.
+function World:ShowWardrobe()
+    local hero = self.avatar
+    local function light(button, on)
+        button.sceneNode:GetComponent(Engine.Image).color = on and CHOSEN or UNCHOSEN
+    end
+    light(self.wingsButton, hero:HasWings())
+    light(self.greyButton, hero.look == "grey")
+    light(self.xrayButton, hero.look == "xray")
+    light(self.glassButton, hero.look == "glass")
+end
+
+--- A tap on the boar is a blow from the hero; one anywhere else does nothing.
+function World:Tap(position)
+    if not (self.isArrived and self.monster.node and self.monster.node.activeInHierarchy) then return end
+    local ray = self.camera.mcamera:ScreenPointToRay(Vector3(position.x, position.y, 0))
+    local isHit, hit = Engine.Physics.Raycast(ray)
+    if isHit and self.monster:IsHit(hit) and not self.monster.isDead then
+        self.avatar:Attack()
+        self.monster:Hit()
+    end
 end
 
 --- Switches to the scene of that index; the switch button waits until it is there.
@@ -123,21 +174,36 @@ function World:Arrive()
         self.fogEnd = Engine.Fog.endDistance
         self:ApplyQuality()
     end
-    if not (self.isArrived and self.hero) then return end
+    if not self.isArrived then return end
     local spawn = scene:FindObject(nil, "Spawn")
-    self.hero.transform.position = spawn and spawn.transform.position or Vector3.zero
+    local at = spawn and spawn.transform.position or Vector3.zero
+    self.hero.transform.position = at
     self.hero.transform.eulerAngles = Vector3(0, 180, 0)
+    -- The boar lives in the field only.
+    self.monster:StandAt(self.scene == 1 and at + MONSTER_OFFSET or nil)
     takeOver(self.camera, scene)
     self.camera.Target = self.hero.transform
+    self:ThrowShadow(scene)
     self:Relabel()
+end
+
+--- The hero's shadow falls away from the scene's sun. The sun lights the hero's far side, so
+--- the hero takes a light of its own from the other side, as heroes on a stage do.
+function World:ThrowShadow(scene)
+    local shadow = XProjShadow.scene
+    shadow.centerTransform = self.hero.transform
+    local sun = scene:FindObject(Engine.Light, "Sun")
+    if not sun then return end
+    shadow:SetLight(sun)
+    local rays = sun.transform.forward
+    self.avatar.avatar:SetCustomLight(true, Vector3(-rays.x, rays.y, -rays.z), sun.color * HERO_LIGHT)
 end
 
 --- Shows what the level affords: the scene's effects by their names' tiers, and the fog.
 function World:ApplyQuality()
     local level = Quality.currentLevelInt
     for each, button in pairs(self.qualityButtons) do
-        button.sceneNode:GetComponent(Engine.Image).color =
-            each == level and Engine.Color(0.98, 0.74, 0.3, 1) or Engine.Color(0.55, 0.55, 0.62, 1)
+        button.sceneNode:GetComponent(Engine.Image).color = each == level and CHOSEN or UNCHOSEN
     end
     local scene = XScene.activeXScene
     if not (self.isArrived and scene) then return end
@@ -155,13 +221,19 @@ function World:Relabel()
     self.lowButton.label, self.middleButton.label, self.highButton.label = caption.low, caption.middle, caption.high
     self.switchButton.label = caption.goTo:format(nameOf(SCENES[self.scene].next))
     self.shakeButton.label = caption.shake
+    self.wardrobeLabel.text = caption.wardrobe
+    self.weaponButton.label, self.wingsButton.label, self.dyeButton.label =
+        caption.weapon, caption.wings, caption.dye
+    self.greyButton.label, self.xrayButton.label, self.glassButton.label = caption.grey, caption.xray, caption.glass
 end
 
 function World:Close()
     self.isClosed = true
     XScene.onProgress, XScene.onComplete = nil, nil
     Quality.onChange:Remove(self.onQuality)
-    if self.hero then Assets.DestroyAsset(self.hero) end
+    self.monster:Destroy()
+    if XAvatar.main == self.avatar.avatar then XAvatar.main = nil end
+    self.hero:Destroy()
     self.camera.sceneNode:Destroy()
     XScene.UnLoadAllScene()
 end
