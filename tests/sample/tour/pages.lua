@@ -206,6 +206,15 @@ end
 --- The field behind its bar, then the courtyard at the lowest quality and in the other language.
 local Part = XSCreateStoryAvatar.AvatarPartType
 
+--- Turns the mouse wheel by `notches`, away from the player when positive, and lets the camera settle.
+local function scroll(notches)
+    for _ = 1, math.abs(notches) do
+        Engine.Input.InjectScroll(Vector2(0, notches > 0 and 1 or -1))
+        step()
+    end
+    step(20)
+end
+
 --- The wardrobe: a weapon and the wings change while the pose goes on, a dye, and each look.
 local function wardrobe(page)
     local hero = page.avatar
@@ -286,8 +295,13 @@ function pages.world(page)
     end
     arrive("field.engine")
     look("world-field")
+    -- Round to the hero's face and closer, to see the clothes.
+    drag(page.touch, Vector2(-360, 0), 6)
+    drag(page.touch, Vector2(-360, 0), 6)
+    scroll(3)
     wardrobe(page)
     fight(page)
+    scroll(-3)
     -- A drag to the side orbits the camera round the hero; the wheel brings it in.
     local yaw = page.camera.RotateAngles.y
     drag(page.touch, Vector2(-320, 0), 6)

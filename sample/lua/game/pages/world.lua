@@ -10,6 +10,7 @@ local text = require("game.text")
 local Quality = QualityManager
 local Level = QualityManager.QualityLevel
 local Vector3 = Engine.Vector3
+local Quaternion = Engine.Quaternion
 
 local World = {}
 
@@ -42,8 +43,9 @@ end
 
 local CHOSEN, UNCHOSEN = Engine.Color(0.98, 0.74, 0.3, 1), Engine.Color(0.55, 0.55, 0.62, 1)
 
---- How much brighter than the sun the hero's own light is.
-local HERO_LIGHT = 1.15
+--- The hero's own light: how much brighter than the sun, and how far down and to the side of
+--- the camera's view it shines, in degrees.
+local HERO_LIGHT, HERO_LIGHT_PITCH, HERO_LIGHT_SIDE = 1.1, 40, 30
 
 --- Where the boar stands in the field, beside the spawn point, and which way it looks.
 local MONSTER_OFFSET, MONSTER_YAW = Vector3(-2.2, 0, -1.6), 60
@@ -68,16 +70,21 @@ local function makeCamera()
     return camera, shaker
 end
 
+--- The component of that type on the scene's top node of that name, if there is one.
+local function topComponent(scene, name, type)
+    for _, node in ipairs(scene.scene:GetRootNodes()) do
+        local found = node.name == name and node:GetComponent(type)
+        if found then return found end
+    end
+end
+
 --- The scene's own camera gives the follow camera its sky and its reach, and steps aside.
 local function takeOver(camera, scene)
-    for _, node in ipairs(scene.scene:GetRootNodes()) do
-        local view = node:GetComponent(Engine.Camera)
-        if view and node.name == "Camera" then
-            camera.mcamera.backgroundColor = view.backgroundColor
-            camera.mcamera.farPlane = view.farPlane
-            node:SetActive(false)
-        end
-    end
+    local view = topComponent(scene, "Camera", Engine.Camera)
+    if not view then return end
+    camera.mcamera.backgroundColor = view.backgroundColor
+    camera.mcamera.farPlane = view.farPlane
+    view.sceneNode:SetActive(false)
 end
 
 function World:Open()
@@ -91,6 +98,7 @@ function World:Open()
     self.camera, self.shaker = makeCamera()
     self.touch.onDrag = function(event)
         self.camera:SimpleControll(event.delta.x * ORBIT_SPEED, -event.delta.y * ORBIT_SPEED, 0)
+        self:LightHero()
     end
     self.shakeButton.onClick:Add(function()
         self.shaker:ShakeScreen(ShakeCamera.ShakeOrient.horizontal, 6, 0.6, 0.35, 0.05, 0, nil)
@@ -187,16 +195,24 @@ function World:Arrive()
     self:Relabel()
 end
 
---- The hero's shadow falls away from the scene's sun. The sun lights the hero's far side, so
---- the hero takes a light of its own from the other side, as heroes on a stage do.
+--- The hero's shadow falls away from the scene's sun, and the hero takes the sun's colour for its
+--- own light.
 function World:ThrowShadow(scene)
     local shadow = XProjShadow.scene
     shadow.centerTransform = self.hero.transform
-    local sun = scene:FindObject(Engine.Light, "Sun")
-    if not sun then return end
-    shadow:SetLight(sun)
-    local rays = sun.transform.forward
-    self.avatar.avatar:SetCustomLight(true, Vector3(-rays.x, rays.y, -rays.z), sun.color * HERO_LIGHT)
+    local sun = topComponent(scene, "Sun", Engine.Light)
+    if sun then shadow:SetLight(sun) end
+    self.heroLight = sun and sun.color * HERO_LIGHT or Engine.Color.white
+    self:LightHero()
+end
+
+--- The sun leaves the side of the hero that the camera sees dark as often as not, so the hero
+--- has a light of its own that shines from over the camera's shoulder wherever it has orbited to.
+function World:LightHero()
+    if not self.heroLight then return end
+    local yaw = self.camera.RotateAngles.y
+    local rays = Quaternion.Euler(HERO_LIGHT_PITCH, yaw + HERO_LIGHT_SIDE, 0) * Vector3.forward
+    self.avatar.avatar:SetCustomLight(true, rays, self.heroLight)
 end
 
 --- Shows what the level affords: the scene's effects by their names' tiers, and the fog.
