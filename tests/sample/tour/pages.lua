@@ -258,9 +258,16 @@ local function wardrobe(page)
         { "X_Shader/C_Charactar/PBR/Standard", "plain" })
 end
 
---- Taps the boar: two blows flash it, the third kills it, and it comes back.
+--- Taps the boar: the hero turns to it and swings, two blows flash it, the third kills it, and it
+--- comes back. At the highest level the wings leave trails as the hero turns.
 local function fight(page)
     local monster = page.monster
+    local function trail()
+        return page.hero:GetComponentInChildren(Engine.TrailRenderer)
+    end
+    assertEqual({ QualityManager.currentLevelInt, trail() }, { QualityManager.QualityLevel.Low, nil })
+    click(page.highButton)
+    waitUntil(function() return trail() and trail().enabled end)
     waitUntil(function() return monster.node and monster.node.activeInHierarchy end)
     local function tap()
         local at = page.camera.mcamera:WorldToScreenPoint(monster.node.transform.position + Engine.Vector3(0, 0.6, 0))
@@ -272,6 +279,7 @@ local function fight(page)
     tap()
     assert(monster.flash.autoClearTime > 0, "a blow flashes the boar")
     look("world-monster-flash")
+    waitUntil(function() return trail().positionCount > 1 end)
     waitUntil(function() return monster.flash.autoClearTime == 0 end)
     tap()
     waitUntil(function() return monster.flash.autoClearTime == 0 end)
@@ -298,10 +306,10 @@ function pages.world(page)
     -- Round to the hero's face and closer, to see the clothes.
     drag(page.touch, Vector2(-360, 0), 6)
     drag(page.touch, Vector2(-360, 0), 6)
-    scroll(3)
+    scroll(6)
     wardrobe(page)
     fight(page)
-    scroll(-3)
+    scroll(-6)
     -- A drag to the side orbits the camera round the hero; the wheel brings it in.
     local yaw = page.camera.RotateAngles.y
     drag(page.touch, Vector2(-320, 0), 6)

@@ -50,6 +50,12 @@ local HERO_LIGHT, HERO_LIGHT_PITCH, HERO_LIGHT_SIDE = 1.1, 40, 30
 --- Where the boar stands in the field, beside the spawn point, and which way it looks.
 local MONSTER_OFFSET, MONSTER_YAW = Vector3(-2.2, 0, -1.6), 60
 
+--- The wings' trails are for the higher levels: below Middle the hero's bone effects are off.
+local function chooseBoneEffects(level)
+    local custom = level < Level.Middle and Level.SLow or Level.Invalid
+    Quality.SetCustomQuality(XAvatar.GLOBAL_BONE_EFFECT_QUALITY, custom, false)
+end
+
 --- How far the camera orbits, in degrees a pixel of drag, and how far a pinch or a wheel notch zooms.
 local ORBIT_SPEED, ZOOM_STEP = 0.25, 1.2
 
@@ -103,8 +109,13 @@ function World:Open()
     self.shakeButton.onClick:Add(function()
         self.shaker:ShakeScreen(ShakeCamera.ShakeOrient.horizontal, 6, 0.6, 0.35, 0.05, 0, nil)
     end)
-    self.onQuality = function() self:ApplyQuality() end
+    -- Ahead of the hero's own handler, which reads the choice of bone effects.
+    self.onQuality = function()
+        chooseBoneEffects(Quality.currentLevelInt)
+        self:ApplyQuality()
+    end
     Quality.onChange:Add(self.onQuality)
+    chooseBoneEffects(Quality.currentLevelInt)
     XScene.onProgress = function(progress) self:ShowProgress(progress) end
     XScene.onComplete = function() self:Arrive() end
     self.avatar = Hero.new()
@@ -152,6 +163,8 @@ function World:Tap(position)
     local ray = self.camera.mcamera:ScreenPointToRay(Vector3(position.x, position.y, 0))
     local isHit, hit = Engine.Physics.Raycast(ray)
     if isHit and self.monster:IsHit(hit) and not self.monster.isDead then
+        local boar = self.monster.node.transform.position
+        self.hero.transform:LookAt(Vector3(boar.x, self.hero.transform.position.y, boar.z))
         self.avatar:Attack()
         self.monster:Hit()
     end
@@ -247,6 +260,7 @@ function World:Close()
     self.isClosed = true
     XScene.onProgress, XScene.onComplete = nil, nil
     Quality.onChange:Remove(self.onQuality)
+    Quality.SetCustomQuality(XAvatar.GLOBAL_BONE_EFFECT_QUALITY, Level.Invalid, false)
     self.monster:Destroy()
     if XAvatar.main == self.avatar.avatar then XAvatar.main = nil end
     self.hero:Destroy()
