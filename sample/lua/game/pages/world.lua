@@ -48,7 +48,7 @@ local CHOSEN, UNCHOSEN = Engine.Color(0.98, 0.74, 0.3, 1), Engine.Color(0.55, 0.
 local HERO_LIGHT, HERO_LIGHT_PITCH, HERO_LIGHT_SIDE = 1.1, 40, 30
 
 --- Where the boar stands in the field, beside the spawn point, and which way it looks.
-local MONSTER_OFFSET, MONSTER_YAW = Vector3(-2.2, 0, -1.6), 60
+local MONSTER_OFFSET, MONSTER_YAW = Vector3(-2.6, 0, -0.4), 80
 
 --- The wings' trails are for the higher levels: below Middle the hero's bone effects are off.
 local function chooseBoneEffects(level)
