@@ -225,7 +225,7 @@ function World:LightHero()
     if not self.heroLight then return end
     local yaw = self.camera.RotateAngles.y
     local rays = Quaternion.Euler(HERO_LIGHT_PITCH, yaw + HERO_LIGHT_SIDE, 0) * Vector3.forward
-    self.avatar.avatar:SetCustomLight(true, rays, self.heroLight)
+    self.avatar:Light(rays, self.heroLight)
 end
 
 --- Shows what the level affords: the scene's effects by their names' tiers, and the fog.
@@ -257,13 +257,11 @@ function World:Relabel()
 end
 
 function World:Close()
-    self.isClosed = true
     XScene.onProgress, XScene.onComplete = nil, nil
     Quality.onChange:Remove(self.onQuality)
     Quality.SetCustomQuality(XAvatar.GLOBAL_BONE_EFFECT_QUALITY, Level.Invalid, false)
     self.monster:Destroy()
-    if XAvatar.main == self.avatar.avatar then XAvatar.main = nil end
-    self.hero:Destroy()
+    self.avatar:Destroy()
     self.camera.sceneNode:Destroy()
     XScene.UnLoadAllScene()
 end

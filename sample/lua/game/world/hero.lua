@@ -15,7 +15,7 @@ Hero.dyes = {
     { clothes = "3c8c3aff", baldric = "6b3b1eff", metal = "f0c040ff" },
     { clothes = "2a2430ff", baldric = "8a1c1cff", metal = "b0b8c8ff" },
 }
---- How the avatar's looks show: the tint of the see-through look.
+--- The tint of the see-through look.
 local GLASS = Engine.Color(0.55, 0.8, 1, 0.45)
 
 --- Builds the hero under a new node named "Hero"; its parts load over the next frames.
@@ -78,6 +78,16 @@ function Hero:SetLook(look)
     self.avatar:SetXray(look == "xray")
     if look == "glass" then self.avatar:Aphla_two(GLASS) end
     self.look = look
+end
+
+--- A light of the hero's own in place of the sun's: `rays` is the way it shines.
+function Hero:Light(rays, color)
+    self.avatar:SetCustomLight(true, rays, color)
+end
+
+function Hero:Destroy()
+    if XAvatar.main == self.avatar then XAvatar.main = nil end
+    self.node:Destroy()
 end
 
 function Hero:Attack()
