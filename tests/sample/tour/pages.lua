@@ -290,7 +290,8 @@ local function fight(page)
     look("world-monster-dissolving")
     waitUntil(function() return not monster.isDead end)
     step(5)
-    assertEqual({ renderer.sharedMaterial, monster.hits }, { own, 0 })
+    local animator = page.avatar:Part(Part.Body).transformSkeleton.sceneNode:GetComponent(Engine.Animator)
+    assertEqual({ renderer.sharedMaterial, monster.hits, animator.currentStateName }, { own, 0, "motion_1" })
     look("world-monster-back")
 end
 

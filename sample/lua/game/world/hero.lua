@@ -90,8 +90,9 @@ function Hero:Destroy()
     self.node:Destroy()
 end
 
+--- A swing of the weapon, after which the controller goes back to the idle.
 function Hero:Attack()
-    self:Part(Part.Body):PlayAnim("", "Trigger", "attack")
+    self:Part(Part.Body):PlayAnim("action", "", "")
 end
 
 return Hero
