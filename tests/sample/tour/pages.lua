@@ -275,7 +275,8 @@ local function fight(page)
         step(2)
     end
     local renderer = monster.node:GetComponentInChildren(Engine.SkinnedMeshRenderer)
-    local own = renderer.sharedMaterial
+    local own, body = renderer.sharedMaterial, monster.node.transform:Find("Root/Body")
+    local standing = body.localRotation
     tap()
     assert(monster.flash.autoClearTime > 0, "a blow flashes the boar")
     look("world-monster-flash")
@@ -291,7 +292,8 @@ local function fight(page)
     waitUntil(function() return not monster.isDead end)
     step(5)
     local animator = page.avatar:Part(Part.Body).transformSkeleton.sceneNode:GetComponent(Engine.Animator)
-    assertEqual({ renderer.sharedMaterial, monster.hits, animator.currentStateName }, { own, 0, "motion_1" })
+    assertEqual({ renderer.sharedMaterial, monster.hits, animator.currentStateName, body.localRotation },
+        { own, 0, "motion_1", standing })
     look("world-monster-back")
 end
 

@@ -33,6 +33,7 @@ function Monster:Arrive(node, yaw)
     local box = node:AddComponent(Engine.BoxCollider)
     box.center, box.size = Vector3(0, 0.5, 0.1), Vector3(0.7, 1, 1.7)
     self.animation = node:GetComponent(Engine.Animation)
+    self.rest = Monster.Pose(node.transform:Find("Root"))
     local renderer = node:GetComponentInChildren(Engine.SkinnedMeshRenderer)
     self.flash = XGame.Scene.EtReflectiveAgent()
     self.flash.renderer = renderer
@@ -62,8 +63,20 @@ function Monster:Hit()
     self.comeBack = TimerManager.AddTimer(function() self:Revive() end, RETURN_SECONDS, 1)
 end
 
+--- The bones' local placements, to stand up again from: the idle keys fewer bones than the death.
+function Monster.Pose(root)
+    local pose = {}
+    for _, bone in ipairs(root.sceneNode:GetComponentsInChildren(Engine.Transform)) do
+        pose[#pose + 1] = { bone = bone, position = bone.localPosition, rotation = bone.localRotation }
+    end
+    return pose
+end
+
 function Monster:Revive()
     self.comeBack = nil
+    for _, rest in ipairs(self.rest) do
+        rest.bone.localPosition, rest.bone.localRotation = rest.position, rest.rotation
+    end
     self.dissolve:Reset()
     self.hits, self.isDead = 0, false
     self.animation:Play("idle")
