@@ -204,6 +204,99 @@ function pages.wheel(page)
 end
 
 --- The field behind its bar, then the courtyard at the lowest quality and in the other language.
+local Part = XSCreateStoryAvatar.AvatarPartType
+
+--- Turns the mouse wheel by `notches`, away from the player when positive, and lets the camera settle.
+local function scroll(notches)
+    for _ = 1, math.abs(notches) do
+        Engine.Input.InjectScroll(Vector2(0, notches > 0 and 1 or -1))
+        step()
+    end
+    step(20)
+end
+
+--- The wardrobe: a weapon and the wings change while the pose goes on, a dye, and each look.
+local function wardrobe(page)
+    local hero = page.avatar
+    local body, weapon, wings = hero:Part(Part.Body), hero:Part(Part.RWeapon), hero:Part(Part.Wings)
+    waitUntil(function() return hero:IsDressed() and body.transformSkeleton.localPosition.y == 0 end)
+    local skeleton, animator = body.transformSkeleton, body.transformSkeleton.sceneNode:GetComponent(Engine.Animator)
+    local clipTime = animator.normalizedTime
+    click(page.weaponButton)
+    waitUntil(function() return hero:IsDressed() end)
+    step(10)
+    assertEqual({ weapon.doneMeshPath, weapon.transformMesh.parent == body:GetBone("Hand.R"),
+        body.transformSkeleton == skeleton, skeleton.localPosition.y },
+        { "hero_axe.preset", true, true, 0 })
+    assert(animator.currentStateName == "motion_1" and animator.normalizedTime ~= clipTime, "the idle goes on")
+    look("world-axe")
+    click(page.wingsButton)
+    assertEqual({ wings.doneMeshPath, hero:HasWings() }, { nil, false })
+    look("world-no-wings")
+    click(page.wingsButton)
+    waitUntil(function() return hero:IsDressed() end)
+
+    click(page.dyeButton)
+    local tunic = body.skinnedMeshRenderer.sharedMaterial
+    assertEqual({ tunic:IsKeywordEnabled("_MULTICOLOR"), tunic:GetColor("_MultiColorR") },
+        { true, Engine.Color(0x2f / 255, 0x6f / 255, 0xd8 / 255, 1) })
+    step(5)
+    look("world-dyed")
+    local looks = {
+        { button = page.greyButton, shader = "X_Shader/C_Charactar/Grey", name = "stone" },
+        { button = page.xrayButton, shader = "X_Shader/C_Charactar/PBR/StandardXray", name = "xray" },
+        { button = page.glassButton, shader = "X_Shader/Characters/CharacterInvisible2", name = "vanish" },
+    }
+    for _, case in ipairs(looks) do
+        click(case.button)
+        assertEqual(body.skinnedMeshRenderer.sharedMaterial.shader.name, case.shader)
+        step(3)
+        look("world-" .. case.name)
+    end
+    click(page.glassButton)
+    assertEqual({ body.skinnedMeshRenderer.sharedMaterial.shader.name, hero.look },
+        { "X_Shader/C_Charactar/PBR/Standard", "plain" })
+end
+
+--- Taps the boar: the hero turns to it and swings, two blows flash it, the third kills it, and it
+--- comes back. At the highest level the wings leave trails as the hero turns.
+local function fight(page)
+    local monster = page.monster
+    local function trail()
+        return page.hero:GetComponentInChildren(Engine.TrailRenderer)
+    end
+    assertEqual({ QualityManager.currentLevelInt, trail() }, { QualityManager.QualityLevel.Low, nil })
+    click(page.highButton)
+    waitUntil(function() return trail() and trail().enabled end)
+    waitUntil(function() return monster.node and monster.node.activeInHierarchy end)
+    local function tap()
+        local at = page.camera.mcamera:WorldToScreenPoint(monster.node.transform.position + Engine.Vector3(0, 0.6, 0))
+        Engine.Input.InjectClick(Vector2(at.x, at.y))
+        step(2)
+    end
+    local renderer = monster.node:GetComponentInChildren(Engine.SkinnedMeshRenderer)
+    local own, body = renderer.sharedMaterial, monster.node.transform:Find("Root/Body")
+    local standing = body.localRotation
+    tap()
+    assert(monster.flash.autoClearTime > 0, "a blow flashes the boar")
+    look("world-monster-flash")
+    waitUntil(function() return trail().positionCount > 1 end)
+    waitUntil(function() return monster.flash.autoClearTime == 0 end)
+    tap()
+    waitUntil(function() return monster.flash.autoClearTime == 0 end)
+    assertEqual({ monster.hits, own:GetFloat("_ColorRange") }, { 2, 0 })
+    tap()
+    assert(monster.isDead, "the third blow kills")
+    waitUntil(function() return monster.dissolve.autoTime > 0.5 end)
+    look("world-monster-dissolving")
+    waitUntil(function() return not monster.isDead end)
+    step(5)
+    local animator = page.avatar:Part(Part.Body).transformSkeleton.sceneNode:GetComponent(Engine.Animator)
+    assertEqual({ renderer.sharedMaterial, monster.hits, animator.currentStateName, body.localRotation },
+        { own, 0, "motion_1", standing })
+    look("world-monster-back")
+end
+
 function pages.world(page)
     local function arrive(asset)
         waitUntil(function()
@@ -213,6 +306,13 @@ function pages.world(page)
     end
     arrive("field.engine")
     look("world-field")
+    -- Round to the hero's face and closer, to see the clothes.
+    drag(page.touch, Vector2(-360, 0), 6)
+    drag(page.touch, Vector2(-360, 0), 6)
+    scroll(6)
+    wardrobe(page)
+    fight(page)
+    scroll(-6)
     -- A drag to the side orbits the camera round the hero; the wheel brings it in.
     local yaw = page.camera.RotateAngles.y
     drag(page.touch, Vector2(-320, 0), 6)

@@ -7,7 +7,7 @@ local shaders = { "Default-Texture", "Grey", "CharacterStandardXray", "Character
     "FastShadowsProj", "FastShadowsProjCollect" }
 local world = { "CharacterStandard.shader", "hero_skeleton.glb", "hero_body.glb", "hero_head.glb", "hero_weapon.glb",
     "hero_wings.glb", "monster.glb", "hero_body.mat", "hero_head.mat", "hero_weapon.mat", "hero_wings.mat",
-    "monster.mat" }
+    "monster.mat", "hero_mask.png" }
 
 avatar.Body, avatar.Head, avatar.RWeapon, avatar.Wings = 1, 2, 3, 5
 

@@ -114,7 +114,8 @@ test("grey and x-ray variants come from the shared material and go back", functi
 end)
 
 test("the custom light reaches only materials that know it", function()
-    looks.install()
+    -- A weapon in the engine's plain material, which has no custom light.
+    looks.install({ ["hero_weapon.mat"] = '{"shader": "Engine/Lit"}' })
     local hero = looks.hero()
     local component = hero:AddComponent(XMaterialComponent)
     component:Initialize()

@@ -7,22 +7,22 @@ local sample = testFolder .. "/../../../sample/assets/"
 local shaders = { "Default-Texture", "Grey", "CharacterStandardXray", "CharacterFur",
     "CharacterMatCap", "FastShadowsProj", "FastShadowsProjCollect", "GhostEye", "DissolveEffect" }
 local world = { "CharacterStandard.shader", "hero.glb", "hero.glb.import", "hero.preset", "hero_body.mat",
-    "hero_head.mat", "hero_weapon.mat", "hero_wings.mat" }
+    "hero_head.mat", "hero_weapon.mat", "hero_wings.mat", "hero_mask.png" }
 
 local function readFile(path)
     local file <close> = assert(io.open(path, "rb"))
     return file:read("a")
 end
 
---- Installs the shaders, the dissolve material, the hero and the extra files, and waits for the
---- shader registry.
+--- Installs the shaders, the dissolve material, the hero and the extra files, which win over the
+--- sample's of the same name, and waits for the shader registry.
 function looks.install(files)
     files = files or {}
     for _, name in ipairs(shaders) do
         files[name .. ".shader"] = readFile(sample .. "shaders/" .. name .. ".shader")
     end
     files["Custom_DissolveEffect.mat"] = readFile(sample .. "shaders/Custom_DissolveEffect.mat")
-    for _, name in ipairs(world) do files[name] = readFile(sample .. "world/" .. name) end
+    for _, name in ipairs(world) do files[name] = files[name] or readFile(sample .. "world/" .. name) end
     Test.Looks.Install(files)
     local loader = XShader.InitShaders()
     waitUntil(function() return loader:IsDone() end)

@@ -1,12 +1,16 @@
 --- The hero standing in the game world: the field or the courtyard, loaded with a progress bar,
 --- and a choice of graphics quality that thins out flowers, sparks and banners and draws the fog in.
+--- A wardrobe beside changes the hero's weapon, wings, dye and look; a boar in the field takes
+--- taps as blows.
+local Hero = require("game.world.hero")
+local Monster = require("game.world.monster")
 local shell = require("game.ui.shell")
 local text = require("game.text")
 
-local Assets = AssetManagement.AssetUtility
 local Quality = QualityManager
 local Level = QualityManager.QualityLevel
 local Vector3 = Engine.Vector3
+local Quaternion = Engine.Quaternion
 
 local World = {}
 
@@ -21,10 +25,12 @@ local FOG_KEPT = { [Level.Low] = 0.45, [Level.Middle] = 0.7, [Level.High] = 1 }
 local captions = {
     zh = { title = "世界", back = "返回", quality = "画质", low = "低", middle = "中", high = "高",
            loading = "正在载入%s %d%%", field = "草原", courtyard = "庭院", goTo = "前往%s",
-           shake = "震屏" },
+           shake = "震屏", wardrobe = "衣橱", weapon = "换武器", wings = "翅膀", dye = "染色",
+           grey = "石化", xray = "透视", glass = "隐身" },
     en = { title = "World", back = "Back", quality = "Quality", low = "Low", middle = "Mid", high = "High",
            loading = "Loading the %s %d%%", field = "field", courtyard = "courtyard", goTo = "To the %s",
-           shake = "Shake" },
+           shake = "Shake", wardrobe = "Wardrobe", weapon = "Weapon", wings = "Wings", dye = "Dye",
+           grey = "Stone", xray = "X-ray", glass = "Vanish" },
 }
 
 local function words()
@@ -33,6 +39,21 @@ end
 
 local function nameOf(index)
     return words()[SCENES[index].asset:match("^(%w+)")]
+end
+
+local CHOSEN, UNCHOSEN = Engine.Color(0.98, 0.74, 0.3, 1), Engine.Color(0.55, 0.55, 0.62, 1)
+
+--- The hero's own light: how much brighter than the sun, and how far down and to the side of
+--- the camera's view it shines, in degrees.
+local HERO_LIGHT, HERO_LIGHT_PITCH, HERO_LIGHT_SIDE = 1.1, 40, 30
+
+--- Where the boar stands in the field, beside the spawn point, and which way it looks.
+local MONSTER_OFFSET, MONSTER_YAW = Vector3(-2.6, 0, -0.4), 80
+
+--- The wings' trails are for the higher levels: below Middle the hero's bone effects are off.
+local function chooseBoneEffects(level)
+    local custom = level < Level.Middle and Level.SLow or Level.Invalid
+    Quality.SetCustomQuality(XAvatar.GLOBAL_BONE_EFFECT_QUALITY, custom, false)
 end
 
 --- How far the camera orbits, in degrees a pixel of drag, and how far a pinch or a wheel notch zooms.
@@ -55,16 +76,21 @@ local function makeCamera()
     return camera, shaker
 end
 
+--- The component of that type on the scene's top node of that name, if there is one.
+local function topComponent(scene, name, type)
+    for _, node in ipairs(scene.scene:GetRootNodes()) do
+        local found = node.name == name and node:GetComponent(type)
+        if found then return found end
+    end
+end
+
 --- The scene's own camera gives the follow camera its sky and its reach, and steps aside.
 local function takeOver(camera, scene)
-    for _, node in ipairs(scene.scene:GetRootNodes()) do
-        local view = node:GetComponent(Engine.Camera)
-        if view and node.name == "Camera" then
-            camera.mcamera.backgroundColor = view.backgroundColor
-            camera.mcamera.farPlane = view.farPlane
-            node:SetActive(false)
-        end
-    end
+    local view = topComponent(scene, "Camera", Engine.Camera)
+    if not view then return end
+    camera.mcamera.backgroundColor = view.backgroundColor
+    camera.mcamera.farPlane = view.farPlane
+    view.sceneNode:SetActive(false)
 end
 
 function World:Open()
@@ -78,24 +104,70 @@ function World:Open()
     self.camera, self.shaker = makeCamera()
     self.touch.onDrag = function(event)
         self.camera:SimpleControll(event.delta.x * ORBIT_SPEED, -event.delta.y * ORBIT_SPEED, 0)
+        self:LightHero()
     end
     self.shakeButton.onClick:Add(function()
         self.shaker:ShakeScreen(ShakeCamera.ShakeOrient.horizontal, 6, 0.6, 0.35, 0.05, 0, nil)
     end)
-    self.onQuality = function() self:ApplyQuality() end
+    -- Ahead of the hero's own handler, which reads the choice of bone effects.
+    self.onQuality = function()
+        chooseBoneEffects(Quality.currentLevelInt)
+        self:ApplyQuality()
+    end
     Quality.onChange:Add(self.onQuality)
+    chooseBoneEffects(Quality.currentLevelInt)
     XScene.onProgress = function(progress) self:ShowProgress(progress) end
     XScene.onComplete = function() self:Arrive() end
-    local loader = Assets.LoadAsset("hero.preset", Engine.SceneNode)
-    loader.onComplete:Add(function()
-        if loader.Error then return XLogger.ERROR("world: " .. loader.Error) end
-        if self.isClosed then return end
-        self.hero = loader:Instantiate()
-        -- The hero walks from scene to scene.
-        self.hero:KeepAcrossLoads()
-        self:Arrive()
-    end)
+    self.avatar = Hero.new()
+    self.hero = self.avatar.node
+    -- The hero walks from scene to scene.
+    self.hero:KeepAcrossLoads()
+    self.monster = Monster.new(MONSTER_YAW)
+    self.tap.onClick = function(event) self:Tap(event.position) end
+    self:OpenWardrobe()
     self:Load(1)
+end
+
+function World:OpenWardrobe()
+    local hero = self.avatar
+    local function pressed(button, action)
+        button.onClick:Add(function()
+            action()
+            self:ShowWardrobe()
+        end)
+    end
+    pressed(self.weaponButton, function() hero:NextWeapon() end)
+    pressed(self.wingsButton, function() hero:ToggleWings() end)
+    pressed(self.dyeButton, function() hero:NextDye() end)
+    pressed(self.greyButton, function() hero:SetLook("grey") end)
+    pressed(self.xrayButton, function() hero:SetLook("xray") end)
+    pressed(self.glassButton, function() hero:SetLook("glass") end)
+    self:ShowWardrobe()
+end
+
+--- Lights up what is on: the wings, and the look in place.
+function World:ShowWardrobe()
+    local hero = self.avatar
+    local function light(button, on)
+        button.sceneNode:GetComponent(Engine.Image).color = on and CHOSEN or UNCHOSEN
+    end
+    light(self.wingsButton, hero:HasWings())
+    light(self.greyButton, hero.look == "grey")
+    light(self.xrayButton, hero.look == "xray")
+    light(self.glassButton, hero.look == "glass")
+end
+
+--- A tap on the boar is a blow from the hero; one anywhere else does nothing.
+function World:Tap(position)
+    if not (self.isArrived and self.monster.node and self.monster.node.activeInHierarchy) then return end
+    local ray = self.camera.mcamera:ScreenPointToRay(Vector3(position.x, position.y, 0))
+    local isHit, hit = Engine.Physics.Raycast(ray)
+    if isHit and self.monster:IsHit(hit) and not self.monster.isDead then
+        local boar = self.monster.node.transform.position
+        self.hero.transform:LookAt(Vector3(boar.x, self.hero.transform.position.y, boar.z))
+        self.avatar:Attack()
+        self.monster:Hit()
+    end
 end
 
 --- Switches to the scene of that index; the switch button waits until it is there.
@@ -123,21 +195,44 @@ function World:Arrive()
         self.fogEnd = Engine.Fog.endDistance
         self:ApplyQuality()
     end
-    if not (self.isArrived and self.hero) then return end
+    if not self.isArrived then return end
     local spawn = scene:FindObject(nil, "Spawn")
-    self.hero.transform.position = spawn and spawn.transform.position or Vector3.zero
+    local at = spawn and spawn.transform.position or Vector3.zero
+    self.hero.transform.position = at
     self.hero.transform.eulerAngles = Vector3(0, 180, 0)
+    -- The boar lives in the field only.
+    self.monster:StandAt(self.scene == 1 and at + MONSTER_OFFSET or nil)
     takeOver(self.camera, scene)
     self.camera.Target = self.hero.transform
+    self:ThrowShadow(scene)
     self:Relabel()
+end
+
+--- The hero's shadow falls away from the scene's sun, and the hero takes the sun's colour for its
+--- own light.
+function World:ThrowShadow(scene)
+    local shadow = XProjShadow.scene
+    shadow.centerTransform = self.hero.transform
+    local sun = topComponent(scene, "Sun", Engine.Light)
+    if sun then shadow:SetLight(sun) end
+    self.heroLight = sun and sun.color * HERO_LIGHT or Engine.Color.white
+    self:LightHero()
+end
+
+--- The sun leaves the side of the hero that the camera sees dark as often as not, so the hero
+--- has a light of its own that shines from over the camera's shoulder wherever it has orbited to.
+function World:LightHero()
+    if not self.heroLight then return end
+    local yaw = self.camera.RotateAngles.y
+    local rays = Quaternion.Euler(HERO_LIGHT_PITCH, yaw + HERO_LIGHT_SIDE, 0) * Vector3.forward
+    self.avatar:Light(rays, self.heroLight)
 end
 
 --- Shows what the level affords: the scene's effects by their names' tiers, and the fog.
 function World:ApplyQuality()
     local level = Quality.currentLevelInt
     for each, button in pairs(self.qualityButtons) do
-        button.sceneNode:GetComponent(Engine.Image).color =
-            each == level and Engine.Color(0.98, 0.74, 0.3, 1) or Engine.Color(0.55, 0.55, 0.62, 1)
+        button.sceneNode:GetComponent(Engine.Image).color = each == level and CHOSEN or UNCHOSEN
     end
     local scene = XScene.activeXScene
     if not (self.isArrived and scene) then return end
@@ -155,13 +250,18 @@ function World:Relabel()
     self.lowButton.label, self.middleButton.label, self.highButton.label = caption.low, caption.middle, caption.high
     self.switchButton.label = caption.goTo:format(nameOf(SCENES[self.scene].next))
     self.shakeButton.label = caption.shake
+    self.wardrobeLabel.text = caption.wardrobe
+    self.weaponButton.label, self.wingsButton.label, self.dyeButton.label =
+        caption.weapon, caption.wings, caption.dye
+    self.greyButton.label, self.xrayButton.label, self.glassButton.label = caption.grey, caption.xray, caption.glass
 end
 
 function World:Close()
-    self.isClosed = true
     XScene.onProgress, XScene.onComplete = nil, nil
     Quality.onChange:Remove(self.onQuality)
-    if self.hero then Assets.DestroyAsset(self.hero) end
+    Quality.SetCustomQuality(XAvatar.GLOBAL_BONE_EFFECT_QUALITY, Level.Invalid, false)
+    self.monster:Destroy()
+    self.avatar:Destroy()
     self.camera.sceneNode:Destroy()
     XScene.UnLoadAllScene()
 end
