@@ -16,6 +16,7 @@
 #include "fight/agents/EtEffectAgent.h"
 #include "fight/agents/EtMoveAgent.h"
 #include "fight/agents/EtTriggerAgent.h"
+#include "fight/agents/FightStandTT.h"
 #include "fight/assets/MapftingAssets.h"
 #include "fight/assets/MapftingEffectsAssets.h"
 #include "fight/effects/AloneEffect.h"
@@ -88,6 +89,7 @@ void RegisterAgents(TypeRegistry& types) {
     types.Add<EtAvatarAgent>("XGame.Scene.EtAvatarAgent");
     types.Add<EtAvatarAnimAgent, EtAvatarAgent>("XGame.Scene.EtAvatarAnimAgent");
     types.Add<EtEffectAgent>("XGame.Scene.EtEffectAgent");
+    types.Add<FightStandTT, engine::StateMachineBehaviour>("FightStandTT");
 }
 
 void RegisterEntities(TypeRegistry& types) {
