@@ -106,8 +106,10 @@ void AnimatorController::Check() const {
             throw std::invalid_argument(
                 Format("a state has at most {0} behaviours", kMaxBehaviours));
         }
-        if (std::ranges::any_of(state.behaviours, [](const auto& behaviour) { return !behaviour; })) {
-            throw std::invalid_argument(Format("'{0}' has a behaviour that is not there", state.name));
+        if (std::ranges::any_of(state.behaviours,
+                                [](const auto& behaviour) { return !behaviour; })) {
+            throw std::invalid_argument(
+                Format("'{0}' has a behaviour that is not there", state.name));
         }
     }
     for (const AnimatorTransition& transition : m_Transitions) {

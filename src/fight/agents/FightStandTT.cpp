@@ -3,9 +3,15 @@
 #include "engine/animation/Animator.h"
 
 namespace xgame {
+namespace {
+
+/// The switches by which a fight chains its moves.
+constexpr const char* kFollowUps[] = {"cross", "next", "continue", "isRevive"};
+
+}  // namespace
 
 void FightStandTT::OnStateEnter(engine::Animator& animator, const engine::AnimatorState&) {
-    for (const char* name : {"cross", "next", "continue", "isRevive"}) animator.SetBool(name, false);
+    for (const char* name : kFollowUps) animator.SetBool(name, false);
 }
 
 }  // namespace xgame

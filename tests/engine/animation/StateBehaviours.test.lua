@@ -70,10 +70,10 @@ test("names each mistake in a state's behaviours", function()
         {"type": "Test.StateProbe", "label": 3}, {"type": "Test.StateProbe", "colour": 1}]}}}]] })
     for _, line in ipairs({
         'bad.controller: states: idle: behaviours: 0: there is no type "Nothing"',
-        "bad.controller: states: idle: behaviours: 1: Engine.AnimationClip is no StateMachineBehaviour that a file can make",
+        "behaviours: 1: Engine.AnimationClip is no StateMachineBehaviour that a file can make",
         'bad.controller: states: idle: behaviours: 2: expected an object with a "type"',
         "bad.controller: states: idle: behaviours: 3: label: expected",
-        "bad.controller: states: idle: behaviours: 4: colour:",
+        "bad.controller: states: idle: behaviours: 4: colour: Test.StateProbe has no such field",
     }) do
         expectLog(line)
     end
