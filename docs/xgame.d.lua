@@ -590,7 +590,7 @@ Engine.AnimationState = {}
 ---@field normalizedTime number # How far the current state has played, in lengths of its clip: 2.5 is halfway through the third. [read-only]
 ---@field isInTransition boolean # [read-only]
 ---@field nextStateName string # [read-only]
----@field onStateEnter Callback|fun(arg1: string, arg2: string)|nil # The state's name and tag, when it begins (also at the start of a cross-fade into it) and when it ends.
+---@field onStateEnter Callback|fun(arg1: string, arg2: string)|nil # The state's name and tag, when it begins (also at the start of a cross-fade into it) and when it ends, after the state's behaviours have been told.
 ---@field onStateExit Callback|fun(arg1: string, arg2: string)|nil
 ---@field Play fun(self: Engine.Animator, stateName: string, normalizedTime?: number) # Goes to the state at once, at that fraction of its clip, ending any cross-fade. A state that is not there is logged. A fraction that is not a number keeps the time of the state that is already playing, and starts any other at its beginning.
 ---@field CrossFade fun(self: Engine.Animator, stateName: string, duration: number) # Fades from the current state to that one over `duration` seconds.
@@ -2350,6 +2350,10 @@ Engine.SpriteRenderer = {}
 ---@overload fun(): Engine.StateColors
 Engine.StateColors = {}
 
+---Something a controller's state does to the animator that plays it, as it enters and leaves the state: a state's "behaviours" in its ".controller" file, made by their "type" with their stored fields. One behaviour serves every animator that runs the controller, so whatever it keeps belongs on the animator's node, not in the behaviour.
+---@class Engine.StateMachineBehaviour: Engine.Asset
+Engine.StateMachineBehaviour = {}
+
 ---The sprite of a control in each of its states; null leaves the image's own.
 ---Stored fields: highlighted pressed selected disabled
 ---@class Engine.StateSprites
@@ -2932,6 +2936,10 @@ FT_Guidance = {
 ---@field CacheImage Engine.Image? # [read-only]
 ---@field CacheSpriteRenderer Engine.SpriteRenderer? # [read-only]
 FXBehaviour = {}
+
+---Clears the fight's follow-up switches when a fighter comes back to its stand: entering the state sets the animator's bools "cross", "next", "continue" and "isRevive" to false.
+---@class FightStandTT: Engine.StateMachineBehaviour
+FightStandTT = {}
 
 ---Switches the scene's fog colour at once and fades its distances: to its targets on entering, back to the fog it found on leaving.
 ---Stored fields: enabled mode triggerCount curTriggerType targetStartDistance targetEndDistance targetColor fadeSpeed

@@ -19,6 +19,7 @@
 #include "fight/agents/EtEffectAgent.h"
 #include "fight/agents/EtMoveAgent.h"
 #include "fight/agents/EtTriggerAgent.h"
+#include "fight/agents/FightStandTT.h"
 #include "fight/assets/MapftingAssets.h"
 #include "fight/assets/MapftingEffectsAssets.h"
 #include "fight/debug/FightDebugDraw.h"
@@ -120,6 +121,7 @@ void RegisterAgents(TypeRegistry& types) {
     types.Add<EtAvatarAgent>("XGame.Scene.EtAvatarAgent");
     types.Add<EtAvatarAnimAgent, EtAvatarAgent>("XGame.Scene.EtAvatarAnimAgent");
     types.Add<EtEffectAgent>("XGame.Scene.EtEffectAgent");
+    types.Add<FightStandTT, engine::StateMachineBehaviour>("FightStandTT");
 }
 
 void RegisterEntities(TypeRegistry& types) {

@@ -24,6 +24,7 @@ void RegisterAnimationTypes(TypeRegistry& types) {
          {"CullCompletely", AnimatorCullingMode::CullCompletely}});
     types.Add<AnimationClip, Asset>("Engine.AnimationClip");
     types.Add<RuntimeAnimatorController, Asset>("Engine.RuntimeAnimatorController");
+    types.Add<StateMachineBehaviour, Asset>("Engine.StateMachineBehaviour");
     types.Add<AnimatorController, RuntimeAnimatorController>("Engine.AnimatorController");
     types.Add<AnimationClipPair>("Engine.AnimationClipPair");
     types.Add<AnimatorOverrideController, RuntimeAnimatorController>(

@@ -223,8 +223,8 @@ bool Animator::Begin(int state, float normalizedTime, float fade) {
         m_Next = entered;
         m_FadeTime = 0;
         m_FadeDuration = fade;
-        if (abandoned >= 0 && !Notify(onStateExit, abandoned)) return false;
-        return IsUndisturbed(epoch) && Notify(onStateEnter, state);
+        if (abandoned >= 0 && !Notify(Passage::Exit, abandoned)) return false;
+        return IsUndisturbed(epoch) && Notify(Passage::Enter, state);
     }
     const int left = m_Current.state;
     const int abandoned = m_Next.state;
@@ -232,9 +232,9 @@ bool Animator::Begin(int state, float normalizedTime, float fade) {
     m_Next = {};
     m_FadeTime = m_FadeDuration = 0;
     for (const int ended : {abandoned, left}) {
-        if (ended >= 0 && !Notify(onStateExit, ended)) return false;
+        if (ended >= 0 && !Notify(Passage::Exit, ended)) return false;
     }
-    return IsUndisturbed(epoch) && Notify(onStateEnter, state);
+    return IsUndisturbed(epoch) && Notify(Passage::Enter, state);
 }
 
 bool Animator::FinishFade() {
@@ -243,17 +243,24 @@ bool Animator::FinishFade() {
     m_Next = {};
     m_FadeTime = m_FadeDuration = 0;
     ++m_Epoch;
-    return Notify(onStateExit, left);
+    return Notify(Passage::Exit, left);
 }
 
-bool Animator::Notify(Callback<void(const std::string&, const std::string&)>& notice, int state) {
+bool Animator::Notify(Passage passage, int state) {
     const unsigned epoch = m_Epoch;
-    if (notice) {
-        // Held, since a handler may replace the controller, which would free the state's name.
-        const Ref<AnimatorController> machine = m_Machine;
-        const AnimatorState& info = machine->GetStates()[state];
-        notice(info.name, info.tag);
+    // Held, since a receiver may replace the controller, which would free the state.
+    const Ref<AnimatorController> machine = m_Machine;
+    const AnimatorState& info = machine->GetStates()[state];
+    for (const Ref<StateMachineBehaviour>& behaviour : info.behaviours) {
+        if (passage == Passage::Enter) {
+            behaviour->OnStateEnter(*this, info);
+        } else {
+            behaviour->OnStateExit(*this, info);
+        }
+        if (!IsUndisturbed(epoch)) return false;
     }
+    auto& notice = passage == Passage::Enter ? onStateEnter : onStateExit;
+    if (notice) notice(info.name, info.tag);
     return IsUndisturbed(epoch);
 }
 

@@ -66,7 +66,7 @@ public:
     const std::string& GetNextStateName() const;
 
     /// The state's name and tag, when it begins (also at the start of a cross-fade into it) and
-    /// when it ends.
+    /// when it ends, after the state's behaviours have been told.
     Callback<void(const std::string& state, const std::string& tag)> onStateEnter;
     Callback<void(const std::string& state, const std::string& tag)> onStateExit;
 
@@ -100,7 +100,9 @@ private:
     bool Holds(const AnimatorTransition& transition) const;
     bool Begin(int state, float normalizedTime, float fade);
     bool FinishFade();
-    bool Notify(Callback<void(const std::string&, const std::string&)>& notice, int state);
+    enum class Passage : std::uint8_t { Enter, Exit };
+    /// Tells the state's behaviours, then the script's callback, that the state begins or ends.
+    bool Notify(Passage passage, int state);
     /// Whether the step that began at `epoch` may go on.
     bool IsUndisturbed(unsigned epoch) const;
     void Pose();

@@ -102,6 +102,15 @@ void AnimatorController::Check() const {
         if (!std::isfinite(state.speed)) {
             throw std::invalid_argument(Format("the speed of '{0}' is not a number", state.name));
         }
+        if (state.behaviours.size() > kMaxBehaviours) {
+            throw std::invalid_argument(
+                Format("a state has at most {0} behaviours", kMaxBehaviours));
+        }
+        if (std::ranges::any_of(state.behaviours,
+                                [](const auto& behaviour) { return !behaviour; })) {
+            throw std::invalid_argument(
+                Format("'{0}' has a behaviour that is not there", state.name));
+        }
     }
     for (const AnimatorTransition& transition : m_Transitions) {
         if (transition.to < 0 || transition.to >= stateCount ||

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/StateMachineBehaviour.h"
 
 namespace engine {
 
@@ -73,6 +74,8 @@ struct AnimatorState {
     float speed = 1;
     /// Default takes the clip's, and a clip's default holds its last pose.
     WrapMode wrapMode = WrapMode::Default;
+    /// Told as the state is entered and left, in this order.
+    std::vector<Ref<StateMachineBehaviour>> behaviours;
 };
 
 /// States that play clips, and the transitions between them on parameters. An asset read from a
@@ -82,6 +85,7 @@ public:
     static constexpr std::size_t kMaxStates = 1024;
     static constexpr std::size_t kMaxParameters = 256;
     static constexpr std::size_t kMaxTransitions = 4096;
+    static constexpr std::size_t kMaxBehaviours = 64;  ///< On each state.
 
     static void Describe(TypeBuilder<AnimatorController>& type);
 

@@ -9,6 +9,7 @@
 #include "engine/animation/import/ReadAnimation.h"
 #include "engine/base/Text.h"
 #include "engine/content/AssetImport.h"
+#include "engine/content/DataImporter.h"
 
 namespace engine {
 namespace {
@@ -113,11 +114,25 @@ private:
                 state.tag = value.AsText();
             } else if (key == "wrapMode") {
                 state.wrapMode = ReadWrapMode(value);
+            } else if (key == "behaviours") {
+                ForEachItem(m_Mistakes, value, [&](const Json& item) {
+                    if (state.behaviours.size() >= AnimatorController::kMaxBehaviours) {
+                        throw std::invalid_argument("too many behaviours");
+                    }
+                    state.behaviours.push_back(ReadBehaviour(item));
+                });
             } else {
                 throw std::invalid_argument("unknown field");
             }
         });
         m_States.push_back(std::move(state));
+    }
+
+    /// A behaviour of the kind that its "type" names, with its stored fields.
+    Ref<StateMachineBehaviour> ReadBehaviour(const Json& json) {
+        const Ref<Object> behaviour = ReadTypeKey(json, TypeOf<StateMachineBehaviour>()).create();
+        m_Import.ReadFields(*behaviour, json, kTypeKey);
+        return behaviour.As<StateMachineBehaviour>();
     }
 
     /// A clip that moves nothing, for an override controller to replace; one per name.
