@@ -7124,7 +7124,7 @@ XStringUtility = {}
 ---@field FormatBytes fun(bytes: number): string
 ---@field AddMask fun(mask: integer, layers: (integer)[]): integer # Layer numbers count modulo 32.
 ---@field SubMask fun(mask: integer, layers: (integer)[]): integer
----@field ScreenPointToScene fun(point: Engine.Vector3, layers: (string)[]): boolean, Engine.RaycastHit # Casts from a point of the interface camera's screen into the scene, through the main camera, without a length limit and against the named layers only; names of no layer add nothing. False, with an empty hit, while either camera is missing.
+---@field ScreenPointToScene fun(point: Engine.Vector3, layers: (string)[]): boolean, Engine.RaycastHit # Casts from a point of the interface camera's screen into the scene, through the main camera, without a length limit and against the named layers only; names of no layer add nothing. Without an interface camera the point is the screen's. False, with an empty hit, without a main camera.
 ---@field GetGameVerion fun(): string # The app's version, with the content's revisions once they are known.
 ---@field IsNetworkValid fun(): boolean
 ---@field IsNetworkWifi fun(): boolean

@@ -91,4 +91,12 @@ test("a point of the interface's screen casts through the main camera into the n
     assertEqual(XUtility.ScreenPointToScene(centre, { "UI" }), false)
     assertEqual(XUtility.ScreenPointToScene(centre, {}), false)
     assertEqual(XUtility.ScreenPointToScene(V(1, Engine.Screen.height / 2, 0), { "Default" }), false)
+    -- An interface drawn over the screen, without a camera of its own, points at the screen itself:
+    -- its centre is the left edge of the main camera's half.
+    gui:Destroy()
+    step()
+    allowLog("XCamera::guiCamera() is null")
+    assertEqual(XUtility.ScreenPointToScene(centre, { "Default" }), false)
+    hit = XUtility.ScreenPointToScene(V(Engine.Screen.width * 0.75, Engine.Screen.height / 2, 0), { "Default" })
+    assertEqual(hit, true)
 end)

@@ -52,8 +52,11 @@ bool XUtility::ScreenPointToScene(engine::Vector3 point, engine::RaycastHit& hit
     hit = {};
     const engine::Ref<engine::Camera> gui = XCamera::GetGuiCamera();
     const engine::Ref<engine::Camera> main = XCamera::GetMainCamera();
-    if (!gui || !main) return false;
-    const engine::Vector3 screen = main->ViewportToScreenPoint(gui->ScreenToViewportPoint(point));
+    if (!main) return false;
+    // Without an interface camera the interface is drawn over the screen, and its points are the
+    // screen's.
+    const engine::Vector3 screen =
+        gui ? main->ViewportToScreenPoint(gui->ScreenToViewportPoint(point)) : point;
     int mask = 0;
     for (const std::string& name : layers) {
         if (const int layer = engine::Layers::Find(name); layer >= 0) {

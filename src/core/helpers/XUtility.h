@@ -39,7 +39,8 @@ public:
 
     /// Casts from a point of the interface camera's screen into the scene, through the main
     /// camera, without a length limit and against the named layers only; names of no layer add
-    /// nothing. False, with an empty hit, while either camera is missing.
+    /// nothing. Without an interface camera the point is the screen's. False, with an empty hit,
+    /// without a main camera.
     static bool ScreenPointToScene(engine::Vector3 point, engine::RaycastHit& hit,
                                    const std::vector<std::string>& layers);
 
