@@ -110,9 +110,11 @@ void FtHudTextManager::Hide() {
 void FtHudTextManager::UpdateEx(float deltaTime, float time) {
     if (!isEnable) return;
     const bool trimPools = Util::FtTime::s_FrameCount % kPoolPeriod == 0;
-    // By index over a copy: a channel's step may not change the list, but a script could.
-    const auto channels = GetTotalHUDTexts();
-    for (const auto& channel : channels) {
+    // By index, each channel held for its step: the list is made once, and a channel destroyed
+    // meanwhile stays in it as an empty handle.
+    const auto& channels = GetTotalHUDTexts();
+    for (std::size_t index = 0; index < channels.size(); ++index) {
+        const engine::Ref<FtHudText> channel = channels[index];
         if (!channel) continue;
         channel->UpdateEx(deltaTime, time);
         if (trimPools) channel->UpdatePool(deltaTime, time);
