@@ -198,3 +198,38 @@ test("look agents wait for the body's skinned mesh, and visibility and state rea
     entity:SetVisiblely(true, false)
     assertEqual(avatarAgent:GetCurAvatarTransfrom().sceneNode.activeSelf, true)
 end)
+
+test("the hero dressed through its entity is drawn where the entity stands, turned by its clip", function()
+    local screen = require "drawing.screen"
+    agents.install()
+    screen.start(320, 240)
+    local camera = Engine.SceneNode("Camera"):AddComponent(Engine.Camera)
+    camera.backgroundColor = Engine.Color(0.55, 0.74, 0.92, 1)
+    camera.transform.position = V(0, 2.2, 5)
+    camera.transform:LookAt(V(0, 1, 0))
+    Engine.Lighting.ambientColor = Engine.Color(0.5, 0.5, 0.55, 1)
+    local sun = Engine.SceneNode("Sun"):AddComponent(Engine.Light)
+    sun.transform.eulerAngles = V(40, 210, 0)
+
+    entities.startFight()
+    local entity = entities.make("hero", 2, V(0.8, 0, 0))
+    local avatarAgent = entity.avatarAgent
+    avatarAgent.isCastShadow = false
+    local parts = 0
+    avatarAgent:LoadAnimAndPartAsync("EntityCtrl.controller", "", "hero_run", Body, "hero_skl.preset",
+        "hero_body.preset", -1, nil, function() parts = parts + 1 end)
+    avatarAgent:LoadPartAsyncLua(Head, nil, "hero_head.preset", Body, nil, function() parts = parts + 1 end)
+    waitUntil(function() return parts == 2 end)
+    avatarAgent:GetPartAnimator(Body):Play("run", 0)
+    step(3)
+
+    local picture = screen.capture()
+    local function colorAt(world)
+        local at = camera:WorldToScreenPoint(world)
+        return picture:GetPixel(math.floor(at.x), math.floor(at.y))
+    end
+    local sky = colorAt(V(-1.5, 3, -3))
+    local chest = colorAt(avatarAgent:GetBone(Body, "Chest").position)
+    assert(math.abs(chest.r - sky.r) + math.abs(chest.b - sky.b) > 0.3, "the body is drawn")
+    assert(avatarAgent:GetBone(Body, "Spine").localRotation.y > 0.01, "the run clip turns the spine")
+end)

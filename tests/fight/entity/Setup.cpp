@@ -1,5 +1,6 @@
 #include "support/Setup.h"
 
+#include "drawing/Drawing.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/script/TypeRegistry.h"
 #include "engine/world/Layers.h"
@@ -24,6 +25,7 @@ struct HeadBones {
 
 void test::SetUpFolder(engine::TypeRegistry& types) {
     xgame::RegisterFightTypes(types);
+    test::RegisterDrawingTypes(types);
     types.Add<Field>("Test.Field");
     types.Add<AvatarGame>("Test.Avatars");
     types.Add<AgentProbes>("Test.Agents");
