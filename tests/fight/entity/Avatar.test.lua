@@ -56,7 +56,8 @@ test("the avatar, animation and effect agents are made when first asked for, and
     assertEqual(rawequal(entity.aimAgent, anim), true)
     assertEqual(anim.animator.sceneNode, avatarAgent:GetPartSkeleteon(Body).sceneNode)
     local installed
-    anim:SetControllerAsync("EntityCtrl.controller", function() installed = fifth() end, function() installed = "failed" end)
+    anim:SetControllerAsync("EntityCtrl.controller", function() installed = fifth() end,
+        function() installed = "failed" end)
     waitUntil(function() return installed ~= nil end)
     assertEqual(installed, true)
     local loaded
@@ -118,13 +119,16 @@ test("a reset entity keeps its agents, drops their loads and withholds completio
     assertEqual({ installed, heads }, { nil, 0 })
     assertEqual({ rawequal(entity.aimAgent, anim), rawequal(entity.avatarAgent, avatarAgent) }, { true, true })
 
-    -- AnimLoadClean drops a batch that is still loading.
-    assertEqual(anim:AssembleAnimation("hero_run.anim", "run", function() installed = "clip" end, nil), 0)
-    local batch = 0
-    anim:PreLoadAnims("", "hero_win.anim;idle", function() batch = batch + 1 end)
+    -- A batch of clips completes, unless AnimLoadClean drops it while it loads.
+    anim:SetControllerAsync("EntityCtrl.controller", function() installed = true end, nil)
+    waitUntil(function() return installed end)
+    local batches = 0
+    anim:PreLoadAnims("", "hero_win.anim;idle", function() batches = batches + 1 end)
+    waitUntil(function() return batches == 1 end)
+    anim:PreLoadAnims("", "hero_run.anim;run", function() batches = batches + 1 end)
     entity:AnimLoadClean()
     step(20)
-    assertEqual(batch, 0)
+    assertEqual(batches, 1)
 end)
 
 test("the body's skeleton carries the clip player, the collider, the controller and the texts' anchor", function()
