@@ -6190,7 +6190,7 @@ XGame.Scene.EtAutoJumpAgent = {}
 
 ---An entity's body: model slots below the entity's avatar node, each a pooled node carrying an `XAvatar`, one of them shown. It loads parts on the shown avatar for scripts, reports their events back, and hands looks on to it.
 ---@class XGame.Scene.EtAvatarAgent
----@field ShowModel fun(self: XGame.Scene.EtAvatarAgent, n: integer): boolean # Shows slot `n`, making the slots up to it, and clears the parts of the others; false when it is shown already. Below 1 hides and clears every slot.
+---@field ShowModel fun(self: XGame.Scene.EtAvatarAgent, n: integer): boolean # Shows slot `n`, making the slots up to it, and clears the parts of the others; false when it is shown already. Below 1 hides and clears every slot; above `kMaxSlots` is an error.
 ---@field SetVisible fun(self: XGame.Scene.EtAvatarAgent, visible: boolean)
 ---@field SetLocalScale fun(self: XGame.Scene.EtAvatarAgent, x: number, y: number, z: number)
 ---@field SetLocalPosition fun(self: XGame.Scene.EtAvatarAgent, x: number, y: number, z: number)

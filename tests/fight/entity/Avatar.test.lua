@@ -105,6 +105,9 @@ test("switching the model or the body drops the animation agent; the next read b
     assertEqual(avatarAgent:GetCurAvatarTransfrom().sceneNode.name, "avatar_2")
     entity:SwitchAvatar(1)
     assertEqual(entity.aimAgent, nil)
+    -- A slot far beyond any model is refused rather than made, with every slot before it.
+    assertRaises("model slot 100000 is beyond the 16 an avatar can have", entity.SwitchAvatar, entity, 100000)
+    assertEqual(avatarAgent:GetCurAvatarTransfrom().sceneNode.name, "avatar_1")
 end)
 
 test("a reset entity keeps its agents, drops their loads and withholds completions from before", function()
