@@ -443,41 +443,42 @@ void GameEntity::Dead() {
     m_Blive = false;
 }
 
+// Each agent is held through its call, as in the frame step.
 void GameEntity::LuaReset() {
     // An entity never initialised has no anchor entry to remove.
     if (m_CombineID) EntityHeadBarBones::RemoveItem(*m_CombineID);
-    if (m_BundAgent) m_BundAgent->Reset();
-    if (m_TriggerAgent) m_TriggerAgent->Resetx();
-    if (m_AutoJumpAgent) m_AutoJumpAgent->Reset();
-    if (m_MoveAgent) m_MoveAgent->Reset();
-    if (m_MotionAgent) m_MotionAgent->Reset();
-    if (m_EffectAgent) m_EffectAgent->Reset();
-    if (m_ReflectiveAgent) m_ReflectiveAgent->Reset();
-    if (m_DiffuseAgent) m_DiffuseAgent->Restore();
-    if (m_DeadDissolveAgent) m_DeadDissolveAgent->Reset();
-    if (m_GhostEyeAgent) m_GhostEyeAgent->Reset();
-    if (m_AnimAgent) m_AnimAgent->Reset();
-    if (m_AvatarAgent) m_AvatarAgent->ResetEx();
+    if (const auto agent = m_BundAgent) agent->Reset();
+    if (const auto agent = m_TriggerAgent) agent->Resetx();
+    if (const auto agent = m_AutoJumpAgent) agent->Reset();
+    if (const auto agent = m_MoveAgent) agent->Reset();
+    if (const auto agent = m_MotionAgent) agent->Reset();
+    if (const auto agent = m_EffectAgent) agent->Reset();
+    if (const auto agent = m_ReflectiveAgent) agent->Reset();
+    if (const auto agent = m_DiffuseAgent) agent->Restore();
+    if (const auto agent = m_DeadDissolveAgent) agent->Reset();
+    if (const auto agent = m_GhostEyeAgent) agent->Reset();
+    if (const auto agent = m_AnimAgent) agent->Reset();
+    if (const auto agent = m_AvatarAgent) agent->ResetEx();
 }
 
 void GameEntity::Dispose() {
     RemoveFrame();
     if (m_CombineID) EntityHeadBarBones::RemoveItem(*m_CombineID);
-    if (m_MoveAgent) m_MoveAgent->Clean();
-    if (m_AnimAgent) m_AnimAgent->Clean();
-    if (m_BundAgent) m_BundAgent->Clean();
-    if (m_AvatarAgent) m_AvatarAgent->Clean();
-    if (m_AutoJumpAgent) m_AutoJumpAgent->Clean();
-    if (m_TriggerAgent) {
-        m_TriggerAgent->getTriggerEnter.Clear();
-        m_TriggerAgent->Resetx();
+    if (const auto agent = m_MoveAgent) agent->Clean();
+    if (const auto agent = m_AnimAgent) agent->Clean();
+    if (const auto agent = m_BundAgent) agent->Clean();
+    if (const auto agent = m_AvatarAgent) agent->Clean();
+    if (const auto agent = m_AutoJumpAgent) agent->Clean();
+    if (const auto trigger = m_TriggerAgent) {
+        trigger->getTriggerEnter.Clear();
+        trigger->Resetx();
     }
-    if (m_MotionAgent) m_MotionAgent->Clean();
-    if (m_DiffuseAgent) m_DiffuseAgent->Restore();
-    if (m_ReflectiveAgent) m_ReflectiveAgent->Clean();
-    if (m_DeadDissolveAgent) m_DeadDissolveAgent->Clean();
-    if (m_EffectAgent) m_EffectAgent->Clean();
-    if (m_GhostEyeAgent) m_GhostEyeAgent->Clean();
+    if (const auto agent = m_MotionAgent) agent->Clean();
+    if (const auto agent = m_DiffuseAgent) agent->Restore();
+    if (const auto agent = m_ReflectiveAgent) agent->Clean();
+    if (const auto agent = m_DeadDissolveAgent) agent->Clean();
+    if (const auto agent = m_EffectAgent) agent->Clean();
+    if (const auto agent = m_GhostEyeAgent) agent->Clean();
     // The motion and effect agents stay, emptied: scripts read them again after a dispose.
     m_MoveAgent = nullptr;
     m_AnimAgent = nullptr;
