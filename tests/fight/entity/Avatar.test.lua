@@ -84,6 +84,8 @@ test("the avatar, animation and effect agents are made when first asked for, and
     assertEqual({ Test.Agents.Parked("avatarO"), effectPool:ContainsKey("glow.preset") }, { 1, true })
     assertEqual({ avatarAgent:GetPart(Body), anim.animator, effects:GetEffect(key) }, { nil, nil, nil })
     assertEqual(rawequal(entity.effectAgent, effects), true)
+    assertRaises("the entity's effects have been cleaned", effects.LoadEtfRes, effects, "glow.preset", nil, nil,
+        false, false)
     assertEqual(rawequal(entity.avatarAgent, avatarAgent), false)
     entity:CSClean()
     assertEqual(Test.Agents.Parked("avatarO"), 1)
