@@ -6404,7 +6404,7 @@ XGame.Scene.EtAutoJumpAgent = {}
 
 ---An entity's body: model slots below the entity's avatar node, each a pooled node carrying an `XAvatar`, one of them shown. It loads parts on the shown avatar for scripts, reports their events back, and hands looks on to it.
 ---@class XGame.Scene.EtAvatarAgent
----@field ShowModel fun(self: XGame.Scene.EtAvatarAgent, n: integer): boolean # Shows slot `n`, making the slots up to it, and clears the parts of the others; false when it is shown already. Below 1 hides and clears every slot.
+---@field ShowModel fun(self: XGame.Scene.EtAvatarAgent, n: integer): boolean # Shows slot `n`, making the slots up to it, and clears the parts of the others; false when it is shown already. Below 1 hides and clears every slot; above `kMaxSlots` is an error.
 ---@field SetVisible fun(self: XGame.Scene.EtAvatarAgent, visible: boolean)
 ---@field SetLocalScale fun(self: XGame.Scene.EtAvatarAgent, x: number, y: number, z: number)
 ---@field SetLocalPosition fun(self: XGame.Scene.EtAvatarAgent, x: number, y: number, z: number)
@@ -6610,7 +6610,7 @@ XGame.Scene.EtTriggerAgent = {}
 ---@field Clean fun(self: XGame.Scene.FTMotionsAgent)
 XGame.Scene.FTMotionsAgent = {}
 
----One character of the scene as the framework holds it: a pooled node under the fight's "Entities", a head anchor for its head bar and floating texts, and agents that are made the first time a script or the entity asks for them. Once live, the fight steps it each frame, and it steps its agents in a fixed order: visibility, movement, looks, triggers, hit motions and jumps.
+---One character of the scene as the framework holds it: a pooled node under the fight's "Entities", a head anchor for its head bar and floating texts, and agents that are made the first time a script or the entity asks for them. Once live, the fight steps it each frame, and it steps its agents in a fixed order: avatar and animation (every fifth frame), visibility, movement, looks, effects, triggers, hit motions and jumps.
 ---@class XGame.Scene.GameEntity: XGame.Scene.BaseEntity
 ---@field g_total table<XGame.Scene.GameEntity?, boolean> # Kept for the scripts; nothing here reads it. [static]
 ---@field invalidAutoJump boolean # Blocks the jump on touching a gate.
@@ -6618,12 +6618,15 @@ XGame.Scene.FTMotionsAgent = {}
 ---@field boxHeight number
 ---@field moveAgent XGame.Scene.EtMoveAgent? # [read-only]
 ---@field motionAgent XGame.Scene.FTMotionsAgent? # [read-only]
+---@field aimAgent XGame.Scene.EtAnimAgent? # The animation of the body's skeleton; null until the avatar has a body with one. [read-only]
+---@field avatarAgent XGame.Scene.EtAvatarAnimAgent? # The avatar under the entity's own "AVATAR" node. [read-only]
 ---@field bundAgent XGame.Scene.ETBoundAgent? # [read-only]
 ---@field triggerAgent XGame.Scene.EtTriggerAgent? # [read-only]
 ---@field diffuseAgent XGame.Scene.EtDiffuseAgent? # These need the avatar's body with its skinned mesh, to which every read binds them again. [read-only]
 ---@field reflectiveAgent XGame.Scene.EtReflectiveAgent? # [read-only]
 ---@field deadDissolveAgent XGame.Scene.EtDeadDissolveAgent? # [read-only]
 ---@field ghostEyeAgent XGame.Scene.EtGhostEyeAgent? # [read-only]
+---@field effectAgent XGame.Scene.EtEffectAgent? # Effects carried on the entity, its bones, or where it stands. [read-only]
 ---@field cameraPos Engine.Transform? # [read-only]
 ---@field combineID string? # [read-only]
 ---@field transfrom Engine.Transform? # [read-only]
@@ -6634,7 +6637,11 @@ XGame.Scene.FTMotionsAgent = {}
 ---@field CreateCameraPos fun(self: XGame.Scene.GameEntity): Engine.Transform?
 ---@field TweenCameraPos fun(self: XGame.Scene.GameEntity, time: number, target: Engine.Transform?) # Moves the camera anchor back to the head anchor, or to the target, over `time` seconds.
 ---@field SetVisiblely fun(self: XGame.Scene.GameEntity, bol: boolean, blimit: boolean)
----@field ChangeBodyModel fun(self: XGame.Scene.GameEntity) # Lets go of the body's look agents; the next read of each binds the new body.
+---@field SwitchAvatar fun(self: XGame.Scene.GameEntity, num: integer) # Shows the avatar's model slot `num`, letting go of the animation of the one shown before.
+---@field ChangeBodyModel fun(self: XGame.Scene.GameEntity) # Lets go of the body's animation and look agents; the next read of each binds the new body.
+---@field AnimLoadClean fun(self: XGame.Scene.GameEntity) # Drops the animation agent's pending clip loads.
+---@field GetPartAnimation fun(self: XGame.Scene.GameEntity, type: integer): Engine.Animation? # The clip player on the part's skeleton, else on its mesh.
+---@field UpdateHUDTextBone fun(self: XGame.Scene.GameEntity, parType: integer, boneName: string) # Floating texts rise from that bone of the part from now on, when the part has it.
 ---@field GetPartCollider fun(self: XGame.Scene.GameEntity, type: integer): Engine.Collider?
 ---@field CorrectCollider fun(self: XGame.Scene.GameEntity, pType: integer, bodySize: number): boolean # Fits the entity's own volume to the part's collider; not for the local player.
 ---@field CreatBodyCharacterCtrl fun(self: XGame.Scene.GameEntity)

@@ -1,5 +1,6 @@
 #include "fight/agents/EtAvatarAgent.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "assets/AssetUtility.h"
@@ -137,6 +138,10 @@ void EtAvatarAgent::Unhook(XAvatar& avatar) {
 }
 
 bool EtAvatarAgent::ShowModel(int n) {
+    if (n > kMaxSlots) {
+        throw std::out_of_range("model slot " + std::to_string(n) + " is beyond the " +
+                                std::to_string(kMaxSlots) + " an avatar can have");
+    }
     if (n == m_ModelType) return false;
     m_ModelType = n;
     while (m_Parent && GetSlotCount() < n) m_Avatars.push_back(MakeSlot(GetSlotCount() + 1));

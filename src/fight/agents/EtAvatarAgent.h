@@ -44,6 +44,8 @@ public:
 
     static constexpr const char* kSlotPoolName = "avatarO";
     static constexpr const char* kYinYangShader = "X_Shader/C_Charactar/YinYang";
+    /// More model slots than an entity could use: asking for a higher one is a script's mistake.
+    static constexpr int kMaxSlots = 16;
 
     static void Describe(engine::TypeBuilder<EtAvatarAgent>& type);
 
@@ -57,7 +59,7 @@ public:
 
     // Slots, placement and visibility.
     /// Shows slot `n`, making the slots up to it, and clears the parts of the others; false when
-    /// it is shown already. Below 1 hides and clears every slot.
+    /// it is shown already. Below 1 hides and clears every slot; above `kMaxSlots` is an error.
     virtual bool ShowModel(int n);
     virtual void SetVisible(bool visible);
     void SetLocalScale(float x, float y, float z);

@@ -5,15 +5,20 @@
 #include "assets/pools/GopManager.h"
 #include "assets/pools/SceneNodePool.h"
 #include "core/nodes/EngineExtension.h"
+#include "engine/animation/Animation.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Colliders.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/world/SceneNode.h"
+#include "engine/world/Time.h"
 #include "engine/world/Transform.h"
 #include "fight/MapFtingPro.h"
 #include "fight/agents/ETBoundAgent.h"
+#include "fight/agents/EtAnimAgent.h"
 #include "fight/agents/EtAutoJumpAgent.h"
+#include "fight/agents/EtAvatarAnimAgent.h"
+#include "fight/agents/EtEffectAgent.h"
 #include "fight/agents/EtMoveAgent.h"
 #include "fight/agents/EtTriggerAgent.h"
 #include "fight/entity/EntityHeadBarBones.h"
@@ -36,6 +41,8 @@ constexpr const char* kAnchorPoolName = "Empty";
 constexpr Vector3 kHeadAnchor{0, 3.5f, 0};
 constexpr int kLocalPlayer = 0;
 constexpr int kBody = 1;
+/// The avatar and the animation are polled on every fifth frame only.
+constexpr int kAvatarFrames = 5;
 /// The volume of an entity whose part has no collider.
 constexpr float kDefaultBoxRadius = 1.5f;
 constexpr float kDefaultBoxHeight = 1;
@@ -62,12 +69,15 @@ void GameEntity::Describe(engine::TypeBuilder<GameEntity>& type) {
         .Field<&E::boxHeight>("boxHeight")
         .Property<&E::GetMoveAgent>("moveAgent")
         .Property<&E::GetMotionAgent>("motionAgent")
+        .Property<&E::GetAimAgent>("aimAgent")
+        .Property<&E::GetAvatarAgent>("avatarAgent")
         .Property<&E::GetBundAgent>("bundAgent")
         .Property<&E::GetTriggerAgent>("triggerAgent")
         .Property<&E::GetDiffuseAgent>("diffuseAgent")
         .Property<&E::GetReflectiveAgent>("reflectiveAgent")
         .Property<&E::GetDeadDissolveAgent>("deadDissolveAgent")
         .Property<&E::GetGhostEyeAgent>("ghostEyeAgent")
+        .Property<&E::GetEffectAgent>("effectAgent")
         .Property<&E::GetCameraPos>("cameraPos")
         .Property<&E::GetCombineID>("combineID")
         .Property<&E::GetTransfrom>("transfrom")
@@ -78,7 +88,11 @@ void GameEntity::Describe(engine::TypeBuilder<GameEntity>& type) {
         .Method<&E::CreateCameraPos>("CreateCameraPos")
         .Method<&E::TweenCameraPos>("TweenCameraPos(time, target)")
         .Method<&E::SetVisiblely>("SetVisiblely(bol, blimit)")
+        .Method<&E::SwitchAvatar>("SwitchAvatar(num)")
         .Method<&E::ChangeBodyModel>("ChangeBodyModel")
+        .Method<&E::AnimLoadClean>("AnimLoadClean")
+        .Method<&E::GetPartAnimation>("GetPartAnimation(type)")
+        .Method<&E::UpdateHUDTextBone>("UpdateHUDTextBone(parType, boneName)")
         .Method<&E::GetPartCollider>("GetPartCollider(type)")
         .Method<&E::CorrectCollider>("CorrectCollider(pType, bodySize)")
         .Method<&E::CreatBodyCharacterCtrl>("CreatBodyCharacterCtrl")
@@ -120,6 +134,11 @@ void GameEntity::InitByLua(const std::string& sname, int eType, const std::strin
     EntityHeadBarBones::AddItem(combineid, m_HeadTemp.Get());
     if (eType == kLocalPlayer) m_InScnece = true;
     if (m_MoveAgent) m_MoveAgent->entityType = eType;
+    if (m_AvatarAgent) {
+        m_AvatarAgent->SetEntityType(eType);
+        m_AvatarAgent->entityName = sname;
+        m_AvatarAgent->combineId = combineid;
+    }
     if (m_AutoJumpAgent) m_AutoJumpAgent->entityType = eType;
     if (m_BundAgent) m_BundAgent->entityType = eType;
     EtTriggerAgent* trigger = GetTriggerAgent();
@@ -155,6 +174,35 @@ std::shared_ptr<ETBoundAgent> GameEntity::GetBundAgent() {
     return m_BundAgent;
 }
 
+std::shared_ptr<EtAvatarAnimAgent> GameEntity::GetAvatarAgent() {
+    if (m_AvatarAgent) return m_AvatarAgent;
+    engine::SceneNode& node = Node();
+    if (!m_AvatarObj) {
+        m_AvatarObj = engine::SceneNode::Create("AVATAR");
+        m_AvatarObj->SetActive(true);
+        EngineExtension::SetParentOEx(m_AvatarObj->GetTransform(), &node.GetTransform());
+    }
+    m_AvatarAgent = EtAvatarAnimAgent::Create(&m_AvatarObj->GetTransform(), m_EntityType);
+    m_AvatarAgent->entityName = node.GetName();
+    return m_AvatarAgent;
+}
+
+std::shared_ptr<EtAnimAgent> GameEntity::GetAimAgent() {
+    const std::shared_ptr<XAvatarPart> body = Part(kBody);
+    if (!body) return nullptr;
+    if (m_AnimAgent) return m_AnimAgent;
+    const engine::Ref<engine::SceneNode> skeleton = body->GetSkeletonSceneNode();
+    if (!skeleton) return nullptr;
+    m_AnimAgent = std::make_shared<EtAnimAgent>();
+    m_AnimAgent->InitAnimator(*skeleton);
+    return m_AnimAgent;
+}
+
+std::shared_ptr<EtEffectAgent> GameEntity::GetEffectAgent() {
+    if (!m_EffectAgent) m_EffectAgent = std::make_shared<EtEffectAgent>(Moved());
+    return m_EffectAgent;
+}
+
 EtTriggerAgent* GameEntity::GetTriggerAgent() {
     if (m_TriggerAgent) return m_TriggerAgent.Get();
     engine::SceneNode& node = Node();
@@ -175,9 +223,7 @@ EtTriggerAgent* GameEntity::GetTriggerAgent() {
 }
 
 std::shared_ptr<XAvatarPart> GameEntity::Part(int type) const {
-    if (!m_AvatarObj) return nullptr;
-    const XAvatar* avatar = m_AvatarObj->GetComponentInChildren<XAvatar>(true);
-    return avatar ? avatar->GetPart(type) : nullptr;
+    return m_AvatarAgent ? m_AvatarAgent->GetPart(type) : nullptr;
 }
 
 template <class Agent>
@@ -224,15 +270,23 @@ void GameEntity::TweenCameraPos(float time, engine::Transform* target) {
 void GameEntity::SetStateName(const std::optional<std::string>& name) {
     m_StateName = name;
     if (m_TriggerAgent) m_TriggerAgent->stateName = name;
+    if (m_AvatarAgent) m_AvatarAgent->stateName = name.value_or("");
 }
 
 void GameEntity::SetVisiblely(bool bol, bool blimit) {
+    GetAvatarAgent()->SetVisible(bol);
     m_Visible = bol;
     if (m_TriggerAgent) m_TriggerAgent->visible = bol;
     GetBundAgent()->SetLimit(!bol && blimit);
 }
 
+void GameEntity::SwitchAvatar(int num) {
+    if (const auto anim = std::exchange(m_AnimAgent, nullptr)) anim->Clean();
+    GetAvatarAgent()->ShowModel(num);
+}
+
 void GameEntity::ChangeBodyModel() {
+    if (const auto anim = std::exchange(m_AnimAgent, nullptr)) anim->Clean();
     if (m_DiffuseAgent) m_DiffuseAgent->Restore();
     if (m_ReflectiveAgent) m_ReflectiveAgent->Clean();
     if (m_DeadDissolveAgent) m_DeadDissolveAgent->Clean();
@@ -241,6 +295,29 @@ void GameEntity::ChangeBodyModel() {
     m_ReflectiveAgent = nullptr;
     m_DeadDissolveAgent = nullptr;
     m_GhostEyeAgent = nullptr;
+}
+
+void GameEntity::AnimLoadClean() {
+    if (m_AnimAgent) m_AnimAgent->Reset();
+}
+
+engine::Animation* GameEntity::GetPartAnimation(int type) const {
+    const std::shared_ptr<XAvatarPart> part = Part(type);
+    if (!part) return nullptr;
+    for (const engine::SceneNode* node :
+         {part->GetSkeletonSceneNode().Get(), part->GetMeshSceneNode().Get()}) {
+        if (!node) continue;
+        if (auto* animation = node->GetComponent<engine::Animation>()) return animation;
+    }
+    return nullptr;
+}
+
+void GameEntity::UpdateHUDTextBone(int parType, const std::string& boneName) {
+    if (!m_AvatarAgent || !m_CombineID) return;
+    const engine::Ref<engine::Transform> bone = m_AvatarAgent->GetBone(parType, boneName);
+    if (!bone) return;
+    EntityHeadBarBones::RemoveItem(*m_CombineID);
+    EntityHeadBarBones::AddItem(*m_CombineID, bone.Get());
 }
 
 engine::Collider* GameEntity::GetPartCollider(int type) const {
@@ -328,6 +405,10 @@ void GameEntity::OnColliderEnter(engine::Collider* other) {
 
 void GameEntity::Update(float deltaTime, float time) {
     // Each agent is held through its step: a script called from it may drop it.
+    if (engine::Time::FrameCount() % kAvatarFrames == 0) {
+        if (const auto avatar = m_AvatarAgent) avatar->Update();
+        if (const auto anim = m_AnimAgent) anim->Update();
+    }
     if (const auto bounds = m_BundAgent) {
         if (m_EntityType > 0) bounds->Update();
         if (m_TriggerAgent) m_TriggerAgent->inScnece = bounds->IsInScreen();
@@ -335,6 +416,7 @@ void GameEntity::Update(float deltaTime, float time) {
     if (const auto move = m_MoveAgent) move->Update(deltaTime, time);
     if (const auto reflective = m_ReflectiveAgent) reflective->Update(deltaTime, time);
     if (const auto dissolve = m_DeadDissolveAgent) dissolve->Update(deltaTime, time);
+    if (const auto effects = m_EffectAgent) effects->Update();
     if (const engine::Ref<EtTriggerAgent> trigger = m_TriggerAgent; trigger && trigger->trigger) {
         trigger->UpdateEx();
     }
@@ -361,35 +443,47 @@ void GameEntity::Dead() {
     m_Blive = false;
 }
 
+// Each agent is held through its call, as in the frame step.
 void GameEntity::LuaReset() {
     // An entity never initialised has no anchor entry to remove.
     if (m_CombineID) EntityHeadBarBones::RemoveItem(*m_CombineID);
-    if (m_BundAgent) m_BundAgent->Reset();
-    if (m_TriggerAgent) m_TriggerAgent->Resetx();
-    if (m_AutoJumpAgent) m_AutoJumpAgent->Reset();
-    if (m_MoveAgent) m_MoveAgent->Reset();
-    if (m_MotionAgent) m_MotionAgent->Reset();
-    if (m_ReflectiveAgent) m_ReflectiveAgent->Reset();
-    if (m_DiffuseAgent) m_DiffuseAgent->Restore();
-    if (m_DeadDissolveAgent) m_DeadDissolveAgent->Reset();
-    if (m_GhostEyeAgent) m_GhostEyeAgent->Reset();
+    if (const auto agent = m_BundAgent) agent->Reset();
+    if (const auto agent = m_TriggerAgent) agent->Resetx();
+    if (const auto agent = m_AutoJumpAgent) agent->Reset();
+    if (const auto agent = m_MoveAgent) agent->Reset();
+    if (const auto agent = m_MotionAgent) agent->Reset();
+    if (const auto agent = m_EffectAgent) agent->Reset();
+    if (const auto agent = m_ReflectiveAgent) agent->Reset();
+    if (const auto agent = m_DiffuseAgent) agent->Restore();
+    if (const auto agent = m_DeadDissolveAgent) agent->Reset();
+    if (const auto agent = m_GhostEyeAgent) agent->Reset();
+    if (const auto agent = m_AnimAgent) agent->Reset();
+    if (const auto agent = m_AvatarAgent) agent->ResetEx();
 }
 
 void GameEntity::Dispose() {
     RemoveFrame();
     if (m_CombineID) EntityHeadBarBones::RemoveItem(*m_CombineID);
-    if (m_MoveAgent) m_MoveAgent->Clean();
-    if (m_BundAgent) m_BundAgent->Clean();
-    if (m_AutoJumpAgent) m_AutoJumpAgent->Clean();
-    if (m_TriggerAgent) m_TriggerAgent->Resetx();
-    if (m_MotionAgent) m_MotionAgent->Clean();
-    if (m_DiffuseAgent) m_DiffuseAgent->Restore();
-    if (m_ReflectiveAgent) m_ReflectiveAgent->Clean();
-    if (m_DeadDissolveAgent) m_DeadDissolveAgent->Clean();
-    if (m_GhostEyeAgent) m_GhostEyeAgent->Clean();
-    // The motion agent stays, emptied: scripts read it again after a dispose.
+    if (const auto agent = m_MoveAgent) agent->Clean();
+    if (const auto agent = m_AnimAgent) agent->Clean();
+    if (const auto agent = m_BundAgent) agent->Clean();
+    if (const auto agent = m_AvatarAgent) agent->Clean();
+    if (const auto agent = m_AutoJumpAgent) agent->Clean();
+    if (const auto trigger = m_TriggerAgent) {
+        trigger->getTriggerEnter.Clear();
+        trigger->Resetx();
+    }
+    if (const auto agent = m_MotionAgent) agent->Clean();
+    if (const auto agent = m_DiffuseAgent) agent->Restore();
+    if (const auto agent = m_ReflectiveAgent) agent->Clean();
+    if (const auto agent = m_DeadDissolveAgent) agent->Clean();
+    if (const auto agent = m_EffectAgent) agent->Clean();
+    if (const auto agent = m_GhostEyeAgent) agent->Clean();
+    // The motion and effect agents stay, emptied: scripts read them again after a dispose.
     m_MoveAgent = nullptr;
+    m_AnimAgent = nullptr;
     m_BundAgent = nullptr;
+    m_AvatarAgent = nullptr;
     m_AutoJumpAgent = nullptr;
     m_TriggerAgent = nullptr;
     m_DiffuseAgent = nullptr;

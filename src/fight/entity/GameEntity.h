@@ -10,6 +10,7 @@
 #include "fight/MPObject.h"
 
 namespace engine {
+class Animation;
 class Collider;
 class SceneNode;
 class Transform;
@@ -23,9 +24,12 @@ class XAvatarPart;
 namespace xgame::XGame::Scene {
 
 class ETBoundAgent;
+class EtAnimAgent;
 class EtAutoJumpAgent;
+class EtAvatarAnimAgent;
 class EtDeadDissolveAgent;
 class EtDiffuseAgent;
+class EtEffectAgent;
 class EtGhostEyeAgent;
 class EtMoveAgent;
 class EtReflectiveAgent;
@@ -47,8 +51,8 @@ public:
 /// One character of the scene as the framework holds it: a pooled node under the fight's
 /// "Entities", a head anchor for its head bar and floating texts, and agents that are made the
 /// first time a script or the entity asks for them. Once live, the fight steps it each frame, and
-/// it steps its agents in a fixed order: visibility, movement, looks, triggers, hit motions and
-/// jumps.
+/// it steps its agents in a fixed order: avatar and animation (every fifth frame), visibility,
+/// movement, looks, effects, triggers, hit motions and jumps.
 ///
 /// Scripts make it and keep it through shared ownership. Agents they hold outlive `Dispose`,
 /// which lets go of the entity's transform, and raise an error when asked to move it then.
@@ -69,6 +73,12 @@ public:
     std::shared_ptr<EtAutoJumpAgent> GetSkipAgent(ActionX<std::string> lanuchFun,
                                                   ActionX<int> autoJumpFun);
     std::shared_ptr<ETBoundAgent> GetBundAgent();
+    /// The avatar under the entity's own "AVATAR" node.
+    std::shared_ptr<EtAvatarAnimAgent> GetAvatarAgent();
+    /// The animation of the body's skeleton; null until the avatar has a body with one.
+    std::shared_ptr<EtAnimAgent> GetAimAgent();
+    /// Effects carried on the entity, its bones, or where it stands.
+    std::shared_ptr<EtEffectAgent> GetEffectAgent();
     EtTriggerAgent* GetTriggerAgent();
     /// These need the avatar's body with its skinned mesh, to which every read binds them again.
     std::shared_ptr<EtDiffuseAgent> GetDiffuseAgent();
@@ -90,8 +100,16 @@ public:
     int GetEntityType() const { return m_EntityType; }
     bool IsLive() const { return m_Blive; }
     void SetVisiblely(bool bol, bool blimit);
-    /// Lets go of the body's look agents; the next read of each binds the new body.
+    /// Shows the avatar's model slot `num`, letting go of the animation of the one shown before.
+    void SwitchAvatar(int num);
+    /// Lets go of the body's animation and look agents; the next read of each binds the new body.
     void ChangeBodyModel();
+    /// Drops the animation agent's pending clip loads.
+    void AnimLoadClean();
+    /// The clip player on the part's skeleton, else on its mesh.
+    engine::Animation* GetPartAnimation(int type) const;
+    /// Floating texts rise from that bone of the part from now on, when the part has it.
+    void UpdateHUDTextBone(int parType, const std::string& boneName);
 
     engine::Collider* GetPartCollider(int type) const;
     /// Fits the entity's own volume to the part's collider; not for the local player.
@@ -118,7 +136,7 @@ public:
 
 private:
     engine::SceneNode& Node() const;
-    /// The avatar's part of that type, or null.
+    /// The shown avatar's part of that type, or null.
     std::shared_ptr<XAvatarPart> Part(int type) const;
     template <class Agent>
     std::shared_ptr<Agent> LookAgent(std::shared_ptr<Agent>& agent);
@@ -127,12 +145,15 @@ private:
 
     MoveAgentPtr m_MoveAgent;
     std::shared_ptr<FTMotionsAgent> m_MotionAgent;
+    std::shared_ptr<EtAnimAgent> m_AnimAgent;
     std::shared_ptr<EtAutoJumpAgent> m_AutoJumpAgent;
     std::shared_ptr<ETBoundAgent> m_BundAgent;
+    std::shared_ptr<EtAvatarAnimAgent> m_AvatarAgent;
     engine::Ref<EtTriggerAgent> m_TriggerAgent;
     std::shared_ptr<EtDiffuseAgent> m_DiffuseAgent;
     std::shared_ptr<EtReflectiveAgent> m_ReflectiveAgent;
     std::shared_ptr<EtDeadDissolveAgent> m_DeadDissolveAgent;
+    std::shared_ptr<EtEffectAgent> m_EffectAgent;
     std::shared_ptr<EtGhostEyeAgent> m_GhostEyeAgent;
     engine::Ref<engine::Collider> m_Collider;
     engine::Ref<engine::Transform> m_HeadTemp;
