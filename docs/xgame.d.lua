@@ -6593,7 +6593,8 @@ XGame.Scene.EtReflectiveAgent = {}
 ---@field trigger boolean # Armed.
 ---@field triggerDis number
 ---@field stateName string?
----@field BeenTrigger boolean
+---@field beenTrigger boolean # The local player is within `triggerDis`.
+---@field BeenTrigger boolean # The local player is within `triggerDis`.
 ---@field UpdateEx fun(self: XGame.Scene.EtTriggerAgent) # Tests the distance in even frames.
 ---@field SetTriigerLocal fun(self: XGame.Scene.EtTriggerAgent, onTrigger: Callback|fun()|nil, dis: number)
 ---@field SetTriigerLocal fun(self: XGame.Scene.EtTriggerAgent, onTrigger: Callback|fun()|nil, onTriggerExit: Callback|fun()|nil, dis: number)

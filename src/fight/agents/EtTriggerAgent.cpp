@@ -23,6 +23,7 @@ void EtTriggerAgent::Describe(engine::TypeBuilder<EtTriggerAgent>& type) {
         .Field<&A::trigger>("trigger")
         .Field<&A::triggerDis>("triggerDis")
         .Field<&A::stateName>("stateName")
+        .Field<&A::beenTrigger>("beenTrigger")
         .Field<&A::beenTrigger>("BeenTrigger")
         .Method<&A::UpdateEx>("UpdateEx")
         .Method<static_cast<Arm>(&A::SetTriigerLocal)>("SetTriigerLocal(onTrigger, dis)")

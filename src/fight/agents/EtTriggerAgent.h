@@ -35,6 +35,7 @@ public:
     bool trigger = false;
     float triggerDis = 1;
     std::optional<std::string> stateName = "stand";
+    /// The local player is within `triggerDis`.
     bool beenTrigger = false;
 
 protected:

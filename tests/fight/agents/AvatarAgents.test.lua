@@ -191,6 +191,44 @@ test("a follow part circles the entity at the height of a bone", function()
     assertEqual(agent.laterFrameid, 0)
 end)
 
+test("a running follower drifts fast and stops circling on its step; a jump takes it along at once", function()
+    agents.install()
+    local agent, root = agents.entity(3)
+    local done = false
+    agent:LoadPartAsyncLua(Body, "hero_skl.preset", "hero_body.preset", -1, nil, function() done = true end)
+    agents.waitUntil(function() return done end)
+    done = false
+    agent:LoadAnimAndPartAsync("EntityCtrl.controller", "", "", Wings, "heroine_skl.preset", "hero_wings.preset",
+        -1, nil, function() done = true end)
+    agents.waitUntil(function() return done end)
+    agent:FllowBone(Wings, Body, "Head", 90, 2)
+    local wings = agent:GetPartSkeleteon(Wings)
+    local height = agent:GetBone(Body, "Head").position.y
+    local function flat(x) return Engine.Vector3(x, height, 0) end
+
+    -- At angle 0 every drawn step divides the angle: running, it does not circle.
+    agent.stateName = "Run"
+    Test.Agents.LateFrame(0.5, 1)
+    assertAt(wings.position, flat(5))
+    -- It eases five times faster than walking after the entity.
+    root.transform.position = Engine.Vector3(13, 0, 0)
+    Test.Agents.LateFrame(0.1, 1.1)
+    assertAt(wings.position, flat(3 + 10 * 0.5 + 2))
+    agent.stateName = "stand"
+    Test.Agents.LateFrame(0.1, 1.2)
+    local walked = 8 + 5 * 0.1
+    local angle = math.rad(90 * 0.1)
+    local position = wings.position
+    -- Walking again, it circles at its own speed, one way or the other as the run drew it.
+    assertNear(position.x, walked + 2 * math.cos(angle), 1e-3)
+    assertNear(math.abs(position.z), 2 * math.sin(angle), 1e-3)
+    -- Jumping, the centre is at the entity at once.
+    agent.stateName = "Jump"
+    root.transform.position = Engine.Vector3(-7, 0, 0)
+    Test.Agents.LateFrame(0, 1.3)
+    assertNear(Engine.Vector3.Distance(wings.position, Engine.Vector3(-7, height, 0)), 2, 1e-3)
+end)
+
 test("a follower is drawn on its circle beside the hero", function()
     local screen = require "drawing.screen"
     agents.install()

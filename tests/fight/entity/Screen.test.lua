@@ -110,7 +110,7 @@ test("a distance trigger calls once on entering and once on leaving, in even fra
     step(4)
     assertEqual(#seen, 2)
     assertEqual({ seen[1] % 2, seen[2] % 2, seen[1] > 0, seen[2] < 0 }, { 0, 0, true, true })
-    assertEqual(npc.triggerAgent.BeenTrigger, false)
+    assertEqual({ npc.triggerAgent.BeenTrigger, npc.triggerAgent.beenTrigger }, { false, false })
     npc.triggerAgent:Resetx()
     player:SetPosition(2, 0, 0, false)
     step(4)
