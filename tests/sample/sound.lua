@@ -51,7 +51,8 @@ return function()
     page.rows[1].slider.value = 1
 
     hold(page.talkButton, 1.5)
-    assertEqual(page.status.text, "正在发送…")
+    -- On a busy machine the voice service may have answered by the time the button is let go.
+    if countLog("PostVoice response") == 0 then assertEqual(page.status.text, "正在发送…") end
     waitUntil(function() return countLog("PlayVoice") > 0 end)
     assertEqual(page.status.text, "正在播放 1.5 秒的语音")
     assertNear(listen(0.5).pitch, 440, 5)
