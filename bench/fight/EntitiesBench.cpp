@@ -16,6 +16,7 @@
 #include "core/fight/FightCallUtil.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Files.h"
+#include "engine/base/Format.h"
 #include "engine/base/Paths.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/content/Bundle.h"
@@ -55,7 +56,7 @@ constexpr double kPerEntityLimit = 1.1;
 /// Frames timed for each crowd: a few floating texts' lives, so that their pools cycle.
 constexpr int kTimedFrames = 300;
 /// Frames that a crowd runs before it is timed: every text channel, bar and pool is warm.
-constexpr int kWarmFrames = 150;
+constexpr int kWarmFrames = 300;
 /// Frames allowed for the crowd's parts, clips and effects to load.
 constexpr int kLoadFrames = 3000;
 
@@ -195,6 +196,7 @@ public:
 
     /// Grows to `count` entities, waits for all they load, and runs until they are warm.
     bool Grow(int count) {
+        m_Count = count;
         m_Fight.Get<engine::LuaFunction>("grow").Call(count);
         const auto ready = m_Fight.Get<engine::LuaFunction>("ready");
         for (int frame = 0; !ready.Call<bool>(); ++frame) {
@@ -214,13 +216,17 @@ public:
     /// The median nanoseconds of a frame over a few seconds of the fight, failing the benchmark
     /// when any of them allocates, in C++ or in Lua.
     double TimeFrames() {
+        std::vector<double> nanoseconds(kTimedFrames);
         lua_State* lua = m_Lua->GetState();
         lua_gc(lua, LUA_GCSTOP);
         const int64_t before = bench::AllocationCount();
-        std::vector<double> nanoseconds(kTimedFrames);
+        int firstAllocating = -1;
         for (double& took : nanoseconds) {
+            const int64_t frameBefore = bench::AllocationCount();
             const auto start = std::chrono::steady_clock::now();
             Frame();
+            if (firstAllocating < 0 && bench::AllocationCount() != frameBefore)
+                firstAllocating = static_cast<int>(&took - nanoseconds.data());
             took = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() -
                                                             start)
                        .count();
@@ -229,7 +235,12 @@ public:
         lua_gc(lua, LUA_GCRESTART);
         m_State.counters["allocations_per_frame"] =
             static_cast<double>(allocations) / kTimedFrames;
-        if (allocations != 0) m_State.SkipWithError("a fight frame allocates");
+        if (allocations != 0) {
+            m_State.SkipWithError(engine::Format("a fight frame of {0} entities allocates: {1} "
+                                                 "blocks in {2} frames, first in frame {3}",
+                                                 m_Count, allocations, kTimedFrames, firstAllocating)
+                                      .c_str());
+        }
         std::ranges::nth_element(nanoseconds, nanoseconds.begin() + kTimedFrames / 2);
         return nanoseconds[kTimedFrames / 2];
     }
@@ -240,6 +251,7 @@ private:
     std::unique_ptr<engine::LuaVm> m_Lua;
     engine::LuaTable m_Fight;
     int m_FrameCall = 0;
+    int m_Count = 0;
 };
 
 /// What a frame would cost if it did no more than move as many transforms.

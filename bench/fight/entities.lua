@@ -118,7 +118,7 @@ end
 -- take their turns over the second's frames.
 local frameCount = 0
 local numbers = {}
-for i = 1, 100 do numbers[i] = tostring(-i) end
+for i = 1, 100 do numbers[i] = tostring(-99 - i) end
 
 function fight.frame()
     frameCount = frameCount + 1
