@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <lua.hpp>
@@ -16,7 +17,6 @@
 #include "core/fight/FightCallUtil.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Files.h"
-#include "engine/base/Format.h"
 #include "engine/base/Paths.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/content/Bundle.h"
@@ -196,7 +196,6 @@ public:
 
     /// Grows to `count` entities, waits for all they load, and runs until they are warm.
     bool Grow(int count) {
-        m_Count = count;
         m_Fight.Get<engine::LuaFunction>("grow").Call(count);
         const auto ready = m_Fight.Get<engine::LuaFunction>("ready");
         for (int frame = 0; !ready.Call<bool>(); ++frame) {
@@ -213,36 +212,24 @@ public:
 
     static void Frame() { engine::World::Step(kFrameTime); }
 
-    /// The median nanoseconds of a frame over a few seconds of the fight, failing the benchmark
-    /// when any of them allocates, in C++ or in Lua.
-    double TimeFrames() {
+    /// The median nanoseconds of a frame over a few seconds of the fight, and the blocks that those
+    /// frames took from the heap, in C++ and in Lua.
+    std::pair<double, int64_t> TimeFrames() {
         std::vector<double> nanoseconds(kTimedFrames);
         lua_State* lua = m_Lua->GetState();
         lua_gc(lua, LUA_GCSTOP);
         const int64_t before = bench::AllocationCount();
-        int firstAllocating = -1;
         for (double& took : nanoseconds) {
-            const int64_t frameBefore = bench::AllocationCount();
             const auto start = std::chrono::steady_clock::now();
             Frame();
-            if (firstAllocating < 0 && bench::AllocationCount() != frameBefore)
-                firstAllocating = static_cast<int>(&took - nanoseconds.data());
             took = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() -
                                                             start)
                        .count();
         }
         const int64_t allocations = bench::AllocationCount() - before;
         lua_gc(lua, LUA_GCRESTART);
-        m_State.counters["allocations_per_frame"] =
-            static_cast<double>(allocations) / kTimedFrames;
-        if (allocations != 0) {
-            m_State.SkipWithError(engine::Format("a fight frame of {0} entities allocates: {1} "
-                                                 "blocks in {2} frames, first in frame {3}",
-                                                 m_Count, allocations, kTimedFrames, firstAllocating)
-                                      .c_str());
-        }
         std::ranges::nth_element(nanoseconds, nanoseconds.begin() + kTimedFrames / 2);
-        return nanoseconds[kTimedFrames / 2];
+        return {nanoseconds[kTimedFrames / 2], allocations};
     }
 
 private:
@@ -251,7 +238,6 @@ private:
     std::unique_ptr<engine::LuaVm> m_Lua;
     engine::LuaTable m_Fight;
     int m_FrameCall = 0;
-    int m_Count = 0;
 };
 
 /// What a frame would cost if it did no more than move as many transforms.
@@ -287,11 +273,13 @@ private:
 void Entities(benchmark::State& state) {
     Crowd crowd(state);
     if (state.error_occurred() || !crowd.Grow(kFew)) return;
-    const double few = crowd.TimeFrames();
-    if (state.error_occurred() || !crowd.Grow(kMany)) return;
-    const double many = crowd.TimeFrames();
-    if (state.error_occurred()) return;
+    const auto [few, fewAllocations] = crowd.TimeFrames();
+    if (!crowd.Grow(kMany)) return;
+    const auto [many, manyAllocations] = crowd.TimeFrames();
 
+    // A warm frame allocates nothing, with few entities or many.
+    bench::CheckLimit(state, "few_allocations", static_cast<double>(fewAllocations), 0);
+    bench::CheckLimit(state, "many_allocations", static_cast<double>(manyAllocations), 0);
     state.counters["few_frame_us"] = few / 1000;
     state.counters["many_frame_us"] = many / 1000;
     bench::CheckLimit(state, "per_entity_ratio", (many / kMany) / (few / kFew), kPerEntityLimit);
