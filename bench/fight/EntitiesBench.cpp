@@ -78,16 +78,19 @@ const std::map<std::string, std::string>& AvatarFiles() {
             "XAvatarSkinned", "m_XAvatarBoneData": "hero_bones.asset"}]})"},
         {"EntityCtrl.controller", R"({"parameters": {"cross": {"type": "bool", "default": true}},
             "states": {"idle": {"placeholder": "idle"}, "run": {"placeholder": "run"}}})"},
-        {"glow.preset", R"({"children": [{"name": "Glow", "components": [{"type": "TrailRenderer"}]}]})"},
-        {"spark.preset", R"({"children": [{"name": "Spark", "components": [{"type": "TrailRenderer"}]}]})"},
+        {"glow.preset",
+         R"({"children": [{"name": "Glow", "components": [{"type": "TrailRenderer"}]}]})"},
+        {"spark.preset",
+         R"({"children": [{"name": "Spark", "components": [{"type": "TrailRenderer"}]}]})"},
     };
     return s_Files;
 }
 
 /// The character shaders that the parts' materials use.
-constexpr const char* kShaders[] = {
-    "Default-Texture", "Grey", "CharacterStandardXray", "CharacterFur", "CharacterMatCap",
-    "FastShadowsProj", "FastShadowsProjCollect"};
+constexpr const char* kShaders[] = {"Default-Texture",       "Grey",
+                                    "CharacterStandardXray", "CharacterFur",
+                                    "CharacterMatCap",       "FastShadowsProj",
+                                    "FastShadowsProjCollect"};
 
 void CopyFolder(const std::string& from, const std::string& to) {
     engine::MakeFolders(to);
@@ -177,13 +180,13 @@ public:
         }
         // The scripts see the types registered before their machine starts.
         m_Lua = std::make_unique<engine::LuaVm>();
-        m_Lua->Globals().Set("instantiate",
-                            engine::Callback<Ref<SceneNode>(std::string, Transform*)>(Instantiate));
+        m_Lua->Globals().Set(
+            "instantiate", engine::Callback<Ref<SceneNode>(std::string, Transform*)>(Instantiate));
         m_Fight = m_Lua->Run(engine::ReadFile(XGAME_FIGHT_BENCH "/entities.lua"), "entities")
                       .As<engine::LuaTable>();
         const auto frame = m_Fight.Get<engine::LuaFunction>("frame");
-        m_FrameCall = FightFrameUtil::Instance().AddEvent(
-            [frame](float, float) { frame.Call(); }, false);
+        m_FrameCall =
+            FightFrameUtil::Instance().AddEvent([frame](float, float) { frame.Call(); }, false);
     }
 
     ~Crowd() {
@@ -222,9 +225,9 @@ public:
         for (double& took : nanoseconds) {
             const auto start = std::chrono::steady_clock::now();
             Frame();
-            took = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() -
-                                                            start)
-                       .count();
+            took =
+                std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
+                    .count();
         }
         const int64_t allocations = bench::AllocationCount() - before;
         lua_gc(lua, LUA_GCRESTART);
