@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -209,6 +210,12 @@ public:
             Frame();
         }
         for (int frame = 0; frame < kWarmFrames; ++frame) Frame();
+        const auto missing =
+            m_Fight.Get<engine::LuaFunction>("check").Call<std::optional<std::string>>();
+        if (missing) {
+            m_State.SkipWithError(missing->c_str());
+            return false;
+        }
         m_Lua->CollectGarbage();
         return true;
     }

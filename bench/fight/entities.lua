@@ -83,8 +83,11 @@ local function make(index)
             entity.aimAgent.animator:Play("run", 0)
             local effects = entity.effectAgent
             pending = pending + 2
-            effects:LoadEtfRes("glow.preset", avatar:GetBone(Body, "Hand.R"), done, false, false)
-            effects:LoadEtfRes("spark.preset", avatar:GetBone(Body, "Head"), done, false, false)
+            local record = fight.entities[index + 1]
+            record.effects = {
+                effects:LoadEtfRes("glow.preset", avatar:GetBone(Body, "Hand.R"), done, false, false),
+                effects:LoadEtfRes("spark.preset", avatar:GetBone(Body, "Head"), done, false, false),
+            }
         end)
     avatar:LoadPartAsyncLua(Head, nil, "hero_head.preset", Body, nil, done)
     avatar:LoadPartAsyncLua(RWeapon, nil, "hero_weapon.preset", Body, "Hand.R", done)
@@ -112,6 +115,23 @@ end
 --- Whether the shaders, and every part, clip and effect asked for, are in place.
 function fight.ready()
     return loader:IsDone() and pending == 0
+end
+
+--- What is missing from the fight once it is ready, or nil.
+function fight.check()
+    for _, record in ipairs(fight.entities) do
+        local entity = record.entity
+        if not entity.aimAgent or not entity.aimAgent.animator then return "an entity has no clip player" end
+        for _, part in ipairs({ Body, Head, RWeapon, Wings }) do
+            if not entity.avatarAgent:DonePart(part) then return "an entity is not dressed" end
+        end
+        for _, key in ipairs(record.effects) do
+            if not entity.effectAgent:GetEffect(key) then return "an effect is missing" end
+        end
+        if record.bar.transform.localPosition.y > 900 then return "a head bar is out of sight" end
+    end
+    if #hud:GetComponentInChildren(Ft_HUDText).texts == 0 then return "no number floats" end
+    return nil
 end
 
 -- Once a second each entity turns about, loses some health and floats its number; the entities

@@ -64,8 +64,8 @@ TEST(TextLayout, BreaksLines) {
 
 TEST(TextLayout, LaidOutAgainIsLikeANewLayout) {
     // A kept layout goes from long wrapped rich text to short text and back.
-    const TextFormat right{.fontSize = 20, .alignment = Alignment::UpperRight,
-                           .bounds = {0, 0, 100, 200}};
+    const TextFormat right{
+        .fontSize = 20, .alignment = Alignment::UpperRight, .bounds = {0, 0, 100, 200}};
     const char* texts[] = {"一二三四五六七<color=red>八</color>\n九", "-128", "", "一二三四五六七"};
     TextLayout kept;
     for (const char* text : texts) {
