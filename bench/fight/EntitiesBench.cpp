@@ -301,6 +301,7 @@ void Entities(benchmark::State& state) {
     state.counters["bare_loop_ns"] = turns.Median(1);
     state.counters["frame_over_bare_loop"] = turns.MedianRatio(0, 1);
 }
-BENCHMARK(Entities)->Name("Fight/Entities")->Unit(benchmark::kMillisecond);
+// The crowd is built once per run: the world keeps what it made.
+BENCHMARK(Entities)->Name("Fight/Entities")->Iterations(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace
