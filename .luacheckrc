@@ -20,3 +20,6 @@ files["tests/"] = {
         "makeCanvas", "makeBox", "screenPointOf", "click", "pull", "release", "drag", "pressKey",
     },
 }
+
+-- What the benchmarks give their scripts.
+files["bench/"] = { read_globals = { "instantiate" } }

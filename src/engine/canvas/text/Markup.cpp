@@ -45,11 +45,13 @@ bool IsInvisible(char32_t c) {
 
 class MarkupReader {
 public:
-    explicit MarkupReader(const TextFormat& format)
+    MarkupReader(const TextFormat& format, std::vector<StyledUnit>& units)
         : m_Format(format),
-          m_Size(std::clamp(static_cast<float>(format.fontSize), 0.0f, kMaxSize)) {}
+          m_Size(std::clamp(static_cast<float>(format.fontSize), 0.0f, kMaxSize)),
+          m_Units(units) {}
 
-    std::vector<StyledUnit> Read(std::string_view text) && {
+    void Read(std::string_view text) {
+        m_Units.clear();
         m_Units.reserve(text.size());
         for (size_t offset = 0; offset < text.size();) {
             const std::string_view tag = FindTag(text.substr(offset));
@@ -59,7 +61,6 @@ public:
                 AddCharacter(NextCodePoint(text, offset));
             }
         }
-        return std::move(m_Units);
     }
 
 private:
@@ -123,13 +124,19 @@ private:
     Color32 m_Color{m_Format.color};
     std::vector<float> m_Sizes;
     std::vector<Color32> m_Colors;
-    std::vector<StyledUnit> m_Units;
+    std::vector<StyledUnit>& m_Units;
 };
 
 }  // namespace
 
 std::vector<StyledUnit> ReadMarkup(std::string_view text, const TextFormat& format) {
-    return MarkupReader(format).Read(text);
+    std::vector<StyledUnit> units;
+    ReadMarkup(text, format, units);
+    return units;
+}
+
+void ReadMarkup(std::string_view text, const TextFormat& format, std::vector<StyledUnit>& units) {
+    MarkupReader(format, units).Read(text);
 }
 
 }  // namespace engine

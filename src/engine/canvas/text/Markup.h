@@ -33,5 +33,7 @@ struct StyledUnit {
 /// which nest, and `<quad size=20 width=1 />`. A tag left open runs to the end, one with a bad
 /// value changes nothing, and anything else in angle brackets is shown as it stands.
 std::vector<StyledUnit> ReadMarkup(std::string_view text, const TextFormat& format);
+/// The same into `units`, whose room is kept for the next text.
+void ReadMarkup(std::string_view text, const TextFormat& format, std::vector<StyledUnit>& units);
 
 }  // namespace engine

@@ -49,8 +49,11 @@ float TextGenerator::GetPreferredHeight(std::string_view text, const TextSetting
 
 void TextGenerator::Populate(VertexBuilder& mesh, std::string_view text,
                              const TextSettings& settings) {
-    AddGlyphQuads(mesh, LayOut(text, settings), GetFont(settings)->GetAtlas(),
-                  settings.scaleFactor);
+    // Texts change every frame in a fight; one layout kept per thread keeps that off the heap.
+    static thread_local TextLayout s_Layout;
+    const Ref<Font> font = GetFont(settings);
+    s_Layout.LayOut(font->GetFace(), text, settings);
+    AddGlyphQuads(mesh, s_Layout, font->GetAtlas(), settings.scaleFactor);
 }
 
 }  // namespace engine

@@ -38,8 +38,16 @@ float GetAdvance(FontFace& face, const StyledUnit& unit) {
 
 }  // namespace
 
-TextLayout::TextLayout(FontFace& face, std::string_view text, const TextFormat& format)
-    : m_Units(ReadMarkup(text, format)) {
+TextLayout::TextLayout(FontFace& face, std::string_view text, const TextFormat& format) {
+    LayOut(face, text, format);
+}
+
+void TextLayout::LayOut(FontFace& face, std::string_view text, const TextFormat& format) {
+    ReadMarkup(text, format, m_Units);
+    m_Characters.clear();
+    m_Lines.clear();
+    m_VisibleCount = 0;
+    m_Size = {};
     MeasureCharacters(face);
     const bool wraps = format.horizontalOverflow == HorizontalOverflow::Wrap;
     BreakLines(wraps ? format.bounds.width + kTolerance : kUnlimited);

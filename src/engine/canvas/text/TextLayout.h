@@ -37,6 +37,12 @@ public:
     };
 
     TextLayout(FontFace& face, std::string_view text, const TextFormat& format);
+    /// Empty until `LayOut`.
+    TextLayout() = default;
+
+    /// Lays out another text in this one's room, so that a layout kept for the next text stops
+    /// taking memory once it has held the longest.
+    void LayOut(FontFace& face, std::string_view text, const TextFormat& format);
 
     std::span<const StyledUnit> GetUnits() const { return m_Units; }
     /// One for each unit.

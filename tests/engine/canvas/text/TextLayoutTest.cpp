@@ -62,6 +62,31 @@ TEST(TextLayout, BreaksLines) {
     for (const auto& [text, shown] : cases) EXPECT_EQ(Shown(text), shown);
 }
 
+TEST(TextLayout, LaidOutAgainIsLikeANewLayout) {
+    // A kept layout goes from long wrapped rich text to short text and back.
+    const TextFormat right{
+        .fontSize = 20, .alignment = Alignment::UpperRight, .bounds = {0, 0, 100, 200}};
+    const char* texts[] = {"一二三四五六七<color=red>八</color>\n九", "-128", "", "一二三四五六七"};
+    TextLayout kept;
+    for (const char* text : texts) {
+        kept.LayOut(FontFace::GetDefault(), text, right);
+        const TextLayout fresh = Lay(text, right);
+        ASSERT_EQ(kept.GetUnits().size(), fresh.GetUnits().size()) << text;
+        ASSERT_EQ(kept.GetLines().size(), fresh.GetLines().size()) << text;
+        EXPECT_EQ(kept.GetVisibleCount(), fresh.GetVisibleCount()) << text;
+        EXPECT_EQ(kept.GetSize(), fresh.GetSize()) << text;
+        for (size_t i = 0; i < fresh.GetLines().size(); ++i) {
+            EXPECT_EQ(kept.GetLines()[i].left, fresh.GetLines()[i].left) << text;
+            EXPECT_EQ(kept.GetLines()[i].width, fresh.GetLines()[i].width) << text;
+            EXPECT_EQ(kept.GetLines()[i].baseline, fresh.GetLines()[i].baseline) << text;
+        }
+        for (size_t i = 0; i < fresh.GetCharacters().size(); ++i) {
+            EXPECT_EQ(kept.GetCharacters()[i].position, fresh.GetCharacters()[i].position) << text;
+            EXPECT_EQ(kept.GetUnits()[i].color, fresh.GetUnits()[i].color) << text;
+        }
+    }
+}
+
 TEST(TextLayout, ShowsBrokenMarkupAndBadBytesSensibly) {
     TextFormat format = kFormat;
     format.horizontalOverflow = HorizontalOverflow::Overflow;
