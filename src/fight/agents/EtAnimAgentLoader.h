@@ -9,7 +9,7 @@
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/SharedObject.h"
-#include "fight/agents/AgentLoads.h"
+#include "fight/assets/LoadWaits.h"
 
 namespace engine {
 class Animator;
@@ -73,7 +73,7 @@ protected:
     Clip GetAnimClip(const std::string& path);
     std::weak_ptr<EtAnimAgentLoader> Weak() { return engine::Share(*this); }
 
-    AgentLoads m_TotalLoader;
+    LoadWaits m_TotalLoader;
     engine::OrderedMap<std::string, Clip> m_AnimCache;
     std::shared_ptr<AnimationClipOverrides> m_ClipOverrides;
 

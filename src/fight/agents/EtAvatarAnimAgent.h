@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/base/OrderedMap.h"
-#include "fight/agents/AgentLoads.h"
 #include "fight/agents/EtAvatarAgent.h"
+#include "fight/assets/LoadWaits.h"
 
 namespace engine {
 class AnimatorOverrideController;
@@ -124,7 +124,7 @@ private:
 
     std::optional<engine::OrderedMap<int, std::shared_ptr<EtFllowPart>>> m_FllowBoneParts;
     int m_LaterFrameid = 0;
-    AgentLoads m_TotalLoader;
+    LoadWaits m_TotalLoader;
     engine::Ref<AnimationPack> m_AnimAspack;
 };
 

@@ -206,9 +206,7 @@ void EtEffectAgent::RePlay(const std::string& etKey) {
 
 void EtEffectAgent::Update() {
     const auto self = engine::Share(*this);
-    for (const Wait wait : m_TotalLoader) {
-        if (wait->CheckDone()) m_TotalLoader.Remove(wait);
-    }
+    m_TotalLoader.Poll();
 }
 
 void EtEffectAgent::Reset() {

@@ -7,9 +7,9 @@
 #include "core/fight/ActionX.h"
 #include "engine/base/Ref.h"
 #include "engine/base/SharedObject.h"
-#include "engine/base/WalkList.h"
 #include "engine/base/WalkMap.h"
 #include "engine/script/Describable.h"
+#include "fight/assets/LoadWaits.h"
 
 namespace engine {
 class SceneNode;
@@ -25,8 +25,6 @@ class AssetInternalLoader;
 }
 
 namespace xgame::XGame::Scene {
-
-class MapftLoadWait;
 
 /// The effects that one entity carries: on a bone, on its root, or left in the world where it
 /// stands. Scripts ask for an effect by asset name and get back a key; instances come from the
@@ -75,7 +73,7 @@ protected:
 private:
     struct EtEffect;
     struct Request;
-    using Wait = std::shared_ptr<MapftLoadWait>;
+    using Wait = LoadWaits::Wait;
     using Effect = std::shared_ptr<EtEffect>;
 
     engine::Transform* ParentFor(engine::Transform* boneObje, bool worldSpace) const;
@@ -87,7 +85,7 @@ private:
     void Keep(const Effect& effect);
     void Park(const EtEffect& effect) const;
 
-    engine::WalkList<Wait> m_TotalLoader;
+    LoadWaits m_TotalLoader;
     engine::Ref<engine::Transform> m_Mtransform;
     engine::WalkMap<std::string, Effect> m_TotaoEfts;
     std::unordered_set<std::string> m_Loadingdic;

@@ -103,9 +103,7 @@ void EffectLoader::OnLoaded(const std::string& path, const engine::Ref<SceneNode
 }
 
 void EffectLoader::Update(float, float) {
-    for (const Wait& wait : m_TotalLoader) {
-        if (wait->CheckDone()) m_TotalLoader.Remove(wait);
-    }
+    m_TotalLoader.Poll();
     if (m_TotalLoader.IsEmpty()) RemoveFrame();
 }
 

@@ -3,15 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/WalkList.h"
 #include "fight/MPObject.h"
+#include "fight/assets/LoadWaits.h"
 
 namespace xgame::AssetManagement {
 class AssetInternalLoader;
-}
-
-namespace xgame::XGame::Scene {
-class MapftLoadWait;
 }
 
 namespace xgame::XGame::Fight {
@@ -67,15 +63,13 @@ protected:
     int m_OldBelongType = -1;
 
 private:
-    using Wait = std::shared_ptr<Scene::MapftLoadWait>;
-
     engine::Ref<engine::SceneNode> TakeInstance(const std::string& path,
                                                 engine::Transform* parent) const;
     void StartLoad(const std::string& path, const engine::Ref<engine::SceneNode>& placeholder);
     void OnLoaded(const std::string& path, const engine::Ref<engine::SceneNode>& placeholder,
                   const std::shared_ptr<AssetManagement::AssetInternalLoader>& loader);
 
-    engine::WalkList<Wait> m_TotalLoader;
+    Scene::LoadWaits m_TotalLoader;
     int m_LayerNum;
     std::string m_Curpath;
     bool m_IsDone = false;

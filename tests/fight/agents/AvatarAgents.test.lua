@@ -138,7 +138,8 @@ test("a part with its own controller plays its clips, from a pack or one by one"
     assertEqual({ done, agent:GetPart(Wings) }, { 2, nil })
 end)
 
-test("a follow part circles the entity at the height of a bone", function()
+--- An entity dressed in a body and wings that follow its head at radius 2, with both loaded.
+local function wingedEntity()
     agents.install()
     local agent, root = agents.entity(3)
     local done = false
@@ -148,12 +149,14 @@ test("a follow part circles the entity at the height of a bone", function()
     agent:LoadAnimAndPartAsync("EntityCtrl.controller", "", "", Wings, "heroine_skl.preset", "hero_wings.preset",
         -1, nil, function() done = true end)
     agents.waitUntil(function() return done end)
-
     agent:FllowBone(Wings, Body, "Head", 90, 2)
-    local wings = agent:GetPartSkeleteon(Wings)
+    return agent, root, agent:GetPartSkeleteon(Wings), agent:GetBone(Body, "Head").position.y
+end
+
+test("a follow part circles the entity at the height of a bone", function()
+    local agent, root, wings, height = wingedEntity()
     assertEqual(wings.parent, XGame.Mapfting.MapFtingPro.instance.entityFllowPart)
     assert(agent.laterFrameid ~= 0)
-    local height = agent:GetBone(Body, "Head").position.y
 
     Test.Agents.LateFrame(0, 1)
     assertAt(wings.position, Engine.Vector3(5, height, 0))
@@ -192,18 +195,7 @@ test("a follow part circles the entity at the height of a bone", function()
 end)
 
 test("a running follower drifts fast and stops circling on its step; a jump takes it along at once", function()
-    agents.install()
-    local agent, root = agents.entity(3)
-    local done = false
-    agent:LoadPartAsyncLua(Body, "hero_skl.preset", "hero_body.preset", -1, nil, function() done = true end)
-    agents.waitUntil(function() return done end)
-    done = false
-    agent:LoadAnimAndPartAsync("EntityCtrl.controller", "", "", Wings, "heroine_skl.preset", "hero_wings.preset",
-        -1, nil, function() done = true end)
-    agents.waitUntil(function() return done end)
-    agent:FllowBone(Wings, Body, "Head", 90, 2)
-    local wings = agent:GetPartSkeleteon(Wings)
-    local height = agent:GetBone(Body, "Head").position.y
+    local agent, root, wings, height = wingedEntity()
     local function flat(x) return Engine.Vector3(x, height, 0) end
 
     -- At angle 0 every drawn step divides the angle: running, it does not circle.
