@@ -2,6 +2,7 @@
 
 #include "assets/AssetTypes.h"
 #include "audio/AudioTypes.h"
+#include "devtools/DevtoolsTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/particles/ParticleTypes.h"
@@ -31,6 +32,7 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
     engine::RegisterNavigationTypes(types);
     RegisterAssetTypes(types);
     RegisterAudioTypes(types);
+    RegisterDevtoolsTypes(types);
     RegisterFightTypes(types);
     RegisterSceneTypes(types);
     RegisterSdkTypes(types);
