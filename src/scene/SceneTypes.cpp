@@ -20,6 +20,7 @@
 #include "scene/loading/XSceneAreaEvent.h"
 #include "scene/looks/LookTypes.h"
 #include "scene/materials/MaterialTypes.h"
+#include "scene/quality/QualityTypes.h"
 #include "scene/shadows/ShadowTypes.h"
 #include "scene/triggers/AutoJumpGroup.h"
 #include "scene/triggers/AutoJumpLinks.h"
@@ -89,6 +90,7 @@ void RegisterSceneTypes(TypeRegistry& types) {
     RegisterTriggers(types);
     RegisterQueries(types);
     RegisterMaterialTypes(types);
+    RegisterQualityTypes(types);
     RegisterShadowTypes(types);
     RegisterLookTypes(types);
     RegisterAvatarTypes(types);

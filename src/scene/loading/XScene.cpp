@@ -18,6 +18,8 @@
 #include "engine/world/World.h"
 #include "engine/world/WorldMarshal.h"
 #include "scene/loading/RendererLightmapData.h"
+#include "scene/quality/XSceneMatQuality.h"
+#include "scene/quality/XSceneObjQuality.h"
 #include "scene/shadows/XProjShadow.h"
 
 namespace xgame {
@@ -39,7 +41,7 @@ void XScene::Describe(engine::TypeBuilder<XScene>& type) {
     type.Factory<[](const std::string& name, LoadMode mode) {
             return std::make_shared<XScene>(name, mode);
         }>("assetName, mode")
-        .Field<&X::s_GlobalSceneMatQuality>("GLOBAL_SCENE_MAT_QUALITY")
+        .Field<&XSceneMatQuality::s_GlobalSceneMatQuality>("GLOBAL_SCENE_MAT_QUALITY")
         .Property<&X::GetXScenes>("xScenes")
         .Field<&X::s_OnProgress>("onProgress")
         .Field<&X::s_OnProgressLoader>("onProgressLoader")
@@ -60,6 +62,7 @@ void XScene::Describe(engine::TypeBuilder<XScene>& type) {
         .Property<[](const X& self) { return self.isLoading; }>("isLoading")
         .Property<[](const X& self) { return self.isUnload; }>("isUnload")
         .Property<[](const X& self) { return self.loadSceneMode; }>("loadSceneMode")
+        .Property<[](const X& self) { return self.matQuality; }>("matQuality")
         .Property<[](const X& self) { return self.mainLight; }>("mainLight")
         .Field<&X::isAddDisabledRoot>("isAddDisabledRoot")
         .Field<&X::lightmapDataIndexOffset>("lightmapDataIndexOffset")
@@ -290,9 +293,10 @@ void XScene::ActivedScene() {
             roots, [](const Ref<SceneNode>& node) { return node && node->GetName() == kRootName; });
         if (root != roots.end()) {
             m_XSceneRoot = *root;
-            m_XSceneRootTransform = &(*root)->GetTransform();
+            matQuality = &m_XSceneRoot->GetOrAddComponent<XSceneMatQuality>();
+            m_XSceneRoot->GetOrAddComponent<XSceneObjQuality>();
+            m_XSceneRootTransform = &m_XSceneRoot->GetTransform();
         }
-        // The root's scene quality components join here once they exist.
     } else {
         m_XSceneRoot->SetActive(true);
     }

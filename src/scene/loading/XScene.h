@@ -18,6 +18,8 @@ class Transform;
 
 namespace xgame {
 
+class XSceneMatQuality;
+
 namespace AssetManagement {
 class AssetInternalLoader;
 }
@@ -58,8 +60,6 @@ public:
     /// Starts the unload of the engine scene; the routine ends once its nodes are gone.
     engine::Routine UnloadScene(bool remove);
 
-    /// Of the custom quality level that scene materials follow; scripts may rename it.
-    static inline std::string s_GlobalSceneMatQuality = "GLOBAL_SCENE_MAT_QUALITY";
     /// Offered to scripts; nothing here reads it.
     static inline bool s_StaticBatchingEnabled = false;
     /// The least number of seconds that a load takes; 0 leaves loads as fast as they are.
@@ -79,6 +79,8 @@ public:
     bool isLoading = false;
     bool isUnload = false;
     LoadMode loadSceneMode = LoadMode::Single;
+    /// The root's scene material quality.
+    engine::Ref<XSceneMatQuality> matQuality;
     engine::Ref<engine::Light> mainLight;
     /// A scene loaded additively beside this one hides this one's root.
     bool isAddDisabledRoot = true;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/script/Describable.h"
+
+namespace xgame {
+
+void RegisterQualityTypes(engine::TypeRegistry& types);
+
+}  // namespace xgame
