@@ -61,6 +61,9 @@ test("a single switch loads, activates and cleans up its scene, and replaces the
     assertEqual(Engine.Scene.active.name, "town")
     assertEqual(town.sceneRoot, Find("XScene"))
     assertEqual(town.sceneRootTransform, Find("XScene").transform)
+    -- Its root looks after the quality of the scene's materials and objects.
+    assertEqual({ town.matQuality, Find("XScene"):GetComponent(XSceneObjQuality) ~= nil },
+        { Find("XScene"):GetComponent(XSceneMatQuality), true })
     -- Its sun casts no shadows of its own but aims the characters' projected ones, and enabled
     -- cameras under "Cameras" are put out.
     assertEqual(town.mainLight, Find("Sun"):GetComponent(Engine.Light))
