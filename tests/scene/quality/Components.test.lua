@@ -3,6 +3,7 @@ local quality = require "quality"
 local Vector3 = Engine.Vector3
 local Level = QualityManager.QualityLevel
 local MaterialQuality = XSceneMatQuality.MaterialQuality
+local Weather = XEnvironmentSetting.WeatherType
 
 local full = { "Building-Full-PBR", "Terrain-Full-PBR", "t4m_terrain01" }
 
@@ -252,4 +253,43 @@ test("dynamic resolution scales the buffers late in the frame after its factor c
         assertNear(Settings.widthScaleFactor, expected, 1e-6, factor)
         assertNear(Settings.heightScaleFactor, expected, 1e-6, factor)
     end
+end)
+
+test("the environment keeps its fog in order, bounds its shaders and fades one weather out before the next", function()
+    quality.install()
+    local environment = Engine.SceneNode("Environment"):AddComponent(XEnvironmentSetting)
+    environment.hfogStart, environment.hfogEnd = 10, 5
+    environment.materialQuality = XEnvironmentSetting.MaterialQuality.LOW
+    step()
+    assertEqual({ environment.hfogStart, environment.hfogEnd, #XEnvironmentSetting.shaders }, { 5, 5, 6 })
+    for _, shader in ipairs(XEnvironmentSetting.shaders) do assertEqual(shader.maximumDetail, 100) end
+    assertEqual(environment.m_LastmaterialQuality, XEnvironmentSetting.MaterialQuality.LOW)
+
+    -- Rain fades in at the speed per second, once its keywords are on.
+    environment.weatherFadeSpeed = 3
+    environment.weatherType = Weather.WATER
+    step()
+    assertEqual({ environment.m_LastWeatherType, Engine.Shader.IsKeywordEnabled("_WEATHER_WETNESS") },
+        { Weather.WATER, true })
+    waitUntil(function() return environment.weatherFadeValue == 1 end)
+    -- Snow waits for the rain to fade, five times as fast, before it takes the keywords.
+    environment.weatherType = Weather.SNOW
+    local fading = {}
+    repeat
+        step()
+        fading[#fading + 1] = environment.weatherFadeValue
+    until environment.m_LastWeatherType == Weather.SNOW
+    -- A frame is a thirtieth of a second.
+    assertEqual(#fading, 2)
+    assertNear(fading[1], 0.5, 1e-5)
+    assertEqual(fading[2], 0)
+    assertEqual({ Engine.Shader.IsKeywordEnabled("_WEATHER_SNOW"), Engine.Shader.IsKeywordEnabled("_WEATHER_WETNESS") },
+        { true, false })
+    step()
+    assert(environment.weatherFadeValue > 0)
+    -- Without a speed the weather changes at once, and none shows no weather.
+    environment.weatherFadeSpeed = 0
+    environment.weatherType = Weather.NONE
+    step()
+    assertEqual({ Engine.Shader.IsKeywordEnabled("_WEATHER_SNOW"), environment.m_LastWeatherType }, { false, Weather.NONE })
 end)

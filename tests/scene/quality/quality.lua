@@ -59,15 +59,18 @@ function quality.panel(shaderName, position, size, tilt)
     local normal = Vector3(0, math.sin(angle), -math.cos(angle))
     mesh:SetNormals({ normal, normal, normal, normal })
     renderer.mesh = mesh
-    renderer.sharedMaterial = Engine.Material((assert(XShader.GetShader(shaderName), shaderName)))
+    local material = Engine.Material((assert(XShader.GetShader(shaderName), shaderName)))
+    material:SetColor("_Color", Color(0.55, 0.5, 0.45, 1))
+    renderer.sharedMaterial = material
     return renderer
 end
 
---- A sun over the left shoulder of a camera at -z, and a dim ambient light.
+--- A soft sun high behind a camera at -z, and a dim ambient light.
 function quality.sun()
-    Engine.Lighting.ambientColor = Color(0.3, 0.3, 0.3, 1)
+    Engine.Lighting.ambientColor = Color(0.25, 0.25, 0.25, 1)
     local sun = Engine.SceneNode("Sun"):AddComponent(Engine.Light)
-    sun.transform.eulerAngles = Vector3(30, 20, 0)
+    sun.intensity = 0.6
+    sun.transform.eulerAngles = Vector3(70, 10, 0)
     return sun
 end
 
