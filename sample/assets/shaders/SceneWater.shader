@@ -53,7 +53,7 @@ vec4 Fragment() {
     vec3 normal = SceneNormal();
     vec2 screen = gl_FragCoord.xy / uScreenSize + Ripple();
     vec3 toEye = normalize(uCameraPosition - vWorldPosition);
-    float fresnel = 0.3 + 0.7 * pow(1.0 - max(dot(normal, toEye), 0.0), 4.0);
+    float fresnel = 0.5 + 0.5 * pow(1.0 - max(dot(normal, toEye), 0.0), 3.0);
     vec3 color = _Color.rgb * SunLight(normal) + PointLight(normal) * 0.5;
     float alpha = _Color.a;
 #ifdef WATER_REFRACTIVE

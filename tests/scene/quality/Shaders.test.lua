@@ -97,3 +97,42 @@ test("every scene shader draws differently at each of its levels of detail", fun
     expectChange("detail 300 to 200", camera, panels, detail(200), differ)
     expectChange("detail 200 to 100", camera, panels, detail(100), differ)
 end)
+
+test("putting the environment out clears its fog and colour, and the water shader follows the water's mode", function()
+    local camera, environment, panels = stage()
+    local plain = colours(camera, panels)
+    environment.envColor = Color(0.3, 0.6, 1, 1)
+    environment.hfogStart, environment.hfogEnd = -1, 1
+    step()
+    environment.enabled = false
+    local cleared = colours(camera, panels)
+    for i, entry in ipairs(shaders) do
+        assert(not differ(plain[i], cleared[i]), ("%s: %s, was %s"):format(entry[1], cleared[i], plain[i]))
+    end
+
+    -- A lake seen from above, whose mode follows the level.
+    for _, panel in ipairs(panels) do panel.sceneNode:SetActive(false) end
+    camera.transform.position = Vector3(0, 2, -3)
+    camera.transform:LookAt(Vector3(0, 0, 0))
+    local lake = quality.panel(scene .. "Water", Vector3(0, 0, 0), 6)
+    lake.transform.eulerAngles = Vector3(90, 0, 0)
+    lake.sharedMaterial:SetColor("_Color", Color(0.12, 0.32, 0.42, 0.8))
+    -- Water mirrors the layers other than its own.
+    lake.sceneNode.layer = 4
+    lake.sceneNode:AddComponent(Engine.Water)
+    lake.sceneNode:AddComponent(WaterQuality)
+    local red = quality.panel(scene .. "Light BlinnPhong", Vector3(0, 1, 2), 2)
+    red.sharedMaterial:SetColor("_Color", Color(1, 0.1, 0.1, 1))
+    local seen = {}
+    for i, level in ipairs({ Level.Low, Level.Middle, Level.High }) do
+        quality.set(level)
+        step()
+        local picture = screen.capture()
+        local at = camera:WorldToScreenPoint(Vector3(0, 0, 0.5))
+        seen[i] = picture:GetPixel(math.floor(at.x), math.floor(at.y))
+    end
+    assert(differ(seen[1], seen[2]) and differ(seen[2], seen[3]) and differ(seen[1], seen[3]),
+        ("simple %s, reflective %s, refractive %s"):format(seen[1], seen[2], seen[3]))
+    -- The red panel shows in the reflective lake.
+    assert(seen[2].r > seen[1].r + 0.05, ("simple %s, reflective %s"):format(seen[1], seen[2]))
+end)
