@@ -410,10 +410,24 @@ BackgroundDownloadQueue.DownloadGroup = {}
 ---@overload fun(capacity?: integer): ByteStream?
 ByteStream = {}
 
+---Lets its camera draw into buffers scaled by a factor, which is resized late in the frame after it changes.
+---Stored fields: enabled
+---@class CameraDynamicResolution: Engine.Component
+---@field scaleFactor number # [read-only]
+---@field SetResolution fun(self: CameraDynamicResolution, scaleFactor: number) # Clamped to 0 to 1.
+CameraDynamicResolution = {}
+
 ---Draws its camera without the scene's fog, which other cameras keep.
 ---Stored fields: enabled
 ---@class CameraNotFog: Engine.Component
 CameraNotFog = {}
+
+---Gives its camera the shadows and anti-aliasing that the quality level allows while it draws, restoring the renderer's own afterwards, and widens its view on screens narrower than 16:9.
+---Stored fields: enabled isAdpat
+---@class CameraRendererAmbient: Engine.Component
+---@field s_useShadows boolean # Whether cameras draw hard shadows from Middle up. [static]
+---@field isAdpat boolean # Whether the field of view follows the screen's shape.
+CameraRendererAmbient = {}
 
 ---Asks the game to turn its camera about `rotateAxis`, and fades the camera's field of view to `fieldOfView`. The game's camera is its own: without `SetGameCameraRotate` nothing turns.
 ---Stored fields: enabled mode triggerCount curTriggerType rotateAxis fieldOfView fieldSpeed tarCamera
@@ -3680,6 +3694,17 @@ SceneNodePool = {}
 ---@field p_ReleaseTime number # [read-only]
 SceneNodePool.SceneNodeInfo = {}
 
+---Marks a scene object that is shown only at the levels it names, on devices with little memory if it says so, and always at the highest level. `XSceneObjQuality` reads the marks.
+---Stored fields: enabled memorySize LowMemory SLow Low Middle High
+---@class ScenneQualityActive: Engine.Component
+---@field memorySize integer # In megabytes; `LowMemory` shows at or below it.
+---@field LowMemory boolean
+---@field SLow boolean
+---@field Low boolean
+---@field Middle boolean
+---@field High boolean
+ScenneQualityActive = {}
+
 ---The SDK bridge's small helpers.
 ---@class SdkPhpUtil
 ---@field GetAddressIP fun(): string # The last IPv4 address that the device's own name stands for; empty when there is none.
@@ -4024,6 +4049,14 @@ VorelPHPData = {}
 ---@field RecChannelIds fun(self: VorelSdkProxy, text?: string)
 ---@field onBackPressed fun(self: VorelSdkProxy, text?: string)
 VorelSdkProxy = {}
+
+---Chooses how the water on its node is drawn by the quality level: refractive at High and above, reflective at Middle, simple below.
+---Stored fields: enabled isUI
+---@class WaterQuality: Engine.Component
+---@field isUI boolean # Water in the interface, such as a showcase's.
+---@field water Engine.Water? # [read-only]
+---@field Apply fun(self: WaterQuality)
+WaterQuality = {}
 
 ---The client of the game's web services. Each request ends in exactly one of its two callbacks, and none is retried. Time-outs are real milliseconds; 0 or less is no limit. Main thread only.
 ---@class WebSCRequest
@@ -4399,6 +4432,40 @@ XDefine = {}
 ---Stored fields: enabled Shigh_nodes High_nodes Middle_nodes Low_nodes Slow_nodes entityType curQuaLevel
 ---@class XEffectVisible: Engine.Component
 XEffectVisible = {}
+
+---Scene content that sets the height fog, the environment colour, one point light and the weather of the scene shaders, as global shader values, every frame. A change of weather fades the old one out before its keywords switch, and the new one in. What it sets outlives it; only the fog's alpha and the environment colour are reset when it is disabled.
+---Stored fields: enabled pointTarget hfogStart hfogEnd hfogColor envColor weatherType weatherFadeSpeed weatherFadeValue materialQuality pointLightPos pointLightColor
+---@class XEnvironmentSetting: Engine.Component
+---@field shadersName (string)[] # [static read-only]
+---@field shaders (Engine.Shader?)[] # Those of `shadersName` that the shader registry held when they were first looked for. [static read-only]
+---@field pointTarget Engine.Transform? # Moves the point light along with it, when set.
+---@field hfogStart number
+---@field hfogEnd number
+---@field hfogColor Engine.Color
+---@field envColor Engine.Color
+---@field weatherType XEnvironmentSetting.WeatherType
+---@field m_LastWeatherType XEnvironmentSetting.WeatherType # [read-only]
+---@field weatherFadeSpeed number
+---@field weatherFadeValue number # How much of the weather shows, 0 to 1.
+---@field materialQuality XEnvironmentSetting.MaterialQuality
+---@field m_LastmaterialQuality XEnvironmentSetting.MaterialQuality # [read-only]
+---@field pointLightPos Engine.Vector4
+---@field pointLightColor Engine.Color
+XEnvironmentSetting = {}
+
+---@enum XEnvironmentSetting.MaterialQuality
+XEnvironmentSetting.MaterialQuality = {
+    LOW = 0,
+    MID = 1,
+    HIGH = 2,
+}
+
+---@enum XEnvironmentSetting.WeatherType
+XEnvironmentSetting.WeatherType = {
+    NONE = 0,
+    WATER = 1,
+    SNOW = 2,
+}
 
 ---Blocking reads for the start-up, and file writes. A read reports its failure in `error`, which is empty after a success.
 ---@class XFileUtility
@@ -6978,7 +7045,7 @@ XSCreateStoryAvatar.AvatarPartType = {
 
 ---One scene asset loaded through the registry of loaded scenes, and the switch between them that scripts start. A switch waits for running loads, unloads what a single-scene switch replaces, sweeps unused assets and loads and activates its target; scripts follow it through the four static callbacks. Main thread only.
 ---@class XScene
----@field GLOBAL_SCENE_MAT_QUALITY string # Of the custom quality level that scene materials follow; scripts may rename it. [static]
+---@field GLOBAL_SCENE_MAT_QUALITY string # The custom quality level that scene materials follow before the current one; scripts may rename it. [static]
 ---@field xScenes table<string, XScene?> # The loaded and loading scenes by asset name. [static read-only]
 ---@field onProgress Callback|fun(arg1: number)|nil # The fraction loaded of the scene being loaded, each frame, and 1 at the end. [static]
 ---@field onProgressLoader Callback|fun(arg1: AssetManagement.AssetInternalLoader)|nil # At the same moments, with the scene's loader and its downloads. [static]
@@ -6999,6 +7066,7 @@ XSCreateStoryAvatar.AvatarPartType = {
 ---@field isLoading boolean # [read-only]
 ---@field isUnload boolean # [read-only]
 ---@field loadSceneMode Engine.Scene.LoadMode # [read-only]
+---@field matQuality XSceneMatQuality? # [read-only]
 ---@field mainLight Engine.Light? # [read-only]
 ---@field isAddDisabledRoot boolean # A scene loaded additively beside this one hides this one's root.
 ---@field lightmapDataIndexOffset integer # What the lightmap indices of an additively loaded scene become; -1 leaves them.
@@ -7027,6 +7095,46 @@ XSceneAreaEvent = {}
 ---@field name string
 ---@field bounds Engine.Bounds
 XSceneAreaEvent.XSceneArea = {}
+
+---A scene effect that `XSceneEffectLODGrop` puts out beyond `m_distance` from the main camera, and whose particle budgets it scales by closeness when the effect comes back into range.
+---Stored fields: enabled m_distance
+---@class XSceneEffectLOD: Engine.Component
+---@field m_distance number
+---@field active_original boolean # [read-only]
+---@field DISTANCE_PERCENTS (number)[] # [static read-only]
+---@field SCALES_PERCENTS (number)[] # [static read-only]
+---@field AdjustmentMaxPartice fun(self: XSceneEffectLOD, distance: number) # Gives each active particle system the share of its starting budget that the distance earns, one particle at least.
+XSceneEffectLOD = {}
+
+---Switches the scene effects that have started, on every tenth frame, by their distance from the main camera. It lives in the scene where it was first asked for, and is made again after that scene is gone.
+---Stored fields: enabled
+---@class XSceneEffectLODGrop: Engine.Component
+---@field instance XSceneEffectLODGrop # [static read-only]
+---@field count integer # The effects that have started and are not removed, destroyed ones aside. [read-only]
+---@field Add fun(self: XSceneEffectLODGrop, effect: XSceneEffectLOD?)
+---@field Remove fun(self: XSceneEffectLODGrop, effect: XSceneEffectLOD?)
+XSceneEffectLODGrop = {}
+
+---Bounds the level of detail of the scene shaders by the quality level, and gives every water of its scene a `WaterQuality`. Every scene root carries one.
+---Stored fields: enabled
+---@class XSceneMatQuality: Engine.Component
+---@field materialQuality XSceneMatQuality.MaterialQuality # Setting a new value bounds the shaders again.
+---@field SetManagerQuality fun(self: XSceneMatQuality, level: QualityManager.QualityLevel) # Takes the scene materials' custom level, or else `level`: High and above give `Hih`, SLow and Low give `Low`, and anything else `Mid`.
+XSceneMatQuality = {}
+
+---@enum XSceneMatQuality.MaterialQuality
+XSceneMatQuality.MaterialQuality = {
+    None = 0,
+    Low = 1,
+    Mid = 2,
+    Hih = 3,
+}
+
+---Shows and hides the objects of its scene that a `ScenneQualityActive` marks, by the quality level and the device's memory, and again whenever the level changes. Every scene root carries one.
+---Stored fields: enabled
+---@class XSceneObjQuality: Engine.Component
+---@field Apply fun(self: XSceneObjQuality) # Each marked object, inactive ones included, is put out and then shown again if its mark says so.
+XSceneObjQuality = {}
 
 ---Beside a list, scales a named child of each visible item by its distance from the middle of the view, and can bring the middle item to the front with its neighbours stacked behind it.
 ---Stored fields: enabled Target IsOverlay IsBuffer mulriple

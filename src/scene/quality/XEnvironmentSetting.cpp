@@ -33,9 +33,9 @@ constexpr float kFadeOutSpeedup = 5;
 
 int DetailOf(Quality quality) {
     switch (quality) {
-    case Quality::LOW: return 100;
-    case Quality::MID: return 200;
-    default: return 300;
+        case Quality::LOW: return 100;
+        case Quality::MID: return 200;
+        default: return 300;
     }
 }
 
@@ -105,7 +105,8 @@ void XEnvironmentSetting::Apply(float deltaTime) {
 
 void XEnvironmentSetting::FadeWeather(float deltaTime) {
     if (weatherType != m_LastWeatherType) {
-        if (weatherFadeSpeed > 0) weatherFadeValue -= deltaTime * weatherFadeSpeed * kFadeOutSpeedup;
+        if (weatherFadeSpeed > 0)
+            weatherFadeValue -= deltaTime * weatherFadeSpeed * kFadeOutSpeedup;
         if (weatherFadeValue <= 0 || weatherFadeSpeed == 0) {
             m_LastWeatherType = weatherType;
             SwitchWeatherKeywords();

@@ -26,18 +26,22 @@ public:
         {"NONE", WeatherType::NONE}, {"WATER", WeatherType::WATER}, {"SNOW", WeatherType::SNOW}};
     enum class MaterialQuality { LOW = 0, MID = 1, HIGH = 2 };
     static constexpr engine::Enumerator<MaterialQuality> kMaterialQualityNames[] = {
-        {"LOW", MaterialQuality::LOW}, {"MID", MaterialQuality::MID}, {"HIGH", MaterialQuality::HIGH}};
+        {"LOW", MaterialQuality::LOW},
+        {"MID", MaterialQuality::MID},
+        {"HIGH", MaterialQuality::HIGH}};
 
     /// The scene shaders that read these values, whose level of detail follows `materialQuality`.
     static constexpr std::array kShadersName = {
-        "X_Shader/B_Scene/Light BlinnPhong RSKY Weather", "X_Shader/B_Scene/Light BlinnPhong RSKY",
-        "X_Shader/B_Scene/Light BlinnPhong RMC",          "X_Shader/B_Scene/Light BlinnPhong",
+        "X_Shader/B_Scene/Light BlinnPhong RSKY Weather",
+        "X_Shader/B_Scene/Light BlinnPhong RSKY",
+        "X_Shader/B_Scene/Light BlinnPhong RMC",
+        "X_Shader/B_Scene/Light BlinnPhong",
         "X_Shader/B_Scene/Light BlinnPhong Terrain",
         "X_Shader/B_Scene/Light BlinnPhong Terrain Weather"};
 
     static void Describe(engine::TypeBuilder<XEnvironmentSetting>& type);
 
-    /// Those of `kShadersName` that the shader registry held when they were first looked for.
+    /// Those of `shadersName` that the shader registry held when they were first looked for.
     static const std::vector<engine::Ref<engine::Shader>>& GetShaders() { return s_Shaders; }
 
     /// One frame's worth: the values, the weather's fade and the shaders' level of detail.

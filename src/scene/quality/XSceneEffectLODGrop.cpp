@@ -20,8 +20,8 @@ void XSceneEffectLODGrop::Describe(engine::TypeBuilder<XSceneEffectLODGrop>& typ
 
 XSceneEffectLODGrop& XSceneEffectLODGrop::Instance() {
     if (!s_Instance) {
-        s_Instance = &engine::SceneNode::Create("XSceneEffectLODGrop")
-                          ->AddComponent<XSceneEffectLODGrop>();
+        s_Instance =
+            &engine::SceneNode::Create("XSceneEffectLODGrop")->AddComponent<XSceneEffectLODGrop>();
     }
     return *s_Instance;
 }

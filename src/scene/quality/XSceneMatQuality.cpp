@@ -46,11 +46,11 @@ void XSceneMatQuality::SetMaterialQuality(MaterialQuality quality) {
 
 void XSceneMatQuality::SetManagerQuality(Level level) {
     switch (QualityManager::GetCustomQuality(s_GlobalSceneMatQuality, level)) {
-    case Level::High:
-    case Level::Shigh: SetMaterialQuality(Quality::Hih); break;
-    case Level::SLow:
-    case Level::Low: SetMaterialQuality(Quality::Low); break;
-    default: SetMaterialQuality(Quality::Mid); break;
+        case Level::High:
+        case Level::Shigh: SetMaterialQuality(Quality::Hih); break;
+        case Level::SLow:
+        case Level::Low: SetMaterialQuality(Quality::Low); break;
+        default: SetMaterialQuality(Quality::Mid); break;
     }
 }
 
@@ -74,9 +74,8 @@ void XSceneMatQuality::AddWaterQuality() {
 
 void XSceneMatQuality::OnStart() {
     AddWaterQuality();
-    QualityManager::s_OnChange.Add(this, [this](Level, Level current) {
-        SetManagerQuality(current);
-    });
+    QualityManager::s_OnChange.Add(this,
+                                   [this](Level, Level current) { SetManagerQuality(current); });
     SetManagerQuality(QualityManager::GetCurrentLevel());
 }
 

@@ -24,8 +24,8 @@ public:
     /// rename it.
     static inline std::string s_GlobalSceneMatQuality = "GLOBAL_SCENE_MAT_QUALITY";
 
+    /// Setting a new value bounds the shaders again.
     MaterialQuality GetMaterialQuality() const { return m_MaterialQuality; }
-    /// Bounds the shaders again when the value is a new one.
     void SetMaterialQuality(MaterialQuality quality);
     /// Takes the scene materials' custom level, or else `level`: High and above give `Hih`, SLow
     /// and Low give `Low`, and anything else `Mid`.

@@ -146,7 +146,8 @@ test("scene effects go out beyond their reach, and come back with budgets scaled
     quality.camera(Vector3(0, 0, 0), Vector3(0, 0, 1))
     local lod, budgets = effect(60)
     tick()
-    assertEqual({ lod.active_original, lod.sceneNode.activeSelf, XSceneEffectLODGrop.instance.count }, { true, false, 1 })
+    assertEqual({ lod.active_original, lod.sceneNode.activeSelf, XSceneEffectLODGrop.instance.count },
+        { true, false, 1 })
     local cases = { { 5, { 100, 3 } }, { 10, { 80, 2 } }, { 20, { 60, 1 } }, { 30, { 40, 1 } },
         { 45, { 20, 1 } }, { 50, { 20, 1 } } }
     for _, case in ipairs(cases) do
@@ -291,5 +292,6 @@ test("the environment keeps its fog in order, bounds its shaders and fades one w
     environment.weatherFadeSpeed = 0
     environment.weatherType = Weather.NONE
     step()
-    assertEqual({ Engine.Shader.IsKeywordEnabled("_WEATHER_SNOW"), environment.m_LastWeatherType }, { false, Weather.NONE })
+    assertEqual({ Engine.Shader.IsKeywordEnabled("_WEATHER_SNOW"), environment.m_LastWeatherType },
+        { false, Weather.NONE })
 end)

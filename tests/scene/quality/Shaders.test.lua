@@ -54,7 +54,8 @@ local function expectChange(what, camera, panels, change, changed, only)
     local after = colours(camera, panels)
     for i, entry in ipairs(shaders) do
         if not only or entry[only] then
-            assert(changed(before[i], after[i]), ("%s: %s stays %s, now %s"):format(what, entry[1], before[i], after[i]))
+            assert(changed(before[i], after[i]),
+                ("%s: %s stays %s, now %s"):format(what, entry[1], before[i], after[i]))
         end
     end
 end
