@@ -4050,7 +4050,7 @@ VorelPHPData = {}
 ---@field onBackPressed fun(self: VorelSdkProxy, text?: string)
 VorelSdkProxy = {}
 
----Chooses how the water on its node is drawn by the quality level: refractive at High and above, reflective at Middle, simple below.
+---Chooses how the water on its node is drawn by the quality level: refractive at High and above, reflective at Middle, simple below. The water has no fog or quality setting of its own, so an interface water is drawn like any other.
 ---Stored fields: enabled isUI
 ---@class WaterQuality: Engine.Component
 ---@field isUI boolean # Water in the interface, such as a showcase's.

@@ -10,7 +10,8 @@ class Water;
 namespace xgame {
 
 /// Chooses how the water on its node is drawn by the quality level: refractive at High and
-/// above, reflective at Middle, simple below.
+/// above, reflective at Middle, simple below. The water has no fog or quality setting of its own,
+/// so an interface water is drawn like any other.
 class WaterQuality : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<WaterQuality>& type);
