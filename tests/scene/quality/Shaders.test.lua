@@ -78,10 +78,23 @@ test("every scene shader shows the environment's colour, height fog, point light
         environment.weatherType = Weather.SNOW
         step(3)
     end, function(a, b) return b.r > a.r + 0.1 and b.b > a.b + 0.1 end, "weather")
+    -- Half faded, the snow lies half as thick.
+    local full = colours(camera, panels)
+    expectChange("half snow", camera, panels, function()
+        environment.weatherFadeSpeed = 0
+        environment.weatherFadeValue = 0.5
+    end, function(a, b) return b.r < a.r - 0.05 end, "weather")
+    local half = colours(camera, panels)
+    environment.weatherType, environment.weatherFadeValue = Weather.NONE, 0
+    local none = colours(camera, panels)
+    for i, entry in ipairs(shaders) do
+        if entry.weather then assertNear(half[i].b, (full[i].b + none[i].b) / 2, 0.03) end
+    end
+    environment.weatherFadeSpeed = 100
     expectChange("rain", camera, panels, function()
         environment.weatherType = Weather.WATER
         step(3)
-    end, function(a, b) return b.r < a.r - 0.1 end, "weather")
+    end, differ, "weather")
     screen.capture()
 end)
 
