@@ -59,14 +59,16 @@ end)
 test("cuts a message above 2000 units to 1999, and clearing keeps the filter", function()
     Console.EnableLogger()
     local page, list = openPage()
-    XLogger.INFO(("x"):rep(2000 - #XLogger.GetLoggerHead("")))
-    XLogger.INFO(("y"):rep(2001 - #XLogger.GetLoggerHead("")))
+    XLogger.INFO(("x"):rep(100))
+    local head = utf8.len(Console.s_RecordLogs[1].p_Message) - 100
+    XLogger.INFO(("x"):rep(2000 - head))
+    XLogger.INFO(("y"):rep(2001 - head))
     local records = Console.s_RecordLogs
     assertEqual({ utf8.len(records[#records - 1].p_Message), utf8.len(records[#records].p_Message) }, { 2000, 1999 })
 
     page:OnClickFilter(1)
     step(2)
-    local row = list:GetItemRenderer(0).sceneNode
+    local row = list:GetItemRenderer(1).sceneNode
     page:ClearList()
     assertEqual({ #Console.s_RecordLogs, #Console.s_ShowRecordLogs }, { 0, 0 })
     step()

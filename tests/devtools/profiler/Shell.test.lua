@@ -35,9 +35,6 @@ test("five taps open the overlay, hide the button, and the count starts again", 
         { true, true, false })
     assertEqual({ profiler.m_ClickTouchCount, profiler.m_DownloadDetailsGO }, { 0, nil },
         "the app has no download overlay")
-    tap(button, 3)
-    assertEqual(profiler.m_ClickTouchCount, 0, "taps while it is open do not count")
-
     click(overlay.transform:Find("Canvas/Root/ListView/closeBtn"))
     assertEqual({ profiler.m_IsShow, overlay.activeSelf, profiler.m_TouchSceneNode.activeSelf },
         { false, false, true })
@@ -45,6 +42,12 @@ test("five taps open the overlay, hide the button, and the count starts again", 
     assertEqual(profiler.m_IsShow, false, "the next opening takes five taps again")
     tap(button, 1)
     assertEqual(profiler.m_IsShow, true)
+
+    profiler:Show()
+    profiler:Show()
+    profiler.m_TouchSceneNode:SetActive(true)
+    tap(button, 3)
+    assertEqual(profiler.m_ClickTouchCount, 0, "taps while it is open do not count")
 end)
 
 test("escape closes the overlay and brings the button back", function()
