@@ -1,3 +1,4 @@
+local screen = require "drawing.screen"
 local Profiler = Network.NetworkProfiler
 
 local function openPage(name)
@@ -32,6 +33,7 @@ local function record(id, identity, operation, bytes, replies)
 end
 
 test("the network page switches statistics on, and sorts by the header turned on", function()
+    screen.start(1280, 720)
     Profiler.Enabled = false
     local page = openPage("NetworkPage")
     assertEqual(Profiler.Enabled, true)
@@ -53,6 +55,7 @@ test("the network page switches statistics on, and sorts by the header turned on
     step(2)
     assertEqual(column(requests, "name"), { "arena::join", "bag::open", "chat::send" })
     assertEqual(column(requests, "bytes")[1], "5 B / 4.88 KB")
+    screen.capture()
     header(requests, "bytes").isOn = false
     step(2)
     assertEqual(column(requests, "name"), { "arena::join", "bag::open", "chat::send" }, "turning off sorts nothing")
