@@ -51,9 +51,10 @@ public:
 
     /// Sorts the rows, and has the list bind every row again. Ties keep no particular order.
     void Show() {
-        if (m_KeyOf) std::ranges::sort(rows, [this](const Row& a, const Row& b) {
-            return Precedes(m_KeyOf(a, sortIndex), m_KeyOf(b, sortIndex));
-        });
+        if (m_KeyOf)
+            std::ranges::sort(rows, [this](const Row& a, const Row& b) {
+                return Precedes(m_KeyOf(a, sortIndex), m_KeyOf(b, sortIndex));
+            });
         if (!list) return;
         list->SetDataCount(static_cast<int>(rows.size()));
         list->ForceRefresh();
@@ -82,8 +83,8 @@ private:
 inline void SetRowText(const XGUI::ListItemRenderer& item, std::string_view path,
                        const std::string& text) {
     if (!item.GetSceneNode()) return;
-    auto* label = EngineExtension::FindComponent<engine::Text>(item.GetSceneNode()->GetTransform(),
-                                                               path);
+    auto* label =
+        EngineExtension::FindComponent<engine::Text>(item.GetSceneNode()->GetTransform(), path);
     if (label) label->SetText(text);
 }
 

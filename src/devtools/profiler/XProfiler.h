@@ -34,6 +34,8 @@ public:
     void ShowView();
 
     bool IsShow() const { return m_IsShow; }
+    const engine::Ref<engine::SceneNode>& GetOverlay() const { return m_UISceneNode; }
+    const engine::Ref<engine::SceneNode>& GetTouchButton() const { return m_TouchSceneNode; }
 
     static constexpr std::string_view kTouchTemplate = "MobileTouch";
     static constexpr std::string_view kOverlayTemplate = "XProfiler";

@@ -31,9 +31,10 @@ private:
 /// The asset cache: the raw assets and the instances made from them.
 class XProfilerAssetCachePage : public XProfilerTimedPage {
 public:
-    using RawRow = std::pair<std::string, std::shared_ptr<AssetManagement::AssetCache::RawObjectInfo>>;
-    using InstanceRow =
-        std::pair<AssetManagement::AssetCache::Object, AssetManagement::AssetCache::InstanceObjectInfo>;
+    using RawRow =
+        std::pair<std::string, std::shared_ptr<AssetManagement::AssetCache::RawObjectInfo>>;
+    using InstanceRow = std::pair<AssetManagement::AssetCache::Object,
+                                  AssetManagement::AssetCache::InstanceObjectInfo>;
 
     static void Describe(engine::TypeBuilder<XProfilerAssetCachePage>& type);
 

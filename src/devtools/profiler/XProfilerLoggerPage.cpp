@@ -77,10 +77,10 @@ void OnMessage(const std::string& condition, const std::string& stackTrace, LogT
     Console& console = TheConsole();
     while (std::ssize(console.recordLogs) >= XProfilerLoggerPage::kMaxLogNum) EvictOldest(console);
     const std::shared_ptr<LoggerInfo> record = console.pool.Get();
-    record->message = engine::Utf16Length(condition) > XProfilerLoggerPage::kMaxLength
-                          ? std::string(engine::Utf16Substring(condition, 0,
-                                                               XProfilerLoggerPage::kKeptLength))
-                          : condition;
+    record->message =
+        engine::Utf16Length(condition) > XProfilerLoggerPage::kMaxLength
+            ? std::string(engine::Utf16Substring(condition, 0, XProfilerLoggerPage::kKeptLength))
+            : condition;
     record->stackTrace = stackTrace;
     record->logType = type;
     console.recordLogs.push_back(record);
@@ -209,8 +209,8 @@ void XProfilerLoggerPage::OnUpdateRenderer(XGUI::ListItemRenderer& item) {
     if (!node || index < 0 || index >= std::ssize(shown)) return;
     const LoggerInfo record = *shown[index];
     if (auto* text = EngineExtension::FindComponent<engine::Text>(node->GetTransform(), "Text")) {
-        text->SetText(engine::Format("<color=#{0}>{1}</color>", ColorOf(record.logType),
-                                     record.message));
+        text->SetText(
+            engine::Format("<color=#{0}>{1}</color>", ColorOf(record.logType), record.message));
     }
     auto* toggle = node->GetComponent<engine::Toggle>();
     if (!toggle) return;

@@ -37,8 +37,8 @@ std::string XProfilerLuaMemoryPage::TypeName(std::int64_t type) {
 }
 
 std::string XProfilerLuaMemoryPage::UsedIn(const std::string& text) {
-    std::string usedIn = LuaLoader::LuaPath().empty() ? text
-                                                      : engine::Replace(text, LuaLoader::LuaPath(), "");
+    std::string usedIn =
+        LuaLoader::LuaPath().empty() ? text : engine::Replace(text, LuaLoader::LuaPath(), "");
     if (engine::Utf16Length(usedIn) <= kMaxUsedInLength) return usedIn;
     return std::string(engine::Utf16Substring(usedIn, 0, kShownLength));
 }

@@ -58,12 +58,13 @@ void XProfilerModuleAllView::OnStart() {
 void XProfilerModuleAllView::ReadViewNames() {
     engine::LuaVm* lua = LuaEnvironment::LuaEnv();
     if (!lua) return;
-    const auto context = lua->Run("return require( 'game.framework.Context' )", "chunk")
-                             .As<engine::LuaTable>();
+    const auto context =
+        lua->Run("return require( 'game.framework.Context' )", "chunk").As<engine::LuaTable>();
     const auto views = context ? context.Get<engine::LuaTable>("__allView") : engine::LuaTable();
     if (!views) return;
     for (const auto& [key, value] : views.Pairs()) {
-        if (key.GetType() == engine::LuaValue::Type::Text) m_AllView.push_back(key.As<std::string>());
+        if (key.GetType() == engine::LuaValue::Type::Text)
+            m_AllView.push_back(key.As<std::string>());
     }
     std::ranges::sort(m_AllView);
     m_SearchResult = m_AllView;

@@ -40,7 +40,8 @@ Key CallKey(const XProfilerNetworkPage::CallRow& row, int sortIndex) {
 XProfilerNetworkPage::XProfilerNetworkPage() : m_Invoke(InvokeKey), m_Call(CallKey) {}
 
 void XProfilerNetworkPage::OnStart() {
-    m_EnableNetworkProfiler = EngineExtension::FindComponent<engine::Toggle>(GetTransform(), "Toggle");
+    m_EnableNetworkProfiler =
+        EngineExtension::FindComponent<engine::Toggle>(GetTransform(), "Toggle");
     if (m_EnableNetworkProfiler) {
         m_EnableNetworkProfiler->onValueChanged.Add(
             this, [](bool isOn) { NetworkProfiler::s_Enabled = isOn; });

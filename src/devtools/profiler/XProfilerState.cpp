@@ -26,6 +26,7 @@ float Fraction(std::int64_t part, std::int64_t whole) {
 
 void XProfilerState::Describe(engine::TypeBuilder<XProfilerState>& type) {
     type.Method<&XProfilerState::Refresh>("Refresh")
+        .Property<&XProfilerState::GetLastTime>("m_LastTime")
         .Property<&XProfilerState::m_MaxLuaMemroy>("m_MaxLuaMemroy")
         .Property<&XProfilerState::m_TolvSlider>("m_TolvSlider")
         .Property<&XProfilerState::m_TolvText>("m_TolvText")

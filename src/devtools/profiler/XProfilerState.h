@@ -19,6 +19,8 @@ public:
     static void Describe(engine::TypeBuilder<XProfilerState>& type);
 
     void Refresh();
+    /// When it last refreshed, in seconds of the calendar clock.
+    double GetLastTime() const { return m_LastTime; }
 
     /// Seconds between refreshes.
     static constexpr double kInterval = 1;

@@ -11,8 +11,7 @@
 namespace xgame {
 
 void XProfilerTabPage::Describe(engine::TypeBuilder<XProfilerTabPage>& type) {
-    type.Property<&XProfilerTabPage::m_MenuList>("m_MenuList")
-        .Method<&XProfilerTabPage::OnTabClick>("OnTabClick(renderer)");
+    type.Method<&XProfilerTabPage::OnTabClick>("OnTabClick(renderer)");
 }
 
 XProfilerMainView::XProfilerMainView()
@@ -31,8 +30,8 @@ XProfilerAssetPage::XProfilerAssetPage()
                        "Tabs") {}
 
 XProfilerObjectPoolPage::XProfilerObjectPoolPage()
-    : XProfilerTabPage({{"QuixPool", "ObjectPoolQuixPage"}, {"GOP", "ObjectPoolGOPPage"}},
-                       "Tabs") {}
+    : XProfilerTabPage({{"QuixPool", "ObjectPoolQuixPage"}, {"GOP", "ObjectPoolGOPPage"}}, "Tabs") {
+}
 
 XProfilerLuaPage::XProfilerLuaPage() : XProfilerTabPage({{"Memory", "LuaMemoryPage"}}, "Tabs") {}
 

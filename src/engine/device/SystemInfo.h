@@ -16,7 +16,8 @@ public:
 
     /// The memory figures, in bytes, read anew at each call.
     struct Memory {
-        /// The free store that the program's objects are made in: in use, and taken from the system.
+        /// The free store that the program's objects are made in: in use, and taken from the
+        /// system.
         std::int64_t heapUsed = 0;
         std::int64_t heapSize = 0;
         /// The whole process: resident, and mapped but not resident, and mapped.

@@ -30,9 +30,8 @@ void Raise(LogLevel level, std::string_view text) {
     if (std::this_thread::get_id() != listening.mainThread || !listening.handler) return;
     const auto traceback = text.find(kTraceback);
     const std::string condition(text.substr(0, traceback));
-    const std::string stackTrace(traceback == std::string_view::npos
-                                     ? std::string_view()
-                                     : text.substr(traceback + 1));
+    const std::string stackTrace(traceback == std::string_view::npos ? std::string_view()
+                                                                     : text.substr(traceback + 1));
     listening.handler(condition, stackTrace, TypeOf(level));
 }
 

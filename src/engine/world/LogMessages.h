@@ -20,8 +20,8 @@ inline constexpr Enumerator<LogType> kLogTypeNames[] = {{"Error", LogType::Error
 /// the main thread. Main thread only.
 class LogMessages {
 public:
-    using Handler = Callback<void(const std::string& condition, const std::string& stackTrace,
-                                  LogType type)>;
+    using Handler =
+        Callback<void(const std::string& condition, const std::string& stackTrace, LogType type)>;
 
     /// The first use starts listening to the log, and takes the calling thread for the main one.
     static Handler& OnMessage();

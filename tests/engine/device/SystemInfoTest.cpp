@@ -18,10 +18,14 @@ TEST_F(SystemInfoTest, ListsThePropertiesThatAPhoneProfileGives) {
     ASSERT_EQ(rows.size(), 31U);
     EXPECT_EQ(rows.front().first, "operatingSystem");
     EXPECT_EQ(rows.back(), SystemInfo::Row("maxTextureSize", "8192"));
-    for (const auto& row : {SystemInfo::Row("deviceModel", "Pixel"), {"processorCount", "8"},
-                            {"supportsGyroscope", "True"}, {"supportsVibration", "False"},
-                            {"graphicsDeviceType", "OpenGLES2"}, {"npotSupport", "Restricted"},
-                            {"deviceType", "Handheld"}, {"operatingSystemFamily", "Other"}}) {
+    for (const auto& row : {SystemInfo::Row("deviceModel", "Pixel"),
+                            {"processorCount", "8"},
+                            {"supportsGyroscope", "True"},
+                            {"supportsVibration", "False"},
+                            {"graphicsDeviceType", "OpenGLES2"},
+                            {"npotSupport", "Restricted"},
+                            {"deviceType", "Handheld"},
+                            {"operatingSystemFamily", "Other"}}) {
         EXPECT_THAT(rows, Contains(row));
     }
 }

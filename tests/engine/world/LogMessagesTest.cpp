@@ -25,10 +25,10 @@ TEST_F(LogMessagesTest, RaisesEachMainThreadEntryWithItsKindAndTraceback) {
     LogWarning("careful");
     LogError("broken\nstack traceback:\n\t[C]: in ?");
     std::thread([] { LogInfo("from a worker"); }).join();
-    EXPECT_EQ(heard, (std::vector<Heard>{{"hello", "", LogType::Log},
-                                         {"careful", "", LogType::Warning},
-                                         {"broken", "stack traceback:\n\t[C]: in ?",
-                                          LogType::Error}}));
+    EXPECT_EQ(heard,
+              (std::vector<Heard>{{"hello", "", LogType::Log},
+                                  {"careful", "", LogType::Warning},
+                                  {"broken", "stack traceback:\n\t[C]: in ?", LogType::Error}}));
     EXPECT_EQ(log.Count("from a worker"), 1);
     LogMessages::OnMessage().Clear();
 }
