@@ -25,13 +25,13 @@ constexpr std::string_view kCloseButtonPath = "Canvas/Root/ListView/closeBtn";
 
 /// The first profiler made, while it lives.
 Ref<XProfiler>& Existing() {
-    static Ref<XProfiler> existing;
-    return existing;
+    static Ref<XProfiler> s_Existing;
+    return s_Existing;
 }
 
 std::optional<engine::Vector2>& Resolution() {
-    static std::optional<engine::Vector2> resolution;
-    return resolution;
+    static std::optional<engine::Vector2> s_Resolution;
+    return s_Resolution;
 }
 
 /// Null when the app has no such template.

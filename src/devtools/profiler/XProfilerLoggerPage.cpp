@@ -38,8 +38,8 @@ struct Console {
 };
 
 Console& TheConsole() {
-    static Console console;
-    return console;
+    static Console s_Console;
+    return s_Console;
 }
 
 bool Passes(const LoggerInfo& record, int filter) {

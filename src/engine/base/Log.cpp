@@ -17,18 +17,18 @@ struct Output {
 };
 
 /// Set while this thread's listener runs.
-thread_local bool t_IsHearing = false;
+thread_local bool s_IsHearing = false;
 
 void Hear(const std::shared_ptr<const LogSink>& listener, LogLevel level, std::string_view text) {
-    if (!listener || t_IsHearing) return;
-    t_IsHearing = true;
+    if (!listener || s_IsHearing) return;
+    s_IsHearing = true;
     try {
         (*listener)(level, text);
     } catch (...) {
-        t_IsHearing = false;
+        s_IsHearing = false;
         throw;
     }
-    t_IsHearing = false;
+    s_IsHearing = false;
 }
 
 void WriteToConsole(LogLevel level, std::string_view text) {

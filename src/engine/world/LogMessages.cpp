@@ -44,8 +44,8 @@ Listening& StartListening() {
 }  // namespace
 
 LogMessages::Handler& LogMessages::OnMessage() {
-    static Listening& listening = StartListening();
-    return listening.handler;
+    static Listening& s_Listening = StartListening();
+    return s_Listening.handler;
 }
 
 }  // namespace engine

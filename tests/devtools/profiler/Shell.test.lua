@@ -151,7 +151,10 @@ test("the view list opens a closed view and closes an open one", function()
         ["game.main"] = [[
             GUIManager = { open = {} }
             function GUIManager.getView(name) return GUIManager.open[name] end
-            function GUIManager.openView(name) GUIManager.open[name] = { is_open = true } print_info("open " .. name) end
+            function GUIManager.openView(name)
+                GUIManager.open[name] = { is_open = true }
+                print_info("open " .. name)
+            end
             function GUIManager.closeView(name) GUIManager.open[name].is_open = false print_info("close " .. name) end
             return { main = function() end }]],
         ["game.framework.Context"] = "return { __allView = { Chat = 1, bagDetail = 1, Bag = 1, [7] = 1 } }",
