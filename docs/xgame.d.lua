@@ -1006,7 +1006,7 @@ Engine.Curve = {}
 Engine.CurveKey = {}
 
 ---What the app runs on. These are values rather than build switches, so that every branch of a game runs on a desktop: a profile sets them, and scripts may change them. Main thread only.
----Stored fields: platform isDebugBuild memorySize model name operatingSystem uniqueIdentifier graphicsDeviceName graphicsDeviceType reachability ping microphone
+---Stored fields: platform isDebugBuild memorySize model name operatingSystem uniqueIdentifier graphicsDeviceName graphicsDeviceType processorType processorCount graphicsDeviceVendor graphicsDeviceVersion graphicsShaderLevel maxTextureSize supportsAccelerometer supportsGyroscope supportsVibration reachability ping microphone
 ---@class Engine.Device
 ---@field platform Engine.Platform # [static]
 ---@field isDebugBuild boolean # [static]
@@ -1017,6 +1017,15 @@ Engine.CurveKey = {}
 ---@field uniqueIdentifier string # [static]
 ---@field graphicsDeviceName string # [static]
 ---@field graphicsDeviceType Engine.GraphicsDeviceType # [static]
+---@field processorType string # [static]
+---@field processorCount integer # [static]
+---@field graphicsDeviceVendor string # [static]
+---@field graphicsDeviceVersion string # [static]
+---@field graphicsShaderLevel integer # [static]
+---@field maxTextureSize integer # [static]
+---@field supportsAccelerometer boolean # [static]
+---@field supportsGyroscope boolean # [static]
+---@field supportsVibration boolean # [static]
 ---@field reachability Engine.Reachability # [static]
 ---@field ping integer # [static]
 ---@field microphone string # [static]
@@ -6994,6 +7003,140 @@ XPassEvent = {}
 ---Stored fields: enabled
 ---@class XPreventClick: Engine.Component
 XPreventClick = {}
+
+---The entry of the in-game profiler: a small floating button that opens the overlay after a few taps, the overlay itself, and the download overlay beside it. The three are built-in templates, made on first use and kept across scene loads. Made by the launcher in debug builds, or by scripts through `ActivedProfiler`.
+---Stored fields: enabled
+---@class XProfiler: Engine.Component
+---@field ActivedProfiler fun(value: boolean) # Makes the profiler when there is none, and switches it on or off. Release builds carry no profiler, so there it does nothing.
+---@field resolution Engine.Vector2 # The screen size when the type was first used, which the debug page scales from. [static]
+---@field EnabledProfiler fun(self: XProfiler, value: boolean) # Shows or hides the floating button; off also stops the log console collecting.
+---@field Show fun(self: XProfiler) # Opens or closes the overlay, making it the first time.
+---@field ShowDownloadDetails fun(self: XProfiler) # Makes the download overlay the first time, when the app has one; it stays open.
+---@field ShowView fun(self: XProfiler)
+---@field m_IsEnabled boolean # [read-only]
+---@field m_IsShow boolean # [read-only]
+---@field m_ClickTouchCount integer # [read-only]
+---@field m_ShowViewCount integer # [read-only]
+---@field m_UISceneNode Engine.SceneNode? # [read-only]
+---@field m_DownloadDetailsGO Engine.SceneNode? # [read-only]
+---@field m_TouchSceneNode Engine.SceneNode? # [read-only]
+XProfiler = {}
+
+---The loaded bundles, with their reference counts and unload times.
+---Stored fields: enabled
+---@class XProfilerAssetBundlePage: XProfilerTimedPage
+XProfilerAssetBundlePage = {}
+
+---The asset cache: the raw assets and the instances made from them.
+---Stored fields: enabled
+---@class XProfilerAssetCachePage: XProfilerTimedPage
+XProfilerAssetCachePage = {}
+
+---The asset cache and the loaded bundles.
+---Stored fields: enabled
+---@class XProfilerAssetPage: XProfilerTabPage
+XProfilerAssetPage = {}
+
+---The profiler's device page: the system's properties, names in one text and values in another.
+---Stored fields: enabled
+---@class XProfilerDevice: Engine.Component
+---@field Refresh fun(self: XProfilerDevice) # Lists the properties anew; nothing before the page has started.
+---@field m_Text Engine.Text? # [read-only]
+---@field m_TextValue Engine.Text? # [read-only]
+XProfilerDevice = {}
+
+---The profiler's log console. What it shows is collected by the type itself, from the moment `EnableLogger` hooks the log, whether or not a page exists; a page only shows and filters it.
+---Stored fields: enabled
+---@class XProfilerLoggerPage: Engine.Component
+---@field EnableLogger fun() # Starts collecting the main thread's log messages.
+---@field s_RecordLogs (XProfilerLoggerPage.LoggerInfo?)[] # The collected records, oldest first, and those that pass the filter. [static read-only]
+---@field s_ShowRecordLogs (XProfilerLoggerPage.LoggerInfo?)[] # [static read-only]
+---@field DisabledLogger fun() # Stops collecting, if it ever started; only a new profiler starts it again.
+---@field m_FilterIndex integer # [static read-only]
+---@field OnClickFilter fun(self: XProfilerLoggerPage, filterIndex: integer) # 0 all, 1 logs, 2 warnings, 3 errors, asserts and exceptions; any other value none.
+---@field ScrollTop fun(self: XProfilerLoggerPage)
+---@field ScrollBottom fun(self: XProfilerLoggerPage)
+---@field ClearList fun(self: XProfilerLoggerPage)
+XProfilerLoggerPage = {}
+
+---One collected message.
+---@class XProfilerLoggerPage.LoggerInfo
+---@field p_Message string # [read-only]
+---@field p_StackTrace string # [read-only]
+---@field p_LogType integer # [read-only]
+XProfilerLoggerPage.LoggerInfo = {}
+
+---A table of Lua's memory, one record per row with the fields "name", "size", "type" (1 to 4), "pointer" and "used_in". The page reads no records itself: a script that fills `m_ListDatas` and calls `UpdateSort` shows them.
+---Stored fields: enabled
+---@class XProfilerLuaMemoryPage: Engine.Component
+---@field Refresh fun(self: XProfilerLuaMemoryPage) # Only checks that Lua is there; it adds no records.
+---@field UpdateSort fun(self: XProfilerLuaMemoryPage) # Sorts the records and shows them again.
+---@field m_ListDatas (table?)[]
+XProfilerLuaMemoryPage = {}
+
+---Lua's memory.
+---Stored fields: enabled
+---@class XProfilerLuaPage: XProfilerTabPage
+XProfilerLuaPage = {}
+
+---The overlay's own tabs, one per page.
+---Stored fields: enabled
+---@class XProfilerMainView: XProfilerTabPage
+XProfilerMainView = {}
+
+---The profiler's list of the game's Lua views: a tap opens a closed view and closes an open one. The names come from the scripts' module "game.framework.Context", whose table "__allView" holds one key per view; "GUIManager.getView", "openView" and "closeView" do the rest.
+---Stored fields: enabled
+---@class XProfilerModuleAllView: Engine.Component
+---@field OnSearchChange fun(self: XProfilerModuleAllView, text: string) # Shows the names that hold the text, ignoring case; all for an empty text.
+---@field OnClickView fun(self: XProfilerModuleAllView, viewName: string)
+---@field m_AllView (string)[] # [read-only]
+---@field m_SearchResult (string)[] # [read-only]
+---@field m_ListView XGUI.XListView? # [read-only]
+XProfilerModuleAllView = {}
+
+---The game protocol's statistics: requests by name, pushes by message id, and the byte totals. Opening the page switches the statistics on; its toggle switches them off again.
+---Stored fields: enabled
+---@class XProfilerNetworkPage: XProfilerTimedPage
+XProfilerNetworkPage = {}
+
+---The scene-object pools, and the object names parked in the one last picked.
+---Stored fields: enabled
+---@class XProfilerObjectPoolGOPPage: XProfilerTimedPage
+XProfilerObjectPoolGOPPage = {}
+
+---The object pools and the scene-object pools.
+---Stored fields: enabled
+---@class XProfilerObjectPoolPage: XProfilerTabPage
+XProfilerObjectPoolPage = {}
+
+---The object pools, and the objects stored in the one last picked.
+---Stored fields: enabled
+---@class XProfilerObjectPoolQuixPage: XProfilerTimedPage
+XProfilerObjectPoolQuixPage = {}
+
+---The overlay's memory bar: the program's heap, Lua's memory against the most it has used, and the whole process. Refreshed at most once a second.
+---Stored fields: enabled
+---@class XProfilerState: Engine.Component
+---@field Refresh fun(self: XProfilerState)
+---@field m_LastTime number # When it last refreshed, in seconds of the calendar clock. [read-only]
+---@field m_MaxLuaMemroy integer # Bytes; 64 bits, since Lua may pass 2 GB. [read-only]
+---@field m_TolvSlider Engine.Slider? # [read-only]
+---@field m_TolvText Engine.Text? # [read-only]
+---@field m_LuaSlider Engine.Slider? # [read-only]
+---@field m_LuaText Engine.Text? # [read-only]
+---@field m_TotalText Engine.Text? # [read-only]
+XProfilerState = {}
+
+---A row of tabs over a viewport: each tab opens the page of its view name. The tab buttons share one button group in the template, so the first page opens once the tabs are laid out.
+---Stored fields: enabled
+---@class XProfilerTabPage: Engine.Component
+---@field OnTabClick fun(self: XProfilerTabPage, renderer: XGUI.XListView.ListItemRenderer)
+XProfilerTabPage = {}
+
+---Stored fields: enabled
+---@class XProfilerTimedPage: Engine.Component
+---@field Refresh fun(self: XProfilerTimedPage)
+XProfilerTimedPage = {}
 
 ---Shadows of characters without shadow maps: an orthographic camera draws the registered casters' silhouettes from the light into a small texture, and a projector throws it onto the receiving ground. The box that both cover is fitted around the casters in every late step. One instance serves the world, one the avatar showcases of the UI; each is switched off while nothing casts.
 ---Stored fields: enabled

@@ -7,7 +7,9 @@
 #include "core/config/LauncherMode.h"
 #include "core/config/XConfig.h"
 #include "core/quality/QualityManager.h"
+#include "devtools/profiler/XProfiler.h"
 #include "engine/base/Log.h"
+#include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/Application.h"
@@ -81,6 +83,7 @@ void Launcher::OnStart() {
 void Launcher::ContinueStart() {
     LauncherJugglery::Destroy();
     DefaultLoaderGUI::Open();
+    if (engine::Device::Get().isDebugBuild) GetNode().AddComponent<XProfiler>();
     GetNode().GetOrAddComponent<DevicesComponent>();
     InitTempCamera();
     if (XConfig::Require().IsGetUrlByPHP()) {

@@ -29,6 +29,11 @@ inline void LogError(std::string_view text) {
 /// The sink runs on the thread that logs, one call at a time.
 void SetLogSink(LogSink sink);
 
+/// Also hears every entry, after it is written, on the thread that logs and outside the lock, so
+/// that it may log itself; an entry that it logs is written but not heard again. An empty one
+/// stops listening.
+void SetLogListener(LogSink listener);
+
 /// Runs `work` and logs the error that leaves it, if any. Returns whether it ran to its end.
 template <class Work>
 bool Guarded(Work&& work) {

@@ -1,6 +1,9 @@
 #include "engine/device/Device.h"
 
+#include <algorithm>
+#include <fstream>
 #include <stdexcept>
+#include <thread>
 
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -36,6 +39,21 @@ void ApplyProfile(Json profile, std::string_view folder) {
     }
 }
 
+/// The first model name that the system lists, or the machine's kind.
+std::string ReadProcessorType() {
+    std::ifstream info("/proc/cpuinfo");
+    constexpr std::string_view kKey = "model name";
+    for (std::string line; std::getline(info, line);) {
+        const auto colon = line.find(':');
+        if (!line.starts_with(kKey) || colon == std::string::npos) continue;
+        const auto begin = line.find_first_not_of(' ', colon + 1);
+        if (begin != std::string::npos) return line.substr(begin);
+    }
+    utsname system{};
+    uname(&system);
+    return system.machine;
+}
+
 }  // namespace
 
 void Device::Describe(TypeBuilder<Device>& type) {
@@ -48,6 +66,15 @@ void Device::Describe(TypeBuilder<Device>& type) {
     Add<&Device::uniqueIdentifier>(type, "uniqueIdentifier");
     Add<&Device::graphicsDeviceName>(type, "graphicsDeviceName");
     Add<&Device::graphicsDeviceType>(type, "graphicsDeviceType");
+    Add<&Device::processorType>(type, "processorType");
+    Add<&Device::processorCount>(type, "processorCount");
+    Add<&Device::graphicsDeviceVendor>(type, "graphicsDeviceVendor");
+    Add<&Device::graphicsDeviceVersion>(type, "graphicsDeviceVersion");
+    Add<&Device::graphicsShaderLevel>(type, "graphicsShaderLevel");
+    Add<&Device::maxTextureSize>(type, "maxTextureSize");
+    Add<&Device::supportsAccelerometer>(type, "supportsAccelerometer");
+    Add<&Device::supportsGyroscope>(type, "supportsGyroscope");
+    Add<&Device::supportsVibration>(type, "supportsVibration");
     Add<&Device::reachability>(type, "reachability");
     Add<&Device::ping>(type, "ping");
     Add<&Device::microphone>(type, "microphone");
@@ -62,6 +89,8 @@ Device::Device() {
     name = system.nodename;
     operatingSystem = std::string(system.sysname) + " " + system.release;
     uniqueIdentifier = Md5::Of("xgame " + name);
+    processorCount = std::max(1U, std::thread::hardware_concurrency());
+    processorType = ReadProcessorType();
 }
 
 void Device::LoadProfile(const std::string& path) {

@@ -41,6 +41,16 @@ struct Device {
     std::string uniqueIdentifier;
     std::string graphicsDeviceName;  ///< The renderer fills it in unless the profile has.
     GraphicsDeviceType graphicsDeviceType = GraphicsDeviceType::OpenGLES3;
+    std::string processorType;
+    int processorCount = 1;
+    std::string graphicsDeviceVendor = "xgame";
+    std::string graphicsDeviceVersion = "OpenGL ES 3.0";
+    /// The shader model, times ten.
+    int graphicsShaderLevel = 35;
+    int maxTextureSize = 4096;
+    bool supportsAccelerometer = false;
+    bool supportsGyroscope = false;
+    bool supportsVibration = false;
     Reachability reachability = Reachability::LocalNetwork;
     int ping = 20;           ///< Milliseconds until a `Ping` is answered, or `kNoPingAnswer`.
     std::string microphone;  ///< A WAV file that is heard in place of the real microphone.
