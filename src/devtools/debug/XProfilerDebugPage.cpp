@@ -176,7 +176,7 @@ void XProfilerDebugPage::HoldWidth(float pressTime, float sign) {
 
 void XProfilerDebugPage::ApplyResolution() {
     const float height = m_BaseResolution.y * (m_CurResolution.x / m_BaseResolution.x);
-    m_CurResolution.y = std::trunc(height);
+    m_CurResolution.y = std::trunc(height) + 0.0f;  // No "-0" in the field.
     if (m_ResInputField) {
         m_ResInputField->SetText(engine::Format("{0} x {1}", m_CurResolution.x, m_CurResolution.y));
     }
