@@ -20,7 +20,7 @@ constexpr const char* kDebugPage = R"({
   "children": [
     {"name": "InjectBtn",
      "components": [{"type": "Image", "color": [0.22, 0.46, 0.78, 1]}, {"type": "Button"},
-                    {"type": "LayoutElement", "minHeight": 56},
+                    {"type": "LayoutElement", "minHeight": 56, "preferredHeight": 56, "flexibleHeight": 0},
                     {"type": "HorizontalLayoutGroup", "spacing": 12, "childForceExpandWidth": false,
                      "padding": {"left": 8, "right": 16, "top": 8, "bottom": 8}}],
      "children": [
@@ -40,20 +40,20 @@ constexpr const char* kDebugPage = R"({
                         "color": [1, 1, 1, 1]}]}]},
     {"name": "SProfiler",
      "components": [{"type": "Image", "color": [0.22, 0.46, 0.78, 1]}, {"type": "Button"},
-                    {"type": "LayoutElement", "minHeight": 56}],
+                    {"type": "LayoutElement", "minHeight": 56, "preferredHeight": 56, "flexibleHeight": 0}],
      "children": [
        {"name": "Text", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
         "components": [{"type": "Text", "text": "LuaProfiler", "fontSize": 26, "alignment": "MiddleCenter",
                         "color": [1, 1, 1, 1]}]}]},
     {"name": "AssetProfiler",
      "components": [{"type": "Image", "color": [0.22, 0.46, 0.78, 1]}, {"type": "Button"},
-                    {"type": "LayoutElement", "minHeight": 56}],
+                    {"type": "LayoutElement", "minHeight": 56, "preferredHeight": 56, "flexibleHeight": 0}],
      "children": [
        {"name": "Text", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
         "components": [{"type": "Text", "text": "AssetCache Snapshot", "fontSize": 26,
                         "alignment": "MiddleCenter", "color": [1, 1, 1, 1]}]}]},
     {"name": "Resolution",
-     "components": [{"type": "LayoutElement", "minHeight": 56},
+     "components": [{"type": "LayoutElement", "minHeight": 56, "preferredHeight": 56, "flexibleHeight": 0},
                     {"type": "HorizontalLayoutGroup", "spacing": 12, "childForceExpandWidth": false}],
      "children": [
        {"name": "Text",

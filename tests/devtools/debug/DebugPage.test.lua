@@ -1,3 +1,4 @@
+local screen = require "drawing.screen"
 local Host, Screen, Vector2, Key = Test.DevHost, Engine.Screen, Engine.Vector2, Engine.KeyCode
 local Assets, Detail = AssetManagement.AssetUtility, AssetProfilerDetail
 
@@ -210,4 +211,15 @@ test("holding a step button repeats after a moment, and by ten after three secon
     step(5)
     assertEqual(Screen.width, last, "letting go stops it")
     assertEqual(field.text:sub(1, #tostring(last)), tostring(last))
+end)
+
+test("the page draws its rows over the overlay's backdrop", function()
+    screen.start(1280, 720)
+    local field = openResolution()
+    step()
+    local snapshot = screen.capture()
+    local blue, green = Engine.Color(0.22, 0.46, 0.78, 1), Engine.Color(0.3, 0.62, 0.34, 1)
+    screen.assertShows({ { 1250, 668, blue }, { 1200, 480, green }, { 640, 100, Engine.Color(0.1, 0.12, 0.16, 1) } },
+        snapshot)
+    assertEqual(field.text, "1280 x 720")
 end)

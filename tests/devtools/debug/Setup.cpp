@@ -4,6 +4,7 @@
 
 #include "core/lua/LuaEnvironment.h"
 #include "devtools/DevtoolsTypes.h"
+#include "drawing/Drawing.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/Sha256.h"
@@ -68,4 +69,5 @@ void test::SetUpFolder(engine::TypeRegistry& types) {
     RegisterDevtoolsTypes(types);
     types.Add<DevHost>("Test.DevHost");
     types.Add<test::ScriptedGame>("Test.Game");
+    test::RegisterDrawingTypes(types);
 }
