@@ -82,9 +82,10 @@ public:
     /// The stream, from the header to the end record.
     std::string Write(const StreamObject& root) const;
     /// Reads one stream, which may be followed by anything. Throws `std::runtime_error` on a
-    /// damaged stream or on a class the filter refuses. Counts and lengths beyond the bytes left
-    /// are damage, so nothing in a stream can make the reader take more than a few times its
-    /// size in memory.
+    /// damaged stream or on a class the filter refuses, before any object of it is made. A count
+    /// or length beyond the bytes left is damage (an array may have no more slots than bytes
+    /// follow it, which `Write` keeps to), so a stream cannot make the reader take more than a
+    /// small multiple of its size in memory.
     static ObjectGraph Read(std::string_view bytes, const ClassFilter& accept);
 
     /// The root of a graph that was read.

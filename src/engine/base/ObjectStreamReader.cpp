@@ -145,14 +145,12 @@ private:
         Name(id, slot);
         for (std::size_t at = 0; at < array.items.size();) {
             const auto kind = Take<Record>();
-            std::size_t nulls = 0;
-            if (kind == Record::ObjectNullMultiple256) nulls = TakeByte();
-            if (kind == Record::ObjectNullMultiple) nulls = TakeCount();
-            if (nulls == 0 && kind != Record::ObjectNullMultiple256 &&
-                kind != Record::ObjectNullMultiple) {
+            if (kind != Record::ObjectNullMultiple256 && kind != Record::ObjectNullMultiple) {
                 ReadRecord(kind, array.items[at++], depth + 1);
                 continue;
             }
+            const std::size_t nulls =
+                kind == Record::ObjectNullMultiple256 ? TakeByte() : TakeCount();
             if (nulls == 0 || nulls > array.items.size() - at) Fail("a run of nulls overflows");
             at += nulls;
         }

@@ -2,7 +2,6 @@
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
-#include <utility>
 
 #include "engine/base/ObjectStream.h"
 #include "engine/base/ObjectStreamRecords.h"
@@ -118,16 +117,8 @@ private:
             PutString(array.elementClass);
             PutInt(library);
         }
-        std::int32_t nulls = 0;
-        for (const StreamValue& item : array.items) {
-            if (std::holds_alternative<std::monostate>(item)) {
-                ++nulls;
-                continue;
-            }
-            PutNulls(std::exchange(nulls, 0));
-            WriteValue(item);
-        }
-        PutNulls(nulls);
+        // One null record a slot, so that an array never has more slots than bytes follow it.
+        for (const StreamValue& item : array.items) WriteValue(item);
     }
 
     void WriteValue(const StreamValue& value) {
@@ -150,17 +141,6 @@ private:
         Put(Record::ObjectString);
         PutInt(m_NextId++);
         PutString(text);
-    }
-
-    void PutNulls(std::int32_t count) {
-        if (count == 0) return;
-        if (count == 1) return Put(Record::ObjectNull);
-        if (count < 256) {
-            Put(Record::ObjectNullMultiple256);
-            return PutByte(static_cast<std::uint8_t>(count));
-        }
-        Put(Record::ObjectNullMultiple);
-        PutInt(count);
     }
 
     std::int32_t LibraryId(const std::string& name) {
