@@ -68,7 +68,8 @@ std::shared_ptr<AssetsFileOrm::FileOrm> AssetsFileOrm::FileOrm::Load(const std::
     auto orm = std::make_shared<FileOrm>(path);
     const engine::Json json = engine::Json::Parse(data);
     if (const auto* bundles = ArrayAt(json, "p_AssetBundleList")) {
-        for (const engine::Json& bundle : *bundles) orm->assetBundleList.push_back(ReadBundle(bundle));
+        for (const engine::Json& bundle : *bundles)
+            orm->assetBundleList.push_back(ReadBundle(bundle));
     }
     return orm;
 }

@@ -100,8 +100,8 @@ std::shared_ptr<AssetProfilerDetail::XAssetBundleInfo>
 AssetProfilerDetail::FindXAssetBundleInfoByRawInfo(
     const std::shared_ptr<XRawObjectInfo>& rawInfo) const {
     const auto holds = [&](const std::shared_ptr<XAssetBundleInfo>& bundle) {
-        return bundle->rawObjects && std::ranges::find(*bundle->rawObjects, rawInfo) !=
-                                         bundle->rawObjects->end();
+        return bundle->rawObjects &&
+               std::ranges::find(*bundle->rawObjects, rawInfo) != bundle->rawObjects->end();
     };
     const auto found = std::ranges::find_if(bundleInfos, holds);
     return found == bundleInfos.end() ? nullptr : *found;

@@ -21,7 +21,8 @@ using engine::StreamValue;
 using RawInfo = AssetProfilerDetail::XRawObjectInfo;
 using BundleInfo = AssetProfilerDetail::XAssetBundleInfo;
 
-constexpr std::string_view kLibrary = "xgame, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr std::string_view kLibrary =
+    "xgame, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 constexpr std::string_view kDetailClass = "AssetProfilerDetail";
 constexpr std::string_view kBundleClass = "AssetProfilerDetail+XAssetBundleInfo";
 constexpr std::string_view kRawClass = "AssetProfilerDetail+XRawObjectInfo";
@@ -41,36 +42,37 @@ struct SnapshotClasses {
         const std::string library(kLibrary);
         const auto listOf = [&](std::string_view element, std::string itemsClass,
                                 StreamType itemsType) {
-            return std::make_shared<StreamClass>(StreamClass{
-                ListOf(element, element == kStringClass ? "" : kLibrary),
-                "",
-                {{"_items", itemsType, std::move(itemsClass), itemsType == StreamType::Class ? library : ""},
-                 {"_size", StreamType::Int32},
-                 {"_version", StreamType::Int32}}});
+            return std::make_shared<StreamClass>(
+                StreamClass{ListOf(element, element == kStringClass ? "" : kLibrary),
+                            "",
+                            {{"_items", itemsType, std::move(itemsClass),
+                              itemsType == StreamType::Class ? library : ""},
+                             {"_size", StreamType::Int32},
+                             {"_version", StreamType::Int32}}});
         };
         rawList = listOf(kRawClass, std::string(kRawClass) + "[]", StreamType::Class);
         bundleList = listOf(kBundleClass, std::string(kBundleClass) + "[]", StreamType::Class);
         stringList = listOf(kStringClass, "", StreamType::StringArray);
-        detail = std::make_shared<StreamClass>(StreamClass{
-            std::string(kDetailClass),
-            library,
-            {{"p_XAssetBundleInfos", StreamType::SystemClass, bundleList->name},
-             {"p_XRawObjectInfos", StreamType::SystemClass, rawList->name}}});
-        bundle = std::make_shared<StreamClass>(StreamClass{
-            std::string(kBundleClass),
-            library,
-            {{"bundleName", StreamType::String},
-             {"referenceCount", StreamType::Int32},
-             {"rawReferenceCount", StreamType::Int32},
-             {"destoryTime", StreamType::Int32},
-             {"beginDestoryTime", StreamType::Int32},
-             {"rawObjects", StreamType::SystemClass, rawList->name}}});
-        raw = std::make_shared<StreamClass>(StreamClass{
-            std::string(kRawClass),
-            library,
-            {{"referenceCount", StreamType::Int32},
-             {"assetName", StreamType::String},
-             {"instanceObjectNames", StreamType::SystemClass, stringList->name}}});
+        detail = std::make_shared<StreamClass>(
+            StreamClass{std::string(kDetailClass),
+                        library,
+                        {{"p_XAssetBundleInfos", StreamType::SystemClass, bundleList->name},
+                         {"p_XRawObjectInfos", StreamType::SystemClass, rawList->name}}});
+        bundle = std::make_shared<StreamClass>(
+            StreamClass{std::string(kBundleClass),
+                        library,
+                        {{"bundleName", StreamType::String},
+                         {"referenceCount", StreamType::Int32},
+                         {"rawReferenceCount", StreamType::Int32},
+                         {"destoryTime", StreamType::Int32},
+                         {"beginDestoryTime", StreamType::Int32},
+                         {"rawObjects", StreamType::SystemClass, rawList->name}}});
+        raw = std::make_shared<StreamClass>(
+            StreamClass{std::string(kRawClass),
+                        library,
+                        {{"referenceCount", StreamType::Int32},
+                         {"assetName", StreamType::String},
+                         {"instanceObjectNames", StreamType::SystemClass, stringList->name}}});
     }
 
     /// Only the snapshot's own classes may be read.
@@ -111,7 +113,8 @@ private:
             array.elementClass = elementClass;
             array.elementLibrary = kLibrary;
         }
-        const std::size_t capacity = items.empty() ? 0 : std::max<std::size_t>(4, std::bit_ceil(items.size()));
+        const std::size_t capacity =
+            items.empty() ? 0 : std::max<std::size_t>(4, std::bit_ceil(items.size()));
         array.items.resize(capacity);
         for (std::size_t i = 0; i < items.size(); ++i) array.items[i] = Value(items[i]);
         StreamObject& list = m_Graph.AddObject(type);
@@ -144,9 +147,10 @@ private:
     StreamValue Value(const std::shared_ptr<BundleInfo>& info) {
         if (!info) return std::monostate{};
         StreamObject& object = m_Graph.AddObject(Classes().bundle);
-        object.values = {info->bundleName,        info->referenceCount,
-                         info->rawReferenceCount, info->destroyTime,
-                         info->beginDestroyTime,  OptionalList(Classes().rawList, info->rawObjects, kRawClass)};
+        object.values = {
+            info->bundleName,        info->referenceCount,
+            info->rawReferenceCount, info->destroyTime,
+            info->beginDestroyTime,  OptionalList(Classes().rawList, info->rawObjects, kRawClass)};
         return &object;
     }
 
@@ -165,11 +169,11 @@ public:
         if (root.type->name != kDetailClass) return nullptr;
         auto detail = std::make_shared<AssetProfilerDetail>();
         detail->bundleInfos = Items(Member(root, "p_XAssetBundleInfos"), [&](const StreamValue& v) {
-            return Bundle(v);
-        }).value_or(std::vector<std::shared_ptr<BundleInfo>>{});
-        detail->rawInfos =
-            Items(Member(root, "p_XRawObjectInfos"), [&](const StreamValue& v) { return Raw(v); })
-                .value_or(AssetProfilerDetail::RawInfos{});
+                                  return Bundle(v);
+                              }).value_or(std::vector<std::shared_ptr<BundleInfo>>{});
+        detail->rawInfos = Items(Member(root, "p_XRawObjectInfos"), [&](const StreamValue& v) {
+                               return Raw(v);
+                           }).value_or(AssetProfilerDetail::RawInfos{});
         return detail;
     }
 
@@ -216,10 +220,11 @@ private:
         auto& known = m_Raws[object];
         if (known) return known;
         known = std::make_shared<RawInfo>();
-        known->referenceCount = As<std::int32_t>(Member(*object, "referenceCount"), "referenceCount");
+        known->referenceCount =
+            As<std::int32_t>(Member(*object, "referenceCount"), "referenceCount");
         known->assetName = Text(Member(*object, "assetName"));
-        known->instanceObjectNames =
-            Items(Member(*object, "instanceObjectNames"), [](const StreamValue& v) { return Text(v); });
+        known->instanceObjectNames = Items(Member(*object, "instanceObjectNames"),
+                                           [](const StreamValue& v) { return Text(v); });
         return known;
     }
 
@@ -235,7 +240,8 @@ private:
         info->rawReferenceCount = number("rawReferenceCount");
         info->destroyTime = number("destoryTime");
         info->beginDestroyTime = number("beginDestoryTime");
-        info->rawObjects = Items(Member(*object, "rawObjects"), [&](const StreamValue& v) { return Raw(v); });
+        info->rawObjects =
+            Items(Member(*object, "rawObjects"), [&](const StreamValue& v) { return Raw(v); });
         return info;
     }
 
@@ -264,10 +270,10 @@ void WriteAssetSnapshot(const AssetProfilerDetail& detail, const std::string& pa
 
 std::shared_ptr<AssetProfilerDetail> ReadAssetSnapshot(const std::string& path) {
     const std::string bytes = engine::ReadFile(path);
-    const ObjectGraph graph = ObjectGraph::Read(bytes, [](std::string_view library,
-                                                          std::string_view name) {
-        return Classes().Accepts(library, name);
-    });
+    const ObjectGraph graph =
+        ObjectGraph::Read(bytes, [](std::string_view library, std::string_view name) {
+            return Classes().Accepts(library, name);
+        });
     return GraphReader().Read(*graph.GetRoot());
 }
 

@@ -121,14 +121,16 @@ engine::Routine XProfilerDebugPage::InjectRoutine(std::string host) {
 void XProfilerDebugPage::SwitchProfiler() {
     if (!LuaEnvironment::LuaEnv()) return;
     m_IsStartProfiler = !m_IsStartProfiler;
-    if (m_ProfilerBtnText) m_ProfilerBtnText->SetText(m_IsStartProfiler ? "StopSave" : "LuaProfiler");
+    if (m_ProfilerBtnText)
+        m_ProfilerBtnText->SetText(m_IsStartProfiler ? "StopSave" : "LuaProfiler");
     RunLua(m_IsStartProfiler ? "local profiler = require('perf.profiler') profiler.start()"
                              : "local profiler = require('perf.profiler') profiler.save()",
            "chunk");
 }
 
 void XProfilerDebugPage::SaveAssetCache() {
-    const std::string folder = engine::JoinPath(AssetManagement::AssetDefine::GetPersistentDataPath(), "AssetCacheProfiler");
+    const std::string folder = engine::JoinPath(
+        AssetManagement::AssetDefine::GetPersistentDataPath(), "AssetCacheProfiler");
     engine::MakeFolders(folder);
     const std::string name = engine::LocalTime::Now().ToString("yyyyMMddHHmmss") + ".assetcache";
     const std::string path = engine::JoinPath(folder, name);
@@ -143,14 +145,17 @@ void XProfilerDebugPage::SetUpResolution() {
     if (m_ResSrcText) {
         m_ResSrcText->SetText(engine::Format("{0} x {1}", m_BaseResolution.x, m_BaseResolution.y));
     }
-    if (m_ResInputField) m_ResInputField->onEndEdit.Add(this, &XProfilerDebugPage::OnResolutionEdited);
+    if (m_ResInputField)
+        m_ResInputField->onEndEdit.Add(this, &XProfilerDebugPage::OnResolutionEdited);
     if (m_ResAddButton) m_ResAddButton->onClick.Add(this, [this] { StepWidth(1); });
     if (m_ResSubButton) m_ResSubButton->onClick.Add(this, [this] { StepWidth(-1); });
     if (m_ResAddLongClick) {
-        m_ResAddLongClick->onLongFrameTrigger = {this, [this](float pressTime) { HoldWidth(pressTime, 1); }};
+        m_ResAddLongClick->onLongFrameTrigger = {
+            this, [this](float pressTime) { HoldWidth(pressTime, 1); }};
     }
     if (m_ResSubLongClick) {
-        m_ResSubLongClick->onLongFrameTrigger = {this, [this](float pressTime) { HoldWidth(pressTime, -1); }};
+        m_ResSubLongClick->onLongFrameTrigger = {
+            this, [this](float pressTime) { HoldWidth(pressTime, -1); }};
     }
     ApplyResolution();
 }

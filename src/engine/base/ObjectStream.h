@@ -15,8 +15,8 @@ struct StreamObject;
 struct StreamArray;
 
 /// A member or an element: null, a 32-bit integer, a string, an object or an array.
-using StreamValue =
-    std::variant<std::monostate, std::int32_t, std::string, const StreamObject*, const StreamArray*>;
+using StreamValue = std::variant<std::monostate, std::int32_t, std::string, const StreamObject*,
+                                 const StreamArray*>;
 
 /// How a member's value is stored, as the stream names it. Of the primitives only 32-bit
 /// integers are kept.

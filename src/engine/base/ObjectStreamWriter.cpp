@@ -165,7 +165,8 @@ private:
     void PutByte(std::uint8_t byte) { m_Out.push_back(static_cast<char>(byte)); }
     void PutInt(std::int32_t value) {
         const auto bits = static_cast<std::uint32_t>(value);
-        for (int shift = 0; shift < 32; shift += 8) PutByte(static_cast<std::uint8_t>(bits >> shift));
+        for (int shift = 0; shift < 32; shift += 8)
+            PutByte(static_cast<std::uint8_t>(bits >> shift));
     }
     /// Its length in UTF-8 bytes, seven bits a byte, low bits first.
     void PutString(std::string_view text) {

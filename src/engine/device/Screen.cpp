@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/base/Immortal.h"
 #include "engine/base/Format.h"
+#include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -43,8 +43,8 @@ void Screen::SetSize(int width, int height) {
 void Screen::SetResolution(int width, int height, bool fullScreen) {
     const auto isPossible = [](int side) { return side >= 1 && side <= kMaxSide; };
     if (!isPossible(width) || !isPossible(height)) {
-        LogWarning(Format("Screen.SetResolution ignores the impossible size {0} x {1}", width,
-                          height));
+        LogWarning(
+            Format("Screen.SetResolution ignores the impossible size {0} x {1}", width, height));
         return;
     }
     SetSize(width, height);

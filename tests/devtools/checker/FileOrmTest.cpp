@@ -1,10 +1,9 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/wait.h>
-
-#include <gmock/gmock.h>
 
 #include "devtools/checker/AssetsFileOrm.h"
 #include "engine/base/Files.h"

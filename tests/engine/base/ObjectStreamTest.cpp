@@ -11,15 +11,17 @@ const auto kAcceptAll = [](std::string_view, std::string_view) { return true; };
 /// A pair of nodes that share one leaf, and a list that holds the leaf twice and a null.
 struct Sample {
     Sample() {
-        leaf = std::make_shared<StreamClass>(StreamClass{
-            "Game+Leaf", "game, Version=1.0.0.0", {{"name", StreamType::String}, {"count", StreamType::Int32}}});
-        node = std::make_shared<StreamClass>(StreamClass{
-            "Game+Node",
-            "game, Version=1.0.0.0",
-            {{"left", StreamType::Class, "Game+Leaf", "game, Version=1.0.0.0"},
-             {"right", StreamType::Class, "Game+Leaf", "game, Version=1.0.0.0"},
-             {"names", StreamType::StringArray},
-             {"leaves", StreamType::Class, "Game+Leaf[]", "game, Version=1.0.0.0"}}});
+        leaf = std::make_shared<StreamClass>(
+            StreamClass{"Game+Leaf",
+                        "game, Version=1.0.0.0",
+                        {{"name", StreamType::String}, {"count", StreamType::Int32}}});
+        node = std::make_shared<StreamClass>(
+            StreamClass{"Game+Node",
+                        "game, Version=1.0.0.0",
+                        {{"left", StreamType::Class, "Game+Leaf", "game, Version=1.0.0.0"},
+                         {"right", StreamType::Class, "Game+Leaf", "game, Version=1.0.0.0"},
+                         {"names", StreamType::StringArray},
+                         {"leaves", StreamType::Class, "Game+Leaf[]", "game, Version=1.0.0.0"}}});
         StreamObject& shared = graph.AddObject(leaf);
         shared.values = {std::string("长 sword"), 7};
         StreamArray& names = graph.AddArray();
