@@ -14,7 +14,6 @@ namespace {
 using engine::ObjectGraph;
 using engine::StreamArray;
 using engine::StreamClass;
-using engine::StreamMember;
 using engine::StreamObject;
 using engine::StreamType;
 using engine::StreamValue;

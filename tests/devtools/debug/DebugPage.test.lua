@@ -153,7 +153,7 @@ test("a snapshot writes over an older file's start and reads back its own stream
 end)
 
 local function openResolution()
-    local page, find = openPage()
+    local _, find = openPage()
     return find("Resolution/InputField", Engine.InputField), find("Resolution/AddButton", Engine.Button),
         find("Resolution/AddButton_2", Engine.Button), find("Resolution/Text", Engine.Text)
 end
