@@ -65,6 +65,15 @@ test("without a configured digest no fetched script runs", function()
     assertEqual(countLog("injected"), 0)
 end)
 
+test("an answer longer than a script may be is refused before it is checked", function()
+    local script = ("-"):rep(1024 * 1024 + 1)
+    local refusal = "the reply is longer than 1048576 bytes"
+    expectLog(refusal)
+    inject(script, Host.Sha256(script))
+    awaitLog(refusal)
+    assertEqual(countLog("digest"), 0)
+end)
+
 test("the profiler button starts the scripts' profiler and then saves it", function()
     local _, find = openPage()
     local caption = find("SProfiler/Text", Engine.Text)
