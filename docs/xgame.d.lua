@@ -299,6 +299,37 @@ AssetManifest = {}
 ---@class AssetManifest.AssetInfo
 AssetManifest.AssetInfo = {}
 
+---A snapshot of the asset cache and the loaded bundles, and its file (".assetcache"), an object stream whose root is the snapshot. Its member names are the names in the file.
+---@class AssetProfilerDetail
+---@field p_XAssetBundleInfos (AssetProfilerDetail.XAssetBundleInfo?)[]
+---@field p_XRawObjectInfos (AssetProfilerDetail.XRawObjectInfo?)[]
+---@field CreateAssetProfilerDetail fun(): AssetProfilerDetail?
+---@field Serialize fun(path: string)
+---@field CSerialize fun(self: AssetProfilerDetail, path: string) # Writes over the file from its start without shortening it: a reader stops at the stream's end record.
+---@field Deserialize fun(path: string): AssetProfilerDetail? # Null when the file holds an object of another class. Throws on a damaged file and on one that names any class but the snapshot's own.
+---@field FindXAssetBundleInfoByRawInfo fun(self: AssetProfilerDetail, rawInfo: AssetProfilerDetail.XRawObjectInfo?): AssetProfilerDetail.XAssetBundleInfo? # The first bundle whose list holds that very record; null when none does.
+---@overload fun(): AssetProfilerDetail?
+AssetProfilerDetail = {}
+
+---@class AssetProfilerDetail.XAssetBundleInfo
+---@field bundleName string
+---@field referenceCount integer
+---@field rawReferenceCount integer
+---@field destoryTime integer
+---@field beginDestoryTime integer
+---@field rawObjects (AssetProfilerDetail.XRawObjectInfo?)[]? # The same records as in the snapshot's own list; null when the bundle owns none.
+---@overload fun(): AssetProfilerDetail.XAssetBundleInfo?
+AssetProfilerDetail.XAssetBundleInfo = {}
+
+---@class AssetProfilerDetail.XRawObjectInfo
+---@field referenceCount integer
+---@field rawObject Engine.Object? # Held in memory only.
+---@field assetName string
+---@field instanceObjects (Engine.SceneNode?)[] # Never filled, and held in memory only.
+---@field instanceObjectNames (string)[]? # Null when nothing was made from the asset.
+---@overload fun(): AssetProfilerDetail.XRawObjectInfo?
+AssetProfilerDetail.XRawObjectInfo = {}
+
 ---The sound service: the mixer, the named sound groups, the idle players, the listener and the stored volumes.
 ---Stored fields: enabled
 ---@class AudioManager: Engine.Component
@@ -2127,7 +2158,9 @@ function Engine.SceneNode:GetComponentsInChildren(type, includeInactive) end
 ---@field size Engine.Vector2 # [static read-only]
 ---@field safeArea Engine.Rect # The part that no notch or rounded corner covers: the whole screen unless one is set. [static]
 ---@field orientation Engine.ScreenOrientation # Until one is set, upright or turned left, as the size suggests. [static]
+---@field fullScreen boolean # [static read-only]
 ---@field SetSize fun(width: integer, height: integer) # Each side is clamped to 1..`kMaxSide`. A window follows at the start of the next frame.
+---@field SetResolution fun(width: integer, height: integer, fullScreen: boolean) # Changes the render resolution while the game runs; the window, or the off-screen surface, and the cameras follow at the start of the next frame. A side outside 1..`kMaxSide` makes the whole request impossible, and it is ignored with a warning.
 Engine.Screen = {}
 
 ---@enum Engine.ScreenOrientation
@@ -7037,6 +7070,11 @@ XProfilerAssetCachePage = {}
 ---@class XProfilerAssetPage: XProfilerTabPage
 XProfilerAssetPage = {}
 
+---The profiler's debug page: runs a script fetched from a developer's machine, starts and stops the scripts' profiler, writes a snapshot of the asset cache, and steps the render resolution.
+---Stored fields: enabled
+---@class XProfilerDebugPage: Engine.Component
+XProfilerDebugPage = {}
+
 ---The profiler's device page: the system's properties, names in one text and values in another.
 ---Stored fields: enabled
 ---@class XProfilerDevice: Engine.Component
@@ -7065,6 +7103,15 @@ XProfilerLoggerPage = {}
 ---@field p_StackTrace string # [read-only]
 ---@field p_LogType integer # [read-only]
 XProfilerLoggerPage.LoggerInfo = {}
+
+---Repeats while its control is held: after `triggerTime` seconds, and one more frame, it calls `onLongFrameTrigger` every frame until the pointer is lifted, with the time the press began.
+---Stored fields: enabled triggerTime
+---@class XProfilerLongClick: Engine.Component
+---@field triggerTime number
+---@field onLongFrameTrigger Callback|fun(arg1: number)|nil # With the game time at which the press began.
+---@field OnPointerDown fun(self: XProfilerLongClick, eventData: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XProfilerLongClick, eventData: Engine.PointerEvent)
+XProfilerLongClick = {}
 
 ---A table of Lua's memory, one record per row with the fields "name", "size", "type" (1 to 4), "pointer" and "used_in". The page reads no records itself: a script that fills `m_ListDatas` and calls `UpdateSort` shows them.
 ---Stored fields: enabled

@@ -1,5 +1,6 @@
 #include "devtools/DevtoolsTypes.h"
 
+#include "devtools/debug/DebugTypes.h"
 #include "devtools/profiler/ProfilerTypes.h"
 #include "engine/script/TypeRegistry.h"
 #include "scene/SceneTypes.h"
@@ -12,6 +13,7 @@ void RegisterDevtoolsTypes(engine::TypeRegistry& types) {
     RegisterUiTypes(types);
     if (!types.BeginModule("devtools")) return;
     RegisterProfilerTypes(types);
+    RegisterDebugTypes(types);
 }
 
 }  // namespace xgame

@@ -16,7 +16,7 @@ ServiceSettings Read(const std::string& path) {
             const engine::Json* value = json.Find(key);
             return value ? value->AsText() : "";
         };
-        return {text("centreSalt"), text("imageSalt"), text("voiceUrl")};
+        return {text("centreSalt"), text("imageSalt"), text("voiceUrl"), text("injectDigest")};
     } catch (const std::exception&) {  // The parser's own message could quote a salt.
         engine::LogError(path + ": expected a JSON object of texts");
         return {};

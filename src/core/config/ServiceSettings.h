@@ -13,6 +13,9 @@ struct ServiceSettings {
     std::string centreSalt;  ///< Signs requests to the centre service.
     std::string imageSalt;   ///< Signs requests to the image service and the voice service.
     std::string voiceUrl;
+    /// The SHA-256 of the one script that the profiler's debug page may fetch and run; without
+    /// it, the page runs none.
+    std::string injectDigest;
 };
 
 }  // namespace xgame

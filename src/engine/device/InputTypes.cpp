@@ -50,7 +50,9 @@ void DescribeScreen(TypeBuilder<Screen>& type) {
         .Property<&Screen::GetSize>("size")
         .Property<&Screen::GetSafeArea, &Screen::SetSafeArea>("safeArea")
         .Property<&Screen::GetOrientation, &Screen::SetOrientation>("orientation")
-        .Function<&Screen::SetSize>("SetSize(width, height)");
+        .Property<&Screen::IsFullScreen>("fullScreen")
+        .Function<&Screen::SetSize>("SetSize(width, height)")
+        .Function<&Screen::SetResolution>("SetResolution(width, height, fullScreen)");
 }
 
 void RegisterKeyCodes(TypeRegistry& types) {

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "engine/base/Format.h"
 #include "engine/base/Immortal.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -12,6 +14,7 @@ struct ScreenState {
     int height = Screen::kDefaultHeight;
     std::optional<Rect> safeArea;
     std::optional<ScreenOrientation> orientation;
+    bool isFullScreen = false;
 };
 
 ScreenState& State() {
@@ -35,6 +38,21 @@ Vector2 Screen::GetSize() {
 void Screen::SetSize(int width, int height) {
     State().width = Clamp(width, 1, kMaxSide);
     State().height = Clamp(height, 1, kMaxSide);
+}
+
+void Screen::SetResolution(int width, int height, bool fullScreen) {
+    const auto isPossible = [](int side) { return side >= 1 && side <= kMaxSide; };
+    if (!isPossible(width) || !isPossible(height)) {
+        LogWarning(
+            Format("Screen.SetResolution ignores the impossible size {0} x {1}", width, height));
+        return;
+    }
+    SetSize(width, height);
+    State().isFullScreen = fullScreen;
+}
+
+bool Screen::IsFullScreen() {
+    return State().isFullScreen;
 }
 
 Rect Screen::GetSafeArea() {

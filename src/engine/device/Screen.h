@@ -20,6 +20,11 @@ public:
     static Vector2 GetSize();
     /// Each side is clamped to 1..`kMaxSide`. A window follows at the start of the next frame.
     static void SetSize(int width, int height);
+    /// Changes the render resolution while the game runs; the window, or the off-screen surface,
+    /// and the cameras follow at the start of the next frame. A side outside 1..`kMaxSide` makes
+    /// the whole request impossible, and it is ignored with a warning.
+    static void SetResolution(int width, int height, bool fullScreen);
+    static bool IsFullScreen();
 
     /// The part that no notch or rounded corner covers: the whole screen unless one is set.
     static Rect GetSafeArea();

@@ -134,6 +134,10 @@ void Window::SetPaused(bool isPaused) {
 }
 
 void Window::MatchSizes() {
+    if (Screen::IsFullScreen() != m_IsFullScreen) {
+        m_IsFullScreen = Screen::IsFullScreen();
+        SDL_SetWindowFullscreen(m_Window, m_IsFullScreen ? SDL_WINDOW_FULLSCREEN : 0);
+    }
     if (Screen::GetSize() != m_Size)
         SDL_SetWindowSize(m_Window, Screen::GetWidth(), Screen::GetHeight());
     int width = 0, height = 0;

@@ -48,6 +48,7 @@ private:
     /// The screen's size when it last agreed with the window's.
     Vector2 m_Size;
     bool m_IsPaused = false;
+    bool m_IsFullScreen = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,145 @@
+#include "devtools/checker/AssetsFileOrm.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <stdexcept>
+
+#include "engine/base/Files.h"
+#include "engine/base/Format.h"
+#include "engine/base/Json.h"
+#include "engine/base/Md5.h"
+#include "engine/base/Paths.h"
+
+namespace xgame {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kListName = "fileorm.txt";
+constexpr const char* kErrorLogName = "error.log";
+
+std::string TextAt(const engine::Json& record, std::string_view key) {
+    const engine::Json* value = record.Find(key);
+    return value ? value->AsText() : "";
+}
+
+const engine::Json::Array* ArrayAt(const engine::Json& record, std::string_view key) {
+    const engine::Json* value = record.Find(key);
+    return value ? &value->AsArray() : nullptr;
+}
+
+AssetsFileOrm::FileOrm::AssetBundleInfo ReadBundle(const engine::Json& record) {
+    AssetsFileOrm::FileOrm::AssetBundleInfo bundle{
+        .assetBundleName = TextAt(record, "p_AssetBundleName"),
+        .assetHashBundleName = TextAt(record, "p_AssetHashBundleName"),
+        .assetBundleHash = TextAt(record, "p_AssetBundleHash"),
+        .assetBundleMd5 = TextAt(record, "p_AssetBundleMd5"),
+    };
+    if (const auto* assets = ArrayAt(record, "p_Assets")) {
+        for (const engine::Json& asset : *assets) {
+            bundle.assets.push_back({TextAt(asset, "p_AssetName"), TextAt(asset, "p_AssetPath")});
+        }
+    }
+    return bundle;
+}
+
+/// Every list below the folder, in the order of their paths.
+std::vector<fs::path> FindLists(const std::string& folder) {
+    std::vector<fs::path> lists;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().filename() == kListName)
+            lists.push_back(entry.path());
+    }
+    std::ranges::sort(lists);
+    return lists;
+}
+
+}  // namespace
+
+std::shared_ptr<AssetsFileOrm::FileOrm> AssetsFileOrm::FileOrm::Load(const std::string& filePath) {
+    return Load(filePath, engine::ReadFile(filePath));
+}
+
+std::shared_ptr<AssetsFileOrm::FileOrm> AssetsFileOrm::FileOrm::Load(const std::string& path,
+                                                                     const std::string& data) {
+    auto orm = std::make_shared<FileOrm>(path);
+    const engine::Json json = engine::Json::Parse(data);
+    if (const auto* bundles = ArrayAt(json, "p_AssetBundleList")) {
+        for (const engine::Json& bundle : *bundles)
+            orm->assetBundleList.push_back(ReadBundle(bundle));
+    }
+    return orm;
+}
+
+std::unique_ptr<AssetsFileOrm> AssetsFileOrm::OpenAll(const std::string& folder) {
+    auto checker = std::make_unique<AssetsFileOrm>();
+    checker->Load(folder);
+    return checker;
+}
+
+void AssetsFileOrm::Load(const std::string& folder) {
+    if (!fs::is_directory(folder)) {
+        std::cout << engine::Format("AssetsFileOrm::Load() 目录不存在 folder={0}", folder) << "\n";
+        return;
+    }
+    s_ErrorPath = engine::JoinPath(folder, kErrorLogName);
+    std::ofstream(s_ErrorPath, std::ios::trunc | std::ios::binary);
+    const std::vector<fs::path> lists = FindLists(folder);
+    m_AllFileOrm = {};
+    Log(engine::Format("AssetsFileOrm::Load() fileorm.txt count {0}", lists.size()));
+    for (const fs::path& list : lists) {
+        const std::string path = list.string();
+        auto orm = FileOrm::Load(path);
+        const std::string directory = list.parent_path().filename().string();
+        // The build names each list's directory after its platform, so two of a name are a
+        // mistake that the whole check stops on.
+        if (!m_AllFileOrm.emplace(directory, std::move(orm)).second) {
+            throw std::runtime_error(engine::Format(
+                "AssetsFileOrm::Load() a list of the directory name {0} was read already: {1}",
+                directory, path));
+        }
+        Log(engine::Format("AssetsFileOrm::Load() add orm path = {0}", path));
+    }
+    RepeCheck();
+}
+
+void AssetsFileOrm::RepeCheck() const {
+    std::map<std::string, const FileOrm::AssetBundleInfo*> bundles;
+    std::map<std::string, const FileOrm::AssetInfo*> assets;
+    for (const auto& [directory, orm] : m_AllFileOrm) {
+        for (const FileOrm::AssetBundleInfo& bundle : orm->assetBundleList) {
+            const auto [first, isNew] = bundles.try_emplace(bundle.assetHashBundleName, &bundle);
+            if (!isNew) {
+                Log(engine::Format("重复资源包 AssetBundleName [{0}]:[{1}]   [{2}]:[{3}]",
+                                   first->second->assetBundleName,
+                                   first->second->assetHashBundleName, bundle.assetBundleName,
+                                   bundle.assetHashBundleName));
+            }
+            for (const FileOrm::AssetInfo& asset : bundle.assets) {
+                const auto [seen, isFirst] = assets.try_emplace(asset.assetName, &asset);
+                if (isFirst) continue;
+                Log(engine::Format("重复资源 AssetName [{0}]:[{1}]   [{2}]:[{3}]",
+                                   seen->second->assetName, seen->second->assetPath,
+                                   asset.assetName, asset.assetPath));
+            }
+        }
+    }
+}
+
+void AssetsFileOrm::Log(const std::string& text) {
+    std::ofstream(s_ErrorPath, std::ios::app | std::ios::binary) << text << "\r\n";
+    std::cout << text << "\n";
+}
+
+std::string AssetsFileOrm::Md5File(const std::string& file) {
+    try {
+        return engine::Md5::OfFile(file);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(std::string("md5file() fail, error:") + error.what());
+    }
+}
+
+}  // namespace xgame
