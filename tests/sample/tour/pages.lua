@@ -328,8 +328,8 @@ local function fight(page)
     look("world-monster-back")
 end
 
---- The hero walks by the stick, then to a tapped place on the terrace: the path leads through the
---- gate, which leaps the hero up onto it.
+--- The hero walks by the stick; the camera turns round to the terrace, a tap walks the hero to
+--- the front of the gate there, and the stick walks it in: the gate leaps it up onto the terrace.
 local function walk(page)
     local hero = page.avatar
     local from = hero:Position()
@@ -339,10 +339,27 @@ local function walk(page)
     local trail = hero.node:GetComponentInChildren(Engine.TrailRenderer)
     assert(trail.positionCount > 1, "the wings leave trails as the hero walks")
     look("world-walked")
-    Engine.Input.InjectClick(onScreen(page, Engine.Vector3(12, 1.6, 11.5)))
+    drag(page.touch, Vector2(720, 0), 12)
+    step(20)
+    local gate = Engine.Vector3(12, 1, 4.6)
+    Engine.Input.InjectClick(onScreen(page, gate))
     step(2)
     assert(hero.entity.moveAgent.IsMoveing, "the tap did not walk the hero")
+    waitUntil(function() return not hero.entity.moveAgent.IsMoveing end)
+    local at = hero:Position()
+    assert(Engine.Vector3.Distance(at, gate) < 0.5, "the hero did not walk to the tapped place")
+    look("world-tapped")
+    local toward = page.camera.mcamera:WorldToScreenPoint(at + Engine.Vector3(0, 0, 3)) -
+        page.camera.mcamera:WorldToScreenPoint(at)
+    local push = Vector2(toward.x, toward.y).normalized * 60
+    Engine.Canvas.ForceUpdate()
+    local centre = Engine.ScreenSpace.FromWorldPoint(page.stick.transform:TransformPoint(Engine.Vector3.zero), nil)
+    Engine.Input.InjectMouseMove(centre)
+    Engine.Input.InjectMouseButton(0, true)
+    step()
+    Engine.Input.InjectMouseMove(centre + push)
     waitUntil(function() return hero.jump end)
+    Engine.Input.InjectMouseButton(0, false)
     step(8)
     look("world-leap")
     waitUntil(function() return not hero.jump end)

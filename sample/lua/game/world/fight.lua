@@ -20,7 +20,7 @@ local BLOW, BOLT, BOLT_EVERY = 22, 35, 3
 --- Seconds from the start of the swing to the blow, and to the bolt's flight.
 local SWING = 0.25
 --- The bolt: its speed, quickening, and how high above the straight line its curve bows.
-local BOLT_SPEED, BOLT_QUICKENING, BOLT_BOW = 9, 12, 2.5
+local BOLT_SPEED, BOLT_QUICKENING, BOLT_BOW = 8, 10, 1.4
 --- Experience from a boar, and the hero's healing from it.
 local EXPERIENCE, HEALING = 30, 15
 local HERO_LIFE = 100
@@ -188,10 +188,12 @@ function Fight:Strike(swing)
         end
         return
     end
+    local from = hand and hand.position or hero:Position() + Vector3(0, 1.2, 0)
     local bolt = XGame.Fight.BezierFlyEffect()
     bolt:LoadRes("fx_bolt.preset", nil)
+    -- In the hand before it shows, so that its sparks start there.
+    bolt.transfrom.position = from
     bolt.speed, bolt.accelerat, bolt.lookAtDir = BOLT_SPEED, BOLT_QUICKENING, true
-    local from = hand and hand.position or hero:Position() + Vector3(0, 1.2, 0)
     bolt:SetBezierOffsetPos(nil, { Vector3(0, BOLT_BOW, 0) })
     bolt:SetBezierCorner2(from, target:Centre())
     self.bolts[#self.bolts + 1] = { effect = bolt, target = target }

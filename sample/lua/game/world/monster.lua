@@ -9,10 +9,10 @@ local Monster = {}
 Monster.__index = Monster
 
 Monster.LIFE = 100
-local FLASH_POWER, FLASH_SECONDS = 1.6, 0.18
+local FLASH_POWER, FLASH_SECONDS = 0.9, 0.18
 local EDGE = Engine.Color(1, 0.55, 0.12, 1)
 --- From its death to its return; the dissolve itself takes two seconds.
-local RETURN_SECONDS = 5
+local RETURN_SECONDS = 3.5
 --- How far from home it wanders, how fast, and how long it stands between walks.
 local WANDER_RADIUS, WANDER_SPEED, WANDER_REST = 3.5, 2.2, 3
 --- A knock-back: its seconds, distance a second and slowing; a knock-up: rising speed, its slowing, the
@@ -107,7 +107,7 @@ function Monster:Hit(damage, from)
     self.flash:CanelReflective()
     self.animation:CrossFade("die", 0.1)
     self.dissolve:PlayDissovle(EDGE)
-    self.comeBack = WANDER_REST + RETURN_SECONDS
+    self.comeBack = RETURN_SECONDS
     return true
 end
 
