@@ -220,6 +220,7 @@ end
 
 --- Moves the flights on, and lands the ones that arrive.
 function Fight:StepBolts(delta, now)
+    if #self.bolts == 0 then return end
     local flying = {}
     for _, bolt in ipairs(self.bolts) do
         if bolt.effect:UpdateBz(delta, now) then
@@ -234,6 +235,7 @@ function Fight:StepBolts(delta, now)
 end
 
 function Fight:StepSparks(delta)
+    if #self.sparks == 0 then return end
     local lit = {}
     for _, spark in ipairs(self.sparks) do
         spark.left = spark.left - delta

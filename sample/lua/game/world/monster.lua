@@ -190,9 +190,11 @@ end
 
 function Monster:Destroy()
     self.isGone = true
-    if self.flash then
+    if self.body then
         self.flash:Clean()
         self.dissolve:Clean()
+        -- The entity's node goes back to its pool, bare.
+        Assets.DestroyAsset(self.body)
     end
     self.entity:CSClean()
 end
