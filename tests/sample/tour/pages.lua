@@ -294,8 +294,9 @@ local function fight(page)
     assertEqual({ QualityManager.currentLevelInt, trail() }, { QualityManager.QualityLevel.Low, nil })
     click(page.highButton)
     waitUntil(function() return trail() and trail().enabled end)
+    -- The server walked the boars round their homes, point by point.
     for _, monster in ipairs(page.monsters) do
-        waitUntil(function() return monster:IsAlive() end)
+        waitUntil(function() return monster:IsAlive() and monster.followed == 6 end)
     end
     local monster = fighting:Nearest()
     local bar = fighting.bars[monster]
@@ -339,12 +340,16 @@ local function walk(page)
     local trail = hero.node:GetComponentInChildren(Engine.TrailRenderer)
     assert(trail.positionCount > 1, "the wings leave trails as the hero walks")
     look("world-walked")
-    drag(page.touch, Vector2(720, 0), 12)
-    step(20)
+    -- Round to look at the gate from where the hero stands.
     local gate = Engine.Vector3(12, 1, 4.6)
-    Engine.Input.InjectClick(onScreen(page, gate))
+    local way = gate - hero:Position()
+    local turn = (math.deg(math.atan(way.x, way.z)) - page.camera.RotateAngles.y + 540) % 360 - 180
+    drag(page.touch, Vector2(turn / 0.25, 0), 12)
+    step(20)
+    local tapped = onScreen(page, gate)
+    Engine.Input.InjectClick(tapped)
     step(2)
-    assert(hero.entity.moveAgent.IsMoveing, "the tap did not walk the hero")
+    assert(hero.entity.moveAgent.IsMoveing, ("the tap at %s did not walk the hero from %s"):format(tapped, hero:Position()))
     waitUntil(function() return not hero.entity.moveAgent.IsMoveing end)
     local at = hero:Position()
     assert(Engine.Vector3.Distance(at, gate) < 0.5, "the hero did not walk to the tapped place")

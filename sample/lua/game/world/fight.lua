@@ -3,6 +3,7 @@
 --- head bars over the boars, drawn on a canvas of their own over the scene.
 local Hero = require("game.world.hero")
 local Monster = require("game.world.monster")
+local net = require("game.net.world")
 
 local Assets = AssetManagement.AssetUtility
 local Vector3 = Engine.Vector3
@@ -75,7 +76,7 @@ function Fight.new(page)
     local self = setmetatable({ page = page, hero = Hero.new(), monsters = {}, blows = 0, bolts = {},
                                 sparks = {}, heroLife = HERO_LIFE, experience = 0 }, Fight)
     for index, id in ipairs(Fight.BOARS) do
-        local monster = Monster.new(id, nil, page.HERDS[index].yaw)
+        local monster = Monster.new(id, page.HERDS[index].yaw)
         monster.onLife = function() self:ShowLife(monster) end
         self.monsters[index] = monster
     end
@@ -119,15 +120,28 @@ function Fight:TrackBars()
     end
 end
 
---- In a new scene, seen through `camera`.
+--- In a new scene, seen through `camera`. In the field, the server walks the boars round their
+--- homes for a while, when the player is in the world; then they wander on their own.
 function Fight:Arrive(camera)
     self.camera = camera
+    net.onPosition = function(id, x, z) self:Follow(id, x, z) end
+    for _, monster in ipairs(self.monsters) do
+        local home = monster.place
+        if home then net.patrol(monster.id, home.x, home.z) end
+    end
     for _, channel in ipairs(self.hud.sceneNode:GetComponentsInChildren(Ft_HUDText, true)) do
         channel.SceneCamera, channel.UiCamera = camera, self.uiCamera
         -- A channel drops texts while its template loads: an empty one starts the load.
         self:Float(channel.nName, "", Hero.id)
     end
     self:TrackBars()
+end
+
+--- A place that the server sent for a boar.
+function Fight:Follow(id, x, z)
+    for _, monster in ipairs(self.monsters) do
+        if monster.id == id and monster.place then monster:Follow(x, monster.place.y, z) end
+    end
 end
 
 function Fight:ShowLife(monster)
@@ -258,6 +272,9 @@ function Fight:Step(delta, now)
             self.chase = nil
             self.hero:Attack(target:Position())
             self.swing = { target = target, left = SWING }
+        elseif not self.hero.entity.moveAgent.IsMoveing then
+            -- It has walked on meanwhile.
+            self.hero:WalkTo(target:Position())
         end
     end
     if self.swing then
@@ -274,6 +291,7 @@ end
 
 function Fight:Destroy()
     if current == self then current = nil end
+    net.onPosition = nil
     self.isGone = true
     for _, bolt in ipairs(self.bolts) do bolt.effect:Dispose() end
     for _, spark in ipairs(self.sparks) do spark.agent:RemoveEtfRes(spark.key) end

@@ -22,14 +22,17 @@ local UP_SPEED, UP_SLOWING, DOWN_SPEED, DOWN_QUICKENING, HOVER, UPWARD = 6, -30,
 --- The part of its head anchor above its feet.
 local HEAD = 1.2
 
---- Loads the boar that lives at `home`, facing `yaw` degrees, known to the server and the floating
---- texts as `id`.
-function Monster.new(id, home, yaw)
+--- Loads a boar facing `yaw` degrees, known to the server and the floating texts as `id`; it lives
+--- where it is stood.
+function Monster.new(id, yaw)
     local entity = XGame.Scene.GameEntity("Boar")
     -- Type 2: a monster.
     entity:InitByLua("Boar", 2, id)
-    local self = setmetatable({ id = id, entity = entity, home = home, yaw = yaw, life = Monster.LIFE,
-                                isDead = false, rest = WANDER_REST * (0.5 + (#id % 3) * 0.3), turn = #id }, Monster)
+    -- Each its own way round, and its own pauses, by the number in its id.
+    local number = tonumber(id:match("%d+$")) or 1
+    local self = setmetatable({ id = id, entity = entity, yaw = yaw, life = Monster.LIFE, isDead = false,
+                                followed = 0, rest = WANDER_REST * (0.4 + (number % 3) * 0.3), turn = number * 2 },
+                              Monster)
     entity.transfrom.eulerAngles = Vector3(0, yaw, 0)
     entity.HeadBarTransfrom.localPosition = Vector3(0, HEAD, 0)
     local moves = entity.moveAgent
@@ -89,6 +92,7 @@ function Monster:Hit(damage, from)
     if not self:IsAlive() then return false end
     self.life = math.max(0, self.life - damage)
     if self.onLife then self.onLife(self) end
+    self.isFollowing = false
     self.entity.moveAgent:Stop(false)
     local away = self:Position() - from
     away.y = 0
@@ -137,7 +141,7 @@ end
 --- A position from the server: walked to when near, jumped to when far.
 function Monster:Follow(x, y, z)
     if not self:IsAlive() then return end
-    self.isFollowing = true
+    self.isFollowing, self.followed = true, self.followed + 1
     self.entity.moveAgent:OtherPointMove(x, y, z)
 end
 
@@ -155,7 +159,9 @@ function Monster:Step(delta, now)
     if not (self.animation:IsPlaying("hit") or self.animation:IsPlaying("idle") or self.animation:IsPlaying("run")) then
         self.animation:CrossFade("idle", 0.2)
     end
-    if self.isFollowing or self.entity.moveAgent.IsMoveing then return end
+    if self.entity.moveAgent.IsMoveing then return end
+    -- The server's walk is over.
+    self.isFollowing = false
     self.rest = self.rest - delta
     if self.rest > 0 then return end
     self.rest = WANDER_REST
