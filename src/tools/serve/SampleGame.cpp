@@ -35,13 +35,15 @@ GameResponse Patrol(const GameRequest& request) {
     const int32_t x = reader.ReadInt();
     const int32_t z = reader.ReadInt();
     GameResponse response{IntField(kPatrolPoints), {}};
-    const double start = static_cast<double>(std::hash<std::string>{}(id) % 360) * kRadiansPerDegree;
+    const double start =
+        static_cast<double>(std::hash<std::string>{}(id) % 360) * kRadiansPerDegree;
     for (int point = 0; point < kPatrolPoints; ++point) {
         const double angle = start + kTurn * point / kPatrolPoints;
         const auto along = [](int32_t home, double share) {
             return home + static_cast<int32_t>(std::lround(kPatrolRadius * share));
         };
-        response.pushes.push_back({kPositionPush, StringField(id) + IntField(along(x, std::cos(angle))) +
+        response.pushes.push_back({kPositionPush, StringField(id) +
+                                                      IntField(along(x, std::cos(angle))) +
                                                       IntField(along(z, std::sin(angle)))});
     }
     return response;
