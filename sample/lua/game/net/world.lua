@@ -117,7 +117,9 @@ function world.patrol(id, x, z)
     Wire.WriteString(id)
     Wire.WriteInt(math.floor(x * CENTIMETRES + 0.5))
     Wire.WriteInt(math.floor(z * CENTIMETRES + 0.5))
-    NetworkManager.Instance:NetworkInvoke("IField", "patrol", function() Wire.ReadInt() end)
+    -- The count of places to come; a server without patrols says why, and the monster wanders.
+    NetworkManager.Instance:NetworkInvoke("IField", "patrol", function() Wire.ReadInt() end,
+        function() Wire.ReadString() end)
     return true
 end
 
