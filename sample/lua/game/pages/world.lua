@@ -26,12 +26,12 @@ local FOG_KEPT = { [Level.Low] = 0.45, [Level.Middle] = 0.7, [Level.High] = 1 }
 local captions = {
     zh = { title = "世界", back = "返回", quality = "画质", low = "低", middle = "中", high = "高",
            loading = "正在载入%s %d%%", field = "草原", courtyard = "庭院", goTo = "前往%s",
-           shake = "震屏", attack = "攻击", wardrobe = "衣橱", weapon = "换武器", wings = "翅膀", dye = "染色",
-           grey = "石化", xray = "透视", glass = "隐身" },
+           shake = "震屏", attack = "攻击", wardrobe = "衣橱", weapon = "换武器", wings = "翅膀",
+           dye = "染色", grey = "石化", xray = "透视", glass = "隐身" },
     en = { title = "World", back = "Back", quality = "Quality", low = "Low", middle = "Mid", high = "High",
            loading = "Loading the %s %d%%", field = "field", courtyard = "courtyard", goTo = "To the %s",
-           shake = "Shake", attack = "Attack", wardrobe = "Wardrobe", weapon = "Weapon", wings = "Wings", dye = "Dye",
-           grey = "Stone", xray = "X-ray", glass = "Vanish" },
+           shake = "Shake", attack = "Attack", wardrobe = "Wardrobe", weapon = "Weapon", wings = "Wings",
+           dye = "Dye", grey = "Stone", xray = "X-ray", glass = "Vanish" },
 }
 
 local function words()
@@ -47,13 +47,6 @@ local CHOSEN, UNCHOSEN = Engine.Color(0.98, 0.74, 0.3, 1), Engine.Color(0.55, 0.
 --- The hero's own light: how much brighter than the sun, and how far down and to the side of
 --- the camera's view it shines, in degrees.
 local HERO_LIGHT, HERO_LIGHT_PITCH, HERO_LIGHT_SIDE = 1.1, 40, 30
-
---- Where the boars live in the field, from the spawn point, and which way each looks at first.
-local HERDS = {
-    { offset = Vector3(-2.6, 0, -0.4), yaw = 80 },
-    { offset = Vector3(5, 0, 3), yaw = 200 },
-    { offset = Vector3(-5, 0, 8), yaw = 150 },
-}
 
 --- The wings' trails are for the higher levels: below Middle the hero's bone effects are off.
 local function chooseBoneEffects(level)
@@ -207,13 +200,10 @@ function World:Arrive()
     local spawn = scene:FindObject(nil, "Spawn")
     local at = spawn and spawn.transform.position or Vector3.zero
     self.avatar:StandAt(at, 180)
-    -- The boars live in the field only.
-    for index, monster in ipairs(self.monsters) do
-        monster:StandAt(self.scene == 1 and at + HERDS[index].offset or nil)
-    end
     takeOver(self.camera, scene)
     self.camera.Target = self.hero.transform
-    self.fight:Arrive(self.camera.mcamera)
+    -- The boars live in the field only.
+    self.fight:Arrive(self.camera.mcamera, self.scene == 1 and at or nil)
     self:ThrowShadow(scene)
     self:Relabel()
 end
@@ -266,9 +256,6 @@ function World:Relabel()
         caption.weapon, caption.wings, caption.dye
     self.greyButton.label, self.xrayButton.label, self.glassButton.label = caption.grey, caption.xray, caption.glass
 end
-
---- Where the boars live, from the scene's spawn point.
-World.HERDS = HERDS
 
 function World:Close()
     XScene.onProgress, XScene.onComplete = nil, nil

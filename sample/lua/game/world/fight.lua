@@ -12,8 +12,13 @@ local FtTime = XGame.Fight.Util.FtTime
 local Fight = {}
 Fight.__index = Fight
 
---- The boars, by the ids under which the server and the floating texts know them.
-Fight.BOARS = { "boar-1", "boar-2", "boar-3" }
+--- The boars, by the ids under which the server and the floating texts know them: where each
+--- lives, from the field's spawn point, and which way it looks at first.
+Fight.BOARS = {
+    { id = "boar-1", home = Vector3(-2.6, 0, -0.4), yaw = 80 },
+    { id = "boar-2", home = Vector3(5, 0, 3), yaw = 200 },
+    { id = "boar-3", home = Vector3(-5, 0, 8), yaw = 150 },
+}
 --- How far a blow reaches, and how far the attack button looks for a boar to walk up to.
 local REACH, SIGHT = 2.6, 14
 --- A blow's damage; every third blow is a bolt, which does more, on landing.
@@ -75,8 +80,8 @@ function Fight.new(page)
     awake()
     local self = setmetatable({ page = page, hero = Hero.new(), monsters = {}, blows = 0, bolts = {},
                                 sparks = {}, heroLife = HERO_LIFE, experience = 0 }, Fight)
-    for index, id in ipairs(Fight.BOARS) do
-        local monster = Monster.new(id, page.HERDS[index].yaw)
+    for index, boar in ipairs(Fight.BOARS) do
+        local monster = Monster.new(boar.id, boar.yaw)
         monster.onLife = function() self:ShowLife(monster) end
         self.monsters[index] = monster
     end
@@ -120,13 +125,15 @@ function Fight:TrackBars()
     end
 end
 
---- In a new scene, seen through `camera`. In the field, the server walks the boars round their
---- homes for a while, when the player is in the world; then they wander on their own.
-function Fight:Arrive(camera)
+--- In a new scene, seen through `camera`; the boars live round `spawn`, or with none, are away.
+--- The server walks them round their homes for a while, when the player is in the world; then
+--- they wander on their own.
+function Fight:Arrive(camera, spawn)
     self.camera = camera
     net.onPosition = function(id, x, z) self:Follow(id, x, z) end
-    for _, monster in ipairs(self.monsters) do
-        local home = monster.place
+    for index, monster in ipairs(self.monsters) do
+        local home = spawn and spawn + Fight.BOARS[index].home
+        monster:StandAt(home)
         if home then net.patrol(monster.id, home.x, home.z) end
     end
     for _, channel in ipairs(self.hud.sceneNode:GetComponentsInChildren(Ft_HUDText, true)) do
