@@ -329,6 +329,26 @@ local function fight(page)
     look("world-monster-back")
 end
 
+--- Turns the camera to look from the hero toward `place`, taps the ground there and waits for the
+--- hero to walk up to it; the corners of the way it took.
+local function tapWalk(page, place)
+    local hero = page.avatar
+    local way = place - hero:Position()
+    local turn = (math.deg(math.atan(way.x, way.z)) - page.camera.RotateAngles.y + 540) % 360 - 180
+    drag(page.touch, Vector2(turn / 0.25, 0), 12)
+    step(20)
+    local tapped = onScreen(page, place)
+    Engine.Input.InjectClick(tapped)
+    step(2)
+    local moves = hero.entity.moveAgent
+    assert(moves.IsMoveing, ("the tap at %s did not walk the hero from %s"):format(tapped, hero:Position()))
+    local corners = #moves.PointPath
+    waitUntil(function() return not moves.IsMoveing end)
+    assert(Engine.Vector3.Distance(hero:Position(), place) < 0.5,
+        ("the hero walked to %s, not to %s"):format(hero:Position(), place))
+    return corners
+end
+
 --- The hero walks by the stick; the camera turns round to the terrace, a tap walks the hero to
 --- the front of the gate there, and the stick walks it in: the gate leaps it up onto the terrace.
 local function walk(page)
@@ -340,20 +360,8 @@ local function walk(page)
     local trail = hero.node:GetComponentInChildren(Engine.TrailRenderer)
     assert(trail.positionCount > 1, "the wings leave trails as the hero walks")
     look("world-walked")
-    -- Round to look at the gate from where the hero stands.
-    local gate = Engine.Vector3(12, 1, 4.6)
-    local way = gate - hero:Position()
-    local turn = (math.deg(math.atan(way.x, way.z)) - page.camera.RotateAngles.y + 540) % 360 - 180
-    drag(page.touch, Vector2(turn / 0.25, 0), 12)
-    step(20)
-    local tapped = onScreen(page, gate)
-    Engine.Input.InjectClick(tapped)
-    step(2)
-    assert(hero.entity.moveAgent.IsMoveing,
-        ("the tap at %s did not walk the hero from %s"):format(tapped, hero:Position()))
-    waitUntil(function() return not hero.entity.moveAgent.IsMoveing end)
+    tapWalk(page, Engine.Vector3(12, 1, 4.6))
     local at = hero:Position()
-    assert(Engine.Vector3.Distance(at, gate) < 0.5, "the hero did not walk to the tapped place")
     look("world-tapped")
     local toward = page.camera.mcamera:WorldToScreenPoint(at + Engine.Vector3(0, 0, 3)) -
         page.camera.mcamera:WorldToScreenPoint(at)
@@ -414,6 +422,9 @@ function pages.world(page)
     step()
     look("world-loading")
     arrive("courtyard.engine")
+    -- Behind the well from the gate: the way goes round it.
+    assert(tapWalk(page, Engine.Vector3(1.5, 1, 7.5)) > 1, "the way did not go round the well")
+    look("world-round-the-well")
     click(page.lowButton)
     step(2)
     look("world-courtyard-low")

@@ -159,7 +159,8 @@ function World:ShowWardrobe()
     light(self.glassButton, hero.look == "glass")
 end
 
---- A tap on a boar strikes it; one on the ground walks the hero there.
+--- A tap on a boar strikes it; one elsewhere walks the hero to the ground there, round what
+--- stands in the way, or behind it when the tap fell on a prop.
 function World:Tap(position)
     if not self.isArrived then return end
     local ray = self.camera.mcamera:ScreenPointToRay(Vector3(position.x, position.y, 0))
@@ -168,7 +169,8 @@ function World:Tap(position)
     for _, monster in ipairs(self.monsters) do
         if monster:IsHit(hit) then return self.fight:Attack(monster) end
     end
-    self.avatar:WalkTo(hit.point)
+    local isGround, ground = Engine.Physics.Raycast(ray, math.huge, 1 << Engine.Layers.Find("Floor"))
+    if isGround then self.avatar:WalkTo(ground.point) end
 end
 
 --- Switches to the scene of that index; the switch button waits until it is there.
