@@ -17,7 +17,7 @@ cp "$here/tour/main.lua" "$game/lua/game/main.lua"
 cp "$here/tour/player.lua" "$here/tour/steps.lua" "$here/tour/pages.lua" "$game/lua/tour/"
 
 status=0
-timeout 60 "$root/scripts/play" "$game" --headless --size 1280x720 \
+timeout 90 "$root/scripts/play" "$game" --headless --size 1280x720 \
     >"$log" 2>&1 || status=$?
 cat "$log"
 fail() {

@@ -58,10 +58,14 @@ return function()
     click(page.switchButton)
     arrive(page, "field.engine")
     assertEqual({ isShown("Flowers1_high"), isShown("Sparks_mid") }, { false, true })
-    local hero = page.hero
+    local hero, boar = page.avatar, page.monster.body
     pages.leave()
     -- The level chosen is kept for the next start.
     assertEqual(LocalCacheUtility.GetInt(QualityManager.CACHEKEY), Level.Middle)
     for name in pairs(XScene.xScenes) do error(name .. " is still loaded") end
-    assert(EngineExtension.IsNull(hero), "the hero goes with the page")
+    -- The entities' nodes go back to their pools; the boar's body goes.
+    assert(hero.entity.sceneNode == nil and XAvatar.main == nil, "the hero goes with the page")
+    assert(EngineExtension.IsNull(hero.avatar) or not hero.avatar.sceneNode.activeInHierarchy,
+        "the hero's avatar waits in its pool")
+    assert(EngineExtension.IsNull(boar), "the boar goes with the page")
 end

@@ -27,6 +27,25 @@ TEST_F(SampleGameTest, LogsInEntersTheGateAndGetsAPush) {
         io.WriteString("Ann")
         io.Send("IGate", "enter")
         assertEqual(wire.take(heard, 2), { "1003 0 Welcome, Ann!", "1Ann has entered the world." })
+
+        -- A patrol: six points three metres round the home, each pushed with the monster's id.
+        io.WriteString("boar-1")
+        io.WriteInt(500)
+        io.WriteInt(-200)
+        local count
+        manager:NetworkInvoke("IField", "patrol", function() count = io.ReadInt() end)
+        local points = {}
+        manager.onMessage = function()
+            assertEqual(io.ReadSize(), 2)
+            points[#points + 1] = { io.ReadString(), io.ReadInt(), io.ReadInt() }
+        end
+        waitUntil(function() return #points == 6 end)
+        assertEqual(count, 6)
+        for _, point in ipairs(points) do
+            local id, x, z = table.unpack(point)
+            assertEqual(id, "boar-1")
+            assertNear(math.sqrt((x - 500) ^ 2 + (z + 200) ^ 2), 300, 1.5)
+        end
         manager:Reset()
     )");
 }

@@ -218,8 +218,8 @@ end
 --- The wardrobe: a weapon and the wings change while the pose goes on, a dye, and each look.
 local function wardrobe(page)
     local hero = page.avatar
+    waitUntil(function() return hero:IsDressed() and hero:Part(Part.Body).transformSkeleton.localPosition.y == 0 end)
     local body, weapon, wings = hero:Part(Part.Body), hero:Part(Part.RWeapon), hero:Part(Part.Wings)
-    waitUntil(function() return hero:IsDressed() and body.transformSkeleton.localPosition.y == 0 end)
     local skeleton, animator = body.transformSkeleton, body.transformSkeleton.sceneNode:GetComponent(Engine.Animator)
     local clipTime = animator.normalizedTime
     click(page.weaponButton)
@@ -228,7 +228,7 @@ local function wardrobe(page)
     assertEqual({ weapon.doneMeshPath, weapon.transformMesh.parent == body:GetBone("Hand.R"),
         body.transformSkeleton == skeleton, skeleton.localPosition.y },
         { "hero_axe.preset", true, true, 0 })
-    assert(animator.currentStateName == "motion_1" and animator.normalizedTime ~= clipTime, "the idle goes on")
+    assert(animator.currentStateName == "idle" and animator.normalizedTime ~= clipTime, "the idle goes on")
     look("world-axe")
     click(page.wingsButton)
     assertEqual({ wings.doneMeshPath, hero:HasWings() }, { nil, false })
@@ -258,43 +258,128 @@ local function wardrobe(page)
         { "X_Shader/C_Charactar/PBR/Standard", "plain" })
 end
 
---- Taps the boar: the hero turns to it and swings, two blows flash it, the third kills it, and it
---- comes back. At the highest level the wings leave trails as the hero turns.
+--- Where a point of the world is on the screen.
+local function onScreen(page, world)
+    local at = page.camera.mcamera:WorldToScreenPoint(world)
+    return Vector2(at.x, at.y)
+end
+
+--- Holds the stick tilted by `offset` for `frames` frames, and lets go.
+local function hold(stick, offset, frames)
+    Engine.Canvas.ForceUpdate()
+    local centre = Engine.ScreenSpace.FromWorldPoint(stick.transform:TransformPoint(Engine.Vector3.zero), nil)
+    Engine.Input.InjectMouseMove(centre)
+    Engine.Input.InjectMouseButton(0, true)
+    step()
+    Engine.Input.InjectMouseMove(centre + offset)
+    step(frames)
+    Engine.Input.InjectMouseButton(0, false)
+    step(2)
+end
+
+local function liveTexts(page, name)
+    for _, channel in ipairs(page.hud.sceneNode:GetComponentsInChildren(Ft_HUDText, true)) do
+        if channel.nName == name then return #channel.texts end
+    end
+end
+
+--- The attack button: the hero walks up to the nearest boar and strikes; numbers float from it,
+--- its head bar drops, every third blow is a bolt on a curve, and the last blow kills it. At the
+--- highest level the wings leave trails as the hero turns.
 local function fight(page)
-    local monster = page.monster
+    local fighting = page.fight
     local function trail()
         return page.hero:GetComponentInChildren(Engine.TrailRenderer)
     end
     assertEqual({ QualityManager.currentLevelInt, trail() }, { QualityManager.QualityLevel.Low, nil })
     click(page.highButton)
     waitUntil(function() return trail() and trail().enabled end)
-    waitUntil(function() return monster.node and monster.node.activeInHierarchy end)
-    local function tap()
-        local at = page.camera.mcamera:WorldToScreenPoint(monster.node.transform.position + Engine.Vector3(0, 0.6, 0))
-        Engine.Input.InjectClick(Vector2(at.x, at.y))
-        step(2)
+    -- The server walked the boars round their homes, point by point.
+    for _, monster in ipairs(page.monsters) do
+        waitUntil(function() return monster:IsAlive() and monster.followed == 6 end)
     end
-    local renderer = monster.node:GetComponentInChildren(Engine.SkinnedMeshRenderer)
-    local own, body = renderer.sharedMaterial, monster.node.transform:Find("Root/Body")
-    local standing = body.localRotation
-    tap()
+    local monster = fighting:Nearest()
+    local bar = fighting.bars[monster]
+    click(page.attackButton)
+    waitUntil(function() return monster.life < monster.LIFE end)
     assert(monster.flash.autoClearTime > 0, "a blow flashes the boar")
-    look("world-monster-flash")
-    waitUntil(function() return trail().positionCount > 1 end)
-    waitUntil(function() return monster.flash.autoClearTime == 0 end)
-    tap()
-    waitUntil(function() return monster.flash.autoClearTime == 0 end)
-    assertEqual({ monster.hits, own:GetFloat("_ColorRange") }, { 2, 0 })
-    tap()
-    assert(monster.isDead, "the third blow kills")
+    assert(liveTexts(page, "damage") > 0, "the damage floats")
+    step(4)
+    look("world-blow")
+    waitUntil(function() return bar.progress_tween_img.fillAmount < 0.9 end)
+    assert(bar.progress_img.fillAmount < 0.8, "the head bar drops")
+    local bolt
+    while not monster.isDead do
+        waitUntil(function() return not fighting.swing and not fighting.chase end)
+        click(page.attackButton)
+        if #fighting.bolts > 0 and not bolt then
+            bolt = fighting.bolts[1].effect
+            step(6)
+            look("world-bolt")
+        end
+        step(10)
+    end
+    assert(bolt, "a bolt flew")
+    waitUntil(function() return liveTexts(page, "exp") > 0 and liveTexts(page, "heal") > 0 end)
     waitUntil(function() return monster.dissolve.autoTime > 0.5 end)
     look("world-monster-dissolving")
-    waitUntil(function() return not monster.isDead end)
+    waitUntil(function() return monster:IsAlive() end)
     step(5)
-    local animator = page.avatar:Part(Part.Body).transformSkeleton.sceneNode:GetComponent(Engine.Animator)
-    assertEqual({ renderer.sharedMaterial, monster.hits, animator.currentStateName, body.localRotation },
-        { own, 0, "motion_1", standing })
+    assertEqual({ monster.life, bar.progress_img.fillAmount }, { monster.LIFE, 1 })
     look("world-monster-back")
+end
+
+--- Turns the camera to look from the hero toward `place`, taps the ground there and waits for the
+--- hero to walk up to it; the corners of the way it took.
+local function tapWalk(page, place)
+    local hero = page.avatar
+    local way = place - hero:Position()
+    local turn = (math.deg(math.atan(way.x, way.z)) - page.camera.RotateAngles.y + 540) % 360 - 180
+    drag(page.touch, Vector2(turn / 0.25, 0), 12)
+    step(20)
+    local tapped = onScreen(page, place)
+    Engine.Input.InjectClick(tapped)
+    step(2)
+    local moves = hero.entity.moveAgent
+    assert(moves.IsMoveing, ("the tap at %s did not walk the hero from %s"):format(tapped, hero:Position()))
+    local corners = #moves.PointPath
+    waitUntil(function() return not moves.IsMoveing end)
+    assert(Engine.Vector3.Distance(hero:Position(), place) < 0.5,
+        ("the hero walked to %s, not to %s"):format(hero:Position(), place))
+    return corners
+end
+
+--- The hero walks by the stick; the camera turns round to the terrace, a tap walks the hero to
+--- the front of the gate there, and the stick walks it in: the gate leaps it up onto the terrace.
+local function walk(page)
+    local hero = page.avatar
+    local from = hero:Position()
+    hold(page.stick, Vector2(0, 60), 20)
+    local walked = hero:Position() - from
+    assert(walked.length > 1, "the stick did not walk the hero")
+    local trail = hero.node:GetComponentInChildren(Engine.TrailRenderer)
+    assert(trail.positionCount > 1, "the wings leave trails as the hero walks")
+    look("world-walked")
+    tapWalk(page, Engine.Vector3(12, 1, 4.6))
+    local at = hero:Position()
+    look("world-tapped")
+    local toward = page.camera.mcamera:WorldToScreenPoint(at + Engine.Vector3(0, 0, 3)) -
+        page.camera.mcamera:WorldToScreenPoint(at)
+    local push = Vector2(toward.x, toward.y).normalized * 60
+    Engine.Canvas.ForceUpdate()
+    local centre = Engine.ScreenSpace.FromWorldPoint(page.stick.transform:TransformPoint(Engine.Vector3.zero), nil)
+    Engine.Input.InjectMouseMove(centre)
+    Engine.Input.InjectMouseButton(0, true)
+    step()
+    Engine.Input.InjectMouseMove(centre + push)
+    waitUntil(function() return hero.jump end)
+    Engine.Input.InjectMouseButton(0, false)
+    step(8)
+    look("world-leap")
+    waitUntil(function() return not hero.jump end)
+    assert(hero:Position().y > 1.5, "the hero did not land on the terrace")
+    step(10)
+    look("world-terrace")
 end
 
 function pages.world(page)
@@ -311,8 +396,12 @@ function pages.world(page)
     drag(page.touch, Vector2(-360, 0), 6)
     scroll(6)
     wardrobe(page)
-    fight(page)
     scroll(-6)
+    -- Behind the hero again, to fight and walk.
+    drag(page.touch, Vector2(720, 0), 12)
+    step(20)
+    fight(page)
+    walk(page)
     -- A drag to the side orbits the camera round the hero; the wheel brings it in.
     local yaw = page.camera.RotateAngles.y
     drag(page.touch, Vector2(-320, 0), 6)
@@ -333,6 +422,9 @@ function pages.world(page)
     step()
     look("world-loading")
     arrive("courtyard.engine")
+    -- Behind the well from the gate: the way goes round it.
+    assert(tapWalk(page, Engine.Vector3(1.5, 1, 7.5)) > 1, "the way did not go round the well")
+    look("world-round-the-well")
     click(page.lowButton)
     step(2)
     look("world-courtyard-low")

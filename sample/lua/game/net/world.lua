@@ -7,11 +7,18 @@ local Wire, InterfaceType = LuaSerialization, NetworkManager.InterfaceType
 local ACCEPTED = 1000
 local ACCOUNT_TIMEOUT_MS = 3000
 local NOTICE_PUSH = 1
+local POSITION_PUSH = 2
+--- Places on the wire are in centimetres.
+local CENTIMETRES = 100
 
 --- Called with each notice that the server pushes; `world.notices` keeps them all.
 world.onNotice = nil
 --- Called when the connection to the gate is lost after entering.
 world.onLost = nil
+--- Called with `id, x, z` for each place that the server sends for a monster, in metres.
+world.onPosition = nil
+--- True from entering the gate until leaving it.
+world.isInside = false
 
 world.notices = {}
 
@@ -46,10 +53,17 @@ local function listen(handlers)
         handlers.lost()
     end
     manager.onMessage = function()
-        if Wire.ReadSize() ~= NOTICE_PUSH then return end
-        local notice = Wire.ReadString()
-        world.notices[#world.notices + 1] = notice
-        if world.onNotice then world.onNotice(notice) end
+        local push = Wire.ReadSize()
+        if push == NOTICE_PUSH then
+            local notice = Wire.ReadString()
+            world.notices[#world.notices + 1] = notice
+            if world.onNotice then world.onNotice(notice) end
+        elseif push == POSITION_PUSH then
+            local id = Wire.ReadString()
+            local x = Wire.ReadInt() / CENTIMETRES
+            local z = Wire.ReadInt() / CENTIMETRES
+            if world.onPosition then world.onPosition(id, x, z) end
+        end
     end
 end
 
@@ -82,6 +96,7 @@ function world.enter(name, progress, entered, failed)
             Wire.WriteString(name)
             manager:NetworkInvoke("IGate", "enter", function()
                 isInside = true
+                world.isInside = true
                 entered({ name = name, greeting = Wire.ReadString() })
             end, refused)
         end,
@@ -95,8 +110,22 @@ function world.enter(name, progress, entered, failed)
     end, fail)
 end
 
+--- Asks the server to walk the monster `id` round its home at (x, z); the places come to
+--- `world.onPosition`. False when not in the world.
+function world.patrol(id, x, z)
+    if not world.isInside then return false end
+    Wire.WriteString(id)
+    Wire.WriteInt(math.floor(x * CENTIMETRES + 0.5))
+    Wire.WriteInt(math.floor(z * CENTIMETRES + 0.5))
+    -- The count of places to come; a server without patrols says why, and the monster wanders.
+    NetworkManager.Instance:NetworkInvoke("IField", "patrol", function() Wire.ReadInt() end,
+        function() Wire.ReadString() end)
+    return true
+end
+
 --- Drops the connections without telling anyone, and forgets the notices.
 function world.leave()
+    world.isInside = false
     local manager = NetworkManager.Instance
     manager.onConnectEvent, manager.onDisconnectedEvent, manager.onMessage = nil, nil, nil
     manager:Reset()

@@ -1,9 +1,10 @@
---- The hero standing in the game world: the field or the courtyard, loaded with a progress bar,
---- and a choice of graphics quality that thins out flowers, sparks and banners and draws the fog in.
---- A wardrobe beside changes the hero's weapon, wings, dye and look; a boar in the field takes
---- taps as blows.
-local Hero = require("game.world.hero")
-local Monster = require("game.world.monster")
+--- The hero in the game world: the field or the courtyard, loaded with a progress bar, and a choice
+--- of graphics quality that thins out flowers, sparks and banners and draws the fog in. The hero
+--- walks by the stick or to a tapped place, and leaps through the gate at the terrace; a wardrobe
+--- beside changes its weapon, wings, dye and look. Boars wander the field: the attack button, or a
+--- tap on one, strikes the nearest, every third blow with a bolt; numbers float and head bars
+--- follow, and a boar that dies dissolves, gives its experience and comes back.
+local Fight = require("game.world.fight")
 local shell = require("game.ui.shell")
 local text = require("game.text")
 
@@ -25,12 +26,12 @@ local FOG_KEPT = { [Level.Low] = 0.45, [Level.Middle] = 0.7, [Level.High] = 1 }
 local captions = {
     zh = { title = "世界", back = "返回", quality = "画质", low = "低", middle = "中", high = "高",
            loading = "正在载入%s %d%%", field = "草原", courtyard = "庭院", goTo = "前往%s",
-           shake = "震屏", wardrobe = "衣橱", weapon = "换武器", wings = "翅膀", dye = "染色",
-           grey = "石化", xray = "透视", glass = "隐身" },
+           shake = "震屏", attack = "攻击", wardrobe = "衣橱", weapon = "换武器", wings = "翅膀",
+           dye = "染色", grey = "石化", xray = "透视", glass = "隐身" },
     en = { title = "World", back = "Back", quality = "Quality", low = "Low", middle = "Mid", high = "High",
            loading = "Loading the %s %d%%", field = "field", courtyard = "courtyard", goTo = "To the %s",
-           shake = "Shake", wardrobe = "Wardrobe", weapon = "Weapon", wings = "Wings", dye = "Dye",
-           grey = "Stone", xray = "X-ray", glass = "Vanish" },
+           shake = "Shake", attack = "Attack", wardrobe = "Wardrobe", weapon = "Weapon", wings = "Wings",
+           dye = "Dye", grey = "Stone", xray = "X-ray", glass = "Vanish" },
 }
 
 local function words()
@@ -46,9 +47,6 @@ local CHOSEN, UNCHOSEN = Engine.Color(0.98, 0.74, 0.3, 1), Engine.Color(0.55, 0.
 --- The hero's own light: how much brighter than the sun, and how far down and to the side of
 --- the camera's view it shines, in degrees.
 local HERO_LIGHT, HERO_LIGHT_PITCH, HERO_LIGHT_SIDE = 1.1, 40, 30
-
---- Where the boar stands in the field, beside the spawn point, and which way it looks.
-local MONSTER_OFFSET, MONSTER_YAW = Vector3(-2.6, 0, -0.4), 80
 
 --- The wings' trails are for the higher levels: below Middle the hero's bone effects are off.
 local function chooseBoneEffects(level)
@@ -118,12 +116,16 @@ function World:Open()
     chooseBoneEffects(Quality.currentLevelInt)
     XScene.onProgress = function(progress) self:ShowProgress(progress) end
     XScene.onComplete = function() self:Arrive() end
-    self.avatar = Hero.new()
+    -- The fight keeps its entities across loads: the hero walks from scene to scene.
+    self.fight = Fight.new(self)
+    self.avatar = self.fight.hero
     self.hero = self.avatar.node
-    -- The hero walks from scene to scene.
-    self.hero:KeepAcrossLoads()
-    self.monster = Monster.new(MONSTER_YAW)
+    self.monsters = self.fight.monsters
+    self.monster = self.monsters[1]
     self.tap.onClick = function(event) self:Tap(event.position) end
+    self.attackButton.onClick:Add(function() self.fight:Attack() end)
+    -- A press alone leaves the knob still; only a drag moves it.
+    self.stick.onSingleCall = function() end
     self:OpenWardrobe()
     self:Load(1)
 end
@@ -157,17 +159,18 @@ function World:ShowWardrobe()
     light(self.glassButton, hero.look == "glass")
 end
 
---- A tap on the boar is a blow from the hero; one anywhere else does nothing.
+--- A tap on a boar strikes it; one elsewhere walks the hero to the ground there, round what
+--- stands in the way, or behind it when the tap fell on a prop.
 function World:Tap(position)
-    if not (self.isArrived and self.monster.node and self.monster.node.activeInHierarchy) then return end
+    if not self.isArrived then return end
     local ray = self.camera.mcamera:ScreenPointToRay(Vector3(position.x, position.y, 0))
     local isHit, hit = Engine.Physics.Raycast(ray)
-    if isHit and self.monster:IsHit(hit) and not self.monster.isDead then
-        local boar = self.monster.node.transform.position
-        self.hero.transform:LookAt(Vector3(boar.x, self.hero.transform.position.y, boar.z))
-        self.avatar:Attack()
-        self.monster:Hit()
+    if not isHit then return end
+    for _, monster in ipairs(self.monsters) do
+        if monster:IsHit(hit) then return self.fight:Attack(monster) end
     end
+    local isGround, ground = Engine.Physics.Raycast(ray, math.huge, 1 << Engine.Layers.Find("Floor"))
+    if isGround then self.avatar:WalkTo(ground.point) end
 end
 
 --- Switches to the scene of that index; the switch button waits until it is there.
@@ -198,12 +201,11 @@ function World:Arrive()
     if not self.isArrived then return end
     local spawn = scene:FindObject(nil, "Spawn")
     local at = spawn and spawn.transform.position or Vector3.zero
-    self.hero.transform.position = at
-    self.hero.transform.eulerAngles = Vector3(0, 180, 0)
-    -- The boar lives in the field only.
-    self.monster:StandAt(self.scene == 1 and at + MONSTER_OFFSET or nil)
+    self.avatar:StandAt(at, 180)
     takeOver(self.camera, scene)
     self.camera.Target = self.hero.transform
+    -- The boars live in the field only.
+    self.fight:Arrive(self.camera.mcamera, self.scene == 1 and at or nil)
     self:ThrowShadow(scene)
     self:Relabel()
 end
@@ -250,6 +252,7 @@ function World:Relabel()
     self.lowButton.label, self.middleButton.label, self.highButton.label = caption.low, caption.middle, caption.high
     self.switchButton.label = caption.goTo:format(nameOf(SCENES[self.scene].next))
     self.shakeButton.label = caption.shake
+    self.attackButton.label = caption.attack
     self.wardrobeLabel.text = caption.wardrobe
     self.weaponButton.label, self.wingsButton.label, self.dyeButton.label =
         caption.weapon, caption.wings, caption.dye
@@ -260,8 +263,7 @@ function World:Close()
     XScene.onProgress, XScene.onComplete = nil, nil
     Quality.onChange:Remove(self.onQuality)
     Quality.SetCustomQuality(XAvatar.GLOBAL_BONE_EFFECT_QUALITY, Level.Invalid, false)
-    self.monster:Destroy()
-    self.avatar:Destroy()
+    self.fight:Destroy()
     self.camera.sceneNode:Destroy()
     XScene.UnLoadAllScene()
 end
