@@ -1,5 +1,6 @@
 #include "devtools/DevtoolsTypes.h"
 
+#include "devtools/remote/RemoteTypes.h"
 #include "engine/script/TypeRegistry.h"
 #include "scene/SceneTypes.h"
 #include "ui/UiTypes.h"
@@ -10,6 +11,7 @@ void RegisterDevtoolsTypes(engine::TypeRegistry& types) {
     RegisterSceneTypes(types);
     RegisterUiTypes(types);
     if (!types.BeginModule("devtools")) return;
+    RegisterRemoteTypes(types);
 }
 
 }  // namespace xgame

@@ -23,7 +23,9 @@
 #include "engine/world/Application.h"
 #include "engine/world/SceneNode.h"
 #include "launcher/AllTypes.h"
+#include "devtools/remote/RemoteProfileClient.h"
 #include "launcher/Launcher.h"
+#include "launcher/ServiceHooks.h"
 
 namespace xgame {
 namespace {
@@ -42,6 +44,8 @@ struct ClientOptions {
     bool debug = false;
     std::string device;
     bool developerLauncher = false;
+    std::string remoteProfile;
+    bool remoteProfileStart = false;
     std::vector<std::string> arguments;
 };
 
@@ -87,6 +91,12 @@ void AddOptions(CLI::App& cli, ClientOptions& options) {
         ->type_name("FILE");
     cli.add_flag("--developer-launcher", options.developerLauncher,
                  "Start with the desktop developer launcher, to choose a published version");
+    cli.add_option("--remote-profile", options.remoteProfile,
+                   "Profile the build's scenes for the profiling server at this address, instead "
+                   "of starting the game")
+        ->type_name("HOST:PORT");
+    cli.add_flag("--remote-profile-start", options.remoteProfileStart,
+                 "With --remote-profile: start at once, as if the start button were pressed");
     cli.add_option("arguments", options.arguments,
                    "After --: the game's own arguments, such as -server 3");
 }
@@ -133,6 +143,22 @@ void SetUpApp(const ClientOptions& options) {
     if (!game.identifier.empty()) engine::Application::s_Identifier = game.identifier;
 }
 
+/// The scene-profiling client in place of the launcher, pointed at its server.
+void AddRemoteProfileClient(const ClientOptions& options, engine::SceneNode& node) {
+    using RemoteProfile::RemoteProfileClient;
+    const auto colon = options.remoteProfile.rfind(':');
+    auto& client = node.AddComponent<RemoteProfileClient>();
+    client.serverHost = options.remoteProfile.substr(0, colon);
+    if (colon != std::string::npos) {
+        try {
+            client.serverPort = std::stoi(options.remoteProfile.substr(colon + 1));
+        } catch (const std::exception&) {
+            throw CannotStart("--remote-profile needs HOST:PORT, not " + options.remoteProfile);
+        }
+    }
+    client.autoStart = options.remoteProfileStart;
+}
+
 const engine::TypeInfo& FirstComponent(const ClientOptions& options) {
     if (!options.developerLauncher) return engine::TypeOf<Launcher>();
     const engine::TypeInfo* type = engine::FindType(kDeveloperLauncher);
@@ -151,7 +177,12 @@ int Run(const ClientOptions& options) {
     window.headless = options.headless;
     const engine::Window shown(window);
 
-    engine::SceneNode::Create("Launcher")->AddComponent(FirstComponent(options));
+    if (options.remoteProfile.empty()) {
+        engine::SceneNode::Create("Launcher")->AddComponent(FirstComponent(options));
+    } else {
+        ServiceHooks::Connect();
+        AddRemoteProfileClient(options, *engine::SceneNode::Create("RemoteProfileClient"));
+    }
     bool isScreenshotSaved = true;
     engine::Application::RunOptions run{.frames = options.frames, .fixedStep = options.fixedStep};
     if (!options.screenshot.empty()) {
