@@ -3,13 +3,17 @@
 #include "devtools/remote/RemoteTypes.h"
 #include "engine/script/TypeRegistry.h"
 #include "scene/SceneTypes.h"
+#include "sdk/SdkTypes.h"
 #include "ui/UiTypes.h"
+#include "update/UpdateTypes.h"
 
 namespace xgame {
 
 void RegisterDevtoolsTypes(engine::TypeRegistry& types) {
     RegisterSceneTypes(types);
+    RegisterSdkTypes(types);
     RegisterUiTypes(types);
+    RegisterUpdateTypes(types);
     if (!types.BeginModule("devtools")) return;
     RegisterRemoteTypes(types);
 }

@@ -38,10 +38,10 @@ constexpr int kFrameRate = 30;
 }  // namespace
 
 void RemoteProfileClient::Describe(engine::TypeBuilder<RemoteProfileClient>& type) {
-    type.Stored<&RemoteProfileClient::canvas>("canvas")
-        .Stored<&RemoteProfileClient::button>("button")
-        .Stored<&RemoteProfileClient::dropDown>("dropDown")
-        .Stored<&RemoteProfileClient::toggle>("toggle")
+    type.StoredField<&RemoteProfileClient::canvas>("canvas")
+        .StoredField<&RemoteProfileClient::button>("button")
+        .StoredField<&RemoteProfileClient::dropDown>("dropDown")
+        .StoredField<&RemoteProfileClient::toggle>("toggle")
         .StoredField<&RemoteProfileClient::currentIdx>("currentIdx")
         .StoredField<&RemoteProfileClient::checkUpdate>("checkUpdate")
         .StoredField<&RemoteProfileClient::serverHost>("serverHost")
