@@ -98,6 +98,8 @@ private:
         if (!Open()) return;
         Push({kConnected, {}, m_Connection});
         Read();
+        // The peer learns of the end at once, not when the last owner lets go.
+        shutdown(m_Socket, SHUT_RDWR);
         Push({kDisconnected, {}, m_Connection});
     }
 
