@@ -1,5 +1,6 @@
 #include "devtools/DevtoolsTypes.h"
 
+#include "devtools/editor/EditorTypes.h"
 #include "devtools/remote/RemoteTypes.h"
 #include "engine/script/TypeRegistry.h"
 #include "scene/SceneTypes.h"
@@ -15,6 +16,7 @@ void RegisterDevtoolsTypes(engine::TypeRegistry& types) {
     RegisterUiTypes(types);
     RegisterUpdateTypes(types);
     if (!types.BeginModule("devtools")) return;
+    RegisterEditorTypes(types);
     RegisterRemoteTypes(types);
 }
 

@@ -96,6 +96,7 @@ void FrameRenderer::RenderCamera(Camera& camera, const GlSurface* screen, bool d
     m_DrawnCamera = drawn && !area.IsEmpty() ? drawn : nullptr;
     m_DrawnSize = {static_cast<float>(area.width), static_cast<float>(area.height)};
     camera.onAfterRender.CallEachGuarded();
+    if (camera.IsAlive()) Camera::AfterEachRender().CallEachGuarded(camera);
     // A hook that renders another camera has left another surface bound.
     m_DrawnCamera = nullptr;
     camera.m_IsRendering = false;
