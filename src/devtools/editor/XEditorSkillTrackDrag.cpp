@@ -35,13 +35,14 @@ void XEditorSkillTrackDrag::OnStart() {
 void XEditorSkillTrackDrag::OnBeginDrag(engine::PointerEvent& event) {
     m_DragCamera = m_RootCamera ? m_RootCamera : event.GetPressCamera();
     const engine::Transform& item = GetTransform();
-    m_PressPos = engine::ScreenSpace::ToLocalPoint(item, event.pressPosition, m_DragCamera)
-                     .value_or(engine::Vector2());
-    const auto point = engine::ScreenSpace::ToLocalPoint(item, event.position, m_DragCamera);
-    if (!point) return;
+    // The press decides the kind: by the time a drag begins, the pointer has passed the threshold
+    // and may have left a narrow edge.
+    const auto press = engine::ScreenSpace::ToLocalPoint(item, event.pressPosition, m_DragCamera);
+    if (!press) return;
+    m_PressPos = *press;
     const float width = item.GetRect().width;
-    m_IsLeftDrag = point->x <= marginsDis;
-    m_IsRightDrag = !m_IsLeftDrag && point->x >= width - marginsDis;
+    m_IsLeftDrag = m_PressPos.x <= marginsDis;
+    m_IsRightDrag = !m_IsLeftDrag && m_PressPos.x >= width - marginsDis;
 }
 
 void XEditorSkillTrackDrag::OnDrag(engine::PointerEvent& event) {
