@@ -34,6 +34,8 @@ using AssetManagement::AssetManager;
 using AssetManagement::AssetUtility;
 
 constexpr int kFrameRate = 30;
+/// The exit status of an unattended run that finds nothing to profile.
+constexpr int kNoScenes = 1;
 
 }  // namespace
 
@@ -109,7 +111,12 @@ void RemoteProfileClient::OnUpdateComplete() {
     sceneList = AssetUtility::FindAssets(kScenePattern);
     if (dropDown && sceneList) dropDown->AddOptions(*sceneList);
     DefaultLoaderGUI::Close();
-    if (autoStart) OnClick();
+    if (!autoStart) return;
+    if (!sceneList) {
+        engine::LogError("RemoteProfileClient: the build has no scenes to profile");
+        return engine::Application::Quit(kNoScenes);
+    }
+    OnClick();
 }
 
 void RemoteProfileClient::OnClick() {
@@ -196,6 +203,7 @@ engine::Routine RemoteProfileClient::ServerPass() {
     const bool isLast = currentIdx == std::ssize(*sceneList) - 1;
     SendMsg(isLast ? kEndReport : (*sceneList)[currentIdx]);
     ++currentIdx;
+    if (isLast && autoStart) engine::Application::Quit();
 }
 
 void RemoteProfileClient::OnDisable() {

@@ -73,7 +73,8 @@ public:
     /// The profiling server, a setting of developer builds.
     std::string serverHost = "127.0.0.1";
     int serverPort = kDefaultPort;
-    /// Presses the start button once the scene list is there: for runs without a person.
+    /// For runs without a person: presses the start button once the scene list is there, and quits
+    /// the app after the last report, or at once when the build has no scenes.
     bool autoStart = false;
 
 private:
