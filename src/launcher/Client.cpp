@@ -25,6 +25,7 @@
 #include "launcher/AllTypes.h"
 #include "devtools/remote/RemoteProfileClient.h"
 #include "launcher/Launcher.h"
+#include "launcher/LauncherJugglery.h"
 #include "launcher/ServiceHooks.h"
 
 namespace xgame {
@@ -32,6 +33,7 @@ namespace {
 
 constexpr const char* kDeveloperLauncher = "WindowsLauncher";
 constexpr const char* kConfigFile = "default.xcfg";
+constexpr int kLastPort = 65535;
 
 struct ClientOptions {
     std::string app;
@@ -146,16 +148,23 @@ void SetUpApp(const ClientOptions& options) {
 /// The scene-profiling client in place of the launcher, pointed at its server.
 void AddRemoteProfileClient(const ClientOptions& options, engine::SceneNode& node) {
     using RemoteProfile::RemoteProfileClient;
-    const auto colon = options.remoteProfile.rfind(':');
-    auto& client = node.AddComponent<RemoteProfileClient>();
-    client.serverHost = options.remoteProfile.substr(0, colon);
+    const std::string& address = options.remoteProfile;
+    const auto colon = address.rfind(':');
+    int port = RemoteProfileClient::kDefaultPort;
     if (colon != std::string::npos) {
-        try {
-            client.serverPort = std::stoi(options.remoteProfile.substr(colon + 1));
-        } catch (const std::exception&) {
-            throw CannotStart("--remote-profile needs HOST:PORT, not " + options.remoteProfile);
+        std::istringstream digits(address.substr(colon + 1));
+        if (!(digits >> port) || !digits.eof() || port <= 0 || port > kLastPort) {
+            throw CannotStart("--remote-profile needs HOST:PORT, not " + address);
         }
     }
+    RemoteProfileClient::s_OpenSplash = [](engine::Callback<void()> then) {
+        LauncherJugglery::s_ContinueFun = std::move(then);
+        LauncherJugglery::Open();
+    };
+    RemoteProfileClient::s_CloseSplash = [] { LauncherJugglery::Destroy(); };
+    auto& client = node.AddComponent<RemoteProfileClient>();
+    client.serverHost = address.substr(0, colon);
+    client.serverPort = port;
     client.autoStart = options.remoteProfileStart;
 }
 
