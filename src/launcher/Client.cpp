@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "core/config/XConfig.h"
+#include "devtools/remote/RemoteProfileClient.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/content/GameInfo.h"
@@ -23,7 +24,6 @@
 #include "engine/world/Application.h"
 #include "engine/world/SceneNode.h"
 #include "launcher/AllTypes.h"
-#include "devtools/remote/RemoteProfileClient.h"
 #include "launcher/Launcher.h"
 #include "launcher/LauncherJugglery.h"
 #include "launcher/ServiceHooks.h"

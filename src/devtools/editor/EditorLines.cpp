@@ -26,8 +26,7 @@ engine::Ref<engine::Material> EditorLines::MakeMaterial() {
 }
 
 void EditorLines::Draw(const engine::Camera& camera, const engine::Transform& node,
-                       const engine::Material& material,
-                       std::span<const engine::Vertex> segments) {
+                       const engine::Material& material, std::span<const engine::Vertex> segments) {
     const int layer = node.GetNode().GetLayer();
     if ((camera.cullingMask & (1 << layer)) == 0) return;
     engine::LineDrawing::Draw(material, node.GetLocalToWorld(), segments);

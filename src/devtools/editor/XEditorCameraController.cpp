@@ -6,8 +6,8 @@
 #include "engine/device/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/script/TypeBuilder.h"
-#include "engine/world/Transform.h"
 #include "engine/world/SceneNode.h"
+#include "engine/world/Transform.h"
 #include "scene/camera/MMOCamera.h"
 
 namespace xgame {
@@ -52,13 +52,14 @@ void XEditorCameraController::OnFrame() {
     }
     // The rig may have gone with a script's handler meanwhile.
     const float scroll = Input::GetScrollDelta().y;
-    if (scroll != 0 && m_MMOCamera) m_MMOCamera->SimpleControll(0, 0, -scroll * kZoomScale * factor);
+    if (scroll != 0 && m_MMOCamera)
+        m_MMOCamera->SimpleControll(0, 0, -scroll * kZoomScale * factor);
 }
 
 bool XEditorCameraController::IsOverInterface() {
-    engine::EventSystem::RaycastAll(Input::GetMousePosition(), result);
-    if (result.empty() || !result.front().node) return false;
-    return result.front().node->GetName().find(kTouchLayer) == std::string::npos;
+    engine::EventSystem::RaycastAll(Input::GetMousePosition(), m_Result);
+    if (m_Result.empty() || !m_Result.front().node) return false;
+    return m_Result.front().node->GetName().find(kTouchLayer) == std::string::npos;
 }
 
 void XEditorCameraController::Pan(float dx, float dy, float factor) {

@@ -32,7 +32,7 @@ private:
 
     engine::Ref<MMOCamera> m_MMOCamera;
     engine::Ref<engine::Transform> m_CameraTs;
-    std::vector<engine::RaycastResult> result;
+    std::vector<engine::RaycastResult> m_Result;
 };
 
 }  // namespace xgame

@@ -24,7 +24,9 @@ void XEditorGroundGrid::OnDisable() {
 
 std::vector<engine::Vertex> XEditorGroundGrid::MakeLines() const {
     using engine::Vector3;
-    const float half = static_cast<float>(size / 2);
+    // Halved in whole units, as editing tools expect: an even size has no line at its far edge.
+    const int halfSize = size / 2;
+    const auto half = static_cast<float>(halfSize);
     const engine::Color32 line(color);
     std::vector<engine::Vertex> lines;
     lines.reserve(4 * static_cast<std::size_t>(std::max(size, 0)) + 4);

@@ -6,8 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/script/TypeBuilder.h"
-#include "engine/world/Transform.h"
 #include "engine/world/SceneNode.h"
+#include "engine/world/Transform.h"
 #include "scene/camera/MMOCamera.h"
 
 namespace xgame {
@@ -47,8 +47,8 @@ void XEditorScene::OnWake() {
     engine::Transform& stage = GetTransform();
     m_GridAssistLineParent = MakeChild(stage, "GridAssistLineParent");
     const auto grid = MakeChild(stage, "GroundGrid");
-    m_XEditorGroundGrid = engine::Ref<XEditorGroundGrid>(
-        &grid->GetNode().AddComponent<XEditorGroundGrid>());
+    m_XEditorGroundGrid =
+        engine::Ref<XEditorGroundGrid>(&grid->GetNode().AddComponent<XEditorGroundGrid>());
     grid->GetNode().SetActive(false);
     m_CameraRoot = MakeChild(stage, "CameraRoot");
     m_FocusTarget = MakeChild(stage, "FocusTarget");

@@ -7,8 +7,8 @@
 #include "engine/canvas/events/PointerEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/script/TypeBuilder.h"
-#include "engine/world/Transform.h"
 #include "engine/world/SceneNode.h"
+#include "engine/world/Transform.h"
 
 namespace xgame {
 namespace {

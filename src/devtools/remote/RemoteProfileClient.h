@@ -44,14 +44,19 @@ public:
     void SendMsgTest() { SendMsg("i am client"); }
     /// Connects to the profiling server.
     void StartClient();
-    /// Asks for one pass. Passes run one after another: one asked for while another runs follows it.
+    /// Asks for one pass. Passes run one after another: one asked for while another runs follows
+    /// it.
     void LoadScene();
 
+    /// The first half of start-up: the app's settings, the logs and the configuration.
     void StartLauncher();
     /// The second half of start-up, after the splash pictures if there are any.
     void ContinueStart();
+    /// Initialises the asset service and adds the launch-time update.
     void StartCheckUpdate();
+    /// A camera that draws until a scene brings its own.
     void InitTempCamera();
+    /// Lists the build's scenes once the content is current.
     void OnUpdateComplete();
 
     /// What the launcher fills in for SDK mode: the splash sequence and its end.

@@ -54,7 +54,7 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
 }
 
 Callback<void(Camera& camera)>& Camera::AfterEachRender() {
-    return Immortal<Callback<void(Camera& camera)>>();
+    return Immortal<Callback<void(Camera & camera)>>();
 }
 
 Ref<Camera> Camera::GetMain() {

@@ -118,7 +118,8 @@ private:
             int error = 0;
             socklen_t size = sizeof error;
             getsockopt(m_Socket, SOL_SOCKET, SO_ERROR, &error, &size);
-            if (error != 0) throw std::runtime_error(ErrorText("cannot connect to " + Where(), error));
+            if (error != 0)
+                throw std::runtime_error(ErrorText("cannot connect to " + Where(), error));
             return true;
         } catch (const std::exception& error) {
             Push({kError, error.what(), nullptr});

@@ -29,7 +29,8 @@ void PutUint16(std::string& bytes, std::size_t value) {
 
 /// False when the client has gone.
 bool Fill(int socket, std::string& bytes) {
-    return bytes.empty() || recv(socket, bytes.data(), bytes.size(), MSG_WAITALL) == std::ssize(bytes);
+    return bytes.empty() ||
+           recv(socket, bytes.data(), bytes.size(), MSG_WAITALL) == std::ssize(bytes);
 }
 
 /// The text of a profiling message's body. Throws when the body does not hold what it says.

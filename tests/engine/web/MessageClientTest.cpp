@@ -1,8 +1,7 @@
-#include <gmock/gmock.h>
-
 #include <thread>
 
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -94,7 +93,9 @@ TEST_F(MessageClients, FramesGoOutWholeAndComeBackInPieces) {
     EXPECT_TRUE(connection->Send(kReply, "abc"));
     StepUntil([&] { return seen.size() == 4; });
 
-    EXPECT_EQ(received, std::string("\3\0\xEB\x03" "abc", 7));
+    EXPECT_EQ(received, std::string("\3\0\xEB\x03"
+                                    "abc",
+                                    7));
     EXPECT_EQ(seen[0], "32 ");
     EXPECT_EQ(seen[1], "1003 one");
     EXPECT_EQ(seen[2], "1003 " + std::string(0xFFFF, 'z'));
