@@ -24,10 +24,10 @@ void XEditorGridAssistLine::OnDisable() {
     engine::Camera::AfterEachRender().Remove(this, &XEditorGridAssistLine::OnRenderObject);
 }
 
-std::vector<engine::Vertex> XEditorGridAssistLine::MakeLines() const {
+void XEditorGridAssistLine::MakeLines(std::vector<engine::Vertex>& lines) const {
     using engine::Vector3;
-    std::vector<engine::Vertex> lines;
-    if (size <= 0) return lines;
+    lines.clear();
+    if (size <= 0) return;
     const int half = size / 2;
     const float middle = static_cast<float>(half);
     const float end = static_cast<float>(size);
@@ -46,12 +46,11 @@ std::vector<engine::Vertex> XEditorGridAssistLine::MakeLines() const {
             lines.push_back({line[2], faded});
         }
     }
-    return lines;
 }
 
 void XEditorGridAssistLine::OnRenderObject(engine::Camera& camera) {
     if (!lineMaterial) lineMaterial = EditorLines::MakeMaterial();
-    m_Lines = MakeLines();
+    MakeLines(m_Lines);
     EditorLines::Draw(camera, GetTransform(), *lineMaterial, m_Lines);
 }
 

@@ -20,9 +20,6 @@ class XEditorGridAssistLine : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<XEditorGridAssistLine>& type);
 
-    /// Segments in the node's space. Only `color`'s red, green and blue count.
-    std::vector<engine::Vertex> MakeLines() const;
-
     engine::Ref<engine::Material> lineMaterial;
     /// Kept for the editing tools; the drawing does not use them.
     engine::Ref<engine::Transform> focusTs;
@@ -34,6 +31,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnRenderObject(engine::Camera& camera);
+    /// Segments in the node's space. Only `color`'s red, green and blue count.
+    void MakeLines(std::vector<engine::Vertex>& lines) const;
 
     std::vector<engine::Vertex> m_Lines;
 };

@@ -22,13 +22,13 @@ void XEditorGroundGrid::OnDisable() {
     engine::Camera::AfterEachRender().Remove(this, &XEditorGroundGrid::OnRenderObject);
 }
 
-std::vector<engine::Vertex> XEditorGroundGrid::MakeLines() const {
+void XEditorGroundGrid::MakeLines(std::vector<engine::Vertex>& lines) const {
     using engine::Vector3;
     // Halved in whole units, as editing tools expect: an even size has no line at its far edge.
     const int halfSize = size / 2;
     const auto half = static_cast<float>(halfSize);
     const engine::Color32 line(color);
-    std::vector<engine::Vertex> lines;
+    lines.clear();
     lines.reserve(4 * static_cast<std::size_t>(std::max(size, 0)) + 4);
     for (int i = 0; i < size; ++i) {
         const float at = static_cast<float>(i) - half;
@@ -43,12 +43,11 @@ std::vector<engine::Vertex> XEditorGroundGrid::MakeLines() const {
     lines.push_back({Vector3(half, 0, 0), red});
     lines.push_back({Vector3(0, 0, -half), blue});
     lines.push_back({Vector3(0, 0, half), blue});
-    return lines;
 }
 
 void XEditorGroundGrid::OnRenderObject(engine::Camera& camera) {
     if (!lineMaterial) lineMaterial = EditorLines::MakeMaterial();
-    m_Lines = MakeLines();
+    MakeLines(m_Lines);
     EditorLines::Draw(camera, GetTransform(), *lineMaterial, m_Lines);
 }
 

@@ -19,9 +19,6 @@ class XEditorGroundGrid : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<XEditorGroundGrid>& type);
 
-    /// Segments in the node's space: `size` lines each way, then the two axes.
-    std::vector<engine::Vertex> MakeLines() const;
-
     engine::Color color = engine::Color::Black();
     /// Lines each way.
     int size = 0;
@@ -32,6 +29,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnRenderObject(engine::Camera& camera);
+    /// Segments in the node's space: `size` lines each way, then the two axes.
+    void MakeLines(std::vector<engine::Vertex>& lines) const;
 
     std::vector<engine::Vertex> m_Lines;
 };

@@ -156,7 +156,12 @@ void RemoteProfileClient::OnProfileMessage(const engine::NetMessage& message) {
 void RemoteProfileClient::SendMsg(const std::string& message) {
     engine::LogInfo(message);
     engine::LogInfo("Send -------Client   2    Server-----------");
-    const std::string body = RemoteProfileMessage{message}.Write();
+    std::string body;
+    try {
+        body = RemoteProfileMessage{message}.Write();
+    } catch (const std::length_error& error) {
+        return engine::LogError(error.what());
+    }
     if (m_Connection) m_Connection->Send(RemoteProfileType::kInGameMsg, body);
 }
 

@@ -67,10 +67,10 @@ void Mesh::SetGeometry(std::span<const Vertex> vertices, std::span<const std::ui
 }
 
 void Mesh::SetLines(std::span<const Vertex> vertices) {
-    std::vector<std::uint32_t> indices(vertices.size() - vertices.size() % 2);
-    std::iota(indices.begin(), indices.end(), 0u);
     SetGeometry(vertices, {});
-    m_Indices = std::move(indices);
+    // Refilled in place, so that lines redrawn each frame allocate nothing.
+    m_Indices.resize(vertices.size() - vertices.size() % 2);
+    std::iota(m_Indices.begin(), m_Indices.end(), 0u);
     m_SubMeshes.assign(1, GetWholeRange());
     m_IsLines = true;
 }

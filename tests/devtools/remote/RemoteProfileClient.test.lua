@@ -53,6 +53,7 @@ test("reports every scene of the build by name, the last one as END", function()
 
     -- After the end a message only unloads and waits.
     server:Send("more")
+    waitUntil(function() return countLog("Rec -------Server   2    Client-----------") == 3 end)
     wait(20)
     assertEqual({ #server.reports, client.currentIdx, #loadedScenes(client) }, { 3, 3, 0 })
 end)
