@@ -23,12 +23,14 @@ local function start(server)
     return client
 end
 
---- Collects the server's reports with the stepped time at which each came.
-local function watchReports(server)
+--- Notes the stepped time of each report that the client sends, to be polled each frame.
+local function watchReports()
     local seen = { times = {} }
     function seen.poll()
-        while #server.reports > #seen.times do seen.times[#seen.times + 1] = Time.unscaledNow end
-        return server.reports
+        while countLog("Send -------Client   2    Server-----------") > #seen.times do
+            seen.times[#seen.times + 1] = Time.unscaledNow
+        end
+        return seen.times
     end
     return seen
 end
@@ -40,10 +42,11 @@ test("reports every scene of the build by name, the last one as END", function()
     assertEqual(#scenes, 3)
     assertEqual(client.dropDown.options, scenes)
 
-    local seen = watchReports(server)
+    local seen = watchReports()
     client.button.onClick()
     assert(not client.canvas.activeSelf, "the start screen hides")
     waitUntil(function() return #seen.poll() == 3 end, 0.1)
+    waitUntil(function() return #server.reports == 3 end)
     assertEqual(server.reports, { scenes[1], scenes[2], "END" })
     assertEqual(client.currentIdx, 3)
     -- Each scene is measured before its report: a settling wait and a measuring one.
@@ -61,7 +64,7 @@ end)
 test("runs server messages that come during a pass after it, never alongside", function()
     local server = Test.ProfileServer()
     local client = start(server)
-    local seen = watchReports(server)
+    local seen = watchReports()
     client.button.onClick()
     waitUntil(function() return server.isConnected end)
     -- Two early messages ask for two more passes on top of the first.
@@ -69,6 +72,7 @@ test("runs server messages that come during a pass after it, never alongside", f
     server:Send("early 2")
     waitUntil(function() return #seen.poll() == 3 end, 0.1)
     for i = 2, 3 do assert(seen.times[i] - seen.times[i - 1] >= 15 - 0.2, "one pass at a time") end
+    waitUntil(function() return #server.reports == 3 end)
     assertEqual(server.reports, { client.sceneList[1], client.sceneList[2], "END" })
     wait(40)
     assertEqual(#server.reports, 3)
