@@ -3701,6 +3701,48 @@ QualityManager.QualityLevel = {
     Shigh = 5,
 }
 
+RemoteProfile = {}
+
+---Starts the app for profiling its scenes instead of the game: the configuration, the loading screen and the launch-time update, then a start screen that lists every scene of the build. In server mode a profiling server drives it: each of the server's messages loads the next scene, and after a measuring wait its name goes back, the last one as "END". In test mode it loads the scene picked in the list, without a server. Its node lives as long as the app.
+---Stored fields: enabled canvas button dropDown toggle currentIdx checkUpdate serverHost serverPort autoStart
+---@class RemoteProfile.RemoteProfileClient: Engine.Component
+---@field canvas Engine.SceneNode?
+---@field button Engine.Button?
+---@field dropDown Engine.Dropdown?
+---@field toggle Engine.Toggle?
+---@field currentIdx integer
+---@field checkUpdate boolean
+---@field serverHost string # The profiling server, a setting of developer builds.
+---@field serverPort integer
+---@field autoStart boolean # For runs without a person: presses the start button once the scene list is there, and quits the app after the last report, or at once when the build has no scenes.
+---@field sceneList (string)[]? # [read-only]
+---@field assetBundleMode boolean # Settable; nothing here reads them. [static]
+---@field assetBundleModeLocalCode boolean # [static]
+---@field assetRecordMode boolean # [static]
+---@field SendMsg fun(self: RemoteProfile.RemoteProfileClient, message: string) # Sends one profiling message; nothing without a connection.
+---@field SendMsgTest fun(self: RemoteProfile.RemoteProfileClient)
+---@field StartClient fun(self: RemoteProfile.RemoteProfileClient) # Connects to the profiling server.
+---@field LoadScene fun(self: RemoteProfile.RemoteProfileClient) # Asks for one pass. Passes run one after another: one asked for while another runs follows it.
+---@field StartLauncher fun(self: RemoteProfile.RemoteProfileClient) # The first half of start-up: the app's settings, the logs and the configuration.
+---@field ContinueStart fun(self: RemoteProfile.RemoteProfileClient) # The second half of start-up, after the splash pictures if there are any.
+---@field StartCheckUpdate fun(self: RemoteProfile.RemoteProfileClient) # Initialises the asset service and adds the launch-time update.
+---@field InitTempCamera fun(self: RemoteProfile.RemoteProfileClient) # A camera that draws until a scene brings its own.
+---@field OnUpdateComplete fun(self: RemoteProfile.RemoteProfileClient) # Lists the build's scenes once the content is current.
+RemoteProfile.RemoteProfileClient = {}
+
+---One profiling message: a text, written as a little-endian uint16 byte count and its UTF-8 bytes.
+---@class RemoteProfile.RemoteProfileMessage
+---@field message string
+---@field Write fun(self: RemoteProfile.RemoteProfileMessage): string # Throws, and gives nothing to send, when the text is longer than `kMaxBytes`.
+---@field Read fun(body: string): RemoteProfile.RemoteProfileMessage
+---@overload fun(): RemoteProfile.RemoteProfileMessage
+RemoteProfile.RemoteProfileMessage = {}
+
+---The message types of the profiling exchange.
+---@class RemoteProfile.RemoteProfileType
+---@field InGameMsg integer # [static read-only]
+RemoteProfile.RemoteProfileType = {}
+
 ---Gives its node's renderer the baked lightmap index and scale-offset stored with the scene, when it starts; an additively loaded scene may change the index before that.
 ---Stored fields: enabled lightmapIndex lightmapScaleOffset
 ---@class RendererLightmapData: Engine.Component
@@ -4469,6 +4511,52 @@ XConfig = {}
 ---@field s_UILayer integer # [static]
 ---@field s_HideLayer integer # -1 when the game has no layer "UIHide". [static]
 XDefine = {}
+
+---Moves the editor's orbit camera with the mouse: the middle button pans the target over the ground, the left or right button turns, the wheel zooms. Pointers over the interface, other than its touch layer, are left to it; so are touches.
+---Stored fields: enabled
+---@class XEditorCameraController: Engine.Component
+---@field factor number # How strongly input moves the camera at its current distance. [read-only]
+XEditorCameraController = {}
+
+---Guide lines from its node's origin along x and z, one per unit, each fading in towards its middle, drawn over each camera's picture.
+---Stored fields: enabled lineMaterial focusTs focusPos color size
+---@class XEditorGridAssistLine: Engine.Component
+---@field lineMaterial Engine.Material?
+---@field focusTs Engine.Transform? # Kept for the editing tools; the drawing does not use them.
+---@field focusPos Engine.Vector3
+---@field color Engine.Color
+---@field size integer
+XEditorGridAssistLine = {}
+
+---A square grid of lines on the ground of its node, with the x axis in red and the z axis in blue, drawn over each camera's picture.
+---Stored fields: enabled color size lineMaterial
+---@class XEditorGroundGrid: Engine.Component
+---@field color Engine.Color
+---@field size integer # Lines each way.
+---@field lineMaterial Engine.Material? # Made on first drawing.
+XEditorGroundGrid = {}
+
+---The neutral stage of the in-game editing tools: a ground grid, guide lines by name, and an orbit camera that the mouse moves. Made on first request; it lives across scene loads.
+---Stored fields: enabled
+---@class XEditorScene: Engine.Component
+---@field Instance fun(): XEditorScene?
+---@field TryGetGridAssistLine fun(self: XEditorScene, name: string): XEditorGridAssistLine? # The guide line of that name, made at the top of the scene if need be. Null, with an error logged, for an empty name.
+---@field groundGridVisible boolean
+---@field groundGridSize integer
+---@field camera MMOCamera? # [read-only]
+---@field focusTarget Engine.Transform? # [read-only]
+XEditorScene = {}
+
+---An item on a timeline track that the pointer moves along the track, or stretches by either edge. It stays on the track and keeps a smallest width.
+---Stored fields: enabled marginsDis minWidth
+---@class XEditorSkillTrackDrag: Engine.Component
+---@field marginsDis number # The width of the grab zone at each edge, in the item's units.
+---@field minWidth number
+---@field onDragChange Callback|fun(arg1: integer)|nil # After every step of a drag, with its kind.
+---@field OnBeginDrag fun(self: XEditorSkillTrackDrag, event: Engine.PointerEvent)
+---@field OnDrag fun(self: XEditorSkillTrackDrag, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XEditorSkillTrackDrag, event: Engine.PointerEvent)
+XEditorSkillTrackDrag = {}
 
 ---Shows the tiers of an effect's nodes that a quality level affords. Hidden nodes wait under an inactive child "disable_temp", and come back where they were when the level rises.
 ---Stored fields: enabled Shigh_nodes High_nodes Middle_nodes Low_nodes Slow_nodes entityType curQuaLevel

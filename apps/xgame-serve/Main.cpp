@@ -12,6 +12,7 @@
 #include "tools/serve/ContentServer.h"
 #include "tools/serve/GameServer.h"
 #include "tools/serve/HttpServer.h"
+#include "tools/serve/ProfileServer.h"
 #include "tools/serve/SampleGame.h"
 #include "tools/serve/VoiceService.h"
 #include "tools/serve/WebService.h"
@@ -27,6 +28,8 @@ struct Options {
     std::string portFile;
     int gamePort = 0;
     std::string gamePortFile;
+    int profilePort = 0;
+    std::string profilePortFile;
     std::vector<std::pair<std::string, Fault>> faults;
 };
 
@@ -49,6 +52,11 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--game-port", options.gamePort, "Game server's port; a free one by default")
         ->check(CLI::Range(0, 65535));
     app.add_option("--game-port-file", options.gamePortFile, "Gets the game server's port");
+    app.add_option("--profile-port", options.profilePort,
+                   "Scene-profiling server's port; a free one by default")
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--profile-port-file", options.profilePortFile,
+                   "Gets the scene-profiling server's port");
     AddFaultOption(app, options, "--stall", Fault::Stall(), "Stop sending these files halfway");
     AddFaultOption(app, options, "--cut", Fault::Cut(), "Hang up halfway through these files");
     AddFaultOption(app, options, "--corrupt", Fault::Corrupt(), "Change a byte of these files");
@@ -87,6 +95,11 @@ void Serve(const Options& options) {
     const std::string gamePort = std::to_string(game.Port());
     if (!options.gamePortFile.empty()) engine::WriteFile(options.gamePortFile, gamePort);
     engine::LogInfo("game server on 127.0.0.1:" + gamePort);
+
+    ProfileServer profile(options.profilePort);
+    const std::string profilePort = std::to_string(profile.Port());
+    if (!options.profilePortFile.empty()) engine::WriteFile(options.profilePortFile, profilePort);
+    engine::LogInfo("scene-profiling server on 127.0.0.1:" + profilePort);
 
     if (!options.portFile.empty()) engine::WriteFile(options.portFile, std::to_string(http.Port()));
     engine::LogInfo("serving on " + http.Url("/"));

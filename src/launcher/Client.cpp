@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "core/config/XConfig.h"
+#include "devtools/remote/RemoteProfileClient.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/content/GameInfo.h"
@@ -24,12 +25,15 @@
 #include "engine/world/SceneNode.h"
 #include "launcher/AllTypes.h"
 #include "launcher/Launcher.h"
+#include "launcher/LauncherJugglery.h"
+#include "launcher/ServiceHooks.h"
 
 namespace xgame {
 namespace {
 
 constexpr const char* kDeveloperLauncher = "WindowsLauncher";
 constexpr const char* kConfigFile = "default.xcfg";
+constexpr int kLastPort = 65535;
 
 struct ClientOptions {
     std::string app;
@@ -42,6 +46,8 @@ struct ClientOptions {
     bool debug = false;
     std::string device;
     bool developerLauncher = false;
+    std::string remoteProfile;
+    bool remoteProfileStart = false;
     std::vector<std::string> arguments;
 };
 
@@ -87,6 +93,12 @@ void AddOptions(CLI::App& cli, ClientOptions& options) {
         ->type_name("FILE");
     cli.add_flag("--developer-launcher", options.developerLauncher,
                  "Start with the desktop developer launcher, to choose a published version");
+    cli.add_option("--remote-profile", options.remoteProfile,
+                   "Profile the build's scenes for the profiling server at this address, instead "
+                   "of starting the game")
+        ->type_name("HOST:PORT");
+    cli.add_flag("--remote-profile-start", options.remoteProfileStart,
+                 "With --remote-profile: start at once, as if the start button were pressed");
     cli.add_option("arguments", options.arguments,
                    "After --: the game's own arguments, such as -server 3");
 }
@@ -133,6 +145,29 @@ void SetUpApp(const ClientOptions& options) {
     if (!game.identifier.empty()) engine::Application::s_Identifier = game.identifier;
 }
 
+/// The scene-profiling client in place of the launcher, pointed at its server.
+void AddRemoteProfileClient(const ClientOptions& options, engine::SceneNode& node) {
+    using RemoteProfile::RemoteProfileClient;
+    const std::string& address = options.remoteProfile;
+    const auto colon = address.rfind(':');
+    int port = RemoteProfileClient::kDefaultPort;
+    if (colon != std::string::npos) {
+        std::istringstream digits(address.substr(colon + 1));
+        if (!(digits >> port) || !digits.eof() || port <= 0 || port > kLastPort) {
+            throw CannotStart("--remote-profile needs HOST:PORT, not " + address);
+        }
+    }
+    RemoteProfileClient::s_OpenSplash = [](engine::Callback<void()> then) {
+        LauncherJugglery::s_ContinueFun = std::move(then);
+        LauncherJugglery::Open();
+    };
+    RemoteProfileClient::s_CloseSplash = [] { LauncherJugglery::Destroy(); };
+    auto& client = node.AddComponent<RemoteProfileClient>();
+    client.serverHost = address.substr(0, colon);
+    client.serverPort = port;
+    client.autoStart = options.remoteProfileStart;
+}
+
 const engine::TypeInfo& FirstComponent(const ClientOptions& options) {
     if (!options.developerLauncher) return engine::TypeOf<Launcher>();
     const engine::TypeInfo* type = engine::FindType(kDeveloperLauncher);
@@ -151,7 +186,12 @@ int Run(const ClientOptions& options) {
     window.headless = options.headless;
     const engine::Window shown(window);
 
-    engine::SceneNode::Create("Launcher")->AddComponent(FirstComponent(options));
+    if (options.remoteProfile.empty()) {
+        engine::SceneNode::Create("Launcher")->AddComponent(FirstComponent(options));
+    } else {
+        ServiceHooks::Connect();
+        AddRemoteProfileClient(options, *engine::SceneNode::Create("RemoteProfileClient"));
+    }
     bool isScreenshotSaved = true;
     engine::Application::RunOptions run{.frames = options.frames, .fixedStep = options.fixedStep};
     if (!options.screenshot.empty()) {

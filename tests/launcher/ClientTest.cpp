@@ -7,6 +7,7 @@
 #include "engine/base/Files.h"
 #include "engine/render/picture/PictureCodec.h"
 #include "support/GameTest.h"
+#include "tools/serve/ProfileServer.h"
 
 namespace test {
 namespace {
@@ -122,12 +123,32 @@ TEST_F(Client, SaysInOneLineWhyItCannotStart) {
     }
 }
 
+TEST_F(Client, ProfilesTheScenesForAServerInsteadOfPlaying) {
+    game.Write("assets/hall/hall.engine", R"({"nodes": [{"name": "XScene"}]})");
+    QuitInMain(3);
+    game.Pack();
+    xgame::serve::ProfileServer server;
+    const std::string address = "127.0.0.1:" + std::to_string(server.Port());
+    const ClientRun run =
+        Run({"--remote-profile", address, "--remote-profile-start", "--fixed-step", "0.1"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, Not(HasSubstr("[Lua]: main")));
+    // The one scene is measured and reported as the end.
+    EXPECT_EQ(server.Reports(), std::vector<std::string>{"END"});
+
+    for (const char* wrong : {"127.0.0.1:port", "127.0.0.1:70000"}) {
+        const ClientRun refused = Run({"--remote-profile", wrong});
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_THAT(refused.output, HasSubstr("--remote-profile needs HOST:PORT"));
+    }
+}
+
 TEST_F(Client, ExplainsItsOptions) {
     const ClientRun run = RunClient({"--help"});
     EXPECT_EQ(run.status, 0);
     for (const char* option :
          {"--app", "--storage", "--headless", "--size", "--frames", "--fixed-step", "--screenshot",
-          "--debug", "--device", "--developer-launcher"}) {
+          "--debug", "--device", "--developer-launcher", "--remote-profile"}) {
         EXPECT_THAT(run.output, HasSubstr(option));
     }
 }

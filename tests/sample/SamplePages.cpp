@@ -120,6 +120,10 @@ TEST_F(SamplePages, KeepsEveryControlWholeAndOnTheScreen) {
     RunLua(Lua().Run("return require 'layout'", "layout").As<engine::LuaFunction>());
 }
 
+TEST_F(SamplePages, OffersTheEditingStageInDebugBuilds) {
+    RunLua(Lua().Run("return require 'editor'", "editor").As<engine::LuaFunction>());
+}
+
 TEST_F(SamplePages, ShowsToastsFloatingTextsBarsAndGauges) {
     RunLua(Lua().Run("return require 'toasts'", "toasts").As<engine::LuaFunction>());
 }

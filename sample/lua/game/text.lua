@@ -117,6 +117,7 @@ local captions = {
         wheelPage = "转盘",
         tweensPage = "动效",
         toastsPage = "提示",
+        editorPage = "编辑器",
     },
     en = {
         login = "Log in",
@@ -231,6 +232,7 @@ local captions = {
         wheelPage = "Wheel",
         tweensPage = "Motion",
         toastsPage = "Toasts",
+        editorPage = "Editor",
     },
 }
 

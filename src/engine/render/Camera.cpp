@@ -53,6 +53,10 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
         .Method<&Camera::ScreenPointToRay>("ScreenPointToRay(point)");
 }
 
+Callback<void(Camera& camera)>& Camera::AfterEachRender() {
+    return Immortal<Callback<void(Camera & camera)>>();
+}
+
 Ref<Camera> Camera::GetMain() {
     for (const Ref<Camera>& camera : Immortal<EnabledCameras>()) {
         if (camera->GetNode().GetTag() == kMainTag) return camera;

@@ -28,6 +28,9 @@ public:
     /// The enabled cameras, lowest depth first.
     static std::vector<Ref<Camera>> GetAll();
     static void ListAll(std::vector<Ref<Camera>>& cameras);
+    /// After each camera's own `onAfterRender`, with the camera: where what draws into every
+    /// camera's picture joins in, with `LineDrawing` for instance.
+    static Callback<void(Camera& camera)>& AfterEachRender();
 
     /// Draws now, even while disabled.
     void Render();

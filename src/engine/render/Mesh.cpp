@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 #include "engine/base/Format.h"
@@ -62,6 +63,16 @@ void Mesh::SetGeometry(std::span<const Vertex> vertices, std::span<const std::ui
     m_SubMeshes.assign(1, GetWholeRange());
     m_Bounds.reset();
     m_IsReshaped = true;
+    m_IsLines = false;
+}
+
+void Mesh::SetLines(std::span<const Vertex> vertices) {
+    SetGeometry(vertices, {});
+    // Refilled in place, so that lines redrawn each frame allocate nothing.
+    m_Indices.resize(vertices.size() - vertices.size() % 2);
+    std::iota(m_Indices.begin(), m_Indices.end(), 0u);
+    m_SubMeshes.assign(1, GetWholeRange());
+    m_IsLines = true;
 }
 
 void Mesh::SetTriangles(const std::vector<Vector3>& positions, const std::vector<int>& indices) {
@@ -163,7 +174,7 @@ void Mesh::Draw(IndexRange range) const {
     const DirtyRange dirtyIndices = std::exchange(m_DirtyIndices, {});
     if (std::exchange(m_IsReshaped, false) || !m_Uploaded) {
         m_Uploaded.Upload(m_Vertices, {m_Normals, m_Tangents, m_BoneWeights}, m_Indices);
-        return m_Uploaded.Draw(range);
+        return m_Uploaded.Draw(range, m_IsLines);
     }
     if (!dirty.IsEmpty()) {
         m_Uploaded.UpdateVertices(dirty.begin, GetVertices().subspan(dirty.begin, dirty.Size()));
@@ -172,7 +183,7 @@ void Mesh::Draw(IndexRange range) const {
         m_Uploaded.UpdateIndices(dirtyIndices.begin,
                                  GetIndices().subspan(dirtyIndices.begin, dirtyIndices.Size()));
     }
-    m_Uploaded.Draw(range);
+    m_Uploaded.Draw(range, m_IsLines);
 }
 
 void Mesh::CheckCount(std::size_t count) const {

@@ -31,6 +31,10 @@ public:
     /// The same from bare positions.
     void SetTriangles(const std::vector<Vector3>& positions, const std::vector<int>& indices);
     void Clear() { SetGeometry({}, {}); }
+    /// Replaces everything with line segments, one for each pair of vertices. Such a mesh draws
+    /// lines until its geometry is set again.
+    void SetLines(std::span<const Vertex> vertices);
+    bool IsLines() const { return m_IsLines; }
 
     /// Vertices to change in place, of which only these are uploaded again. Throws beyond the end.
     std::span<Vertex> EditVertices(std::size_t first, std::size_t count);
@@ -80,6 +84,7 @@ private:
     std::vector<std::uint32_t> m_Indices;
     std::vector<IndexRange> m_SubMeshes;
     mutable std::optional<Bounds> m_Bounds;
+    bool m_IsLines = false;
     mutable bool m_IsReshaped = true;
     mutable DirtyRange m_DirtyVertices;
     mutable DirtyRange m_DirtyIndices;

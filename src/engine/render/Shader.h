@@ -19,6 +19,9 @@ inline constexpr std::string_view kLit = "Engine/Lit";
 inline constexpr std::string_view kWater = "Engine/Water";
 inline constexpr std::string_view kCopy = "Engine/Copy";
 inline constexpr std::string_view kError = "Engine/Error";
+/// Vertex colours alone, for immediate lines. Its blending is fixed to alpha blending; the
+/// culling and depth writing follow "_Cull" and "_ZWrite".
+inline constexpr std::string_view kColored = "Hidden/Internal-Colored";
 }  // namespace BuiltInShaders
 
 /// A way of drawing, from a shader file. Its name is the one on the file's `@shader` line.

@@ -54,6 +54,7 @@ public:
     float GetCurrentDist() const { return m_CurrentDist; }
     float GetZoomRotateXMin() const { return m_ZoomRotateXMin; }
     float GetZoomRotateXMax() const { return m_ZoomRotateXMax; }
+    void SetZoomRangeMax(float distance) { m_ZoomRangeMax = distance; }
     engine::Camera* GetCamera() const;
 
     /// The camera steps itself in the late step.

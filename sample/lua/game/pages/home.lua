@@ -21,12 +21,9 @@ function Home:Open(player)
     self.gems.text = grouped(NEW_HERO.gems)
     self.greeting.text = player.greeting
     self.entries = {}
-    for _, entry in ipairs(menu) do
-        local button = self.entry.sceneNode:Clone(self.menu.transform):GetComponent(XGUI.XButton)
-        button.sceneNode:SetActive(true)
-        button.onClick:Add(function() shell.open(entry.page, player) end)
-        self.entries[#self.entries + 1] = { button = button, caption = entry.caption }
-    end
+    for _, entry in ipairs(menu) do self:AddEntry(entry) end
+    -- Debug builds also offer the editing stage, which players never see.
+    if Engine.Device.isDebugBuild then self:AddEntry({ page = "editor", caption = "editorPage" }) end
     self.logoutButton.onClick:Add(function()
         world.leave()
         shell.open("login")
@@ -34,6 +31,13 @@ function Home:Open(player)
     world.onNotice = function() self:ShowNotices() end
     world.onLost = function() shell.open("login", "disconnected") end
     self:Relabel()
+end
+
+function Home:AddEntry(entry)
+    local button = self.entry.sceneNode:Clone(self.menu.transform):GetComponent(XGUI.XButton)
+    button.sceneNode:SetActive(true)
+    button.onClick:Add(function() shell.open(entry.page, self.player) end)
+    self.entries[#self.entries + 1] = { button = button, caption = entry.caption }
 end
 
 function Home:Relabel()

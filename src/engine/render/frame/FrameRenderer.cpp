@@ -88,10 +88,17 @@ void FrameRenderer::RenderAll(const GlSurface* screen) {
 void FrameRenderer::RenderCamera(Camera& camera, const GlSurface* screen, bool drawsTextures) {
     if (std::exchange(camera.m_IsRendering, true)) return;
     camera.onBeforeRender.CallEachGuarded();
+    const Camera* drawn = nullptr;
     if (camera.IsAlive() && (camera.target ? drawsTextures : screen != nullptr)) {
-        Guarded([&] { DrawCamera(camera, screen); });
+        if (Guarded([&] { DrawCamera(camera, screen); })) drawn = &camera;
     }
+    const PixelArea area = ToPixels(camera.GetPixelRect());
+    m_DrawnCamera = drawn && !area.IsEmpty() ? drawn : nullptr;
+    m_DrawnSize = {static_cast<float>(area.width), static_cast<float>(area.height)};
     camera.onAfterRender.CallEachGuarded();
+    if (camera.IsAlive()) Camera::AfterEachRender().CallEachGuarded(camera);
+    // A hook that renders another camera has left another surface bound.
+    m_DrawnCamera = nullptr;
     camera.m_IsRendering = false;
 }
 

@@ -20,6 +20,11 @@ public:
     void Capture(const RenderTexture& screen);
     void RenderAlone(Camera& camera);
 
+    /// The camera whose picture is on the bound surface while its `onAfterRender` runs, and that
+    /// picture's size; null at any other time and in frames that are not drawn.
+    const Camera* GetDrawnCamera() const { return m_DrawnCamera; }
+    Vector2 GetDrawnSize() const { return m_DrawnSize; }
+
 private:
     /// With a null `screen`, what would go to the screen is not drawn.
     void RenderAll(const GlSurface* screen);
@@ -32,6 +37,8 @@ private:
     GlSurface m_Window;
     bool m_HasWindow = false;
     bool m_IsPreparing = false;
+    const Camera* m_DrawnCamera = nullptr;
+    Vector2 m_DrawnSize;
     DrawList m_List;
     std::vector<Ref<Camera>> m_SpareCameras;
 };

@@ -121,6 +121,15 @@ void Painter::Cover(const Texture* source, const Material* material, int pass, V
                pass);
 }
 
+void Painter::DrawAlone(const DrawItem& item, const Matrix4& view, const Matrix4& projection,
+                        Vector3 cameraPosition, Vector2 size) {
+    BeginView(projection * view, cameraPosition, size);
+    const auto& axes = view.columns;
+    m_IsViewMirrored =
+        Vector3::Dot(Vector3::Cross(axes[0].XYZ(), axes[1].XYZ()), axes[2].XYZ()) > 0;
+    DrawPasses(item, item.material ? OwnShader(item) : ErrorShader());
+}
+
 void Painter::BeginView(const Matrix4& viewProjection, Vector3 cameraPosition, Vector2 size) {
     const auto& ids = Immortal<PreludeIds>();
     m_Prelude.Set(ids.viewProjection, viewProjection);
@@ -189,7 +198,9 @@ bool Painter::DrawPass(const DrawItem& item, const Shader& shader, const ShaderP
 
     item.mesh->Draw(item.range);
     ++counts.drawCalls;
-    counts.triangles = WrappingAdd(counts.triangles, static_cast<int>(item.range.count / 3));
+    if (!item.mesh->IsLines()) {
+        counts.triangles = WrappingAdd(counts.triangles, static_cast<int>(item.range.count / 3));
+    }
     return true;
 }
 

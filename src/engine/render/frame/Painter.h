@@ -21,6 +21,9 @@ public:
 
     /// `size` is that of the bound area.
     void Draw(const DrawList& list, Vector2 size);
+    /// One item on top of what is on the bound area, seen with this view.
+    void DrawAlone(const DrawItem& item, const Matrix4& view, const Matrix4& projection,
+                   Vector3 cameraPosition, Vector2 size);
     /// Covers the bound area.
     void Cover(const Texture* source, const Material* material, int pass, Vector2 size);
 

@@ -95,10 +95,10 @@ void GlMesh::UpdateIndices(std::size_t first, std::span<const std::uint32_t> ind
                     static_cast<GLsizeiptr>(indices.size_bytes()), indices.data());
 }
 
-void GlMesh::Draw(IndexRange range) const {
+void GlMesh::Draw(IndexRange range, bool isLines) const {
     glBindVertexArray(m_Array.Name());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
-                   BufferOffset(range.first * sizeof(std::uint32_t)));
+    glDrawElements(isLines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(range.count),
+                   GL_UNSIGNED_INT, BufferOffset(range.first * sizeof(std::uint32_t)));
 }
 
 }  // namespace engine

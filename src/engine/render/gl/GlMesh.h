@@ -24,7 +24,8 @@ public:
                 std::span<const std::uint32_t> indices);
     void UpdateVertices(std::size_t first, std::span<const Vertex> vertices);
     void UpdateIndices(std::size_t first, std::span<const std::uint32_t> indices);
-    void Draw(IndexRange range) const;
+    /// Triangles, or with `isLines` segments of two indices each.
+    void Draw(IndexRange range, bool isLines = false) const;
 
 private:
     void Create();

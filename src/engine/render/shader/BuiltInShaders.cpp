@@ -73,6 +73,19 @@ vec4 Fragment() {
 @fragment
 vec4 Fragment() { return texture(_MainTex, vUv); }
 )"},
+    {BuiltInShaders::kColored, R"(
+@tag RenderType Transparent
+@property float _SrcBlend 5
+@property float _DstBlend 10
+@property float _Cull 0
+@property float _ZWrite 0
+@pass transparent
+@blend source-alpha one-minus-source-alpha
+@cull $_Cull
+@depth-write $_ZWrite
+@fragment
+vec4 Fragment() { return vColor; }
+)"},
     {BuiltInShaders::kError, R"(
 @pass transparent
 @cull off
