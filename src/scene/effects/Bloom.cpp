@@ -28,7 +28,8 @@ void Bloom::Describe(engine::TypeBuilder<Bloom>& type) {
         .StoredField<&Bloom::blurType>("blurType")
         .StoredField<&Bloom::tonemappingEnabled>("tonemappingEnabled")
         .StoredField<&Bloom::tonemapping>("tonemapping")
-        .StoredField<&Bloom::fastBloomShader>("fastBloomShader");
+        .StoredField<&Bloom::fastBloomShader>("fastBloomShader")
+        .Method<&Bloom::GetIterations>("GetIterations()");
 }
 
 void Bloom::OnStart() {
