@@ -1,4 +1,4 @@
-#include "scene/effects/EffectTypes.h"
+#include "scene/effects/ImageEffectTypes.h"
 
 #include "engine/script/TypeBuilder.h"
 #include "engine/script/TypeRegistry.h"
@@ -23,7 +23,7 @@ void BloomParameter::Describe(engine::TypeBuilder<BloomParameter>& type) {
         .StoredField<&BloomParameter::sepBlurSpread>("sepBlurSpread");
 }
 
-void RegisterEffectTypes(engine::TypeRegistry& types) {
+void RegisterImageEffectTypes(engine::TypeRegistry& types) {
     using engine::Component;
     using engine::ImageEffect;
     using namespace XImageEffects;
