@@ -370,6 +370,23 @@ BackgroundDownloadQueue = {}
 ---@field donwloadedBtyes integer
 BackgroundDownloadQueue.DownloadGroup = {}
 
+---Keeps its camera's image effect to the layers in `layer`: while the effect is on, the camera draws only those, and a second camera made beside it draws the others over the result.
+---Stored fields: enabled layer
+---@class BloomLayer: Engine.Component
+---@field layer integer # The layers that get the effect.
+BloomLayer = {}
+
+---Switches its camera's bloom with the quality level. A camera without one gets the fast bloom on the oldest graphics interface and the high-quality bloom elsewhere. A UI camera blooms only above Middle; another keeps whatever its effect was set to, unless bloom is turned off.
+---Stored fields: enabled isUI bloomThreshold bloomActive bloomParameter
+---@class BloomQuality: Engine.Component
+---@field isUI boolean
+---@field bloomThreshold number # For a fast bloom made here.
+---@field bloomActive boolean
+---@field bloomParameter XGUIAvatar.BloomParameter
+---@field bloom XImageEffects.Bloom? # [read-only]
+---@field bloomPlus Engine.BloomPlus? # [read-only]
+BloomQuality = {}
+
 ---A little-endian byte buffer with a read and a write position. Whatever would leave the storage throws; reading past the write position does not.
 ---@class ByteStream
 ---@field BUFFER_MAX integer # The usual capacity, which `Clear` falls back to. [static read-only]
@@ -410,10 +427,47 @@ BackgroundDownloadQueue.DownloadGroup = {}
 ---@overload fun(capacity?: integer): ByteStream?
 ByteStream = {}
 
+---Swaps the ramp of the colour correction on the same camera for a texture named by asset, held from the asset service until it is swapped again, cleared or the component goes.
+---Stored fields: enabled assetName replaceSaturation
+---@class CCRampReplace: Engine.Component
+---@field assetName string
+---@field replaceSaturation number
+CCRampReplace = {}
+
+---Holds a camera, its own unless told another, to one aspect ratio whatever the screen's.
+---Stored fields: enabled width height targetCamera
+---@class CameraAspect: Engine.Component
+---@field width number
+---@field height number
+---@field targetCamera Engine.Camera?
+---@field SetAspect fun(self: CameraAspect, width: number, height: number)
+CameraAspect = {}
+
+---Lights its camera's drawing with a flat ambient colour, without fog, and with or without shadows; the scene's light and fog come back after it. The shadow setting stays as it left it.
+---Stored fields: enabled ambientLightColor shadowsEnabled
+---@class CameraGIParameter: Engine.Component
+---@field ambientLightColor Engine.Color
+---@field shadowsEnabled boolean
+CameraGIParameter = {}
+
 ---Draws its camera without the scene's fog, which other cameras keep.
 ---Stored fields: enabled
 ---@class CameraNotFog: Engine.Component
 CameraNotFog = {}
+
+---Draws its 3D camera into a smaller texture that a UI raw image shows, or freezes the view into a blurred still of half the screen's size in that image, with the camera off meanwhile.
+---Stored fields: enabled isCapture rawImage scaleFactor captureUpdate downsample blurIterations blurSize
+---@class CameraResolution: Engine.Component
+---@field isCapture boolean
+---@field rawImage Engine.RawImage?
+---@field scaleFactor number
+---@field captureUpdate boolean # In still mode, takes the still again every late step.
+---@field downsample integer
+---@field blurIterations integer
+---@field blurSize number
+---@field ClearBlur fun(self: CameraResolution) # Empties the raw image.
+---@field StartScreenShoot fun(self: CameraResolution, callback: Callback|fun(arg1: Engine.Texture2D?)|nil) # Hands a picture of the whole screen, taken at the end of this frame, to `done`; the picture then belongs to the caller.
+CameraResolution = {}
 
 ---Asks the game to turn its camera about `rotateAxis`, and fades the camera's field of view to `fieldOfView`. The game's camera is its own: without `SetGameCameraRotate` nothing turns.
 ---Stored fields: enabled mode triggerCount curTriggerType rotateAxis fieldOfView fieldSpeed tarCamera
@@ -505,6 +559,17 @@ DevicesComponent.DevicesState = {
     PowerSave1 = 1,
     PowerSave2 = 2,
 }
+
+---Ripples the picture by a noise texture that drifts with time. The noise is loaded by name when the effect is made and held for the effect's life; until it arrives the shader goes without.
+---Stored fields: enabled DistortTimeFactor DistortStrength NoiseTexture AssetName
+---@class DistortEffect: PostEffectBase
+---@field DistortTimeFactor number
+---@field DistortStrength number
+---@field NoiseTexture Engine.Texture?
+---@field AssetName string
+---@field Show fun(self: DistortEffect, show: boolean)
+---@field OnRenderImage fun(self: DistortEffect, source: Engine.RenderTexture?, destination: Engine.RenderTexture?)
+DistortEffect = {}
 
 ---Shows the one node of a list that matches the chosen option of the dropdown beside it.
 ---Stored fields: enabled activeObjects
@@ -3565,6 +3630,13 @@ PlayEffectTrigger = {}
 ---@field crashReportIdForAndroid string # [static read-only]
 PlugManager = {}
 
+---Base of the effects that scripts drive: without a shader the device runs, the picture passes through unchanged rather than the effect switching off.
+---Stored fields: enabled
+---@class PostEffectBase: Engine.ImageEffect
+---@field shader Engine.Shader?
+---@field _Material Engine.Material? # Made from `shader` when first asked for; asked again while it cannot be made. [read-only]
+PostEffectBase = {}
+
 ---Shows one template, by asset name, under its own node. A load that fails leaves it empty.
 ---Stored fields: enabled m_AssetName m_CompleteDisabled m_sortingOrder m_isUI layer isSrollMask isControl isPool ctrlQuality preset_rotation preset_position preset_scale
 ---@class PresetLoader: Engine.Component
@@ -3644,6 +3716,19 @@ QualityManager.QualityLevel = {
     High = 4,
     Shigh = 5,
 }
+
+---A blur out from a centre that fades in and out on the fight's clock, driven by scripts. It switches itself off once faded out.
+---Stored fields: enabled blurFactor lerpFactor downSampleFactor blurCenter
+---@class RadialBlurEffect2: PostEffectBase
+---@field blurFactor number
+---@field lerpFactor number
+---@field downSampleFactor integer # The blur works at the picture's size shifted down this far.
+---@field blurCenter Engine.Vector2
+---@field targetLerp number
+---@field bEnabled boolean
+---@field Show fun(self: RadialBlurEffect2, strength: number) # Fades towards `strength`, switching the effect on first.
+---@field Hide fun(self: RadialBlurEffect2) # Fades out, then switches the effect off.
+RadialBlurEffect2 = {}
 
 ---Gives its node's renderer the baked lightmap index and scale-offset stored with the scene, when it starts; an additively loaded scene may change the index before that.
 ---Stored fields: enabled lightmapIndex lightmapScaleOffset
@@ -3726,6 +3811,14 @@ ShakeCamera.ShakeOrient = {
     vertical = 2,
     forward = 3,
 }
+
+---An even blur of the whole picture that scripts switch on and off.
+---Stored fields: enabled BlurRadius
+---@class SimpleBlurEffect: PostEffectBase
+---@field BlurRadius number
+---@field Show fun(self: SimpleBlurEffect)
+---@field Hide fun(self: SimpleBlurEffect)
+SimpleBlurEffect = {}
 
 ---A button on its node that folds a panel away and back: by sliding it and turning an arrow, or simply by hiding it.
 ---Stored fields: enabled isTween tweenRect hidePos showPos arrowHideAngle arrowShowAngle m_Arrow m_ActiveObject
@@ -4063,6 +4156,12 @@ WindowsAPI = {}
 ---@field FindVersions fun(page: string): (string)[] # The version folders that a listing page links, in its order.
 ---@field ShowTipText fun(self: WindowsLauncher, text: string)
 WindowsLauncher = {}
+
+---Renders an assigned camera into a small square texture that a material shows: once after the texture is made, then only while the main camera stands within `m_RenderDistance` of this object. The camera never renders by itself.
+---Stored fields: enabled m_Material m_Camera m_CullingMask m_TextureSize m_RenderDistance
+---@class WorldProjection: Engine.Component
+---@field texture Engine.RenderTexture? # [read-only]
+WorldProjection = {}
 
 ---Swings the alpha of the canvas group on its node between two values at a steady speed.
 ---Stored fields: enabled alphaTween speed interactable blocksRaycasts ignoreParentGroups
@@ -5891,6 +5990,18 @@ XGUI.XVoiceToggle = {}
 ---@field OnDisable fun(self: XGUI.XVoiceToggleGroup) # The toggles join again when they are next enabled.
 XGUI.XVoiceToggleGroup = {}
 
+XGUIAvatar = {}
+
+---The glow that a showcase or a story asks of a high-quality bloom. A record of zeros until set.
+---Stored fields: bloomIntensity bloomThreshold bloomBlurIterations sepBlurSpread
+---@class XGUIAvatar.BloomParameter
+---@field bloomIntensity number
+---@field bloomThreshold number
+---@field bloomBlurIterations integer
+---@field sepBlurSpread number
+---@overload fun(): XGUIAvatar.BloomParameter
+XGUIAvatar.BloomParameter = {}
+
 XGame = {}
 
 XGame.Fight = {}
@@ -6741,6 +6852,85 @@ XGuideMask = {}
 ---@field OnPointerUp fun(self: XGuidePass, event: Engine.PointerEvent)
 XGuidePass = {}
 
+XImageEffects = {}
+
+---A quick glow of what is brighter than `threshold`, at half or quarter size: the bloom of devices with the oldest graphics interface. Its shader's passes: 0 and 6 lay "_Bloom" on the picture (6 tone-mapped by "_GainKneeCompress"), 1 shrinks and keeps the bright, 2 and 3 blur along y and x, 4 and 5 the same for the `Sgx` set.
+---Stored fields: enabled threshold intensity blurSize resolution blurIterations blurType tonemappingEnabled tonemapping fastBloomShader
+---@class XImageEffects.Bloom: Engine.ImageEffect
+---@field threshold number
+---@field intensity number
+---@field blurSize number
+---@field resolution XImageEffects.Bloom.Resolution
+---@field blurIterations integer
+---@field blurType XImageEffects.Bloom.BlurType
+---@field tonemappingEnabled boolean
+---@field tonemapping Engine.Vector3
+---@field fastBloomShader Engine.Shader?
+---@field GetIterations fun(self: XImageEffects.Bloom): integer # The blur rounds that a draw makes: one at low resolution.
+XImageEffects.Bloom = {}
+
+---@enum XImageEffects.Bloom.BlurType
+XImageEffects.Bloom.BlurType = {
+    Standard = 0,
+    Sgx = 1,
+}
+
+---@enum XImageEffects.Bloom.Resolution
+XImageEffects.Bloom.Resolution = {
+    Low = 0,
+    High = 1,
+}
+
+---A separable Gaussian blur of the whole picture at a reduced size (`SeparableBlur`).
+---Stored fields: enabled downsample blurSize blurIterations blurType blurShader
+---@class XImageEffects.BlurOptimized: Engine.ImageEffect
+---@field downsample integer
+---@field blurSize number
+---@field blurIterations integer
+---@field blurType XImageEffects.BlurOptimized.BlurType
+---@field blurShader Engine.Shader?
+XImageEffects.BlurOptimized = {}
+
+---@enum XImageEffects.BlurOptimized.BlurType
+XImageEffects.BlurOptimized.BlurType = {
+    StandardGauss = 0,
+    SgxGauss = 1,
+}
+
+---Recolours the picture through a 3D colour table, made from a strip of square slices laid side by side (`clutTex`, a 256 x 16 picture for a 16-cube), or the identity without one.
+---Stored fields: enabled shader clutTex
+---@class XImageEffects.ColorCorrectionLookup: Engine.ImageEffect
+---@field shader Engine.Shader?
+---@field converted3DLut Engine.Texture3D?
+---@field clutTex Engine.Texture2D?
+---@field oldInstanceId integer
+---@field Convert fun(self: XImageEffects.ColorCorrectionLookup, temp2DTex: Engine.Texture2D?) # Makes `converted3DLut` from a strip; logs and keeps the old table for one it cannot use.
+XImageEffects.ColorCorrectionLookup = {}
+
+---Recolours the picture through a ramp texture: the scene's, or a replacement that the game swaps in while it is set. The shader reads "_RampTex" and "_Saturation".
+---Stored fields: enabled replaceTextureRamp replaceSaturation saturation textureRamp shader
+---@class XImageEffects.ColorCorrectionRamp: Engine.ImageEffect
+---@field replaceTextureRamp Engine.Texture?
+---@field replaceSaturation number
+---@field saturation number
+---@field textureRamp Engine.Texture?
+---@field shader Engine.Shader?
+XImageEffects.ColorCorrectionRamp = {}
+
+---The radial blur that camera templates carry: the same fade and passes as `RadialBlurEffect2`, on the engine's scaled clock, with its shader set on the template.
+---Stored fields: enabled blurFactor lerpFactor downSampleFactor blurCenter radialBlurShader
+---@class XImageEffects.RadialBlurEffect: Engine.ImageEffect
+---@field blurFactor number
+---@field lerpFactor number
+---@field downSampleFactor integer
+---@field blurCenter Engine.Vector2
+---@field targetLerp number
+---@field bEnabled boolean
+---@field radialBlurShader Engine.Shader?
+---@field Show fun(self: XImageEffects.RadialBlurEffect, strength: number)
+---@field Hide fun(self: XImageEffects.RadialBlurEffect)
+XImageEffects.RadialBlurEffect = {}
+
 ---Flips the sprite of the image beside it through a list of frames at a steady rate, at most one frame for each frame drawn.
 ---Stored fields: enabled FPS SpriteFrames IsPlaying Inversion Loop
 ---@class XImageFrameAnimator: Engine.Component
@@ -6902,6 +7092,19 @@ XMirrorImage.MirrorDirection = {
 ---@field GetTargetSdkVersion fun(): integer
 ---@field GetBuildSdkVersion fun(): integer
 XMobileUtility = {}
+
+---Set-up that scripts apply to whole objects: camera effects with their shaders, bone physics, mixer groups, bloom quality, and two text helpers. "Among the active descendants" counts the object itself.
+---@class XOptimizeUtility
+---@field GetSubStringLen fun(str: string): integer # Display width: a character outside ASCII counts 2, any other 1.
+---@field GetGsubString fun(str: string): string # Every "[u]" becomes "&".
+---@field CreateBloom fun(go: Engine.SceneNode?): XImageEffects.Bloom? # The fast bloom of the object, added when missing, with its registered shader.
+---@field CreateBloomPlus fun(go: Engine.SceneNode?): Engine.BloomPlus? # The high-quality bloom of the object, added when missing, with its four shaders.
+---@field CreateCorrectionRamp fun(go: Engine.SceneNode?): XImageEffects.ColorCorrectionRamp? # The colour-ramp correction of the object, added when missing, with its shader.
+---@field SwayBoneEnabled fun(go: Engine.SceneNode?, enabled: boolean) # Switches the bone physics among the active descendants.
+---@field AudioMixerGroupInit fun(go: Engine.SceneNode?, groupName: string) # Gives the sound sources among the active descendants that have no mixer group the named one.
+---@field BloomQualityInit fun(go: Engine.SceneNode?, isUI: boolean) # Gives every camera among the active descendants a bloom quality of that kind.
+---@field InitDebug fun() # The debug console is always there in this client, so there is nothing to start.
+XOptimizeUtility = {}
 
 ---A see-through layer: it hears clicks itself and hands them, and optionally drags, to what lies beneath it, so a full-screen layer can react without keeping the control under the finger from reacting too.
 ---Stored fields: enabled m_blockInstanceID m_debug isAll isAdpat isPreventClick isPenetrate
