@@ -1,6 +1,6 @@
 local effects, screen = require "effects", require "drawing.screen"
 
-local Color, Vector2 = Engine.Color, Engine.Vector2
+local Color = Engine.Color
 local at = effects.at
 
 -- Inside the square, just outside its edge, and far from it.
