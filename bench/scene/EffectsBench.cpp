@@ -112,13 +112,15 @@ void IdleBlur(benchmark::State& state) {
 }
 BENCHMARK(IdleBlur)->Name("Effects/IdleBlur")->Unit(benchmark::kMicrosecond);
 
-/// Bloom, blur and colour ramp, as a scene camera carries them.
+/// Bloom, blur and colour ramp, as a scene camera may carry them.
 void AddChain(Camera& camera, const Ref<Texture2D>& ramp) {
     SceneNode& node = camera.GetNode();
     auto& bloom = node.AddComponent<fx::Bloom>();
     bloom.fastBloomShader = SampleShader("FastBloom.shader");
     auto& blur = node.AddComponent<fx::BlurOptimized>();
     blur.blurShader = SampleShader("FastBlur.shader");
+    // At the picture's own size, so that its passes weigh by pixels.
+    blur.downsample = 0;
     auto& correction = node.AddComponent<fx::ColorCorrectionRamp>();
     correction.shader = SampleShader("ColorCorrectionEffect.shader");
     correction.textureRamp = ramp;
@@ -141,6 +143,6 @@ void Chain(benchmark::State& state) {
     bench::CheckLimit(state, "quarter_ratio", turns.MedianRatio(2, 0), kQuarterLimit);
     state.counters["full_ms"] = turns.Median(0) / 1e6;
 }
-BENCHMARK(Chain)->Name("Effects/Chain")->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(Chain)->Name("Effects/Chain")->Unit(benchmark::kMillisecond)->Iterations(16);
 
 }  // namespace
