@@ -299,37 +299,6 @@ AssetManifest = {}
 ---@class AssetManifest.AssetInfo
 AssetManifest.AssetInfo = {}
 
----A snapshot of the asset cache and the loaded bundles, and its file (".assetcache"), an object stream whose root is the snapshot. Its member names are the names in the file.
----@class AssetProfilerDetail
----@field p_XAssetBundleInfos (AssetProfilerDetail.XAssetBundleInfo?)[]
----@field p_XRawObjectInfos (AssetProfilerDetail.XRawObjectInfo?)[]
----@field CreateAssetProfilerDetail fun(): AssetProfilerDetail?
----@field Serialize fun(path: string)
----@field CSerialize fun(self: AssetProfilerDetail, path: string) # Writes over the file from its start without shortening it: a reader stops at the stream's end record.
----@field Deserialize fun(path: string): AssetProfilerDetail? # Null when the file holds an object of another class. Throws on a damaged file and on one that names any class but the snapshot's own.
----@field FindXAssetBundleInfoByRawInfo fun(self: AssetProfilerDetail, rawInfo: AssetProfilerDetail.XRawObjectInfo?): AssetProfilerDetail.XAssetBundleInfo? # The first bundle whose list holds that very record; null when none does.
----@overload fun(): AssetProfilerDetail?
-AssetProfilerDetail = {}
-
----@class AssetProfilerDetail.XAssetBundleInfo
----@field bundleName string
----@field referenceCount integer
----@field rawReferenceCount integer
----@field destoryTime integer
----@field beginDestoryTime integer
----@field rawObjects (AssetProfilerDetail.XRawObjectInfo?)[]? # The same records as in the snapshot's own list; null when the bundle owns none.
----@overload fun(): AssetProfilerDetail.XAssetBundleInfo?
-AssetProfilerDetail.XAssetBundleInfo = {}
-
----@class AssetProfilerDetail.XRawObjectInfo
----@field referenceCount integer
----@field rawObject Engine.Object? # Held in memory only.
----@field assetName string
----@field instanceObjects (Engine.SceneNode?)[] # Never filled, and held in memory only.
----@field instanceObjectNames (string)[]? # Null when nothing was made from the asset.
----@overload fun(): AssetProfilerDetail.XRawObjectInfo?
-AssetProfilerDetail.XRawObjectInfo = {}
-
 ---The sound service: the mixer, the named sound groups, the idle players, the listener and the stored volumes.
 ---Stored fields: enabled
 ---@class AudioManager: Engine.Component
@@ -401,6 +370,23 @@ BackgroundDownloadQueue = {}
 ---@field donwloadedBtyes integer
 BackgroundDownloadQueue.DownloadGroup = {}
 
+---Keeps its camera's image effect to the layers in `layer`: while the effect is on, the camera draws only those, and a second camera made beside it draws the others over the result.
+---Stored fields: enabled layer
+---@class BloomLayer: Engine.Component
+---@field layer integer # The layers that get the effect.
+BloomLayer = {}
+
+---Switches its camera's bloom with the quality level. A camera without one gets the fast bloom on the oldest graphics interface and the high-quality bloom elsewhere. A UI camera blooms only above Middle; another keeps whatever its effect was set to, unless bloom is turned off.
+---Stored fields: enabled isUI bloomThreshold bloomActive bloomParameter
+---@class BloomQuality: Engine.Component
+---@field isUI boolean
+---@field bloomThreshold number # For a fast bloom made here.
+---@field bloomActive boolean
+---@field bloomParameter XGUIAvatar.BloomParameter
+---@field bloom XImageEffects.Bloom? # [read-only]
+---@field bloomPlus Engine.BloomPlus? # [read-only]
+BloomQuality = {}
+
 ---A little-endian byte buffer with a read and a write position. Whatever would leave the storage throws; reading past the write position does not.
 ---@class ByteStream
 ---@field BUFFER_MAX integer # The usual capacity, which `Clear` falls back to. [static read-only]
@@ -441,24 +427,47 @@ BackgroundDownloadQueue.DownloadGroup = {}
 ---@overload fun(capacity?: integer): ByteStream?
 ByteStream = {}
 
----Lets its camera draw into buffers scaled by a factor, which is resized late in the frame after it changes.
----Stored fields: enabled
----@class CameraDynamicResolution: Engine.Component
----@field scaleFactor number # [read-only]
----@field SetResolution fun(self: CameraDynamicResolution, scaleFactor: number) # Clamped to 0 to 1.
-CameraDynamicResolution = {}
+---Swaps the ramp of the colour correction on the same camera for a texture named by asset, held from the asset service until it is swapped again, cleared or the component goes.
+---Stored fields: enabled assetName replaceSaturation
+---@class CCRampReplace: Engine.Component
+---@field assetName string
+---@field replaceSaturation number
+CCRampReplace = {}
+
+---Holds a camera, its own unless told another, to one aspect ratio whatever the screen's.
+---Stored fields: enabled width height targetCamera
+---@class CameraAspect: Engine.Component
+---@field width number
+---@field height number
+---@field targetCamera Engine.Camera?
+---@field SetAspect fun(self: CameraAspect, width: number, height: number)
+CameraAspect = {}
+
+---Lights its camera's drawing with a flat ambient colour, without fog, and with or without shadows; the scene's light and fog come back after it. The shadow setting stays as it left it.
+---Stored fields: enabled ambientLightColor shadowsEnabled
+---@class CameraGIParameter: Engine.Component
+---@field ambientLightColor Engine.Color
+---@field shadowsEnabled boolean
+CameraGIParameter = {}
 
 ---Draws its camera without the scene's fog, which other cameras keep.
 ---Stored fields: enabled
 ---@class CameraNotFog: Engine.Component
 CameraNotFog = {}
 
----Gives its camera the shadows and anti-aliasing that the quality level allows while it draws, restoring the renderer's own afterwards, and widens its view on screens narrower than 16:9.
----Stored fields: enabled isAdpat
----@class CameraRendererAmbient: Engine.Component
----@field s_useShadows boolean # Whether cameras draw hard shadows from Middle up. [static]
----@field isAdpat boolean # Whether the field of view follows the screen's shape.
-CameraRendererAmbient = {}
+---Draws its 3D camera into a smaller texture that a UI raw image shows, or freezes the view into a blurred still of half the screen's size in that image, with the camera off meanwhile.
+---Stored fields: enabled isCapture rawImage scaleFactor captureUpdate downsample blurIterations blurSize
+---@class CameraResolution: Engine.Component
+---@field isCapture boolean
+---@field rawImage Engine.RawImage?
+---@field scaleFactor number
+---@field captureUpdate boolean # In still mode, takes the still again every late step.
+---@field downsample integer
+---@field blurIterations integer
+---@field blurSize number
+---@field ClearBlur fun(self: CameraResolution) # Empties the raw image.
+---@field StartScreenShoot fun(self: CameraResolution, callback: Callback|fun(arg1: Engine.Texture2D?)|nil) # Hands a picture of the whole screen, taken at the end of this frame, to `done`; the picture then belongs to the caller.
+CameraResolution = {}
 
 ---Asks the game to turn its camera about `rotateAxis`, and fades the camera's field of view to `fieldOfView`. The game's camera is its own: without `SetGameCameraRotate` nothing turns.
 ---Stored fields: enabled mode triggerCount curTriggerType rotateAxis fieldOfView fieldSpeed tarCamera
@@ -550,6 +559,17 @@ DevicesComponent.DevicesState = {
     PowerSave1 = 1,
     PowerSave2 = 2,
 }
+
+---Ripples the picture by a noise texture that drifts with time. The noise is loaded by name when the effect is made and held for the effect's life; until it arrives the shader goes without.
+---Stored fields: enabled DistortTimeFactor DistortStrength NoiseTexture AssetName
+---@class DistortEffect: PostEffectBase
+---@field DistortTimeFactor number
+---@field DistortStrength number
+---@field NoiseTexture Engine.Texture?
+---@field AssetName string
+---@field Show fun(self: DistortEffect, show: boolean)
+---@field Apply fun(self: DistortEffect, source: Engine.RenderTexture?, target: Engine.RenderTexture?)
+DistortEffect = {}
 
 ---Shows the one node of a list that matches the chosen option of the dropdown beside it.
 ---Stored fields: enabled activeObjects
@@ -1037,7 +1057,7 @@ Engine.Curve = {}
 Engine.CurveKey = {}
 
 ---What the app runs on. These are values rather than build switches, so that every branch of a game runs on a desktop: a profile sets them, and scripts may change them. Main thread only.
----Stored fields: platform isDebugBuild memorySize model name operatingSystem uniqueIdentifier graphicsDeviceName graphicsDeviceType processorType processorCount graphicsDeviceVendor graphicsDeviceVersion graphicsShaderLevel maxTextureSize supportsAccelerometer supportsGyroscope supportsVibration reachability ping microphone
+---Stored fields: platform isDebugBuild memorySize model name operatingSystem uniqueIdentifier graphicsDeviceName graphicsDeviceType reachability ping microphone
 ---@class Engine.Device
 ---@field platform Engine.Platform # [static]
 ---@field isDebugBuild boolean # [static]
@@ -1048,15 +1068,6 @@ Engine.CurveKey = {}
 ---@field uniqueIdentifier string # [static]
 ---@field graphicsDeviceName string # [static]
 ---@field graphicsDeviceType Engine.GraphicsDeviceType # [static]
----@field processorType string # [static]
----@field processorCount integer # [static]
----@field graphicsDeviceVendor string # [static]
----@field graphicsDeviceVersion string # [static]
----@field graphicsShaderLevel integer # [static]
----@field maxTextureSize integer # [static]
----@field supportsAccelerometer boolean # [static]
----@field supportsGyroscope boolean # [static]
----@field supportsVibration boolean # [static]
 ---@field reachability Engine.Reachability # [static]
 ---@field ping integer # [static]
 ---@field microphone string # [static]
@@ -2158,9 +2169,7 @@ function Engine.SceneNode:GetComponentsInChildren(type, includeInactive) end
 ---@field size Engine.Vector2 # [static read-only]
 ---@field safeArea Engine.Rect # The part that no notch or rounded corner covers: the whole screen unless one is set. [static]
 ---@field orientation Engine.ScreenOrientation # Until one is set, upright or turned left, as the size suggests. [static]
----@field fullScreen boolean # [static read-only]
 ---@field SetSize fun(width: integer, height: integer) # Each side is clamped to 1..`kMaxSide`. A window follows at the start of the next frame.
----@field SetResolution fun(width: integer, height: integer, fullScreen: boolean) # Changes the render resolution while the game runs; the window, or the off-screen surface, and the cameras follow at the start of the next frame. A side outside 1..`kMaxSide` makes the whole request impossible, and it is ignored with a warning.
 Engine.Screen = {}
 
 ---@enum Engine.ScreenOrientation
@@ -3621,6 +3630,13 @@ PlayEffectTrigger = {}
 ---@field crashReportIdForAndroid string # [static read-only]
 PlugManager = {}
 
+---Base of the effects that scripts drive: without a shader the device runs, the picture passes through unchanged rather than the effect switching off.
+---Stored fields: enabled
+---@class PostEffectBase: Engine.ImageEffect
+---@field shader Engine.Shader?
+---@field _Material Engine.Material? # Made from `shader` when first asked for; asked again while it cannot be made. [read-only]
+PostEffectBase = {}
+
 ---Shows one template, by asset name, under its own node. A load that fails leaves it empty.
 ---Stored fields: enabled m_AssetName m_CompleteDisabled m_sortingOrder m_isUI layer isSrollMask isControl isPool ctrlQuality preset_rotation preset_position preset_scale
 ---@class PresetLoader: Engine.Component
@@ -3701,47 +3717,18 @@ QualityManager.QualityLevel = {
     Shigh = 5,
 }
 
-RemoteProfile = {}
-
----Starts the app for profiling its scenes instead of the game: the configuration, the loading screen and the launch-time update, then a start screen that lists every scene of the build. In server mode a profiling server drives it: each of the server's messages loads the next scene, and after a measuring wait its name goes back, the last one as "END". In test mode it loads the scene picked in the list, without a server. Its node lives as long as the app.
----Stored fields: enabled canvas button dropDown toggle currentIdx checkUpdate serverHost serverPort autoStart
----@class RemoteProfile.RemoteProfileClient: Engine.Component
----@field canvas Engine.SceneNode?
----@field button Engine.Button?
----@field dropDown Engine.Dropdown?
----@field toggle Engine.Toggle?
----@field currentIdx integer
----@field checkUpdate boolean
----@field serverHost string # The profiling server, a setting of developer builds.
----@field serverPort integer
----@field autoStart boolean # For runs without a person: presses the start button once the scene list is there, and quits the app after the last report, or at once when the build has no scenes.
----@field sceneList (string)[]? # [read-only]
----@field assetBundleMode boolean # Settable; nothing here reads them. [static]
----@field assetBundleModeLocalCode boolean # [static]
----@field assetRecordMode boolean # [static]
----@field SendMsg fun(self: RemoteProfile.RemoteProfileClient, message: string) # Sends one profiling message; nothing without a connection.
----@field SendMsgTest fun(self: RemoteProfile.RemoteProfileClient)
----@field StartClient fun(self: RemoteProfile.RemoteProfileClient) # Connects to the profiling server.
----@field LoadScene fun(self: RemoteProfile.RemoteProfileClient) # Asks for one pass. Passes run one after another: one asked for while another runs follows it.
----@field StartLauncher fun(self: RemoteProfile.RemoteProfileClient) # The first half of start-up: the app's settings, the logs and the configuration.
----@field ContinueStart fun(self: RemoteProfile.RemoteProfileClient) # The second half of start-up, after the splash pictures if there are any.
----@field StartCheckUpdate fun(self: RemoteProfile.RemoteProfileClient) # Initialises the asset service and adds the launch-time update.
----@field InitTempCamera fun(self: RemoteProfile.RemoteProfileClient) # A camera that draws until a scene brings its own.
----@field OnUpdateComplete fun(self: RemoteProfile.RemoteProfileClient) # Lists the build's scenes once the content is current.
-RemoteProfile.RemoteProfileClient = {}
-
----One profiling message: a text, written as a little-endian uint16 byte count and its UTF-8 bytes.
----@class RemoteProfile.RemoteProfileMessage
----@field message string
----@field Write fun(self: RemoteProfile.RemoteProfileMessage): string # Throws, and gives nothing to send, when the text is longer than `kMaxBytes`.
----@field Read fun(body: string): RemoteProfile.RemoteProfileMessage
----@overload fun(): RemoteProfile.RemoteProfileMessage
-RemoteProfile.RemoteProfileMessage = {}
-
----The message types of the profiling exchange.
----@class RemoteProfile.RemoteProfileType
----@field InGameMsg integer # [static read-only]
-RemoteProfile.RemoteProfileType = {}
+---A blur out from a centre that fades in and out on the fight's clock, driven by scripts. It switches itself off once faded out.
+---Stored fields: enabled blurFactor lerpFactor downSampleFactor blurCenter
+---@class RadialBlurEffect2: PostEffectBase
+---@field blurFactor number
+---@field lerpFactor number
+---@field downSampleFactor integer # The blur works at the picture's size shifted down this far.
+---@field blurCenter Engine.Vector2
+---@field targetLerp number
+---@field bEnabled boolean
+---@field Show fun(self: RadialBlurEffect2, strength: number) # Fades towards `strength`, switching the effect on first.
+---@field Hide fun(self: RadialBlurEffect2) # Fades out, then switches the effect off.
+RadialBlurEffect2 = {}
 
 ---Gives its node's renderer the baked lightmap index and scale-offset stored with the scene, when it starts; an additively loaded scene may change the index before that.
 ---Stored fields: enabled lightmapIndex lightmapScaleOffset
@@ -3777,17 +3764,6 @@ SceneNodePool = {}
 ---@field p_SceneNode Engine.SceneNode? # [read-only]
 ---@field p_ReleaseTime number # [read-only]
 SceneNodePool.SceneNodeInfo = {}
-
----Marks a scene object that is shown only at the levels it names, on devices with little memory if it says so, and always at the highest level. `XSceneObjQuality` reads the marks.
----Stored fields: enabled memorySize LowMemory SLow Low Middle High
----@class ScenneQualityActive: Engine.Component
----@field memorySize integer # In megabytes; `LowMemory` shows at or below it.
----@field LowMemory boolean
----@field SLow boolean
----@field Low boolean
----@field Middle boolean
----@field High boolean
-ScenneQualityActive = {}
 
 ---The SDK bridge's small helpers.
 ---@class SdkPhpUtil
@@ -3835,6 +3811,14 @@ ShakeCamera.ShakeOrient = {
     vertical = 2,
     forward = 3,
 }
+
+---An even blur of the whole picture that scripts switch on and off.
+---Stored fields: enabled BlurRadius
+---@class SimpleBlurEffect: PostEffectBase
+---@field BlurRadius number
+---@field Show fun(self: SimpleBlurEffect)
+---@field Hide fun(self: SimpleBlurEffect)
+SimpleBlurEffect = {}
 
 ---A button on its node that folds a panel away and back: by sliding it and turning an arrow, or simply by hiding it.
 ---Stored fields: enabled isTween tweenRect hidePos showPos arrowHideAngle arrowShowAngle m_Arrow m_ActiveObject
@@ -4134,14 +4118,6 @@ VorelPHPData = {}
 ---@field onBackPressed fun(self: VorelSdkProxy, text?: string)
 VorelSdkProxy = {}
 
----Chooses how the water on its node is drawn by the quality level: refractive at High and above, reflective at Middle, simple below. The water has no fog or quality setting of its own, so an interface water is drawn like any other.
----Stored fields: enabled isUI
----@class WaterQuality: Engine.Component
----@field isUI boolean # Water in the interface, such as a showcase's.
----@field water Engine.Water? # [read-only]
----@field Apply fun(self: WaterQuality)
-WaterQuality = {}
-
 ---The client of the game's web services. Each request ends in exactly one of its two callbacks, and none is retried. Time-outs are real milliseconds; 0 or less is no limit. Main thread only.
 ---@class WebSCRequest
 ---@field NGet fun(parameters: table?, portType: string, portName: string, response: Callback|fun(arg1: string)|nil, errAction: Callback|fun(arg1: WebSCRequest.ErrorType, arg2: Engine.WebRequest?)|nil, timeout?: integer)
@@ -4180,6 +4156,12 @@ WindowsAPI = {}
 ---@field FindVersions fun(page: string): (string)[] # The version folders that a listing page links, in its order.
 ---@field ShowTipText fun(self: WindowsLauncher, text: string)
 WindowsLauncher = {}
+
+---Renders an assigned camera into a small square texture that a material shows: once after the texture is made, then only while the main camera stands within `m_RenderDistance` of this object. The camera never renders by itself.
+---Stored fields: enabled m_Material m_Camera m_CullingMask m_TextureSize m_RenderDistance
+---@class WorldProjection: Engine.Component
+---@field texture Engine.RenderTexture? # [read-only]
+WorldProjection = {}
 
 ---Swings the alpha of the canvas group on its node between two values at a steady speed.
 ---Stored fields: enabled alphaTween speed interactable blocksRaycasts ignoreParentGroups
@@ -4512,90 +4494,10 @@ XConfig = {}
 ---@field s_HideLayer integer # -1 when the game has no layer "UIHide". [static]
 XDefine = {}
 
----Moves the editor's orbit camera with the mouse: the middle button pans the target over the ground, the left or right button turns, the wheel zooms. Pointers over the interface, other than its touch layer, are left to it; so are touches.
----Stored fields: enabled
----@class XEditorCameraController: Engine.Component
----@field factor number # How strongly input moves the camera at its current distance. [read-only]
-XEditorCameraController = {}
-
----Guide lines from its node's origin along x and z, one per unit, each fading in towards its middle, drawn over each camera's picture.
----Stored fields: enabled lineMaterial focusTs focusPos color size
----@class XEditorGridAssistLine: Engine.Component
----@field lineMaterial Engine.Material?
----@field focusTs Engine.Transform? # Kept for the editing tools; the drawing does not use them.
----@field focusPos Engine.Vector3
----@field color Engine.Color
----@field size integer
-XEditorGridAssistLine = {}
-
----A square grid of lines on the ground of its node, with the x axis in red and the z axis in blue, drawn over each camera's picture.
----Stored fields: enabled color size lineMaterial
----@class XEditorGroundGrid: Engine.Component
----@field color Engine.Color
----@field size integer # Lines each way.
----@field lineMaterial Engine.Material? # Made on first drawing.
-XEditorGroundGrid = {}
-
----The neutral stage of the in-game editing tools: a ground grid, guide lines by name, and an orbit camera that the mouse moves. Made on first request; it lives across scene loads.
----Stored fields: enabled
----@class XEditorScene: Engine.Component
----@field Instance fun(): XEditorScene?
----@field TryGetGridAssistLine fun(self: XEditorScene, name: string): XEditorGridAssistLine? # The guide line of that name, made at the top of the scene if need be. Null, with an error logged, for an empty name.
----@field groundGridVisible boolean
----@field groundGridSize integer
----@field camera MMOCamera? # [read-only]
----@field focusTarget Engine.Transform? # [read-only]
-XEditorScene = {}
-
----An item on a timeline track that the pointer moves along the track, or stretches by either edge. It stays on the track and keeps a smallest width.
----Stored fields: enabled marginsDis minWidth
----@class XEditorSkillTrackDrag: Engine.Component
----@field marginsDis number # The width of the grab zone at each edge, in the item's units.
----@field minWidth number
----@field onDragChange Callback|fun(arg1: integer)|nil # After every step of a drag, with its kind.
----@field OnBeginDrag fun(self: XEditorSkillTrackDrag, event: Engine.PointerEvent)
----@field OnDrag fun(self: XEditorSkillTrackDrag, event: Engine.PointerEvent)
----@field OnEndDrag fun(self: XEditorSkillTrackDrag, event: Engine.PointerEvent)
-XEditorSkillTrackDrag = {}
-
 ---Shows the tiers of an effect's nodes that a quality level affords. Hidden nodes wait under an inactive child "disable_temp", and come back where they were when the level rises.
 ---Stored fields: enabled Shigh_nodes High_nodes Middle_nodes Low_nodes Slow_nodes entityType curQuaLevel
 ---@class XEffectVisible: Engine.Component
 XEffectVisible = {}
-
----Scene content that sets the height fog, the environment colour, one point light and the weather of the scene shaders, as global shader values, every frame. A change of weather fades the old one out before its keywords switch, and the new one in. What it sets outlives it; only the fog's alpha and the environment colour are reset when it is disabled.
----Stored fields: enabled pointTarget hfogStart hfogEnd hfogColor envColor weatherType weatherFadeSpeed weatherFadeValue materialQuality pointLightPos pointLightColor
----@class XEnvironmentSetting: Engine.Component
----@field shadersName (string)[] # [static read-only]
----@field shaders (Engine.Shader?)[] # Those of `shadersName` that the shader registry held when they were first looked for. [static read-only]
----@field pointTarget Engine.Transform? # Moves the point light along with it, when set.
----@field hfogStart number
----@field hfogEnd number
----@field hfogColor Engine.Color
----@field envColor Engine.Color
----@field weatherType XEnvironmentSetting.WeatherType
----@field m_LastWeatherType XEnvironmentSetting.WeatherType # [read-only]
----@field weatherFadeSpeed number
----@field weatherFadeValue number # How much of the weather shows, 0 to 1.
----@field materialQuality XEnvironmentSetting.MaterialQuality
----@field m_LastmaterialQuality XEnvironmentSetting.MaterialQuality # [read-only]
----@field pointLightPos Engine.Vector4
----@field pointLightColor Engine.Color
-XEnvironmentSetting = {}
-
----@enum XEnvironmentSetting.MaterialQuality
-XEnvironmentSetting.MaterialQuality = {
-    LOW = 0,
-    MID = 1,
-    HIGH = 2,
-}
-
----@enum XEnvironmentSetting.WeatherType
-XEnvironmentSetting.WeatherType = {
-    NONE = 0,
-    WATER = 1,
-    SNOW = 2,
-}
 
 ---Blocking reads for the start-up, and file writes. A read reports its failure in `error`, which is empty after a success.
 ---@class XFileUtility
@@ -6088,6 +5990,18 @@ XGUI.XVoiceToggle = {}
 ---@field OnDisable fun(self: XGUI.XVoiceToggleGroup) # The toggles join again when they are next enabled.
 XGUI.XVoiceToggleGroup = {}
 
+XGUIAvatar = {}
+
+---The glow that a showcase or a story asks of a high-quality bloom. A record of zeros until set.
+---Stored fields: bloomIntensity bloomThreshold bloomBlurIterations sepBlurSpread
+---@class XGUIAvatar.BloomParameter
+---@field bloomIntensity number
+---@field bloomThreshold number
+---@field bloomBlurIterations integer
+---@field sepBlurSpread number
+---@overload fun(): XGUIAvatar.BloomParameter
+XGUIAvatar.BloomParameter = {}
+
 XGame = {}
 
 XGame.Fight = {}
@@ -6938,6 +6852,85 @@ XGuideMask = {}
 ---@field OnPointerUp fun(self: XGuidePass, event: Engine.PointerEvent)
 XGuidePass = {}
 
+XImageEffects = {}
+
+---A quick glow of what is brighter than `threshold`, at half or quarter size: the bloom of devices with the oldest graphics interface. Its shader's passes: 0 and 6 lay "_Bloom" on the picture (6 tone-mapped by "_GainKneeCompress"), 1 shrinks and keeps the bright, 2 and 3 blur along y and x, 4 and 5 the same for the `Sgx` set.
+---Stored fields: enabled threshold intensity blurSize resolution blurIterations blurType tonemappingEnabled tonemapping fastBloomShader
+---@class XImageEffects.Bloom: Engine.ImageEffect
+---@field threshold number
+---@field intensity number
+---@field blurSize number
+---@field resolution XImageEffects.Bloom.Resolution
+---@field blurIterations integer
+---@field blurType XImageEffects.Bloom.BlurType
+---@field tonemappingEnabled boolean
+---@field tonemapping Engine.Vector3
+---@field fastBloomShader Engine.Shader?
+---@field GetIterations fun(self: XImageEffects.Bloom): integer # The blur rounds that a draw makes: one at low resolution.
+XImageEffects.Bloom = {}
+
+---@enum XImageEffects.Bloom.BlurType
+XImageEffects.Bloom.BlurType = {
+    Standard = 0,
+    Sgx = 1,
+}
+
+---@enum XImageEffects.Bloom.Resolution
+XImageEffects.Bloom.Resolution = {
+    Low = 0,
+    High = 1,
+}
+
+---A separable Gaussian blur of the whole picture at a reduced size (`SeparableBlur`).
+---Stored fields: enabled downsample blurSize blurIterations blurType blurShader
+---@class XImageEffects.BlurOptimized: Engine.ImageEffect
+---@field downsample integer
+---@field blurSize number
+---@field blurIterations integer
+---@field blurType XImageEffects.BlurOptimized.BlurType
+---@field blurShader Engine.Shader?
+XImageEffects.BlurOptimized = {}
+
+---@enum XImageEffects.BlurOptimized.BlurType
+XImageEffects.BlurOptimized.BlurType = {
+    StandardGauss = 0,
+    SgxGauss = 1,
+}
+
+---Recolours the picture through a 3D colour table, made from a strip of square slices laid side by side (`clutTex`, a 256 x 16 picture for a 16-cube), or the identity without one.
+---Stored fields: enabled shader clutTex
+---@class XImageEffects.ColorCorrectionLookup: Engine.ImageEffect
+---@field shader Engine.Shader?
+---@field converted3DLut Engine.Texture3D?
+---@field clutTex Engine.Texture2D?
+---@field oldInstanceId integer
+---@field Convert fun(self: XImageEffects.ColorCorrectionLookup, temp2DTex: Engine.Texture2D?) # Makes `converted3DLut` from a strip; logs and keeps the old table for one it cannot use.
+XImageEffects.ColorCorrectionLookup = {}
+
+---Recolours the picture through a ramp texture: the scene's, or a replacement that the game swaps in while it is set. The shader reads "_RampTex" and "_Saturation".
+---Stored fields: enabled replaceTextureRamp replaceSaturation saturation textureRamp shader
+---@class XImageEffects.ColorCorrectionRamp: Engine.ImageEffect
+---@field replaceTextureRamp Engine.Texture?
+---@field replaceSaturation number
+---@field saturation number
+---@field textureRamp Engine.Texture?
+---@field shader Engine.Shader?
+XImageEffects.ColorCorrectionRamp = {}
+
+---The radial blur that camera templates carry: the same fade and passes as `RadialBlurEffect2`, on the engine's scaled clock, with its shader set on the template.
+---Stored fields: enabled blurFactor lerpFactor downSampleFactor blurCenter radialBlurShader
+---@class XImageEffects.RadialBlurEffect: Engine.ImageEffect
+---@field blurFactor number
+---@field lerpFactor number
+---@field downSampleFactor integer
+---@field blurCenter Engine.Vector2
+---@field targetLerp number
+---@field bEnabled boolean
+---@field radialBlurShader Engine.Shader?
+---@field Show fun(self: XImageEffects.RadialBlurEffect, strength: number)
+---@field Hide fun(self: XImageEffects.RadialBlurEffect)
+XImageEffects.RadialBlurEffect = {}
+
 ---Flips the sprite of the image beside it through a list of frames at a steady rate, at most one frame for each frame drawn.
 ---Stored fields: enabled FPS SpriteFrames IsPlaying Inversion Loop
 ---@class XImageFrameAnimator: Engine.Component
@@ -7100,6 +7093,19 @@ XMirrorImage.MirrorDirection = {
 ---@field GetBuildSdkVersion fun(): integer
 XMobileUtility = {}
 
+---Set-up that scripts apply to whole objects: camera effects with their shaders, bone physics, mixer groups, bloom quality, and two text helpers. "Among the active descendants" counts the object itself.
+---@class XOptimizeUtility
+---@field GetSubStringLen fun(str: string): integer # Display width: a character outside ASCII counts 2, any other 1.
+---@field GetGsubString fun(str: string): string # Every "[u]" becomes "&".
+---@field CreateBloom fun(go: Engine.SceneNode?): XImageEffects.Bloom? # The fast bloom of the object, added when missing, with its registered shader.
+---@field CreateBloomPlus fun(go: Engine.SceneNode?): Engine.BloomPlus? # The high-quality bloom of the object, added when missing, with its four shaders.
+---@field CreateCorrectionRamp fun(go: Engine.SceneNode?): XImageEffects.ColorCorrectionRamp? # The colour-ramp correction of the object, added when missing, with its shader.
+---@field SwayBoneEnabled fun(go: Engine.SceneNode?, enabled: boolean) # Switches the bone physics among the active descendants.
+---@field AudioMixerGroupInit fun(go: Engine.SceneNode?, groupName: string) # Gives the sound sources among the active descendants that have no mixer group the named one.
+---@field BloomQualityInit fun(go: Engine.SceneNode?, isUI: boolean) # Gives every camera among the active descendants a bloom quality of that kind.
+---@field InitDebug fun() # The debug console is always there in this client, so there is nothing to start.
+XOptimizeUtility = {}
+
 ---A see-through layer: it hears clicks itself and hands them, and optionally drags, to what lies beneath it, so a full-screen layer can react without keeping the control under the finger from reacting too.
 ---Stored fields: enabled m_blockInstanceID m_debug isAll isAdpat isPreventClick isPenetrate
 ---@class XPassEvent: Engine.Component
@@ -7124,154 +7130,6 @@ XPassEvent = {}
 ---Stored fields: enabled
 ---@class XPreventClick: Engine.Component
 XPreventClick = {}
-
----The entry of the in-game profiler: a small floating button that opens the overlay after a few taps, the overlay itself, and the download overlay beside it. The three are built-in templates, made on first use and kept across scene loads. Made by the launcher in debug builds, or by scripts through `ActivedProfiler`.
----Stored fields: enabled
----@class XProfiler: Engine.Component
----@field ActivedProfiler fun(value: boolean) # Makes the profiler when there is none, and switches it on or off. Release builds carry no profiler, so there it does nothing.
----@field resolution Engine.Vector2 # The screen size when the type was first used, which the debug page scales from. [static]
----@field EnabledProfiler fun(self: XProfiler, value: boolean) # Shows or hides the floating button; off also stops the log console collecting.
----@field Show fun(self: XProfiler) # Opens or closes the overlay, making it the first time.
----@field ShowDownloadDetails fun(self: XProfiler) # Makes the download overlay the first time, when the app has one; it stays open.
----@field ShowView fun(self: XProfiler)
----@field m_IsEnabled boolean # [read-only]
----@field m_IsShow boolean # [read-only]
----@field m_ClickTouchCount integer # [read-only]
----@field m_ShowViewCount integer # [read-only]
----@field m_UISceneNode Engine.SceneNode? # [read-only]
----@field m_DownloadDetailsGO Engine.SceneNode? # [read-only]
----@field m_TouchSceneNode Engine.SceneNode? # [read-only]
-XProfiler = {}
-
----The loaded bundles, with their reference counts and unload times.
----Stored fields: enabled
----@class XProfilerAssetBundlePage: XProfilerTimedPage
-XProfilerAssetBundlePage = {}
-
----The asset cache: the raw assets and the instances made from them.
----Stored fields: enabled
----@class XProfilerAssetCachePage: XProfilerTimedPage
-XProfilerAssetCachePage = {}
-
----The asset cache and the loaded bundles.
----Stored fields: enabled
----@class XProfilerAssetPage: XProfilerTabPage
-XProfilerAssetPage = {}
-
----The profiler's debug page: runs a script fetched from a developer's machine, starts and stops the scripts' profiler, writes a snapshot of the asset cache, and steps the render resolution.
----Stored fields: enabled
----@class XProfilerDebugPage: Engine.Component
-XProfilerDebugPage = {}
-
----The profiler's device page: the system's properties, names in one text and values in another.
----Stored fields: enabled
----@class XProfilerDevice: Engine.Component
----@field Refresh fun(self: XProfilerDevice) # Lists the properties anew; nothing before the page has started.
----@field m_Text Engine.Text? # [read-only]
----@field m_TextValue Engine.Text? # [read-only]
-XProfilerDevice = {}
-
----The profiler's log console. What it shows is collected by the type itself, from the moment `EnableLogger` hooks the log, whether or not a page exists; a page only shows and filters it.
----Stored fields: enabled
----@class XProfilerLoggerPage: Engine.Component
----@field EnableLogger fun() # Starts collecting the main thread's log messages.
----@field s_RecordLogs (XProfilerLoggerPage.LoggerInfo?)[] # The collected records, oldest first, and those that pass the filter. [static read-only]
----@field s_ShowRecordLogs (XProfilerLoggerPage.LoggerInfo?)[] # [static read-only]
----@field DisabledLogger fun() # Stops collecting, if it ever started; only a new profiler starts it again.
----@field m_FilterIndex integer # [static read-only]
----@field OnClickFilter fun(self: XProfilerLoggerPage, filterIndex: integer) # 0 all, 1 logs, 2 warnings, 3 errors, asserts and exceptions; any other value none.
----@field ScrollTop fun(self: XProfilerLoggerPage)
----@field ScrollBottom fun(self: XProfilerLoggerPage)
----@field ClearList fun(self: XProfilerLoggerPage)
-XProfilerLoggerPage = {}
-
----One collected message.
----@class XProfilerLoggerPage.LoggerInfo
----@field p_Message string # [read-only]
----@field p_StackTrace string # [read-only]
----@field p_LogType integer # [read-only]
-XProfilerLoggerPage.LoggerInfo = {}
-
----Repeats while its control is held: after `triggerTime` seconds, and one more frame, it calls `onLongFrameTrigger` every frame until the pointer is lifted, with the time the press began.
----Stored fields: enabled triggerTime
----@class XProfilerLongClick: Engine.Component
----@field triggerTime number
----@field onLongFrameTrigger Callback|fun(arg1: number)|nil # With the game time at which the press began.
----@field OnPointerDown fun(self: XProfilerLongClick, eventData: Engine.PointerEvent)
----@field OnPointerUp fun(self: XProfilerLongClick, eventData: Engine.PointerEvent)
-XProfilerLongClick = {}
-
----A table of Lua's memory, one record per row with the fields "name", "size", "type" (1 to 4), "pointer" and "used_in". The page reads no records itself: a script that fills `m_ListDatas` and calls `UpdateSort` shows them.
----Stored fields: enabled
----@class XProfilerLuaMemoryPage: Engine.Component
----@field Refresh fun(self: XProfilerLuaMemoryPage) # Only checks that Lua is there; it adds no records.
----@field UpdateSort fun(self: XProfilerLuaMemoryPage) # Sorts the records and shows them again.
----@field m_ListDatas (table?)[]
-XProfilerLuaMemoryPage = {}
-
----Lua's memory.
----Stored fields: enabled
----@class XProfilerLuaPage: XProfilerTabPage
-XProfilerLuaPage = {}
-
----The overlay's own tabs, one per page.
----Stored fields: enabled
----@class XProfilerMainView: XProfilerTabPage
-XProfilerMainView = {}
-
----The profiler's list of the game's Lua views: a tap opens a closed view and closes an open one. The names come from the scripts' module "game.framework.Context", whose table "__allView" holds one key per view; "GUIManager.getView", "openView" and "closeView" do the rest.
----Stored fields: enabled
----@class XProfilerModuleAllView: Engine.Component
----@field OnSearchChange fun(self: XProfilerModuleAllView, text: string) # Shows the names that hold the text, ignoring case; all for an empty text.
----@field OnClickView fun(self: XProfilerModuleAllView, viewName: string)
----@field m_AllView (string)[] # [read-only]
----@field m_SearchResult (string)[] # [read-only]
----@field m_ListView XGUI.XListView? # [read-only]
-XProfilerModuleAllView = {}
-
----The game protocol's statistics: requests by name, pushes by message id, and the byte totals. Opening the page switches the statistics on; its toggle switches them off again.
----Stored fields: enabled
----@class XProfilerNetworkPage: XProfilerTimedPage
-XProfilerNetworkPage = {}
-
----The scene-object pools, and the object names parked in the one last picked.
----Stored fields: enabled
----@class XProfilerObjectPoolGOPPage: XProfilerTimedPage
-XProfilerObjectPoolGOPPage = {}
-
----The object pools and the scene-object pools.
----Stored fields: enabled
----@class XProfilerObjectPoolPage: XProfilerTabPage
-XProfilerObjectPoolPage = {}
-
----The object pools, and the objects stored in the one last picked.
----Stored fields: enabled
----@class XProfilerObjectPoolQuixPage: XProfilerTimedPage
-XProfilerObjectPoolQuixPage = {}
-
----The overlay's memory bar: the program's heap, Lua's memory against the most it has used, and the whole process. Refreshed at most once a second.
----Stored fields: enabled
----@class XProfilerState: Engine.Component
----@field Refresh fun(self: XProfilerState)
----@field m_LastTime number # When it last refreshed, in seconds of the calendar clock. [read-only]
----@field m_MaxLuaMemroy integer # Bytes; 64 bits, since Lua may pass 2 GB. [read-only]
----@field m_TolvSlider Engine.Slider? # [read-only]
----@field m_TolvText Engine.Text? # [read-only]
----@field m_LuaSlider Engine.Slider? # [read-only]
----@field m_LuaText Engine.Text? # [read-only]
----@field m_TotalText Engine.Text? # [read-only]
-XProfilerState = {}
-
----A row of tabs over a viewport: each tab opens the page of its view name. The tab buttons share one button group in the template, so the first page opens once the tabs are laid out.
----Stored fields: enabled
----@class XProfilerTabPage: Engine.Component
----@field OnTabClick fun(self: XProfilerTabPage, renderer: XGUI.XListView.ListItemRenderer)
-XProfilerTabPage = {}
-
----Stored fields: enabled
----@class XProfilerTimedPage: Engine.Component
----@field Refresh fun(self: XProfilerTimedPage)
-XProfilerTimedPage = {}
 
 ---Shadows of characters without shadow maps: an orthographic camera draws the registered casters' silhouettes from the light into a small texture, and a projector throws it onto the receiving ground. The box that both cover is fitted around the casters in every late step. One instance serves the world, one the avatar showcases of the UI; each is switched off while nothing casts.
 ---Stored fields: enabled
@@ -7323,7 +7181,7 @@ XSCreateStoryAvatar.AvatarPartType = {
 
 ---One scene asset loaded through the registry of loaded scenes, and the switch between them that scripts start. A switch waits for running loads, unloads what a single-scene switch replaces, sweeps unused assets and loads and activates its target; scripts follow it through the four static callbacks. Main thread only.
 ---@class XScene
----@field GLOBAL_SCENE_MAT_QUALITY string # The custom quality level that scene materials follow before the current one; scripts may rename it. [static]
+---@field GLOBAL_SCENE_MAT_QUALITY string # Of the custom quality level that scene materials follow; scripts may rename it. [static]
 ---@field xScenes table<string, XScene?> # The loaded and loading scenes by asset name. [static read-only]
 ---@field onProgress Callback|fun(arg1: number)|nil # The fraction loaded of the scene being loaded, each frame, and 1 at the end. [static]
 ---@field onProgressLoader Callback|fun(arg1: AssetManagement.AssetInternalLoader)|nil # At the same moments, with the scene's loader and its downloads. [static]
@@ -7344,7 +7202,6 @@ XSCreateStoryAvatar.AvatarPartType = {
 ---@field isLoading boolean # [read-only]
 ---@field isUnload boolean # [read-only]
 ---@field loadSceneMode Engine.Scene.LoadMode # [read-only]
----@field matQuality XSceneMatQuality? # [read-only]
 ---@field mainLight Engine.Light? # [read-only]
 ---@field isAddDisabledRoot boolean # A scene loaded additively beside this one hides this one's root.
 ---@field lightmapDataIndexOffset integer # What the lightmap indices of an additively loaded scene become; -1 leaves them.
@@ -7373,46 +7230,6 @@ XSceneAreaEvent = {}
 ---@field name string
 ---@field bounds Engine.Bounds
 XSceneAreaEvent.XSceneArea = {}
-
----A scene effect that `XSceneEffectLODGrop` puts out beyond `m_distance` from the main camera, and whose particle budgets it scales by closeness when the effect comes back into range.
----Stored fields: enabled m_distance
----@class XSceneEffectLOD: Engine.Component
----@field m_distance number
----@field active_original boolean # [read-only]
----@field DISTANCE_PERCENTS (number)[] # [static read-only]
----@field SCALES_PERCENTS (number)[] # [static read-only]
----@field AdjustmentMaxPartice fun(self: XSceneEffectLOD, distance: number) # Gives each active particle system the share of its starting budget that the distance earns, one particle at least.
-XSceneEffectLOD = {}
-
----Switches the scene effects that have started, on every tenth frame, by their distance from the main camera. It lives in the scene where it was first asked for, and is made again after that scene is gone.
----Stored fields: enabled
----@class XSceneEffectLODGrop: Engine.Component
----@field instance XSceneEffectLODGrop # [static read-only]
----@field count integer # The effects that have started and are not removed, destroyed ones aside. [read-only]
----@field Add fun(self: XSceneEffectLODGrop, effect: XSceneEffectLOD?)
----@field Remove fun(self: XSceneEffectLODGrop, effect: XSceneEffectLOD?)
-XSceneEffectLODGrop = {}
-
----Bounds the level of detail of the scene shaders by the quality level, and gives every water of its scene a `WaterQuality`. Every scene root carries one.
----Stored fields: enabled
----@class XSceneMatQuality: Engine.Component
----@field materialQuality XSceneMatQuality.MaterialQuality # Setting a new value bounds the shaders again.
----@field SetManagerQuality fun(self: XSceneMatQuality, level: QualityManager.QualityLevel) # Takes the scene materials' custom level, or else `level`: High and above give `Hih`, SLow and Low give `Low`, and anything else `Mid`.
-XSceneMatQuality = {}
-
----@enum XSceneMatQuality.MaterialQuality
-XSceneMatQuality.MaterialQuality = {
-    None = 0,
-    Low = 1,
-    Mid = 2,
-    Hih = 3,
-}
-
----Shows and hides the objects of its scene that a `ScenneQualityActive` marks, by the quality level and the device's memory, and again whenever the level changes. Every scene root carries one.
----Stored fields: enabled
----@class XSceneObjQuality: Engine.Component
----@field Apply fun(self: XSceneObjQuality) # Each marked object, inactive ones included, is put out and then shown again if its mark says so.
-XSceneObjQuality = {}
 
 ---Beside a list, scales a named child of each visible item by its distance from the middle of the view, and can bring the middle item to the front with its neighbours stacked behind it.
 ---Stored fields: enabled Target IsOverlay IsBuffer mulriple

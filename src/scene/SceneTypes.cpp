@@ -11,10 +11,17 @@
 #include "engine/tween/TweenTypes.h"
 #include "scene/SceneUtil.h"
 #include "scene/avatar/AvatarTypes.h"
+#include "scene/camera/BloomLayer.h"
+#include "scene/camera/CameraAspect.h"
+#include "scene/camera/CameraGIParameter.h"
+#include "scene/camera/CameraResolution.h"
 #include "scene/camera/MMOCamera.h"
 #include "scene/camera/MMOCameraRotate.h"
 #include "scene/camera/MultipleFingerScaleTouch.h"
 #include "scene/camera/ShakeCamera.h"
+#include "scene/camera/WorldProjection.h"
+#include "scene/camera/XOptimizeUtility.h"
+#include "scene/effects/ImageEffectTypes.h"
 #include "scene/loading/RendererLightmapData.h"
 #include "scene/loading/XScene.h"
 #include "scene/loading/XSceneAreaEvent.h"
@@ -31,6 +38,7 @@
 #include "scene/triggers/SkipTriggerScript.h"
 #include "scene/triggers/Trigger.h"
 #include "scene/triggers/TriggerFaceTo.h"
+#include "ui/UiTypes.h"
 
 namespace xgame {
 namespace {
@@ -53,6 +61,12 @@ void RegisterCameras(TypeRegistry& types) {
     types.Add<ShakeCamera, Component>("ShakeCamera");
     types.AddEnum<ShakeCamera::ShakeOrient>("ShakeCamera.ShakeOrient",
                                             ShakeCamera::kShakeOrientNames);
+    types.Add<CameraResolution, Component>("CameraResolution");
+    types.Add<BloomLayer, Component>("BloomLayer");
+    types.Add<CameraAspect, Component>("CameraAspect");
+    types.Add<CameraGIParameter, Component>("CameraGIParameter");
+    types.Add<WorldProjection, Component>("WorldProjection");
+    types.Add<XOptimizeUtility>("XOptimizeUtility");
 }
 
 void RegisterTriggers(TypeRegistry& types) {
@@ -79,6 +93,7 @@ void RegisterSceneTypes(TypeRegistry& types) {
     RegisterAssetTypes(types);
     engine::RegisterCanvasTypes(types);
     RegisterAudioTypes(types);
+    RegisterUiTypes(types);
     engine::RegisterPhysicsTypes(types);
     engine::RegisterNavigationTypes(types);
     engine::RegisterParticleTypes(types);
@@ -86,6 +101,7 @@ void RegisterSceneTypes(TypeRegistry& types) {
     engine::RegisterTweenTypes(types);
     if (!types.BeginModule("scene")) return;
     RegisterLoading(types);
+    RegisterImageEffectTypes(types);
     RegisterCameras(types);
     RegisterTriggers(types);
     RegisterQueries(types);
