@@ -21,6 +21,7 @@
 #include "scene/looks/LookTypes.h"
 #include "scene/materials/MaterialTypes.h"
 #include "scene/shadows/ShadowTypes.h"
+#include "scene/story/StoryTypes.h"
 #include "scene/triggers/AutoJumpGroup.h"
 #include "scene/triggers/AutoJumpLinks.h"
 #include "scene/triggers/CameraRotateFarTrigger.h"
@@ -92,6 +93,7 @@ void RegisterSceneTypes(TypeRegistry& types) {
     RegisterShadowTypes(types);
     RegisterLookTypes(types);
     RegisterAvatarTypes(types);
+    RegisterStoryTypes(types);
 }
 
 }  // namespace xgame
