@@ -8,7 +8,7 @@ namespace xgame {
 
 void XSSceneObjectActive::Describe(engine::TypeBuilder<XSSceneObjectActive>& type) {
     type.Stored<&XSSceneObjectActive::m_ObjectRelative>("objectRelative")
-        .Stored<&XSSceneObjectActive::m_Type>("type");
+        .Stored<&XSSceneObjectActive::m_Type>("activeType");
 }
 
 void XSSceneObjectActive::OnEnable() {

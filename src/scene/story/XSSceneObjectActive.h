@@ -24,6 +24,7 @@ private:
 
     /// Below the scene's root.
     std::string m_ObjectRelative;
+    /// Stored as "activeType", since a template's "type" names the component.
     ActiveType m_Type = ActiveType::Revert;
 };
 

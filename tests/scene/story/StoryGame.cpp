@@ -3,6 +3,7 @@
 #include "assets/AssetCache.h"
 #include "core/lua/LuaEnvironment.h"
 #include "engine/base/Files.h"
+#include "engine/base/Paths.h"
 #include "engine/script/LuaVm.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
@@ -34,7 +35,9 @@ void StoryGame::Install(const std::map<std::string, std::string>& assets) {
                       R"({"centreSalt": "", "imageSalt": "", "voiceUrl": ""})");
     engine::WriteFile(game / "lua/game/main.lua", "");
     for (const auto& [name, bytes] : assets) {
-        engine::WriteFile(game / ("assets/story/" + name), bytes);
+        const std::string path = game / ("assets/story/" + name);
+        engine::MakeFolders(std::string(engine::FolderOf(path)));
+        engine::WriteFile(path, bytes);
     }
     InstallGame(game.Path(), TempFolder());
 }

@@ -17,6 +17,10 @@ story.files = {
             {"name": "Long", "components": [{"type": "XSCallEntityFunc", "func": "SetRotationV", "args": ["1", "2"]}]},
             {"name": "Fog", "components": [{"type": "XSRenderFog", "color": [1, 0, 0], "start": 5, "end": 50}]}]}]],
     ["plain.preset"] = [[{"name": "Plain"}]],
+    ["yard/yard.engine"] = [[{"nodes": [{"name": "XScene", "children": [{"name": "Gate", "children": [
+        {"name": "Door", "components": [{"type": "Animation", "clips": ["open.anim"], "playAutomatically": false}],
+         "children": [{"name": "Leaf"}]}]}]}]}]],
+    ["yard/open.anim"] = story.clip("Leaf"),
 }
 
 --- The game's main module: a local player whose methods print what they got.
@@ -47,6 +51,16 @@ function story.start(withInterface)
     Test.StoryGame.StartLua(story.main)
     step()
     if withInterface then XSInterface.gameInterface = XSInterfaceImpl() end
+end
+
+--- Loads the yard, whose root holds the gate and its door, as the active scene.
+function story.loadYard()
+    XScene.LoadScene("yard.engine", Engine.Scene.LoadMode.Single)
+    waitUntil(function()
+        local scene = XScene.xScenes["yard.engine"]
+        return scene and not scene.isLoading and scene.scene_load_done
+    end)
+    return Engine.SceneNode.Find("XScene/Gate"), Engine.SceneNode.Find("XScene/Gate/Door"):GetComponent(Engine.Animation)
 end
 
 --- A story component on a node of its own, which counts its reports.
