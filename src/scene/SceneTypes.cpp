@@ -15,6 +15,7 @@
 #include "scene/camera/MMOCameraRotate.h"
 #include "scene/camera/MultipleFingerScaleTouch.h"
 #include "scene/camera/ShakeCamera.h"
+#include "scene/dressing/DressingTypes.h"
 #include "scene/loading/RendererLightmapData.h"
 #include "scene/loading/XScene.h"
 #include "scene/loading/XSceneAreaEvent.h"
@@ -94,6 +95,7 @@ void RegisterSceneTypes(TypeRegistry& types) {
     RegisterLookTypes(types);
     RegisterAvatarTypes(types);
     RegisterStoryTypes(types);
+    RegisterDressingTypes(types);
 }
 
 }  // namespace xgame
