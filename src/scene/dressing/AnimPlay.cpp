@@ -13,6 +13,7 @@ void AnimItem::Describe(engine::TypeBuilder<AnimItem>& type) {
 void AnimPlay::Describe(engine::TypeBuilder<AnimPlay>& type) {
     type.Stored<&AnimPlay::m_PlayAutomatically>("playAutomatically")
         .Stored<&AnimPlay::m_PlayAnims>("playAnims")
+        .Method<&AnimPlay::Play>("Play")
         .Message<&AnimPlay::Play>("Play");
 }
 

@@ -6,7 +6,7 @@
 namespace xgame {
 
 void Delay::Describe(engine::TypeBuilder<Delay>& type) {
-    type.Stored<&Delay::m_DelayTime>("delayTime");
+    type.Stored<&Delay::m_DelayTime>("delayTime").Method<&Delay::DelayFunc>("DelayFunc");
 }
 
 void Delay::OnStart() {

@@ -9,7 +9,8 @@ namespace xgame {
 void SceneAudioSource::Describe(engine::TypeBuilder<SceneAudioSource>& type) {
     type.Stored<&SceneAudioSource::m_Source>("m_source")
         .Stored<&SceneAudioSource::m_AudioName>("audioName")
-        .Stored<&SceneAudioSource::m_Is3D>("is3D");
+        .Stored<&SceneAudioSource::m_Is3D>("is3D")
+        .Property<&SceneAudioSource::GetSource>("source");
 }
 
 void SceneAudioSource::OnStart() {

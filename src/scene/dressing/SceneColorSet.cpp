@@ -25,7 +25,8 @@ void SceneColorSet::ColorItem::Describe(engine::TypeBuilder<ColorItem>& type) {
 void SceneColorSet::Describe(engine::TypeBuilder<SceneColorSet>& type) {
     type.Stored<&SceneColorSet::m_IsStart>("isStart")
         .Stored<&SceneColorSet::m_IsReset>("isReset")
-        .Stored<&SceneColorSet::m_ColorItems>("colorItems");
+        .Stored<&SceneColorSet::m_ColorItems>("colorItems")
+        .Method<&SceneColorSet::PlayColor>("PlayColor(isReset)");
 }
 
 void SceneColorSet::PlayColor(bool isReset) {

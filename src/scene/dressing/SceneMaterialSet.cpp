@@ -11,6 +11,8 @@ void SceneMaterialSet::Describe(engine::TypeBuilder<SceneMaterialSet>& type) {
     type.Stored<&SceneMaterialSet::m_NewMaterial>("newMaterial")
         .Stored<&SceneMaterialSet::m_OldMaterial>("oldMaterial")
         .Stored<&SceneMaterialSet::m_MeshRenderer>("meshRenderer")
+        .Method<&SceneMaterialSet::SetMaterial>("SetMaterial(index)")
+        .Method<&SceneMaterialSet::ResetMaterial>("ResetMaterial")
         .Message<&SceneMaterialSet::ResetMaterial>("ResetMaterial");
 }
 

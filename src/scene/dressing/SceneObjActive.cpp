@@ -18,7 +18,8 @@ void SetAllActive(const std::vector<engine::Ref<engine::SceneNode>>& nodes, bool
 void SceneObjActive::Describe(engine::TypeBuilder<SceneObjActive>& type) {
     type.Stored<&SceneObjActive::m_ShowObjs>("showObjs")
         .Stored<&SceneObjActive::m_HideObjs>("hideObjs")
-        .Stored<&SceneObjActive::m_PlayAutomatically>("playAutomatically");
+        .Stored<&SceneObjActive::m_PlayAutomatically>("playAutomatically")
+        .Method<&SceneObjActive::SetObjActive>("SetObjActive(isShow)");
 }
 
 void SceneObjActive::SetObjActive(bool isShow) {
