@@ -12,6 +12,8 @@
 #include "engine/script/TypeBuilder.h"
 #include "engine/sound/AudioSource.h"
 #include "engine/world/SceneNode.h"
+#include "scene/story/XSCreateStoryAvatar.h"
+#include "scene/story/XStoryAvatar.h"
 
 namespace xgame {
 namespace {
@@ -41,6 +43,7 @@ void StoryComponent::Describe(engine::TypeBuilder<StoryComponent>& type) {
         .Method<&S::SetCustomLight>("SetCustomLight(enable, dir)")
         .Method<&S::DestroyStory>("Destroy")
         .Property<&S::GetCurObj>("curObj")
+        .Property<&S::GetStoryAvatar>("storyAvatar")
         .Property<&S::GetError, &S::SetError>("error")
         .Property<&S::GetAssetLoader, &S::SetAssetLoader>("assetLoader")
         .Field<&S::onComplete>("onComplete")
@@ -66,6 +69,21 @@ void StoryComponent::LoadAsset(const std::optional<std::string>& assetName) {
 void StoryComponent::SetCustomLight(bool enable, engine::Vector3 dir) {
     m_EnabledCustomLight = enable;
     m_CustomLigthDirction = dir;
+    if (!m_CreateStory) return;
+    m_CreateStory->enabledCustomLight = enable;
+    m_CreateStory->customLigthDirction = dir;
+    m_CreateStory->UpdateCustomDir();
+}
+
+const engine::Ref<SceneNode>& StoryComponent::GetStoryAvatar() {
+    if (!m_CreateStory && m_StoryObject) {
+        m_CreateStory = m_StoryObject->GetComponentInChildren<XSCreateStoryAvatar>(true);
+        if (m_CreateStory) {
+            m_CreateStory->GetNode().GetOrAddComponent<XStoryAvatar>();
+            m_StoryAvatar = &m_CreateStory->GetNode();
+        }
+    }
+    return m_StoryAvatar;
 }
 
 void StoryComponent::DestroyStory() {
@@ -115,6 +133,8 @@ void StoryComponent::Fail(std::string error) {
 }
 
 void StoryComponent::ReleaseStory() {
+    m_CreateStory = nullptr;
+    m_StoryAvatar = nullptr;
     if (const auto instance = std::exchange(m_StoryObject, nullptr)) {
         m_IsDestroyAsset ? AssetUtility::DestroyAsset(instance) : engine::Destroy(instance);
     }

@@ -13,6 +13,8 @@ class SceneNode;
 
 namespace xgame {
 
+class XSCreateStoryAvatar;
+
 namespace AssetManagement {
 class AssetInternalLoader;
 }
@@ -33,6 +35,8 @@ public:
     void DestroyStory();
 
     const engine::Ref<engine::SceneNode>& GetCurObj() const { return m_StoryObject; }
+    /// The node of the cut-scene's character, looked for once there is a cut-scene; null for none.
+    const engine::Ref<engine::SceneNode>& GetStoryAvatar();
     const std::optional<std::string>& GetError() const { return m_Error; }
     void SetError(std::optional<std::string> error) { m_Error = std::move(error); }
     const Loader& GetAssetLoader() const { return m_AssetLoader; }
@@ -57,6 +61,8 @@ private:
     engine::Ref<engine::SceneNode> m_StoryObject;
     /// The template that a preloaded cut-scene was cloned from, holding one cache reference.
     engine::Ref<engine::SceneNode> m_PreloadedTemplate;
+    engine::Ref<XSCreateStoryAvatar> m_CreateStory;
+    engine::Ref<engine::SceneNode> m_StoryAvatar;
     engine::Vector3 m_CustomLigthDirction;
     bool m_EnabledCustomLight = false;
     std::optional<std::string> m_Error;

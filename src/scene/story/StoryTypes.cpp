@@ -4,6 +4,7 @@
 #include "scene/story/StoryAvatarPartInfo.h"
 #include "scene/story/StoryComponent.h"
 #include "scene/story/XSCallEntityFunc.h"
+#include "scene/story/XSCreateStoryAvatar.h"
 #include "scene/story/XSCreatePreset.h"
 #include "scene/story/XSFollowTransform.h"
 #include "scene/story/XSInterface.h"
@@ -11,6 +12,8 @@
 #include "scene/story/XSSceneObjectActive.h"
 #include "scene/story/XSScenePlayAnimation.h"
 #include "scene/story/XSVideoPlayer.h"
+#include "scene/story/XStoryAvatar.h"
+#include "scene/story/XStoryAvatarPart.h"
 
 namespace xgame {
 
@@ -31,6 +34,9 @@ void RegisterStoryTypes(engine::TypeRegistry& types) {
                                                    XSSceneObjectActive::kActiveTypeNames);
     types.Add<XSScenePlayAnimation, Component>("XSScenePlayAnimation");
     types.Add<XSVideoPlayer, Component>("XSVideoPlayer");
+    types.Add<XSCreateStoryAvatar, Component>("XSCreateStoryAvatar");
+    types.Add<XStoryAvatar, Component>("XStoryAvatar");
+    types.Add<XStoryAvatarPart, Component>("XStoryAvatarPart");
 }
 
 }  // namespace xgame
