@@ -1,0 +1,86 @@
+local story = require "story"
+local avatar = require "avatar"
+local Game = Test.StoryGame
+
+--- Installs the cast beside the cut-scenes.
+local function install(withInterface)
+    for name, text in pairs(avatar.files) do story.files[name] = text end
+    story.start(withInterface)
+end
+
+local function showCast()
+    local component, reports = story.component()
+    component:LoadAsset("cast.preset")
+    waitUntil(function() return reports.completes > 0 end)
+    return component
+end
+
+test("a cut-scene character is built from its part templates, bound to its bones, with its weapon in hand", function()
+    install(false)
+    avatar.expectWarnings()
+    local component = showCast()
+    local hero = component.storyAvatar
+    local story = hero:GetComponent(XStoryAvatar)
+    local body, head, weapon = story:GetPart(avatar.Body), story:GetPart(avatar.Head), story:GetPart(avatar.RWeapon)
+    local skeleton = body.transformSkeleton
+    assertEqual({ skeleton.parent, skeleton.localPosition, body.meshSceneNode.activeSelf },
+        { hero.transform, Engine.Vector3(0, 0, 0), true })
+    -- The first node of a repeated name is the bone; a missing one is left out, the inactive one is no bone.
+    local skin = body.skinnedMeshRenderer
+    assertEqual({ avatar.boneNames(skin), skin.rootBone, body:GetBone("Off") }, { { "Hips", "Spine", "Hand.R" }, skeleton:Find("Hips"), nil })
+    assertEqual(body:GetBone("Spine"), skeleton:Find("Hips/Spine"))
+    -- Without the game interface the head keeps the cut-scene's own, bound to the body's bones.
+    assertEqual({ head.meshSceneNode.name, avatar.boneNames(head.skinnedMeshRenderer) },
+        { "Head(Clone)", { "Hips", "Spine", "Hand.R" } })
+    assertEqual(weapon.transformMesh.parent, skeleton:Find("Hips/Spine/Hand.R"))
+    -- Companions go to the bone of their name, or to the skeleton when there is none.
+    assertEqual({ skeleton:Find("Hips/Spine/Spine_boneeff") ~= nil, skeleton:Find("Nowhere_boneeff") ~= nil }, { true, true })
+    -- A second entry for the body makes no new part.
+    assertEqual(#hero:GetComponents(XStoryAvatarPart), 4)
+    assertEqual({ #hero:GetComponents(XAvatarPartMaterialQuality) }, { 0 })
+
+    local mesh = body.meshSceneNode
+    component:Destroy()
+    step()
+    assertEqual({ EngineExtension.IsNull(mesh), EngineExtension.IsNull(skeleton) }, { true, true })
+end)
+
+test("a part that copies the main avatar takes its finished templates and gives back only what it took", function()
+    install(true)
+    avatar.expectWarnings()
+    local main = Engine.SceneNode("Main"):AddComponent(XAvatar)
+    local mainHead = main:AddPart(avatar.Head, nil, "main_head.preset")
+    waitUntil(function() return mainHead.doneMeshPath == "main_head.preset" end)
+    XAvatar.main = main
+    -- The wings are held by someone else: the character, which finds no wings on the main avatar, must leave them be.
+    local wingsLoader = AssetManagement.AssetUtility.LoadAsset("wings.preset", Engine.SceneNode)
+    waitUntil(function() return wingsLoader:IsDone() end)
+    local wings = wingsLoader:Instantiate(nil)
+    local headHeld, wingsHeld = Game.RawReferences("main_head.preset"), Game.RawReferences("wings.preset")
+
+    local component = showCast()
+    local story = component.storyAvatar:GetComponent(XStoryAvatar)
+    local head = story:GetPart(avatar.Head)
+    assertEqual({ head.meshSceneNode.name, story:GetPart(avatar.Wings).meshSceneNode.name },
+        { "MainHead(Clone)", "Wings(Clone)" })
+    assertEqual({ Game.RawReferences("main_head.preset"), Game.RawReferences("wings.preset") }, { headHeld + 1, wingsHeld })
+    local quality = head.meshSceneNode:GetComponent(XAvatarPartMaterialQuality)
+    assertEqual({ quality.isUI, quality.materialAutoQuality }, { false, true })
+    assert(story:GetPart(avatar.Body).skeletonSceneNode:GetComponent(XAvatarPartMaterialQuality))
+
+    component:Destroy()
+    step()
+    assertEqual({ Game.RawReferences("main_head.preset"), Game.RawReferences("wings.preset") }, { headHeld, wingsHeld })
+    assert(wings)
+end)
+
+test("a custom light given before the character is asked for is kept, and reaches it once it is", function()
+    install(false)
+    avatar.expectWarnings()
+    local component = showCast()
+    component:SetCustomLight(false, Engine.Vector3(1, 0, 0))
+    local create = component.storyAvatar:GetComponent(XSCreateStoryAvatar)
+    assertEqual({ create.enabledCustomLight, create.customLigthDirction }, { true, Engine.Vector3(0, -1, 0) })
+    component:SetCustomLight(false, Engine.Vector3(1, 0, 0))
+    assertEqual({ create.enabledCustomLight, create.customLigthDirction }, { false, Engine.Vector3(1, 0, 0) })
+end)
