@@ -11,11 +11,18 @@
 #include "engine/tween/TweenTypes.h"
 #include "scene/SceneUtil.h"
 #include "scene/avatar/AvatarTypes.h"
+#include "scene/camera/BloomLayer.h"
+#include "scene/camera/CameraAspect.h"
+#include "scene/camera/CameraGIParameter.h"
+#include "scene/camera/CameraResolution.h"
 #include "scene/camera/MMOCamera.h"
 #include "scene/camera/MMOCameraRotate.h"
 #include "scene/camera/MultipleFingerScaleTouch.h"
 #include "scene/camera/ShakeCamera.h"
+#include "scene/camera/WorldProjection.h"
+#include "scene/camera/XOptimizeUtility.h"
 #include "scene/dressing/DressingTypes.h"
+#include "scene/effects/ImageEffectTypes.h"
 #include "scene/loading/RendererLightmapData.h"
 #include "scene/loading/XScene.h"
 #include "scene/loading/XSceneAreaEvent.h"
@@ -32,6 +39,7 @@
 #include "scene/triggers/SkipTriggerScript.h"
 #include "scene/triggers/Trigger.h"
 #include "scene/triggers/TriggerFaceTo.h"
+#include "ui/UiTypes.h"
 
 namespace xgame {
 namespace {
@@ -54,6 +62,12 @@ void RegisterCameras(TypeRegistry& types) {
     types.Add<ShakeCamera, Component>("ShakeCamera");
     types.AddEnum<ShakeCamera::ShakeOrient>("ShakeCamera.ShakeOrient",
                                             ShakeCamera::kShakeOrientNames);
+    types.Add<CameraResolution, Component>("CameraResolution");
+    types.Add<BloomLayer, Component>("BloomLayer");
+    types.Add<CameraAspect, Component>("CameraAspect");
+    types.Add<CameraGIParameter, Component>("CameraGIParameter");
+    types.Add<WorldProjection, Component>("WorldProjection");
+    types.Add<XOptimizeUtility>("XOptimizeUtility");
 }
 
 void RegisterTriggers(TypeRegistry& types) {
@@ -80,6 +94,7 @@ void RegisterSceneTypes(TypeRegistry& types) {
     RegisterAssetTypes(types);
     engine::RegisterCanvasTypes(types);
     RegisterAudioTypes(types);
+    RegisterUiTypes(types);
     engine::RegisterPhysicsTypes(types);
     engine::RegisterNavigationTypes(types);
     engine::RegisterParticleTypes(types);
@@ -87,6 +102,7 @@ void RegisterSceneTypes(TypeRegistry& types) {
     engine::RegisterTweenTypes(types);
     if (!types.BeginModule("scene")) return;
     RegisterLoading(types);
+    RegisterImageEffectTypes(types);
     RegisterCameras(types);
     RegisterTriggers(types);
     RegisterQueries(types);

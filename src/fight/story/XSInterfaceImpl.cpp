@@ -11,6 +11,7 @@
 #include "engine/world/SceneNode.h"
 #include "scene/avatar/XAvatar.h"
 #include "scene/avatar/XAvatarPart.h"
+#include "scene/effects/BloomQuality.h"
 #include "scene/loading/XScene.h"
 #include "scene/materials/XAvatarPartMaterialQuality.h"
 #include "scene/shadows/XProjShadow.h"
@@ -144,7 +145,13 @@ void XSInterfaceImpl::SetAvatarPartMatQuality(const engine::Ref<SceneNode>& go, 
     if (!isUI) quality.materialAutoQuality = true;
 }
 
-void XSInterfaceImpl::SetBloomQuality(const engine::Ref<SceneNode>&, bool) {}
+void XSInterfaceImpl::SetBloomQuality(const engine::Ref<SceneNode>& go, bool isUI) {
+    if (!go || go->GetComponent<BloomQuality>()) return;
+    auto& bloom = go->AddComponent<BloomQuality>();
+    bloom.isUI = isUI;
+    // Applies the level again, now for the right kind of camera.
+    bloom.SetBloomActive(bloom.GetBloomActive());
+}
 
 void XSInterfaceImpl::AddCastShadow(const engine::Ref<engine::Renderer>& renderer, bool isUI) {
     if (const auto shadow = ShadowOf(isUI)) shadow->AddCast(renderer);

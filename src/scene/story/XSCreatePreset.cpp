@@ -7,6 +7,7 @@
 #include "engine/sound/AudioListener.h"
 #include "engine/world/Layers.h"
 #include "engine/world/SceneNode.h"
+#include "scene/effects/Bloom.h"
 #include "scene/story/XSInterface.h"
 
 namespace xgame {
@@ -23,6 +24,11 @@ int WithoutGameLayers(int mask) {
         if (layer >= 0) mask &= ~(1 << layer);
     }
     return mask;
+}
+
+/// Either bloom: the fast one, or the high-quality one that bloom quality puts on newer devices.
+bool HasBloom(const engine::SceneNode& node) {
+    return node.GetComponent<XImageEffects::Bloom>() || node.GetComponent<engine::BloomPlus>();
 }
 
 }  // namespace
@@ -58,7 +64,7 @@ void XSCreatePreset::PrepareCameras(engine::SceneNode& instance) {
         if (game) {
             camera->cullingMask = m_CameraLayerMask != 0 ? m_CameraLayerMask
                                                          : WithoutGameLayers(camera->cullingMask);
-            if (node.GetComponent<engine::BloomPlus>()) game->SetBloomQuality(node, true);
+            if (HasBloom(node)) game->SetBloomQuality(node, true);
         }
         // The game keeps its one listener.
         for (auto* listener : node.GetComponents<engine::AudioListener>()) {

@@ -125,3 +125,28 @@ test("a video shows in its raw image through a texture of the image's size, or 1
     local alone = instantiate([[{"components": [{"type": "VideoPlayer", "playOnAwake": false}, {"type": "XSVideoPlayer"}]}]])
     assertEqual(alone:GetComponent(Engine.VideoPlayer).targetTexture, nil)
 end)
+
+test("a cut-scene camera with bloom gets the game's bloom quality, for the interface, once", function()
+    local cases = {
+        -- the rig camera's effect, with the interface; then whether the camera has bloom quality
+        { [[, {"type": "XImageEffects.Bloom"}]], true, true },
+        { [[, {"type": "BloomPlus"}]], true, true },
+        { [[, {"type": "BloomPlus"}]], false, false },
+        { "", true, false },
+        { [[, {"type": "BloomPlus"}, {"type": "BloomQuality", "isUI": false}]], true, true },
+    }
+    for i, case in ipairs(cases) do
+        local effect, withInterface, hasQuality = table.unpack(case)
+        local bundle = openFiles(rig(effect))
+        XSInterface.gameInterface = withInterface and XSInterfaceImpl() or nil
+        local node = instantiate([[{"name": "camera_bloom", "components": [
+            {"type": "XSCreatePreset", "m_RawSceneNode": "rig.preset"}]}]])
+        local eye = node.transform:Find("Rig(Clone)/Eye").sceneNode
+        local qualities = eye:GetComponents(BloomQuality)
+        assertEqual(#qualities, hasQuality and 1 or 0, "case " .. i)
+        if hasQuality and i < 5 then assertEqual(qualities[1].isUI, true, "case " .. i) end
+        node:Destroy()
+        step()
+        bundle:Unload(true)
+    end
+end)
