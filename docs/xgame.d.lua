@@ -41,6 +41,14 @@ function class(base, className) end
 ---@type (fun(id: integer): string)?
 get_static = nil
 
+---One animation to play, after a delay.
+---Stored fields: anim playTime
+---@class AnimItem
+---@field anim Engine.Animation?
+---@field playTime number # Seconds to wait before playing.
+---@overload fun(): AnimItem
+AnimItem = {}
+
 ---Swings one property of its node back and forth for as long as it plays.
 ---Stored fields: enabled m_AnimLoopType offset end_color time easeType automatic
 ---@class AnimLoop: Engine.Component
@@ -64,6 +72,12 @@ AnimLoop.AnimLoopType = {
     RotateZ = 3,
     Scale = 4,
 }
+
+---Plays the default clips of several animations, each after its own delay.
+---Stored fields: enabled playAutomatically playAnims
+---@class AnimPlay: Engine.Component
+---@field Play fun(self: AnimPlay)
+AnimPlay = {}
 
 ---Deactivates and activates its node once at start, so that its components enable again.
 ---Stored fields: enabled
@@ -370,6 +384,28 @@ BackgroundDownloadQueue = {}
 ---@field donwloadedBtyes integer
 BackgroundDownloadQueue.DownloadGroup = {}
 
+---Keeps its camera's image effect to the layers in `layer`: while the effect is on, the camera draws only those, and a second camera made beside it draws the others over the result.
+---Stored fields: enabled layer
+---@class BloomLayer: Engine.Component
+---@field layer integer # The layers that get the effect.
+BloomLayer = {}
+
+---Switches its camera's bloom with the quality level. A camera without one gets the fast bloom on the oldest graphics interface and the high-quality bloom elsewhere. A UI camera blooms only above Middle; another keeps whatever its effect was set to, unless bloom is turned off.
+---Stored fields: enabled isUI bloomThreshold bloomActive bloomParameter
+---@class BloomQuality: Engine.Component
+---@field isUI boolean
+---@field bloomThreshold number # For a fast bloom made here.
+---@field bloomActive boolean
+---@field bloomParameter XGUIAvatar.BloomParameter
+---@field bloom XImageEffects.Bloom? # [read-only]
+---@field bloomPlus Engine.BloomPlus? # [read-only]
+BloomQuality = {}
+
+---A box that a scene gives about itself: its centre lies this far from the node's world position.
+---Stored fields: enabled bounds
+---@class BoundsObject: Engine.Component
+BoundsObject = {}
+
 ---A little-endian byte buffer with a read and a write position. Whatever would leave the storage throws; reading past the write position does not.
 ---@class ByteStream
 ---@field BUFFER_MAX integer # The usual capacity, which `Clear` falls back to. [static read-only]
@@ -410,10 +446,47 @@ BackgroundDownloadQueue.DownloadGroup = {}
 ---@overload fun(capacity?: integer): ByteStream?
 ByteStream = {}
 
+---Swaps the ramp of the colour correction on the same camera for a texture named by asset, held from the asset service until it is swapped again, cleared or the component goes.
+---Stored fields: enabled assetName replaceSaturation
+---@class CCRampReplace: Engine.Component
+---@field assetName string
+---@field replaceSaturation number
+CCRampReplace = {}
+
+---Holds a camera, its own unless told another, to one aspect ratio whatever the screen's.
+---Stored fields: enabled width height targetCamera
+---@class CameraAspect: Engine.Component
+---@field width number
+---@field height number
+---@field targetCamera Engine.Camera?
+---@field SetAspect fun(self: CameraAspect, width: number, height: number)
+CameraAspect = {}
+
+---Lights its camera's drawing with a flat ambient colour, without fog, and with or without shadows; the scene's light and fog come back after it. The shadow setting stays as it left it.
+---Stored fields: enabled ambientLightColor shadowsEnabled
+---@class CameraGIParameter: Engine.Component
+---@field ambientLightColor Engine.Color
+---@field shadowsEnabled boolean
+CameraGIParameter = {}
+
 ---Draws its camera without the scene's fog, which other cameras keep.
 ---Stored fields: enabled
 ---@class CameraNotFog: Engine.Component
 CameraNotFog = {}
+
+---Draws its 3D camera into a smaller texture that a UI raw image shows, or freezes the view into a blurred still of half the screen's size in that image, with the camera off meanwhile.
+---Stored fields: enabled isCapture rawImage scaleFactor captureUpdate downsample blurIterations blurSize
+---@class CameraResolution: Engine.Component
+---@field isCapture boolean
+---@field rawImage Engine.RawImage?
+---@field scaleFactor number
+---@field captureUpdate boolean # In still mode, takes the still again every late step.
+---@field downsample integer
+---@field blurIterations integer
+---@field blurSize number
+---@field ClearBlur fun(self: CameraResolution) # Empties the raw image.
+---@field StartScreenShoot fun(self: CameraResolution, callback: Callback|fun(arg1: Engine.Texture2D?)|nil) # Hands a picture of the whole screen, taken at the end of this frame, to `done`; the picture then belongs to the caller.
+CameraResolution = {}
 
 ---Asks the game to turn its camera about `rotateAxis`, and fades the camera's field of view to `fieldOfView`. The game's camera is its own: without `SetGameCameraRotate` nothing turns.
 ---Stored fields: enabled mode triggerCount curTriggerType rotateAxis fieldOfView fieldSpeed tarCamera
@@ -488,6 +561,12 @@ DefaultAlertGUI.ButtonOpt = {
 ---@field loaderCamera Engine.Camera? # [read-only]
 DefaultLoaderGUI = {}
 
+---Hides its node when it starts and shows it again after a while.
+---Stored fields: enabled delayTime
+---@class Delay: Engine.Component
+---@field DelayFunc fun(self: Delay)
+Delay = {}
+
 ---Watches reachability, memory warnings and idleness. Its settings are static, so that scripts can make them before it exists; disabling it clears the three callbacks.
 ---Stored fields: enabled
 ---@class DevicesComponent: Engine.Component
@@ -505,6 +584,17 @@ DevicesComponent.DevicesState = {
     PowerSave1 = 1,
     PowerSave2 = 2,
 }
+
+---Ripples the picture by a noise texture that drifts with time. The noise is loaded by name when the effect is made and held for the effect's life; until it arrives the shader goes without.
+---Stored fields: enabled DistortTimeFactor DistortStrength NoiseTexture AssetName
+---@class DistortEffect: PostEffectBase
+---@field DistortTimeFactor number
+---@field DistortStrength number
+---@field NoiseTexture Engine.Texture?
+---@field AssetName string
+---@field Show fun(self: DistortEffect, show: boolean)
+---@field OnRenderImage fun(self: DistortEffect, source: Engine.RenderTexture?, destination: Engine.RenderTexture?)
+DistortEffect = {}
 
 ---Shows the one node of a list that matches the chosen option of the dropdown beside it.
 ---Stored fields: enabled activeObjects
@@ -3053,6 +3143,11 @@ Ft_HUDTextManager = {}
 ---@field movement FT_Guidance
 Ft_Text = {}
 
+---Turns its node steadily and, with `isMove`, carries it back and forth between where it started and `endPos`.
+---Stored fields: enabled axis rate m_transform isMove startPos endPos movePos isEnd moveSpeed
+---@class GameObjRotate: Engine.Component
+GameObjRotate = {}
+
 ---Tween shortcuts: a number counted up in a text, rotations about one axis, a delayed activation, and killing by scene node.
 ---@class GlideXExtension
 ---@field GlideFloatText fun(tweenText: Engine.Text?, from: number, to: number, duration: number, action: Callback|fun()|nil) # Counts in whole numbers, truncated toward zero; a new count replaces one under way.
@@ -3196,6 +3291,14 @@ Launcher = {}
 ---@field HideSplash fun(self: LauncherJugglery) # Once the first picture is there, the host's own splash can go.
 ---@field StartJugglery fun(self: LauncherJugglery) # Shows the configured pictures on this component.
 LauncherJugglery = {}
+
+---Moves a point of every line renderer at and below its node at once.
+---Stored fields: enabled m_lineRenders m_useWorldSpace
+---@class LineRenersCtrl: Engine.Component
+---@field useWorldSpace boolean
+---@field lineRenders (Engine.LineRenderer?)[] # Looked up on first use, inactive ones included, and kept. [read-only]
+---@field SetPosition fun(self: LineRenersCtrl, index: integer, x: number, y: number, z: number)
+LineRenersCtrl = {}
 
 ---The app's stored settings, and entries that expire. Main thread only.
 ---@class LocalCacheUtility
@@ -3565,6 +3668,13 @@ PlayEffectTrigger = {}
 ---@field crashReportIdForAndroid string # [static read-only]
 PlugManager = {}
 
+---Base of the effects that scripts drive: without a shader the device runs, the picture passes through unchanged rather than the effect switching off.
+---Stored fields: enabled
+---@class PostEffectBase: Engine.ImageEffect
+---@field shader Engine.Shader?
+---@field _Material Engine.Material? # Made from `shader` when first asked for; asked again while it cannot be made. [read-only]
+PostEffectBase = {}
+
 ---Shows one template, by asset name, under its own node. A load that fails leaves it empty.
 ---Stored fields: enabled m_AssetName m_CompleteDisabled m_sortingOrder m_isUI layer isSrollMask isControl isPool ctrlQuality preset_rotation preset_position preset_scale
 ---@class PresetLoader: Engine.Component
@@ -3645,6 +3755,19 @@ QualityManager.QualityLevel = {
     Shigh = 5,
 }
 
+---A blur out from a centre that fades in and out on the fight's clock, driven by scripts. It switches itself off once faded out.
+---Stored fields: enabled blurFactor lerpFactor downSampleFactor blurCenter
+---@class RadialBlurEffect2: PostEffectBase
+---@field blurFactor number
+---@field lerpFactor number
+---@field downSampleFactor integer # The blur works at the picture's size shifted down this far.
+---@field blurCenter Engine.Vector2
+---@field targetLerp number
+---@field bEnabled boolean
+---@field Show fun(self: RadialBlurEffect2, strength: number) # Fades towards `strength`, switching the effect on first.
+---@field Hide fun(self: RadialBlurEffect2) # Fades out, then switches the effect off.
+RadialBlurEffect2 = {}
+
 ---Gives its node's renderer the baked lightmap index and scale-offset stored with the scene, when it starts; an additively loaded scene may change the index before that.
 ---Stored fields: enabled lightmapIndex lightmapScaleOffset
 ---@class RendererLightmapData: Engine.Component
@@ -3661,6 +3784,51 @@ RendererLightmapData = {}
 ---@field SetAudioVolume fun(self: RuntimeVoiceManager, vol: number) # Scales the next voice, by 1 to 5.
 ---@field SetPlayComplete fun(self: RuntimeVoiceManager, call: Callback|fun()|nil)
 RuntimeVoiceManager = {}
+
+---Readies the sound of its node to play when woken, placed in the world unless told otherwise.
+---Stored fields: enabled m_source audioName is3D
+---@class SceneAudioSource: Engine.Component
+---@field source Engine.AudioSource? # [read-only]
+SceneAudioSource = {}
+
+---Eases colours of shared materials toward new values, or back to those they had when it started, and puts those back when it goes.
+---Stored fields: enabled isStart isReset colorItems
+---@class SceneColorSet: Engine.Component
+---@field PlayColor fun(self: SceneColorSet, isReset: boolean) # Eases back to the old colours with `isReset`, else to the new ones, from the next frame.
+SceneColorSet = {}
+
+---Stored fields: newColor material colorName duration oldColor
+---@class SceneColorSet.ColorItem
+---@field newColor Engine.Color
+---@field material Engine.Material?
+---@field colorName string
+---@field duration number
+---@field oldColor Engine.Color # The material's colour when the component started.
+---@overload fun(): SceneColorSet.ColorItem
+SceneColorSet.ColorItem = {}
+
+---Loads a piece of scenery through the game interface and shows it under its own node, keeping the piece's world placement. A low-memory piece stays away from devices with little memory.
+---Stored fields: enabled cutType memorySize iosMemorySize assetName m_RawSceneNode m_IsDestroy staticBatchingEnabled
+---@class SceneCut: Engine.Component
+SceneCut = {}
+
+---@enum SceneCut.CutType
+SceneCut.CutType = {
+    Important = 0,
+    LowMemory = 1,
+}
+
+---Loads an effect template through the game interface and shows a copy under its own node, at the template's local placement.
+---Stored fields: enabled presetName m_InstanceSceneNode m_RawSceneNode m_IsDestroy
+---@class SceneEffectLoad: Engine.Component
+SceneEffectLoad = {}
+
+---Swaps its renderer's material for another and back, when content asks.
+---Stored fields: enabled newMaterial oldMaterial meshRenderer
+---@class SceneMaterialSet: Engine.Component
+---@field SetMaterial fun(self: SceneMaterialSet, index: integer) # The index is not read: content passes one anyway.
+---@field ResetMaterial fun(self: SceneMaterialSet) # Puts back the material that the renderer had when the component started.
+SceneMaterialSet = {}
 
 ---Parks scene nodes by name under its own node, and destroys those that nobody fetches in time.
 ---Stored fields: enabled
@@ -3679,6 +3847,12 @@ SceneNodePool = {}
 ---@field p_SceneNode Engine.SceneNode? # [read-only]
 ---@field p_ReleaseTime number # [read-only]
 SceneNodePool.SceneNodeInfo = {}
+
+---Shows some nodes and hides others; with `playAutomatically`, while it is enabled.
+---Stored fields: enabled showObjs hideObjs playAutomatically
+---@class SceneObjActive: Engine.Component
+---@field SetObjActive fun(self: SceneObjActive, isShow: boolean) # Shows `showObjs` and hides `hideObjs`, or the other way round.
+SceneObjActive = {}
 
 ---The SDK bridge's small helpers.
 ---@class SdkPhpUtil
@@ -3727,6 +3901,14 @@ ShakeCamera.ShakeOrient = {
     forward = 3,
 }
 
+---An even blur of the whole picture that scripts switch on and off.
+---Stored fields: enabled BlurRadius
+---@class SimpleBlurEffect: PostEffectBase
+---@field BlurRadius number
+---@field Show fun(self: SimpleBlurEffect)
+---@field Hide fun(self: SimpleBlurEffect)
+SimpleBlurEffect = {}
+
 ---A button on its node that folds a panel away and back: by sliding it and turning an arrow, or simply by hiding it.
 ---Stored fields: enabled isTween tweenRect hidePos showPos arrowHideAngle arrowShowAngle m_Arrow m_ActiveObject
 ---@class SkillTopButtonHelper: Engine.Component
@@ -3756,6 +3938,20 @@ SkipTriggerScript = {}
 ---@field targetText Engine.Text?
 ---@field targetText2 Engine.Text?
 SliderHelper = {}
+
+---Loads one cut-scene template by asset name and shows it under its own node, which outlives scene loads. Lua reads `error` in `onComplete`, which fires once for each load, failed or not.
+---Stored fields: enabled
+---@class StoryComponent: Engine.Component
+---@field LoadAsset fun(self: StoryComponent, assetName: string?) # Replaces the cut-scene shown before, if any.
+---@field SetCustomLight fun(self: StoryComponent, enable: boolean, dir: Engine.Vector3) # Reaches the story avatar only once `storyAvatar` has been read.
+---@field Destroy fun(self: StoryComponent) # Destroys this component's node, and the cut-scene with it.
+---@field curObj Engine.SceneNode? # [read-only]
+---@field storyAvatar Engine.SceneNode? # The node of the cut-scene's character, looked for once there is a cut-scene; null for none. [read-only]
+---@field error string?
+---@field assetLoader AssetManagement.AssetInternalLoader?
+---@field onComplete Callback|fun()|nil
+---@field onProgress Callback|fun(arg1: number)|nil
+StoryComponent = {}
 
 ---Short tip lines that stack above the middle of the screen and fade out after a few seconds. A text is shown once at a time: adding it again while it waits or shows does nothing.
 ---Stored fields: enabled
@@ -4063,6 +4259,12 @@ WindowsAPI = {}
 ---@field FindVersions fun(page: string): (string)[] # The version folders that a listing page links, in its order.
 ---@field ShowTipText fun(self: WindowsLauncher, text: string)
 WindowsLauncher = {}
+
+---Renders an assigned camera into a small square texture that a material shows: once after the texture is made, then only while the main camera stands within `m_RenderDistance` of this object. The camera never renders by itself.
+---Stored fields: enabled m_Material m_Camera m_CullingMask m_TextureSize m_RenderDistance
+---@class WorldProjection: Engine.Component
+---@field texture Engine.RenderTexture? # [read-only]
+WorldProjection = {}
 
 ---Swings the alpha of the canvas group on its node between two values at a steady speed.
 ---Stored fields: enabled alphaTween speed interactable blocksRaycasts ignoreParentGroups
@@ -5891,6 +6093,18 @@ XGUI.XVoiceToggle = {}
 ---@field OnDisable fun(self: XGUI.XVoiceToggleGroup) # The toggles join again when they are next enabled.
 XGUI.XVoiceToggleGroup = {}
 
+XGUIAvatar = {}
+
+---The glow that a showcase or a story asks of a high-quality bloom. A record of zeros until set.
+---Stored fields: bloomIntensity bloomThreshold bloomBlurIterations sepBlurSpread
+---@class XGUIAvatar.BloomParameter
+---@field bloomIntensity number
+---@field bloomThreshold number
+---@field bloomBlurIterations integer
+---@field sepBlurSpread number
+---@overload fun(): XGUIAvatar.BloomParameter
+XGUIAvatar.BloomParameter = {}
+
 XGame = {}
 
 XGame.Fight = {}
@@ -6741,6 +6955,85 @@ XGuideMask = {}
 ---@field OnPointerUp fun(self: XGuidePass, event: Engine.PointerEvent)
 XGuidePass = {}
 
+XImageEffects = {}
+
+---A quick glow of what is brighter than `threshold`, at half or quarter size: the bloom of devices with the oldest graphics interface. Its shader's passes: 0 and 6 lay "_Bloom" on the picture (6 tone-mapped by "_GainKneeCompress"), 1 shrinks and keeps the bright, 2 and 3 blur along y and x, 4 and 5 the same for the `Sgx` set.
+---Stored fields: enabled threshold intensity blurSize resolution blurIterations blurType tonemappingEnabled tonemapping fastBloomShader
+---@class XImageEffects.Bloom: Engine.ImageEffect
+---@field threshold number
+---@field intensity number
+---@field blurSize number
+---@field resolution XImageEffects.Bloom.Resolution
+---@field blurIterations integer
+---@field blurType XImageEffects.Bloom.BlurType
+---@field tonemappingEnabled boolean
+---@field tonemapping Engine.Vector3
+---@field fastBloomShader Engine.Shader?
+---@field GetIterations fun(self: XImageEffects.Bloom): integer # The blur rounds that a draw makes: one at low resolution.
+XImageEffects.Bloom = {}
+
+---@enum XImageEffects.Bloom.BlurType
+XImageEffects.Bloom.BlurType = {
+    Standard = 0,
+    Sgx = 1,
+}
+
+---@enum XImageEffects.Bloom.Resolution
+XImageEffects.Bloom.Resolution = {
+    Low = 0,
+    High = 1,
+}
+
+---A separable Gaussian blur of the whole picture at a reduced size (`SeparableBlur`).
+---Stored fields: enabled downsample blurSize blurIterations blurType blurShader
+---@class XImageEffects.BlurOptimized: Engine.ImageEffect
+---@field downsample integer
+---@field blurSize number
+---@field blurIterations integer
+---@field blurType XImageEffects.BlurOptimized.BlurType
+---@field blurShader Engine.Shader?
+XImageEffects.BlurOptimized = {}
+
+---@enum XImageEffects.BlurOptimized.BlurType
+XImageEffects.BlurOptimized.BlurType = {
+    StandardGauss = 0,
+    SgxGauss = 1,
+}
+
+---Recolours the picture through a 3D colour table, made from a strip of square slices laid side by side (`clutTex`, a 256 x 16 picture for a 16-cube), or the identity without one.
+---Stored fields: enabled shader clutTex
+---@class XImageEffects.ColorCorrectionLookup: Engine.ImageEffect
+---@field shader Engine.Shader?
+---@field converted3DLut Engine.Texture3D?
+---@field clutTex Engine.Texture2D?
+---@field oldInstanceId integer
+---@field Convert fun(self: XImageEffects.ColorCorrectionLookup, temp2DTex: Engine.Texture2D?) # Makes `converted3DLut` from a strip; logs and keeps the old table for one it cannot use.
+XImageEffects.ColorCorrectionLookup = {}
+
+---Recolours the picture through a ramp texture: the scene's, or a replacement that the game swaps in while it is set. The shader reads "_RampTex" and "_Saturation".
+---Stored fields: enabled replaceTextureRamp replaceSaturation saturation textureRamp shader
+---@class XImageEffects.ColorCorrectionRamp: Engine.ImageEffect
+---@field replaceTextureRamp Engine.Texture?
+---@field replaceSaturation number
+---@field saturation number
+---@field textureRamp Engine.Texture?
+---@field shader Engine.Shader?
+XImageEffects.ColorCorrectionRamp = {}
+
+---The radial blur that camera templates carry: the same fade and passes as `RadialBlurEffect2`, on the engine's scaled clock, with its shader set on the template.
+---Stored fields: enabled blurFactor lerpFactor downSampleFactor blurCenter radialBlurShader
+---@class XImageEffects.RadialBlurEffect: Engine.ImageEffect
+---@field blurFactor number
+---@field lerpFactor number
+---@field downSampleFactor integer
+---@field blurCenter Engine.Vector2
+---@field targetLerp number
+---@field bEnabled boolean
+---@field radialBlurShader Engine.Shader?
+---@field Show fun(self: XImageEffects.RadialBlurEffect, strength: number)
+---@field Hide fun(self: XImageEffects.RadialBlurEffect)
+XImageEffects.RadialBlurEffect = {}
+
 ---Flips the sprite of the image beside it through a list of frames at a steady rate, at most one frame for each frame drawn.
 ---Stored fields: enabled FPS SpriteFrames IsPlaying Inversion Loop
 ---@class XImageFrameAnimator: Engine.Component
@@ -6903,6 +7196,19 @@ XMirrorImage.MirrorDirection = {
 ---@field GetBuildSdkVersion fun(): integer
 XMobileUtility = {}
 
+---Set-up that scripts apply to whole objects: camera effects with their shaders, bone physics, mixer groups, bloom quality, and two text helpers. "Among the active descendants" counts the object itself.
+---@class XOptimizeUtility
+---@field GetSubStringLen fun(str: string): integer # Display width: a character outside ASCII counts 2, any other 1.
+---@field GetGsubString fun(str: string): string # Every "[u]" becomes "&".
+---@field CreateBloom fun(go: Engine.SceneNode?): XImageEffects.Bloom? # The fast bloom of the object, added when missing, with its registered shader.
+---@field CreateBloomPlus fun(go: Engine.SceneNode?): Engine.BloomPlus? # The high-quality bloom of the object, added when missing, with its four shaders.
+---@field CreateCorrectionRamp fun(go: Engine.SceneNode?): XImageEffects.ColorCorrectionRamp? # The colour-ramp correction of the object, added when missing, with its shader.
+---@field SwayBoneEnabled fun(go: Engine.SceneNode?, enabled: boolean) # Switches the bone physics among the active descendants.
+---@field AudioMixerGroupInit fun(go: Engine.SceneNode?, groupName: string) # Gives the sound sources among the active descendants that have no mixer group the named one.
+---@field BloomQualityInit fun(go: Engine.SceneNode?, isUI: boolean) # Gives every camera among the active descendants a bloom quality of that kind.
+---@field InitDebug fun() # The debug console is always there in this client, so there is nothing to start.
+XOptimizeUtility = {}
+
 ---A see-through layer: it hears clicks itself and hands them, and optionally drags, to what lies beneath it, so a full-screen layer can react without keeping the control under the finger from reacting too.
 ---Stored fields: enabled m_blockInstanceID m_debug isAll isAdpat isPreventClick isPenetrate
 ---@class XPassEvent: Engine.Component
@@ -6959,7 +7265,45 @@ XPreventClick = {}
 ---@field ResizeRT fun(self: XProjShadow, width: integer, height: integer) # Replaces the texture; a side of 0 leaves none.
 XProjShadow = {}
 
+---Moves or turns the local player when a cut-scene starts, through the game interface.
+---Stored fields: enabled func args
+---@class XSCallEntityFunc: Engine.Component
+---@field func XSCallEntityFunc.EntiyFun
+---@field args (string)[] # Decimal numbers; one that does not parse counts as 0.
+XSCallEntityFunc = {}
+
+---@enum XSCallEntityFunc.EntiyFun
+XSCallEntityFunc.EntiyFun = {
+    SetPositionToServer = 0,
+    SetRotationV = 1,
+}
+
+---Shows a template under its own node. On a cut-scene camera ("camera…" or "…sxj…") it also raises the level of detail, and keeps the instance's cameras from seeing what the game hides from them or from hearing with a second listener.
+---Stored fields: enabled m_RawSceneNode m_Inatance oldlodBias m_CameraLayerMask
+---@class XSCreatePreset: Engine.Component
+XSCreatePreset = {}
+
+---Builds a cut-scene character from the part templates of its cut-scene when created, copying the main avatar's parts where an entry asks, and lights its materials from a direction of its own.
+---Stored fields: enabled isUI isShadows avatarParts customLigthDirction enabledCustomLight
+---@class XSCreateStoryAvatar: Engine.Component
+---@field customLigthDirction Engine.Vector3
+---@field enabledCustomLight boolean
+---@field UpdateCustomDir fun(self: XSCreateStoryAvatar) # Writes the custom light again into every material that took it.
 XSCreateStoryAvatar = {}
+
+---One part of a cut-scene character, as its template describes it. Kept apart from the story avatar so that the game interface can hand one out without knowing the avatar.
+---Stored fields: ptype attType attBoneName sklPreset meshPreset boneEffect controller isCopyMain
+---@class XSCreateStoryAvatar.AvatarPartInfo
+---@field ptype XSCreateStoryAvatar.AvatarPartType
+---@field attType XSCreateStoryAvatar.AvatarPartType # The part whose skeleton this one hangs on.
+---@field attBoneName string?
+---@field sklPreset Engine.SceneNode?
+---@field meshPreset Engine.SceneNode?
+---@field boneEffect Engine.SceneNode?
+---@field controller Engine.RuntimeAnimatorController?
+---@field isCopyMain boolean # Takes the skeleton and mesh templates of the main player avatar instead.
+---@overload fun(): XSCreateStoryAvatar.AvatarPartInfo
+XSCreateStoryAvatar.AvatarPartInfo = {}
 
 ---@enum XSCreateStoryAvatar.AvatarPartType
 XSCreateStoryAvatar.AvatarPartType = {
@@ -6975,6 +7319,60 @@ XSCreateStoryAvatar.AvatarPartType = {
     BackAdorn = 8,
     Cloak = 9,
 }
+
+---Keeps its node on another, every late frame: the one set in the template, or else the first active node of a name below a target, looked for once.
+---Stored fields: enabled m_CacheTransform m_TargetObject m_TargetNodeNameObject m_NodeName m_isFristFrame
+---@class XSFollowTransform: Engine.Component
+XSFollowTransform = {}
+
+---The one door through which cut-scene and dressing components reach the game. They stay passive, or fall back on what the scene itself holds, while no game interface is installed.
+---@class XSInterface
+---@field gameInterface XSInterface.GameInterface? # Null until the launcher installs the game's; it goes when the launcher does. [static]
+XSInterface = {}
+
+---What the game offers its cut-scenes. The launcher installs the game's own.
+---@class XSInterface.GameInterface
+---@field DestroyAsset fun(self: XSInterface.GameInterface, obj: Engine.Object?, delay: number) # Gives one reference back.
+---@field CacheContainsRawObject fun(self: XSInterface.GameInterface, assetName: string): boolean
+---@field CacheContainsRawObject fun(self: XSInterface.GameInterface, obj: Engine.Object?): boolean
+---@field GetMainAvatarPart fun(self: XSInterface.GameInterface, partType: integer): XSCreateStoryAvatar.AvatarPartInfo? # The templates of one part of the main avatar; the receiver gives back the references.
+---@field SetAvatarPartMatQuality fun(self: XSInterface.GameInterface, go: Engine.SceneNode?, isUI: boolean)
+---@field SetBloomQuality fun(self: XSInterface.GameInterface, go: Engine.SceneNode?, isUI: boolean)
+---@field AddCastShadow fun(self: XSInterface.GameInterface, renderer: Engine.Renderer?, isUI: boolean)
+---@field RemoveCastShadow fun(self: XSInterface.GameInterface, renderer: Engine.Renderer?, isUI: boolean)
+XSInterface.GameInterface = {}
+
+---The game's side of the story interface: its assets, its local player in Lua, its main avatar, its quality and its shadows.
+---@class XSInterfaceImpl: XSInterface.GameInterface
+---@overload fun(): XSInterfaceImpl?
+XSInterfaceImpl = {}
+
+---Holds the scene's fog at its own values, every frame, while a cut-scene shows.
+---Stored fields: enabled color start end
+---@class XSRenderFog: Engine.Component
+XSRenderFog = {}
+
+---Switches a node of the active scene each time it is enabled. `Revert` switches it off and on, which starts again what runs on it.
+---Stored fields: enabled objectRelative activeType
+---@class XSSceneObjectActive: Engine.Component
+XSSceneObjectActive = {}
+
+---@enum XSSceneObjectActive.ActiveType
+XSSceneObjectActive.ActiveType = {
+    Active = 0,
+    Inactive = 1,
+    Revert = 2,
+}
+
+---Plays a clip on an animation of the scene when created: the active scene's, through the game interface, or else the one below the node named "XScene".
+---Stored fields: enabled animClipName objectRelative
+---@class XSScenePlayAnimation: Engine.Component
+XSScenePlayAnimation = {}
+
+---Plays a shipped video ("Video/NAME.mp4") into its raw image, through a texture of the image's size, or of `rtSize` where the image has none.
+---Stored fields: enabled rawImage rtSize m_RenderTexture m_VideoPlayer assetName
+---@class XSVideoPlayer: Engine.Component
+XSVideoPlayer = {}
 
 ---One scene asset loaded through the registry of loaded scenes, and the switch between them that scripts start. A switch waits for running loads, unloads what a single-scene switch replaces, sweeps unused assets and loads and activates its target; scripts follow it through the four static callbacks. Main thread only.
 ---@class XScene
@@ -7120,6 +7518,50 @@ XSlipTurn = {}
 ---@field _CenterPos Engine.Vector3
 ---@field _Turn Engine.Transform? # The wheel, whose own z turn moves the cell.
 XSlipTurnCell = {}
+
+---A cut-scene character: its parts are components on its own node, keyed by part type, built at once from templates that are already loaded.
+---Stored fields: enabled isCastShadow isUI
+---@class XStoryAvatar: Engine.Component
+---@field onSkeletonChange Callback|fun(arg1: XStoryAvatarPart?)|nil
+---@field onMeshChange Callback|fun(arg1: XStoryAvatarPart?)|nil
+---@field onPreSkeletionChange Callback|fun(arg1: XStoryAvatarPart?)|nil
+---@field isCastShadow boolean
+---@field CacheTransform Engine.Transform? # [read-only]
+---@field isUI boolean
+---@field AddPart fun(self: XStoryAvatar, type: integer, skeleton: Engine.SceneNode?, mesh: Engine.SceneNode?, attachPartType: integer, attachBoneName: string?): XStoryAvatarPart? # An existing part of the type is returned as it is, and the instances are left alone.
+---@field GetPart fun(self: XStoryAvatar, type: integer): XStoryAvatarPart?
+---@field Clear fun(self: XStoryAvatar) # Empties every part; the part components stay.
+---@field OnPreSkeletionChange fun(self: XStoryAvatar, target: XStoryAvatarPart?) # Parts that hang on a bone of `target` go back under the avatar while its skeleton changes.
+---@field OnSkeletionChange fun(self: XStoryAvatar, target: XStoryAvatarPart?)
+---@field OnMeshChange fun(self: XStoryAvatar, target: XStoryAvatarPart?)
+XStoryAvatar = {}
+
+---One part of a cut-scene character: a skeleton and a mesh instance, bound to its own bones or to those of the part it hangs on.
+---Stored fields: enabled m_PartType m_AttachPartType m_AttachBoneName optimeizeSceneNodes
+---@class XStoryAvatarPart: Engine.Component
+---@field partType integer # [read-only]
+---@field attachPartType integer # [read-only]
+---@field attachBoneName string # [read-only]
+---@field skeletonSceneNode Engine.SceneNode? # [read-only]
+---@field meshSceneNode Engine.SceneNode? # [read-only]
+---@field allBones table<string, Engine.Transform?> # [read-only]
+---@field xAvatarSkinned XAvatarSkinned? # [read-only]
+---@field xStoryAvatar XStoryAvatar?
+---@field skinnedMeshRenderer Engine.SkinnedMeshRenderer? # [read-only]
+---@field transformSkeleton Engine.Transform? # [read-only]
+---@field transformMesh Engine.Transform? # [read-only]
+---@field optimeizeSceneNodes boolean # The mesh hangs under the skeleton and keeps the bones it was made with.
+---@field attachTargetPart XStoryAvatarPart? # [read-only]
+---@field boneEffRoot Engine.Transform? # [read-only]
+---@field SetPartData fun(self: XStoryAvatarPart, partType: integer, mesh: Engine.SceneNode?, skeleton: Engine.SceneNode?, attachPartType: integer, attachBoneName: string?) # Installs the instances given; an absent one leaves the part's own in place.
+---@field Clear fun(self: XStoryAvatarPart) # Empties the part: mesh first, then skeleton.
+---@field OnAttachSkeletionChange fun(self: XStoryAvatarPart, part: XStoryAvatarPart?)
+---@field OnAttachPreSkeletionChange fun(self: XStoryAvatarPart, part: XStoryAvatarPart?)
+---@field UpdateBones fun(self: XStoryAvatarPart)
+---@field UpdateShadow fun(self: XStoryAvatarPart, isRemove: boolean)
+---@field GetBone fun(self: XStoryAvatarPart, name: string?): Engine.Transform?
+---@field LoadBoneEffect fun(self: XStoryAvatarPart, instance: Engine.SceneNode?) # Takes the instance's children onto the bones that their names give.
+XStoryAvatarPart = {}
 
 ---Prefix and suffix tests in which either text may be the shorter one.
 ---@class XStringUtility

@@ -71,9 +71,8 @@ void XSInterfaceImpl::LoadAsset(const std::string& assetName,
                                 engine::Callback<void(engine::Ref<engine::Object>)> done) {
     const auto loader = AssetUtility::LoadAsset<engine::Object>(assetName);
     if (!loader) return done(nullptr);
-    loader->onComplete.Add([done](AssetInternalLoader& finished) {
-        done(finished.GetRawObject<engine::Object>());
-    });
+    loader->onComplete.Add(
+        [done](AssetInternalLoader& finished) { done(finished.GetRawObject<engine::Object>()); });
 }
 
 void XSInterfaceImpl::DestroyAsset(const engine::Ref<engine::Object>& obj, float delay) {

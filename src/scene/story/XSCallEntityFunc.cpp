@@ -17,8 +17,8 @@ double ParseNumber(const std::string& text) {
 }  // namespace
 
 void XSCallEntityFunc::Describe(engine::TypeBuilder<XSCallEntityFunc>& type) {
-    type.StoredField<&XSCallEntityFunc::m_Func>("func")
-        .StoredField<&XSCallEntityFunc::m_Args>("args");
+    type.StoredField<&XSCallEntityFunc::m_Func>("func").StoredField<&XSCallEntityFunc::m_Args>(
+        "args");
 }
 
 void XSCallEntityFunc::OnStart() {

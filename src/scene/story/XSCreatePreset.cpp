@@ -62,8 +62,8 @@ void XSCreatePreset::PrepareCameras(engine::SceneNode& instance) {
         engine::SceneNode& node = camera->GetNode();
         node.SetTag("Untagged");
         if (game) {
-            camera->cullingMask = m_CameraLayerMask != 0 ? m_CameraLayerMask
-                                                         : WithoutGameLayers(camera->cullingMask);
+            camera->cullingMask =
+                m_CameraLayerMask != 0 ? m_CameraLayerMask : WithoutGameLayers(camera->cullingMask);
             if (HasBloom(node)) game->SetBloomQuality(node, true);
         }
         // The game keeps its one listener.

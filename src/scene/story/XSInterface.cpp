@@ -1,8 +1,8 @@
 #include "scene/story/XSInterface.h"
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/render/components/Renderer.h"
 #include "engine/script/TypeBuilder.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/world/SceneNode.h"
 
 namespace xgame {

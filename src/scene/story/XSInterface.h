@@ -61,13 +61,13 @@ public:
                                              bool isUI) = 0;
         virtual void SetBloomQuality(const engine::Ref<engine::SceneNode>& go, bool isUI) = 0;
         virtual void AddCastShadow(const engine::Ref<engine::Renderer>& renderer, bool isUI) = 0;
-        virtual void RemoveCastShadow(const engine::Ref<engine::Renderer>& renderer,
-                                      bool isUI) = 0;
+        virtual void RemoveCastShadow(const engine::Ref<engine::Renderer>& renderer, bool isUI) = 0;
 
         template <class T>
         engine::Ref<T> CacheInstantiateRawObject(const std::string& assetName,
                                                  engine::Transform* parent) {
-            return CacheInstantiateRawObject(assetName, parent, engine::TypeOf<T>()).template As<T>();
+            return CacheInstantiateRawObject(assetName, parent, engine::TypeOf<T>())
+                .template As<T>();
         }
         template <class T>
         T* FindXSceneObject(const std::string& relative) {

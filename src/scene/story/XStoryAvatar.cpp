@@ -13,8 +13,9 @@ void XStoryAvatar::Describe(engine::TypeBuilder<XStoryAvatar>& type) {
         .Field<&A::onMeshChange>("onMeshChange")
         .Field<&A::onPreSkeletionChange>("onPreSkeletionChange")
         .StoredProperty<&A::m_IsCastShadow, &A::IsCastShadow, &A::SetCastShadow>("isCastShadow")
-        .Property<[](const A& self) { return engine::Ref<engine::Transform>(self.GetTransform()); }>(
-            "CacheTransform")
+        .Property<[](const A& self) {
+            return engine::Ref<engine::Transform>(self.GetTransform());
+        }>("CacheTransform")
         .StoredProperty<&A::m_IsUI, &A::IsUI, &A::SetUI>("isUI")
         .Method<&A::AddPart>("AddPart(type, skeleton, mesh, attachPartType, attachBoneName)")
         .Method<&A::GetPart>("GetPart(type)")
@@ -24,7 +25,8 @@ void XStoryAvatar::Describe(engine::TypeBuilder<XStoryAvatar>& type) {
         .Method<&A::OnMeshChange>("OnMeshChange(target)");
 }
 
-XStoryAvatar::PartRef XStoryAvatar::AddPart(int type, const engine::Ref<engine::SceneNode>& skeleton,
+XStoryAvatar::PartRef XStoryAvatar::AddPart(int type,
+                                            const engine::Ref<engine::SceneNode>& skeleton,
                                             const engine::Ref<engine::SceneNode>& mesh,
                                             int attachPartType,
                                             const std::optional<std::string>& attachBoneName) {

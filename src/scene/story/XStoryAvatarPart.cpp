@@ -73,7 +73,8 @@ void XStoryAvatarPart::Describe(engine::TypeBuilder<XStoryAvatarPart>& type) {
         .Property<[](const P& self) { return Ref<P>(self.GetAttachTargetPart()); }>(
             "attachTargetPart")
         .Property<&P::GetBoneEffRoot>("boneEffRoot")
-        .Method<&P::SetPartData>("SetPartData(partType, mesh, skeleton, attachPartType, attachBoneName)")
+        .Method<&P::SetPartData>(
+            "SetPartData(partType, mesh, skeleton, attachPartType, attachBoneName)")
         .Method<&P::Clear>("Clear")
         .Method<&P::OnAttachSkeletionChange>("OnAttachSkeletionChange(part)")
         .Method<&P::OnAttachPreSkeletionChange>("OnAttachPreSkeletionChange(part)")
@@ -155,8 +156,8 @@ void XStoryAvatarPart::OnAttachSkeletionChange(const Ref<XStoryAvatarPart>&) {
 }
 
 void XStoryAvatarPart::OnAttachPreSkeletionChange(const Ref<XStoryAvatarPart>&) {
-    Transform* root = m_Skeleton ? &m_Skeleton->GetTransform()
-                                 : (m_Mesh ? &m_Mesh->GetTransform() : nullptr);
+    Transform* root =
+        m_Skeleton ? &m_Skeleton->GetTransform() : (m_Mesh ? &m_Mesh->GetTransform() : nullptr);
     if (root) root->SetParent(&GetTransform(), false);
 }
 
@@ -169,7 +170,8 @@ void XStoryAvatarPart::UpdateBones() {
             HangOn(*bone->second);
         }
     } else if (optimeizeSceneNodes && m_Mesh) {
-        SceneNode* skeleton = m_Skeleton ? m_Skeleton.Get() : (target ? target->m_Skeleton.Get() : nullptr);
+        SceneNode* skeleton =
+            m_Skeleton ? m_Skeleton.Get() : (target ? target->m_Skeleton.Get() : nullptr);
         if (skeleton) {
             m_Mesh->GetTransform().SetParent(&skeleton->GetTransform(), false);
             skeleton->SetActive(false);
@@ -188,8 +190,8 @@ void XStoryAvatarPart::UpdateBones() {
 
 void XStoryAvatarPart::HangOn(Transform& bone) {
     if (m_Mesh) m_Mesh->SetActive(true);
-    Transform* root = m_Skeleton ? &m_Skeleton->GetTransform()
-                                 : (m_Mesh ? &m_Mesh->GetTransform() : nullptr);
+    Transform* root =
+        m_Skeleton ? &m_Skeleton->GetTransform() : (m_Mesh ? &m_Mesh->GetTransform() : nullptr);
     if (root) root->SetParent(&bone, false);
 }
 
@@ -201,7 +203,8 @@ void XStoryAvatarPart::BindSkin(const BoneMap& bones) {
         if (name.empty()) continue;
         const auto bone = bones.find(name);
         if (bone == bones.end()) {
-            engine::LogWarning(engine::Format("XAvatarPart::UpdateBones allBones not exist {0}", name));
+            engine::LogWarning(
+                engine::Format("XAvatarPart::UpdateBones allBones not exist {0}", name));
             continue;
         }
         list.push_back(bone->second);
