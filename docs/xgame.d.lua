@@ -3491,6 +3491,16 @@ MathTool = {}
 ---@overload fun(connection: NetworkInterface): MessageReader?
 MessageReader = {}
 
+---Dyes and lights the parts of the story avatar on its node, through their material components.
+---Stored fields: enabled StoryAvatar m_CustomLightEnabled m_CustomLightColor m_CustomLigthDirction avatarColor
+---@class MotifyColor: Engine.Component
+---@field avatarColor XAvatar.AvatarColor
+---@field materialComponentDictionary table<integer, XMaterialComponent?> # [read-only]
+---@field SetCustomLight fun(self: MotifyColor, enabled: boolean, dir: Engine.Vector3, color: Engine.Color) # Lights the body only.
+---@field GetMatComponent fun(self: MotifyColor, partType: integer): XMaterialComponent? # The part's material component, made on first asking; null, for good, for a part that has no mesh yet.
+---@field ChangeAllColor fun(self: MotifyColor)
+MotifyColor = {}
+
 ---Turns the mouse wheel, and two fingers pinching over the interface, into a zoom amount for a script: -1 or 1 a wheel notch, and the change of the fingers' distance times `factor`.
 ---Stored fields: enabled factor
 ---@class MultipleFingerScaleTouch: Engine.Component

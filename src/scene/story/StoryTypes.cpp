@@ -1,6 +1,7 @@
 #include "scene/story/StoryTypes.h"
 
 #include "engine/script/TypeRegistry.h"
+#include "scene/story/MotifyColor.h"
 #include "scene/story/StoryAvatarPartInfo.h"
 #include "scene/story/StoryComponent.h"
 #include "scene/story/XSCallEntityFunc.h"
@@ -37,6 +38,7 @@ void RegisterStoryTypes(engine::TypeRegistry& types) {
     types.Add<XSCreateStoryAvatar, Component>("XSCreateStoryAvatar");
     types.Add<XStoryAvatar, Component>("XStoryAvatar");
     types.Add<XStoryAvatarPart, Component>("XStoryAvatarPart");
+    types.Add<MotifyColor, Component>("MotifyColor");
 }
 
 }  // namespace xgame

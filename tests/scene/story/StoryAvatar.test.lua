@@ -84,3 +84,25 @@ test("a custom light given before the character is asked for is kept, and reache
     component:SetCustomLight(false, Engine.Vector3(1, 0, 0))
     assertEqual({ create.enabledCustomLight, create.customLigthDirction }, { false, Engine.Vector3(1, 0, 0) })
 end)
+
+test("a colour changer finds each part's material component once, and remembers a part that had no mesh", function()
+    install(false)
+    avatar.expectWarnings()
+    local component = showCast()
+    local hero = component.storyAvatar
+    local colors = hero:AddComponent(MotifyColor)
+    local LWeapon = 4
+    assertEqual(colors:GetMatComponent(LWeapon), nil)
+    local body = colors:GetMatComponent(avatar.Body)
+    local story = hero:GetComponent(XStoryAvatar)
+    assertEqual(body.sceneNode, story:GetPart(avatar.Body).meshSceneNode)
+    assertEqual(colors:GetMatComponent(avatar.Body), body)
+    local color = XAvatar.AvatarColor()
+    color.clothesColor = "FF0000"
+    colors.avatarColor = color
+    assertEqual(colors.avatarColor.clothesColor, "FF0000")
+    -- A part first asked for before it had a mesh stays without a component.
+    local shield = story:AddPart(LWeapon, nil, Engine.SceneNode("Shield"), avatar.Body, nil)
+    assert(shield.meshSceneNode)
+    assertEqual({ colors:GetMatComponent(LWeapon), colors:GetMatComponent(avatar.Head) ~= nil }, { nil, true })
+end)
