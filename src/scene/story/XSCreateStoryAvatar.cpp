@@ -16,13 +16,13 @@ using engine::Ref;
 using engine::SceneNode;
 
 const engine::PropertyId& EnabledCustomLightId() {
-    static const engine::PropertyId id("_EnabledCustomLight");
-    return id;
+    static const engine::PropertyId s_Id("_EnabledCustomLight");
+    return s_Id;
 }
 
 const engine::PropertyId& LightDirId() {
-    static const engine::PropertyId id("_LightDir");
-    return id;
+    static const engine::PropertyId s_Id("_LightDir");
+    return s_Id;
 }
 
 Ref<SceneNode> Instantiate(const Ref<SceneNode>& preset) {

@@ -9,7 +9,8 @@ end
 
 local function colorSet(duration)
     return instantiate(([[{"components": [{"type": "SceneColorSet", "colorItems": [
-        {"newColor": [1, 0, 0, 1], "material": "stone.mat", "colorName": "_Color", "duration": %f}]}]}]]):format(duration))
+        {"newColor": [1, 0, 0, 1], "material": "stone.mat", "colorName": "_Color", "duration": %f}]}]}]])
+        :format(duration))
         :GetComponent(SceneColorSet)
 end
 

@@ -1,12 +1,18 @@
 local story = require "story"
 local V = Engine.Vector3
 
+--- Plays "open" on the animation at the path below the scene's root.
+local function play(path)
+    instantiate(([[{"components": [
+        {"type": "XSScenePlayAnimation", "animClipName": "open", "objectRelative": "%s"}]}]]):format(path))
+end
+
 local function rig(extra)
     return { ["rig.preset"] = ([[{"name": "Rig", "children": [{"name": "Eye", "tag": "MainCamera", "components": [
         {"type": "Camera"}, {"type": "AudioListener"}%s]}]}]]):format(extra or "") }
 end
 
-test("a cut-scene camera hides the game's layers, lets go of the listener and raises the detail until it goes", function()
+test("a cut-scene camera hides the game's layers, drops its listener and raises the detail while shown", function()
     openFiles(rig())
     local gameLayers = (1 << 10) | (1 << 11) | (1 << 12)
     local cases = {
@@ -37,8 +43,9 @@ end)
 test("a bias that another cut-scene camera left is never put back", function()
     openFiles(rig())
     Engine.QualitySettings.lodBias = 2
-    local first = instantiate([[{"name": "camera_a", "components": [{"type": "XSCreatePreset", "m_RawSceneNode": "rig.preset"}]}]])
-    local second = instantiate([[{"name": "camera_b", "components": [{"type": "XSCreatePreset", "m_RawSceneNode": "rig.preset"}]}]])
+    local camera = [[{"name": "%s", "components": [{"type": "XSCreatePreset", "m_RawSceneNode": "rig.preset"}]}]]
+    local first = instantiate(camera:format("camera_a"))
+    local second = instantiate(camera:format("camera_b"))
     first:Destroy()
     step()
     assertEqual(Engine.QualitySettings.lodBias, 2)
@@ -50,7 +57,8 @@ end)
 
 test("a follower finds the first active node of its name once, and keeps to it every late frame", function()
     local root = instantiate([[{"name": "Stage", "children": [
-        {"name": "Follower", "components": [{"type": "XSFollowTransform", "m_TargetObject": "/Actor", "m_NodeName": "Hand"}]},
+        {"name": "Follower", "components": [
+            {"type": "XSFollowTransform", "m_TargetObject": "/Actor", "m_NodeName": "Hand"}]},
         {"name": "Actor", "position": [1, 0, 0], "children": [
             {"name": "Hand", "active": false, "position": [5, 0, 0]},
             {"name": "Arm", "children": [{"name": "Hand", "position": [0, 2, 0], "rotation": [0, 90, 0]}]}]}]}]])
@@ -75,8 +83,8 @@ test("with the game interface the scene's switches and clips are found below the
     story.start(true)
     local gate, door = story.loadYard()
     local function switch(kind)
-        return instantiate(([[{"components": [{"type": "XSSceneObjectActive", "objectRelative": "Gate", "activeType": "%s"}]}]])
-            :format(kind))
+        return instantiate(([[{"components": [
+            {"type": "XSSceneObjectActive", "objectRelative": "Gate", "activeType": "%s"}]}]]):format(kind))
     end
     switch("Inactive")
     assertEqual(gate.activeSelf, false)
@@ -89,19 +97,20 @@ test("with the game interface the scene's switches and clips are found below the
     assertEqual({ gate.activeSelf, door.isPlaying }, { true, false })
     assert(before > 0)
 
-    instantiate([[{"components": [{"type": "XSScenePlayAnimation", "animClipName": "open", "objectRelative": "Gate/Door"}]}]])
+    play("Gate/Door")
     assertEqual(door:IsPlaying("open"), true)
 end)
 
 test("without the game interface switches do nothing, and clips are found below the node named XScene", function()
     story.start(false)
     local gate, door = story.loadYard()
-    instantiate([[{"components": [{"type": "XSSceneObjectActive", "objectRelative": "Gate", "activeType": "Inactive"}]}]])
+    instantiate([[{"components": [
+        {"type": "XSSceneObjectActive", "objectRelative": "Gate", "activeType": "Inactive"}]}]])
     assertEqual(gate.activeSelf, true)
-    instantiate([[{"components": [{"type": "XSScenePlayAnimation", "animClipName": "open", "objectRelative": "Gate/Door"}]}]])
+    play("Gate/Door")
     assertEqual(door:IsPlaying("open"), true)
     -- A path that leads nowhere plays nothing.
-    instantiate([[{"components": [{"type": "XSScenePlayAnimation", "animClipName": "open", "objectRelative": "Gate/Nowhere"}]}]])
+    play("Gate/Nowhere")
 end)
 
 test("a video shows in its raw image through a texture of the image's size, or 1280 x 720 for none", function()
@@ -109,7 +118,8 @@ test("a video shows in its raw image through a texture of the image's size, or 1
     local cases = { { 0, 0, 1280, 720 }, { 320, 0, 320, 720 }, { 320.7, 200, 320, 200 } }
     for _, case in ipairs(cases) do
         local width, height, textureWidth, textureHeight = table.unpack(case)
-        local node = instantiate(([[{"name": "Screen", "rect": {"sizeDelta": [%f, %f]}, "components": [{"type": "RawImage"},
+        local node = instantiate(([[{"name": "Screen", "rect": {"sizeDelta": [%f, %f]},
+            "components": [{"type": "RawImage"},
             {"type": "VideoPlayer", "playOnAwake": false}, {"type": "XSVideoPlayer", "rawImage": "."}]}]])
             :format(width, height), canvas.transform)
         local image = node:GetComponent(Engine.RawImage)
@@ -122,7 +132,8 @@ test("a video shows in its raw image through a texture of the image's size, or 1
         assertEqual({ EngineExtension.IsNull(texture) }, { true })
     end
     -- Without an image the player keeps to its own texture.
-    local alone = instantiate([[{"components": [{"type": "VideoPlayer", "playOnAwake": false}, {"type": "XSVideoPlayer"}]}]])
+    local alone = instantiate([[{"components": [
+        {"type": "VideoPlayer", "playOnAwake": false}, {"type": "XSVideoPlayer"}]}]])
     assertEqual(alone:GetComponent(Engine.VideoPlayer).targetTexture, nil)
 end)
 

@@ -13,17 +13,20 @@ test("a cut-scene loads and plays, and moves the player through the game interfa
         { "intro", component.sceneNode.transform, true })
     step()
     assertEqual({ countLog("[Lua]: SetPosition player float 1.5 float 0.0 float 3.0"),
-        countLog("[Lua]: SendPosToServer player"), countLog("[Lua]: SetRotationV centity integer 0 float 90.0 integer 0") },
+        countLog("[Lua]: SendPosToServer player"),
+        countLog("[Lua]: SetRotationV centity integer 0 float 90.0 integer 0") },
         { 1, 1, 1 })
     -- Neither of the two with a wrong count of arguments called anything.
     assertEqual(countLog("[Lua]: Set"), 2)
-    assertEqual({ Engine.Fog.color, Engine.Fog.startDistance, Engine.Fog.endDistance }, { Engine.Color(1, 0, 0), 5, 50 })
+    local Fog = Engine.Fog
+    assertEqual({ Fog.color, Fog.startDistance, Fog.endDistance }, { Engine.Color(1, 0, 0), 5, 50 })
 
     -- The node outlives scene loads, and takes the cut-scene with it.
     assertEqual(Game.InstanceCount(), 1)
     component:Destroy()
     step()
-    assertEqual({ EngineExtension.IsNull(instance), Game.InstanceCount(), Game.RawReferences("intro.preset") }, { true, 0, 0 })
+    assertEqual({ EngineExtension.IsNull(instance), Game.InstanceCount(), Game.RawReferences("intro.preset") },
+        { true, 0, 0 })
 end)
 
 test("without a game interface the cut-scene components stay passive", function()
@@ -64,7 +67,8 @@ test("a failed load reports its error once, and a later load clears it", functio
     expectLog("m_AssetBundleName IsNullOrEmpty <color=yellow>unknown.preset</color>")
     component:LoadAsset("unknown.preset")
     waitUntil(function() return reports.completes == 2 end)
-    assertEqual({ reports.error, component.curObj }, { "AssetInternalLoader::Update  m_AssetBundleName IsNullOrEmpty unknown.preset", nil })
+    assertEqual({ reports.error, component.curObj },
+        { "AssetInternalLoader::Update  m_AssetBundleName IsNullOrEmpty unknown.preset", nil })
     component:LoadAsset("plain.preset")
     waitUntil(function() return reports.completes == 3 end)
     assertEqual({ reports.error, component.error, component.curObj.name }, { nil, nil, "plain" })

@@ -20,21 +20,24 @@ test("a cut-scene character is built from its part templates, bound to its bones
     avatar.expectWarnings()
     local component = showCast()
     local hero = component.storyAvatar
-    local story = hero:GetComponent(XStoryAvatar)
-    local body, head, weapon = story:GetPart(avatar.Body), story:GetPart(avatar.Head), story:GetPart(avatar.RWeapon)
+    local character = hero:GetComponent(XStoryAvatar)
+    local body, head = character:GetPart(avatar.Body), character:GetPart(avatar.Head)
+    local weapon = character:GetPart(avatar.RWeapon)
     local skeleton = body.transformSkeleton
     assertEqual({ skeleton.parent, skeleton.localPosition, body.meshSceneNode.activeSelf },
         { hero.transform, Engine.Vector3(0, 0, 0), true })
     -- The first node of a repeated name is the bone; a missing one is left out, the inactive one is no bone.
     local skin = body.skinnedMeshRenderer
-    assertEqual({ avatar.boneNames(skin), skin.rootBone, body:GetBone("Off") }, { { "Hips", "Spine", "Hand.R" }, skeleton:Find("Hips"), nil })
+    assertEqual({ avatar.boneNames(skin), skin.rootBone, body:GetBone("Off") },
+        { { "Hips", "Spine", "Hand.R" }, skeleton:Find("Hips"), nil })
     assertEqual(body:GetBone("Spine"), skeleton:Find("Hips/Spine"))
     -- Without the game interface the head keeps the cut-scene's own, bound to the body's bones.
     assertEqual({ head.meshSceneNode.name, avatar.boneNames(head.skinnedMeshRenderer) },
         { "Head(Clone)", { "Hips", "Spine", "Hand.R" } })
     assertEqual(weapon.transformMesh.parent, skeleton:Find("Hips/Spine/Hand.R"))
     -- Companions go to the bone of their name, or to the skeleton when there is none.
-    assertEqual({ skeleton:Find("Hips/Spine/Spine_boneeff") ~= nil, skeleton:Find("Nowhere_boneeff") ~= nil }, { true, true })
+    assertEqual({ skeleton:Find("Hips/Spine/Spine_boneeff") ~= nil, skeleton:Find("Nowhere_boneeff") ~= nil },
+        { true, true })
     -- A second entry for the body makes no new part.
     assertEqual(#hero:GetComponents(XStoryAvatarPart), 4)
     assertEqual({ #hero:GetComponents(XAvatarPartMaterialQuality) }, { 0 })
@@ -59,14 +62,15 @@ test("a part that copies the main avatar takes its finished templates and gives 
     local headHeld, wingsHeld = Game.RawReferences("main_head.preset"), Game.RawReferences("wings.preset")
 
     local component = showCast()
-    local story = component.storyAvatar:GetComponent(XStoryAvatar)
-    local head = story:GetPart(avatar.Head)
-    assertEqual({ head.meshSceneNode.name, story:GetPart(avatar.Wings).meshSceneNode.name },
+    local character = component.storyAvatar:GetComponent(XStoryAvatar)
+    local head = character:GetPart(avatar.Head)
+    assertEqual({ head.meshSceneNode.name, character:GetPart(avatar.Wings).meshSceneNode.name },
         { "MainHead(Clone)", "Wings(Clone)" })
-    assertEqual({ Game.RawReferences("main_head.preset"), Game.RawReferences("wings.preset") }, { headHeld + 1, wingsHeld })
+    assertEqual({ Game.RawReferences("main_head.preset"), Game.RawReferences("wings.preset") },
+        { headHeld + 1, wingsHeld })
     local quality = head.meshSceneNode:GetComponent(XAvatarPartMaterialQuality)
     assertEqual({ quality.isUI, quality.materialAutoQuality }, { false, true })
-    assert(story:GetPart(avatar.Body).skeletonSceneNode:GetComponent(XAvatarPartMaterialQuality))
+    assert(character:GetPart(avatar.Body).skeletonSceneNode:GetComponent(XAvatarPartMaterialQuality))
 
     component:Destroy()
     step()
@@ -94,15 +98,15 @@ test("a colour changer finds each part's material component once, and remembers 
     local LWeapon = 4
     assertEqual(colors:GetMatComponent(LWeapon), nil)
     local body = colors:GetMatComponent(avatar.Body)
-    local story = hero:GetComponent(XStoryAvatar)
-    assertEqual(body.sceneNode, story:GetPart(avatar.Body).meshSceneNode)
+    local character = hero:GetComponent(XStoryAvatar)
+    assertEqual(body.sceneNode, character:GetPart(avatar.Body).meshSceneNode)
     assertEqual(colors:GetMatComponent(avatar.Body), body)
     local color = XAvatar.AvatarColor()
     color.clothesColor = "FF0000"
     colors.avatarColor = color
     assertEqual(colors.avatarColor.clothesColor, "FF0000")
     -- A part first asked for before it had a mesh stays without a component.
-    local shield = story:AddPart(LWeapon, nil, Engine.SceneNode("Shield"), avatar.Body, nil)
+    local shield = character:AddPart(LWeapon, nil, Engine.SceneNode("Shield"), avatar.Body, nil)
     assert(shield.meshSceneNode)
     assertEqual({ colors:GetMatComponent(LWeapon), colors:GetMatComponent(avatar.Head) ~= nil }, { nil, true })
 end)

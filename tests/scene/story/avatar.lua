@@ -19,7 +19,8 @@ avatar.files = {
     ["main_head.preset"] = mesh("MainHead"),
     ["wings.preset"] = mesh("Wings"),
     ["sword.preset"] = [[{"name": "Sword"}]],
-    ["body_eff.preset"] = [[{"name": "Companions", "children": [{"name": "Spine_boneeff"}, {"name": "Nowhere_boneeff"}]}]],
+    ["body_eff.preset"] = [[{"name": "Companions",
+        "children": [{"name": "Spine_boneeff"}, {"name": "Nowhere_boneeff"}]}]],
 }
 
 --- The cut-scene: one character of a body, a head taken from the main avatar when asked, a sword in

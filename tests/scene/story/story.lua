@@ -60,7 +60,8 @@ function story.loadYard()
         local scene = XScene.xScenes["yard.engine"]
         return scene and not scene.isLoading and scene.scene_load_done
     end)
-    return Engine.SceneNode.Find("XScene/Gate"), Engine.SceneNode.Find("XScene/Gate/Door"):GetComponent(Engine.Animation)
+    local Find = Engine.SceneNode.Find
+    return Find("XScene/Gate"), Find("XScene/Gate/Door"):GetComponent(Engine.Animation)
 end
 
 --- A story component on a node of its own, which counts its reports.
