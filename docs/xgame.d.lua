@@ -7342,9 +7342,13 @@ XSInterface = {}
 
 ---What the game offers its cut-scenes. The launcher installs the game's own.
 ---@class XSInterface.GameInterface
+---@field LoadAsset fun(self: XSInterface.GameInterface, assetName: string, done: Callback|fun(arg1: Engine.Object?)|nil) # `done` gets the loaded asset, holding one reference, or null; it may come at once.
 ---@field DestroyAsset fun(self: XSInterface.GameInterface, obj: Engine.Object?, delay: number) # Gives one reference back.
 ---@field CacheContainsRawObject fun(self: XSInterface.GameInterface, assetName: string): boolean
 ---@field CacheContainsRawObject fun(self: XSInterface.GameInterface, obj: Engine.Object?): boolean
+---@field CacheInstantiateRawObject fun(self: XSInterface.GameInterface, assetName: string, parent: Engine.Transform?, type: Type?): Engine.Object?
+---@field CallEntityFunction fun(self: XSInterface.GameInterface, func: string, args: (any)[]?, useCallEntity: boolean)
+---@field FindXSceneObject fun(self: XSInterface.GameInterface, type: Type?, relative: string): Engine.Object?
 ---@field GetMainAvatarPart fun(self: XSInterface.GameInterface, partType: integer): XSCreateStoryAvatar.AvatarPartInfo? # The templates of one part of the main avatar; the receiver gives back the references.
 ---@field SetAvatarPartMatQuality fun(self: XSInterface.GameInterface, go: Engine.SceneNode?, isUI: boolean)
 ---@field SetBloomQuality fun(self: XSInterface.GameInterface, go: Engine.SceneNode?, isUI: boolean)

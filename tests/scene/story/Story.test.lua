@@ -43,20 +43,22 @@ test("the player's functions are looked up on its tables, and their faults are o
     story.start(true)
     local game = XSInterface.gameInterface
     local cases = {
-        -- the game's player table, the function and what the log shows
-        { "FightRoleData = nil", "SetPosition",
-            "XSInterfaceImpl::CallEntityFunction FightRoleData.localPlayer null, funName=SetPosition" },
-        { "", "Missing", "XSInterfaceImpl::CallEntityFunction FightRoleData.localPlayer:Missing is null" },
-        { "", "Fails", "XSInterfaceImpl::CallEntityFunction FightRoleData.localPlayer:Fails  " },
+        -- the game's player table, the function, its arguments and what the log shows
+        { "FightRoleData = nil", "SetPosition", { 1, 2, 3 }, "FightRoleData.localPlayer null, funName=SetPosition" },
+        { "", "Missing", {}, "FightRoleData.localPlayer:Missing is null" },
+        { "", "Fails", {}, "FightRoleData.localPlayer:Fails  " },
+        { "", "SetPosition", nil, "FightRoleData.localPlayer:SetPosition  args is null" },
     }
     for _, case in ipairs(cases) do
-        local setUp, func, logged = table.unpack(case)
+        local setUp, func, args, logged = table.unpack(case)
         if setUp ~= "" then Game.RunGameLua(setUp) end
-        expectLog(logged)
-        Test.StoryGame.CallEntity(func, false)
+        expectLog("XSInterfaceImpl::CallEntityFunction " .. logged)
+        game:CallEntityFunction(func, args, false)
         if setUp ~= "" then Game.RunGameLua(story.main) end
     end
-    assert(game)
+    assertEqual(countLog("[Lua]: "), 0)
+    game:CallEntityFunction("SetRotationV", { 1, 2.5 }, true)
+    assertEqual(countLog("[Lua]: SetRotationV centity integer 1 float 2.5"), 1)
 end)
 
 test("a failed load reports its error once, and a later load clears it", function()

@@ -8,7 +8,6 @@
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
 #include "installing/InstallGame.h"
-#include "scene/story/XSInterface.h"
 #include "support/TempFolder.h"
 
 namespace test {
@@ -20,8 +19,7 @@ void StoryGame::Describe(engine::TypeBuilder<StoryGame>& type) {
         .Function<&StartLua>("StartLua(main)")
         .Function<&RunGameLua>("RunGameLua(chunk)")
         .Function<&RawReferences>("RawReferences(assetName)")
-        .Function<&InstanceCount>("InstanceCount")
-        .Function<&CallEntity>("CallEntity(func, useCallEntity)");
+        .Function<&InstanceCount>("InstanceCount");
 }
 
 void StoryGame::Install(const std::map<std::string, std::string>& assets) {
@@ -64,11 +62,6 @@ int StoryGame::RawReferences(const std::string& assetName) {
 
 int StoryGame::InstanceCount() {
     return static_cast<int>(xgame::AssetManagement::AssetCache::GetMaps().instanceObjectMap.size());
-}
-
-void StoryGame::CallEntity(const std::string& func, bool useCallEntity) {
-    xgame::XSInterface::s_GameInterface->CallEntityFunction(
-        func, xgame::XSInterface::EntityArguments{}, useCallEntity);
 }
 
 }  // namespace test

@@ -20,8 +20,6 @@ struct StoryGame {
     /// The asset cache's count of the raw asset of that name; 0 when it holds none.
     static int RawReferences(const std::string& assetName);
     static int InstanceCount();
-    /// Calls the player's function, without arguments, through the installed game interface.
-    static void CallEntity(const std::string& func, bool useCallEntity);
 };
 
 }  // namespace test
