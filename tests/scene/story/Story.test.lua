@@ -110,3 +110,17 @@ test("a story component destroyed while it loads shows nothing and reports nothi
     step(2)
     assertEqual({ reports.completes, Game.InstanceCount() }, { 0, 0 })
 end)
+
+test("a cut-scene's own sounds go through the story's group of the mixer", function()
+    story.start(true)
+    local routine = AudioManager.Init()
+    TimerManager.AddCoroutine(routine)
+    waitUntil(function() return not routine.isPending end)
+    local component, reports = story.component()
+    component:LoadAsset("voiced.preset")
+    waitUntil(function() return reports.completes > 0 end)
+    local instance = component.curObj
+    local quiet = instance.transform:Find("Quiet"):GetComponent(Engine.AudioSource)
+    assertEqual({ instance:GetComponent(Engine.AudioSource).outputAudioMixerGroup.name, quiet.outputAudioMixerGroup },
+        { "Say_Story", nil })
+end)

@@ -17,6 +17,10 @@ story.files = {
             {"name": "Long", "components": [{"type": "XSCallEntityFunc", "func": "SetRotationV", "args": ["1", "2"]}]},
             {"name": "Fog", "components": [{"type": "XSRenderFog", "color": [1, 0, 0], "start": 5, "end": 50}]}]}]],
     ["plain.preset"] = [[{"name": "Plain"}]],
+    ["voiced.preset"] = [[{"name": "Voiced", "components": [{"type": "AudioSource", "playOnAwake": false}],
+        "children": [{"name": "Quiet", "active": false,
+            "components": [{"type": "AudioSource", "playOnAwake": false}]}]}]],
+    ["XGameAudioMixer.mixer"] = [[{"parameter": "All", "groups": [{"name": "Music"}, {"name": "Say_Story"}]}]],
     ["yard/yard.engine"] = [[{"nodes": [{"name": "XScene", "children": [{"name": "Gate", "children": [
         {"name": "Door", "components": [{"type": "Animation", "clips": ["open.anim"], "playAutomatically": false}],
          "children": [{"name": "Leaf"}]}]}]}]}]],
