@@ -38,6 +38,8 @@ test("a cut-scene character is built from its part templates, bound to its bones
     -- Companions go to the bone of their name, or to the skeleton when there is none.
     assertEqual({ skeleton:Find("Hips/Spine/Spine_boneeff") ~= nil, skeleton:Find("Nowhere_boneeff") ~= nil },
         { true, true })
+    local animator = body.skeletonSceneNode:GetComponent(Engine.Animator)
+    assertEqual(animator.runtimeAnimatorController.name, "story")
     -- A second entry for the body makes no new part.
     assertEqual(#hero:GetComponents(XStoryAvatarPart), 4)
     assertEqual({ #hero:GetComponents(XAvatarPartMaterialQuality) }, { 0 })
@@ -109,4 +111,24 @@ test("a colour changer finds each part's material component once, and remembers 
     local shield = character:AddPart(LWeapon, nil, Engine.SceneNode("Shield"), avatar.Body, nil)
     assert(shield.meshSceneNode)
     assertEqual({ colors:GetMatComponent(LWeapon), colors:GetMatComponent(avatar.Head) ~= nil }, { nil, true })
+end)
+
+test("a new body skeleton takes the weapon back first, and hands it to the new hand", function()
+    install(false)
+    avatar.expectWarnings()
+    local character = showCast().storyAvatar:GetComponent(XStoryAvatar)
+    local body, weapon = character:GetPart(avatar.Body), character:GetPart(avatar.RWeapon)
+    local seen = {}
+    character.onPreSkeletionChange = function(part)
+        seen[#seen + 1] = { part.partType, weapon.transformMesh.parent == character.sceneNode.transform }
+    end
+    local loader = AssetManagement.AssetUtility.LoadAsset("skl.preset", Engine.SceneNode)
+    waitUntil(function() return loader:IsDone() end)
+    allowLog("repeat name Spine")
+    local skeleton = loader:Instantiate(nil)
+    body:SetPartData(avatar.Body, nil, skeleton, -1, nil)
+    assertEqual(seen, { { avatar.Body, true } })
+    assertEqual(weapon.transformMesh.parent, skeleton.transform:Find("Hips/Spine/Hand.R"))
+    assertEqual(avatar.boneNames(body.skinnedMeshRenderer)[1], "Hips")
+    assertEqual(body.skinnedMeshRenderer.rootBone, skeleton.transform:Find("Hips"))
 end)

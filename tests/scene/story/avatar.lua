@@ -19,6 +19,7 @@ avatar.files = {
     ["main_head.preset"] = mesh("MainHead"),
     ["wings.preset"] = mesh("Wings"),
     ["sword.preset"] = [[{"name": "Sword"}]],
+    ["story.controller"] = [[{"states": {"idle": {"placeholder": "idle"}}}]],
     ["body_eff.preset"] = [[{"name": "Companions",
         "children": [{"name": "Spine_boneeff"}, {"name": "Nowhere_boneeff"}]}]],
 }
@@ -27,7 +28,8 @@ avatar.files = {
 --- the right hand and wings of its own.
 avatar.files["cast.preset"] = [[{"name": "Cast", "children": [{"name": "Hero", "components": [
     {"type": "XSCreateStoryAvatar", "enabledCustomLight": true, "customLigthDirction": [0, -1, 0], "avatarParts": [
-        {"ptype": "Body", "sklPreset": "skl.preset", "meshPreset": "body.preset", "boneEffect": "body_eff.preset"},
+        {"ptype": "Body", "sklPreset": "skl.preset", "meshPreset": "body.preset", "boneEffect": "body_eff.preset",
+         "controller": "story.controller"},
         {"ptype": "Head", "attType": "Body", "meshPreset": "head.preset", "isCopyMain": true},
         {"ptype": "RWeapon", "attType": "Body", "attBoneName": "Hand.R", "meshPreset": "sword.preset"},
         {"ptype": "Wings", "attType": "Body", "meshPreset": "wings.preset", "isCopyMain": true},
