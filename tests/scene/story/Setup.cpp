@@ -1,6 +1,7 @@
 #include "support/Setup.h"
 
 #include "StoryGame.h"
+#include "drawing/Drawing.h"
 #include "engine/script/TypeRegistry.h"
 #include "engine/world/Layers.h"
 #include "fight/FightTypes.h"
@@ -8,6 +9,7 @@
 
 void test::SetUpFolder(engine::TypeRegistry& types) {
     xgame::RegisterFightTypes(types);
+    test::RegisterDrawingTypes(types);
     types.Add<StoryGame>("Test.StoryGame");
     // The game's layers that cut-scene cameras hide, as its game.json names them.
     GameTest::BeforeEach().Add([](GameTest&) {
