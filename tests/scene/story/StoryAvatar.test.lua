@@ -132,3 +132,23 @@ test("a new body skeleton takes the weapon back first, and hands it to the new h
     assertEqual(avatar.boneNames(body.skinnedMeshRenderer)[1], "Hips")
     assertEqual(body.skinnedMeshRenderer.rootBone, skeleton.transform:Find("Hips"))
 end)
+
+test("a shadowed character's skins cast the scene's projected shadow while it casts, through the game", function()
+    install(true)
+    avatar.expectWarnings()
+    local shadow = XProjShadow.scene
+    local component, reports = story.component()
+    component:LoadAsset("shadowed.preset")
+    waitUntil(function() return reports.completes > 0 end)
+    local character = component.storyAvatar:GetComponent(XStoryAvatar)
+    local skin = character:GetPart(avatar.Body).skinnedMeshRenderer
+    assertEqual({ character.isCastShadow, shadow:Contains(skin), shadow.sceneNode.activeSelf }, { true, true, true })
+    character.isCastShadow = false
+    assertEqual({ shadow:Contains(skin), shadow.sceneNode.activeSelf }, { false, false })
+    character.isCastShadow = true
+    assertEqual(shadow:Contains(skin), true)
+    -- Taking the character down takes its skins out of the shadow, which then has nothing to draw.
+    component:Destroy()
+    step()
+    assertEqual(shadow.sceneNode.activeSelf, false)
+end)

@@ -35,6 +35,9 @@ avatar.files["cast.preset"] = [[{"name": "Cast", "children": [{"name": "Hero", "
         {"ptype": "Wings", "attType": "Body", "meshPreset": "wings.preset", "isCopyMain": true},
         {"ptype": "Body", "meshPreset": "head.preset"}]}]}]}]]
 
+avatar.files["shadowed.preset"] = [[{"name": "Shadowed", "components": [{"type": "XSCreateStoryAvatar",
+    "isShadows": true, "avatarParts": [{"ptype": "Body", "sklPreset": "skl.preset", "meshPreset": "body.preset"}]}]}]]
+
 --- The names of the bones that a renderer was given.
 function avatar.boneNames(renderer)
     local names = {}
