@@ -41,6 +41,14 @@ function class(base, className) end
 ---@type (fun(id: integer): string)?
 get_static = nil
 
+---One animation to play, after a delay.
+---Stored fields: anim playTime
+---@class AnimItem
+---@field anim Engine.Animation?
+---@field playTime number # Seconds to wait before playing.
+---@overload fun(): AnimItem
+AnimItem = {}
+
 ---Swings one property of its node back and forth for as long as it plays.
 ---Stored fields: enabled m_AnimLoopType offset end_color time easeType automatic
 ---@class AnimLoop: Engine.Component
@@ -64,6 +72,12 @@ AnimLoop.AnimLoopType = {
     RotateZ = 3,
     Scale = 4,
 }
+
+---Plays the default clips of several animations, each after its own delay.
+---Stored fields: enabled playAutomatically playAnims
+---@class AnimPlay: Engine.Component
+---@field Play fun(self: AnimPlay)
+AnimPlay = {}
 
 ---Deactivates and activates its node once at start, so that its components enable again.
 ---Stored fields: enabled
@@ -299,6 +313,37 @@ AssetManifest = {}
 ---@class AssetManifest.AssetInfo
 AssetManifest.AssetInfo = {}
 
+---A snapshot of the asset cache and the loaded bundles, and its file (".assetcache"), an object stream whose root is the snapshot. Its member names are the names in the file.
+---@class AssetProfilerDetail
+---@field p_XAssetBundleInfos (AssetProfilerDetail.XAssetBundleInfo?)[]
+---@field p_XRawObjectInfos (AssetProfilerDetail.XRawObjectInfo?)[]
+---@field CreateAssetProfilerDetail fun(): AssetProfilerDetail?
+---@field Serialize fun(path: string)
+---@field CSerialize fun(self: AssetProfilerDetail, path: string) # Writes over the file from its start without shortening it: a reader stops at the stream's end record.
+---@field Deserialize fun(path: string): AssetProfilerDetail? # Null when the file holds an object of another class. Throws on a damaged file and on one that names any class but the snapshot's own.
+---@field FindXAssetBundleInfoByRawInfo fun(self: AssetProfilerDetail, rawInfo: AssetProfilerDetail.XRawObjectInfo?): AssetProfilerDetail.XAssetBundleInfo? # The first bundle whose list holds that very record; null when none does.
+---@overload fun(): AssetProfilerDetail?
+AssetProfilerDetail = {}
+
+---@class AssetProfilerDetail.XAssetBundleInfo
+---@field bundleName string
+---@field referenceCount integer
+---@field rawReferenceCount integer
+---@field destoryTime integer
+---@field beginDestoryTime integer
+---@field rawObjects (AssetProfilerDetail.XRawObjectInfo?)[]? # The same records as in the snapshot's own list; null when the bundle owns none.
+---@overload fun(): AssetProfilerDetail.XAssetBundleInfo?
+AssetProfilerDetail.XAssetBundleInfo = {}
+
+---@class AssetProfilerDetail.XRawObjectInfo
+---@field referenceCount integer
+---@field rawObject Engine.Object? # Held in memory only.
+---@field assetName string
+---@field instanceObjects (Engine.SceneNode?)[] # Never filled, and held in memory only.
+---@field instanceObjectNames (string)[]? # Null when nothing was made from the asset.
+---@overload fun(): AssetProfilerDetail.XRawObjectInfo?
+AssetProfilerDetail.XRawObjectInfo = {}
+
 ---The sound service: the mixer, the named sound groups, the idle players, the listener and the stored volumes.
 ---Stored fields: enabled
 ---@class AudioManager: Engine.Component
@@ -387,6 +432,11 @@ BloomLayer = {}
 ---@field bloomPlus Engine.BloomPlus? # [read-only]
 BloomQuality = {}
 
+---A box that a scene gives about itself: its centre lies this far from the node's world position.
+---Stored fields: enabled bounds
+---@class BoundsObject: Engine.Component
+BoundsObject = {}
+
 ---A little-endian byte buffer with a read and a write position. Whatever would leave the storage throws; reading past the write position does not.
 ---@class ByteStream
 ---@field BUFFER_MAX integer # The usual capacity, which `Clear` falls back to. [static read-only]
@@ -443,6 +493,13 @@ CCRampReplace = {}
 ---@field SetAspect fun(self: CameraAspect, width: number, height: number)
 CameraAspect = {}
 
+---Lets its camera draw into buffers scaled by a factor, which is resized late in the frame after it changes.
+---Stored fields: enabled
+---@class CameraDynamicResolution: Engine.Component
+---@field scaleFactor number # [read-only]
+---@field SetResolution fun(self: CameraDynamicResolution, scaleFactor: number) # Clamped to 0 to 1.
+CameraDynamicResolution = {}
+
 ---Lights its camera's drawing with a flat ambient colour, without fog, and with or without shadows; the scene's light and fog come back after it. The shadow setting stays as it left it.
 ---Stored fields: enabled ambientLightColor shadowsEnabled
 ---@class CameraGIParameter: Engine.Component
@@ -454,6 +511,13 @@ CameraGIParameter = {}
 ---Stored fields: enabled
 ---@class CameraNotFog: Engine.Component
 CameraNotFog = {}
+
+---Gives its camera the shadows and anti-aliasing that the quality level allows while it draws, restoring the renderer's own afterwards, and widens its view on screens narrower than 16:9.
+---Stored fields: enabled isAdpat
+---@class CameraRendererAmbient: Engine.Component
+---@field s_useShadows boolean # Whether cameras draw hard shadows from Middle up. [static]
+---@field isAdpat boolean # Whether the field of view follows the screen's shape.
+CameraRendererAmbient = {}
 
 ---Draws its 3D camera into a smaller texture that a UI raw image shows, or freezes the view into a blurred still of half the screen's size in that image, with the camera off meanwhile.
 ---Stored fields: enabled isCapture rawImage scaleFactor captureUpdate downsample blurIterations blurSize
@@ -541,6 +605,12 @@ DefaultAlertGUI.ButtonOpt = {
 ---@field descText Engine.Text? # [read-only]
 ---@field loaderCamera Engine.Camera? # [read-only]
 DefaultLoaderGUI = {}
+
+---Hides its node when it starts and shows it again after a while.
+---Stored fields: enabled delayTime
+---@class Delay: Engine.Component
+---@field DelayFunc fun(self: Delay)
+Delay = {}
 
 ---Watches reachability, memory warnings and idleness. Its settings are static, so that scripts can make them before it exists; disabling it clears the three callbacks.
 ---Stored fields: enabled
@@ -1057,7 +1127,7 @@ Engine.Curve = {}
 Engine.CurveKey = {}
 
 ---What the app runs on. These are values rather than build switches, so that every branch of a game runs on a desktop: a profile sets them, and scripts may change them. Main thread only.
----Stored fields: platform isDebugBuild memorySize model name operatingSystem uniqueIdentifier graphicsDeviceName graphicsDeviceType reachability ping microphone
+---Stored fields: platform isDebugBuild memorySize model name operatingSystem uniqueIdentifier graphicsDeviceName graphicsDeviceType processorType processorCount graphicsDeviceVendor graphicsDeviceVersion graphicsShaderLevel maxTextureSize supportsAccelerometer supportsGyroscope supportsVibration reachability ping microphone
 ---@class Engine.Device
 ---@field platform Engine.Platform # [static]
 ---@field isDebugBuild boolean # [static]
@@ -1068,6 +1138,15 @@ Engine.CurveKey = {}
 ---@field uniqueIdentifier string # [static]
 ---@field graphicsDeviceName string # [static]
 ---@field graphicsDeviceType Engine.GraphicsDeviceType # [static]
+---@field processorType string # [static]
+---@field processorCount integer # [static]
+---@field graphicsDeviceVendor string # [static]
+---@field graphicsDeviceVersion string # [static]
+---@field graphicsShaderLevel integer # [static]
+---@field maxTextureSize integer # [static]
+---@field supportsAccelerometer boolean # [static]
+---@field supportsGyroscope boolean # [static]
+---@field supportsVibration boolean # [static]
 ---@field reachability Engine.Reachability # [static]
 ---@field ping integer # [static]
 ---@field microphone string # [static]
@@ -2169,7 +2248,9 @@ function Engine.SceneNode:GetComponentsInChildren(type, includeInactive) end
 ---@field size Engine.Vector2 # [static read-only]
 ---@field safeArea Engine.Rect # The part that no notch or rounded corner covers: the whole screen unless one is set. [static]
 ---@field orientation Engine.ScreenOrientation # Until one is set, upright or turned left, as the size suggests. [static]
+---@field fullScreen boolean # [static read-only]
 ---@field SetSize fun(width: integer, height: integer) # Each side is clamped to 1..`kMaxSide`. A window follows at the start of the next frame.
+---@field SetResolution fun(width: integer, height: integer, fullScreen: boolean) # Changes the render resolution while the game runs; the window, or the off-screen surface, and the cameras follow at the start of the next frame. A side outside 1..`kMaxSide` makes the whole request impossible, and it is ignored with a warning.
 Engine.Screen = {}
 
 ---@enum Engine.ScreenOrientation
@@ -3118,6 +3199,11 @@ Ft_HUDTextManager = {}
 ---@field movement FT_Guidance
 Ft_Text = {}
 
+---Turns its node steadily and, with `isMove`, carries it back and forth between where it started and `endPos`.
+---Stored fields: enabled axis rate m_transform isMove startPos endPos movePos isEnd moveSpeed
+---@class GameObjRotate: Engine.Component
+GameObjRotate = {}
+
 ---Tween shortcuts: a number counted up in a text, rotations about one axis, a delayed activation, and killing by scene node.
 ---@class GlideXExtension
 ---@field GlideFloatText fun(tweenText: Engine.Text?, from: number, to: number, duration: number, action: Callback|fun()|nil) # Counts in whole numbers, truncated toward zero; a new count replaces one under way.
@@ -3261,6 +3347,14 @@ Launcher = {}
 ---@field HideSplash fun(self: LauncherJugglery) # Once the first picture is there, the host's own splash can go.
 ---@field StartJugglery fun(self: LauncherJugglery) # Shows the configured pictures on this component.
 LauncherJugglery = {}
+
+---Moves a point of every line renderer at and below its node at once.
+---Stored fields: enabled m_lineRenders m_useWorldSpace
+---@class LineRenersCtrl: Engine.Component
+---@field useWorldSpace boolean
+---@field lineRenders (Engine.LineRenderer?)[] # Looked up on first use, inactive ones included, and kept. [read-only]
+---@field SetPosition fun(self: LineRenersCtrl, index: integer, x: number, y: number, z: number)
+LineRenersCtrl = {}
 
 ---The app's stored settings, and entries that expire. Main thread only.
 ---@class LocalCacheUtility
@@ -3452,6 +3546,16 @@ MathTool = {}
 ---@field Process fun(self: MessageReader, bytes: string, offset: integer, length: integer)
 ---@overload fun(connection: NetworkInterface): MessageReader?
 MessageReader = {}
+
+---Dyes and lights the parts of the story avatar on its node, through their material components.
+---Stored fields: enabled StoryAvatar m_CustomLightEnabled m_CustomLightColor m_CustomLigthDirction avatarColor
+---@class MotifyColor: Engine.Component
+---@field avatarColor XAvatar.AvatarColor
+---@field materialComponentDictionary table<integer, XMaterialComponent?> # [read-only]
+---@field SetCustomLight fun(self: MotifyColor, enabled: boolean, dir: Engine.Vector3, color: Engine.Color) # Lights the body only.
+---@field GetMatComponent fun(self: MotifyColor, partType: integer): XMaterialComponent? # The part's material component, made on first asking; null, for good, for a part that has no mesh yet.
+---@field ChangeAllColor fun(self: MotifyColor)
+MotifyColor = {}
 
 ---Turns the mouse wheel, and two fingers pinching over the interface, into a zoom amount for a script: -1 or 1 a wheel notch, and the change of the fingers' distance times `factor`.
 ---Stored fields: enabled factor
@@ -3730,6 +3834,48 @@ QualityManager.QualityLevel = {
 ---@field Hide fun(self: RadialBlurEffect2) # Fades out, then switches the effect off.
 RadialBlurEffect2 = {}
 
+RemoteProfile = {}
+
+---Starts the app for profiling its scenes instead of the game: the configuration, the loading screen and the launch-time update, then a start screen that lists every scene of the build. In server mode a profiling server drives it: each of the server's messages loads the next scene, and after a measuring wait its name goes back, the last one as "END". In test mode it loads the scene picked in the list, without a server. Its node lives as long as the app.
+---Stored fields: enabled canvas button dropDown toggle currentIdx checkUpdate serverHost serverPort autoStart
+---@class RemoteProfile.RemoteProfileClient: Engine.Component
+---@field canvas Engine.SceneNode?
+---@field button Engine.Button?
+---@field dropDown Engine.Dropdown?
+---@field toggle Engine.Toggle?
+---@field currentIdx integer
+---@field checkUpdate boolean
+---@field serverHost string # The profiling server, a setting of developer builds.
+---@field serverPort integer
+---@field autoStart boolean # For runs without a person: presses the start button once the scene list is there, and quits the app after the last report, or at once when the build has no scenes.
+---@field sceneList (string)[]? # [read-only]
+---@field assetBundleMode boolean # Settable; nothing here reads them. [static]
+---@field assetBundleModeLocalCode boolean # [static]
+---@field assetRecordMode boolean # [static]
+---@field SendMsg fun(self: RemoteProfile.RemoteProfileClient, message: string) # Sends one profiling message; nothing without a connection.
+---@field SendMsgTest fun(self: RemoteProfile.RemoteProfileClient)
+---@field StartClient fun(self: RemoteProfile.RemoteProfileClient) # Connects to the profiling server.
+---@field LoadScene fun(self: RemoteProfile.RemoteProfileClient) # Asks for one pass. Passes run one after another: one asked for while another runs follows it.
+---@field StartLauncher fun(self: RemoteProfile.RemoteProfileClient) # The first half of start-up: the app's settings, the logs and the configuration.
+---@field ContinueStart fun(self: RemoteProfile.RemoteProfileClient) # The second half of start-up, after the splash pictures if there are any.
+---@field StartCheckUpdate fun(self: RemoteProfile.RemoteProfileClient) # Initialises the asset service and adds the launch-time update.
+---@field InitTempCamera fun(self: RemoteProfile.RemoteProfileClient) # A camera that draws until a scene brings its own.
+---@field OnUpdateComplete fun(self: RemoteProfile.RemoteProfileClient) # Lists the build's scenes once the content is current.
+RemoteProfile.RemoteProfileClient = {}
+
+---One profiling message: a text, written as a little-endian uint16 byte count and its UTF-8 bytes.
+---@class RemoteProfile.RemoteProfileMessage
+---@field message string
+---@field Write fun(self: RemoteProfile.RemoteProfileMessage): string # Throws, and gives nothing to send, when the text is longer than `kMaxBytes`.
+---@field Read fun(body: string): RemoteProfile.RemoteProfileMessage
+---@overload fun(): RemoteProfile.RemoteProfileMessage
+RemoteProfile.RemoteProfileMessage = {}
+
+---The message types of the profiling exchange.
+---@class RemoteProfile.RemoteProfileType
+---@field InGameMsg integer # [static read-only]
+RemoteProfile.RemoteProfileType = {}
+
 ---Gives its node's renderer the baked lightmap index and scale-offset stored with the scene, when it starts; an additively loaded scene may change the index before that.
 ---Stored fields: enabled lightmapIndex lightmapScaleOffset
 ---@class RendererLightmapData: Engine.Component
@@ -3746,6 +3892,51 @@ RendererLightmapData = {}
 ---@field SetAudioVolume fun(self: RuntimeVoiceManager, vol: number) # Scales the next voice, by 1 to 5.
 ---@field SetPlayComplete fun(self: RuntimeVoiceManager, call: Callback|fun()|nil)
 RuntimeVoiceManager = {}
+
+---Readies the sound of its node to play when woken, placed in the world unless told otherwise.
+---Stored fields: enabled m_source audioName is3D
+---@class SceneAudioSource: Engine.Component
+---@field source Engine.AudioSource? # [read-only]
+SceneAudioSource = {}
+
+---Eases colours of shared materials toward new values, or back to those they had when it started, and puts those back when it goes.
+---Stored fields: enabled isStart isReset colorItems
+---@class SceneColorSet: Engine.Component
+---@field PlayColor fun(self: SceneColorSet, isReset: boolean) # Eases back to the old colours with `isReset`, else to the new ones, from the next frame.
+SceneColorSet = {}
+
+---Stored fields: newColor material colorName duration oldColor
+---@class SceneColorSet.ColorItem
+---@field newColor Engine.Color
+---@field material Engine.Material?
+---@field colorName string
+---@field duration number
+---@field oldColor Engine.Color # The material's colour when the component started.
+---@overload fun(): SceneColorSet.ColorItem
+SceneColorSet.ColorItem = {}
+
+---Loads a piece of scenery through the game interface and shows it under its own node, keeping the piece's world placement. A low-memory piece stays away from devices with little memory.
+---Stored fields: enabled cutType memorySize iosMemorySize assetName m_RawSceneNode m_IsDestroy staticBatchingEnabled
+---@class SceneCut: Engine.Component
+SceneCut = {}
+
+---@enum SceneCut.CutType
+SceneCut.CutType = {
+    Important = 0,
+    LowMemory = 1,
+}
+
+---Loads an effect template through the game interface and shows a copy under its own node, at the template's local placement.
+---Stored fields: enabled presetName m_InstanceSceneNode m_RawSceneNode m_IsDestroy
+---@class SceneEffectLoad: Engine.Component
+SceneEffectLoad = {}
+
+---Swaps its renderer's material for another and back, when content asks.
+---Stored fields: enabled newMaterial oldMaterial meshRenderer
+---@class SceneMaterialSet: Engine.Component
+---@field SetMaterial fun(self: SceneMaterialSet, index: integer) # The index is not read: content passes one anyway.
+---@field ResetMaterial fun(self: SceneMaterialSet) # Puts back the material that the renderer had when the component started.
+SceneMaterialSet = {}
 
 ---Parks scene nodes by name under its own node, and destroys those that nobody fetches in time.
 ---Stored fields: enabled
@@ -3764,6 +3955,23 @@ SceneNodePool = {}
 ---@field p_SceneNode Engine.SceneNode? # [read-only]
 ---@field p_ReleaseTime number # [read-only]
 SceneNodePool.SceneNodeInfo = {}
+
+---Shows some nodes and hides others; with `playAutomatically`, while it is enabled.
+---Stored fields: enabled showObjs hideObjs playAutomatically
+---@class SceneObjActive: Engine.Component
+---@field SetObjActive fun(self: SceneObjActive, isShow: boolean) # Shows `showObjs` and hides `hideObjs`, or the other way round.
+SceneObjActive = {}
+
+---Marks a scene object that is shown only at the levels it names, on devices with little memory if it says so, and always at the highest level. `XSceneObjQuality` reads the marks.
+---Stored fields: enabled memorySize LowMemory SLow Low Middle High
+---@class ScenneQualityActive: Engine.Component
+---@field memorySize integer # In megabytes; `LowMemory` shows at or below it.
+---@field LowMemory boolean
+---@field SLow boolean
+---@field Low boolean
+---@field Middle boolean
+---@field High boolean
+ScenneQualityActive = {}
 
 ---The SDK bridge's small helpers.
 ---@class SdkPhpUtil
@@ -3849,6 +4057,20 @@ SkipTriggerScript = {}
 ---@field targetText Engine.Text?
 ---@field targetText2 Engine.Text?
 SliderHelper = {}
+
+---Loads one cut-scene template by asset name and shows it under its own node, which outlives scene loads. Lua reads `error` in `onComplete`, which fires once for each load, failed or not.
+---Stored fields: enabled
+---@class StoryComponent: Engine.Component
+---@field LoadAsset fun(self: StoryComponent, assetName: string?) # Replaces the cut-scene shown before, if any.
+---@field SetCustomLight fun(self: StoryComponent, enable: boolean, dir: Engine.Vector3) # Reaches the story avatar only once `storyAvatar` has been read.
+---@field Destroy fun(self: StoryComponent) # Destroys this component's node, and the cut-scene with it.
+---@field curObj Engine.SceneNode? # [read-only]
+---@field storyAvatar Engine.SceneNode? # The node of the cut-scene's character, looked for once there is a cut-scene; null for none. [read-only]
+---@field error string?
+---@field assetLoader AssetManagement.AssetInternalLoader?
+---@field onComplete Callback|fun()|nil
+---@field onProgress Callback|fun(arg1: number)|nil
+StoryComponent = {}
 
 ---Short tip lines that stack above the middle of the screen and fade out after a few seconds. A text is shown once at a time: adding it again while it waits or shows does nothing.
 ---Stored fields: enabled
@@ -4117,6 +4339,14 @@ VorelPHPData = {}
 ---@field RecChannelIds fun(self: VorelSdkProxy, text?: string)
 ---@field onBackPressed fun(self: VorelSdkProxy, text?: string)
 VorelSdkProxy = {}
+
+---Chooses how the water on its node is drawn by the quality level: refractive at High and above, reflective at Middle, simple below. The water has no fog or quality setting of its own, so an interface water is drawn like any other.
+---Stored fields: enabled isUI
+---@class WaterQuality: Engine.Component
+---@field isUI boolean # Water in the interface, such as a showcase's.
+---@field water Engine.Water? # [read-only]
+---@field Apply fun(self: WaterQuality)
+WaterQuality = {}
 
 ---The client of the game's web services. Each request ends in exactly one of its two callbacks, and none is retried. Time-outs are real milliseconds; 0 or less is no limit. Main thread only.
 ---@class WebSCRequest
@@ -4494,10 +4724,90 @@ XConfig = {}
 ---@field s_HideLayer integer # -1 when the game has no layer "UIHide". [static]
 XDefine = {}
 
+---Moves the editor's orbit camera with the mouse: the middle button pans the target over the ground, the left or right button turns, the wheel zooms. Pointers over the interface, other than its touch layer, are left to it; so are touches.
+---Stored fields: enabled
+---@class XEditorCameraController: Engine.Component
+---@field factor number # How strongly input moves the camera at its current distance. [read-only]
+XEditorCameraController = {}
+
+---Guide lines from its node's origin along x and z, one per unit, each fading in towards its middle, drawn over each camera's picture.
+---Stored fields: enabled lineMaterial focusTs focusPos color size
+---@class XEditorGridAssistLine: Engine.Component
+---@field lineMaterial Engine.Material?
+---@field focusTs Engine.Transform? # Kept for the editing tools; the drawing does not use them.
+---@field focusPos Engine.Vector3
+---@field color Engine.Color
+---@field size integer
+XEditorGridAssistLine = {}
+
+---A square grid of lines on the ground of its node, with the x axis in red and the z axis in blue, drawn over each camera's picture.
+---Stored fields: enabled color size lineMaterial
+---@class XEditorGroundGrid: Engine.Component
+---@field color Engine.Color
+---@field size integer # Lines each way.
+---@field lineMaterial Engine.Material? # Made on first drawing.
+XEditorGroundGrid = {}
+
+---The neutral stage of the in-game editing tools: a ground grid, guide lines by name, and an orbit camera that the mouse moves. Made on first request; it lives across scene loads.
+---Stored fields: enabled
+---@class XEditorScene: Engine.Component
+---@field Instance fun(): XEditorScene?
+---@field TryGetGridAssistLine fun(self: XEditorScene, name: string): XEditorGridAssistLine? # The guide line of that name, made at the top of the scene if need be. Null, with an error logged, for an empty name.
+---@field groundGridVisible boolean
+---@field groundGridSize integer
+---@field camera MMOCamera? # [read-only]
+---@field focusTarget Engine.Transform? # [read-only]
+XEditorScene = {}
+
+---An item on a timeline track that the pointer moves along the track, or stretches by either edge. It stays on the track and keeps a smallest width.
+---Stored fields: enabled marginsDis minWidth
+---@class XEditorSkillTrackDrag: Engine.Component
+---@field marginsDis number # The width of the grab zone at each edge, in the item's units.
+---@field minWidth number
+---@field onDragChange Callback|fun(arg1: integer)|nil # After every step of a drag, with its kind.
+---@field OnBeginDrag fun(self: XEditorSkillTrackDrag, event: Engine.PointerEvent)
+---@field OnDrag fun(self: XEditorSkillTrackDrag, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XEditorSkillTrackDrag, event: Engine.PointerEvent)
+XEditorSkillTrackDrag = {}
+
 ---Shows the tiers of an effect's nodes that a quality level affords. Hidden nodes wait under an inactive child "disable_temp", and come back where they were when the level rises.
 ---Stored fields: enabled Shigh_nodes High_nodes Middle_nodes Low_nodes Slow_nodes entityType curQuaLevel
 ---@class XEffectVisible: Engine.Component
 XEffectVisible = {}
+
+---Scene content that sets the height fog, the environment colour, one point light and the weather of the scene shaders, as global shader values, every frame. A change of weather fades the old one out before its keywords switch, and the new one in. What it sets outlives it; only the fog's alpha and the environment colour are reset when it is disabled.
+---Stored fields: enabled pointTarget hfogStart hfogEnd hfogColor envColor weatherType weatherFadeSpeed weatherFadeValue materialQuality pointLightPos pointLightColor
+---@class XEnvironmentSetting: Engine.Component
+---@field shadersName (string)[] # [static read-only]
+---@field shaders (Engine.Shader?)[] # Those of `shadersName` that the shader registry held when they were first looked for. [static read-only]
+---@field pointTarget Engine.Transform? # Moves the point light along with it, when set.
+---@field hfogStart number
+---@field hfogEnd number
+---@field hfogColor Engine.Color
+---@field envColor Engine.Color
+---@field weatherType XEnvironmentSetting.WeatherType
+---@field m_LastWeatherType XEnvironmentSetting.WeatherType # [read-only]
+---@field weatherFadeSpeed number
+---@field weatherFadeValue number # How much of the weather shows, 0 to 1.
+---@field materialQuality XEnvironmentSetting.MaterialQuality
+---@field m_LastmaterialQuality XEnvironmentSetting.MaterialQuality # [read-only]
+---@field pointLightPos Engine.Vector4
+---@field pointLightColor Engine.Color
+XEnvironmentSetting = {}
+
+---@enum XEnvironmentSetting.MaterialQuality
+XEnvironmentSetting.MaterialQuality = {
+    LOW = 0,
+    MID = 1,
+    HIGH = 2,
+}
+
+---@enum XEnvironmentSetting.WeatherType
+XEnvironmentSetting.WeatherType = {
+    NONE = 0,
+    WATER = 1,
+    SNOW = 2,
+}
 
 ---Blocking reads for the start-up, and file writes. A read reports its failure in `error`, which is empty after a success.
 ---@class XFileUtility
@@ -7131,6 +7441,154 @@ XPassEvent = {}
 ---@class XPreventClick: Engine.Component
 XPreventClick = {}
 
+---The entry of the in-game profiler: a small floating button that opens the overlay after a few taps, the overlay itself, and the download overlay beside it. The three are built-in templates, made on first use and kept across scene loads. Made by the launcher in debug builds, or by scripts through `ActivedProfiler`.
+---Stored fields: enabled
+---@class XProfiler: Engine.Component
+---@field ActivedProfiler fun(value: boolean) # Makes the profiler when there is none, and switches it on or off. Release builds carry no profiler, so there it does nothing.
+---@field resolution Engine.Vector2 # The screen size when the type was first used, which the debug page scales from. [static]
+---@field EnabledProfiler fun(self: XProfiler, value: boolean) # Shows or hides the floating button; off also stops the log console collecting.
+---@field Show fun(self: XProfiler) # Opens or closes the overlay, making it the first time.
+---@field ShowDownloadDetails fun(self: XProfiler) # Makes the download overlay the first time, when the app has one; it stays open.
+---@field ShowView fun(self: XProfiler)
+---@field m_IsEnabled boolean # [read-only]
+---@field m_IsShow boolean # [read-only]
+---@field m_ClickTouchCount integer # [read-only]
+---@field m_ShowViewCount integer # [read-only]
+---@field m_UISceneNode Engine.SceneNode? # [read-only]
+---@field m_DownloadDetailsGO Engine.SceneNode? # [read-only]
+---@field m_TouchSceneNode Engine.SceneNode? # [read-only]
+XProfiler = {}
+
+---The loaded bundles, with their reference counts and unload times.
+---Stored fields: enabled
+---@class XProfilerAssetBundlePage: XProfilerTimedPage
+XProfilerAssetBundlePage = {}
+
+---The asset cache: the raw assets and the instances made from them.
+---Stored fields: enabled
+---@class XProfilerAssetCachePage: XProfilerTimedPage
+XProfilerAssetCachePage = {}
+
+---The asset cache and the loaded bundles.
+---Stored fields: enabled
+---@class XProfilerAssetPage: XProfilerTabPage
+XProfilerAssetPage = {}
+
+---The profiler's debug page: runs a script fetched from a developer's machine, starts and stops the scripts' profiler, writes a snapshot of the asset cache, and steps the render resolution.
+---Stored fields: enabled
+---@class XProfilerDebugPage: Engine.Component
+XProfilerDebugPage = {}
+
+---The profiler's device page: the system's properties, names in one text and values in another.
+---Stored fields: enabled
+---@class XProfilerDevice: Engine.Component
+---@field Refresh fun(self: XProfilerDevice) # Lists the properties anew; nothing before the page has started.
+---@field m_Text Engine.Text? # [read-only]
+---@field m_TextValue Engine.Text? # [read-only]
+XProfilerDevice = {}
+
+---The profiler's log console. What it shows is collected by the type itself, from the moment `EnableLogger` hooks the log, whether or not a page exists; a page only shows and filters it.
+---Stored fields: enabled
+---@class XProfilerLoggerPage: Engine.Component
+---@field EnableLogger fun() # Starts collecting the main thread's log messages.
+---@field s_RecordLogs (XProfilerLoggerPage.LoggerInfo?)[] # The collected records, oldest first, and those that pass the filter. [static read-only]
+---@field s_ShowRecordLogs (XProfilerLoggerPage.LoggerInfo?)[] # [static read-only]
+---@field DisabledLogger fun() # Stops collecting, if it ever started; only a new profiler starts it again.
+---@field m_FilterIndex integer # [static read-only]
+---@field OnClickFilter fun(self: XProfilerLoggerPage, filterIndex: integer) # 0 all, 1 logs, 2 warnings, 3 errors, asserts and exceptions; any other value none.
+---@field ScrollTop fun(self: XProfilerLoggerPage)
+---@field ScrollBottom fun(self: XProfilerLoggerPage)
+---@field ClearList fun(self: XProfilerLoggerPage)
+XProfilerLoggerPage = {}
+
+---One collected message.
+---@class XProfilerLoggerPage.LoggerInfo
+---@field p_Message string # [read-only]
+---@field p_StackTrace string # [read-only]
+---@field p_LogType integer # [read-only]
+XProfilerLoggerPage.LoggerInfo = {}
+
+---Repeats while its control is held: after `triggerTime` seconds, and one more frame, it calls `onLongFrameTrigger` every frame until the pointer is lifted, with the time the press began.
+---Stored fields: enabled triggerTime
+---@class XProfilerLongClick: Engine.Component
+---@field triggerTime number
+---@field onLongFrameTrigger Callback|fun(arg1: number)|nil # With the game time at which the press began.
+---@field OnPointerDown fun(self: XProfilerLongClick, eventData: Engine.PointerEvent)
+---@field OnPointerUp fun(self: XProfilerLongClick, eventData: Engine.PointerEvent)
+XProfilerLongClick = {}
+
+---A table of Lua's memory, one record per row with the fields "name", "size", "type" (1 to 4), "pointer" and "used_in". The page reads no records itself: a script that fills `m_ListDatas` and calls `UpdateSort` shows them.
+---Stored fields: enabled
+---@class XProfilerLuaMemoryPage: Engine.Component
+---@field Refresh fun(self: XProfilerLuaMemoryPage) # Only checks that Lua is there; it adds no records.
+---@field UpdateSort fun(self: XProfilerLuaMemoryPage) # Sorts the records and shows them again.
+---@field m_ListDatas (table?)[]
+XProfilerLuaMemoryPage = {}
+
+---Lua's memory.
+---Stored fields: enabled
+---@class XProfilerLuaPage: XProfilerTabPage
+XProfilerLuaPage = {}
+
+---The overlay's own tabs, one per page.
+---Stored fields: enabled
+---@class XProfilerMainView: XProfilerTabPage
+XProfilerMainView = {}
+
+---The profiler's list of the game's Lua views: a tap opens a closed view and closes an open one. The names come from the scripts' module "game.framework.Context", whose table "__allView" holds one key per view; "GUIManager.getView", "openView" and "closeView" do the rest.
+---Stored fields: enabled
+---@class XProfilerModuleAllView: Engine.Component
+---@field OnSearchChange fun(self: XProfilerModuleAllView, text: string) # Shows the names that hold the text, ignoring case; all for an empty text.
+---@field OnClickView fun(self: XProfilerModuleAllView, viewName: string)
+---@field m_AllView (string)[] # [read-only]
+---@field m_SearchResult (string)[] # [read-only]
+---@field m_ListView XGUI.XListView? # [read-only]
+XProfilerModuleAllView = {}
+
+---The game protocol's statistics: requests by name, pushes by message id, and the byte totals. Opening the page switches the statistics on; its toggle switches them off again.
+---Stored fields: enabled
+---@class XProfilerNetworkPage: XProfilerTimedPage
+XProfilerNetworkPage = {}
+
+---The scene-object pools, and the object names parked in the one last picked.
+---Stored fields: enabled
+---@class XProfilerObjectPoolGOPPage: XProfilerTimedPage
+XProfilerObjectPoolGOPPage = {}
+
+---The object pools and the scene-object pools.
+---Stored fields: enabled
+---@class XProfilerObjectPoolPage: XProfilerTabPage
+XProfilerObjectPoolPage = {}
+
+---The object pools, and the objects stored in the one last picked.
+---Stored fields: enabled
+---@class XProfilerObjectPoolQuixPage: XProfilerTimedPage
+XProfilerObjectPoolQuixPage = {}
+
+---The overlay's memory bar: the program's heap, Lua's memory against the most it has used, and the whole process. Refreshed at most once a second.
+---Stored fields: enabled
+---@class XProfilerState: Engine.Component
+---@field Refresh fun(self: XProfilerState)
+---@field m_LastTime number # When it last refreshed, in seconds of the calendar clock. [read-only]
+---@field m_MaxLuaMemroy integer # Bytes; 64 bits, since Lua may pass 2 GB. [read-only]
+---@field m_TolvSlider Engine.Slider? # [read-only]
+---@field m_TolvText Engine.Text? # [read-only]
+---@field m_LuaSlider Engine.Slider? # [read-only]
+---@field m_LuaText Engine.Text? # [read-only]
+---@field m_TotalText Engine.Text? # [read-only]
+XProfilerState = {}
+
+---A row of tabs over a viewport: each tab opens the page of its view name. The tab buttons share one button group in the template, so the first page opens once the tabs are laid out.
+---Stored fields: enabled
+---@class XProfilerTabPage: Engine.Component
+---@field OnTabClick fun(self: XProfilerTabPage, renderer: XGUI.XListView.ListItemRenderer)
+XProfilerTabPage = {}
+
+---Stored fields: enabled
+---@class XProfilerTimedPage: Engine.Component
+---@field Refresh fun(self: XProfilerTimedPage)
+XProfilerTimedPage = {}
+
 ---Shadows of characters without shadow maps: an orthographic camera draws the registered casters' silhouettes from the light into a small texture, and a projector throws it onto the receiving ground. The box that both cover is fitted around the casters in every late step. One instance serves the world, one the avatar showcases of the UI; each is switched off while nothing casts.
 ---Stored fields: enabled
 ---@class XProjShadow: Engine.Component
@@ -7162,7 +7620,45 @@ XPreventClick = {}
 ---@field ResizeRT fun(self: XProjShadow, width: integer, height: integer) # Replaces the texture; a side of 0 leaves none.
 XProjShadow = {}
 
+---Moves or turns the local player when a cut-scene starts, through the game interface.
+---Stored fields: enabled func args
+---@class XSCallEntityFunc: Engine.Component
+---@field func XSCallEntityFunc.EntiyFun
+---@field args (string)[] # Decimal numbers; one that does not parse counts as 0.
+XSCallEntityFunc = {}
+
+---@enum XSCallEntityFunc.EntiyFun
+XSCallEntityFunc.EntiyFun = {
+    SetPositionToServer = 0,
+    SetRotationV = 1,
+}
+
+---Shows a template under its own node. On a cut-scene camera ("camera…" or "…sxj…") it also raises the level of detail, and keeps the instance's cameras from seeing what the game hides from them or from hearing with a second listener.
+---Stored fields: enabled m_RawSceneNode m_Inatance oldlodBias m_CameraLayerMask
+---@class XSCreatePreset: Engine.Component
+XSCreatePreset = {}
+
+---Builds a cut-scene character from the part templates of its cut-scene when created, copying the main avatar's parts where an entry asks, and lights its materials from a direction of its own.
+---Stored fields: enabled isUI isShadows avatarParts customLigthDirction enabledCustomLight
+---@class XSCreateStoryAvatar: Engine.Component
+---@field customLigthDirction Engine.Vector3
+---@field enabledCustomLight boolean
+---@field UpdateCustomDir fun(self: XSCreateStoryAvatar) # Writes the custom light again into every material that took it.
 XSCreateStoryAvatar = {}
+
+---One part of a cut-scene character, as its template describes it. Kept apart from the story avatar so that the game interface can hand one out without knowing the avatar.
+---Stored fields: ptype attType attBoneName sklPreset meshPreset boneEffect controller isCopyMain
+---@class XSCreateStoryAvatar.AvatarPartInfo
+---@field ptype XSCreateStoryAvatar.AvatarPartType
+---@field attType XSCreateStoryAvatar.AvatarPartType # The part whose skeleton this one hangs on.
+---@field attBoneName string?
+---@field sklPreset Engine.SceneNode?
+---@field meshPreset Engine.SceneNode?
+---@field boneEffect Engine.SceneNode?
+---@field controller Engine.RuntimeAnimatorController?
+---@field isCopyMain boolean # Takes the skeleton and mesh templates of the main player avatar instead.
+---@overload fun(): XSCreateStoryAvatar.AvatarPartInfo
+XSCreateStoryAvatar.AvatarPartInfo = {}
 
 ---@enum XSCreateStoryAvatar.AvatarPartType
 XSCreateStoryAvatar.AvatarPartType = {
@@ -7179,9 +7675,67 @@ XSCreateStoryAvatar.AvatarPartType = {
     Cloak = 9,
 }
 
+---Keeps its node on another, every late frame: the one set in the template, or else the first active node of a name below a target, looked for once.
+---Stored fields: enabled m_CacheTransform m_TargetObject m_TargetNodeNameObject m_NodeName m_isFristFrame
+---@class XSFollowTransform: Engine.Component
+XSFollowTransform = {}
+
+---The one door through which cut-scene and dressing components reach the game. They stay passive, or fall back on what the scene itself holds, while no game interface is installed.
+---@class XSInterface
+---@field gameInterface XSInterface.GameInterface? # Null until the launcher installs the game's; it goes when the launcher does. [static]
+XSInterface = {}
+
+---What the game offers its cut-scenes. The launcher installs the game's own.
+---@class XSInterface.GameInterface
+---@field LoadAsset fun(self: XSInterface.GameInterface, assetName: string, done: Callback|fun(arg1: Engine.Object?)|nil) # `done` gets the loaded asset, holding one reference, or null; it may come at once.
+---@field DestroyAsset fun(self: XSInterface.GameInterface, obj: Engine.Object?, delay: number) # Gives one reference back.
+---@field CacheContainsRawObject fun(self: XSInterface.GameInterface, assetName: string): boolean
+---@field CacheContainsRawObject fun(self: XSInterface.GameInterface, obj: Engine.Object?): boolean
+---@field CacheInstantiateRawObject fun(self: XSInterface.GameInterface, assetName: string, parent: Engine.Transform?, type: Type?): Engine.Object?
+---@field CallEntityFunction fun(self: XSInterface.GameInterface, func: string, args: (any)[]?, useCallEntity: boolean)
+---@field FindXSceneObject fun(self: XSInterface.GameInterface, type: Type?, relative: string): Engine.Object?
+---@field GetMainAvatarPart fun(self: XSInterface.GameInterface, partType: integer): XSCreateStoryAvatar.AvatarPartInfo? # The templates of one part of the main avatar; the receiver gives back the references.
+---@field SetAvatarPartMatQuality fun(self: XSInterface.GameInterface, go: Engine.SceneNode?, isUI: boolean)
+---@field SetBloomQuality fun(self: XSInterface.GameInterface, go: Engine.SceneNode?, isUI: boolean)
+---@field AddCastShadow fun(self: XSInterface.GameInterface, renderer: Engine.Renderer?, isUI: boolean)
+---@field RemoveCastShadow fun(self: XSInterface.GameInterface, renderer: Engine.Renderer?, isUI: boolean)
+XSInterface.GameInterface = {}
+
+---The game's side of the story interface: its assets, its local player in Lua, its main avatar, its quality and its shadows.
+---@class XSInterfaceImpl: XSInterface.GameInterface
+---@overload fun(): XSInterfaceImpl?
+XSInterfaceImpl = {}
+
+---Holds the scene's fog at its own values, every frame, while a cut-scene shows.
+---Stored fields: enabled color start end
+---@class XSRenderFog: Engine.Component
+XSRenderFog = {}
+
+---Switches a node of the active scene each time it is enabled. `Revert` switches it off and on, which starts again what runs on it.
+---Stored fields: enabled objectRelative activeType
+---@class XSSceneObjectActive: Engine.Component
+XSSceneObjectActive = {}
+
+---@enum XSSceneObjectActive.ActiveType
+XSSceneObjectActive.ActiveType = {
+    Active = 0,
+    Inactive = 1,
+    Revert = 2,
+}
+
+---Plays a clip on an animation of the scene when created: the active scene's, through the game interface, or else the one below the node named "XScene".
+---Stored fields: enabled animClipName objectRelative
+---@class XSScenePlayAnimation: Engine.Component
+XSScenePlayAnimation = {}
+
+---Plays a shipped video ("Video/NAME.mp4") into its raw image, through a texture of the image's size, or of `rtSize` where the image has none.
+---Stored fields: enabled rawImage rtSize m_RenderTexture m_VideoPlayer assetName
+---@class XSVideoPlayer: Engine.Component
+XSVideoPlayer = {}
+
 ---One scene asset loaded through the registry of loaded scenes, and the switch between them that scripts start. A switch waits for running loads, unloads what a single-scene switch replaces, sweeps unused assets and loads and activates its target; scripts follow it through the four static callbacks. Main thread only.
 ---@class XScene
----@field GLOBAL_SCENE_MAT_QUALITY string # Of the custom quality level that scene materials follow; scripts may rename it. [static]
+---@field GLOBAL_SCENE_MAT_QUALITY string # The custom quality level that scene materials follow before the current one; scripts may rename it. [static]
 ---@field xScenes table<string, XScene?> # The loaded and loading scenes by asset name. [static read-only]
 ---@field onProgress Callback|fun(arg1: number)|nil # The fraction loaded of the scene being loaded, each frame, and 1 at the end. [static]
 ---@field onProgressLoader Callback|fun(arg1: AssetManagement.AssetInternalLoader)|nil # At the same moments, with the scene's loader and its downloads. [static]
@@ -7202,6 +7756,7 @@ XSCreateStoryAvatar.AvatarPartType = {
 ---@field isLoading boolean # [read-only]
 ---@field isUnload boolean # [read-only]
 ---@field loadSceneMode Engine.Scene.LoadMode # [read-only]
+---@field matQuality XSceneMatQuality? # [read-only]
 ---@field mainLight Engine.Light? # [read-only]
 ---@field isAddDisabledRoot boolean # A scene loaded additively beside this one hides this one's root.
 ---@field lightmapDataIndexOffset integer # What the lightmap indices of an additively loaded scene become; -1 leaves them.
@@ -7230,6 +7785,46 @@ XSceneAreaEvent = {}
 ---@field name string
 ---@field bounds Engine.Bounds
 XSceneAreaEvent.XSceneArea = {}
+
+---A scene effect that `XSceneEffectLODGrop` puts out beyond `m_distance` from the main camera, and whose particle budgets it scales by closeness when the effect comes back into range.
+---Stored fields: enabled m_distance
+---@class XSceneEffectLOD: Engine.Component
+---@field m_distance number
+---@field active_original boolean # [read-only]
+---@field DISTANCE_PERCENTS (number)[] # [static read-only]
+---@field SCALES_PERCENTS (number)[] # [static read-only]
+---@field AdjustmentMaxPartice fun(self: XSceneEffectLOD, distance: number) # Gives each active particle system the share of its starting budget that the distance earns, one particle at least.
+XSceneEffectLOD = {}
+
+---Switches the scene effects that have started, on every tenth frame, by their distance from the main camera. It lives in the scene where it was first asked for, and is made again after that scene is gone.
+---Stored fields: enabled
+---@class XSceneEffectLODGrop: Engine.Component
+---@field instance XSceneEffectLODGrop # [static read-only]
+---@field count integer # The effects that have started and are not removed, destroyed ones aside. [read-only]
+---@field Add fun(self: XSceneEffectLODGrop, effect: XSceneEffectLOD?)
+---@field Remove fun(self: XSceneEffectLODGrop, effect: XSceneEffectLOD?)
+XSceneEffectLODGrop = {}
+
+---Bounds the level of detail of the scene shaders by the quality level, and gives every water of its scene a `WaterQuality`. Every scene root carries one.
+---Stored fields: enabled
+---@class XSceneMatQuality: Engine.Component
+---@field materialQuality XSceneMatQuality.MaterialQuality # Setting a new value bounds the shaders again.
+---@field SetManagerQuality fun(self: XSceneMatQuality, level: QualityManager.QualityLevel) # Takes the scene materials' custom level, or else `level`: High and above give `Hih`, SLow and Low give `Low`, and anything else `Mid`.
+XSceneMatQuality = {}
+
+---@enum XSceneMatQuality.MaterialQuality
+XSceneMatQuality.MaterialQuality = {
+    None = 0,
+    Low = 1,
+    Mid = 2,
+    Hih = 3,
+}
+
+---Shows and hides the objects of its scene that a `ScenneQualityActive` marks, by the quality level and the device's memory, and again whenever the level changes. Every scene root carries one.
+---Stored fields: enabled
+---@class XSceneObjQuality: Engine.Component
+---@field Apply fun(self: XSceneObjQuality) # Each marked object, inactive ones included, is put out and then shown again if its mark says so.
+XSceneObjQuality = {}
 
 ---Beside a list, scales a named child of each visible item by its distance from the middle of the view, and can bring the middle item to the front with its neighbours stacked behind it.
 ---Stored fields: enabled Target IsOverlay IsBuffer mulriple
@@ -7323,6 +7918,50 @@ XSlipTurn = {}
 ---@field _CenterPos Engine.Vector3
 ---@field _Turn Engine.Transform? # The wheel, whose own z turn moves the cell.
 XSlipTurnCell = {}
+
+---A cut-scene character: its parts are components on its own node, keyed by part type, built at once from templates that are already loaded.
+---Stored fields: enabled isCastShadow isUI
+---@class XStoryAvatar: Engine.Component
+---@field onSkeletonChange Callback|fun(arg1: XStoryAvatarPart?)|nil
+---@field onMeshChange Callback|fun(arg1: XStoryAvatarPart?)|nil
+---@field onPreSkeletionChange Callback|fun(arg1: XStoryAvatarPart?)|nil
+---@field isCastShadow boolean
+---@field CacheTransform Engine.Transform? # [read-only]
+---@field isUI boolean
+---@field AddPart fun(self: XStoryAvatar, type: integer, skeleton: Engine.SceneNode?, mesh: Engine.SceneNode?, attachPartType: integer, attachBoneName: string?): XStoryAvatarPart? # An existing part of the type is returned as it is, and the instances are left alone.
+---@field GetPart fun(self: XStoryAvatar, type: integer): XStoryAvatarPart?
+---@field Clear fun(self: XStoryAvatar) # Empties every part; the part components stay.
+---@field OnPreSkeletionChange fun(self: XStoryAvatar, target: XStoryAvatarPart?) # Parts that hang on a bone of `target` go back under the avatar while its skeleton changes.
+---@field OnSkeletionChange fun(self: XStoryAvatar, target: XStoryAvatarPart?)
+---@field OnMeshChange fun(self: XStoryAvatar, target: XStoryAvatarPart?)
+XStoryAvatar = {}
+
+---One part of a cut-scene character: a skeleton and a mesh instance, bound to its own bones or to those of the part it hangs on.
+---Stored fields: enabled m_PartType m_AttachPartType m_AttachBoneName optimeizeSceneNodes
+---@class XStoryAvatarPart: Engine.Component
+---@field partType integer # [read-only]
+---@field attachPartType integer # [read-only]
+---@field attachBoneName string # [read-only]
+---@field skeletonSceneNode Engine.SceneNode? # [read-only]
+---@field meshSceneNode Engine.SceneNode? # [read-only]
+---@field allBones table<string, Engine.Transform?> # [read-only]
+---@field xAvatarSkinned XAvatarSkinned? # [read-only]
+---@field xStoryAvatar XStoryAvatar?
+---@field skinnedMeshRenderer Engine.SkinnedMeshRenderer? # [read-only]
+---@field transformSkeleton Engine.Transform? # [read-only]
+---@field transformMesh Engine.Transform? # [read-only]
+---@field optimeizeSceneNodes boolean # The mesh hangs under the skeleton and keeps the bones it was made with.
+---@field attachTargetPart XStoryAvatarPart? # [read-only]
+---@field boneEffRoot Engine.Transform? # [read-only]
+---@field SetPartData fun(self: XStoryAvatarPart, partType: integer, mesh: Engine.SceneNode?, skeleton: Engine.SceneNode?, attachPartType: integer, attachBoneName: string?) # Installs the instances given; an absent one leaves the part's own in place.
+---@field Clear fun(self: XStoryAvatarPart) # Empties the part: mesh first, then skeleton.
+---@field OnAttachSkeletionChange fun(self: XStoryAvatarPart, part: XStoryAvatarPart?)
+---@field OnAttachPreSkeletionChange fun(self: XStoryAvatarPart, part: XStoryAvatarPart?)
+---@field UpdateBones fun(self: XStoryAvatarPart)
+---@field UpdateShadow fun(self: XStoryAvatarPart, isRemove: boolean)
+---@field GetBone fun(self: XStoryAvatarPart, name: string?): Engine.Transform?
+---@field LoadBoneEffect fun(self: XStoryAvatarPart, instance: Engine.SceneNode?) # Takes the instance's children onto the bones that their names give.
+XStoryAvatarPart = {}
 
 ---Prefix and suffix tests in which either text may be the shorter one.
 ---@class XStringUtility

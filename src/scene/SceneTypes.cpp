@@ -21,6 +21,7 @@
 #include "scene/camera/ShakeCamera.h"
 #include "scene/camera/WorldProjection.h"
 #include "scene/camera/XOptimizeUtility.h"
+#include "scene/dressing/DressingTypes.h"
 #include "scene/effects/ImageEffectTypes.h"
 #include "scene/loading/RendererLightmapData.h"
 #include "scene/loading/XScene.h"
@@ -29,6 +30,7 @@
 #include "scene/materials/MaterialTypes.h"
 #include "scene/quality/QualityTypes.h"
 #include "scene/shadows/ShadowTypes.h"
+#include "scene/story/StoryTypes.h"
 #include "scene/triggers/AutoJumpGroup.h"
 #include "scene/triggers/AutoJumpLinks.h"
 #include "scene/triggers/CameraRotateFarTrigger.h"
@@ -110,6 +112,8 @@ void RegisterSceneTypes(TypeRegistry& types) {
     RegisterShadowTypes(types);
     RegisterLookTypes(types);
     RegisterAvatarTypes(types);
+    RegisterStoryTypes(types);
+    RegisterDressingTypes(types);
 }
 
 }  // namespace xgame
