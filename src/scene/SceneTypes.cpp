@@ -30,6 +30,8 @@
 #include "scene/triggers/SkipTriggerScript.h"
 #include "scene/triggers/Trigger.h"
 #include "scene/triggers/TriggerFaceTo.h"
+#include "scene/uiavatar/UiAvatarTypes.h"
+#include "ui/UiTypes.h"
 
 namespace xgame {
 namespace {
@@ -83,6 +85,7 @@ void RegisterSceneTypes(TypeRegistry& types) {
     engine::RegisterParticleTypes(types);
     engine::RegisterRenderTypes(types);
     engine::RegisterTweenTypes(types);
+    RegisterUiTypes(types);
     if (!types.BeginModule("scene")) return;
     RegisterLoading(types);
     RegisterCameras(types);
@@ -92,6 +95,7 @@ void RegisterSceneTypes(TypeRegistry& types) {
     RegisterShadowTypes(types);
     RegisterLookTypes(types);
     RegisterAvatarTypes(types);
+    RegisterUiAvatarTypes(types);
 }
 
 }  // namespace xgame
