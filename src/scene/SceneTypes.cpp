@@ -15,6 +15,8 @@
 #include "scene/camera/MMOCameraRotate.h"
 #include "scene/camera/MultipleFingerScaleTouch.h"
 #include "scene/camera/ShakeCamera.h"
+#include "scene/camera/XOptimizeUtility.h"
+#include "scene/effects/EffectTypes.h"
 #include "scene/loading/RendererLightmapData.h"
 #include "scene/loading/XScene.h"
 #include "scene/loading/XSceneAreaEvent.h"
@@ -54,6 +56,7 @@ void RegisterCameras(TypeRegistry& types) {
     types.Add<ShakeCamera, Component>("ShakeCamera");
     types.AddEnum<ShakeCamera::ShakeOrient>("ShakeCamera.ShakeOrient",
                                             ShakeCamera::kShakeOrientNames);
+    types.Add<XOptimizeUtility>("XOptimizeUtility");
 }
 
 void RegisterTriggers(TypeRegistry& types) {
@@ -88,6 +91,7 @@ void RegisterSceneTypes(TypeRegistry& types) {
     RegisterUiTypes(types);
     if (!types.BeginModule("scene")) return;
     RegisterLoading(types);
+    RegisterEffectTypes(types);
     RegisterCameras(types);
     RegisterTriggers(types);
     RegisterQueries(types);

@@ -6,6 +6,7 @@
 #include "assets/AssetUtility.h"
 #include "core/XLogger.h"
 #include "core/fight/FightDelayCall.h"
+#include "core/nodes/XCamera.h"
 #include "core/nodes/EngineExtension.h"
 #include "core/timers/TimerManager.h"
 #include "engine/base/Paths.h"
@@ -17,6 +18,7 @@
 #include "engine/world/SceneNode.h"
 #include "engine/world/World.h"
 #include "engine/world/WorldMarshal.h"
+#include "scene/effects/ColorCorrectionRamp.h"
 #include "scene/loading/RendererLightmapData.h"
 #include "scene/shadows/XProjShadow.h"
 
@@ -298,8 +300,7 @@ void XScene::ActivedScene() {
     }
     InitLight();
     InitActivedCamera();
-    // The main camera's colour ramp is taken from "Cameras/Camera_ramp" here once image effects
-    // exist.
+    InitCCRamp();
     InitLightmapDataIndexOffset();
 }
 
@@ -323,6 +324,18 @@ void XScene::InitActivedCamera() {
         XLogger::ErrorFormat("XScene::InitActivedCamera {0} 美术检查是否是异常相机",
                              camera->GetNode().GetName());
     }
+}
+
+void XScene::InitCCRamp() {
+    const Ref<engine::Camera> camera = XCamera::GetMainCamera();
+    if (!camera) return;
+    auto* ramp = camera->GetNode().GetComponent<XImageEffects::ColorCorrectionRamp>();
+    if (!ramp) return;
+    Transform* holder =
+        m_XSceneRootTransform ? m_XSceneRootTransform->Find("Cameras/Camera_ramp") : nullptr;
+    const auto* own =
+        holder ? holder->GetNode().GetComponent<XImageEffects::ColorCorrectionRamp>() : nullptr;
+    ramp->textureRamp = own ? own->textureRamp : nullptr;
 }
 
 void XScene::InitLightmapDataIndexOffset() {

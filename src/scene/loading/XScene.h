@@ -112,6 +112,8 @@ private:
     void ActivedScene();
     void InitLight();
     void InitActivedCamera();
+    /// The main camera's colour ramp becomes the scene's, or none.
+    void InitCCRamp();
     void InitLightmapDataIndexOffset();
 
     engine::Ref<engine::SceneNode> m_XSceneRoot;
