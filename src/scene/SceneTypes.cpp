@@ -91,7 +91,7 @@ void RegisterSceneTypes(TypeRegistry& types) {
     RegisterUiTypes(types);
     if (!types.BeginModule("scene")) return;
     RegisterLoading(types);
-    RegisterEffectTypes(types);
+    RegisterImageEffectTypes(types);
     RegisterCameras(types);
     RegisterTriggers(types);
     RegisterQueries(types);

@@ -23,7 +23,7 @@ void BloomParameter::Describe(engine::TypeBuilder<BloomParameter>& type) {
         .StoredField<&BloomParameter::sepBlurSpread>("sepBlurSpread");
 }
 
-void RegisterEffectTypes(engine::TypeRegistry& types) {
+void RegisterImageEffectTypes(engine::TypeRegistry& types) {
     using engine::Component;
     using engine::ImageEffect;
     using namespace XImageEffects;

@@ -4,6 +4,6 @@
 
 namespace xgame {
 
-void RegisterEffectTypes(engine::TypeRegistry& types);
+void RegisterImageEffectTypes(engine::TypeRegistry& types);
 
 }  // namespace xgame

@@ -456,6 +456,10 @@ Ref<engine::RenderTexture> XGUIAvatar::GetRenderTexture(int width, int height) {
                       m_RenderTexture->GetHeight() == height;
     if (m_RenderTexture && (!fits || width <= 0 || height <= 0)) {
         if (m_Camera && m_Camera->target == m_RenderTexture) m_Camera->target = nullptr;
+        // The pool lends the texture out again: the image must not show another's picture.
+        if (m_RawImage && m_RawImage->GetTexture() == m_RenderTexture) {
+            m_RawImage->SetTexture(nullptr);
+        }
         engine::RenderTexture::ReleaseTemporary(std::exchange(m_RenderTexture, nullptr));
     }
     if (width <= 0 || height <= 0) return nullptr;
@@ -522,7 +526,9 @@ void XGUIAvatar::Describe(engine::TypeBuilder<XGUIAvatar>& type) {
     type.Function<&A::Get>("Get")
         .Function<&A::Release>("Release(avatar)")
         .Function<&A::ReCalcAvatarBounds>("ReCalcAvatarBounds")
-        .Property<&A::s_LightDirction>("lightDirction")
+        .Property<&A::s_XGUIAvatars>("s_XGUIAvatars")
+        .Property<&A::GetRoot>("s_GUIAvatarRoot")
+        .Field<&A::s_LightDirction>("lightDirction")
         .Field<&A::iscombination>("iscombination")
         .Field<&A::onSceneLoadFinish>("onSceneLoadFinish")
         .Field<&A::onPartLoadDone>("onPartLoadDone")
@@ -549,14 +555,13 @@ void XGUIAvatar::Describe(engine::TypeBuilder<XGUIAvatar>& type) {
         .Property<&A::GetTexDescriptor, &A::SetTexDescriptor>("texDescriptor")
         .Property<&A::GetArtAvatarTs, &A::SetArtAvatarTs>("artAvatarTs")
         .Property<&A::IsActiveBloomQuality, &A::SetActiveBloomQuality>("activeBloomQuality")
+        .Property<&A::GetBloomParameter, &A::SetBloomParameter>("bloomParameter")
         .Property<&A::GetRawImage, &A::SetRawImage>("rawImage")
         .Property<&A::GetTouchRot, &A::SetTouchRot>("touchRot")
         .Property<&A::IsCameraActive, &A::SetCameraActive>("cameraActive")
         .Property<&A::GetBackgroundSprite, &A::SetBackgroundSprite>("backgroundSprite")
         .Property<&A::GetBackgroundXImage, &A::SetBackgroundXImage>("backgroundXImage")
         .Property<&A::GetAvatarMove>("avatarMove")
-        .Property<&A::GetPivot>("pivot")
-        .Property<&A::GetStage>("sceneSceneNode")
         .Property<&A::GetSceneAssetName, &A::SetSceneAssetName>("sceneAssetName")
         .Method<&A::SetAvatarInfo>("SetAvatarInfo(info)")
         .Method<&A::SetOtherAvatarInfo>("SetOtherAvatarInfo(info)")

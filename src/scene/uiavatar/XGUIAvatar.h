@@ -10,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/world/Component.h"
+#include "scene/effects/BloomParameter.h"
 #include "scene/uiavatar/AvatarPartInfo.h"
 
 namespace engine {
@@ -119,6 +120,8 @@ public:
     void SetRawImage(const engine::Ref<engine::RawImage>& image);
     const engine::Ref<engine::SceneNode>& GetTouchRot() const { return m_TouchRot; }
     void SetTouchRot(const engine::Ref<engine::SceneNode>& surface);
+    const BloomParameter& GetBloomParameter() const { return m_BloomParameter; }
+    void SetBloomParameter(const BloomParameter& parameter) { m_BloomParameter = parameter; }
     bool IsActiveBloomQuality() const { return m_ActiveBloomQuality; }
     void SetActiveBloomQuality(bool active);
     const engine::Ref<engine::Sprite>& GetBackgroundSprite() const { return m_BackgroundSprite; }
@@ -221,6 +224,7 @@ private:
     bool m_CameraActive = false;
     bool m_IsShadows = false;
     bool m_ActiveBloomQuality = true;
+    BloomParameter m_BloomParameter{1, 1, 4, 8};
 };
 
 }  // namespace xgame::XGUI

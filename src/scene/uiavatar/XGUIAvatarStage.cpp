@@ -12,6 +12,8 @@
 #include "engine/world/SceneNode.h"
 #include "scene/avatar/XAvatar.h"
 #include "scene/avatar/XAvatarPart.h"
+#include "scene/effects/Bloom.h"
+#include "scene/effects/BloomQuality.h"
 #include "scene/looks/DiffuseData.h"
 #include "scene/shadows/XProjShadow.h"
 #include "scene/uiavatar/XGUIAvatar.h"
@@ -33,6 +35,11 @@ SceneNodePool* ScenePool() {
     GopManager* pools = GopManager::Instance();
     return pools ? pools->TryGet(GopManager::GUIAvatarScene) : nullptr;
 }
+
+// The fast bloom's settings for a showcase, where the avatar alone fills the picture.
+constexpr float kFastBloomThreshold = 0;
+constexpr float kFastBloomIntensity = 0.2f;
+constexpr float kFastBloomBlurSize = 2.3f;
 
 Transform* Child(SceneNode& stage, std::string_view name) {
     return stage.GetTransform().Find(name);
@@ -138,6 +145,20 @@ void XGUIAvatar::FindLight() {
     shadow->SetLight(m_MainLight);
     const Transform* direction = Child(stage, "ShadowsDir");
     shadow->SetDiraction((direction ? *direction : *node).GetEulerAngles());
+}
+
+void XGUIAvatar::UpdateUIBloomQuality() {
+    Transform* node = m_SceneSceneNode ? Child(*m_SceneSceneNode, "Camera") : nullptr;
+    if (!node) return;
+    auto& bloom = EngineExtension::TryGetComponent<BloomQuality>(node->GetNode());
+    bloom.isUI = true;
+    bloom.SetBloomActive(m_ActiveBloomQuality);
+    bloom.SetBloomParameter(m_BloomParameter);
+    if (auto* fast = node->GetNode().GetComponent<XImageEffects::Bloom>()) {
+        fast->threshold = kFastBloomThreshold;
+        fast->intensity = kFastBloomIntensity;
+        fast->blurSize = kFastBloomBlurSize;
+    }
 }
 
 void XGUIAvatar::UpdateLightLayer(const std::string& layerName) { lightLayer = layerName; }
