@@ -41,6 +41,7 @@
 #include "fight/motions/HitFlyMotion.h"
 #include "fight/motions/PickUpMotion.h"
 #include "fight/motions/RotateFloat.h"
+#include "fight/story/XSInterfaceImpl.h"
 #include "fight/texts/FtExpShow.h"
 #include "fight/texts/FtExpText.h"
 #include "fight/texts/FtHudText.h"
@@ -142,6 +143,10 @@ void RegisterHeadBars(TypeRegistry& types) {
     types.Add<EntityHeadManager>("XGame.Scene.EntityHeadManager");
 }
 
+void RegisterStory(TypeRegistry& types) {
+    types.Add<XSInterfaceImpl, XSInterface::GameInterface>("XSInterfaceImpl");
+}
+
 }  // namespace
 
 void RegisterFightTypes(TypeRegistry& types) {
@@ -155,6 +160,7 @@ void RegisterFightTypes(TypeRegistry& types) {
     RegisterAgents(types);
     RegisterEntities(types);
     RegisterHeadBars(types);
+    RegisterStory(types);
     RegisterFightTexts(types);
     RegisterDebugDrawing(types);
 }

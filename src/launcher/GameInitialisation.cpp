@@ -8,6 +8,7 @@
 #include "core/lua/LuaEnvironment.h"
 #include "engine/device/Device.h"
 #include "engine/world/WorldMarshal.h"
+#include "fight/story/XSInterfaceImpl.h"
 #include "ui/startup/DefaultAlertGUI.h"
 #include "ui/startup/DefaultLoaderGUI.h"
 
@@ -48,6 +49,7 @@ engine::Routine GameInitialisation::Run(engine::Ref<engine::SceneNode> launcher)
     DefaultLoaderGUI::SetProgressText(Text(kInitialisingConfiguration));
     if (const auto shaders = XShader::InitShaders()) co_await shaders;
     if (!XShader::s_IsInitSuccessful) co_return StopWithAlert(kNoShaders);
+    XSInterface::s_GameInterface = std::make_shared<XSInterfaceImpl>();
 
     if (IsEmulatorWithoutOpenGl()) {
         co_await DefaultAlertGUI::Open("", Text(kNoOpenGl), Text(kConfirm), "",

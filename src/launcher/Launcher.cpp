@@ -18,6 +18,7 @@
 #include "launcher/LauncherJugglery.h"
 #include "launcher/ServiceHooks.h"
 #include "scene/loading/XScene.h"
+#include "scene/story/XSInterface.h"
 #include "scene/triggers/CameraRotateFarTrigger.h"
 #include "sdk/VorelSdkProxy.h"
 #include "sdk/device/DevicesComponent.h"
@@ -134,6 +135,7 @@ void Launcher::OnDestroy() {
     XScene::s_OnComplete.Clear();
     XScene::s_OnError.Clear();
     CameraRotateFarTrigger::s_SetGameCameraRotate.Clear();
+    XSInterface::s_GameInterface = nullptr;
 }
 
 }  // namespace xgame

@@ -16,6 +16,7 @@
 #include "scene/camera/MultipleFingerScaleTouch.h"
 #include "scene/camera/ShakeCamera.h"
 #include "scene/camera/XOptimizeUtility.h"
+#include "scene/dressing/DressingTypes.h"
 #include "scene/effects/EffectTypes.h"
 #include "scene/loading/RendererLightmapData.h"
 #include "scene/loading/XScene.h"
@@ -23,6 +24,7 @@
 #include "scene/looks/LookTypes.h"
 #include "scene/materials/MaterialTypes.h"
 #include "scene/shadows/ShadowTypes.h"
+#include "scene/story/StoryTypes.h"
 #include "scene/triggers/AutoJumpGroup.h"
 #include "scene/triggers/AutoJumpLinks.h"
 #include "scene/triggers/CameraRotateFarTrigger.h"
@@ -99,6 +101,8 @@ void RegisterSceneTypes(TypeRegistry& types) {
     RegisterShadowTypes(types);
     RegisterLookTypes(types);
     RegisterAvatarTypes(types);
+    RegisterStoryTypes(types);
+    RegisterDressingTypes(types);
     RegisterUiAvatarTypes(types);
 }
 

@@ -16,8 +16,10 @@ test("starts the update a second after its first frame, and then the scripts", f
     wait(0.15)
     assertEqual(countLog("StartCheckUpdate"), 1)
     assertEqual(launcher.sceneNode:GetComponent(LuaEnvironment), nil)
+    assertEqual(XSInterface.gameInterface, nil)
 
     waitUntil(reachedMain)
+    assert(XSInterface.gameInterface, "the cut-scenes reach the game")
     assertEqual(countLog("[Lua]: main 1.2.3"), 1)
     assert(launcher.sceneNode:GetComponent(LuaEnvironment))
     assertEqual({ DefaultLoaderGUI.isEnterGame, XShader.isInitSuccessful, AudioManager.isInitSuccessful },
@@ -87,6 +89,7 @@ test("restores the quality level that the scripts chose, and lets go of their ha
     assertEqual(countLog("[Lua]: scene"), 0)
     CameraRotateFarTrigger.SetGameCameraRotate(Engine.Vector3(0, 90, 0))
     assertEqual(countLog("[Lua]: turn"), 1)
+    assertEqual(XSInterface.gameInterface, nil)
 end)
 
 local screen = require "drawing.screen"

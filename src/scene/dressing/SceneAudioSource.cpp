@@ -1,0 +1,24 @@
+#include "scene/dressing/SceneAudioSource.h"
+
+#include "engine/script/TypeBuilder.h"
+#include "engine/sound/AudioSource.h"
+#include "engine/world/SceneNode.h"
+
+namespace xgame {
+
+void SceneAudioSource::Describe(engine::TypeBuilder<SceneAudioSource>& type) {
+    type.Stored<&SceneAudioSource::m_Source>("m_source")
+        .Stored<&SceneAudioSource::m_AudioName>("audioName")
+        .Stored<&SceneAudioSource::m_Is3D>("is3D")
+        .Property<&SceneAudioSource::GetSource>("source");
+}
+
+void SceneAudioSource::OnStart() {
+    m_Source = GetNode().GetComponent<engine::AudioSource>();
+    if (!m_Source) return;
+    m_Source->playOnAwake = true;
+    // The mixer fades placed sounds by distance in one way only, the inverse one.
+    if (m_Is3D) m_Source->spatialBlend = 1;
+}
+
+}  // namespace xgame

@@ -1,0 +1,136 @@
+#include "scene/story/StoryComponent.h"
+
+#include "assets/AssetUtility.h"
+#include "audio/AudioManager.h"
+#include "core/XLogger.h"
+#include "core/quality/QualityCtrlUtilty.h"
+#include "core/timers/TimerManager.h"
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
+#include "engine/base/Paths.h"
+#include "engine/device/Device.h"
+#include "engine/script/TypeBuilder.h"
+#include "engine/sound/AudioSource.h"
+#include "engine/world/SceneNode.h"
+
+namespace xgame {
+namespace {
+
+using AssetManagement::AssetCache;
+using AssetManagement::AssetUtility;
+using engine::SceneNode;
+
+/// Devices with no more memory than this sweep unused assets once a cut-scene has gone.
+constexpr int kLowMemoryMegabytes = 1024;
+constexpr const char* kStoryMixerGroup = "Say_Story";
+
+/// Routes the cut-scene's own sounds, those with no group, to the story's group.
+void RouteSounds(SceneNode& instance) {
+    const auto group = AudioManager::GetMixerGroup(kStoryMixerGroup);
+    if (!group) return;
+    for (auto* source : instance.GetComponentsInChildren<engine::AudioSource>()) {
+        if (!source->outputAudioMixerGroup) source->outputAudioMixerGroup = group;
+    }
+}
+
+}  // namespace
+
+void StoryComponent::Describe(engine::TypeBuilder<StoryComponent>& type) {
+    using S = StoryComponent;
+    type.Method<&S::LoadAsset>("LoadAsset(assetName)")
+        .Method<&S::SetCustomLight>("SetCustomLight(enable, dir)")
+        .Method<&S::DestroyStory>("Destroy")
+        .Property<&S::GetCurObj>("curObj")
+        .Property<&S::GetError, &S::SetError>("error")
+        .Property<&S::GetAssetLoader, &S::SetAssetLoader>("assetLoader")
+        .Field<&S::onComplete>("onComplete")
+        .Field<&S::onProgress>("onProgress");
+}
+
+void StoryComponent::OnWake() {
+    GetNode().KeepAcrossLoads();
+}
+
+void StoryComponent::LoadAsset(const std::optional<std::string>& assetName) {
+    m_AssetName = assetName;
+    // A failure before must not show through a later success.
+    m_Error.reset();
+    m_Loading.Stop();
+    ReleaseStory();
+    if (assetName.value_or("").empty()) {
+        return Fail(engine::Format("m_AssetName is null {0}", assetName.value_or("")));
+    }
+    m_Loading = StartRoutine(Load(*assetName));
+}
+
+void StoryComponent::SetCustomLight(bool enable, engine::Vector3 dir) {
+    m_EnabledCustomLight = enable;
+    m_CustomLigthDirction = dir;
+}
+
+void StoryComponent::DestroyStory() {
+    engine::Destroy(engine::Ref<SceneNode>(GetNode()));
+}
+
+engine::Routine StoryComponent::Load(std::string assetName) {
+    if (AssetCache::ContainsRawObject(assetName)) {
+        LoadPreloaded(assetName);
+        co_return;
+    }
+    m_AssetLoader = AssetUtility::LoadAsset<SceneNode>(assetName);
+    const Loader loader = m_AssetLoader;
+    if (!loader) co_return Fail(engine::Format("asset is null {0}", assetName));
+    while (loader->IsPending()) {
+        onProgress(loader->GetProgress());
+        co_await engine::NextFrame();
+    }
+    if (!loader->GetError().empty()) co_return Fail(loader->GetError());
+    m_StoryObject = loader->Instantiate<SceneNode>(&GetTransform());
+    m_IsDestroyAsset = true;
+    Finish(assetName);
+}
+
+void StoryComponent::LoadPreloaded(const std::string& assetName) {
+    engine::LogInfo("剧情已经被预加载了assetName" + assetName);
+    m_PreloadedTemplate = AssetCache::GetRawObject<SceneNode>(assetName);
+    m_IsDestroyAsset = false;
+    if (m_PreloadedTemplate) m_StoryObject = m_PreloadedTemplate->Clone(&GetTransform());
+    Finish(assetName);
+}
+
+void StoryComponent::Finish(const std::string& assetName) {
+    if (m_StoryObject) {
+        m_StoryObject->SetName(std::string(engine::StemOf(assetName)));
+        m_StoryObject->SetActive(true);
+        RouteSounds(*m_StoryObject);
+        QualityCtrlUtilty::CGEffectQualityCtrl(*m_StoryObject);
+    }
+    onProgress(1);
+    onComplete();
+}
+
+void StoryComponent::Fail(std::string error) {
+    m_Error = std::move(error);
+    onComplete();
+}
+
+void StoryComponent::ReleaseStory() {
+    if (const auto instance = std::exchange(m_StoryObject, nullptr)) {
+        m_IsDestroyAsset ? AssetUtility::DestroyAsset(instance) : engine::Destroy(instance);
+    }
+    if (const auto preloaded = std::exchange(m_PreloadedTemplate, nullptr)) {
+        AssetUtility::DestroyAsset(preloaded);
+    }
+}
+
+void StoryComponent::OnDestroy() {
+    m_AssetName.reset();
+    onProgress.Clear();
+    onComplete.Clear();
+    ReleaseStory();
+    if (engine::Device::Get().memorySize <= kLowMemoryMegabytes) {
+        TimerManager::AddCoroutine(AssetUtility::UnloadUnusedAssets(false));
+    }
+}
+
+}  // namespace xgame
