@@ -40,7 +40,8 @@ constexpr double kHeldGrowthLimit = 20;
 constexpr float kFrame = 1.0f / 30;
 constexpr const char* kStage = "stage.preset";
 
-constexpr const char* kStageJson = R"({"children": [
+constexpr const char* kStageJson = R"({"components": [{"type": "BoundsObject",
+        "bounds": {"center": [0, 1, 0], "extents": [2, 1, 2]}}], "children": [
     {"name": "Camera", "position": [0, 1, -4], "components": [{"type": "Camera"}]},
     {"name": "Avatar"},
     {"name": "ShadowPlane", "scale": [4, 0.02, 4]},

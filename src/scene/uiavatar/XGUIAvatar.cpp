@@ -20,6 +20,7 @@
 #include "engine/world/SceneNode.h"
 #include "scene/avatar/XAvatar.h"
 #include "scene/avatar/XAvatarPart.h"
+#include "scene/dressing/BoundsObject.h"
 #include "scene/looks/DiffuseData.h"
 #include "scene/shadows/XProjShadow.h"
 #include "ui/startup/CameraNotFog.h"
@@ -105,7 +106,8 @@ void XGUIAvatar::Restack() {
     for (const Ref<XGUIAvatar>& avatar : s_XGUIAvatars) {
         if (!avatar->m_SceneSceneNode) continue;
         avatar->GetTransform().SetPosition({kStageX, y, 0});
-        y += avatar->m_StageHeight + kStageGap;
+        const float height = avatar->m_Bounds ? avatar->m_Bounds->bounds.Size().y : 0;
+        y += height + kStageGap;
     }
 }
 

@@ -22,6 +22,7 @@ class SpriteRenderer;
 }  // namespace engine
 
 namespace xgame {
+class BoundsObject;
 class PresetLoader;
 class XAvatar;
 class XAvatarPart;
@@ -166,6 +167,7 @@ private:
     engine::Routine LoadScene(std::string name, unsigned request);
     void PlaceStage(const engine::Ref<engine::SceneNode>& stage, const std::string& name);
     void OnSceneLoadComplete();
+    void FindBounds();
     void FindCamera();
     void FindLight();
     void ClearScene(bool all);
@@ -177,8 +179,6 @@ private:
     std::string StageSceneName() const;
 
     static void Restack();
-    /// The height of the stage's framing box.
-    static float StageHeight(engine::SceneNode& stage);
 
     static inline std::vector<engine::Ref<XGUIAvatar>> s_XGUIAvatars;
     static inline engine::Ref<engine::Transform> s_GUIAvatarRoot;
@@ -196,7 +196,7 @@ private:
     /// Numbers stage requests, so that a load that finishes after a newer request is dropped.
     unsigned m_SceneRequest = 0;
     unsigned m_TouchDelay = 0;
-    float m_StageHeight = 0;
+    engine::Ref<BoundsObject> m_Bounds;
     engine::Ref<engine::Camera> m_Camera;
     engine::Ref<engine::Light> m_MainLight;
     engine::Ref<engine::Transform> m_ArtAvatarTs;

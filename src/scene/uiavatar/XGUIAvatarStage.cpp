@@ -12,6 +12,7 @@
 #include "engine/world/SceneNode.h"
 #include "scene/avatar/XAvatar.h"
 #include "scene/avatar/XAvatarPart.h"
+#include "scene/dressing/BoundsObject.h"
 #include "scene/effects/Bloom.h"
 #include "scene/effects/BloomQuality.h"
 #include "scene/looks/DiffuseData.h"
@@ -92,7 +93,7 @@ void XGUIAvatar::PlaceStage(const Ref<SceneNode>& stage, const std::string& name
 void XGUIAvatar::OnSceneLoadComplete() {
     if (!m_SceneSceneNode) return;
     SceneNode& stage = *m_SceneSceneNode;
-    m_StageHeight = StageHeight(stage);
+    FindBounds();
     FindCamera();
     if (Transform* anchor = Child(stage, "Avatar")) SetArtAvatarTs(anchor);
     FindLight();
@@ -109,6 +110,16 @@ void XGUIAvatar::OnSceneLoadComplete() {
     UpdateBackgroundSprite();
     ApplySceneBacklight(-1);
     onSceneLoadFinish();
+}
+
+void XGUIAvatar::FindBounds() {
+    SceneNode& stage = *m_SceneSceneNode;
+    m_Bounds = stage.GetComponent<BoundsObject>();
+    if (m_Bounds) return;
+    XLogger::ERROR("XGUIAvatar::OnSceneLoadComplete  BoundsObject is null  展示包围盒是空的！");
+    stage.GetTransform().SetPosition(Vector3::Zero());
+    m_Bounds = &stage.AddComponent<BoundsObject>();
+    stage.GetTransform().SetLocalPosition(Vector3::Zero());
 }
 
 void XGUIAvatar::FindCamera() {
@@ -214,7 +225,7 @@ void XGUIAvatar::ClearScene(bool all) {
         m_Camera->GetNode().SetActive(false);
     }
     m_Camera = nullptr;
-    m_StageHeight = 0;
+    m_Bounds = nullptr;
     if (const Ref<SceneNode> stage = std::exchange(m_SceneSceneNode, nullptr)) {
         SceneNodePool* pool = ScenePool();
         pool ? pool->Release(stage, m_CurSceneAssetName) : AssetUtility::DestroyAsset(stage);
@@ -243,8 +254,4 @@ void XGUIAvatar::Clear() {
     lightLayer.clear();
 }
 
-}  // namespace xgame::XGUI
-
-namespace xgame::XGUI {
-float XGUIAvatar::StageHeight(engine::SceneNode&) { return 0; }
 }  // namespace xgame::XGUI

@@ -70,8 +70,9 @@ test("showcases stack above one another, and no stage camera sees another stage"
     local second = showcase.get("stage_red.preset", right)
     showcase.dress(first)
     showcase.dress(second)
+    -- The first stage's box is 2 high, and 100 more keep it out of the second camera's sight.
     assertNear(first.transform.position, Vector3(-5000, 0, 0))
-    assert(second.transform.position.y >= 100, tostring(second.transform.position))
+    assertNear(second.transform.position, Vector3(-5000, 102, 0))
 
     local picture = screen.capture()
     local _, leftCorner = showcase.spots(left, picture)
@@ -180,4 +181,18 @@ test("animations, effects and placement follow the script's values", function()
     assertEqual(#shown.avatarMove.sceneNode:GetComponents(PresetLoader), 1)
     XGUIAvatar.Release(shown)
     assertEqual({ shown.xAvatar:GetPart(showcase.avatar.Body), shown.sceneAssetName }, { nil, "" })
+end)
+
+test("a stage without a framing box or a camera still takes its place, and says what it lacks", function()
+    showcase.install()
+    expectLog("BoundsObject is null")
+    expectLog("Camera is null")
+    local bare = showcase.get("stage_bare.preset", showcase.image())
+    local stage = stageOf(bare)
+    assert(stage:GetComponent(BoundsObject))
+    assertEqual({ bare.uiCamera, bare.artAvatarTs, stage.transform.localPosition },
+        { nil, stage.transform:Find("Avatar"), Vector3.zero })
+    -- It takes no room: the next one stands 100 above it.
+    local next = showcase.get("stage_blue.preset")
+    assertNear(next.transform.position, Vector3(-5000, 100, 0))
 end)

@@ -6,19 +6,22 @@ showcase.avatar = avatar
 
 local Vector3 = Engine.Vector3
 
---- A stage whose camera clears to `background` and looks at the avatar's anchor from 4 m.
-local function stage(background, extra)
-    return ([[{"children": [
+--- A stage whose camera clears to `background` and looks at the avatar's anchor from 4 m, framed
+--- by a box `height` high.
+local function stage(background, height, extra)
+    return ([[{"components": [{"type": "BoundsObject", "bounds": {"center": [0, 1, 0], "extents": [2, %s, 2]}}],
+      "children": [
         {"name": "Camera", "position": [0, 1, -4],
          "components": [{"type": "Camera", "backgroundColor": [%s, 1], "fieldOfView": 40}]},
         {"name": "Avatar", "position": [0, 0, 0], "rotation": [0, 30, 0]},
         {"name": "ShadowPlane", "position": [0, 0, 0], "scale": [4, 0.02, 4]},
         {"name": "BackgroundRenderer", "components": [{"type": "SpriteRenderer"}]}%s
-    ]}]]):format(background, extra or "")
+    ]}]]):format(height / 2, background, extra or "")
 end
 
-avatar.files["stage_blue.preset"] = stage("0, 0, 1")
-avatar.files["stage_red.preset"] = stage("1, 0, 0")
+avatar.files["stage_blue.preset"] = stage("0, 0, 1", 2)
+avatar.files["stage_red.preset"] = stage("1, 0, 0", 3)
+avatar.files["stage_bare.preset"] = [[{"children": [{"name": "Avatar"}]}]]
 avatar.files["ui_kestrinbeijing.preset"] = [[{"children": [
     {"name": "avatar_pos", "position": [0, 0, 0]},
     {"name": "Rock", "position": [0, 1, 0], "components": [{"type": "BoxCollider", "size": [2, 2, 2]}]}
