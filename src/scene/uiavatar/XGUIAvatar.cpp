@@ -98,7 +98,9 @@ void XGUIAvatar::Release(const Ref<XGUIAvatar>& avatar) {
     Restack();
 }
 
-void XGUIAvatar::ReCalcAvatarBounds() { Restack(); }
+void XGUIAvatar::ReCalcAvatarBounds() {
+    Restack();
+}
 
 void XGUIAvatar::Restack() {
     std::erase_if(s_XGUIAvatars, [](const Ref<XGUIAvatar>& avatar) { return !avatar; });
@@ -338,7 +340,8 @@ void XGUIAvatar::UpdateUIBoneTransform() {
 void XGUIAvatar::UpdateShadowPlane() {
     if (!m_ShadowsPlane || !m_SceneSceneNode || !m_PivotTs) return;
     EngineExtension::SetLayer(*m_ShadowsPlane, "ShadowsReceive", false);
-    Vector3 local = m_SceneSceneNode->GetTransform().InverseTransformPoint(m_PivotTs->GetPosition());
+    Vector3 local =
+        m_SceneSceneNode->GetTransform().InverseTransformPoint(m_PivotTs->GetPosition());
     local.y -= m_ShadowsPlane->GetLocalScale().y / 2;
     m_ShadowsPlane->SetLocalPosition(local);
 }

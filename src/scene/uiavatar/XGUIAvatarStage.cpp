@@ -172,7 +172,9 @@ void XGUIAvatar::UpdateUIBloomQuality() {
     }
 }
 
-void XGUIAvatar::UpdateLightLayer(const std::string& layerName) { lightLayer = layerName; }
+void XGUIAvatar::UpdateLightLayer(const std::string& layerName) {
+    lightLayer = layerName;
+}
 
 void XGUIAvatar::UpdateWater() {
     if (m_SceneSceneNode) {

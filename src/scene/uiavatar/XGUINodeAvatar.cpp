@@ -101,7 +101,8 @@ void XGUINodeAvatar::OnBoneEffectChange(PartPtr part) {
 void XGUINodeAvatar::UpdateSorting(Transform& root) {
     const Ref<engine::Canvas> canvas = GetCanvas();
     const int order = (canvas ? canvas->GetSortingOrder() : 0) + sortingOrder;
-    for (engine::Renderer* renderer : root.GetNode().GetComponentsInChildren<engine::Renderer>(true)) {
+    for (engine::Renderer* renderer :
+         root.GetNode().GetComponentsInChildren<engine::Renderer>(true)) {
         // The shared materials: every user of them is drawn in this queue too.
         const auto& materials = renderer->GetSharedMaterials();
         for (std::size_t i = 0; i < std::min<std::size_t>(2, materials.size()); ++i) {

@@ -84,7 +84,9 @@ void XKestrinBackGround::EnsureRoot() {
     m_RootObj->GetTransform().SetPosition(kRootPosition);
 }
 
-void XKestrinBackGround::OnDestroy() { Teardown(); }
+void XKestrinBackGround::OnDestroy() {
+    Teardown();
+}
 
 void XKestrinBackGround::Teardown() {
     Close();
