@@ -41,6 +41,14 @@ function class(base, className) end
 ---@type (fun(id: integer): string)?
 get_static = nil
 
+---One animation to play, after a delay.
+---Stored fields: anim playTime
+---@class AnimItem
+---@field anim Engine.Animation?
+---@field playTime number # Seconds to wait before playing.
+---@overload fun(): AnimItem
+AnimItem = {}
+
 ---Swings one property of its node back and forth for as long as it plays.
 ---Stored fields: enabled m_AnimLoopType offset end_color time easeType automatic
 ---@class AnimLoop: Engine.Component
@@ -64,6 +72,12 @@ AnimLoop.AnimLoopType = {
     RotateZ = 3,
     Scale = 4,
 }
+
+---Plays the default clips of several animations, each after its own delay.
+---Stored fields: enabled playAutomatically playAnims
+---@class AnimPlay: Engine.Component
+---@field Play fun(self: AnimPlay)
+AnimPlay = {}
 
 ---Deactivates and activates its node once at start, so that its components enable again.
 ---Stored fields: enabled
@@ -370,6 +384,22 @@ BackgroundDownloadQueue = {}
 ---@field donwloadedBtyes integer
 BackgroundDownloadQueue.DownloadGroup = {}
 
+---Switches its camera's bloom with the quality level. A camera without one gets the fast bloom on the oldest graphics interface and the high-quality bloom elsewhere. A UI camera blooms only above Middle; another keeps whatever its effect was set to, unless bloom is turned off.
+---Stored fields: enabled isUI bloomThreshold bloomActive bloomParameter
+---@class BloomQuality: Engine.Component
+---@field isUI boolean
+---@field bloomThreshold number # For a fast bloom made here.
+---@field bloomActive boolean
+---@field bloomParameter XGUIAvatar.BloomParameter
+---@field bloom XImageEffects.Bloom? # [read-only]
+---@field bloomPlus Engine.BloomPlus? # [read-only]
+BloomQuality = {}
+
+---A box that a scene gives about itself: its centre lies this far from the node's world position.
+---Stored fields: enabled bounds
+---@class BoundsObject: Engine.Component
+BoundsObject = {}
+
 ---A little-endian byte buffer with a read and a write position. Whatever would leave the storage throws; reading past the write position does not.
 ---@class ByteStream
 ---@field BUFFER_MAX integer # The usual capacity, which `Clear` falls back to. [static read-only]
@@ -409,6 +439,13 @@ BackgroundDownloadQueue.DownloadGroup = {}
 ---@field WriteDouble fun(self: ByteStream, value: number)
 ---@overload fun(capacity?: integer): ByteStream?
 ByteStream = {}
+
+---Swaps the ramp of the colour correction on the same camera for a texture named by asset, held from the asset service until it is swapped again, cleared or the component goes.
+---Stored fields: enabled assetName replaceSaturation
+---@class CCRampReplace: Engine.Component
+---@field assetName string
+---@field replaceSaturation number
+CCRampReplace = {}
 
 ---Draws its camera without the scene's fog, which other cameras keep.
 ---Stored fields: enabled
@@ -488,6 +525,12 @@ DefaultAlertGUI.ButtonOpt = {
 ---@field loaderCamera Engine.Camera? # [read-only]
 DefaultLoaderGUI = {}
 
+---Hides its node when it starts and shows it again after a while.
+---Stored fields: enabled delayTime
+---@class Delay: Engine.Component
+---@field DelayFunc fun(self: Delay)
+Delay = {}
+
 ---Watches reachability, memory warnings and idleness. Its settings are static, so that scripts can make them before it exists; disabling it clears the three callbacks.
 ---Stored fields: enabled
 ---@class DevicesComponent: Engine.Component
@@ -505,6 +548,17 @@ DevicesComponent.DevicesState = {
     PowerSave1 = 1,
     PowerSave2 = 2,
 }
+
+---Ripples the picture by a noise texture that drifts with time. The noise is loaded by name when the effect is made and held for the effect's life; until it arrives the shader goes without.
+---Stored fields: enabled DistortTimeFactor DistortStrength NoiseTexture AssetName
+---@class DistortEffect: PostEffectBase
+---@field DistortTimeFactor number
+---@field DistortStrength number
+---@field NoiseTexture Engine.Texture?
+---@field AssetName string
+---@field Show fun(self: DistortEffect, show: boolean)
+---@field OnRenderImage fun(self: DistortEffect, source: Engine.RenderTexture?, destination: Engine.RenderTexture?)
+DistortEffect = {}
 
 ---Shows the one node of a list that matches the chosen option of the dropdown beside it.
 ---Stored fields: enabled activeObjects
@@ -3053,6 +3107,11 @@ Ft_HUDTextManager = {}
 ---@field movement FT_Guidance
 Ft_Text = {}
 
+---Turns its node steadily and, with `isMove`, carries it back and forth between where it started and `endPos`.
+---Stored fields: enabled axis rate m_transform isMove startPos endPos movePos isEnd moveSpeed
+---@class GameObjRotate: Engine.Component
+GameObjRotate = {}
+
 ---Tween shortcuts: a number counted up in a text, rotations about one axis, a delayed activation, and killing by scene node.
 ---@class GlideXExtension
 ---@field GlideFloatText fun(tweenText: Engine.Text?, from: number, to: number, duration: number, action: Callback|fun()|nil) # Counts in whole numbers, truncated toward zero; a new count replaces one under way.
@@ -3196,6 +3255,14 @@ Launcher = {}
 ---@field HideSplash fun(self: LauncherJugglery) # Once the first picture is there, the host's own splash can go.
 ---@field StartJugglery fun(self: LauncherJugglery) # Shows the configured pictures on this component.
 LauncherJugglery = {}
+
+---Moves a point of every line renderer at and below its node at once.
+---Stored fields: enabled m_lineRenders m_useWorldSpace
+---@class LineRenersCtrl: Engine.Component
+---@field useWorldSpace boolean
+---@field lineRenders (Engine.LineRenderer?)[] # Looked up on first use, inactive ones included, and kept. [read-only]
+---@field SetPosition fun(self: LineRenersCtrl, index: integer, x: number, y: number, z: number)
+LineRenersCtrl = {}
 
 ---The app's stored settings, and entries that expire. Main thread only.
 ---@class LocalCacheUtility
@@ -3565,6 +3632,13 @@ PlayEffectTrigger = {}
 ---@field crashReportIdForAndroid string # [static read-only]
 PlugManager = {}
 
+---Base of the effects that scripts drive: without a shader the device runs, the picture passes through unchanged rather than the effect switching off.
+---Stored fields: enabled
+---@class PostEffectBase: Engine.ImageEffect
+---@field shader Engine.Shader?
+---@field _Material Engine.Material? # Made from `shader` when first asked for; asked again while it cannot be made. [read-only]
+PostEffectBase = {}
+
 ---Shows one template, by asset name, under its own node. A load that fails leaves it empty.
 ---Stored fields: enabled m_AssetName m_CompleteDisabled m_sortingOrder m_isUI layer isSrollMask isControl isPool ctrlQuality preset_rotation preset_position preset_scale
 ---@class PresetLoader: Engine.Component
@@ -3645,6 +3719,19 @@ QualityManager.QualityLevel = {
     Shigh = 5,
 }
 
+---A blur out from a centre that fades in and out on the fight's clock, driven by scripts. It switches itself off once faded out.
+---Stored fields: enabled blurFactor lerpFactor downSampleFactor blurCenter
+---@class RadialBlurEffect2: PostEffectBase
+---@field blurFactor number
+---@field lerpFactor number
+---@field downSampleFactor integer # The blur works at the picture's size shifted down this far.
+---@field blurCenter Engine.Vector2
+---@field targetLerp number
+---@field bEnabled boolean
+---@field Show fun(self: RadialBlurEffect2, strength: number) # Fades towards `strength`, switching the effect on first.
+---@field Hide fun(self: RadialBlurEffect2) # Fades out, then switches the effect off.
+RadialBlurEffect2 = {}
+
 ---Gives its node's renderer the baked lightmap index and scale-offset stored with the scene, when it starts; an additively loaded scene may change the index before that.
 ---Stored fields: enabled lightmapIndex lightmapScaleOffset
 ---@class RendererLightmapData: Engine.Component
@@ -3661,6 +3748,51 @@ RendererLightmapData = {}
 ---@field SetAudioVolume fun(self: RuntimeVoiceManager, vol: number) # Scales the next voice, by 1 to 5.
 ---@field SetPlayComplete fun(self: RuntimeVoiceManager, call: Callback|fun()|nil)
 RuntimeVoiceManager = {}
+
+---Readies the sound of its node to play when woken, placed in the world unless told otherwise.
+---Stored fields: enabled m_source audioName is3D
+---@class SceneAudioSource: Engine.Component
+---@field source Engine.AudioSource? # [read-only]
+SceneAudioSource = {}
+
+---Eases colours of shared materials toward new values, or back to those they had when it started, and puts those back when it goes.
+---Stored fields: enabled isStart isReset colorItems
+---@class SceneColorSet: Engine.Component
+---@field PlayColor fun(self: SceneColorSet, isReset: boolean) # Eases back to the old colours with `isReset`, else to the new ones, from the next frame.
+SceneColorSet = {}
+
+---Stored fields: newColor material colorName duration oldColor
+---@class SceneColorSet.ColorItem
+---@field newColor Engine.Color
+---@field material Engine.Material?
+---@field colorName string
+---@field duration number
+---@field oldColor Engine.Color # The material's colour when the component started.
+---@overload fun(): SceneColorSet.ColorItem
+SceneColorSet.ColorItem = {}
+
+---Loads a piece of scenery through the game interface and shows it under its own node, keeping the piece's world placement. A low-memory piece stays away from devices with little memory.
+---Stored fields: enabled cutType memorySize iosMemorySize assetName m_RawSceneNode m_IsDestroy staticBatchingEnabled
+---@class SceneCut: Engine.Component
+SceneCut = {}
+
+---@enum SceneCut.CutType
+SceneCut.CutType = {
+    Important = 0,
+    LowMemory = 1,
+}
+
+---Loads an effect template through the game interface and shows a copy under its own node, at the template's local placement.
+---Stored fields: enabled presetName m_InstanceSceneNode m_RawSceneNode m_IsDestroy
+---@class SceneEffectLoad: Engine.Component
+SceneEffectLoad = {}
+
+---Swaps its renderer's material for another and back, when content asks.
+---Stored fields: enabled newMaterial oldMaterial meshRenderer
+---@class SceneMaterialSet: Engine.Component
+---@field SetMaterial fun(self: SceneMaterialSet, index: integer) # The index is not read: content passes one anyway.
+---@field ResetMaterial fun(self: SceneMaterialSet) # Puts back the material that the renderer had when the component started.
+SceneMaterialSet = {}
 
 ---Parks scene nodes by name under its own node, and destroys those that nobody fetches in time.
 ---Stored fields: enabled
@@ -3679,6 +3811,12 @@ SceneNodePool = {}
 ---@field p_SceneNode Engine.SceneNode? # [read-only]
 ---@field p_ReleaseTime number # [read-only]
 SceneNodePool.SceneNodeInfo = {}
+
+---Shows some nodes and hides others; with `playAutomatically`, while it is enabled.
+---Stored fields: enabled showObjs hideObjs playAutomatically
+---@class SceneObjActive: Engine.Component
+---@field SetObjActive fun(self: SceneObjActive, isShow: boolean) # Shows `showObjs` and hides `hideObjs`, or the other way round.
+SceneObjActive = {}
 
 ---The SDK bridge's small helpers.
 ---@class SdkPhpUtil
@@ -3727,6 +3865,14 @@ ShakeCamera.ShakeOrient = {
     forward = 3,
 }
 
+---An even blur of the whole picture that scripts switch on and off.
+---Stored fields: enabled BlurRadius
+---@class SimpleBlurEffect: PostEffectBase
+---@field BlurRadius number
+---@field Show fun(self: SimpleBlurEffect)
+---@field Hide fun(self: SimpleBlurEffect)
+SimpleBlurEffect = {}
+
 ---A button on its node that folds a panel away and back: by sliding it and turning an arrow, or simply by hiding it.
 ---Stored fields: enabled isTween tweenRect hidePos showPos arrowHideAngle arrowShowAngle m_Arrow m_ActiveObject
 ---@class SkillTopButtonHelper: Engine.Component
@@ -3756,6 +3902,19 @@ SkipTriggerScript = {}
 ---@field targetText Engine.Text?
 ---@field targetText2 Engine.Text?
 SliderHelper = {}
+
+---Loads one cut-scene template by asset name and shows it under its own node, which outlives scene loads. Lua reads `error` in `onComplete`, which fires once for each load, failed or not.
+---Stored fields: enabled
+---@class StoryComponent: Engine.Component
+---@field LoadAsset fun(self: StoryComponent, assetName: string?) # Replaces the cut-scene shown before, if any.
+---@field SetCustomLight fun(self: StoryComponent, enable: boolean, dir: Engine.Vector3) # Reaches the story avatar only once `storyAvatar` has been read.
+---@field Destroy fun(self: StoryComponent) # Destroys this component's node, and the cut-scene with it.
+---@field curObj Engine.SceneNode? # [read-only]
+---@field error string?
+---@field assetLoader AssetManagement.AssetInternalLoader?
+---@field onComplete Callback|fun()|nil
+---@field onProgress Callback|fun(arg1: number)|nil
+StoryComponent = {}
 
 ---Short tip lines that stack above the middle of the screen and fade out after a few seconds. A text is shown once at a time: adding it again while it waits or shows does nothing.
 ---Stored fields: enabled
@@ -5028,6 +5187,116 @@ XGUI.XFlowLight = {}
 ---@field PlayFlyAnim fun(self: XGUI.XFlyTween, callback: Callback|fun()|nil) # Calls back once per child, as each arrives, which games count on.
 XGUI.XFlyTween = {}
 
+---An avatar shown in a view: a pooled 3D stage, loaded by asset name, whose camera draws the avatar into a texture that a raw image shows. Dragging on the image turns the avatar. Every stage stands far from the world under one root, stacked by its framing box so that no stage camera sees another. Scripts take showcases with `Get` and give them back with `Release`.
+---Stored fields: enabled
+---@class XGUI.XGUIAvatar: Engine.Component
+---@field Get fun(): XGUI.XGUIAvatar? # A parked showcase, or a new one, handed out under the root.
+---@field Release fun(avatar: XGUI.XGUIAvatar?) # Clears and parks a handed-out showcase; one that is not handed out is left alone.
+---@field ReCalcAvatarBounds fun() # Stacks the stages of the handed-out showcases above one another.
+---@field s_XGUIAvatars (XGUI.XGUIAvatar?)[] # [static read-only]
+---@field s_GUIAvatarRoot Engine.Transform? # [static read-only]
+---@field lightDirction Engine.Vector3 # Euler angles of the light made for a stage that brings none. [static]
+---@field iscombination boolean
+---@field onSceneLoadFinish Callback|fun()|nil
+---@field onPartLoadDone Callback|fun(arg1: integer)|nil
+---@field lightLayer string
+---@field uiCfgName string
+---@field isSceneLoadComplete boolean
+---@field tempAvatar XAvatar?
+---@field uiBoneName string
+---@field uiSpeciallyBoneName string
+---@field DelayRotateSecond integer
+---@field isShadows boolean
+---@field xAvatar XAvatar? # [read-only]
+---@field avatarTs Engine.Transform? # [read-only]
+---@field xAvatarDic table<integer, XAvatar?>? # [read-only]
+---@field sceneRoot Engine.Transform? # [read-only]
+---@field CacheTransform Engine.Transform # [read-only]
+---@field uiPosistion Engine.Vector3
+---@field uiRotation Engine.Vector3
+---@field uiScale Engine.Vector3
+---@field renderTexture Engine.RenderTexture? # Keeps a texture of that size for the stage camera; 0 on either side gives it back. [read-only]
+---@field xTouchRotTarget XGUI.XTouchRotTarget? # [read-only]
+---@field uiCamera Engine.Camera? # [read-only]
+---@field texDescriptor Engine.RenderTextureDescriptor
+---@field artAvatarTs Engine.Transform?
+---@field activeBloomQuality boolean
+---@field bloomParameter XGUIAvatar.BloomParameter
+---@field rawImage Engine.RawImage?
+---@field touchRot Engine.SceneNode?
+---@field cameraActive boolean
+---@field backgroundSprite Engine.Sprite?
+---@field backgroundXImage XGUI.XImage?
+---@field avatarMove Engine.Transform? # [read-only]
+---@field sceneAssetName string
+---@field SetAvatarInfo fun(self: XGUI.XGUIAvatar, info: XGUI.XGUIAvatar.AvatarPartInfo)
+---@field SetOtherAvatarInfo fun(self: XGUI.XGUIAvatar, info: XGUI.XGUIAvatar.AvatarPartInfo)
+---@field CreateOtherAvatar fun(self: XGUI.XGUIAvatar, index: integer): XAvatar?
+---@field SetNoBones fun(self: XGUI.XGUIAvatar, noBones: boolean)
+---@field SetAvatarTransform fun(self: XGUI.XGUIAvatar, position: Engine.Vector3, rotation: Engine.Vector3, scale: Engine.Vector3)
+---@field UpdateAvatarTransform fun(self: XGUI.XGUIAvatar)
+---@field UpdateUIBoneTransform fun(self: XGUI.XGUIAvatar)
+---@field UpdateUIBloomQuality fun(self: XGUI.XGUIAvatar)
+---@field UpdateWater fun(self: XGUI.XGUIAvatar)
+---@field UpdateLightLayer fun(self: XGUI.XGUIAvatar, layerName: string)
+---@field ApplySceneBacklight fun(self: XGUI.XGUIAvatar, partType: integer): boolean
+---@field ApplyBacklight fun(self: XGUI.XGUIAvatar, sceneName: string, partType: integer)
+---@field OnSeparatePart fun(self: XGUI.XGUIAvatar, partType: integer) # Hangs the extra avatar of that index where its part attaches to the main avatar.
+---@field SetPartScale fun(self: XGUI.XGUIAvatar, partType: integer, scale: number)
+---@field ClearAvatar fun(self: XGUI.XGUIAvatar)
+---@field SetAnimations fun(self: XGUI.XGUIAvatar, names: (string)[]?)
+---@field SetAnimations2 fun(self: XGUI.XGUIAvatar, partType: integer, names: (string)[]?)
+---@field CleanPartAnims fun(self: XGUI.XGUIAvatar)
+---@field PlayAnim fun(self: XGUI.XGUIAvatar, number: integer, partType: integer, setType: string, triggerName: string) # Plays "motion_1" to "motion_4", the number clamped.
+---@field CreateEffect fun(self: XGUI.XGUIAvatar, assetName: string, scale: Engine.Vector3, offset: Engine.Vector3, rotation: Engine.Vector3, replace: boolean)
+---@field GetRenderTexture fun(self: XGUI.XGUIAvatar, width: integer, height: integer): Engine.RenderTexture? # Keeps a texture of that size for the stage camera; 0 on either side gives it back.
+---@field Clear fun(self: XGUI.XGUIAvatar) # Parks the stage, gives back the texture and the avatars' parts and drops the effects.
+XGUI.XGUIAvatar = {}
+
+---One part that a script asks a UI avatar to wear.
+---Stored fields: partType attachPartType attachBoneName sklAssetName meshAssetName scale
+---@class XGUI.XGUIAvatar.AvatarPartInfo
+---@field partType integer
+---@field attachPartType integer
+---@field attachBoneName string
+---@field sklAssetName string
+---@field meshAssetName string
+---@field scale number # Carried for scripts; the avatars do not apply it.
+---@overload fun(): XGUI.XGUIAvatar.AvatarPartInfo
+XGUI.XGUIAvatar.AvatarPartInfo = {}
+
+---An avatar drawn among a canvas's elements by the UI camera, with no camera or texture of its own: its renderers take the layer "UIModel", the render queue just above the UI's and the canvas's sorting order plus `sortingOrder`, so it stands between the canvas's layers.
+---Stored fields: enabled m_Objects
+---@class XGUI.XGUINodeAvatar: XGUI.XView
+---@field iscombination boolean
+---@field justPlaybodyAnim boolean
+---@field sortingOrder integer
+---@field uiCfgName string
+---@field onBodyLoadDone Callback|fun()|nil
+---@field onPartLoadDone Callback|fun(arg1: integer)|nil
+---@field xAvatar XAvatar?
+---@field uiBoneName string
+---@field uiSpeciallyBoneName string
+---@field isShadows boolean
+---@field canvas Engine.Canvas? # The nearest canvas above, looked up until there is one. [read-only]
+---@field pivot Engine.Transform? # [read-only]
+---@field avatarTs Engine.Transform? # [read-only]
+---@field xTouchRotTarget XGUI.XTouchRotTarget? # [read-only]
+---@field SetNoBones fun(self: XGUI.XGUINodeAvatar, noBones: boolean)
+---@field SetAvatarInfo fun(self: XGUI.XGUINodeAvatar, info: XGUI.XGUIAvatar.AvatarPartInfo)
+---@field SetOtherAvatarInfo fun(self: XGUI.XGUINodeAvatar, info: XGUI.XGUIAvatar.AvatarPartInfo) # Accepted and ignored: the in-canvas avatar has no extra avatars.
+---@field SetAnimations fun(self: XGUI.XGUINodeAvatar, names: (string)[]?)
+---@field SetAnimations2 fun(self: XGUI.XGUINodeAvatar, partType: integer, names: (string)[]?)
+---@field CleanPartAnims fun(self: XGUI.XGUINodeAvatar)
+---@field PlayAnim fun(self: XGUI.XGUINodeAvatar, number: integer, partType: integer, setType: string, triggerName: string)
+---@field ClearAvatar fun(self: XGUI.XGUINodeAvatar)
+---@field SetAvatarTransform fun(self: XGUI.XGUINodeAvatar, position: Engine.Vector3, rotation: Engine.Vector3, scale: Engine.Vector3)
+---@field SetPartScale fun(self: XGUI.XGUINodeAvatar, partType: integer, scale: number)
+---@field UpdatePartsOrder fun(self: XGUI.XGUINodeAvatar) # Sorts every part again, after the canvas's order or `sortingOrder` changed.
+---@field SetDragTarget fun(self: XGUI.XGUINodeAvatar, transform: Engine.Transform?) # Dragging on that node turns the avatar.
+---@field OnDestroy fun(self: XGUI.XGUINodeAvatar)
+XGUI.XGUINodeAvatar = {}
+
 ---A reward grid that reveals its items one after another, growing and scrolling as it goes, with a last line that is not full centred (or, reversed, a first). Items once revealed keep their places, and from then on only those in view have objects.
 ---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount m_TotalRow m_IsReverse m_IsRune m_IsShowName m_itemSize m_Size m_DelayTime m_FastDelayTime m_FastCount m_RecycleDeActive m_RenderHigt m_ScrollView
 ---@class XGUI.XGiftView: XGUI.XView
@@ -5191,6 +5460,28 @@ XGUI.XJoystick.AxisOption = {
     OnlyHorizontal = 1,
     OnlyVertical = 2,
 }
+
+---A 3D background for a view: a pooled scene far from the game world, into which an orbit camera flies; then dragging turns the camera and tapping picks what it shows.
+---Stored fields: enabled startLocalPosition endLocalPosition startRoate endRotate cameraPos animTime sceneName
+---@class XGUI.XKestrinBackGround: Engine.Component
+---@field startLocalPosition Engine.Vector3
+---@field endLocalPosition Engine.Vector3
+---@field startRoate Engine.Vector3
+---@field endRotate Engine.Vector3
+---@field cameraPos Engine.Vector3
+---@field animTime number
+---@field sceneName string
+---@field onClick Callback|fun(arg1: Engine.Transform)|nil
+---@field loadFinish Callback|fun(arg1: Engine.SceneNode)|nil
+---@field rootObj Engine.SceneNode? # [read-only]
+---@field sceneObj Engine.SceneNode? # [read-only]
+---@field birthTrans Engine.Transform? # [read-only]
+---@field mmo_camera MMOCamera? # [read-only]
+---@field isOpen boolean # [read-only]
+---@field open fun(self: XGUI.XKestrinBackGround)
+---@field close fun(self: XGUI.XKestrinBackGround)
+---@field OnDestroy fun(self: XGUI.XKestrinBackGround) # Closes, drops both callbacks and the root. Scripts may call it too.
+XGUI.XKestrinBackGround = {}
 
 ---A loader that keeps `dataCount` copies of its template, by position. Copies beyond the count are parked, and come back with the same node when the count grows again.
 ---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount isNextFrameCreate
@@ -5890,6 +6181,18 @@ XGUI.XVoiceToggle = {}
 ---@field AddToggle fun(self: XGUI.XVoiceToggleGroup, toggle: XGUI.XVoiceToggle?)
 ---@field OnDisable fun(self: XGUI.XVoiceToggleGroup) # The toggles join again when they are next enabled.
 XGUI.XVoiceToggleGroup = {}
+
+XGUIAvatar = {}
+
+---The glow that a showcase or a story asks of a high-quality bloom. A record of zeros until set.
+---Stored fields: bloomIntensity bloomThreshold bloomBlurIterations sepBlurSpread
+---@class XGUIAvatar.BloomParameter
+---@field bloomIntensity number
+---@field bloomThreshold number
+---@field bloomBlurIterations integer
+---@field sepBlurSpread number
+---@overload fun(): XGUIAvatar.BloomParameter
+XGUIAvatar.BloomParameter = {}
 
 XGame = {}
 
@@ -6741,6 +7044,85 @@ XGuideMask = {}
 ---@field OnPointerUp fun(self: XGuidePass, event: Engine.PointerEvent)
 XGuidePass = {}
 
+XImageEffects = {}
+
+---A quick glow of what is brighter than `threshold`, at half or quarter size: the bloom of devices with the oldest graphics interface. Its shader's passes: 0 and 6 lay "_Bloom" on the picture (6 tone-mapped by "_GainKneeCompress"), 1 shrinks and keeps the bright, 2 and 3 blur along y and x, 4 and 5 the same for the `Sgx` set.
+---Stored fields: enabled threshold intensity blurSize resolution blurIterations blurType tonemappingEnabled tonemapping fastBloomShader
+---@class XImageEffects.Bloom: Engine.ImageEffect
+---@field threshold number
+---@field intensity number
+---@field blurSize number
+---@field resolution XImageEffects.Bloom.Resolution
+---@field blurIterations integer
+---@field blurType XImageEffects.Bloom.BlurType
+---@field tonemappingEnabled boolean
+---@field tonemapping Engine.Vector3
+---@field fastBloomShader Engine.Shader?
+---@field GetIterations fun(self: XImageEffects.Bloom): integer # The blur rounds that a draw makes: one at low resolution.
+XImageEffects.Bloom = {}
+
+---@enum XImageEffects.Bloom.BlurType
+XImageEffects.Bloom.BlurType = {
+    Standard = 0,
+    Sgx = 1,
+}
+
+---@enum XImageEffects.Bloom.Resolution
+XImageEffects.Bloom.Resolution = {
+    Low = 0,
+    High = 1,
+}
+
+---A separable Gaussian blur of the whole picture at a reduced size (`SeparableBlur`).
+---Stored fields: enabled downsample blurSize blurIterations blurType blurShader
+---@class XImageEffects.BlurOptimized: Engine.ImageEffect
+---@field downsample integer
+---@field blurSize number
+---@field blurIterations integer
+---@field blurType XImageEffects.BlurOptimized.BlurType
+---@field blurShader Engine.Shader?
+XImageEffects.BlurOptimized = {}
+
+---@enum XImageEffects.BlurOptimized.BlurType
+XImageEffects.BlurOptimized.BlurType = {
+    StandardGauss = 0,
+    SgxGauss = 1,
+}
+
+---Recolours the picture through a 3D colour table, made from a strip of square slices laid side by side (`clutTex`, a 256 x 16 picture for a 16-cube), or the identity without one.
+---Stored fields: enabled shader clutTex
+---@class XImageEffects.ColorCorrectionLookup: Engine.ImageEffect
+---@field shader Engine.Shader?
+---@field converted3DLut Engine.Texture3D?
+---@field clutTex Engine.Texture2D?
+---@field oldInstanceId integer
+---@field Convert fun(self: XImageEffects.ColorCorrectionLookup, temp2DTex: Engine.Texture2D?) # Makes `converted3DLut` from a strip; logs and keeps the old table for one it cannot use.
+XImageEffects.ColorCorrectionLookup = {}
+
+---Recolours the picture through a ramp texture: the scene's, or a replacement that the game swaps in while it is set. The shader reads "_RampTex" and "_Saturation".
+---Stored fields: enabled replaceTextureRamp replaceSaturation saturation textureRamp shader
+---@class XImageEffects.ColorCorrectionRamp: Engine.ImageEffect
+---@field replaceTextureRamp Engine.Texture?
+---@field replaceSaturation number
+---@field saturation number
+---@field textureRamp Engine.Texture?
+---@field shader Engine.Shader?
+XImageEffects.ColorCorrectionRamp = {}
+
+---The radial blur that camera templates carry: the same fade and passes as `RadialBlurEffect2`, on the engine's scaled clock, with its shader set on the template.
+---Stored fields: enabled blurFactor lerpFactor downSampleFactor blurCenter radialBlurShader
+---@class XImageEffects.RadialBlurEffect: Engine.ImageEffect
+---@field blurFactor number
+---@field lerpFactor number
+---@field downSampleFactor integer
+---@field blurCenter Engine.Vector2
+---@field targetLerp number
+---@field bEnabled boolean
+---@field radialBlurShader Engine.Shader?
+---@field Show fun(self: XImageEffects.RadialBlurEffect, strength: number)
+---@field Hide fun(self: XImageEffects.RadialBlurEffect)
+XImageEffects.RadialBlurEffect = {}
+
 ---Flips the sprite of the image beside it through a list of frames at a steady rate, at most one frame for each frame drawn.
 ---Stored fields: enabled FPS SpriteFrames IsPlaying Inversion Loop
 ---@class XImageFrameAnimator: Engine.Component
@@ -6903,6 +7285,19 @@ XMirrorImage.MirrorDirection = {
 ---@field GetBuildSdkVersion fun(): integer
 XMobileUtility = {}
 
+---Set-up that scripts apply to whole objects: camera effects with their shaders, bone physics, mixer groups, bloom quality, and two text helpers. "Among the active descendants" counts the object itself.
+---@class XOptimizeUtility
+---@field GetSubStringLen fun(str: string): integer # Display width: a character outside ASCII counts 2, any other 1.
+---@field GetGsubString fun(str: string): string # Every "[u]" becomes "&".
+---@field CreateBloom fun(go: Engine.SceneNode?): XImageEffects.Bloom? # The fast bloom of the object, added when missing, with its registered shader.
+---@field CreateBloomPlus fun(go: Engine.SceneNode?): Engine.BloomPlus? # The high-quality bloom of the object, added when missing, with its four shaders.
+---@field CreateCorrectionRamp fun(go: Engine.SceneNode?): XImageEffects.ColorCorrectionRamp? # The colour-ramp correction of the object, added when missing, with its shader.
+---@field SwayBoneEnabled fun(go: Engine.SceneNode?, enabled: boolean) # Switches the bone physics among the active descendants.
+---@field AudioMixerGroupInit fun(go: Engine.SceneNode?, groupName: string) # Gives the sound sources among the active descendants that have no mixer group the named one.
+---@field BloomQualityInit fun(go: Engine.SceneNode?, isUI: boolean) # Gives every camera among the active descendants a bloom quality of that kind.
+---@field InitDebug fun() # The debug console is always there in this client, so there is nothing to start.
+XOptimizeUtility = {}
+
 ---A see-through layer: it hears clicks itself and hands them, and optionally drags, to what lies beneath it, so a full-screen layer can react without keeping the control under the finger from reacting too.
 ---Stored fields: enabled m_blockInstanceID m_debug isAll isAdpat isPreventClick isPenetrate
 ---@class XPassEvent: Engine.Component
@@ -6959,7 +7354,39 @@ XPreventClick = {}
 ---@field ResizeRT fun(self: XProjShadow, width: integer, height: integer) # Replaces the texture; a side of 0 leaves none.
 XProjShadow = {}
 
+---Moves or turns the local player when a cut-scene starts, through the game interface.
+---Stored fields: enabled func args
+---@class XSCallEntityFunc: Engine.Component
+---@field func XSCallEntityFunc.EntiyFun
+---@field args (string)[] # Decimal numbers; one that does not parse counts as 0.
+XSCallEntityFunc = {}
+
+---@enum XSCallEntityFunc.EntiyFun
+XSCallEntityFunc.EntiyFun = {
+    SetPositionToServer = 0,
+    SetRotationV = 1,
+}
+
+---Shows a template under its own node. On a cut-scene camera ("camera…" or "…sxj…") it also raises the level of detail, and keeps the instance's cameras from seeing what the game hides from them or from hearing with a second listener.
+---Stored fields: enabled m_RawSceneNode m_Inatance oldlodBias m_CameraLayerMask
+---@class XSCreatePreset: Engine.Component
+XSCreatePreset = {}
+
 XSCreateStoryAvatar = {}
+
+---One part of a cut-scene character, as its template describes it. Kept apart from the story avatar so that the game interface can hand one out without knowing the avatar.
+---Stored fields: ptype attType attBoneName sklPreset meshPreset boneEffect controller isCopyMain
+---@class XSCreateStoryAvatar.AvatarPartInfo
+---@field ptype XSCreateStoryAvatar.AvatarPartType
+---@field attType XSCreateStoryAvatar.AvatarPartType # The part whose skeleton this one hangs on.
+---@field attBoneName string?
+---@field sklPreset Engine.SceneNode?
+---@field meshPreset Engine.SceneNode?
+---@field boneEffect Engine.SceneNode?
+---@field controller Engine.RuntimeAnimatorController?
+---@field isCopyMain boolean # Takes the skeleton and mesh templates of the main player avatar instead.
+---@overload fun(): XSCreateStoryAvatar.AvatarPartInfo
+XSCreateStoryAvatar.AvatarPartInfo = {}
 
 ---@enum XSCreateStoryAvatar.AvatarPartType
 XSCreateStoryAvatar.AvatarPartType = {
@@ -6975,6 +7402,60 @@ XSCreateStoryAvatar.AvatarPartType = {
     BackAdorn = 8,
     Cloak = 9,
 }
+
+---Keeps its node on another, every late frame: the one set in the template, or else the first active node of a name below a target, looked for once.
+---Stored fields: enabled m_CacheTransform m_TargetObject m_TargetNodeNameObject m_NodeName m_isFristFrame
+---@class XSFollowTransform: Engine.Component
+XSFollowTransform = {}
+
+---The one door through which cut-scene and dressing components reach the game. They stay passive, or fall back on what the scene itself holds, while no game interface is installed.
+---@class XSInterface
+---@field gameInterface XSInterface.GameInterface? # Null until the launcher installs the game's; it goes when the launcher does. [static]
+XSInterface = {}
+
+---What the game offers its cut-scenes. The launcher installs the game's own.
+---@class XSInterface.GameInterface
+---@field DestroyAsset fun(self: XSInterface.GameInterface, obj: Engine.Object?, delay: number) # Gives one reference back.
+---@field CacheContainsRawObject fun(self: XSInterface.GameInterface, assetName: string): boolean
+---@field CacheContainsRawObject fun(self: XSInterface.GameInterface, obj: Engine.Object?): boolean
+---@field GetMainAvatarPart fun(self: XSInterface.GameInterface, partType: integer): XSCreateStoryAvatar.AvatarPartInfo? # The templates of one part of the main avatar; the receiver gives back the references.
+---@field SetAvatarPartMatQuality fun(self: XSInterface.GameInterface, go: Engine.SceneNode?, isUI: boolean)
+---@field SetBloomQuality fun(self: XSInterface.GameInterface, go: Engine.SceneNode?, isUI: boolean)
+---@field AddCastShadow fun(self: XSInterface.GameInterface, renderer: Engine.Renderer?, isUI: boolean)
+---@field RemoveCastShadow fun(self: XSInterface.GameInterface, renderer: Engine.Renderer?, isUI: boolean)
+XSInterface.GameInterface = {}
+
+---The game's side of the story interface: its assets, its local player in Lua, its main avatar, its quality and its shadows.
+---@class XSInterfaceImpl: XSInterface.GameInterface
+---@overload fun(): XSInterfaceImpl?
+XSInterfaceImpl = {}
+
+---Holds the scene's fog at its own values, every frame, while a cut-scene shows.
+---Stored fields: enabled color start end
+---@class XSRenderFog: Engine.Component
+XSRenderFog = {}
+
+---Switches a node of the active scene each time it is enabled. `Revert` switches it off and on, which starts again what runs on it.
+---Stored fields: enabled objectRelative activeType
+---@class XSSceneObjectActive: Engine.Component
+XSSceneObjectActive = {}
+
+---@enum XSSceneObjectActive.ActiveType
+XSSceneObjectActive.ActiveType = {
+    Active = 0,
+    Inactive = 1,
+    Revert = 2,
+}
+
+---Plays a clip on an animation of the scene when created: the active scene's, through the game interface, or else the one below the node named "XScene".
+---Stored fields: enabled animClipName objectRelative
+---@class XSScenePlayAnimation: Engine.Component
+XSScenePlayAnimation = {}
+
+---Plays a shipped video ("Video/NAME.mp4") into its raw image, through a texture of the image's size, or of `rtSize` where the image has none.
+---Stored fields: enabled rawImage rtSize m_RenderTexture m_VideoPlayer assetName
+---@class XSVideoPlayer: Engine.Component
+XSVideoPlayer = {}
 
 ---One scene asset loaded through the registry of loaded scenes, and the switch between them that scripts start. A switch waits for running loads, unloads what a single-scene switch replaces, sweeps unused assets and loads and activates its target; scripts follow it through the four static callbacks. Main thread only.
 ---@class XScene
