@@ -34,7 +34,6 @@ using engine::Ref;
 using engine::SceneNode;
 using engine::Transform;
 using engine::Vector3;
-using XGame::Scene::DiffuseData;
 
 namespace {
 

@@ -66,7 +66,7 @@ void XKestrinBackGround::Describe(engine::TypeBuilder<XKestrinBackGround>& type)
         .Property<&K::IsOpen>("isOpen")
         .Method<&K::Open>("open")
         .Method<&K::Close>("close")
-        .Method<&K::Teardown>("OnDestroy");
+        .Method<&K::Dispose>("OnDestroy");
 }
 
 void XKestrinBackGround::OnStart() {
@@ -85,10 +85,10 @@ void XKestrinBackGround::EnsureRoot() {
 }
 
 void XKestrinBackGround::OnDestroy() {
-    Teardown();
+    Dispose();
 }
 
-void XKestrinBackGround::Teardown() {
+void XKestrinBackGround::Dispose() {
     Close();
     onClick.Clear();
     loadFinish.Clear();

@@ -36,7 +36,7 @@ public:
     void Open();
     void Close();
     /// Closes, drops both callbacks and the root. Scripts may call it too.
-    void Teardown();
+    void Dispose();
 
     const engine::Ref<engine::SceneNode>& GetSceneObj() const { return m_SceneObj; }
     const engine::Ref<engine::SceneNode>& GetRootObj() const { return m_RootObj; }

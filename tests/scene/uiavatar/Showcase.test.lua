@@ -20,7 +20,8 @@ test("a showcase from the pool shows its avatar in the raw image, far from the w
         { "UIAvatar-" .. shown.sceneNode:GetInstanceID(), "XGUIAvatar" })
     assertNear(shown.transform.position, Vector3(-5000, 0, 0))
     assertEqual({ shown.renderTexture.width, shown.renderTexture.height }, { 200, 200 })
-    assertEqual({ image.texture, image.color.a, shown.uiCamera.target }, { shown.renderTexture, 1, shown.renderTexture })
+    assertEqual({ image.texture, image.color.a, shown.uiCamera.target },
+        { shown.renderTexture, 1, shown.renderTexture })
     -- The avatar stands where the stage's anchor says, facing the camera.
     assertNear(shown.avatarTs.position, stageOf(shown).transform:Find("Avatar").position)
 
