@@ -89,3 +89,15 @@ test("closing while the scene loads leaves it unopened, and drags after closing 
     made:OnDestroy()
     assertEqual(made.rootObj, nil)
 end)
+
+test("a background destroyed while its scene loads is left alone when the load ends", function()
+    showcase.install()
+    local made = background()
+    local finished = false
+    made.loadFinish = function() finished = true end
+    made:open()
+    local root = made.rootObj
+    made.sceneNode:Destroy()
+    step(10)
+    assertEqual({ finished, root:IsDestroyed() }, { false, true })
+end)

@@ -197,3 +197,71 @@ test("a stage without a framing box or a camera still takes its place, and says 
     local next = showcase.get("stage_blue.preset")
     assertNear(next.transform.position, Vector3(-5000, 100, 0))
 end)
+
+test("the avatar's shadow darkens the stage's ground only while the UI shadow shows", function()
+    showcase.install()
+    screen.start(240, 240)
+    local image = showcase.image()
+    local shown = showcase.get("stage_blue.preset", image)
+    shown.isShadows = true
+    showcase.dress(shown)
+    -- Lit ground on the plane, which receives the projected shadow.
+    local plane = stageOf(shown).transform:Find("ShadowPlane")
+    local ground = Engine.SceneNode("Ground", plane)
+    ground.transform.localEulerAngles = Vector3(90, 0, 0)
+    ground.layer = Engine.Layers.Find("ShadowsReceive")
+    local renderer = ground:AddComponent(Engine.MeshRenderer)
+    renderer.mesh = Engine.Mesh.MakeGrid(Engine.Rect(-0.5, -0.5, 1, 1))
+    renderer.sharedMaterial = Engine.Material(Engine.Shader.FindBuiltIn("Engine/Lit"))
+    renderer.sharedMaterial.mainColor = Color(0.9, 0.9, 0.9, 1)
+    Engine.Lighting.ambientColor = Color(0.45, 0.45, 0.5, 1)
+
+    local function groundBrightness()
+        step(3)
+        local picture = screen.capture()
+        local total = 0
+        for x = 30, 210, 6 do
+            for y = 25, 60, 5 do
+                local c = picture:GetPixel(x, y)
+                total = total + c.r + c.g + c.b
+            end
+        end
+        return total
+    end
+    local shadow = XProjShadow.gui
+    local shaded = groundBrightness()
+    shadow.shadowVisible = false
+    local bare = groundBrightness()
+    assert(shaded < 0.97 * bare, ("shaded %.1f, bare %.1f"):format(shaded, bare))
+end)
+
+test("the stage camera blooms as a UI camera with the showcase's parameters", function()
+    showcase.install()
+    local shown = showcase.get("stage_blue.preset")
+    local bloom = shown.uiCamera.sceneNode:GetComponent(BloomQuality)
+    assertEqual({ bloom.isUI, bloom.bloomActive }, { true, true })
+    local parameter = bloom.bloomParameter
+    assertEqual({ parameter.bloomIntensity, parameter.bloomThreshold, parameter.bloomBlurIterations,
+        parameter.sepBlurSpread }, { 1, 1, 4, 8 })
+    shown.activeBloomQuality = false
+    assertEqual(bloom.bloomActive, false)
+    -- A stage camera with the fast bloom gets the showcase's soft glow.
+    local fast = bloom.bloom or shown.uiCamera.sceneNode:AddComponent(XImageEffects.Bloom)
+    shown:UpdateUIBloomQuality()
+    assertNear(fast.threshold, 0)
+    assertNear(fast.intensity, 0.2)
+    assertNear(fast.blurSize, 2.3)
+end)
+
+test("a showcase destroyed while its stage loads is left alone when the load ends", function()
+    showcase.install()
+    local shown = XGUIAvatar.Get()
+    local finished = false
+    shown.onSceneLoadFinish = function() finished = true end
+    shown.sceneAssetName = "stage_blue.preset"
+    local root = shown.sceneRoot
+    shown.sceneNode:Destroy()
+    step(10)
+    assertEqual({ finished, root:IsDestroyed() }, { false, true })
+    assertEqual(#XGUIAvatar.s_XGUIAvatars, 0)
+end)
