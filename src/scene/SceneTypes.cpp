@@ -11,13 +11,18 @@
 #include "engine/tween/TweenTypes.h"
 #include "scene/SceneUtil.h"
 #include "scene/avatar/AvatarTypes.h"
+#include "scene/camera/BloomLayer.h"
+#include "scene/camera/CameraAspect.h"
+#include "scene/camera/CameraGIParameter.h"
+#include "scene/camera/CameraResolution.h"
 #include "scene/camera/MMOCamera.h"
 #include "scene/camera/MMOCameraRotate.h"
 #include "scene/camera/MultipleFingerScaleTouch.h"
 #include "scene/camera/ShakeCamera.h"
+#include "scene/camera/WorldProjection.h"
 #include "scene/camera/XOptimizeUtility.h"
 #include "scene/dressing/DressingTypes.h"
-#include "scene/effects/EffectTypes.h"
+#include "scene/effects/ImageEffectTypes.h"
 #include "scene/loading/RendererLightmapData.h"
 #include "scene/loading/XScene.h"
 #include "scene/loading/XSceneAreaEvent.h"
@@ -58,6 +63,11 @@ void RegisterCameras(TypeRegistry& types) {
     types.Add<ShakeCamera, Component>("ShakeCamera");
     types.AddEnum<ShakeCamera::ShakeOrient>("ShakeCamera.ShakeOrient",
                                             ShakeCamera::kShakeOrientNames);
+    types.Add<CameraResolution, Component>("CameraResolution");
+    types.Add<BloomLayer, Component>("BloomLayer");
+    types.Add<CameraAspect, Component>("CameraAspect");
+    types.Add<CameraGIParameter, Component>("CameraGIParameter");
+    types.Add<WorldProjection, Component>("WorldProjection");
     types.Add<XOptimizeUtility>("XOptimizeUtility");
 }
 
@@ -85,12 +95,12 @@ void RegisterSceneTypes(TypeRegistry& types) {
     RegisterAssetTypes(types);
     engine::RegisterCanvasTypes(types);
     RegisterAudioTypes(types);
+    RegisterUiTypes(types);
     engine::RegisterPhysicsTypes(types);
     engine::RegisterNavigationTypes(types);
     engine::RegisterParticleTypes(types);
     engine::RegisterRenderTypes(types);
     engine::RegisterTweenTypes(types);
-    RegisterUiTypes(types);
     if (!types.BeginModule("scene")) return;
     RegisterLoading(types);
     RegisterImageEffectTypes(types);

@@ -8,6 +8,7 @@
 @fragment
 vec4 Fragment() {
     vec2 drift = vec2(uTime * _DistortTimeFactor);
-    vec2 noise = texture(_NoiseTex, vUv + drift).rg * 2.0 - 1.0;
+    // The noise tiles, whatever its texture's wrap mode.
+    vec2 noise = texture(_NoiseTex, fract(vUv + drift)).rg * 2.0 - 1.0;
     return texture(_MainTex, vUv + noise * _DistortStrength);
 }

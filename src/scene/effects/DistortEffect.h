@@ -19,10 +19,10 @@ public:
     void Apply(const engine::Ref<engine::RenderTexture>& source,
                const engine::Ref<engine::RenderTexture>& target) override;
 
-    float DistortTimeFactor = 0.15f;
-    float DistortStrength = 0.01f;
-    engine::Ref<engine::Texture> NoiseTexture;
-    std::string AssetName = "b_bnz_rongjie.png";
+    float distortTimeFactor = 0.15f;
+    float distortStrength = 0.01f;
+    engine::Ref<engine::Texture> noiseTexture;
+    std::string assetName = "b_bnz_rongjie.png";
 
 protected:
     void OnWake() override;

@@ -7,7 +7,7 @@
 namespace xgame {
 
 void SimpleBlurEffect::Describe(engine::TypeBuilder<SimpleBlurEffect>& type) {
-    type.StoredField<&SimpleBlurEffect::BlurRadius>("BlurRadius")
+    type.StoredField<&SimpleBlurEffect::blurRadius>("BlurRadius")
         .Method<&SimpleBlurEffect::Show>("Show()")
         .Method<&SimpleBlurEffect::Hide>("Hide()");
 }
@@ -20,7 +20,7 @@ void SimpleBlurEffect::Apply(const engine::Ref<engine::RenderTexture>& source,
                              const engine::Ref<engine::RenderTexture>& target) {
     const auto& material = GetMaterial();
     if (!material) return engine::Graphics::Blit(source, target);
-    material->SetFloat("_BlurRadius", BlurRadius);
+    material->SetFloat("_BlurRadius", blurRadius);
     engine::Graphics::Blit(source, target, material);
 }
 

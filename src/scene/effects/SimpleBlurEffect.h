@@ -15,7 +15,7 @@ public:
     void Apply(const engine::Ref<engine::RenderTexture>& source,
                const engine::Ref<engine::RenderTexture>& target) override;
 
-    float BlurRadius = 1;
+    float blurRadius = 1;
 
 protected:
     void OnWake() override;

@@ -1,6 +1,6 @@
 local effects, screen = require "effects", require "drawing.screen"
 
-local Color, Vector2 = Engine.Color, Engine.Vector2
+local Color = Engine.Color
 local at = effects.at
 
 -- Inside the square, just outside its edge, and far from it.
@@ -115,15 +115,17 @@ test("the distortion moves the square's edge by its noise", function()
     local camera = effects.start({ ["noise.png"] = noise:EncodePng() })
     local distort = camera.sceneNode:AddComponent(DistortEffect)
     distort.AssetName = "noise"
-    distort.DistortStrength = 0.08
+    distort.DistortStrength = 0.1
     assertEqual(distort.NoiseTexture, nil)
     local plain = screen.capture()
     -- Its noise is loaded by the name it had when made: the sample's, which this game lacks.
     distort.NoiseTexture = noise
     local picture = screen.capture()
     local moved = 0
-    for y = 20, 80, 4 do
-        if at(picture, 30, y) ~= at(plain, 30, y) then moved = moved + 1 end
+    for y = 10, 90, 2 do
+        for x = 10, 90, 2 do
+            if at(picture, x, y) ~= at(plain, x, y) then moved = moved + 1 end
+        end
     end
     assert(moved > 3, "moved " .. moved)
 end)

@@ -19,9 +19,12 @@ PixelArea ToPixels(Rect rect) {
     return {x, y, RoundToInt(rect.XMax()) - x, RoundToInt(rect.YMax()) - y};
 }
 
-/// The camera's first enabled effect behind `previous`.
+/// The camera's first enabled effect behind `previous`. Walks the node's own list, since a
+/// camera whose effects are all off should cost a frame nothing.
 ImageEffect* NextEffect(const Camera& camera, const ImageEffect* previous) {
-    for (ImageEffect* effect : camera.GetNode().GetComponents<ImageEffect>()) {
+    for (Component* component : camera.GetNode().Components()) {
+        auto* effect = dynamic_cast<ImageEffect*>(component);
+        if (!effect) continue;
         if (!previous && effect->IsEnabled()) return effect;
         if (effect == previous) previous = nullptr;
     }

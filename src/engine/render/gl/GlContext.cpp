@@ -34,6 +34,10 @@ bool GlContext::Ensure() {
     return state.isOpen;
 }
 
+void GlContext::Finish() {
+    if (Immortal<ContextState>().isOpen) glFinish();
+}
+
 int GlContext::Generation() {
     return Immortal<ContextState>().generation;
 }

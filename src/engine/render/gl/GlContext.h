@@ -15,6 +15,10 @@ public:
     /// logged once.
     static bool Ensure();
 
+    /// Waits until the graphics processor has done all that was asked of it: for measuring what
+    /// drawing costs, never for frames.
+    static void Finish();
+
     /// Changes whenever a context goes away.
     static int Generation();
 };

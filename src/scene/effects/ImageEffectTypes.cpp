@@ -1,4 +1,4 @@
-#include "scene/effects/EffectTypes.h"
+#include "scene/effects/ImageEffectTypes.h"
 
 #include "engine/script/TypeBuilder.h"
 #include "engine/script/TypeRegistry.h"
