@@ -41,6 +41,14 @@ function class(base, className) end
 ---@type (fun(id: integer): string)?
 get_static = nil
 
+---One animation to play, after a delay.
+---Stored fields: anim playTime
+---@class AnimItem
+---@field anim Engine.Animation?
+---@field playTime number # Seconds to wait before playing.
+---@overload fun(): AnimItem
+AnimItem = {}
+
 ---Swings one property of its node back and forth for as long as it plays.
 ---Stored fields: enabled m_AnimLoopType offset end_color time easeType automatic
 ---@class AnimLoop: Engine.Component
@@ -64,6 +72,12 @@ AnimLoop.AnimLoopType = {
     RotateZ = 3,
     Scale = 4,
 }
+
+---Plays the default clips of several animations, each after its own delay.
+---Stored fields: enabled playAutomatically playAnims
+---@class AnimPlay: Engine.Component
+---@field Play fun(self: AnimPlay)
+AnimPlay = {}
 
 ---Deactivates and activates its node once at start, so that its components enable again.
 ---Stored fields: enabled
@@ -387,6 +401,11 @@ BloomLayer = {}
 ---@field bloomPlus Engine.BloomPlus? # [read-only]
 BloomQuality = {}
 
+---A box that a scene gives about itself: its centre lies this far from the node's world position.
+---Stored fields: enabled bounds
+---@class BoundsObject: Engine.Component
+BoundsObject = {}
+
 ---A little-endian byte buffer with a read and a write position. Whatever would leave the storage throws; reading past the write position does not.
 ---@class ByteStream
 ---@field BUFFER_MAX integer # The usual capacity, which `Clear` falls back to. [static read-only]
@@ -541,6 +560,12 @@ DefaultAlertGUI.ButtonOpt = {
 ---@field descText Engine.Text? # [read-only]
 ---@field loaderCamera Engine.Camera? # [read-only]
 DefaultLoaderGUI = {}
+
+---Hides its node when it starts and shows it again after a while.
+---Stored fields: enabled delayTime
+---@class Delay: Engine.Component
+---@field DelayFunc fun(self: Delay)
+Delay = {}
 
 ---Watches reachability, memory warnings and idleness. Its settings are static, so that scripts can make them before it exists; disabling it clears the three callbacks.
 ---Stored fields: enabled
@@ -3118,6 +3143,11 @@ Ft_HUDTextManager = {}
 ---@field movement FT_Guidance
 Ft_Text = {}
 
+---Turns its node steadily and, with `isMove`, carries it back and forth between where it started and `endPos`.
+---Stored fields: enabled axis rate m_transform isMove startPos endPos movePos isEnd moveSpeed
+---@class GameObjRotate: Engine.Component
+GameObjRotate = {}
+
 ---Tween shortcuts: a number counted up in a text, rotations about one axis, a delayed activation, and killing by scene node.
 ---@class GlideXExtension
 ---@field GlideFloatText fun(tweenText: Engine.Text?, from: number, to: number, duration: number, action: Callback|fun()|nil) # Counts in whole numbers, truncated toward zero; a new count replaces one under way.
@@ -3261,6 +3291,14 @@ Launcher = {}
 ---@field HideSplash fun(self: LauncherJugglery) # Once the first picture is there, the host's own splash can go.
 ---@field StartJugglery fun(self: LauncherJugglery) # Shows the configured pictures on this component.
 LauncherJugglery = {}
+
+---Moves a point of every line renderer at and below its node at once.
+---Stored fields: enabled m_lineRenders m_useWorldSpace
+---@class LineRenersCtrl: Engine.Component
+---@field useWorldSpace boolean
+---@field lineRenders (Engine.LineRenderer?)[] # Looked up on first use, inactive ones included, and kept. [read-only]
+---@field SetPosition fun(self: LineRenersCtrl, index: integer, x: number, y: number, z: number)
+LineRenersCtrl = {}
 
 ---The app's stored settings, and entries that expire. Main thread only.
 ---@class LocalCacheUtility
@@ -3747,6 +3785,51 @@ RendererLightmapData = {}
 ---@field SetPlayComplete fun(self: RuntimeVoiceManager, call: Callback|fun()|nil)
 RuntimeVoiceManager = {}
 
+---Readies the sound of its node to play when woken, placed in the world unless told otherwise.
+---Stored fields: enabled m_source audioName is3D
+---@class SceneAudioSource: Engine.Component
+---@field source Engine.AudioSource? # [read-only]
+SceneAudioSource = {}
+
+---Eases colours of shared materials toward new values, or back to those they had when it started, and puts those back when it goes.
+---Stored fields: enabled isStart isReset colorItems
+---@class SceneColorSet: Engine.Component
+---@field PlayColor fun(self: SceneColorSet, isReset: boolean) # Eases back to the old colours with `isReset`, else to the new ones, from the next frame.
+SceneColorSet = {}
+
+---Stored fields: newColor material colorName duration oldColor
+---@class SceneColorSet.ColorItem
+---@field newColor Engine.Color
+---@field material Engine.Material?
+---@field colorName string
+---@field duration number
+---@field oldColor Engine.Color # The material's colour when the component started.
+---@overload fun(): SceneColorSet.ColorItem
+SceneColorSet.ColorItem = {}
+
+---Loads a piece of scenery through the game interface and shows it under its own node, keeping the piece's world placement. A low-memory piece stays away from devices with little memory.
+---Stored fields: enabled cutType memorySize iosMemorySize assetName m_RawSceneNode m_IsDestroy staticBatchingEnabled
+---@class SceneCut: Engine.Component
+SceneCut = {}
+
+---@enum SceneCut.CutType
+SceneCut.CutType = {
+    Important = 0,
+    LowMemory = 1,
+}
+
+---Loads an effect template through the game interface and shows a copy under its own node, at the template's local placement.
+---Stored fields: enabled presetName m_InstanceSceneNode m_RawSceneNode m_IsDestroy
+---@class SceneEffectLoad: Engine.Component
+SceneEffectLoad = {}
+
+---Swaps its renderer's material for another and back, when content asks.
+---Stored fields: enabled newMaterial oldMaterial meshRenderer
+---@class SceneMaterialSet: Engine.Component
+---@field SetMaterial fun(self: SceneMaterialSet, index: integer) # The index is not read: content passes one anyway.
+---@field ResetMaterial fun(self: SceneMaterialSet) # Puts back the material that the renderer had when the component started.
+SceneMaterialSet = {}
+
 ---Parks scene nodes by name under its own node, and destroys those that nobody fetches in time.
 ---Stored fields: enabled
 ---@class SceneNodePool: Engine.Component
@@ -3764,6 +3847,12 @@ SceneNodePool = {}
 ---@field p_SceneNode Engine.SceneNode? # [read-only]
 ---@field p_ReleaseTime number # [read-only]
 SceneNodePool.SceneNodeInfo = {}
+
+---Shows some nodes and hides others; with `playAutomatically`, while it is enabled.
+---Stored fields: enabled showObjs hideObjs playAutomatically
+---@class SceneObjActive: Engine.Component
+---@field SetObjActive fun(self: SceneObjActive, isShow: boolean) # Shows `showObjs` and hides `hideObjs`, or the other way round.
+SceneObjActive = {}
 
 ---The SDK bridge's small helpers.
 ---@class SdkPhpUtil
@@ -3849,6 +3938,19 @@ SkipTriggerScript = {}
 ---@field targetText Engine.Text?
 ---@field targetText2 Engine.Text?
 SliderHelper = {}
+
+---Loads one cut-scene template by asset name and shows it under its own node, which outlives scene loads. Lua reads `error` in `onComplete`, which fires once for each load, failed or not.
+---Stored fields: enabled
+---@class StoryComponent: Engine.Component
+---@field LoadAsset fun(self: StoryComponent, assetName: string?) # Replaces the cut-scene shown before, if any.
+---@field SetCustomLight fun(self: StoryComponent, enable: boolean, dir: Engine.Vector3) # Reaches the story avatar only once `storyAvatar` has been read.
+---@field Destroy fun(self: StoryComponent) # Destroys this component's node, and the cut-scene with it.
+---@field curObj Engine.SceneNode? # [read-only]
+---@field error string?
+---@field assetLoader AssetManagement.AssetInternalLoader?
+---@field onComplete Callback|fun()|nil
+---@field onProgress Callback|fun(arg1: number)|nil
+StoryComponent = {}
 
 ---Short tip lines that stack above the middle of the screen and fade out after a few seconds. A text is shown once at a time: adding it again while it waits or shows does nothing.
 ---Stored fields: enabled
@@ -5127,6 +5229,116 @@ XGUI.XFlowLight = {}
 ---@field PlayFlyAnim fun(self: XGUI.XFlyTween, callback: Callback|fun()|nil) # Calls back once per child, as each arrives, which games count on.
 XGUI.XFlyTween = {}
 
+---An avatar shown in a view: a pooled 3D stage, loaded by asset name, whose camera draws the avatar into a texture that a raw image shows. Dragging on the image turns the avatar. Every stage stands far from the world under one root, stacked by its framing box so that no stage camera sees another. Scripts take showcases with `Get` and give them back with `Release`.
+---Stored fields: enabled
+---@class XGUI.XGUIAvatar: Engine.Component
+---@field Get fun(): XGUI.XGUIAvatar? # A parked showcase, or a new one, handed out under the root.
+---@field Release fun(avatar: XGUI.XGUIAvatar?) # Clears and parks a handed-out showcase; one that is not handed out is left alone.
+---@field ReCalcAvatarBounds fun() # Stacks the stages of the handed-out showcases above one another.
+---@field s_XGUIAvatars (XGUI.XGUIAvatar?)[] # [static read-only]
+---@field s_GUIAvatarRoot Engine.Transform? # [static read-only]
+---@field lightDirction Engine.Vector3 # Euler angles of the light made for a stage that brings none. [static]
+---@field iscombination boolean
+---@field onSceneLoadFinish Callback|fun()|nil
+---@field onPartLoadDone Callback|fun(arg1: integer)|nil
+---@field lightLayer string
+---@field uiCfgName string
+---@field isSceneLoadComplete boolean
+---@field tempAvatar XAvatar?
+---@field uiBoneName string
+---@field uiSpeciallyBoneName string
+---@field DelayRotateSecond integer
+---@field isShadows boolean
+---@field xAvatar XAvatar? # [read-only]
+---@field avatarTs Engine.Transform? # [read-only]
+---@field xAvatarDic table<integer, XAvatar?>? # [read-only]
+---@field sceneRoot Engine.Transform? # [read-only]
+---@field CacheTransform Engine.Transform # [read-only]
+---@field uiPosistion Engine.Vector3
+---@field uiRotation Engine.Vector3
+---@field uiScale Engine.Vector3
+---@field renderTexture Engine.RenderTexture? # Keeps a texture of that size for the stage camera; 0 on either side gives it back. [read-only]
+---@field xTouchRotTarget XGUI.XTouchRotTarget? # [read-only]
+---@field uiCamera Engine.Camera? # [read-only]
+---@field texDescriptor Engine.RenderTextureDescriptor
+---@field artAvatarTs Engine.Transform?
+---@field activeBloomQuality boolean
+---@field bloomParameter XGUIAvatar.BloomParameter
+---@field rawImage Engine.RawImage?
+---@field touchRot Engine.SceneNode?
+---@field cameraActive boolean
+---@field backgroundSprite Engine.Sprite?
+---@field backgroundXImage XGUI.XImage?
+---@field avatarMove Engine.Transform? # [read-only]
+---@field sceneAssetName string
+---@field SetAvatarInfo fun(self: XGUI.XGUIAvatar, info: XGUI.XGUIAvatar.AvatarPartInfo)
+---@field SetOtherAvatarInfo fun(self: XGUI.XGUIAvatar, info: XGUI.XGUIAvatar.AvatarPartInfo)
+---@field CreateOtherAvatar fun(self: XGUI.XGUIAvatar, index: integer): XAvatar?
+---@field SetNoBones fun(self: XGUI.XGUIAvatar, noBones: boolean)
+---@field SetAvatarTransform fun(self: XGUI.XGUIAvatar, position: Engine.Vector3, rotation: Engine.Vector3, scale: Engine.Vector3)
+---@field UpdateAvatarTransform fun(self: XGUI.XGUIAvatar)
+---@field UpdateUIBoneTransform fun(self: XGUI.XGUIAvatar)
+---@field UpdateUIBloomQuality fun(self: XGUI.XGUIAvatar)
+---@field UpdateWater fun(self: XGUI.XGUIAvatar)
+---@field UpdateLightLayer fun(self: XGUI.XGUIAvatar, layerName: string)
+---@field ApplySceneBacklight fun(self: XGUI.XGUIAvatar, partType: integer): boolean
+---@field ApplyBacklight fun(self: XGUI.XGUIAvatar, sceneName: string, partType: integer)
+---@field OnSeparatePart fun(self: XGUI.XGUIAvatar, partType: integer) # Hangs the extra avatar of that index where its part attaches to the main avatar.
+---@field SetPartScale fun(self: XGUI.XGUIAvatar, partType: integer, scale: number)
+---@field ClearAvatar fun(self: XGUI.XGUIAvatar)
+---@field SetAnimations fun(self: XGUI.XGUIAvatar, names: (string)[]?)
+---@field SetAnimations2 fun(self: XGUI.XGUIAvatar, partType: integer, names: (string)[]?)
+---@field CleanPartAnims fun(self: XGUI.XGUIAvatar)
+---@field PlayAnim fun(self: XGUI.XGUIAvatar, number: integer, partType: integer, setType: string, triggerName: string) # Plays "motion_1" to "motion_4", the number clamped.
+---@field CreateEffect fun(self: XGUI.XGUIAvatar, assetName: string, scale: Engine.Vector3, offset: Engine.Vector3, rotation: Engine.Vector3, replace: boolean)
+---@field GetRenderTexture fun(self: XGUI.XGUIAvatar, width: integer, height: integer): Engine.RenderTexture? # Keeps a texture of that size for the stage camera; 0 on either side gives it back.
+---@field Clear fun(self: XGUI.XGUIAvatar) # Parks the stage, gives back the texture and the avatars' parts and drops the effects.
+XGUI.XGUIAvatar = {}
+
+---One part that a script asks a UI avatar to wear.
+---Stored fields: partType attachPartType attachBoneName sklAssetName meshAssetName scale
+---@class XGUI.XGUIAvatar.AvatarPartInfo
+---@field partType integer
+---@field attachPartType integer
+---@field attachBoneName string
+---@field sklAssetName string
+---@field meshAssetName string
+---@field scale number # Carried for scripts; the avatars do not apply it.
+---@overload fun(): XGUI.XGUIAvatar.AvatarPartInfo
+XGUI.XGUIAvatar.AvatarPartInfo = {}
+
+---An avatar drawn among a canvas's elements by the UI camera, with no camera or texture of its own: its renderers take the layer "UIModel", the render queue just above the UI's and the canvas's sorting order plus `sortingOrder`, so it stands between the canvas's layers.
+---Stored fields: enabled m_Objects
+---@class XGUI.XGUINodeAvatar: XGUI.XView
+---@field iscombination boolean
+---@field justPlaybodyAnim boolean
+---@field sortingOrder integer
+---@field uiCfgName string
+---@field onBodyLoadDone Callback|fun()|nil
+---@field onPartLoadDone Callback|fun(arg1: integer)|nil
+---@field xAvatar XAvatar?
+---@field uiBoneName string
+---@field uiSpeciallyBoneName string
+---@field isShadows boolean
+---@field canvas Engine.Canvas? # The nearest canvas above, looked up until there is one. [read-only]
+---@field pivot Engine.Transform? # [read-only]
+---@field avatarTs Engine.Transform? # [read-only]
+---@field xTouchRotTarget XGUI.XTouchRotTarget? # [read-only]
+---@field SetNoBones fun(self: XGUI.XGUINodeAvatar, noBones: boolean)
+---@field SetAvatarInfo fun(self: XGUI.XGUINodeAvatar, info: XGUI.XGUIAvatar.AvatarPartInfo)
+---@field SetOtherAvatarInfo fun(self: XGUI.XGUINodeAvatar, info: XGUI.XGUIAvatar.AvatarPartInfo) # Accepted and ignored: the in-canvas avatar has no extra avatars.
+---@field SetAnimations fun(self: XGUI.XGUINodeAvatar, names: (string)[]?)
+---@field SetAnimations2 fun(self: XGUI.XGUINodeAvatar, partType: integer, names: (string)[]?)
+---@field CleanPartAnims fun(self: XGUI.XGUINodeAvatar)
+---@field PlayAnim fun(self: XGUI.XGUINodeAvatar, number: integer, partType: integer, setType: string, triggerName: string)
+---@field ClearAvatar fun(self: XGUI.XGUINodeAvatar)
+---@field SetAvatarTransform fun(self: XGUI.XGUINodeAvatar, position: Engine.Vector3, rotation: Engine.Vector3, scale: Engine.Vector3)
+---@field SetPartScale fun(self: XGUI.XGUINodeAvatar, partType: integer, scale: number)
+---@field UpdatePartsOrder fun(self: XGUI.XGUINodeAvatar) # Sorts every part again, after the canvas's order or `sortingOrder` changed.
+---@field SetDragTarget fun(self: XGUI.XGUINodeAvatar, transform: Engine.Transform?) # Dragging on that node turns the avatar.
+---@field OnDestroy fun(self: XGUI.XGUINodeAvatar)
+XGUI.XGUINodeAvatar = {}
+
 ---A reward grid that reveals its items one after another, growing and scrolling as it goes, with a last line that is not full centred (or, reversed, a first). Items once revealed keep their places, and from then on only those in view have objects.
 ---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount m_TotalRow m_IsReverse m_IsRune m_IsShowName m_itemSize m_Size m_DelayTime m_FastDelayTime m_FastCount m_RecycleDeActive m_RenderHigt m_ScrollView
 ---@class XGUI.XGiftView: XGUI.XView
@@ -5290,6 +5502,28 @@ XGUI.XJoystick.AxisOption = {
     OnlyHorizontal = 1,
     OnlyVertical = 2,
 }
+
+---A 3D background for a view: a pooled scene far from the game world, into which an orbit camera flies; then dragging turns the camera and tapping picks what it shows.
+---Stored fields: enabled startLocalPosition endLocalPosition startRoate endRotate cameraPos animTime sceneName
+---@class XGUI.XKestrinBackGround: Engine.Component
+---@field startLocalPosition Engine.Vector3
+---@field endLocalPosition Engine.Vector3
+---@field startRoate Engine.Vector3
+---@field endRotate Engine.Vector3
+---@field cameraPos Engine.Vector3
+---@field animTime number
+---@field sceneName string
+---@field onClick Callback|fun(arg1: Engine.Transform)|nil
+---@field loadFinish Callback|fun(arg1: Engine.SceneNode)|nil
+---@field rootObj Engine.SceneNode? # [read-only]
+---@field sceneObj Engine.SceneNode? # [read-only]
+---@field birthTrans Engine.Transform? # [read-only]
+---@field mmo_camera MMOCamera? # [read-only]
+---@field isOpen boolean # [read-only]
+---@field open fun(self: XGUI.XKestrinBackGround)
+---@field close fun(self: XGUI.XKestrinBackGround)
+---@field OnDestroy fun(self: XGUI.XKestrinBackGround) # Closes, drops both callbacks and the root. Scripts may call it too.
+XGUI.XKestrinBackGround = {}
 
 ---A loader that keeps `dataCount` copies of its template, by position. Copies beyond the count are parked, and come back with the same node when the count grows again.
 ---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount isNextFrameCreate
@@ -7162,7 +7396,39 @@ XPreventClick = {}
 ---@field ResizeRT fun(self: XProjShadow, width: integer, height: integer) # Replaces the texture; a side of 0 leaves none.
 XProjShadow = {}
 
+---Moves or turns the local player when a cut-scene starts, through the game interface.
+---Stored fields: enabled func args
+---@class XSCallEntityFunc: Engine.Component
+---@field func XSCallEntityFunc.EntiyFun
+---@field args (string)[] # Decimal numbers; one that does not parse counts as 0.
+XSCallEntityFunc = {}
+
+---@enum XSCallEntityFunc.EntiyFun
+XSCallEntityFunc.EntiyFun = {
+    SetPositionToServer = 0,
+    SetRotationV = 1,
+}
+
+---Shows a template under its own node. On a cut-scene camera ("camera…" or "…sxj…") it also raises the level of detail, and keeps the instance's cameras from seeing what the game hides from them or from hearing with a second listener.
+---Stored fields: enabled m_RawSceneNode m_Inatance oldlodBias m_CameraLayerMask
+---@class XSCreatePreset: Engine.Component
+XSCreatePreset = {}
+
 XSCreateStoryAvatar = {}
+
+---One part of a cut-scene character, as its template describes it. Kept apart from the story avatar so that the game interface can hand one out without knowing the avatar.
+---Stored fields: ptype attType attBoneName sklPreset meshPreset boneEffect controller isCopyMain
+---@class XSCreateStoryAvatar.AvatarPartInfo
+---@field ptype XSCreateStoryAvatar.AvatarPartType
+---@field attType XSCreateStoryAvatar.AvatarPartType # The part whose skeleton this one hangs on.
+---@field attBoneName string?
+---@field sklPreset Engine.SceneNode?
+---@field meshPreset Engine.SceneNode?
+---@field boneEffect Engine.SceneNode?
+---@field controller Engine.RuntimeAnimatorController?
+---@field isCopyMain boolean # Takes the skeleton and mesh templates of the main player avatar instead.
+---@overload fun(): XSCreateStoryAvatar.AvatarPartInfo
+XSCreateStoryAvatar.AvatarPartInfo = {}
 
 ---@enum XSCreateStoryAvatar.AvatarPartType
 XSCreateStoryAvatar.AvatarPartType = {
@@ -7178,6 +7444,60 @@ XSCreateStoryAvatar.AvatarPartType = {
     BackAdorn = 8,
     Cloak = 9,
 }
+
+---Keeps its node on another, every late frame: the one set in the template, or else the first active node of a name below a target, looked for once.
+---Stored fields: enabled m_CacheTransform m_TargetObject m_TargetNodeNameObject m_NodeName m_isFristFrame
+---@class XSFollowTransform: Engine.Component
+XSFollowTransform = {}
+
+---The one door through which cut-scene and dressing components reach the game. They stay passive, or fall back on what the scene itself holds, while no game interface is installed.
+---@class XSInterface
+---@field gameInterface XSInterface.GameInterface? # Null until the launcher installs the game's; it goes when the launcher does. [static]
+XSInterface = {}
+
+---What the game offers its cut-scenes. The launcher installs the game's own.
+---@class XSInterface.GameInterface
+---@field DestroyAsset fun(self: XSInterface.GameInterface, obj: Engine.Object?, delay: number) # Gives one reference back.
+---@field CacheContainsRawObject fun(self: XSInterface.GameInterface, assetName: string): boolean
+---@field CacheContainsRawObject fun(self: XSInterface.GameInterface, obj: Engine.Object?): boolean
+---@field GetMainAvatarPart fun(self: XSInterface.GameInterface, partType: integer): XSCreateStoryAvatar.AvatarPartInfo? # The templates of one part of the main avatar; the receiver gives back the references.
+---@field SetAvatarPartMatQuality fun(self: XSInterface.GameInterface, go: Engine.SceneNode?, isUI: boolean)
+---@field SetBloomQuality fun(self: XSInterface.GameInterface, go: Engine.SceneNode?, isUI: boolean)
+---@field AddCastShadow fun(self: XSInterface.GameInterface, renderer: Engine.Renderer?, isUI: boolean)
+---@field RemoveCastShadow fun(self: XSInterface.GameInterface, renderer: Engine.Renderer?, isUI: boolean)
+XSInterface.GameInterface = {}
+
+---The game's side of the story interface: its assets, its local player in Lua, its main avatar, its quality and its shadows.
+---@class XSInterfaceImpl: XSInterface.GameInterface
+---@overload fun(): XSInterfaceImpl?
+XSInterfaceImpl = {}
+
+---Holds the scene's fog at its own values, every frame, while a cut-scene shows.
+---Stored fields: enabled color start end
+---@class XSRenderFog: Engine.Component
+XSRenderFog = {}
+
+---Switches a node of the active scene each time it is enabled. `Revert` switches it off and on, which starts again what runs on it.
+---Stored fields: enabled objectRelative activeType
+---@class XSSceneObjectActive: Engine.Component
+XSSceneObjectActive = {}
+
+---@enum XSSceneObjectActive.ActiveType
+XSSceneObjectActive.ActiveType = {
+    Active = 0,
+    Inactive = 1,
+    Revert = 2,
+}
+
+---Plays a clip on an animation of the scene when created: the active scene's, through the game interface, or else the one below the node named "XScene".
+---Stored fields: enabled animClipName objectRelative
+---@class XSScenePlayAnimation: Engine.Component
+XSScenePlayAnimation = {}
+
+---Plays a shipped video ("Video/NAME.mp4") into its raw image, through a texture of the image's size, or of `rtSize` where the image has none.
+---Stored fields: enabled rawImage rtSize m_RenderTexture m_VideoPlayer assetName
+---@class XSVideoPlayer: Engine.Component
+XSVideoPlayer = {}
 
 ---One scene asset loaded through the registry of loaded scenes, and the switch between them that scripts start. A switch waits for running loads, unloads what a single-scene switch replaces, sweeps unused assets and loads and activates its target; scripts follow it through the four static callbacks. Main thread only.
 ---@class XScene
