@@ -127,6 +127,7 @@ void XGUIAvatar::OnDestroy() {
     onPartLoadDone.Clear();
     m_XAvatarDic.reset();
     StopAllRoutines();
+    RestoreTouches();
     std::erase(s_XGUIAvatars, Ref<XGUIAvatar>(this));
 }
 
@@ -400,6 +401,7 @@ void XGUIAvatar::SetRawImage(const Ref<engine::RawImage>& image) {
         m_RawImage->SetColor(color);
         m_RawImage->SetTexture(nullptr);
     }
+    RestoreTouches();
     m_RawImage = image;
     if (image) {
         engine::Color color = image->GetColor();
@@ -499,6 +501,8 @@ void XGUIAvatar::UpdateRenderTexture() {
 }
 
 void XGUIAvatar::DelayTouches() {
+    RestoreTouches();
+    m_DelayedImage = m_RawImage;
     m_RawImage->SetRaycastTarget(false);
     StartRoutine(EnableTouchesLater(delayRotateSecond, ++m_TouchDelay));
 }
@@ -506,7 +510,14 @@ void XGUIAvatar::DelayTouches() {
 engine::Routine XGUIAvatar::EnableTouchesLater(int seconds, unsigned delay) {
     co_await engine::Seconds(static_cast<float>(seconds));
     // A later binding starts its own wait.
-    if (delay == m_TouchDelay && m_RawImage) m_RawImage->SetRaycastTarget(true);
+    if (delay == m_TouchDelay) RestoreTouches();
+}
+
+void XGUIAvatar::RestoreTouches() {
+    // An image whose wait is cut short, by a new image or by clearing, would never take touches.
+    if (const Ref<engine::RawImage> image = std::exchange(m_DelayedImage, nullptr)) {
+        image->SetRaycastTarget(true);
+    }
 }
 
 }  // namespace xgame::XGUI

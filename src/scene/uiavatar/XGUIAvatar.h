@@ -173,6 +173,7 @@ private:
     void ClearScene(bool all);
     void UpdateRenderTexture();
     void DelayTouches();
+    void RestoreTouches();
     engine::Routine EnableTouchesLater(int seconds, unsigned delay);
     void UpdateBackgroundSprite();
     void UpdateShadowPlane();
@@ -206,6 +207,8 @@ private:
     engine::Ref<engine::RenderTexture> m_RenderTexture;
     engine::RenderTextureDescriptor m_TexDescriptor;
     engine::Ref<engine::RawImage> m_RawImage;
+    /// The image that ignores touches until its wait ends.
+    engine::Ref<engine::RawImage> m_DelayedImage;
     engine::Ref<engine::SceneNode> m_TouchRot;
     engine::Ref<XTouchRotTarget> m_XTouchRotTarget;
     engine::Ref<engine::Sprite> m_BackgroundSprite;

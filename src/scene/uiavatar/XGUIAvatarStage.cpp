@@ -253,6 +253,7 @@ void XGUIAvatar::Clear() {
     ClearScene(true);
     ClearAvatar();
     StopAllRoutines();
+    RestoreTouches();
     lightLayer.clear();
 }
 

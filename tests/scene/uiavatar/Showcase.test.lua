@@ -61,6 +61,11 @@ test("dragging on the raw image turns the avatar about its own vertical axis", f
     assertEqual(image.raycastTarget, false)
     step(20, 0.1)
     assertEqual(image.raycastTarget, true)
+    -- Given back during the wait, the showcase leaves the image taking touches.
+    shown.rawImage = image
+    assertEqual(image.raycastTarget, false)
+    XGUIAvatar.Release(shown)
+    assertEqual(image.raycastTarget, true)
 end)
 
 test("showcases stack above one another, and no stage camera sees another stage", function()
