@@ -270,3 +270,26 @@ test("a showcase destroyed while its stage loads is left alone when the load end
     assertEqual({ finished, root:IsDestroyed() }, { false, true })
     assertEqual(#XGUIAvatar.s_XGUIAvatars, 0)
 end)
+
+test("extra avatars hang where their part attaches, and part scales keep the avatar's own", function()
+    showcase.install()
+    local shown = showcase.get("stage_blue.preset")
+    showcase.dress(shown)
+    local info = XGUIAvatar.AvatarPartInfo()
+    -- A skeleton of its own that has no such bone, so that the part hangs from nothing in its avatar.
+    info.partType, info.sklAssetName, info.attachPartType, info.attachBoneName = 3, "monster_skl.preset", 1, "Hand.R"
+    shown:SetOtherAvatarInfo(info)
+    local extra = shown.xAvatarDic[3]
+    assertEqual({ extra.sceneNode.name, extra.isRevGlobalQualityEff, shown.tempAvatar }, { "XAvatar3", false, extra })
+    showcase.avatar.await(extra:GetPart(3))
+    shown:OnSeparatePart(3)
+    local body = shown.xAvatar:GetPart(showcase.avatar.Body)
+    local skeleton = body.transformSkeleton
+    local hand = skeleton:InverseTransformPoint(body:GetBone("Hand.R").position)
+    assertNear(extra.transform.localPosition, shown.xAvatar.transform.localPosition + hand)
+
+    shown.uiScale = Vector3(2, 2, 2)
+    shown:SetPartScale(showcase.avatar.Body, 0.5)
+    assertNear(shown.avatarTs.localScale, Vector3(2, 2, 2))
+    assertNear(skeleton.worldScale, Vector3(1, 1, 1))
+end)
