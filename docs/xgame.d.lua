@@ -593,7 +593,7 @@ DevicesComponent.DevicesState = {
 ---@field NoiseTexture Engine.Texture?
 ---@field AssetName string
 ---@field Show fun(self: DistortEffect, show: boolean)
----@field OnRenderImage fun(self: DistortEffect, source: Engine.RenderTexture?, destination: Engine.RenderTexture?)
+---@field Apply fun(self: DistortEffect, source: Engine.RenderTexture?, target: Engine.RenderTexture?)
 DistortEffect = {}
 
 ---Shows the one node of a list that matches the chosen option of the dropdown beside it.

@@ -46,7 +46,6 @@ bool BloomLayer::IsEffectOn() const {
 
 void BloomLayer::OnFrame() {
     if (!m_Camera || !m_PPECamera) return;
-    m_PPECamera->SetEnabled(false);
     m_PPECamera->SetEnabled(m_Camera->IsEnabled() && IsEffectOn());
     m_Camera->cullingMask = IsEffectOn() ? layer : m_LastLayer;
 }

@@ -16,7 +16,7 @@ void DistortEffect::Describe(engine::TypeBuilder<DistortEffect>& type) {
         .StoredField<&DistortEffect::noiseTexture>("NoiseTexture")
         .StoredField<&DistortEffect::assetName>("AssetName")
         .Method<&DistortEffect::Show>("Show(show)")
-        .Method<&DistortEffect::Apply>("OnRenderImage(source, destination)");
+        .Method<&DistortEffect::Apply>("Apply(source, target)");
 }
 
 void DistortEffect::OnWake() {

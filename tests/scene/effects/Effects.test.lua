@@ -128,6 +128,18 @@ test("the distortion moves the square's edge by its noise", function()
         end
     end
     assert(moved > 3, "moved " .. moved)
+
+    -- Scripts may also run its drawing step themselves.
+    local source, target = Engine.RenderTexture(100, 100), Engine.RenderTexture(100, 100)
+    Engine.Graphics.Blit(plain, source)
+    distort:Apply(source, target)
+    local drawn, same = target:ReadPixels(), 0
+    for y = 10, 90, 2 do
+        for x = 10, 90, 2 do
+            if at(drawn, x, y) == at(picture, x, y) then same = same + 1 end
+        end
+    end
+    assert(same > 1600, "same " .. same)
 end)
 
 test("the distortion's noise arrives by name; an effect gone before it arrives is left alone", function()

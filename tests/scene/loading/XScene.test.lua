@@ -218,3 +218,18 @@ test("a scene made by a script lives through its load, and the fake time stretch
     assertNear(progress[math.floor(#progress / 2)], 0.5, 0.1)
     assertEqual(Engine.Scene.active.name, "hall")
 end)
+
+test("the main camera's colour ramp becomes the scene's, or none in a scene without one", function()
+    install()
+    local camera = Engine.SceneNode("Main"):AddComponent(Engine.Camera)
+    camera.sceneNode.tag = "MainCamera"
+    camera.sceneNode:KeepAcrossLoads()
+    local ramp = XOptimizeUtility.CreateCorrectionRamp(camera.sceneNode)
+    switch("cave.engine", LoadMode.Single)
+    assertEqual(ramp.textureRamp, XScene.activeXScene:FindObject(XImageEffects.ColorCorrectionRamp,
+        "Cameras/Camera_ramp").textureRamp)
+    assertEqual(ramp.textureRamp.name, "cave_ramp")
+    expectLog("XScene::InitActivedCamera Stray")
+    switch("town.engine", LoadMode.Single)
+    assertEqual(ramp.textureRamp, nil)
+end)
