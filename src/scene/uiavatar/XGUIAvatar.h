@@ -205,7 +205,9 @@ private:
     engine::Ref<engine::SpriteRenderer> m_BackgroundSpriteRenderer;
 
     engine::Ref<engine::RenderTexture> m_RenderTexture;
-    engine::RenderTextureDescriptor m_TexDescriptor;
+    /// Scripts set it before binding an image; until then the stage draws with a depth buffer.
+    engine::RenderTextureDescriptor m_TexDescriptor{.depthBufferBits =
+                                                        engine::RenderTexture::kDepthBits};
     engine::Ref<engine::RawImage> m_RawImage;
     /// The image that ignores touches until its wait ends.
     engine::Ref<engine::RawImage> m_DelayedImage;

@@ -73,7 +73,8 @@ test("showcases stack above one another, and no stage camera sees another stage"
     screen.start(480, 240)
     local left, right = showcase.image(-120), showcase.image(120)
     local first = showcase.get("stage_blue.preset", left)
-    local second = showcase.get("stage_red.preset", right)
+    -- The second one's script never says what texture it wants: it gets one with depth.
+    local second = showcase.get("stage_red.preset", right, true)
     showcase.dress(first)
     showcase.dress(second)
     -- The first stage's box is 2 high, and 100 more keep it out of the second camera's sight.

@@ -38,10 +38,13 @@ function showcase.image(x, width, height)
     return node:GetComponent(Engine.RawImage)
 end
 
---- A showcase from the pool on the stage, shown in `image` (when given), its camera on.
-function showcase.get(stageName, image)
+--- A showcase from the pool on the stage, shown in `image` (when given), its camera on. Unless
+--- `plain`, the script gives the texture's format first.
+function showcase.get(stageName, image, plain)
     local shown = XGUI.XGUIAvatar.Get()
-    shown.texDescriptor = Engine.RenderTextureDescriptor(0, 0, Engine.RenderTextureFormat.ARGB32, 24)
+    if not plain then
+        shown.texDescriptor = Engine.RenderTextureDescriptor(0, 0, Engine.RenderTextureFormat.ARGB32, 24)
+    end
     if image then shown.rawImage = image end
     shown.sceneAssetName = stageName
     waitUntil(function() return shown.isSceneLoadComplete end)
