@@ -5,6 +5,10 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include "engine/device/Device.h"
 
 namespace engine {
@@ -80,9 +84,15 @@ std::vector<SystemInfo::Row> SystemInfo::Rows() {
 
 SystemInfo::Memory SystemInfo::ReadMemory() {
     Memory memory;
+#if __has_feature(address_sanitizer)
+    // The sanitizer keeps its own heap, which the C library's figures do not see.
+    memory.heapUsed = static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+    memory.heapSize = static_cast<std::int64_t>(__sanitizer_get_heap_size());
+#else
     const struct mallinfo2 heap = mallinfo2();
     memory.heapUsed = static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
     memory.heapSize = static_cast<std::int64_t>(heap.arena + heap.hblkhd);
+#endif
     std::ifstream pages("/proc/self/statm");
     std::int64_t mapped = 0;
     std::int64_t resident = 0;
