@@ -64,12 +64,17 @@ void Component::CancelCalls() {
 
 void Component::TearDown() {
     RunDestroyStep();
+    ForgoMoves();
     m_Node->m_Components.Remove(this);
 }
 
 void Component::Forgo(Step step) {
     Scheduler::Get().Unsubscribe(*this, step);
     m_StepSlots[step] = kNotOverridden;
+}
+
+void Component::ForgoMoves() {
+    if (std::exchange(m_TakesMoves, false)) GetTransform().CountMoveTakers(-1);
 }
 
 void Component::Reconcile() {

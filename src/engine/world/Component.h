@@ -63,8 +63,9 @@ protected:
     /// The node's rectangle has a new size or pivot.
     virtual void OnRectChanged() {}
     virtual void OnChildRectChanged() {}
-    /// The node, or an ancestor, has been moved, turned or scaled.
-    virtual void OnMoved() {}
+    /// The node, or an ancestor, has been moved, turned or scaled. The version here turns these
+    /// notices off for good, so that moves walk only the subtrees where a component takes them.
+    virtual void OnMoved() { ForgoMoves(); }
 
     void TearDown() override;
 
@@ -85,6 +86,7 @@ private:
     virtual void OnFrame() { Forgo(kFrameStep); }
     virtual void OnLateFrame() { Forgo(kLateStep); }
     void Forgo(Step step);
+    void ForgoMoves();
 
     /// Runs the wake, enable or disable steps that a change of state has made due.
     void Reconcile();
@@ -98,6 +100,8 @@ private:
     Phase m_Phase = Phase::Asleep;
     bool m_Enabled = true;
     bool m_IsRunning = false;
+    /// Until the first move notice reaches the version of `OnMoved` here.
+    bool m_TakesMoves = true;
 };
 
 }  // namespace engine

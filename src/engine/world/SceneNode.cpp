@@ -42,6 +42,7 @@ SceneNode::SceneNode(std::string name, Scene& scene)
     m_Transform->m_Node = this;
     m_Components.Add(m_Transform);
     m_Transform->m_StepSlots.fill(Component::kNotOverridden);
+    m_Transform->m_TakesMoves = false;
     m_Transform->Link(nullptr, &scene);
 }
 
@@ -99,6 +100,7 @@ Component& SceneNode::AddComponent(const TypeInfo& type) {
     auto& component = static_cast<Component&>(*type.create());
     component.m_Node = this;
     m_Components.Add(&component);
+    m_Transform->CountMoveTakers(1);
     Guarded([&] { component.OnAttach(); });
     component.Reconcile();
     return component;

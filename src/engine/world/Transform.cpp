@@ -110,8 +110,25 @@ void Transform::OnStoredFieldsRead() {
 
 void Transform::Moved() {
     m_IsMatrixStale = true;
-    Notify(&Component::OnMoved);
-    for (Transform* child : m_Children) child->Moved();
+    if (m_MoveTakers > 0) {
+        for (Component* component : GetNode().Components()) {
+            if (component->m_IsRunning && component->m_TakesMoves)
+                Guarded([&] { component->OnMoved(); });
+        }
+    }
+    // A stale child has nothing to mark below it; only a notice may still have to reach there.
+    for (Transform* child : m_Children) {
+        if (!child->m_IsMatrixStale || child->m_TreeMoveTakers > 0) child->Moved();
+    }
+}
+
+void Transform::CountMoveTakers(int change) {
+    m_MoveTakers += change;
+    CountTreeMoveTakers(change);
+}
+
+void Transform::CountTreeMoveTakers(int change) {
+    for (Transform* node = this; node; node = node->m_Parent) node->m_TreeMoveTakers += change;
 }
 
 void Transform::Notify(Notice notice) {

@@ -123,6 +123,7 @@ public:
     void SetSize(int axis, float size);
 
 private:
+    friend class Component;
     friend class Scene;
     friend class SceneNode;
 
@@ -148,6 +149,10 @@ private:
     void OnStoredFieldsRead();
 
     void Moved();
+    /// Adds `change` to the components of the node that take move notices, and so to the
+    /// subtree counts of the node and its ancestors.
+    void CountMoveTakers(int change);
+    void CountTreeMoveTakers(int change);
     void Notify(Notice notice);
     void NotifyTree(Notice notice);
 
@@ -163,7 +168,12 @@ private:
     std::optional<RectPlacement> m_Placement;
     Rect m_Rect;
 
+    /// Components that take move notices, on the node and in its whole subtree.
+    int m_MoveTakers = 0;
+    int m_TreeMoveTakers = 0;
+
     mutable Matrix4 m_LocalToWorld;
+    /// Matrices are brought up to date from the top, so below a stale one all are stale.
     mutable bool m_IsMatrixStale = true;
 };
 

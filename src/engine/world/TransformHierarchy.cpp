@@ -110,6 +110,7 @@ void Transform::Link(Transform* parent, Scene* scene) {
     Unlink();
     m_Parent = parent;
     m_Scene = std::move(home);
+    if (m_Parent) m_Parent->CountTreeMoveTakers(m_TreeMoveTakers);
     Siblings().push_back(this);
     LayOut();
     Moved();
@@ -123,6 +124,7 @@ void Transform::Unlink() {
     std::vector<Transform*>& siblings = Siblings();
     siblings.erase(std::next(std::find(siblings.rbegin(), siblings.rend(), this)).base());
     m_Scene = nullptr;
+    if (m_Parent) m_Parent->CountTreeMoveTakers(-m_TreeMoveTakers);
     if (Transform* parent = std::exchange(m_Parent, nullptr)) {
         parent->Notify(&Component::OnChildrenChanged);
     }

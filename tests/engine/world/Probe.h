@@ -25,10 +25,12 @@ struct Probe : engine::Component {
     void OnFixedStep() override { ++fixedSteps; }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
+    void OnMoved() override { ++moves; }
 
     static inline std::string s_Trace;
     std::map<std::string, engine::Callback<void()>> on;
     int fixedSteps = 0;
+    int moves = 0;
 };
 
 }  // namespace test

@@ -40,6 +40,7 @@ void BatchPlan::Make(std::span<const Rect> bounds, CanShare canShare) {
     m_RunBounds.assign(bounds.size() / kRunLength + 1, {});
     m_GroupBounds.assign(bounds.size() / kGroupLength + 1, {});
     for (Level& level : m_Levels) level.examples.clear();
+    m_Grid.Build(bounds);
 
     for (size_t i = 0; i < bounds.size(); ++i) {
         if (bounds[i].IsEmpty()) continue;
@@ -96,13 +97,16 @@ void BatchPlan::InsertBatch(int batch) {
 
 int BatchPlan::FindLevel(size_t element, std::span<const Rect> bounds, CanShare canShare) const {
     const Rect own = bounds[element];
+    // The highest level among those it overlaps, one higher if it cannot share their call: the
+    // same whichever way they are visited, and however often.
     int level = 0;
-    VisitNear(own, element, [&](size_t i) {
+    const auto rise = [&](size_t i) {
         const Element below = m_Elements[i];
         if (below.level >= level && below.batch != kNoBatch && bounds[i].Overlaps(own)) {
             level = below.level + (canShare(element, i) ? 0 : 1);
         }
-    });
+    };
+    if (!m_Grid.VisitBefore(element, rise)) VisitNear(own, element, rise);
     return level;
 }
 

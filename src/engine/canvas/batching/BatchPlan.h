@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/FunctionRef.h"
+#include "engine/canvas/batching/OverlapGrid.h"
 #include "engine/math/Rect.h"
 
 namespace engine {
@@ -69,6 +70,9 @@ private:
     /// around each group of runs, so that finding what lies near one element takes few steps.
     std::vector<Rect> m_RunBounds;
     std::vector<Rect> m_GroupBounds;
+    /// What each element may overlap while a plan is made, when elements far apart in the order
+    /// lie near each other on screen.
+    OverlapGrid m_Grid;
     int m_BatchCount = 0;
 };
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <numeric>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -44,6 +46,38 @@ TEST(BatchPlan, DrawsAGridOfCellsWithOneCallForEachTexture) {
     grid.Plan();
     EXPECT_EQ(grid.plan.GetBatchCount(), 5);
     EXPECT_TRUE(grid.IsDrawnRight());
+}
+
+// Head bars in the order their entities were made, which is not their order on screen, between
+// two elements seen in perspective, which may overlap anything.
+TEST(BatchPlan, FindsWhatOverlapsAmongACrowdOutOfOrder) {
+    constexpr float kFar = 1e7f;
+    const Rect everywhere(-kFar, -kFar, 2 * kFar, 2 * kFar);
+    std::vector<int> places(400);
+    std::iota(places.begin(), places.end(), 0);
+    std::ranges::shuffle(places, std::minstd_rand(2));
+
+    Picture crowd;
+    crowd.Add(everywhere, 9);
+    for (const int place : places) {
+        const Rect bar(place % 20 * 50.0f, place / 20 * 30.0f, 40, 8);
+        for (const int texture : {0, 1, 2}) crowd.Add(bar, texture);
+        crowd.Add(Rect(), 3);
+    }
+    crowd.Add(everywhere, 9);
+    crowd.Plan();
+    EXPECT_EQ(crowd.plan.GetBatchCount(), 5);
+    EXPECT_TRUE(crowd.IsDrawnRight());
+
+    // Bars that now overlap their neighbours, in sizes from a point to a wide caption.
+    std::minstd_rand random(3);
+    for (size_t i = 1; i + 1 < crowd.bounds.size(); ++i) {
+        if (crowd.bounds[i].IsEmpty()) continue;
+        const float width = static_cast<float>(1 + random() % 160);
+        crowd.bounds[i] = Rect(random() % 960, random() % 540, width, 1 + random() % 40);
+    }
+    crowd.Plan();
+    EXPECT_TRUE(crowd.IsDrawnRight());
 }
 
 TEST(BatchPlan, KeepsOverlappingElementsInOrderAsTheyMove) {

@@ -1,0 +1,71 @@
+#include "Probe.h"
+#include "engine/world/SceneNode.h"
+#include "engine/world/Transform.h"
+#include "support/GameTest.h"
+
+namespace engine {
+namespace {
+
+using test::Probe;
+
+/// A body with an arm and a hand that takes move notices, and a stand apart from it.
+class MoveNotices : public test::GameTest {
+protected:
+    MoveNotices() {
+        arm.SetParent(&body);
+        arm.SetLocalPosition({1, 0, 0});
+        hand.SetParent(&arm);
+        hand.SetLocalPosition({0, 1, 0});
+        Step();
+        taker.moves = 0;
+    }
+
+    static Transform& Make(const char* name) { return SceneNode::Create(name)->GetTransform(); }
+
+    Transform& body = Make("body");
+    Transform& arm = Make("arm");
+    Transform& hand = Make("hand");
+    Transform& stand = Make("stand");
+    Probe& taker = hand.GetNode().AddComponent<Probe>();
+};
+
+TEST_F(MoveNotices, ReachATakerBelowEveryMoveAndPlacesStayRight) {
+    body.SetPosition({10, 0, 0});
+    body.SetPosition({20, 0, 0});
+    arm.SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(taker.moves, 3);
+    EXPECT_EQ(hand.GetPosition(), Vector3(22, 1, 0));
+
+    // Once read, the hand is up to date, and a move of the arm alone reaches it again.
+    arm.SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(hand.GetPosition(), Vector3(23, 1, 0));
+    EXPECT_EQ(taker.moves, 4);
+
+    stand.SetPosition({5, 0, 0});
+    EXPECT_EQ(taker.moves, 4);
+}
+
+TEST_F(MoveNotices, FollowATakerThatChangesParentOrGoes) {
+    hand.SetParent(&stand, false);
+    taker.moves = 0;
+    body.SetPosition({10, 0, 0});
+    EXPECT_EQ(taker.moves, 0);
+    stand.SetPosition({0, 5, 0});
+    EXPECT_EQ(taker.moves, 1);
+    EXPECT_EQ(hand.GetPosition(), Vector3(0, 6, 0));
+
+    // With its taker gone, the stand's moves still place the hand, and a new taker on the arm
+    // hears the body's.
+    Destroy(taker);
+    Step();
+    stand.SetPosition({0, 7, 0});
+    EXPECT_EQ(hand.GetPosition(), Vector3(0, 8, 0));
+    Probe& armTaker = arm.GetNode().AddComponent<Probe>();
+    armTaker.moves = 0;
+    body.SetPosition({20, 0, 0});
+    EXPECT_EQ(armTaker.moves, 1);
+    EXPECT_EQ(arm.GetPosition(), Vector3(21, 0, 0));
+}
+
+}  // namespace
+}  // namespace engine
