@@ -175,6 +175,15 @@ test("the fast bloom glows past the square, blurring once at low resolution", fu
     bloom.tonemappingEnabled = true
     local toned = brightness(screen.capture(), edge)
     assert(math.abs(toned - plain) > 0.02, ("tone-mapped %f, plain %f"):format(toned, plain))
+
+    -- Without a blur round the glow stops at the square's shrunk copy; the cheaper set spreads it.
+    bloom.tonemappingEnabled, bloom.resolution, bloom.blurSize = false, XImageEffects.Bloom.Resolution.High, 4
+    local beyond = { 23, 50 }
+    bloom.blurIterations = 0
+    local unblurred = brightness(screen.capture(), beyond)
+    bloom.blurIterations, bloom.blurType = 1, XImageEffects.Bloom.BlurType.Sgx
+    local cheap = brightness(screen.capture(), beyond)
+    assert(cheap > unblurred + 0.02, ("cheaper set %f, unblurred %f"):format(cheap, unblurred))
 end)
 
 test("an effect whose shader is missing switches off and the picture passes unchanged", function()
