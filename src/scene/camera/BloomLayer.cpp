@@ -3,9 +3,24 @@
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/Transform.h"
+#include "scene/effects/PostEffectBase.h"
 #include "ui/startup/CameraNotFog.h"
 
 namespace xgame {
+namespace {
+
+/// The camera's own effect, set on its template, rather than one that scripts switch on and off
+/// for a moment, when it carries both.
+engine::ImageEffect* FindEffect(const engine::SceneNode& node) {
+    engine::ImageEffect* scripted = nullptr;
+    for (engine::ImageEffect* effect : node.GetComponents<engine::ImageEffect>()) {
+        if (!dynamic_cast<PostEffectBase*>(effect)) return effect;
+        if (!scripted) scripted = effect;
+    }
+    return scripted;
+}
+
+}  // namespace
 
 void BloomLayer::Describe(engine::TypeBuilder<BloomLayer>& type) {
     type.StoredField<&BloomLayer::layer>("layer");
@@ -13,7 +28,7 @@ void BloomLayer::Describe(engine::TypeBuilder<BloomLayer>& type) {
 
 void BloomLayer::OnStart() {
     m_Camera = GetNode().GetComponent<engine::Camera>();
-    m_Effect = GetNode().GetComponent<engine::ImageEffect>();
+    m_Effect = FindEffect(GetNode());
     if (!m_Camera) return;
     m_LastLayer = m_Camera->cullingMask;
 
@@ -33,6 +48,7 @@ void BloomLayer::OnStart() {
     second.farPlane = own.farPlane;
     second.viewport = own.viewport;
     second.target = own.target;
+    second.allowDynamicResolution = own.allowDynamicResolution;
     second.clearMode = engine::ClearMode::Nothing;
     second.depth = own.depth + 1;
     m_PPECamera = &second;
@@ -53,6 +69,8 @@ void BloomLayer::OnFrame() {
 void BloomLayer::BeforeRender() {
     if (!m_PPECamera) return;
     m_PPECamera->target = m_Camera->target;
+    // The two halves of the picture must line up, also after the own camera's aspect is forced.
+    m_PPECamera->SetAspect(m_Camera->GetAspect());
     m_PPECamera->cullingMask = ~layer;
 }
 

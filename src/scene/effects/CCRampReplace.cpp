@@ -1,5 +1,7 @@
 #include "scene/effects/CCRampReplace.h"
 
+#include <utility>
+
 #include "assets/AssetCache.h"
 #include "assets/AssetUtility.h"
 #include "engine/script/TypeBuilder.h"
@@ -59,17 +61,20 @@ engine::Routine CCRampReplace::LoadRamp(std::string assetName) {
 }
 
 void CCRampReplace::Hold(engine::Ref<engine::Texture2D> texture) {
-    // The ramp it replaces would otherwise stay counted, and loaded, for good.
-    if (texture != m_Texture) Release();
-    m_Texture = std::move(texture);
+    // Each texture handed here carries a reference of its own, also when it is the one already
+    // held (named again while another load ran), so the previous one is given back in any case:
+    // after the new one is counted, so that a texture held twice is not unloaded in between.
+    const engine::Ref<engine::Texture2D> previous = std::exchange(m_Texture, std::move(texture));
     if (m_ColorCorrectionRamp) m_ColorCorrectionRamp->replaceTextureRamp = m_Texture;
+    Release(previous);
 }
 
 void CCRampReplace::Release() {
-    if (m_Texture && AssetCache::ContainsRawObject(m_Texture)) {
-        AssetUtility::DestroyAsset(m_Texture);
-    }
-    m_Texture = nullptr;
+    Release(std::exchange(m_Texture, nullptr));
+}
+
+void CCRampReplace::Release(const engine::Ref<engine::Texture2D>& texture) {
+    if (texture && AssetCache::ContainsRawObject(texture)) AssetUtility::DestroyAsset(texture);
 }
 
 }  // namespace xgame

@@ -31,7 +31,9 @@ protected:
 private:
     engine::Routine LoadRamp(std::string assetName);
     void Hold(engine::Ref<engine::Texture2D> texture);
+    /// Gives the held texture back to the asset service and forgets it.
     void Release();
+    static void Release(const engine::Ref<engine::Texture2D>& texture);
 
     engine::Ref<XImageEffects::ColorCorrectionRamp> m_ColorCorrectionRamp;
     engine::Ref<engine::Texture2D> m_Texture;

@@ -24,12 +24,12 @@ void CameraNotFog::OnDisable() {
 }
 
 void CameraNotFog::BeforeRender() {
-    m_WasFogOn = engine::Fog::s_Enabled;
+    m_RevertFogState = engine::Fog::s_Enabled;
     engine::Fog::s_Enabled = false;
 }
 
 void CameraNotFog::AfterRender() {
-    engine::Fog::s_Enabled = m_WasFogOn;
+    engine::Fog::s_Enabled = m_RevertFogState;
 }
 
 }  // namespace xgame

@@ -17,7 +17,7 @@ private:
     void BeforeRender();
     void AfterRender();
 
-    bool m_WasFogOn = false;
+    bool m_RevertFogState = false;
 };
 
 }  // namespace xgame

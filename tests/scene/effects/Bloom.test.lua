@@ -57,3 +57,16 @@ test("a scene camera's bloom keeps its own switch; the oldest interface gets the
     QualityManager.SetQuality(Level.High)
     assert(bloom.enabled)
 end)
+
+test("the high-quality bloom throws ghosts of a bright corner through the centre", function()
+    local camera = effects.start()
+    local square = Engine.SceneNode.Find("Square")
+    square.transform.position, square.transform.localScale = Engine.Vector3(65, 65, 0), Engine.Vector3(30, 30, 1)
+    local bloom = XOptimizeUtility.CreateBloomPlus(camera.sceneNode)
+    bloom.bloomThreshold, bloom.bloomIntensity = 0.25, 1
+    bloom.lensFlareIntensity = 0
+    local away = effects.at(screen.capture(), 20, 20)
+    bloom.lensFlareIntensity = 1
+    local ghost = effects.at(screen.capture(), 20, 20)
+    assert(away < 0.01 and ghost > 0.1, ("away %s, ghost %s"):format(away, ghost))
+end)

@@ -138,6 +138,23 @@ test("a bloom layer keeps the effect to its layers and draws the others over it"
     assertEqual({ camera.cullingMask, other.enabled }, { -1, false })
 end)
 
+test("a bloom layer follows the camera's own effect over a scripted one, and its aspect", function()
+    local camera = effects.start()
+    camera.sceneNode:AddComponent(RadialBlurEffect2).enabled = false
+    local blur = camera.sceneNode:AddComponent(XImageEffects.BlurOptimized)
+    blur.blurShader = XShader.GetShader("X_Shader/P_PosEffect/FastBlur")
+    camera.sceneNode:AddComponent(CameraAspect):SetAspect(2, 1)
+    local layer = camera.sceneNode:AddComponent(BloomLayer)
+    layer.layer = 1 << 8
+    step()
+    local other = camera.transform:GetChild(0):GetComponent(Engine.Camera)
+    assertEqual({ camera.cullingMask, other.enabled }, { 1 << 8, true })
+    assertNear(other.aspect, 2, 1e-6)
+    blur.enabled = false
+    step()
+    assertEqual({ camera.cullingMask, other.enabled }, { -1, false })
+end)
+
 test("the lighting of a camera holds only while it draws", function()
     local camera = effects.start()
     Engine.Lighting.ambientColor = Color(0.2, 0.2, 0.2, 1)

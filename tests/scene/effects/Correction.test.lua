@@ -64,6 +64,22 @@ test("a ramp swapped in by name is held while shown and given back when swapped 
     assertEqual(Test.Game.CountReferences("rampA.png"), 0)
 end)
 
+test("a ramp named again while another loads is held once", function()
+    local camera, ramp = start()
+    local replace = camera.sceneNode:AddComponent(CCRampReplace)
+    step()
+    replace.assetName = "rampA.png"
+    waitUntil(function() return ramp.replaceTextureRamp ~= nil end)
+    replace.assetName = "rampB.png"
+    replace.assetName = "rampA.png"
+    step(10)
+    assertEqual({ Test.Game.CountReferences("rampA.png"), Test.Game.CountReferences("rampB.png") }, { 1, 0 })
+    screen.assertShows({ { 50, 50, blue } })
+    replace.assetName = ""
+    assertEqual(Test.Game.CountReferences("rampA.png"), 0)
+    screen.assertShows({ { 50, 50, orange } })
+end)
+
 test("a ramp named before the component starts is only stored", function()
     local camera, ramp = start()
     local replace = camera.sceneNode:AddComponent(CCRampReplace)

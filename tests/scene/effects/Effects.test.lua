@@ -115,19 +115,24 @@ test("the distortion moves the square's edge by its noise", function()
     local camera = effects.start({ ["noise.png"] = noise:EncodePng() })
     local distort = camera.sceneNode:AddComponent(DistortEffect)
     distort.AssetName = "noise"
-    distort.DistortStrength = 0.1
+    -- Still noise, first: how far it drifts depends on the time, which loading leaves open.
+    distort.DistortStrength, distort.DistortTimeFactor = 0.1, 0
     assertEqual(distort.NoiseTexture, nil)
     local plain = screen.capture()
     -- Its noise is loaded by the name it had when made: the sample's, which this game lacks.
     distort.NoiseTexture = noise
     local picture = screen.capture()
-    local moved = 0
-    for y = 10, 90, 2 do
-        for x = 10, 90, 2 do
-            if at(picture, x, y) ~= at(plain, x, y) then moved = moved + 1 end
+    local function moved(from, to)
+        local count = 0
+        for y = 10, 90, 2 do
+            for x = 10, 90, 2 do
+                if at(from, x, y) ~= at(to, x, y) then count = count + 1 end
+            end
         end
+        return count
     end
-    assert(moved > 3, "moved " .. moved)
+    local still = moved(plain, picture)
+    assert(still > 3, "moved " .. still)
 
     -- Scripts may also run its drawing step themselves.
     local source, target = Engine.RenderTexture(100, 100), Engine.RenderTexture(100, 100)
@@ -140,6 +145,12 @@ test("the distortion moves the square's edge by its noise", function()
         end
     end
     assert(same > 1600, "same " .. same)
+
+    -- Drifted by half its size, the noise moves the edge elsewhere.
+    assert(Engine.Time.now > 0)
+    distort.DistortTimeFactor = 0.5 / Engine.Time.now
+    local drifted = moved(picture, screen.capture())
+    assert(drifted > 3, "drifted " .. drifted)
 end)
 
 test("the distortion's noise arrives by name; an effect gone before it arrives is left alone", function()
@@ -175,6 +186,15 @@ test("the fast bloom glows past the square, blurring once at low resolution", fu
     bloom.tonemappingEnabled = true
     local toned = brightness(screen.capture(), edge)
     assert(math.abs(toned - plain) > 0.02, ("tone-mapped %f, plain %f"):format(toned, plain))
+
+    -- Without a blur round the glow stops at the square's shrunk copy; the cheaper set spreads it.
+    bloom.tonemappingEnabled, bloom.resolution, bloom.blurSize = false, XImageEffects.Bloom.Resolution.High, 4
+    local beyond = { 23, 50 }
+    bloom.blurIterations = 0
+    local unblurred = brightness(screen.capture(), beyond)
+    bloom.blurIterations, bloom.blurType = 1, XImageEffects.Bloom.BlurType.Sgx
+    local cheap = brightness(screen.capture(), beyond)
+    assert(cheap > unblurred + 0.02, ("cheaper set %f, unblurred %f"):format(cheap, unblurred))
 end)
 
 test("an effect whose shader is missing switches off and the picture passes unchanged", function()
