@@ -146,4 +146,9 @@ test("a line control moves a point of every line below it, inactive ones too, an
     assertEqual({ lines[1]:GetPosition(1), lines[2]:GetPosition(1), lines[2]:GetPosition(2) },
         { V(4, 5, 6), V(4, 5, 6), V(7, 8, 9) })
     assertEqual({ lines[1].useWorldSpace, lines[2].useWorldSpace, control.useWorldSpace }, { false, false, false })
+    -- The list is kept until its destroy step, which scripts may call: then a new line counts too.
+    Engine.SceneNode("More", root.transform):AddComponent(Engine.LineRenderer)
+    assertEqual(#control.lineRenders, 2)
+    control:OnDestroy()
+    assertEqual(#control.lineRenders, 3)
 end)
