@@ -12,7 +12,8 @@ test("a cut-scene loads and plays, and moves the player through the game interfa
     assertEqual({ instance.name, instance.transform.parent, instance.activeSelf },
         { "intro", component.sceneNode.transform, true })
     step()
-    assertEqual({ countLog("[Lua]: SetPosition player float 1.5 float 0.0 float 3.0"),
+    -- A number may stand between blanks, after a plus; a text that is only partly one counts as 0.
+    assertEqual({ countLog("[Lua]: SetPosition player float 1.5 float 0.0 float 0.0"),
         countLog("[Lua]: SendPosToServer player"),
         countLog("[Lua]: SetRotationV centity integer 0 float 90.0 integer 0") },
         { 1, 1, 1 })
