@@ -47,6 +47,15 @@ test("a colour set already at its goal sets it once and ends", function()
     assertEqual(stone:GetColor("_Color"), C(0, 0, 1, 1))
 end)
 
+test("a colour set that never started leaves the shared colours alone when it goes", function()
+    local stone = materials():Load("stone.mat", Engine.Material)
+    local node = instantiate([[{"active": false, "components": [{"type": "SceneColorSet", "colorItems": [
+        {"newColor": [1, 0, 0, 1], "material": "stone.mat", "colorName": "_Color", "oldColor": [0, 0, 0, 1]}]}]}]])
+    node:Destroy()
+    step()
+    assertEqual(stone:GetColor("_Color"), C(1, 1, 1, 1))
+end)
+
 test("a material set swaps its renderer's material and puts back the one it started with", function()
     local stone = materials():Load("stone.mat", Engine.Material)
     local node = instantiate([[{"components": [{"type": "MeshRenderer", "materials": ["stone.mat"]},
