@@ -141,8 +141,8 @@ void StoryComponent::Fail(std::string error) {
 void StoryComponent::ReleaseStories() {
     m_CreateStory = nullptr;
     m_StoryAvatar = nullptr;
-    Shown current{std::exchange(m_StoryObject, nullptr), std::exchange(m_PreloadedTemplate, nullptr),
-                  m_IsDestroyAsset};
+    Shown current{std::exchange(m_StoryObject, nullptr),
+                  std::exchange(m_PreloadedTemplate, nullptr), m_IsDestroyAsset};
     Release(current);
     for (Shown& earlier : std::exchange(m_Earlier, {})) Release(earlier);
 }
