@@ -101,7 +101,7 @@ test("loads the picked scene in test mode, without a server, and shows the scree
     assertEqual({ client.currentIdx, countLog("OnClientConnected") }, { 0, 0 })
 end)
 
-test("installs the game interface for the scenes' cut-scene pieces once the content is current, until it goes", function()
+test("installs the game interface for the scenes once the content is current, and clears it when it goes", function()
     assertEqual(XSInterface.gameInterface, nil)
     local client = start()
     assert(XSInterface.gameInterface, "the game interface is installed")

@@ -107,8 +107,8 @@ test("a preloaded cut-scene shows at once, and gives back the template it took",
     assert(instance ~= before, "the new cut-scene is the one shown")
     second:Destroy()
     step()
-    assertEqual({ EngineExtension.IsNull(before), EngineExtension.IsNull(instance), Game.RawReferences("plain.preset") },
-        { true, true, held })
+    local IsNull = EngineExtension.IsNull
+    assertEqual({ IsNull(before), IsNull(instance), Game.RawReferences("plain.preset") }, { true, true, held })
     first:Destroy()
     step()
     assertEqual(Game.RawReferences("plain.preset"), 0)
