@@ -3354,6 +3354,7 @@ LauncherJugglery = {}
 ---@field useWorldSpace boolean
 ---@field lineRenders (Engine.LineRenderer?)[] # Looked up on first use, inactive ones included, and kept. [read-only]
 ---@field SetPosition fun(self: LineRenersCtrl, index: integer, x: number, y: number, z: number)
+---@field OnDestroy fun(self: LineRenersCtrl) # Forgets the line renderers, so that the next use looks them up again.
 LineRenersCtrl = {}
 
 ---The app's stored settings, and entries that expire. Main thread only.
@@ -4061,7 +4062,7 @@ SliderHelper = {}
 ---Loads one cut-scene template by asset name and shows it under its own node, which outlives scene loads. Lua reads `error` in `onComplete`, which fires once for each load, failed or not.
 ---Stored fields: enabled
 ---@class StoryComponent: Engine.Component
----@field LoadAsset fun(self: StoryComponent, assetName: string?) # Replaces the cut-scene shown before, if any.
+---@field LoadAsset fun(self: StoryComponent, assetName: string?) # A cut-scene shown before stays until the component goes; `curObj` becomes the new one.
 ---@field SetCustomLight fun(self: StoryComponent, enable: boolean, dir: Engine.Vector3) # Reaches the story avatar only once `storyAvatar` has been read.
 ---@field Destroy fun(self: StoryComponent) # Destroys this component's node, and the cut-scene with it.
 ---@field curObj Engine.SceneNode? # [read-only]

@@ -21,6 +21,7 @@
 #include "engine/world/Routine.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/WorldMarshal.h"
+#include "fight/story/XSInterfaceImpl.h"
 #include "scene/loading/XScene.h"
 #include "sdk/VorelSdkProxy.h"
 #include "sdk/device/DevicesComponent.h"
@@ -108,6 +109,8 @@ void RemoteProfileClient::StartCheckUpdate() {
 
 void RemoteProfileClient::OnUpdateComplete() {
     if (m_LoaderOptions) m_LoaderOptions->InitLoaderOptions();
+    // The scenes' cut-scene and scenery pieces reach the game through it, as in the game.
+    XSInterface::s_GameInterface = std::make_shared<XSInterfaceImpl>();
     sceneList = AssetUtility::FindAssets(kScenePattern);
     if (dropDown && sceneList) dropDown->AddOptions(*sceneList);
     DefaultLoaderGUI::Close();
@@ -220,6 +223,7 @@ void RemoteProfileClient::OnDisable() {
 void RemoteProfileClient::OnDestroy() {
     if (m_Client) m_Client->Disconnect();
     m_Client.reset();
+    XSInterface::s_GameInterface = nullptr;
 }
 
 }  // namespace xgame::RemoteProfile

@@ -12,7 +12,8 @@ void LineRenersCtrl::Describe(engine::TypeBuilder<LineRenersCtrl>& type) {
         .Stored<&L::m_UseWorldSpace>("m_useWorldSpace")
         .Property<&L::GetUseWorldSpace, &L::SetUseWorldSpace>("useWorldSpace")
         .Property<&L::GetLineRenders>("lineRenders")
-        .Method<&L::SetPosition>("SetPosition(index, x, y, z)");
+        .Method<&L::SetPosition>("SetPosition(index, x, y, z)")
+        .Method<&L::OnDestroy>("OnDestroy");
 }
 
 void LineRenersCtrl::SetPosition(int index, float x, float y, float z) {

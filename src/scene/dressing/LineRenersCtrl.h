@@ -22,10 +22,10 @@ public:
     void SetUseWorldSpace(bool useWorldSpace);
     /// Looked up on first use, inactive ones included, and kept.
     const Lines& GetLineRenders();
-
-private:
+    /// Forgets the line renderers, so that the next use looks them up again.
     void OnDestroy() override;
 
+private:
     Lines m_LineRenders;
     bool m_UseWorldSpace = false;
 };

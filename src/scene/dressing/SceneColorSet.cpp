@@ -35,6 +35,7 @@ void SceneColorSet::PlayColor(bool isReset) {
 }
 
 void SceneColorSet::OnStart() {
+    m_IsStarted = true;
     for (ColorItem& item : m_ColorItems) {
         if (item.material) item.oldColor = item.material->GetColor(item.colorName);
     }
@@ -62,6 +63,7 @@ engine::Routine SceneColorSet::Ease(ColorItem item, bool isReset) {
 }
 
 void SceneColorSet::OnDestroy() {
+    if (!m_IsStarted) return;
     for (const ColorItem& item : m_ColorItems) {
         if (item.material) item.material->SetColor(item.colorName, item.oldColor);
     }

@@ -43,6 +43,8 @@ private:
     bool m_IsStart = false;
     bool m_IsReset = false;
     std::vector<ColorItem> m_ColorItems;
+    /// Only a set that started knows the old colours to put back.
+    bool m_IsStarted = false;
 };
 
 }  // namespace xgame

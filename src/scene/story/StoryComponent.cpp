@@ -58,12 +58,10 @@ void StoryComponent::LoadAsset(const std::optional<std::string>& assetName) {
     m_AssetName = assetName;
     // A failure before must not show through a later success.
     m_Error.reset();
-    m_Loading.Stop();
-    ReleaseStory();
     if (assetName.value_or("").empty()) {
         return Fail(engine::Format("m_AssetName is null {0}", assetName.value_or("")));
     }
-    m_Loading = StartRoutine(Load(*assetName));
+    StartRoutine(Load(*assetName));
 }
 
 void StoryComponent::SetCustomLight(bool enable, engine::Vector3 dir) {
@@ -103,20 +101,28 @@ engine::Routine StoryComponent::Load(std::string assetName) {
         co_await engine::NextFrame();
     }
     if (!loader->GetError().empty()) co_return Fail(loader->GetError());
-    m_StoryObject = loader->Instantiate<SceneNode>(&GetTransform());
-    m_IsDestroyAsset = true;
-    Finish(assetName);
+    Finish(assetName, {.instance = loader->Instantiate<SceneNode>(&GetTransform())});
 }
 
 void StoryComponent::LoadPreloaded(const std::string& assetName) {
     engine::LogInfo("剧情已经被预加载了assetName" + assetName);
-    m_PreloadedTemplate = AssetCache::GetRawObject<SceneNode>(assetName);
-    m_IsDestroyAsset = false;
-    if (m_PreloadedTemplate) m_StoryObject = m_PreloadedTemplate->Clone(&GetTransform());
-    Finish(assetName);
+    Shown shown{.preloadedTemplate = AssetCache::GetRawObject<SceneNode>(assetName),
+                .isDestroyAsset = false};
+    if (shown.preloadedTemplate) shown.instance = shown.preloadedTemplate->Clone(&GetTransform());
+    Finish(assetName, std::move(shown));
 }
 
-void StoryComponent::Finish(const std::string& assetName) {
+void StoryComponent::Finish(const std::string& assetName, Shown shown) {
+    if (m_StoryObject || m_PreloadedTemplate) {
+        m_Earlier.push_back({std::exchange(m_StoryObject, nullptr),
+                             std::exchange(m_PreloadedTemplate, nullptr), m_IsDestroyAsset});
+    }
+    m_StoryObject = std::move(shown.instance);
+    m_PreloadedTemplate = std::move(shown.preloadedTemplate);
+    m_IsDestroyAsset = shown.isDestroyAsset;
+    // The character is looked for again, in the new cut-scene.
+    m_CreateStory = nullptr;
+    m_StoryAvatar = nullptr;
     if (m_StoryObject) {
         m_StoryObject->SetName(std::string(engine::StemOf(assetName)));
         m_StoryObject->SetActive(true);
@@ -132,13 +138,20 @@ void StoryComponent::Fail(std::string error) {
     onComplete();
 }
 
-void StoryComponent::ReleaseStory() {
+void StoryComponent::ReleaseStories() {
     m_CreateStory = nullptr;
     m_StoryAvatar = nullptr;
-    if (const auto instance = std::exchange(m_StoryObject, nullptr)) {
-        m_IsDestroyAsset ? AssetUtility::DestroyAsset(instance) : engine::Destroy(instance);
+    Shown current{std::exchange(m_StoryObject, nullptr),
+                  std::exchange(m_PreloadedTemplate, nullptr), m_IsDestroyAsset};
+    Release(current);
+    for (Shown& earlier : std::exchange(m_Earlier, {})) Release(earlier);
+}
+
+void StoryComponent::Release(Shown& shown) {
+    if (const auto instance = std::exchange(shown.instance, nullptr)) {
+        shown.isDestroyAsset ? AssetUtility::DestroyAsset(instance) : engine::Destroy(instance);
     }
-    if (const auto preloaded = std::exchange(m_PreloadedTemplate, nullptr)) {
+    if (const auto preloaded = std::exchange(shown.preloadedTemplate, nullptr)) {
         AssetUtility::DestroyAsset(preloaded);
     }
 }
@@ -147,7 +160,7 @@ void StoryComponent::OnDestroy() {
     m_AssetName.reset();
     onProgress.Clear();
     onComplete.Clear();
-    ReleaseStory();
+    ReleaseStories();
     if (engine::Device::Get().memorySize <= kLowMemoryMegabytes) {
         TimerManager::AddCoroutine(AssetUtility::UnloadUnusedAssets(false));
     }

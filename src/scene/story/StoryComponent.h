@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/world/Component.h"
@@ -27,7 +28,7 @@ public:
 
     static void Describe(engine::TypeBuilder<StoryComponent>& type);
 
-    /// Replaces the cut-scene shown before, if any.
+    /// A cut-scene shown before stays until the component goes; `curObj` becomes the new one.
     void LoadAsset(const std::optional<std::string>& assetName);
     /// Reaches the story avatar only once `storyAvatar` has been read.
     void SetCustomLight(bool enable, engine::Vector3 dir);
@@ -46,30 +47,39 @@ public:
     engine::Callback<void(float progress)> onProgress;
 
 private:
+    /// A shown instance, and what giving it back takes.
+    struct Shown {
+        engine::Ref<engine::SceneNode> instance;
+        /// The template that a preloaded cut-scene was cloned from, holding one cache reference.
+        engine::Ref<engine::SceneNode> preloadedTemplate;
+        /// Whether the instance goes back through the asset service, rather than straight away.
+        bool isDestroyAsset = true;
+    };
+
     void OnWake() override;
     void OnDestroy() override;
 
     engine::Routine Load(std::string assetName);
     void LoadPreloaded(const std::string& assetName);
-    /// Names, readies and reports the instance.
-    void Finish(const std::string& assetName);
+    /// Makes `shown` the cut-scene, keeping the one before it, then names, readies and reports it.
+    void Finish(const std::string& assetName, Shown shown);
     void Fail(std::string error);
-    /// Gives back the shown instance, and the template reference taken for a preloaded one.
-    void ReleaseStory();
+    /// Gives back every instance shown, and the template references taken for preloaded ones.
+    void ReleaseStories();
+    static void Release(Shown& shown);
 
     std::optional<std::string> m_AssetName;
     engine::Ref<engine::SceneNode> m_StoryObject;
-    /// The template that a preloaded cut-scene was cloned from, holding one cache reference.
     engine::Ref<engine::SceneNode> m_PreloadedTemplate;
+    /// Cut-scenes that later loads took the place of, still shown.
+    std::vector<Shown> m_Earlier;
     engine::Ref<XSCreateStoryAvatar> m_CreateStory;
     engine::Ref<engine::SceneNode> m_StoryAvatar;
     engine::Vector3 m_CustomLigthDirction;
     bool m_EnabledCustomLight = false;
     std::optional<std::string> m_Error;
     Loader m_AssetLoader;
-    /// Whether the instance goes back through the asset service, rather than straight away.
     bool m_IsDestroyAsset = true;
-    engine::Routine m_Loading;
 };
 
 }  // namespace xgame

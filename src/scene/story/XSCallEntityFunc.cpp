@@ -1,6 +1,7 @@
 #include "scene/story/XSCallEntityFunc.h"
 
 #include <charconv>
+#include <string_view>
 
 #include "engine/script/TypeBuilder.h"
 #include "scene/story/XSInterface.h"
@@ -8,10 +9,19 @@
 namespace xgame {
 namespace {
 
-double ParseNumber(const std::string& text) {
+/// The whole text, blanks around it and a leading plus allowed; 0 for anything else, such as "3m".
+double ParseNumber(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return 0;
+    text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+        if (text.starts_with('-')) return 0;
+    }
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() ? value : 0;
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
 }  // namespace

@@ -101,6 +101,15 @@ test("loads the picked scene in test mode, without a server, and shows the scree
     assertEqual({ client.currentIdx, countLog("OnClientConnected") }, { 0, 0 })
 end)
 
+test("installs the game interface for the scenes once the content is current, and clears it when it goes", function()
+    assertEqual(XSInterface.gameInterface, nil)
+    local client = start()
+    assert(XSInterface.gameInterface, "the game interface is installed")
+    client.sceneNode:Destroy()
+    step()
+    assertEqual(XSInterface.gameInterface, nil)
+end)
+
 test("writes a profiling message as its byte count and bytes, within its limit", function()
     local function body(text)
         local message = Message()

@@ -47,6 +47,15 @@ test("a colour set already at its goal sets it once and ends", function()
     assertEqual(stone:GetColor("_Color"), C(0, 0, 1, 1))
 end)
 
+test("a colour set that never started leaves the shared colours alone when it goes", function()
+    local stone = materials():Load("stone.mat", Engine.Material)
+    local node = instantiate([[{"active": false, "components": [{"type": "SceneColorSet", "colorItems": [
+        {"newColor": [1, 0, 0, 1], "material": "stone.mat", "colorName": "_Color", "oldColor": [0, 0, 0, 1]}]}]}]])
+    node:Destroy()
+    step()
+    assertEqual(stone:GetColor("_Color"), C(1, 1, 1, 1))
+end)
+
 test("a material set swaps its renderer's material and puts back the one it started with", function()
     local stone = materials():Load("stone.mat", Engine.Material)
     local node = instantiate([[{"components": [{"type": "MeshRenderer", "materials": ["stone.mat"]},
@@ -146,4 +155,9 @@ test("a line control moves a point of every line below it, inactive ones too, an
     assertEqual({ lines[1]:GetPosition(1), lines[2]:GetPosition(1), lines[2]:GetPosition(2) },
         { V(4, 5, 6), V(4, 5, 6), V(7, 8, 9) })
     assertEqual({ lines[1].useWorldSpace, lines[2].useWorldSpace, control.useWorldSpace }, { false, false, false })
+    -- The list is kept until its destroy step, which scripts may call: then a new line counts too.
+    Engine.SceneNode("More", root.transform):AddComponent(Engine.LineRenderer)
+    assertEqual(#control.lineRenders, 2)
+    control:OnDestroy()
+    assertEqual(#control.lineRenders, 3)
 end)

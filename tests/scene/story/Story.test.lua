@@ -12,7 +12,8 @@ test("a cut-scene loads and plays, and moves the player through the game interfa
     assertEqual({ instance.name, instance.transform.parent, instance.activeSelf },
         { "intro", component.sceneNode.transform, true })
     step()
-    assertEqual({ countLog("[Lua]: SetPosition player float 1.5 float 0.0 float 3.0"),
+    -- A number may stand between blanks, after a plus; a text that is only partly one counts as 0.
+    assertEqual({ countLog("[Lua]: SetPosition player float 1.5 float 0.0 float 0.0"),
         countLog("[Lua]: SendPosToServer player"),
         countLog("[Lua]: SetRotationV centity integer 0 float 90.0 integer 0") },
         { 1, 1, 1 })
@@ -74,6 +75,14 @@ test("a failed load reports its error once, and a later load clears it", functio
     component:LoadAsset("plain.preset")
     waitUntil(function() return reports.completes == 3 end)
     assertEqual({ reports.error, component.error, component.curObj.name }, { nil, nil, "plain" })
+    -- A failure after it leaves the cut-scene shown, which still goes with the component.
+    expectLog("m_AssetBundleName IsNullOrEmpty <color=yellow>unknown.preset</color>")
+    component:LoadAsset("unknown.preset")
+    waitUntil(function() return reports.completes == 4 end)
+    assertEqual({ reports.error ~= nil, component.curObj.name, Game.InstanceCount() }, { true, "plain", 1 })
+    component:Destroy()
+    step()
+    assertEqual({ Game.InstanceCount(), Game.RawReferences("plain.preset") }, { 0, 0 })
 end)
 
 test("a preloaded cut-scene shows at once, and gives back the template it took", function()
@@ -87,14 +96,19 @@ test("a preloaded cut-scene shows at once, and gives back the template it took",
     second:LoadAsset("plain.preset")
     assertEqual({ reports.completes, reports.progress, second.curObj.name }, { 1, { 1 }, "plain" })
     assertEqual(Game.RawReferences("plain.preset"), held + 1)
-    -- Loading again replaces the cut-scene shown, and gives back what the first load took.
+    -- Loading again leaves the cut-scene shown before in place; both go, with what they took,
+    -- when the component does.
+    local before = second.curObj
     second:LoadAsset("plain.preset")
     step()
-    assertEqual({ reports.completes, Game.RawReferences("plain.preset") }, { 2, held + 1 })
     local instance = second.curObj
+    assertEqual({ reports.completes, Game.RawReferences("plain.preset"), EngineExtension.IsNull(before) },
+        { 2, held + 2, false })
+    assert(instance ~= before, "the new cut-scene is the one shown")
     second:Destroy()
     step()
-    assertEqual({ EngineExtension.IsNull(instance), Game.RawReferences("plain.preset") }, { true, held })
+    local IsNull = EngineExtension.IsNull
+    assertEqual({ IsNull(before), IsNull(instance), Game.RawReferences("plain.preset") }, { true, true, held })
     first:Destroy()
     step()
     assertEqual(Game.RawReferences("plain.preset"), 0)

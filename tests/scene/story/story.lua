@@ -10,7 +10,7 @@ end
 
 story.files = {
     ["intro.preset"] = [[{"name": "Root", "components": [
-            {"type": "XSCallEntityFunc", "func": "SetPositionToServer", "args": ["1.5", "north", "3"]}],
+            {"type": "XSCallEntityFunc", "func": "SetPositionToServer", "args": [" +1.5 ", "north", "3m"]}],
         "children": [
             {"name": "Turn", "components": [{"type": "XSCallEntityFunc", "func": "SetRotationV", "args": ["90"]}]},
             {"name": "Short", "components": [{"type": "XSCallEntityFunc", "args": ["1", "2"]}]},
