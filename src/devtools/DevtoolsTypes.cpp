@@ -1,6 +1,7 @@
 #include "devtools/DevtoolsTypes.h"
 
 #include "devtools/profiler/ProfilerTypes.h"
+#include "devtools/testing/TestingTypes.h"
 #include "engine/script/TypeRegistry.h"
 #include "scene/SceneTypes.h"
 #include "ui/UiTypes.h"
@@ -12,6 +13,7 @@ void RegisterDevtoolsTypes(engine::TypeRegistry& types) {
     RegisterUiTypes(types);
     if (!types.BeginModule("devtools")) return;
     RegisterProfilerTypes(types);
+    RegisterTestingTypes(types);
 }
 
 }  // namespace xgame
