@@ -146,6 +146,8 @@ void XProfilerDownloadDetails::OnSelectChange(int idx) {
         }
     } else if (idx != kDownloading && idx != kBundleLoading && m_DetailsList) {
         m_DetailsList->SetDataCount(static_cast<int>(m_ResultKeys.size()));
+        // The list ignores a count that has not changed, and would go on showing the last tab.
+        m_DetailsList->ForceRefresh();
     }
 }
 
