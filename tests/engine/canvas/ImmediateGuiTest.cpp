@@ -23,8 +23,10 @@ protected:
     }
 
     /// A probe that draws `draw` in each GUI step.
-    static void Draw(std::function<void()> draw) {
-        SceneNode::Create("Probe")->AddComponent<test::GuiProbe>().draw = std::move(draw);
+    static Ref<test::GuiProbe> Draw(std::function<void()> draw) {
+        const Ref<test::GuiProbe> probe = SceneNode::Create("Probe")->AddComponent<test::GuiProbe>();
+        probe->draw = std::move(draw);
+        return probe;
     }
 
     /// A plain block of colour.
@@ -55,9 +57,7 @@ protected:
 
 TEST_F(ImmediateGuiTest, LaysOutAreasRowsAndSpacesForOneFrame) {
     const GuiStyle red = Block(Color::Red()), green = Block(Color::Green());
-    bool isShown = true;
-    Draw([&] {
-        if (!isShown) return;
+    const auto row = Draw([&] {
         Gui::BeginHorizontal();
         Gui::Label({}, red, {.width = 60});
         Gui::Space(18);
@@ -66,9 +66,9 @@ TEST_F(ImmediateGuiTest, LaysOutAreasRowsAndSpacesForOneFrame) {
     });
     Step();
     EXPECT_EQ(Row(), "RRR.GGGGGG") << "a row's last control takes what is left";
-    isShown = false;
+    row->SetEnabled(false);
     Step();
-    EXPECT_EQ(Row(), "..........");
+    EXPECT_EQ(Row(), "..........") << "a disabled component has no GUI step";
 
     Draw([&] {
         Gui::BeginArea({100, 0, 100, 100}, &green);
