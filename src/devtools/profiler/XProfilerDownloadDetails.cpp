@@ -127,7 +127,9 @@ void XProfilerDownloadDetails::SetDetailsVisible(bool v) {
 }
 
 void XProfilerDownloadDetails::OnDrag(engine::PointerEvent& event) {
-    if (m_Root) m_Root->SetPosition(m_Root->GetPosition() + engine::Vector3(event.delta.x, event.delta.y, 0));
+    if (m_Root)
+        m_Root->SetPosition(m_Root->GetPosition() +
+                            engine::Vector3(event.delta.x, event.delta.y, 0));
 }
 
 void XProfilerDownloadDetails::OnSelectChange(int idx) {
@@ -185,10 +187,10 @@ void XProfilerDownloadDetails::OnGroupRow(XGUI::ListItemRenderer& renderer) {
             engine::Format("{0} / {1}", XUtility::FormatBytes(group.downloadedBytes),
                            XUtility::FormatBytes(group.totalBytes)));
     if (auto* slider = Child<engine::Slider>(row, "Slider")) {
-        const double share = group.downloadedBytes > 0 && group.totalBytes > 0
-                                 ? static_cast<double>(group.downloadedBytes) /
-                                       static_cast<double>(group.totalBytes)
-                                 : 0;
+        const double share =
+            group.downloadedBytes > 0 && group.totalBytes > 0
+                ? static_cast<double>(group.downloadedBytes) / static_cast<double>(group.totalBytes)
+                : 0;
         slider->SetValue(static_cast<float>(share));
     }
     const auto& current = background->GetCurrentFS();
@@ -249,7 +251,8 @@ engine::Rect XProfilerDownloadDetails::RectTsToGUIRect(const engine::Transform& 
 
 void XProfilerDownloadDetails::OnGui() {
     if (!m_GuiEnabled || !m_IsShowList || !Downloads()) return;
-    if (!m_BackgroundStyle) m_BackgroundStyle = engine::GuiStyle{.background = engine::Texture2D::White()};
+    if (!m_BackgroundStyle)
+        m_BackgroundStyle = engine::GuiStyle{.background = engine::Texture2D::White()};
     if (!m_LabelStyle) {
         m_LabelStyle = engine::ImmediateGui::GetSkin().label;
         m_LabelStyle->fontSize =

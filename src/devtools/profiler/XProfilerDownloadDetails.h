@@ -37,7 +37,9 @@ public:
     /// Tabs 0 and 5 are drawn by the immediate-mode GUI, the others by the two lists.
     enum Tab { kDownloading, kFailed, kAborted, kFinished, kGroups, kBundleLoading, kTabCount };
 
+    /// Folds the tabs and the lists out, or away.
     void SetDetailsVisible(bool v);
+    /// Shows tab `idx`, with what its source holds now; the lists do not follow later changes.
     void OnSelectChange(int idx);
     /// The counters on the handle.
     void Refresh();

@@ -34,7 +34,7 @@ std::optional<std::array<float, 3>> ParseSegment(const std::string& entry) {
 }  // namespace
 
 void ShiftingTest::ShitingData::Describe(engine::TypeBuilder<ShitingData>& type) {
-    type.Field<&ShitingData::V0>("V0")
+    type.Field<&ShitingData::v0>("V0")
         .Field<&ShitingData::accelerate>("accelerate")
         .Field<&ShitingData::endTime>("endTime")
         .Field<&ShitingData::startTime>("startTime")
@@ -84,7 +84,7 @@ void ShiftingTest::StartRun() {
         }
         const auto [v0, accelerate, duration] = *segment;
         auto item = std::make_shared<ShitingData>();
-        item->V0 = v0;
+        item->v0 = v0;
         item->accelerate = accelerate;
         item->startTime = startTime;
         item->endTime = startTime + duration;

@@ -22,7 +22,7 @@ public:
     struct ShitingData : engine::SharedObject {
         static void Describe(engine::TypeBuilder<ShitingData>& type);
 
-        float V0 = 1;
+        float v0 = 1;
         float accelerate = 1;
         float endTime = 0;
         float startTime = 0;

@@ -71,9 +71,9 @@ test("the handle counts a real download each second, while the panel is folded",
     assertEqual(details.isShowList, true)
     screen.assertShows({ { x, y, green } })
     screen.capture()
-    local running, finished = rows(details, "DetailsList"), nil
+    local running = rows(details, "DetailsList")
     chooseTab(details, 3)
-    finished = rows(details, "DetailsList")
+    local finished = rows(details, "DetailsList")
     assertEqual({ #running, #finished }, { 0, 1 })
     assert(finished[1]:find("music.asset", 1, true), finished[1])
     assert(screen.capture():GetPixel(x, y) ~= green, "the immediate-mode list goes with its tab")

@@ -24,7 +24,8 @@ protected:
 
     /// A probe that draws `draw` in each GUI step.
     static Ref<test::GuiProbe> Draw(std::function<void()> draw) {
-        const Ref<test::GuiProbe> probe = SceneNode::Create("Probe")->AddComponent<test::GuiProbe>();
+        const Ref<test::GuiProbe> probe =
+            SceneNode::Create("Probe")->AddComponent<test::GuiProbe>();
         probe->draw = std::move(draw);
         return probe;
     }

@@ -1,9 +1,9 @@
 #include "support/Setup.h"
 
+#include "GuiProbe.h"
 #include "drawing/Drawing.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/script/TypeRegistry.h"
-#include "GuiProbe.h"
 #include "events/PointerProbe.h"
 
 void test::SetUpFolder(engine::TypeRegistry& types) {

@@ -38,8 +38,7 @@ void GuiOverlay::DrawPicture(Rect area, const Ref<Texture>& texture, Color color
     picture.SetColor(color);
 }
 
-Text& GuiOverlay::DrawText(Rect area, const std::string& text, const GuiStyle& style,
-                           Color color) {
+Text& GuiOverlay::DrawText(Rect area, const std::string& text, const GuiStyle& style, Color color) {
     Text& label = Take(m_Texts, kTextLayer, area);
     label.SetText(text);
     label.SetFontSize(style.fontSize);
