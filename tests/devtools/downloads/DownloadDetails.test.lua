@@ -115,6 +115,7 @@ test("failed, aborted and background downloads show in their tabs, as they were 
         marks[#marks + 1] = row.transform:Find("Imagestate"):GetComponent(Engine.Image).color
     end
     assertEqual(marks, { green, Engine.Color(0.5, 0.5, 0.5) })
+    screen.capture()
 
     queue.currentDownloader:Abort()
     step(2)
