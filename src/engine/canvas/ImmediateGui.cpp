@@ -33,12 +33,14 @@ struct GuiState {
         skin.box = MakeStyle({0, 0, 0, 0.5f}, Alignment::UpperCenter);
     }
 
-    /// Each GUI step starts afresh: a control of one component never lands in another's area.
+    /// Each GUI step, and each frame, starts afresh: a control of one component never lands in
+    /// another's area.
     void CatchUp() {
         if (frame != Time::FrameCount()) {
             frame = Time::FrameCount();
             ReadPointer();
             textFieldCount = 0;
+            step = -1;
         }
         const long step = Scheduler::Get().GetGuiStepsBegun();
         if (step == this->step) return;
