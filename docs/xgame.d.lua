@@ -554,6 +554,18 @@ CameraRotateFarTrigger = {}
 ---@field ScreenAdaptation fun(self: CheckSwitchScreen, text: string) # The host's report, "anything|offset". One of any other form is ignored.
 CheckSwitchScreen = {}
 
+---A stress-test holder of actions for test scenes. Nothing registers an action, so it stays idle; it only cleans up its node when destroyed.
+---Stored fields: enabled objs node time randomNum isStart methodIndex holeTime
+---@class CreateRandomGoods: Engine.Component
+---@field objs (Engine.SceneNode?)[]
+---@field node Engine.SceneNode?
+---@field time number
+---@field randomNum integer
+---@field isStart boolean
+---@field methodIndex integer
+---@field holeTime integer
+CreateRandomGoods = {}
+
 ---The alert box of the start-up: a title, a message and up to three buttons. A press records the button and closes the box; a box without buttons stays until its caller closes it.
 ---Stored fields: enabled
 ---@class DefaultAlertGUI: Engine.Component
@@ -1390,9 +1402,9 @@ Engine.ImageType = {
     Filled = 3,
 }
 
----Labels that show for one frame, above every canvas: call from a frame step to keep one up.
+---Controls that show for one frame, above every canvas. A component draws them from its GUI step (`OnGui`), where they are laid out one after another, in areas, columns and rows; places are in pixels from the screen's top left, with y pointing down. Buttons and text fields hear the engine's pointer and keys. Main thread only.
 ---@class Engine.ImmediateGui
----@field Label fun(area: Engine.Rect, text: string) # `area` is in pixels from the screen's top left, with y pointing down. The text is rich.
+---@field Label fun(area: Engine.Rect, text: string) # `area` is in pixels from the screen's top left, with y pointing down. The text is rich. It ignores the layout, and may be called from any step.
 Engine.ImmediateGui = {}
 
 ---Mouse, touches, keys and typing as they stand in this frame, in screen pixels from the bottom left. The window, tests and scripts all feed it through the `Inject` functions, which take effect at the start of a later frame. A frame sees at most one press or release of each pointer, at the place where it happened; what follows waits, so that no quick tap is lost. Main thread only.
@@ -3995,6 +4007,12 @@ SdkPhpUtil = {}
 ---@field meshFilter Engine.MeshRenderer? # Receives the mesh.
 SectorProgressBar = {}
 
+---For test scenes: Ctrl and a right click collect the interface elements under the mouse, for a developer to look at in a debugger.
+---Stored fields: enabled
+---@class SelectedObjectHelper: Engine.Component
+---@field m_RaycastResult (Engine.RaycastResult)[] # Topmost first. [read-only]
+SelectedObjectHelper = {}
+
 ---Shakes its node's local position along one direction with a sine that fades from one amplitude to another, and says when it is over. The node stays where the last swing left it.
 ---Stored fields: enabled mPeriod mOffPeriod mShakeOrient mShakeTime mMaxWave mMinWave
 ---@class ShakeCamera: Engine.Component
@@ -4020,6 +4038,28 @@ ShakeCamera.ShakeOrient = {
     vertical = 2,
     forward = 3,
 }
+
+---Moves its node forward through uniformly accelerated segments, started and reset by two immediate-mode buttons, with the run's length shown between them. For test scenes.
+---Stored fields: enabled sparams
+---@class ShiftingTest: Engine.Component
+---@field sparams (string)[] # Each "start speed,acceleration,duration", in thousandths.
+---@field items (ShiftingTest.ShitingData?)[] # [read-only]
+---@field mtransform Engine.Transform? # [read-only]
+---@field borthPos Engine.Vector3 # [read-only]
+---@field EnableB boolean # [read-only]
+---@field startTotalTime number # [read-only]
+---@field StartRun fun(self: ShiftingTest) # Builds the segments from `sparams`, one after another from now. An entry that is not three integers is left out, with an error.
+---@field ResetRun fun(self: ShiftingTest) # Stops at once and puts the node back where it started.
+ShiftingTest = {}
+
+---One segment of a run; times are on the fixed-step clock.
+---@class ShiftingTest.ShitingData
+---@field V0 number
+---@field accelerate number
+---@field endTime number
+---@field startTime number
+---@field speed number
+ShiftingTest.ShitingData = {}
 
 ---An even blur of the whole picture that scripts switch on and off.
 ---Stored fields: enabled BlurRadius
@@ -7617,6 +7657,31 @@ XProfilerDebugPage = {}
 ---@field m_Text Engine.Text? # [read-only]
 ---@field m_TextValue Engine.Text? # [read-only]
 XProfilerDevice = {}
+
+---The download overlay: a handle, dragged about the screen, with the asset service's download counters refreshed each second and the state of its unload sweep; a tap on it folds out six tabs listing the running, failed, aborted and finished downloads, the background groups and the bundles being loaded. It only reads the asset service.
+---Stored fields: enabled btnLabel btnLabel2 root drag listTs toggleGroup listGroup detailsList downGroupList toggles unState unNum
+---@class XProfilerDownloadDetails: Engine.Component
+---@field resultKeys (string)[] # [read-only]
+---@field selectIndex integer # [read-only]
+---@field guiEnabled boolean # [read-only]
+---@field isShowList boolean # [read-only]
+---@field listRect Engine.Rect # [read-only]
+---@field backColor Engine.Color # [read-only]
+---@field SetDetailsVisible fun(self: XProfilerDownloadDetails, v: boolean) # Folds the tabs and the lists out, or away.
+---@field OnSelectChange fun(self: XProfilerDownloadDetails, idx: integer) # Shows tab `idx`, with what its source holds now; the lists do not follow later changes.
+---@field Refresh fun(self: XProfilerDownloadDetails) # The counters on the handle.
+---@field RectTsToGUIRect fun(self: XProfilerDownloadDetails, ts: Engine.Transform): Engine.Rect # The node's rectangle on the screen, in pixels from the top left with y pointing down. It takes the corners as pixels, as those of an overlay canvas are.
+XProfilerDownloadDetails = {}
+
+---A button that can also be dragged about, as the download overlay's handle: the release that ends a drag is not a click.
+---Stored fields: enabled interactable transition targetGraphic colors sprites
+---@class XProfilerDragButton: Engine.Button
+---@field isDrag boolean
+---@field onDrag Callback|fun(arg1: Engine.PointerEvent)|nil
+---@field OnDrag fun(self: XProfilerDragButton, event: Engine.PointerEvent)
+---@field OnEndDrag fun(self: XProfilerDragButton, event: Engine.PointerEvent)
+---@field OnPointerClick fun(self: XProfilerDragButton, event: Engine.PointerEvent)
+XProfilerDragButton = {}
 
 ---The profiler's log console. What it shows is collected by the type itself, from the moment `EnableLogger` hooks the log, whether or not a page exists; a page only shows and filters it.
 ---Stored fields: enabled

@@ -4,6 +4,7 @@
 #include "devtools/editor/EditorTypes.h"
 #include "devtools/profiler/ProfilerTypes.h"
 #include "devtools/remote/RemoteTypes.h"
+#include "devtools/testing/TestingTypes.h"
 #include "engine/script/TypeRegistry.h"
 #include "scene/SceneTypes.h"
 #include "sdk/SdkTypes.h"
@@ -22,6 +23,7 @@ void RegisterDevtoolsTypes(engine::TypeRegistry& types) {
     RegisterDebugTypes(types);
     RegisterEditorTypes(types);
     RegisterRemoteTypes(types);
+    RegisterTestingTypes(types);
 }
 
 }  // namespace xgame

@@ -5,6 +5,8 @@
 #include "devtools/profiler/XProfiler.h"
 #include "devtools/profiler/XProfilerAssetPages.h"
 #include "devtools/profiler/XProfilerDevice.h"
+#include "devtools/profiler/XProfilerDownloadDetails.h"
+#include "devtools/profiler/XProfilerDragButton.h"
 #include "devtools/profiler/XProfilerLoggerPage.h"
 #include "devtools/profiler/XProfilerLuaMemoryPage.h"
 #include "devtools/profiler/XProfilerModuleAllView.h"
@@ -12,6 +14,7 @@
 #include "devtools/profiler/XProfilerPoolPages.h"
 #include "devtools/profiler/XProfilerState.h"
 #include "devtools/profiler/XProfilerTabPage.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/script/TypeRegistry.h"
 #include "engine/world/Component.h"
 
@@ -28,6 +31,8 @@ void RegisterProfilerTypes(engine::TypeRegistry& types) {
     types.Add<XProfilerLuaPage, XProfilerTabPage>("XProfilerLuaPage");
     types.Add<XProfilerState, Component>("XProfilerState");
     types.Add<XProfilerDevice, Component>("XProfilerDevice");
+    types.Add<XProfilerDownloadDetails, Component>("XProfilerDownloadDetails");
+    types.Add<XProfilerDragButton, engine::Button>("XProfilerDragButton");
     types.Add<XProfilerModuleAllView, Component>("XProfilerModuleAllView");
     types.Add<XProfilerLoggerPage, Component>("XProfilerLoggerPage");
     types.Add<XProfilerLoggerPage::LoggerInfo>("XProfilerLoggerPage.LoggerInfo");

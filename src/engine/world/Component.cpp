@@ -93,7 +93,9 @@ void Component::Reconcile() {
         m_Phase == Phase::Started ? scheduler.Subscribe(*this) : scheduler.QueueStart(*this);
         Guarded([this] { OnEnable(); });
     } else {
-        for (Step step : {kFixedStep, kFrameStep, kLateStep}) scheduler.Unsubscribe(*this, step);
+        for (int step = 0; step < kStepCount; ++step) {
+            scheduler.Unsubscribe(*this, static_cast<Step>(step));
+        }
         Guarded([this] { OnDisable(); });
     }
 }

@@ -75,7 +75,7 @@ private:
     friend class Scheduler;
     friend class Transform;
 
-    enum Step { kFixedStep, kFrameStep, kLateStep, kStepCount };
+    enum Step { kFixedStep, kFrameStep, kLateStep, kGuiStep, kStepCount };
     enum class Phase : char { Asleep, Waking, Awake, Started };
     static constexpr int kUnsubscribed = -1;
     static constexpr int kNotOverridden = -2;
@@ -85,6 +85,8 @@ private:
     virtual void OnFixedStep() { Forgo(kFixedStep); }
     virtual void OnFrame() { Forgo(kFrameStep); }
     virtual void OnLateFrame() { Forgo(kLateStep); }
+    /// The immediate-mode GUI pass, after the late steps: `engine::ImmediateGui` draws from here.
+    virtual void OnGui() { Forgo(kGuiStep); }
     void Forgo(Step step);
     void ForgoMoves();
 
@@ -94,7 +96,8 @@ private:
     void RunDestroyStep();
 
     SceneNode* m_Node = nullptr;
-    std::array<int, kStepCount> m_StepSlots = {kUnsubscribed, kUnsubscribed, kUnsubscribed};
+    std::array<int, kStepCount> m_StepSlots = {kUnsubscribed, kUnsubscribed, kUnsubscribed,
+                                               kUnsubscribed};
     /// Routines that began under another number have ended.
     unsigned m_RoutineEpoch = 0;
     Phase m_Phase = Phase::Asleep;

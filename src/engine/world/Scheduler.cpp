@@ -46,13 +46,20 @@ void Scheduler::RunLateSteps() {
     Walk<&Component::OnLateFrame>(Component::kLateStep);
 }
 
+void Scheduler::RunGuiSteps() {
+    Walk<&Component::OnGui>(Component::kGuiStep);
+}
+
 template <void (Component::*kMethod)()>
 void Scheduler::Walk(Component::Step step) {
     RunStarts();
     CloseGaps(step);
     const std::vector<Component*>& components = m_Steps[step].components;
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
-        if (Component* component = components[i]) Guarded([&] { (component->*kMethod)(); });
+        Component* component = components[i];
+        if (!component) continue;
+        if (step == Component::kGuiStep) ++m_GuiStepsBegun;
+        Guarded([&] { (component->*kMethod)(); });
     }
 }
 

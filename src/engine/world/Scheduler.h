@@ -23,6 +23,9 @@ public:
     void RunFixedSteps();
     void RunFrameSteps();
     void RunLateSteps();
+    void RunGuiSteps();
+    /// Counts the GUI steps begun, so that the immediate-mode GUI knows when a new one starts.
+    long GetGuiStepsBegun() const { return m_GuiStepsBegun; }
 
     void AddRoutine(const std::shared_ptr<RoutineState>& routine) { m_Routines.Add(routine); }
     void RunRoutines(bool atEndOfFrame);
@@ -60,6 +63,7 @@ private:
     WalkList<std::shared_ptr<RoutineState>> m_Routines;
     WalkList<std::shared_ptr<DelayedCall>> m_Calls;
     int m_LastCallId = 0;
+    long m_GuiStepsBegun = 0;
 };
 
 }  // namespace engine

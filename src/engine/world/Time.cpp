@@ -67,6 +67,10 @@ double Time::Now() {
     return TheClocks().now;
 }
 
+double Time::FixedNow() {
+    return TheClocks().fixedNow;
+}
+
 double Time::UnscaledNow() {
     return TheClocks().unscaledNow;
 }

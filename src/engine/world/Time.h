@@ -16,6 +16,8 @@ public:
     static void Describe(TypeBuilder<Time>& type);
 
     static double Now();
+    /// The scaled time of the latest fixed step, which fixed steps measure by.
+    static double FixedNow();
     static double UnscaledNow();
     static double RealNow();
     /// Seconds since 1970.

@@ -115,6 +115,7 @@ void World::Step(float elapsed) {
     scheduler.RunRoutines(false);
     Run(Phase::Animate);
     scheduler.RunLateSteps();
+    scheduler.RunGuiSteps();
 
     Run(Phase::Layout);
     Run(Phase::Render);

@@ -19,7 +19,7 @@ public:
         Input,
         /// After each fixed step: collisions and triggers.
         Physics,
-        /// Tweens and animation. The late steps follow.
+        /// Tweens and animation. The late steps and then the GUI steps follow.
         Animate,
         Layout,
         Render,

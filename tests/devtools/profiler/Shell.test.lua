@@ -33,15 +33,16 @@ test("five taps open the overlay, hide the button, and the count starts again", 
     local overlay = profiler.m_UISceneNode
     assertEqual({ profiler.m_IsShow, overlay.activeSelf, profiler.m_TouchSceneNode.activeSelf },
         { true, true, false })
-    assertEqual({ profiler.m_ClickTouchCount, profiler.m_DownloadDetailsGO }, { 0, nil },
-        "the app has no download overlay")
+    local downloads = profiler.m_DownloadDetailsGO
+    assertEqual({ profiler.m_ClickTouchCount, downloads.activeSelf }, { 0, true })
     click(overlay.transform:Find("Canvas/Root/ListView/closeBtn"))
     assertEqual({ profiler.m_IsShow, overlay.activeSelf, profiler.m_TouchSceneNode.activeSelf },
         { false, false, true })
     tap(button, 4)
     assertEqual(profiler.m_IsShow, false, "the next opening takes five taps again")
     tap(button, 1)
-    assertEqual(profiler.m_IsShow, true)
+    assertEqual({ profiler.m_IsShow, profiler.m_DownloadDetailsGO }, { true, downloads },
+        "the download overlay is made once")
 
     profiler:Show()
     profiler:Show()
@@ -55,6 +56,7 @@ test("escape closes the overlay and brings the button back", function()
     tap(button, 5)
     pressEscape()
     assertEqual({ profiler.m_IsShow, profiler.m_TouchSceneNode.activeSelf }, { false, true })
+    assertEqual(profiler.m_DownloadDetailsGO.activeSelf, true, "the download overlay stays")
     profiler.m_TouchSceneNode:SetActive(false)
     pressEscape()
     assertEqual({ profiler.m_IsShow, profiler.m_TouchSceneNode.activeSelf }, { false, true })
