@@ -7,6 +7,7 @@
 #include "core/XLogger.h"
 #include "core/config/LauncherMode.h"
 #include "core/config/XConfig.h"
+#include "devtools/profiler/XProfiler.h"
 #include "devtools/remote/RemoteProfileMessage.h"
 #include "devtools/remote/RemoteProfileScreen.h"
 #include "engine/base/Log.h"
@@ -14,6 +15,7 @@
 #include "engine/canvas/controls/Dropdown.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/content/Resources.h"
+#include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/web/MessageClient.h"
@@ -89,6 +91,7 @@ void RemoteProfileClient::StartLauncher() {
 void RemoteProfileClient::ContinueStart() {
     s_CloseSplash();
     DefaultLoaderGUI::Open();
+    if (engine::Device::Get().isDebugBuild) GetNode().AddComponent<XProfiler>();
     GetNode().GetOrAddComponent<DevicesComponent>();
     InitTempCamera();
     StartCheckUpdate();

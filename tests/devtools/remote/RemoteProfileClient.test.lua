@@ -1,3 +1,4 @@
+local screen = require "drawing.screen"
 local Client = RemoteProfile.RemoteProfileClient
 local Message = RemoteProfile.RemoteProfileMessage
 local Time = Engine.Time
@@ -99,6 +100,39 @@ test("loads the picked scene in test mode, without a server, and shows the scree
     wait(10)
     assert(client.canvas.activeSelf, "the start screen is back")
     assertEqual({ client.currentIdx, countLog("OnClientConnected") }, { 0, 0 })
+    assertEqual(client.sceneNode:GetComponent(XProfiler), nil, "release builds carry no profiler")
+end)
+
+test("a debug build brings the profiler up with the client", function()
+    Engine.Device.isDebugBuild = true
+    local client = start()
+    local profiler = client.sceneNode:GetComponent(XProfiler)
+    assert(profiler and profiler.m_TouchSceneNode, "the profiler's button is there")
+end)
+
+test("a tap on the start screen's list opens it, and a tap on a scene picks it for a test run", function()
+    screen.start(1280, 720)
+    local client = start()
+    local dropDown = client.dropDown
+    click(dropDown)
+    assert(dropDown.isExpanded, "the list opens")
+    local list = dropDown.transform:Find("Dropdown List")
+    local items = list:Find("Items")
+    assertEqual({ items:Find("Item 0/Label").sceneNode:GetComponent(Engine.Text).text,
+        items:Find("Item 2/Label").sceneNode:GetComponent(Engine.Text).text }, { client.sceneList[1], client.sceneList[3] })
+    local picture = screen.capture()
+    local row = screenPointOf(items:Find("Item 2").sceneNode)
+    local mark = screenPointOf(items:Find("Item 0/Mark").sceneNode)
+    screen.assertShows({ { mark.x, mark.y, Engine.Color(0.4, 0.8, 0.45, 1) } }, picture)
+    assert(row.y < screenPointOf(dropDown).y, "the list opens below its row")
+
+    click(items:Find("Item 2").sceneNode)
+    assertEqual({ dropDown.isExpanded, dropDown.value, dropDown.captionText.text }, { false, 2, client.sceneList[3] })
+    click(client.toggle)
+    assert(client.toggle.isOn, "a tap switches test mode on")
+    click(client.button)
+    wait(5.5)
+    assertEqual(loadedScenes(client), { client.sceneList[3] })
 end)
 
 test("writes a profiling message as its byte count and bytes, within its limit", function()
