@@ -170,16 +170,17 @@ void RemoteProfileClient::SendMsg(const std::string& message) {
 
 void RemoteProfileClient::LoadScene() {
     ++m_PendingPasses;
-    if (!m_IsPassing) StartRoutine(RunPasses());
+    if (!m_Passes.IsDone()) return;
+    m_Passes = StartRoutine(RunPasses());
+    // An inactive node runs nothing, and keeps no passes for later.
+    if (m_Passes.IsDone()) m_PendingPasses = 0;
 }
 
 engine::Routine RemoteProfileClient::RunPasses() {
-    m_IsPassing = true;
     while (m_PendingPasses > 0) {
         --m_PendingPasses;
         co_await Pass();
     }
-    m_IsPassing = false;
 }
 
 engine::Routine RemoteProfileClient::Pass() {
@@ -215,9 +216,8 @@ engine::Routine RemoteProfileClient::ServerPass() {
 }
 
 void RemoteProfileClient::OnDisable() {
-    // Deactivation ends the running pass along with its routine.
-    m_IsPassing = false;
-    m_PendingPasses = 0;
+    // Deactivation ends the running pass along with its routine; a disabled component's goes on.
+    if (m_Passes.IsDone()) m_PendingPasses = 0;
 }
 
 void RemoteProfileClient::OnDestroy() {

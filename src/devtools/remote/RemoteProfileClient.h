@@ -100,7 +100,7 @@ private:
     std::shared_ptr<engine::MessageConnection> m_Connection;
     std::shared_ptr<GameLoaderOptions> m_LoaderOptions;
     int m_PendingPasses = 0;
-    bool m_IsPassing = false;
+    engine::Routine m_Passes;
 };
 
 }  // namespace xgame::RemoteProfile

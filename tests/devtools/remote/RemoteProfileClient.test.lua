@@ -79,6 +79,20 @@ test("runs server messages that come during a pass after it, never alongside", f
     assertEqual(#server.reports, 3)
 end)
 
+test("a disabled client's pass runs on, and a message during it still waits its turn", function()
+    local server = Test.ProfileServer()
+    local client = start(server)
+    local seen = watchReports()
+    client.button.onClick()
+    waitUntil(function() return server.isConnected end)
+    client.enabled = false
+    server:Send("early")
+    waitUntil(function() return #seen.poll() == 2 end, 0.1)
+    assert(seen.times[2] - seen.times[1] >= 15 - 0.2, "one pass at a time")
+    waitUntil(function() return #server.reports == 2 end)
+    assertEqual(server.reports, { client.sceneList[1], client.sceneList[2] })
+end)
+
 test("sends nothing when the index leaves the list during the measuring wait", function()
     local server = Test.ProfileServer()
     local client = start(server)
