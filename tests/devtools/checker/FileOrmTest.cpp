@@ -117,7 +117,8 @@ TEST(FileOrm, NullMembersReadAsAbsent) {
          "p_Assets": [{"p_AssetName": "login.preset", "p_AssetPath": null}]}]})");
     const CheckRun run = Check(builds);
     EXPECT_EQ(run.status, 0);
-    EXPECT_THAT(run.output, HasSubstr("重复资源包 AssetBundleName [ui/login]:[1a2b]   []:[1a2b]\n"));
+    EXPECT_THAT(run.output,
+                HasSubstr("重复资源包 AssetBundleName [ui/login]:[1a2b]   []:[1a2b]\n"));
     EXPECT_THAT(run.output,
                 HasSubstr("重复资源 AssetName [login.preset]:[assets/ui/login.preset]   "
                           "[login.preset]:[]\n"));
