@@ -130,10 +130,9 @@ test("a tap on the start screen's list opens it, and a tap on a scene picks it f
     local dropDown = client.dropDown
     click(dropDown)
     assert(dropDown.isExpanded, "the list opens")
-    local list = dropDown.transform:Find("Dropdown List")
-    local items = list:Find("Items")
-    assertEqual({ items:Find("Item 0/Label").sceneNode:GetComponent(Engine.Text).text,
-        items:Find("Item 2/Label").sceneNode:GetComponent(Engine.Text).text }, { client.sceneList[1], client.sceneList[3] })
+    local items = dropDown.transform:Find("Dropdown List/Items")
+    local function label(path) return items:Find(path .. "/Label").sceneNode:GetComponent(Engine.Text).text end
+    assertEqual({ label("Item 0"), label("Item 2") }, { client.sceneList[1], client.sceneList[3] })
     local picture = screen.capture()
     local row = screenPointOf(items:Find("Item 2").sceneNode)
     local mark = screenPointOf(items:Find("Item 0/Mark").sceneNode)
