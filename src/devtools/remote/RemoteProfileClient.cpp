@@ -1,5 +1,7 @@
 #include "devtools/remote/RemoteProfileClient.h"
 
+#include <utility>
+
 #include "assets/AssetManager.h"
 #include "assets/AssetUtility.h"
 #include "assets/download/AssetDownloadManager.h"
@@ -38,6 +40,8 @@ using AssetManagement::AssetUtility;
 constexpr int kFrameRate = 30;
 /// The exit status of an unattended run that finds nothing to profile.
 constexpr int kNoScenes = 1;
+/// And of one whose server cannot be reached.
+constexpr int kNoServer = 2;
 
 }  // namespace
 
@@ -119,7 +123,12 @@ void RemoteProfileClient::OnUpdateComplete() {
         engine::LogError("RemoteProfileClient: the build has no scenes to profile");
         return engine::Application::Quit(kNoScenes);
     }
-    OnClick();
+    if (toggle && toggle->IsOn()) return OnClick();
+    // Unattended, the first pass waits for the server: one begun before it answers would have
+    // nowhere to send its report.
+    if (canvas) canvas->SetActive(false);
+    m_IsAwaitingServer = true;
+    StartClient();
 }
 
 void RemoteProfileClient::OnClick() {
@@ -135,7 +144,7 @@ void RemoteProfileClient::StartClient() {
                               {this, &RemoteProfileClient::OnConnected});
     m_Client->RegisterHandler(engine::MessageClient::kDisconnected,
                               {this, &RemoteProfileClient::OnDisconnected});
-    m_Client->RegisterHandler(engine::MessageClient::kError, [](const engine::NetMessage&) {});
+    m_Client->RegisterHandler(engine::MessageClient::kError, {this, &RemoteProfileClient::OnError});
     m_Client->RegisterHandler(RemoteProfileType::kInGameMsg,
                               {this, &RemoteProfileClient::OnProfileMessage});
     m_Client->Connect(serverHost, serverPort);
@@ -144,10 +153,17 @@ void RemoteProfileClient::StartClient() {
 void RemoteProfileClient::OnConnected(const engine::NetMessage& message) {
     engine::LogInfo("OnClientConnected---------------");
     m_Connection = message.connection;
+    if (std::exchange(m_IsAwaitingServer, false)) LoadScene();
 }
 
 void RemoteProfileClient::OnDisconnected(const engine::NetMessage&) {
     engine::LogInfo("OnDisConnectedServer---------------");
+}
+
+void RemoteProfileClient::OnError(const engine::NetMessage& message) {
+    if (!std::exchange(m_IsAwaitingServer, false)) return;
+    engine::LogError("RemoteProfileClient: no profiling server: " + message.body);
+    engine::Application::Quit(kNoServer);
 }
 
 void RemoteProfileClient::OnProfileMessage(const engine::NetMessage& message) {

@@ -93,6 +93,27 @@ test("a disabled client's pass runs on, and a message during it still waits its 
     assertEqual(server.reports, { client.sceneList[1], client.sceneList[2] })
 end)
 
+test("an unattended run starts once its server answers, and quits after the end", function()
+    local server = Test.ProfileServer()
+    local client = start(server)
+    client.autoStart = true
+    -- The list came before the flag, so start-up ends again as an unattended run would.
+    client:OnUpdateComplete()
+    waitUntil(function() return Engine.Application.isQuitting end)
+    waitUntil(function() return #server.reports == 3 end)
+    assertEqual(server.reports, { client.sceneList[1], client.sceneList[2], "END" })
+end)
+
+test("an unattended run gives up when no server answers", function()
+    expectLog("no profiling server")
+    allowLog("DefaultLoaderGUI::Load")
+    Test.Scenes.Install()
+    local client = Engine.SceneNode("RemoteProfileClient"):AddComponent(Client)
+    client.checkUpdate, client.autoStart, client.serverPort = false, true, 1
+    waitUntil(function() return Engine.Application.isQuitting end)
+    assertEqual({ countLog("Send -------Client"), #loadedScenes(client) }, { 0, 0 })
+end)
+
 test("sends nothing when the index leaves the list during the measuring wait", function()
     local server = Test.ProfileServer()
     local client = start(server)
