@@ -3860,7 +3860,7 @@ RemoteProfile = {}
 ---@field checkUpdate boolean
 ---@field serverHost string # The profiling server, a setting of developer builds.
 ---@field serverPort integer
----@field autoStart boolean # For runs without a person: presses the start button once the scene list is there, and quits the app after the last report, or at once when the build has no scenes.
+---@field autoStart boolean # For runs without a person: presses the start button once the scene list is there (in server mode once the server has answered), and quits the app after the last report, or at once when the build has no scenes or the server cannot be reached.
 ---@field sceneList (string)[]? # [read-only]
 ---@field assetBundleMode boolean # Settable; nothing here reads them. [static]
 ---@field assetBundleModeLocalCode boolean # [static]

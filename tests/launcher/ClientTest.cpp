@@ -133,8 +133,10 @@ TEST_F(Client, ProfilesTheScenesForAServerInsteadOfPlaying) {
         Run({"--remote-profile", address, "--remote-profile-start", "--fixed-step", "0.1"});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_THAT(run.output, Not(HasSubstr("[Lua]: main")));
-    // The one scene is measured and reported as the end.
-    EXPECT_EQ(server.Reports(), std::vector<std::string>{"END"});
+    // The one scene is measured and reported as the end, which the server may still be reading
+    // when the client has gone.
+    EXPECT_TRUE(server.WaitForEnd(10));
+    EXPECT_EQ(server.Reports(), std::vector<std::string>{"END"}) << run.output;
 
     for (const char* wrong : {"127.0.0.1:port", "127.0.0.1:70000"}) {
         const ClientRun refused = Run({"--remote-profile", wrong});

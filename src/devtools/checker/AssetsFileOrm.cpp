@@ -21,13 +21,19 @@ namespace fs = std::filesystem;
 constexpr const char* kListName = "fileorm.txt";
 constexpr const char* kErrorLogName = "error.log";
 
-std::string TextAt(const engine::Json& record, std::string_view key) {
+/// A member written as null counts as absent, as build tools write an unset list or text.
+const engine::Json* MemberAt(const engine::Json& record, std::string_view key) {
     const engine::Json* value = record.Find(key);
+    return value && !value->IsNull() ? value : nullptr;
+}
+
+std::string TextAt(const engine::Json& record, std::string_view key) {
+    const engine::Json* value = MemberAt(record, key);
     return value ? value->AsText() : "";
 }
 
 const engine::Json::Array* ArrayAt(const engine::Json& record, std::string_view key) {
-    const engine::Json* value = record.Find(key);
+    const engine::Json* value = MemberAt(record, key);
     return value ? &value->AsArray() : nullptr;
 }
 

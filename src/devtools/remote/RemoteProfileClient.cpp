@@ -1,5 +1,7 @@
 #include "devtools/remote/RemoteProfileClient.h"
 
+#include <utility>
+
 #include "assets/AssetManager.h"
 #include "assets/AssetUtility.h"
 #include "assets/download/AssetDownloadManager.h"
@@ -7,6 +9,7 @@
 #include "core/XLogger.h"
 #include "core/config/LauncherMode.h"
 #include "core/config/XConfig.h"
+#include "devtools/profiler/XProfiler.h"
 #include "devtools/remote/RemoteProfileMessage.h"
 #include "devtools/remote/RemoteProfileScreen.h"
 #include "engine/base/Log.h"
@@ -14,6 +17,7 @@
 #include "engine/canvas/controls/Dropdown.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/content/Resources.h"
+#include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/web/MessageClient.h"
@@ -37,6 +41,8 @@ using AssetManagement::AssetUtility;
 constexpr int kFrameRate = 30;
 /// The exit status of an unattended run that finds nothing to profile.
 constexpr int kNoScenes = 1;
+/// And of one whose server cannot be reached.
+constexpr int kNoServer = 2;
 
 }  // namespace
 
@@ -90,6 +96,7 @@ void RemoteProfileClient::StartLauncher() {
 void RemoteProfileClient::ContinueStart() {
     s_CloseSplash();
     DefaultLoaderGUI::Open();
+    if (engine::Device::Get().isDebugBuild) GetNode().AddComponent<XProfiler>();
     GetNode().GetOrAddComponent<DevicesComponent>();
     InitTempCamera();
     StartCheckUpdate();
@@ -119,7 +126,12 @@ void RemoteProfileClient::OnUpdateComplete() {
         engine::LogError("RemoteProfileClient: the build has no scenes to profile");
         return engine::Application::Quit(kNoScenes);
     }
-    OnClick();
+    if (toggle && toggle->IsOn()) return OnClick();
+    // Unattended, the first pass waits for the server: one begun before it answers would have
+    // nowhere to send its report.
+    if (canvas) canvas->SetActive(false);
+    m_IsAwaitingServer = true;
+    StartClient();
 }
 
 void RemoteProfileClient::OnClick() {
@@ -135,7 +147,7 @@ void RemoteProfileClient::StartClient() {
                               {this, &RemoteProfileClient::OnConnected});
     m_Client->RegisterHandler(engine::MessageClient::kDisconnected,
                               {this, &RemoteProfileClient::OnDisconnected});
-    m_Client->RegisterHandler(engine::MessageClient::kError, [](const engine::NetMessage&) {});
+    m_Client->RegisterHandler(engine::MessageClient::kError, {this, &RemoteProfileClient::OnError});
     m_Client->RegisterHandler(RemoteProfileType::kInGameMsg,
                               {this, &RemoteProfileClient::OnProfileMessage});
     m_Client->Connect(serverHost, serverPort);
@@ -144,10 +156,17 @@ void RemoteProfileClient::StartClient() {
 void RemoteProfileClient::OnConnected(const engine::NetMessage& message) {
     engine::LogInfo("OnClientConnected---------------");
     m_Connection = message.connection;
+    if (std::exchange(m_IsAwaitingServer, false)) LoadScene();
 }
 
 void RemoteProfileClient::OnDisconnected(const engine::NetMessage&) {
     engine::LogInfo("OnDisConnectedServer---------------");
+}
+
+void RemoteProfileClient::OnError(const engine::NetMessage& message) {
+    if (!std::exchange(m_IsAwaitingServer, false)) return;
+    engine::LogError("RemoteProfileClient: no profiling server: " + message.body);
+    engine::Application::Quit(kNoServer);
 }
 
 void RemoteProfileClient::OnProfileMessage(const engine::NetMessage& message) {
@@ -170,16 +189,17 @@ void RemoteProfileClient::SendMsg(const std::string& message) {
 
 void RemoteProfileClient::LoadScene() {
     ++m_PendingPasses;
-    if (!m_IsPassing) StartRoutine(RunPasses());
+    if (!m_Passes.IsDone()) return;
+    m_Passes = StartRoutine(RunPasses());
+    // An inactive node runs nothing, and keeps no passes for later.
+    if (m_Passes.IsDone()) m_PendingPasses = 0;
 }
 
 engine::Routine RemoteProfileClient::RunPasses() {
-    m_IsPassing = true;
     while (m_PendingPasses > 0) {
         --m_PendingPasses;
         co_await Pass();
     }
-    m_IsPassing = false;
 }
 
 engine::Routine RemoteProfileClient::Pass() {
@@ -215,9 +235,8 @@ engine::Routine RemoteProfileClient::ServerPass() {
 }
 
 void RemoteProfileClient::OnDisable() {
-    // Deactivation ends the running pass along with its routine.
-    m_IsPassing = false;
-    m_PendingPasses = 0;
+    // Deactivation ends the running pass along with its routine; a disabled component's goes on.
+    if (m_Passes.IsDone()) m_PendingPasses = 0;
 }
 
 void RemoteProfileClient::OnDestroy() {

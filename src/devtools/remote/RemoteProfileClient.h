@@ -78,8 +78,9 @@ public:
     /// The profiling server, a setting of developer builds.
     std::string serverHost = "127.0.0.1";
     int serverPort = kDefaultPort;
-    /// For runs without a person: presses the start button once the scene list is there, and quits
-    /// the app after the last report, or at once when the build has no scenes.
+    /// For runs without a person: presses the start button once the scene list is there (in server
+    /// mode once the server has answered), and quits the app after the last report, or at once
+    /// when the build has no scenes or the server cannot be reached.
     bool autoStart = false;
 
 private:
@@ -90,6 +91,8 @@ private:
     void OnClick();
     void OnConnected(const engine::NetMessage& message);
     void OnDisconnected(const engine::NetMessage& message);
+    /// Only an unattended run that waits for its server gives up on an error.
+    void OnError(const engine::NetMessage& message);
     void OnProfileMessage(const engine::NetMessage& message);
 
     engine::Routine RunPasses();
@@ -100,7 +103,8 @@ private:
     std::shared_ptr<engine::MessageConnection> m_Connection;
     std::shared_ptr<GameLoaderOptions> m_LoaderOptions;
     int m_PendingPasses = 0;
-    bool m_IsPassing = false;
+    engine::Routine m_Passes;
+    bool m_IsAwaitingServer = false;
 };
 
 }  // namespace xgame::RemoteProfile

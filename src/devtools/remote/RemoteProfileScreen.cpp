@@ -2,8 +2,10 @@
 
 #include "core/nodes/EngineExtension.h"
 #include "devtools/remote/RemoteProfileClient.h"
+#include "engine/canvas/containers/RectMask.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/Dropdown.h"
+#include "engine/canvas/controls/ScrollRect.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
@@ -21,6 +23,10 @@ constexpr int kFontSize = 26;
 constexpr engine::Color kPanel{0.12f, 0.12f, 0.14f, 0.92f};
 constexpr engine::Color kControl{0.28f, 0.3f, 0.36f, 1};
 constexpr engine::Color kMark{0.4f, 0.8f, 0.45f, 1};
+constexpr engine::Color kListBack{0.2f, 0.21f, 0.25f, 1};
+/// Scene lists run long, so the list shows this many rows and scrolls.
+constexpr float kListRows = 6;
+constexpr float kMarkSize = 28;
 
 /// A centred row of the screen, `row` rows below the top one.
 Ref<SceneNode> MakeRow(engine::Transform& parent, const char* name, int row) {
@@ -47,6 +53,49 @@ Ref<engine::Text> MakeLabel(engine::Transform& parent, const std::string& text) 
     return Ref<engine::Text>(&label);
 }
 
+/// A square mark at the left of a row, which a toggle shows while it is on.
+Ref<engine::Image> MakeMark(engine::Transform& parent) {
+    const auto node = SceneNode::Create("Mark", &parent);
+    engine::Transform& rect = node->GetTransform();
+    rect.SetAnchorMin({0, 0.5f});
+    rect.SetAnchorMax({0, 0.5f});
+    rect.SetSizeDelta({kMarkSize, kMarkSize});
+    rect.SetAnchoredPosition({30, 0});
+    auto& mark = node->AddComponent<engine::Image>();
+    mark.SetColor(kMark);
+    return Ref<engine::Image>(&mark);
+}
+
+/// The list that the drop-down clones when tapped: a scrolling column below the row, with one
+/// model item that it repeats for each scene.
+Ref<engine::Transform> MakeListTemplate(engine::Transform& dropDown) {
+    const auto list = SceneNode::Create("Template", &dropDown);
+    list->SetActive(false);
+    list->GetTransform().SetPlacement({.anchorMin = {0, 0},
+                                       .anchorMax = {1, 0},
+                                       .pivot = {0.5f, 1},
+                                       .sizeDelta = {0, kRowSize.y * kListRows}});
+    list->AddComponent<engine::Image>().SetColor(kListBack);
+    list->AddComponent<engine::RectMask>();
+    auto& scroll = list->AddComponent<engine::ScrollRect>();
+    scroll.horizontal = false;
+
+    const auto items = SceneNode::Create("Items", &list->GetTransform());
+    items->GetTransform().SetPlacement({.anchorMin = {0, 1},
+                                        .anchorMax = {1, 1},
+                                        .pivot = {0.5f, 1},
+                                        .sizeDelta = {0, kRowSize.y}});
+    scroll.content = Ref<engine::Transform>(&items->GetTransform());
+
+    const auto item = SceneNode::Create("Item", &items->GetTransform());
+    item->GetTransform().SetPlacement(
+        {.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .sizeDelta = {0, kRowSize.y}});
+    item->AddComponent<engine::Image>().SetColor(kControl);
+    MakeLabel(item->GetTransform(), "");
+    item->AddComponent<engine::Toggle>().SetGraphic(MakeMark(item->GetTransform()));
+    return Ref<engine::Transform>(&list->GetTransform());
+}
+
 }  // namespace
 
 void RemoteProfileScreen::Build(RemoteProfileClient& client) {
@@ -64,19 +113,12 @@ void RemoteProfileScreen::Build(RemoteProfileClient& client) {
     const auto list = MakeRow(whole, "DropDown", 0);
     auto& dropDown = list->AddComponent<engine::Dropdown>();
     dropDown.SetCaptionText(MakeLabel(list->GetTransform(), ""));
+    dropDown.listTemplate = MakeListTemplate(list->GetTransform());
 
     const auto mode = MakeRow(whole, "Toggle", 1);
     MakeLabel(mode->GetTransform(), "Test mode (no server)");
-    const auto markNode = SceneNode::Create("Mark", &mode->GetTransform());
-    engine::Transform& markRect = markNode->GetTransform();
-    markRect.SetAnchorMin({0, 0.5f});
-    markRect.SetAnchorMax({0, 0.5f});
-    markRect.SetSizeDelta({28, 28});
-    markRect.SetAnchoredPosition({30, 0});
-    auto& mark = markNode->AddComponent<engine::Image>();
-    mark.SetColor(kMark);
     auto& toggle = mode->AddComponent<engine::Toggle>();
-    toggle.SetGraphic(Ref<engine::Graphic>(&mark));
+    toggle.SetGraphic(MakeMark(mode->GetTransform()));
     toggle.SetIsOnWithoutNotify(false);
 
     const auto start = MakeRow(whole, "Button", 2);

@@ -140,7 +140,12 @@ private:
         StreamArray& array = m_Graph.AddArray();
         array.elementClass = std::move(elementClass);
         array.elementLibrary = std::move(elementLibrary);
-        array.items.resize(length < 0 ? TakeCount() : length);
+        const std::int32_t slots = length < 0 ? TakeCount() : length;
+        // A run of nulls fills many slots from a few bytes, so the slots of all arrays together
+        // are bounded by the stream rather than each by what follows it.
+        if (static_cast<std::size_t>(slots) > m_SlotsLeft) Fail("its arrays exceed the file");
+        m_SlotsLeft -= static_cast<std::size_t>(slots);
+        array.items.resize(slots);
         slot = &array;
         Name(id, slot);
         for (std::size_t at = 0; at < array.items.size();) {
@@ -216,6 +221,9 @@ private:
 
     std::string_view m_Bytes;
     std::size_t m_At = 0;
+    /// Slots that arrays may still take. A list's spare capacity is a fraction of the bytes its
+    /// items and its array's record take, so no sound stream has more slots than bytes.
+    std::size_t m_SlotsLeft = m_Bytes.size();
     ObjectGraph& m_Graph;
     const ObjectGraph::ClassFilter& m_Accept;
     std::unordered_map<std::int32_t, std::string> m_Libraries;

@@ -108,6 +108,22 @@ TEST(FileOrm, ADamagedListStopsTheLoadWithItsError) {
     EXPECT_THAT(engine::ReadFile(builds + "/error.log"), testing::Not(HasSubstr("ios/fileorm")));
 }
 
+TEST(FileOrm, NullMembersReadAsAbsent) {
+    const TempFolder folder;
+    const std::string builds = CopyBuilds(folder);
+    engine::WriteFile(builds + "/ios/fileorm.txt", R"({"p_AssetBundleList": [
+        {"p_AssetBundleName": null, "p_AssetHashBundleName": "1a2b", "p_Assets": null},
+        {"p_AssetBundleName": "fonts", "p_AssetHashBundleName": "7a8b",
+         "p_Assets": [{"p_AssetName": "login.preset", "p_AssetPath": null}]}]})");
+    const CheckRun run = Check(builds);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.output,
+                HasSubstr("重复资源包 AssetBundleName [ui/login]:[1a2b]   []:[1a2b]\n"));
+    EXPECT_THAT(run.output,
+                HasSubstr("重复资源 AssetName [login.preset]:[assets/ui/login.preset]   "
+                          "[login.preset]:[]\n"));
+}
+
 TEST(FileOrm, DigestsAFileOrSaysWhyItCannot) {
     const TempFolder folder;
     engine::WriteFile(folder / "list.txt", "abc");

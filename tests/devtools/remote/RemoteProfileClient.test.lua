@@ -1,3 +1,4 @@
+local screen = require "drawing.screen"
 local Client = RemoteProfile.RemoteProfileClient
 local Message = RemoteProfile.RemoteProfileMessage
 local Time = Engine.Time
@@ -78,6 +79,41 @@ test("runs server messages that come during a pass after it, never alongside", f
     assertEqual(#server.reports, 3)
 end)
 
+test("a disabled client's pass runs on, and a message during it still waits its turn", function()
+    local server = Test.ProfileServer()
+    local client = start(server)
+    local seen = watchReports()
+    client.button.onClick()
+    waitUntil(function() return server.isConnected end)
+    client.enabled = false
+    server:Send("early")
+    waitUntil(function() return #seen.poll() == 2 end, 0.1)
+    assert(seen.times[2] - seen.times[1] >= 15 - 0.2, "one pass at a time")
+    waitUntil(function() return #server.reports == 2 end)
+    assertEqual(server.reports, { client.sceneList[1], client.sceneList[2] })
+end)
+
+test("an unattended run starts once its server answers, and quits after the end", function()
+    local server = Test.ProfileServer()
+    local client = start(server)
+    client.autoStart = true
+    -- The list came before the flag, so start-up ends again as an unattended run would.
+    client:OnUpdateComplete()
+    waitUntil(function() return Engine.Application.isQuitting end)
+    waitUntil(function() return #server.reports == 3 end)
+    assertEqual(server.reports, { client.sceneList[1], client.sceneList[2], "END" })
+end)
+
+test("an unattended run gives up when no server answers", function()
+    expectLog("no profiling server")
+    allowLog("DefaultLoaderGUI::Load")
+    Test.Scenes.Install()
+    local client = Engine.SceneNode("RemoteProfileClient"):AddComponent(Client)
+    client.checkUpdate, client.autoStart, client.serverPort = false, true, 1
+    waitUntil(function() return Engine.Application.isQuitting end)
+    assertEqual({ countLog("Send -------Client"), #loadedScenes(client) }, { 0, 0 })
+end)
+
 test("sends nothing when the index leaves the list during the measuring wait", function()
     local server = Test.ProfileServer()
     local client = start(server)
@@ -99,6 +135,38 @@ test("loads the picked scene in test mode, without a server, and shows the scree
     wait(10)
     assert(client.canvas.activeSelf, "the start screen is back")
     assertEqual({ client.currentIdx, countLog("OnClientConnected") }, { 0, 0 })
+    assertEqual(client.sceneNode:GetComponent(XProfiler), nil, "release builds carry no profiler")
+end)
+
+test("a debug build brings the profiler up with the client", function()
+    Engine.Device.isDebugBuild = true
+    local client = start()
+    local profiler = client.sceneNode:GetComponent(XProfiler)
+    assert(profiler and profiler.m_TouchSceneNode, "the profiler's button is there")
+end)
+
+test("a tap on the start screen's list opens it, and a tap on a scene picks it for a test run", function()
+    screen.start(1280, 720)
+    local client = start()
+    local dropDown = client.dropDown
+    click(dropDown)
+    assert(dropDown.isExpanded, "the list opens")
+    local items = dropDown.transform:Find("Dropdown List/Items")
+    local function label(path) return items:Find(path .. "/Label").sceneNode:GetComponent(Engine.Text).text end
+    assertEqual({ label("Item 0"), label("Item 2") }, { client.sceneList[1], client.sceneList[3] })
+    local picture = screen.capture()
+    local row = screenPointOf(items:Find("Item 2").sceneNode)
+    local mark = screenPointOf(items:Find("Item 0/Mark").sceneNode)
+    screen.assertShows({ { mark.x, mark.y, Engine.Color(0.4, 0.8, 0.45, 1) } }, picture)
+    assert(row.y < screenPointOf(dropDown).y, "the list opens below its row")
+
+    click(items:Find("Item 2").sceneNode)
+    assertEqual({ dropDown.isExpanded, dropDown.value, dropDown.captionText.text }, { false, 2, client.sceneList[3] })
+    click(client.toggle)
+    assert(client.toggle.isOn, "a tap switches test mode on")
+    click(client.button)
+    wait(5.5)
+    assertEqual(loadedScenes(client), { client.sceneList[3] })
 end)
 
 test("installs the game interface for the scenes once the content is current, and clears it when it goes", function()

@@ -1,6 +1,7 @@
 #include "support/Setup.h"
 
 #include "devtools/DevtoolsTypes.h"
+#include "drawing/Drawing.h"
 #include "engine/base/SharedObject.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/script/TypeRegistry.h"
@@ -42,6 +43,7 @@ struct Scenes {
 
 void test::SetUpFolder(engine::TypeRegistry& types) {
     xgame::RegisterDevtoolsTypes(types);
+    test::RegisterDrawingTypes(types);
     types.Add<ProfileServer>("Test.ProfileServer");
     types.Add<Scenes>("Test.Scenes");
 }

@@ -108,6 +108,20 @@ TEST(ObjectStream, CountsBeyondTheFileAreDamage) {
     // A string whose length runs past the end.
     std::string text = bytes.substr(0, 17) + std::string("\x06\1\0\0\0\xff\xff\x03", 8) + "abc";
     EXPECT_THROWS(ObjectGraph::Read(text, kAcceptAll), "a string runs past the end");
+    // Arrays that each fit what follows them, filled by runs of nulls: together they would take
+    // far more slots than the file has bytes.
+    std::string runs = bytes.substr(0, 17);
+    const auto putInt = [&](std::uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8) runs += static_cast<char>(value >> shift);
+    };
+    for (std::uint32_t id = 1; id <= 1000; ++id) {
+        runs += '\x11';
+        putInt(id);
+        putInt(10000);
+        runs += '\x0e';
+        putInt(10000);
+    }
+    EXPECT_THROWS(ObjectGraph::Read(runs + "\x0b", kAcceptAll), "its arrays exceed the file");
 }
 
 TEST(ObjectStream, AGraphWithACycleReadsAndEnds) {
