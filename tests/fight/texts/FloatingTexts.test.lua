@@ -110,9 +110,11 @@ test("a text follows its anchor, ends with it, and stays in the pool until the c
     wait(2)
     assertEqual({ EngineExtension.IsNull(second), #damage.texts }, { false, 1 })
     villain:Destroy()
-    -- Once idle, one pooled object per template goes every fifth frame after its second.
-    step(2)
-    assertEqual({ EngineExtension.IsNull(first), EngineExtension.IsNull(second) }, { false, false })
+    -- Once idle, one pooled object per template goes every fifth frame after its second: within
+    -- ten frames (the node goes at the end of its frame, and the text a step later) the one pooled
+    -- long ago, while the one pooled just now stays its second.
+    step(10)
+    assertEqual({ EngineExtension.IsNull(first), EngineExtension.IsNull(second) }, { false, true })
     wait(1.2)
     step(10)
     assertEqual({ EngineExtension.IsNull(first), EngineExtension.IsNull(second) }, { true, true })
