@@ -382,6 +382,54 @@ local function walk(page)
     look("world-terrace")
 end
 
+--- The cut-scene of the gate: it plays through its swoop and blur and gives the fight back; played
+--- again, "Skip" ends it early. Either way the hero stands where it stood, with the controls back.
+local function story(page)
+    local cutscene, hero = page.cutscene, page.avatar
+    local at = hero:Position()
+    click(page.storyButton)
+    waitUntil(function() return cutscene.state == "playing" and page.fade.color.a == 0 end)
+    assertEqual({ page.topBar.activeSelf, page.skipButton.sceneNode.activeSelf }, { false, true })
+    local double = cutscene.component.storyAvatar:GetComponent(XStoryAvatar)
+    assertEqual(double:GetPart(1).skeletonSceneNode ~= nil and double:GetPart(3).meshSceneNode ~= nil, true)
+    step(10)
+    look("world-story")
+    waitUntil(function() return cutscene.blur.lerpFactor > 0.6 end)
+    look("world-story-blur")
+    waitUntil(function() return not cutscene:IsPlaying() end)
+    assertEqual({ page.topBar.activeSelf, page.story.activeSelf, Engine.Vector3.Distance(hero:Position(), at) < 0.01 },
+        { true, false, true })
+    click(page.storyButton)
+    waitUntil(function() return cutscene.state == "playing" end)
+    local node = cutscene.node
+    step(5)
+    click(page.skipButton)
+    waitUntil(function() return not cutscene:IsPlaying() end)
+    assertEqual({ EngineExtension.IsNull(node), page.topBar.activeSelf }, { true, true })
+    step(5)
+    look("world-after-story")
+end
+
+--- The quality selector: from Middle the scene's colour grade and a mirroring pond, from High the
+--- bloom and a pond that also shows its bed; back at Low, none of them.
+local function quality(page)
+    local Level, Mode = QualityManager.QualityLevel, Engine.WaterMode
+    local water = XScene.activeXScene:FindObject(Engine.Water, "Pond/Water")
+    local cases = {
+        { page.highButton, "high", { true, true, Mode.Refractive } },
+        { page.middleButton, "middle", { true, false, Mode.Reflective } },
+        { page.lowButton, "low", { false, false, Mode.Simple } },
+    }
+    for _, case in ipairs(cases) do
+        local button, name, expected = table.unpack(case)
+        click(button)
+        step(3)
+        assertEqual({ page.grade.enabled, page.bloom.bloomPlus.enabled, water.waterMode }, expected, name)
+        look("world-field-" .. name)
+    end
+    assertEqual({ page.grade.textureRamp.name, QualityManager.currentLevelInt }, { "field_grade", Level.Low })
+end
+
 function pages.world(page)
     local function arrive(asset)
         waitUntil(function()
@@ -391,6 +439,8 @@ function pages.world(page)
     end
     arrive("field.engine")
     look("world-field")
+    story(page)
+    quality(page)
     -- Round to the hero's face and closer, to see the clothes.
     drag(page.touch, Vector2(-360, 0), 6)
     drag(page.touch, Vector2(-360, 0), 6)
