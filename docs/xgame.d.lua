@@ -427,7 +427,7 @@ BloomLayer = {}
 ---@field isUI boolean
 ---@field bloomThreshold number # For a fast bloom made here.
 ---@field bloomActive boolean
----@field bloomParameter XGUIAvatar.BloomParameter
+---@field bloomParameter XGUI.XGUIAvatar.BloomParameter
 ---@field bloom XImageEffects.Bloom? # [read-only]
 ---@field bloomPlus Engine.BloomPlus? # [read-only]
 BloomQuality = {}
@@ -5437,6 +5437,126 @@ XGUI.XFlowLight = {}
 ---@field PlayFlyAnim fun(self: XGUI.XFlyTween, callback: Callback|fun()|nil) # Calls back once per child, as each arrives, which games count on.
 XGUI.XFlyTween = {}
 
+---An avatar shown in a view: a pooled 3D stage, loaded by asset name, whose camera draws the avatar into a texture that a raw image shows. Dragging on the image turns the avatar. Every stage stands far from the world under one root, stacked by its framing box so that no stage camera sees another. Scripts take showcases with `Get` and give them back with `Release`.
+---Stored fields: enabled
+---@class XGUI.XGUIAvatar: Engine.Component
+---@field Get fun(): XGUI.XGUIAvatar? # A parked showcase, or a new one, handed out under the root.
+---@field Release fun(avatar: XGUI.XGUIAvatar?) # Clears and parks a handed-out showcase; one that is not handed out is left alone.
+---@field ReCalcAvatarBounds fun() # Stacks the stages of the handed-out showcases above one another.
+---@field s_XGUIAvatars (XGUI.XGUIAvatar?)[] # [static read-only]
+---@field s_GUIAvatarRoot Engine.Transform? # [static read-only]
+---@field lightDirction Engine.Vector3 # Euler angles of the light made for a stage that brings none. [static]
+---@field iscombination boolean
+---@field onSceneLoadFinish Callback|fun()|nil
+---@field onPartLoadDone Callback|fun(arg1: integer)|nil
+---@field lightLayer string
+---@field uiCfgName string
+---@field isSceneLoadComplete boolean
+---@field tempAvatar XAvatar?
+---@field uiBoneName string
+---@field uiSpeciallyBoneName string
+---@field DelayRotateSecond integer
+---@field isShadows boolean
+---@field xAvatar XAvatar? # [read-only]
+---@field avatarTs Engine.Transform? # [read-only]
+---@field xAvatarDic table<integer, XAvatar?>? # [read-only]
+---@field sceneRoot Engine.Transform? # [read-only]
+---@field CacheTransform Engine.Transform # [read-only]
+---@field uiPosistion Engine.Vector3
+---@field uiRotation Engine.Vector3
+---@field uiScale Engine.Vector3
+---@field renderTexture Engine.RenderTexture? # Keeps a texture of that size for the stage camera; 0 on either side gives it back. [read-only]
+---@field xTouchRotTarget XGUI.XTouchRotTarget? # [read-only]
+---@field uiCamera Engine.Camera? # [read-only]
+---@field texDescriptor Engine.RenderTextureDescriptor
+---@field artAvatarTs Engine.Transform?
+---@field activeBloomQuality boolean
+---@field bloomParameter XGUI.XGUIAvatar.BloomParameter
+---@field rawImage Engine.RawImage?
+---@field touchRot Engine.SceneNode?
+---@field cameraActive boolean
+---@field backgroundSprite Engine.Sprite?
+---@field backgroundXImage XGUI.XImage?
+---@field avatarMove Engine.Transform? # [read-only]
+---@field sceneAssetName string
+---@field SetAvatarInfo fun(self: XGUI.XGUIAvatar, info: XGUI.XGUIAvatar.AvatarPartInfo)
+---@field SetOtherAvatarInfo fun(self: XGUI.XGUIAvatar, info: XGUI.XGUIAvatar.AvatarPartInfo)
+---@field CreateOtherAvatar fun(self: XGUI.XGUIAvatar, index: integer): XAvatar?
+---@field SetNoBones fun(self: XGUI.XGUIAvatar, noBones: boolean)
+---@field SetAvatarTransform fun(self: XGUI.XGUIAvatar, position: Engine.Vector3, rotation: Engine.Vector3, scale: Engine.Vector3)
+---@field UpdateAvatarTransform fun(self: XGUI.XGUIAvatar)
+---@field UpdateUIBoneTransform fun(self: XGUI.XGUIAvatar)
+---@field UpdateUIBloomQuality fun(self: XGUI.XGUIAvatar)
+---@field UpdateWater fun(self: XGUI.XGUIAvatar)
+---@field UpdateLightLayer fun(self: XGUI.XGUIAvatar, layerName: string)
+---@field ApplySceneBacklight fun(self: XGUI.XGUIAvatar, partType: integer): boolean
+---@field ApplyBacklight fun(self: XGUI.XGUIAvatar, sceneName: string, partType: integer)
+---@field OnSeparatePart fun(self: XGUI.XGUIAvatar, partType: integer) # Hangs the extra avatar of that index where its part attaches to the main avatar.
+---@field SetPartScale fun(self: XGUI.XGUIAvatar, partType: integer, scale: number)
+---@field ClearAvatar fun(self: XGUI.XGUIAvatar)
+---@field SetAnimations fun(self: XGUI.XGUIAvatar, names: (string)[]?)
+---@field SetAnimations2 fun(self: XGUI.XGUIAvatar, partType: integer, names: (string)[]?)
+---@field CleanPartAnims fun(self: XGUI.XGUIAvatar)
+---@field PlayAnim fun(self: XGUI.XGUIAvatar, number: integer, partType: integer, setType: string, triggerName: string) # Plays "motion_1" to "motion_4", the number clamped.
+---@field CreateEffect fun(self: XGUI.XGUIAvatar, assetName: string, scale: Engine.Vector3, offset: Engine.Vector3, rotation: Engine.Vector3, replace: boolean)
+---@field GetRenderTexture fun(self: XGUI.XGUIAvatar, width: integer, height: integer): Engine.RenderTexture? # Keeps a texture of that size for the stage camera; 0 on either side gives it back.
+---@field Clear fun(self: XGUI.XGUIAvatar) # Parks the stage, gives back the texture and the avatars' parts and drops the effects.
+XGUI.XGUIAvatar = {}
+
+---One part that a script asks a UI avatar to wear.
+---Stored fields: partType attachPartType attachBoneName sklAssetName meshAssetName scale
+---@class XGUI.XGUIAvatar.AvatarPartInfo
+---@field partType integer
+---@field attachPartType integer
+---@field attachBoneName string
+---@field sklAssetName string
+---@field meshAssetName string
+---@field scale number # Carried for scripts; the avatars do not apply it.
+---@overload fun(): XGUI.XGUIAvatar.AvatarPartInfo
+XGUI.XGUIAvatar.AvatarPartInfo = {}
+
+---The glow that a showcase or a story asks of a high-quality bloom. A record of zeros until set.
+---Stored fields: bloomIntensity bloomThreshold bloomBlurIterations sepBlurSpread
+---@class XGUI.XGUIAvatar.BloomParameter
+---@field bloomIntensity number
+---@field bloomThreshold number
+---@field bloomBlurIterations integer
+---@field sepBlurSpread number
+---@overload fun(): XGUI.XGUIAvatar.BloomParameter
+XGUI.XGUIAvatar.BloomParameter = {}
+
+---An avatar drawn among a canvas's elements by the UI camera, with no camera or texture of its own: its renderers take the layer "UIModel", the render queue just above the UI's and the canvas's sorting order plus `sortingOrder`, so it stands between the canvas's layers.
+---Stored fields: enabled m_Objects
+---@class XGUI.XGUINodeAvatar: XGUI.XView
+---@field iscombination boolean
+---@field justPlaybodyAnim boolean
+---@field sortingOrder integer
+---@field uiCfgName string
+---@field onBodyLoadDone Callback|fun()|nil
+---@field onPartLoadDone Callback|fun(arg1: integer)|nil
+---@field xAvatar XAvatar?
+---@field uiBoneName string
+---@field uiSpeciallyBoneName string
+---@field isShadows boolean
+---@field canvas Engine.Canvas? # The nearest canvas above, looked up until there is one. [read-only]
+---@field pivot Engine.Transform? # [read-only]
+---@field avatarTs Engine.Transform? # [read-only]
+---@field xTouchRotTarget XGUI.XTouchRotTarget? # [read-only]
+---@field SetNoBones fun(self: XGUI.XGUINodeAvatar, noBones: boolean)
+---@field SetAvatarInfo fun(self: XGUI.XGUINodeAvatar, info: XGUI.XGUIAvatar.AvatarPartInfo)
+---@field SetOtherAvatarInfo fun(self: XGUI.XGUINodeAvatar, info: XGUI.XGUIAvatar.AvatarPartInfo) # Accepted and ignored: the in-canvas avatar has no extra avatars.
+---@field SetAnimations fun(self: XGUI.XGUINodeAvatar, names: (string)[]?)
+---@field SetAnimations2 fun(self: XGUI.XGUINodeAvatar, partType: integer, names: (string)[]?)
+---@field CleanPartAnims fun(self: XGUI.XGUINodeAvatar)
+---@field PlayAnim fun(self: XGUI.XGUINodeAvatar, number: integer, partType: integer, setType: string, triggerName: string)
+---@field ClearAvatar fun(self: XGUI.XGUINodeAvatar)
+---@field SetAvatarTransform fun(self: XGUI.XGUINodeAvatar, position: Engine.Vector3, rotation: Engine.Vector3, scale: Engine.Vector3)
+---@field SetPartScale fun(self: XGUI.XGUINodeAvatar, partType: integer, scale: number)
+---@field UpdatePartsOrder fun(self: XGUI.XGUINodeAvatar) # Sorts every part again, after the canvas's order or `sortingOrder` changed.
+---@field SetDragTarget fun(self: XGUI.XGUINodeAvatar, transform: Engine.Transform?) # Dragging on that node turns the avatar.
+---@field OnDestroy fun(self: XGUI.XGUINodeAvatar)
+XGUI.XGUINodeAvatar = {}
+
 ---A reward grid that reveals its items one after another, growing and scrolling as it goes, with a last line that is not full centred (or, reversed, a first). Items once revealed keep their places, and from then on only those in view have objects.
 ---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount m_TotalRow m_IsReverse m_IsRune m_IsShowName m_itemSize m_Size m_DelayTime m_FastDelayTime m_FastCount m_RecycleDeActive m_RenderHigt m_ScrollView
 ---@class XGUI.XGiftView: XGUI.XView
@@ -5600,6 +5720,28 @@ XGUI.XJoystick.AxisOption = {
     OnlyHorizontal = 1,
     OnlyVertical = 2,
 }
+
+---A 3D background for a view: a pooled scene far from the game world, into which an orbit camera flies; then dragging turns the camera and tapping picks what it shows.
+---Stored fields: enabled startLocalPosition endLocalPosition startRoate endRotate cameraPos animTime sceneName
+---@class XGUI.XKestrinBackGround: Engine.Component
+---@field startLocalPosition Engine.Vector3
+---@field endLocalPosition Engine.Vector3
+---@field startRoate Engine.Vector3
+---@field endRotate Engine.Vector3
+---@field cameraPos Engine.Vector3
+---@field animTime number
+---@field sceneName string
+---@field onClick Callback|fun(arg1: Engine.Transform)|nil
+---@field loadFinish Callback|fun(arg1: Engine.SceneNode)|nil
+---@field rootObj Engine.SceneNode? # [read-only]
+---@field sceneObj Engine.SceneNode? # [read-only]
+---@field birthTrans Engine.Transform? # [read-only]
+---@field mmo_camera MMOCamera? # [read-only]
+---@field isOpen boolean # [read-only]
+---@field open fun(self: XGUI.XKestrinBackGround)
+---@field close fun(self: XGUI.XKestrinBackGround)
+---@field OnDestroy fun(self: XGUI.XKestrinBackGround) # Closes, drops both callbacks and the root. Scripts may call it too.
+XGUI.XKestrinBackGround = {}
 
 ---A loader that keeps `dataCount` copies of its template, by position. Copies beyond the count are parked, and come back with the same node when the count grows again.
 ---Stored fields: enabled m_Objects m_Template m_TemplateAsset m_DataCount isNextFrameCreate
@@ -6299,18 +6441,6 @@ XGUI.XVoiceToggle = {}
 ---@field AddToggle fun(self: XGUI.XVoiceToggleGroup, toggle: XGUI.XVoiceToggle?)
 ---@field OnDisable fun(self: XGUI.XVoiceToggleGroup) # The toggles join again when they are next enabled.
 XGUI.XVoiceToggleGroup = {}
-
-XGUIAvatar = {}
-
----The glow that a showcase or a story asks of a high-quality bloom. A record of zeros until set.
----Stored fields: bloomIntensity bloomThreshold bloomBlurIterations sepBlurSpread
----@class XGUIAvatar.BloomParameter
----@field bloomIntensity number
----@field bloomThreshold number
----@field bloomBlurIterations integer
----@field sepBlurSpread number
----@overload fun(): XGUIAvatar.BloomParameter
-XGUIAvatar.BloomParameter = {}
 
 XGame = {}
 

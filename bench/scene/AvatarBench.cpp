@@ -6,14 +6,12 @@
 
 #include "assets/pools/GopManager.h"
 #include "core/quality/QualityManager.h"
-#include "engine/base/Files.h"
-#include "engine/base/Paths.h"
-#include "engine/content/Archive.h"
 #include "engine/content/Bundle.h"
 #include "engine/device/AppFolders.h"
 #include "engine/script/TypeRegistry.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/World.h"
+#include "scene/Characters.h"
 #include "scene/SceneTypes.h"
 #include "scene/avatar/XAvatar.h"
 #include "scene/avatar/XAvatarPart.h"
@@ -49,31 +47,6 @@ constexpr PartSpec kHero[] = {
     {3, "", "hero_weapon.preset", kBody, "Hand.R"},         {5, "", "hero_wings.preset", kBody, ""},
     {9, "", "hero_wings.preset", kBody, "Chest"},
 };
-
-Ref<engine::Bundle> OpenCharacters() {
-    std::map<std::string, std::string> files;
-    for (const char* folder : {XGAME_CHARACTERS, XGAME_SAMPLE_WORLD}) {
-        for (const std::string& path : engine::ListTree(folder)) {
-            files.emplace(engine::FileNameOf(path),
-                          engine::ReadFile(engine::JoinPath(folder, path)));
-        }
-    }
-    // The part templates name their bones, as the art pipeline makes them.
-    files["hero_bones.asset"] = R"({"type": "XAvatarBoneData", "m_RootBoneName": "Hips",
-        "m_BoneNames": ["Hips", "Spine", "Chest", "Neck", "Head", "UpperArm.L", "LowerArm.L",
-        "Hand.L", "UpperArm.R", "LowerArm.R", "Hand.R", "Weapon", "UpperLeg.L", "LowerLeg.L",
-        "Foot.L", "UpperLeg.R", "LowerLeg.R", "Foot.R", "Wing.L", "Wing.R"]})";
-    files["hero_skl.preset"] = R"({"from": "hero_skeleton.glb"})";
-    for (const char* part : {"body", "head", "weapon", "wings"}) {
-        files[std::string("hero_") + part + ".preset"] =
-            std::string(R"({"from": "hero_)") + part +
-            R"(.glb", "components": [{"type": "XAvatarSkinned",
-                "m_XAvatarBoneData": "hero_bones.asset"}]})";
-    }
-    std::vector<engine::Archive::Entry> entries;
-    for (auto& [name, bytes] : files) entries.push_back({name, std::move(bytes)});
-    return engine::Bundle::OpenMemory("characters", engine::Archive::Pack(entries));
-}
 
 /// Avatars of the hero's five parts, whose templates wait in the part pool as a re-dressed
 /// character finds them, so that nothing needs the asset service.
@@ -172,7 +145,7 @@ bool SetUp(benchmark::State& state, Ref<engine::Bundle>& bundle) {
         return false;
     }
     QualityManager::SetQuality(Level::High, false, false);
-    bundle = OpenCharacters();
+    bundle = bench::OpenCharacters();
     if (!bundle) state.SkipWithError("the characters did not load");
     return bundle != nullptr;
 }

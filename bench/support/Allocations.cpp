@@ -1,16 +1,27 @@
 #include "support/Allocations.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstddef>
 
 namespace {
 
 thread_local int64_t s_Count = 0;
+std::atomic<int64_t> s_Held = 0;
+
+void* Taken(void* memory) {
+    if (memory) s_Held.fetch_add(1, std::memory_order_relaxed);
+    return memory;
+}
 
 }  // namespace
 
 int64_t bench::AllocationCount() {
     return s_Count;
+}
+
+int64_t bench::HeldBlockCount() {
+    return s_Held.load(std::memory_order_relaxed);
 }
 
 #define XGAME_COUNTS_ALLOCATIONS \
@@ -34,36 +45,41 @@ void __libc_free(void* memory);
 
 void* malloc(size_t size) {
     ++s_Count;
-    return __libc_malloc(size);
+    return Taken(__libc_malloc(size));
 }
 
 void* calloc(size_t count, size_t size) {
     ++s_Count;
-    return __libc_calloc(count, size);
+    return Taken(__libc_calloc(count, size));
 }
 
 void* realloc(void* memory, size_t size) {
     if (size > 0) ++s_Count;
-    return __libc_realloc(memory, size);
+    void* moved = __libc_realloc(memory, size);
+    // A new block, or one given back; a block that moves or grows is still one.
+    if (!memory && moved) s_Held.fetch_add(1, std::memory_order_relaxed);
+    if (memory && size == 0) s_Held.fetch_sub(1, std::memory_order_relaxed);
+    return moved;
 }
 
 void* aligned_alloc(size_t alignment, size_t size) {
     ++s_Count;
-    return __libc_memalign(alignment, size);
+    return Taken(__libc_memalign(alignment, size));
 }
 
 void* memalign(size_t alignment, size_t size) {
     ++s_Count;
-    return __libc_memalign(alignment, size);
+    return Taken(__libc_memalign(alignment, size));
 }
 
 int posix_memalign(void** memory, size_t alignment, size_t size) {
     ++s_Count;
-    *memory = __libc_memalign(alignment, size);
+    *memory = Taken(__libc_memalign(alignment, size));
     return *memory ? 0 : ENOMEM;
 }
 
 void free(void* memory) {
+    if (memory) s_Held.fetch_sub(1, std::memory_order_relaxed);
     __libc_free(memory);
 }
 

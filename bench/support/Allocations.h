@@ -9,6 +9,10 @@ namespace bench {
 /// heap, so in their builds this stays 0.
 int64_t AllocationCount();
 
+/// How many blocks the whole process holds from the heap: those taken, by any thread, less those
+/// given back. Also 0 in the sanitizers' builds.
+int64_t HeldBlockCount();
+
 /// False in the sanitizers' builds.
 bool CountsAllocations();
 

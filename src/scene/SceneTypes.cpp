@@ -40,6 +40,7 @@
 #include "scene/triggers/SkipTriggerScript.h"
 #include "scene/triggers/Trigger.h"
 #include "scene/triggers/TriggerFaceTo.h"
+#include "scene/uiavatar/UiAvatarTypes.h"
 #include "ui/UiTypes.h"
 
 namespace xgame {
@@ -114,6 +115,7 @@ void RegisterSceneTypes(TypeRegistry& types) {
     RegisterAvatarTypes(types);
     RegisterStoryTypes(types);
     RegisterDressingTypes(types);
+    RegisterUiAvatarTypes(types);
 }
 
 }  // namespace xgame

@@ -328,4 +328,15 @@ void MMOCamera::TestWalls() {
     }
 }
 
+void MMOCamera::SetLimits(float angleZoomValue, engine::Vector2 zoom, engine::Vector2 pitch,
+                          engine::Vector2 yaw) {
+    m_XAngleZoomValue = angleZoomValue;
+    m_ZoomRangeMin = zoom.x;
+    m_ZoomRangeMax = zoom.y;
+    m_ZoomRotateXMin = pitch.x;
+    m_ZoomRotateXMax = pitch.y;
+    m_ZoomRotateYMin = yaw.x;
+    m_ZoomRotateYMax = yaw.y;
+}
+
 }  // namespace xgame

@@ -5,6 +5,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/math/Ray.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/world/Component.h"
@@ -47,6 +48,10 @@ public:
     void SetPivot(float x, float y, float z, bool isTween, float during);
     /// One step: follow the target, turn, smooth the distance and test for walls. `time` is unused.
     void UpdateFunc(float deltaTime, float time);
+
+    /// The pitch at which the zoom starts pulling in, and the ranges of distance, pitch and yaw.
+    void SetLimits(float angleZoomValue, engine::Vector2 zoom, engine::Vector2 pitch,
+                   engine::Vector2 yaw);
 
     engine::Transform* GetTarget() const;
     void SetTarget(engine::Transform* target);

@@ -27,7 +27,7 @@ void RegisterImageEffectTypes(engine::TypeRegistry& types) {
     using engine::Component;
     using engine::ImageEffect;
     using namespace XImageEffects;
-    types.Add<BloomParameter>("XGUIAvatar.BloomParameter");
+    types.Add<BloomParameter>("XGUI.XGUIAvatar.BloomParameter");
     types.Add<PostEffectBase, ImageEffect>("PostEffectBase");
     types.Add<RadialBlurEffect2, PostEffectBase>("RadialBlurEffect2");
     types.Add<SimpleBlurEffect, PostEffectBase>("SimpleBlurEffect");

@@ -15,7 +15,7 @@ test("a UI bloom glows only above Middle, and not at all while bloom is turned o
     assertEqual({ quality.isUI, quality.bloom, bloom.enabled }, { true, nil, true })
     assertEqual(bloom.screenBlendShader.name, "Hidden/BlendForBloom")
     -- Made by code, it ran its rule before `isUI` was set; the next change follows it.
-    local parameter = XGUIAvatar.BloomParameter()
+    local parameter = XGUI.XGUIAvatar.BloomParameter()
     parameter.bloomIntensity, parameter.bloomThreshold = 1.5, 0.25
     parameter.bloomBlurIterations, parameter.sepBlurSpread = 3, 2
     quality.bloomParameter = parameter

@@ -68,7 +68,7 @@ local BLOOM_THRESHOLD, BLOOM_INTENSITY, BLOOM_ITERATIONS, BLOOM_SPREAD = 0.93, 0
 local function addLensEffects(lens)
     local grade = XOptimizeUtility.CreateCorrectionRamp(lens.sceneNode)
     local bloom = lens.sceneNode:AddComponent(BloomQuality)
-    local parameter = XGUIAvatar.BloomParameter()
+    local parameter = XGUI.XGUIAvatar.BloomParameter()
     parameter.bloomThreshold, parameter.bloomIntensity = BLOOM_THRESHOLD, BLOOM_INTENSITY
     parameter.bloomBlurIterations, parameter.sepBlurSpread = BLOOM_ITERATIONS, BLOOM_SPREAD
     bloom.bloomParameter = parameter
