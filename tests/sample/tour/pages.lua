@@ -430,6 +430,34 @@ local function quality(page)
     assertEqual({ page.grade.textureRamp.name, QualityManager.currentLevelInt }, { "field_grade", Level.Low })
 end
 
+--- The character page: the world behind stops as a blurred still, the hero stands dressed on its
+--- stage, a drag turns it, and closing lets the world move again.
+local function character(page)
+    local lens = page.camera.mcamera
+    click(page.characterButton)
+    local shown = page.characterPage.shown
+    waitUntil(function()
+        if not (shown.isSceneLoadComplete and shown.cameraActive) then return false end
+        for _, part in pairs(shown.xAvatar.avatarParts) do
+            if part.meshAsset ~= "" and part.doneMeshPath ~= part.meshAsset then return false end
+        end
+        return true
+    end)
+    step(5)
+    assertEqual({ lens.enabled, page.still.texture ~= nil, page.stageImage.texture == shown.renderTexture,
+        shown.xAvatar:GetPart(3).doneMeshPath }, { false, true, true, page.avatar.weapons[page.avatar.weapon] })
+    look("world-character")
+    local pivot = shown.avatarTs:Find("Pivot")
+    local facing = pivot.localEulerAngles.y
+    drag(page.stageImage, Vector2(-40, 0), 4)
+    step(40)
+    assert(math.abs(pivot.localEulerAngles.y - facing) > 30, "the drag did not turn the hero")
+    look("world-character-turned")
+    click(page.closeButton)
+    step(2)
+    assertEqual({ lens.enabled, page.character.activeSelf, page.characterPage:IsOpen() }, { true, false, false })
+end
+
 function pages.world(page)
     local function arrive(asset)
         waitUntil(function()
@@ -441,6 +469,7 @@ function pages.world(page)
     look("world-field")
     story(page)
     quality(page)
+    character(page)
     -- Round to the hero's face and closer, to see the clothes.
     drag(page.touch, Vector2(-360, 0), 6)
     drag(page.touch, Vector2(-360, 0), 6)

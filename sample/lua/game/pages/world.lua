@@ -5,7 +5,9 @@
 --- tap on one, strikes the nearest, every third blow with a bolt; numbers float and head bars
 --- follow, and a boar that dies dissolves, gives its experience and comes back. The quality also
 --- switches the camera's bloom and colour grade and how the field's pond mirrors the sky; "Story"
---- plays the cut-scene of the gate with the hero's double.
+--- plays the cut-scene of the gate with the hero's double, and "Hero" shows the hero on a stage of
+--- its own, turned by dragging, over a blurred still of the world.
+local Character = require("game.world.character")
 local Fight = require("game.world.fight")
 local Story = require("game.world.story")
 local shell = require("game.ui.shell")
@@ -31,11 +33,13 @@ local captions = {
            loading = "正在载入%s %d%%", field = "草原", courtyard = "庭院", goTo = "前往%s",
            shake = "震屏", attack = "攻击", wardrobe = "衣橱", weapon = "换武器", wings = "翅膀",
            dye = "染色", grey = "石化", xray = "透视", glass = "隐身", story = "剧情", skip = "跳过",
+           character = "角色", heroName = "勇者", turn = "拖动旋转", close = "关闭",
            speaker = "勇者", line = "大门外就是荒原了。握紧武器，我们出发！" },
     en = { title = "World", back = "Back", quality = "Quality", low = "Low", middle = "Mid", high = "High",
            loading = "Loading the %s %d%%", field = "field", courtyard = "courtyard", goTo = "To the %s",
            shake = "Shake", attack = "Attack", wardrobe = "Wardrobe", weapon = "Weapon", wings = "Wings",
            dye = "Dye", grey = "Stone", xray = "X-ray", glass = "Vanish", story = "Story", skip = "Skip",
+           character = "Hero", heroName = "The hero", turn = "Drag to turn", close = "Close",
            speaker = "Hero", line = "Beyond the gate lies the wild. Weapon ready, off we go!" },
 }
 
@@ -151,6 +155,8 @@ function World:Open()
     self:OpenWardrobe()
     self.cutscene = Story.new(self)
     self.storyButton.onClick:Add(function() self:PlayStory() end)
+    self.characterPage = Character.new(self)
+    self.characterButton.onClick:Add(function() self:OpenCharacter() end)
     self:Load(1)
 end
 
@@ -206,6 +212,13 @@ function World:PlayStory()
     self.cutscene:Play(self.avatar:Position(), yaw, { speaker = caption.speaker, text = caption.line })
 end
 
+--- The character page, once the hero stands in the scene; the hero stops where it is.
+function World:OpenCharacter()
+    if not self.isArrived or self.cutscene:IsPlaying() then return end
+    self.avatar.entity.moveAgent:Stop(false)
+    self.characterPage:Open()
+end
+
 --- Hides the page's own controls while the cut-scene plays, and shows them again.
 function World:ShowControls(shown)
     for _, control in ipairs({ self.topBar, self.bottomBar, self.stick.sceneNode, self.attackButton.sceneNode,
@@ -219,6 +232,7 @@ function World:Load(index)
     self.scene, self.isArrived = index, false
     self.switchButton.interactable = false
     self.storyButton.interactable = false
+    self.characterButton.interactable = false
     self:ShowProgress(0)
     self:Relabel()
     XScene.LoadScene(SCENES[index].asset, Engine.Scene.LoadMode.Single)
@@ -238,6 +252,7 @@ function World:Arrive()
         self.loading:SetActive(false)
         self.switchButton.interactable = true
         self.storyButton.interactable = true
+        self.characterButton.interactable = true
         self.fogEnd = Engine.Fog.endDistance
         self:ApplyQuality()
     end
@@ -308,10 +323,13 @@ function World:Relabel()
         caption.weapon, caption.wings, caption.dye
     self.greyButton.label, self.xrayButton.label, self.glassButton.label = caption.grey, caption.xray, caption.glass
     self.storyButton.label, self.skipButton.label = caption.story, caption.skip
+    self.characterButton.label, self.closeButton.label = caption.character, caption.close
+    self.characterTitle.text, self.characterHint.text = caption.heroName, caption.turn
 end
 
 function World:Close()
     self.cutscene:Destroy()
+    self.characterPage:Destroy()
     XScene.onProgress, XScene.onComplete = nil, nil
     Quality.onChange:Remove(self.onQuality)
     Quality.SetCustomQuality(XAvatar.GLOBAL_BONE_EFFECT_QUALITY, Level.Invalid, false)
