@@ -430,8 +430,8 @@ local function quality(page)
     assertEqual({ page.grade.textureRamp.name, QualityManager.currentLevelInt }, { "field_grade", Level.Low })
 end
 
---- The character page: the world behind stops as a blurred still, the hero stands dressed on its
---- stage, a drag turns it, and closing lets the world move again.
+--- The character page: the world behind stops as a blurred still, the hero stands on its stage in
+--- its weapon and dye, a drag turns it, and closing lets the world move again.
 local function character(page)
     local lens = page.camera.mcamera
     click(page.characterButton)
@@ -446,6 +446,8 @@ local function character(page)
     step(5)
     assertEqual({ lens.enabled, page.still.texture ~= nil, page.stageImage.texture == shown.renderTexture,
         shown.xAvatar:GetPart(3).doneMeshPath }, { false, true, true, page.avatar.weapons[page.avatar.weapon] })
+    local tunic = shown.xAvatar:GetPart(1).skinnedMeshRenderer.sharedMaterial
+    assertEqual(tunic:GetColor("_MultiColorR"), Engine.Color(0x2f / 255, 0x6f / 255, 0xd8 / 255, 1))
     look("world-character")
     local pivot = shown.avatarTs:Find("Pivot")
     local facing = pivot.localEulerAngles.y
@@ -469,13 +471,13 @@ function pages.world(page)
     look("world-field")
     story(page)
     quality(page)
-    character(page)
     -- Round to the hero's face and closer, to see the clothes.
     drag(page.touch, Vector2(-360, 0), 6)
     drag(page.touch, Vector2(-360, 0), 6)
     scroll(6)
     wardrobe(page)
     scroll(-6)
+    character(page)
     -- Behind the hero again, to fight and walk.
     drag(page.touch, Vector2(720, 0), 12)
     step(20)

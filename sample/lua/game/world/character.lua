@@ -53,10 +53,12 @@ function Character:Open()
         LIGHT)
     shown.onSceneLoadFinish = function() shown.cameraActive = true end
     shown.sceneAssetName = STAGE
+    shown.xAvatar.avatarColor = self.page.avatar.avatar.avatarColor
     self:Dress()
 end
 
---- Gives the showcase the hero's parts as they are now: its weapon, its wings if it wears them.
+--- Gives the showcase the hero's parts as they are now, in its dye: its weapon, its wings if it
+--- wears them.
 function Character:Dress()
     local avatar = self.page.avatar.avatar
     for _, each in ipairs(PARTS) do
