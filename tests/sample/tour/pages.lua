@@ -503,6 +503,8 @@ function pages.world(page)
     step()
     look("world-loading")
     arrive("courtyard.engine")
+    -- Each scene brings its own colour grade.
+    assertEqual(page.grade.textureRamp.name, "courtyard_grade")
     -- Behind the well from the gate: the way goes round it.
     assert(tapWalk(page, Engine.Vector3(1.5, 1, 7.5)) > 1, "the way did not go round the well")
     look("world-round-the-well")
