@@ -38,8 +38,10 @@ protected:
         test::InstallGame(XGAME_SAMPLE, m_Packed);
         const std::string bundles = m_Packed / "app/A_AssetBundles";
         m_Props = Bundle::OpenFile(bundles + "/field.asset");
+        // The pond's water is drawn by a scene shader of the game's own.
+        m_Shaders = Bundle::OpenFile(bundles + "/shaders.asset");
         m_Scene = Bundle::OpenFile(bundles + "/" + m_SceneName + ".engine.asset");
-        ASSERT_TRUE(m_Props && m_Scene);
+        ASSERT_TRUE(m_Props && m_Shaders && m_Scene);
         const auto request =
             m_Scene->LoadSceneAsync(m_SceneName + ".engine", Scene::LoadMode::Single);
         StepUntil([&] { return request->IsDone(); });
@@ -61,6 +63,7 @@ protected:
     std::string m_SceneName;
     test::TempFolder m_Packed;
     Ref<Bundle> m_Props;
+    Ref<Bundle> m_Shaders;
     Ref<Bundle> m_Scene;
 };
 

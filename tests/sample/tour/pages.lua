@@ -382,6 +382,84 @@ local function walk(page)
     look("world-terrace")
 end
 
+--- The cut-scene of the gate: it plays through its swoop and blur and gives the fight back; played
+--- again, "Skip" ends it early. Either way the hero stands where it stood, with the controls back.
+local function story(page)
+    local cutscene, hero = page.cutscene, page.avatar
+    local at = hero:Position()
+    click(page.storyButton)
+    waitUntil(function() return cutscene.state == "playing" and page.fade.color.a == 0 end)
+    assertEqual({ page.topBar.activeSelf, page.skipButton.sceneNode.activeSelf }, { false, true })
+    local double = cutscene.component.storyAvatar:GetComponent(XStoryAvatar)
+    assertEqual(double:GetPart(1).skeletonSceneNode ~= nil and double:GetPart(3).meshSceneNode ~= nil, true)
+    step(10)
+    look("world-story")
+    waitUntil(function() return cutscene.blur.lerpFactor > 0.6 end)
+    look("world-story-blur")
+    waitUntil(function() return not cutscene:IsPlaying() end)
+    assertEqual({ page.topBar.activeSelf, page.story.activeSelf, Engine.Vector3.Distance(hero:Position(), at) < 0.01 },
+        { true, false, true })
+    click(page.storyButton)
+    waitUntil(function() return cutscene.state == "playing" end)
+    local node = cutscene.node
+    step(5)
+    click(page.skipButton)
+    waitUntil(function() return not cutscene:IsPlaying() end)
+    assertEqual({ EngineExtension.IsNull(node), page.topBar.activeSelf }, { true, true })
+    step(5)
+    look("world-after-story")
+end
+
+--- The quality selector: from Middle the scene's colour grade and a mirroring pond, from High the
+--- bloom and a pond that also shows its bed; back at Low, none of them.
+local function quality(page)
+    local Level, Mode = QualityManager.QualityLevel, Engine.WaterMode
+    local water = XScene.activeXScene:FindObject(Engine.Water, "Pond/Water")
+    local cases = {
+        { page.highButton, "high", { true, true, Mode.Refractive } },
+        { page.middleButton, "middle", { true, false, Mode.Reflective } },
+        { page.lowButton, "low", { false, false, Mode.Simple } },
+    }
+    for _, case in ipairs(cases) do
+        local button, name, expected = table.unpack(case)
+        click(button)
+        step(3)
+        assertEqual({ page.grade.enabled, page.bloom.bloomPlus.enabled, water.waterMode }, expected, name)
+        look("world-field-" .. name)
+    end
+    assertEqual({ page.grade.textureRamp.name, QualityManager.currentLevelInt }, { "field_grade", Level.Low })
+end
+
+--- The character page: the world behind stops as a blurred still, the hero stands on its stage in
+--- its weapon and dye, a drag turns it, and closing lets the world move again.
+local function character(page)
+    local lens = page.camera.mcamera
+    click(page.characterButton)
+    local shown = page.characterPage.shown
+    waitUntil(function()
+        if not (shown.isSceneLoadComplete and shown.cameraActive) then return false end
+        for _, part in pairs(shown.xAvatar.avatarParts) do
+            if part.meshAsset ~= "" and part.doneMeshPath ~= part.meshAsset then return false end
+        end
+        return true
+    end)
+    step(5)
+    assertEqual({ lens.enabled, page.still.texture ~= nil, page.stageImage.texture == shown.renderTexture,
+        shown.xAvatar:GetPart(3).doneMeshPath }, { false, true, true, page.avatar.weapons[page.avatar.weapon] })
+    local tunic = shown.xAvatar:GetPart(1).skinnedMeshRenderer.sharedMaterial
+    assertEqual(tunic:GetColor("_MultiColorR"), Engine.Color(0x2f / 255, 0x6f / 255, 0xd8 / 255, 1))
+    look("world-character")
+    local pivot = shown.avatarTs:Find("Pivot")
+    local facing = pivot.localEulerAngles.y
+    drag(page.stageImage, Vector2(-40, 0), 4)
+    step(40)
+    assert(math.abs(pivot.localEulerAngles.y - facing) > 30, "the drag did not turn the hero")
+    look("world-character-turned")
+    click(page.closeButton)
+    step(2)
+    assertEqual({ lens.enabled, page.character.activeSelf, page.characterPage:IsOpen() }, { true, false, false })
+end
+
 function pages.world(page)
     local function arrive(asset)
         waitUntil(function()
@@ -391,12 +469,15 @@ function pages.world(page)
     end
     arrive("field.engine")
     look("world-field")
+    story(page)
+    quality(page)
     -- Round to the hero's face and closer, to see the clothes.
     drag(page.touch, Vector2(-360, 0), 6)
     drag(page.touch, Vector2(-360, 0), 6)
     scroll(6)
     wardrobe(page)
     scroll(-6)
+    character(page)
     -- Behind the hero again, to fight and walk.
     drag(page.touch, Vector2(720, 0), 12)
     step(20)
@@ -422,6 +503,8 @@ function pages.world(page)
     step()
     look("world-loading")
     arrive("courtyard.engine")
+    -- Each scene brings its own colour grade.
+    assertEqual(page.grade.textureRamp.name, "courtyard_grade")
     -- Behind the well from the gate: the way goes round it.
     assert(tapWalk(page, Engine.Vector3(1.5, 1, 7.5)) > 1, "the way did not go round the well")
     look("world-round-the-well")

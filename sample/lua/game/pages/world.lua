@@ -3,8 +3,13 @@
 --- walks by the stick or to a tapped place, and leaps through the gate at the terrace; a wardrobe
 --- beside changes its weapon, wings, dye and look. Boars wander the field: the attack button, or a
 --- tap on one, strikes the nearest, every third blow with a bolt; numbers float and head bars
---- follow, and a boar that dies dissolves, gives its experience and comes back.
+--- follow, and a boar that dies dissolves, gives its experience and comes back. The quality also
+--- switches the camera's bloom and colour grade and how the field's pond mirrors the sky; "Story"
+--- plays the cut-scene of the gate with the hero's double, and "Hero" shows the hero on a stage of
+--- its own, turned by dragging, over a blurred still of the world.
+local Character = require("game.world.character")
 local Fight = require("game.world.fight")
+local Story = require("game.world.story")
 local shell = require("game.ui.shell")
 local text = require("game.text")
 
@@ -27,11 +32,15 @@ local captions = {
     zh = { title = "世界", back = "返回", quality = "画质", low = "低", middle = "中", high = "高",
            loading = "正在载入%s %d%%", field = "草原", courtyard = "庭院", goTo = "前往%s",
            shake = "震屏", attack = "攻击", wardrobe = "衣橱", weapon = "换武器", wings = "翅膀",
-           dye = "染色", grey = "石化", xray = "透视", glass = "隐身" },
+           dye = "染色", grey = "石化", xray = "透视", glass = "隐身", story = "剧情", skip = "跳过",
+           character = "角色", heroName = "勇者", turn = "拖动旋转", close = "关闭",
+           speaker = "勇者", line = "大门外就是荒原了。握紧武器，我们出发！" },
     en = { title = "World", back = "Back", quality = "Quality", low = "Low", middle = "Mid", high = "High",
            loading = "Loading the %s %d%%", field = "field", courtyard = "courtyard", goTo = "To the %s",
            shake = "Shake", attack = "Attack", wardrobe = "Wardrobe", weapon = "Weapon", wings = "Wings",
-           dye = "Dye", grey = "Stone", xray = "X-ray", glass = "Vanish" },
+           dye = "Dye", grey = "Stone", xray = "X-ray", glass = "Vanish", story = "Story", skip = "Skip",
+           character = "Hero", heroName = "The hero", turn = "Drag to turn", close = "Close",
+           speaker = "Hero", line = "Beyond the gate lies the wild. Weapon ready, off we go!" },
 }
 
 local function words()
@@ -54,6 +63,22 @@ local function chooseBoneEffects(level)
     Quality.SetCustomQuality(XAvatar.GLOBAL_BONE_EFFECT_QUALITY, custom, false)
 end
 
+--- The bloom: from how bright a channel glows (above the sky's blue, so that only fire and
+--- sunlit white do), how strongly, and how widely.
+local BLOOM_THRESHOLD, BLOOM_INTENSITY, BLOOM_ITERATIONS, BLOOM_SPREAD = 0.93, 0.8, 2, 1.5
+
+--- The lens's colour correction, which takes its grade from each scene as it loads, and its
+--- bloom; the quality level switches both.
+local function addLensEffects(lens)
+    local grade = XOptimizeUtility.CreateCorrectionRamp(lens.sceneNode)
+    local bloom = lens.sceneNode:AddComponent(BloomQuality)
+    local parameter = XGUI.XGUIAvatar.BloomParameter()
+    parameter.bloomThreshold, parameter.bloomIntensity = BLOOM_THRESHOLD, BLOOM_INTENSITY
+    parameter.bloomBlurIterations, parameter.sepBlurSpread = BLOOM_ITERATIONS, BLOOM_SPREAD
+    bloom.bloomParameter = parameter
+    return grade, bloom
+end
+
 --- How far the camera orbits, in degrees a pixel of drag, and how far a pinch or a wheel notch zooms.
 local ORBIT_SPEED, ZOOM_STEP = 0.25, 1.2
 
@@ -71,7 +96,8 @@ local function makeCamera()
     end
     -- After the camera in the late step, so the shake moves the lens where the camera put it.
     local shaker = camera.transform:Find("Pivot/Camera").sceneNode:AddComponent(ShakeCamera)
-    return camera, shaker
+    local grade, bloom = addLensEffects(camera.mcamera)
+    return camera, shaker, grade, bloom
 end
 
 --- The component of that type on the scene's top node of that name, if there is one.
@@ -99,7 +125,7 @@ function World:Open()
     for level, button in pairs(self.qualityButtons) do
         button.onClick:Add(function() Quality.SetQuality(level) end)
     end
-    self.camera, self.shaker = makeCamera()
+    self.camera, self.shaker, self.grade, self.bloom = makeCamera()
     self.touch.onDrag = function(event)
         self.camera:SimpleControll(event.delta.x * ORBIT_SPEED, -event.delta.y * ORBIT_SPEED, 0)
         self:LightHero()
@@ -127,6 +153,10 @@ function World:Open()
     -- A press alone leaves the knob still; only a drag moves it.
     self.stick.onSingleCall = function() end
     self:OpenWardrobe()
+    self.cutscene = Story.new(self)
+    self.storyButton.onClick:Add(function() self:PlayStory() end)
+    self.characterPage = Character.new(self)
+    self.characterButton.onClick:Add(function() self:OpenCharacter() end)
     self:Load(1)
 end
 
@@ -173,10 +203,36 @@ function World:Tap(position)
     if isGround then self.avatar:WalkTo(ground.point) end
 end
 
+--- The cut-scene of the gate, where the hero stands; the fight takes up again after it.
+function World:PlayStory()
+    if not self.isArrived or self.cutscene:IsPlaying() then return end
+    local caption = words()
+    self.avatar.entity.moveAgent:Stop(false)
+    local yaw = self.hero.transform.eulerAngles.y
+    self.cutscene:Play(self.avatar:Position(), yaw, { speaker = caption.speaker, text = caption.line })
+end
+
+--- The character page, once the hero stands in the scene; the hero stops where it is.
+function World:OpenCharacter()
+    if not self.isArrived or self.cutscene:IsPlaying() then return end
+    self.avatar.entity.moveAgent:Stop(false)
+    self.characterPage:Open()
+end
+
+--- Hides the page's own controls while the cut-scene plays, and shows them again.
+function World:ShowControls(shown)
+    for _, control in ipairs({ self.topBar, self.bottomBar, self.stick.sceneNode, self.attackButton.sceneNode,
+                               self.wardrobe }) do
+        control:SetActive(shown)
+    end
+end
+
 --- Switches to the scene of that index; the switch button waits until it is there.
 function World:Load(index)
     self.scene, self.isArrived = index, false
     self.switchButton.interactable = false
+    self.storyButton.interactable = false
+    self.characterButton.interactable = false
     self:ShowProgress(0)
     self:Relabel()
     XScene.LoadScene(SCENES[index].asset, Engine.Scene.LoadMode.Single)
@@ -195,6 +251,8 @@ function World:Arrive()
         self.isArrived = true
         self.loading:SetActive(false)
         self.switchButton.interactable = true
+        self.storyButton.interactable = true
+        self.characterButton.interactable = true
         self.fogEnd = Engine.Fog.endDistance
         self:ApplyQuality()
     end
@@ -230,9 +288,16 @@ function World:LightHero()
     self.avatar:Light(rays, self.heroLight)
 end
 
---- Shows what the level affords: the scene's effects by their names' tiers, and the fog.
+--- Shows what the level affords: the scene's effects by their names' tiers, the fog, the colour
+--- grade from Middle up and the bloom from High up. The water follows the level by itself.
 function World:ApplyQuality()
     local level = Quality.currentLevelInt
+    self.grade.enabled = level >= Level.Middle
+    -- A scene camera's bloom keeps its own switch while bloom is allowed, so it is turned on here.
+    local bloomed = level >= Level.High
+    self.bloom.bloomActive = bloomed
+    local bloom = self.bloom.bloomPlus or self.bloom.bloom
+    if bloomed and bloom then bloom.enabled = true end
     for each, button in pairs(self.qualityButtons) do
         button.sceneNode:GetComponent(Engine.Image).color = each == level and CHOSEN or UNCHOSEN
     end
@@ -257,9 +322,14 @@ function World:Relabel()
     self.weaponButton.label, self.wingsButton.label, self.dyeButton.label =
         caption.weapon, caption.wings, caption.dye
     self.greyButton.label, self.xrayButton.label, self.glassButton.label = caption.grey, caption.xray, caption.glass
+    self.storyButton.label, self.skipButton.label = caption.story, caption.skip
+    self.characterButton.label, self.closeButton.label = caption.character, caption.close
+    self.characterTitle.text, self.characterHint.text = caption.heroName, caption.turn
 end
 
 function World:Close()
+    self.cutscene:Destroy()
+    self.characterPage:Destroy()
     XScene.onProgress, XScene.onComplete = nil, nil
     Quality.onChange:Remove(self.onQuality)
     Quality.SetCustomQuality(XAvatar.GLOBAL_BONE_EFFECT_QUALITY, Level.Invalid, false)

@@ -51,7 +51,11 @@ end
 function Monster:Arrive(body)
     self.body = body
     body.transform.localPosition, body.transform.localEulerAngles = Vector3.zero, Vector3.zero
-    body.layer = Engine.Layers.Find("Entity")
+    -- Its meshes too, which cameras that leave the entities out (a cut-scene's) then pass over.
+    local entityLayer = Engine.Layers.Find("Entity")
+    for _, node in ipairs(body:GetComponentsInChildren(Engine.Transform, true)) do
+        node.sceneNode.layer = entityLayer
+    end
     -- What a tap's ray meets: the boar's body, snout to tail.
     local box = body:AddComponent(Engine.BoxCollider)
     box.center, box.size = Vector3(0, 0.5, 0.1), Vector3(0.9, 1.1, 1.8)
