@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "tools/serve/GameFields.h"
+#include "tools/serve/Loopback.h"
 
 namespace xgame::serve {
 namespace {
@@ -63,23 +64,10 @@ std::string Encode(int sendId, const GameResponse& response) {
 
 }  // namespace
 
-GameServer::GameServer(int port) : m_Socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    const int on = 1;
-    setsockopt(m_Socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_port = htons(static_cast<uint16_t>(port));
-    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    auto* address = reinterpret_cast<sockaddr*>(&local);
-    socklen_t size = sizeof local;
-    if (bind(m_Socket, address, size) != 0 || listen(m_Socket, SOMAXCONN) != 0 ||
-        getsockname(m_Socket, address, &size) != 0) {
-        const int error = errno;
-        close(m_Socket);
-        throw std::system_error(error, std::generic_category(),
-                                "cannot listen on port " + std::to_string(port));
-    }
-    m_Port = ntohs(local.sin_port);
+GameServer::GameServer(int port) {
+    const LoopbackListener listener = ListenOnLoopback(port);
+    m_Socket = listener.socket;
+    m_Port = listener.port;
     Route("IKeepActive", "keepActive", [](const GameRequest&) { return GameResponse(); });
     m_Listener = std::thread(&GameServer::Listen, this);
 }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/base/Log.h"
+#include "tools/serve/Loopback.h"
 
 namespace xgame::serve {
 namespace {
@@ -43,23 +44,10 @@ std::string ReadText(const std::string& body) {
 
 }  // namespace
 
-ProfileServer::ProfileServer(int port) : m_Socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    const int on = 1;
-    setsockopt(m_Socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_port = htons(static_cast<std::uint16_t>(port));
-    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    auto* address = reinterpret_cast<sockaddr*>(&local);
-    socklen_t size = sizeof local;
-    if (bind(m_Socket, address, size) != 0 || listen(m_Socket, SOMAXCONN) != 0 ||
-        getsockname(m_Socket, address, &size) != 0) {
-        const int error = errno;
-        close(m_Socket);
-        throw std::system_error(error, std::generic_category(),
-                                "cannot listen on port " + std::to_string(port));
-    }
-    m_Port = ntohs(local.sin_port);
+ProfileServer::ProfileServer(int port) {
+    const LoopbackListener listener = ListenOnLoopback(port);
+    m_Socket = listener.socket;
+    m_Port = listener.port;
     m_Listener = std::thread(&ProfileServer::Listen, this);
 }
 
