@@ -9,7 +9,7 @@ namespace {
 thread_local int64_t s_Count = 0;
 std::atomic<int64_t> s_Held = 0;
 
-void* Taken(void* memory) {
+[[maybe_unused]] void* Taken(void* memory) {
     if (memory) s_Held.fetch_add(1, std::memory_order_relaxed);
     return memory;
 }
