@@ -206,13 +206,17 @@ std::shared_ptr<EtEffectAgent> GameEntity::GetEffectAgent() {
 EtTriggerAgent* GameEntity::GetTriggerAgent() {
     if (m_TriggerAgent) return m_TriggerAgent.Get();
     engine::SceneNode& node = Node();
-    EtTriggerAgent* agent = node.GetComponent<EtTriggerAgent>();
-    if (!agent && m_EntityType == kLocalPlayer) {
-        auto& local = node.AddComponent<LocalEtTriggerAgent>();
-        local.getTriggerEnter.Add(this, &GameEntity::OnColliderEnter);
-        agent = &local;
-    } else if (!agent) {
-        agent = &node.AddComponent<EtTriggerAgent>();
+    EtTriggerAgent* agent = nullptr;
+    if (m_EntityType == kLocalPlayer) {
+        // A pooled node may bring a monster's agent, or a player's whose handlers a dispose
+        // cleared: the player needs its own kind, with this entity's handler.
+        auto* local = node.GetComponent<LocalEtTriggerAgent>();
+        if (!local) local = &node.AddComponent<LocalEtTriggerAgent>();
+        local->getTriggerEnter.Add(this, &GameEntity::OnColliderEnter);
+        agent = local;
+    } else {
+        agent = node.GetComponent<EtTriggerAgent>();
+        if (!agent) agent = &node.AddComponent<EtTriggerAgent>();
     }
     agent->live = m_Blive;
     agent->visible = m_Visible;
@@ -500,6 +504,8 @@ void GameEntity::CSClean() {
         if (sceneNode) m_PoolEmpty->Release(sceneNode, kEntityPoolName);
     }
     if (m_AvatarObj) engine::Destroy(m_AvatarObj);
+    // The motion agent outlives the release; its node may go to another entity.
+    if (m_MotionAgent) m_MotionAgent->mtransform = nullptr;
     m_CameraPos = nullptr;
     m_HeadTemp = nullptr;
     m_AvatarObj = nullptr;

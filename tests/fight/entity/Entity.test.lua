@@ -46,7 +46,7 @@ test("the local player's trigger agent hands jump gates on, and is on screen fro
     assertEqual(monster.triggerAgent.inScnece, false)
 end)
 
-test("a live entity steps its agents in order: bounds, movement, triggers", function()
+test("a live entity steps its agents in order: bounds, movement, triggers, hit motions", function()
     entities.startFight()
     entities.field()
     local player = entities.player(V(0, 1, 0))
@@ -66,6 +66,22 @@ test("a live entity steps its agents in order: bounds, movement, triggers", func
     assertEqual(seen, { "bounds true", "move", "trigger" })
     assertEqual(wolf.triggerAgent.inScnece, true)
     assertEqual(player.bundAgent.m_inScreen, false)
+
+    -- A throw that lands at once ends on its second step; the trigger is tested in even frames.
+    local names, frames = {}, {}
+    local function note(name)
+        return function()
+            names[#names + 1] = name
+            frames[#frames + 1] = Engine.Time.frameCount
+        end
+    end
+    local trigger = wolf.triggerAgent
+    trigger:Resetx()
+    if Engine.Time.frameCount % 2 == 1 then step() end
+    wolf.motionAgent:GetScript(4):BeatThrow(0, 0, 0, 0, 0, 10, note("motion"))
+    trigger:SetTriigerLocal(note("trigger"), 3)
+    step(2)
+    assertEqual({ names, frames[1] == frames[2] }, { { "trigger", "motion" }, true })
 end)
 
 test("dead entities rest under their own root and stop; a final release parks their nodes", function()

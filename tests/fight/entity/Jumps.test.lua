@@ -2,9 +2,10 @@ local V = Engine.Vector3
 local entities = require "entities"
 
 --- The local player over the floor with a controller that touches gates, and its jump agent.
-local function jumper(at)
+local function jumper(at, before)
     entities.startFight()
     entities.field()
+    if before then before() end
     local player = entities.player(at or V(20, 1, 20))
     local moves = player.moveAgent
     moves:CreatCharacterCtrl(nil).center = V(0, 1.1, 0)
@@ -56,6 +57,24 @@ test("a gate jump locks the move, faces the landing point and does not jump back
     moveTo(player, V(-12, 1, 0))
     moveTo(player, V(-6, 1, 0.5))
     assertEqual(jumps, { "go", "return" })
+end)
+
+test("a player on a node parked by an earlier player or a monster gets its own trigger agent", function()
+    local parked = {}
+    local player, _, jumps = jumper(nil, function()
+        local earlier = { entities.make("earlier", 0), entities.make("wolf", 2) }
+        for _, entity in ipairs(earlier) do
+            parked[#parked + 1] = entity.sceneNode
+            entity:CSClean()
+        end
+    end)
+    assertEqual(rawequal(player.sceneNode, parked[1]), true)
+    gates()
+    moveTo(player, V(2, 1, 0))
+    assertEqual(jumps, { "go" })
+    local again = entities.make("again", 0)
+    assertEqual(rawequal(again.sceneNode, parked[2]), true)
+    assertEqual(getmetatable(again.triggerAgent), getmetatable(XGame.Scene.LocalEtTriggerAgent))
 end)
 
 test("a blocked entity does not jump through a gate", function()

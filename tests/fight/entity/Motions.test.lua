@@ -35,3 +35,17 @@ test("a motion's callback may ask for motions or clean the agent during the pass
     wolf:Dispose()
     assertEqual(rawequal(wolf.motionAgent, motions), true)
 end)
+
+test("a motion agent kept after the final release moves nothing, though its node serves another", function()
+    entities.startFight()
+    local wolf = entities.make("wolf", 2)
+    local node, motions = wolf.sceneNode, wolf.motionAgent
+    wolf:CSClean()
+    local bear = entities.make("bear", 2)
+    assertEqual(rawequal(bear.sceneNode, node), true)
+    assertEqual(rawequal(wolf.motionAgent, motions), true)
+    local throw = motions:GetScript(4)
+    assertRaises("the motion's transform has been cleared", throw.BeatThrow, throw, 1, 0, 0, 30, 0, 10, nil)
+    step(10)
+    assertEqual(entities.position(bear), Engine.Vector3(0, 0, 0))
+end)
