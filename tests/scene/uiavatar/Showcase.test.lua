@@ -294,3 +294,21 @@ test("extra avatars hang where their part attaches, and part scales keep the ava
     assertNear(shown.avatarTs.localScale, Vector3(2, 2, 2))
     assertNear(skeleton.worldScale, Vector3(1, 1, 1))
 end)
+
+test("a stage camera follows the screen's shape only without an image, and its water mirrors the stage", function()
+    showcase.install()
+    local onScreen = showcase.get("stage_water.preset")
+    local ambient = onScreen.uiCamera.sceneNode:GetComponent(CameraRendererAmbient)
+    assertEqual(ambient.isAdpat, true)
+    local inImage = showcase.get("stage_blue.preset", showcase.image())
+    assertEqual(inImage.uiCamera.sceneNode:GetComponent(CameraRendererAmbient).isAdpat, false)
+
+    local Layers = Engine.Layers
+    local water = stageOf(onScreen).transform:Find("Pond/Water")
+    local mirrored = (1 << Layers.Find("UIModel")) | (1 << Layers.Find("ShadowsCast"))
+    local lake = water.sceneNode:GetComponent(Engine.Water)
+    assertEqual({ water.sceneNode.layer, lake.reflectLayers, lake.refractLayers },
+        { Layers.Find("Water"), mirrored, mirrored })
+    -- The rest of the stage, the water's parent included, is drawn as UI model.
+    assertEqual(water.parent.sceneNode.layer, Layers.Find("UIModel"))
+end)
