@@ -188,11 +188,13 @@ void XGUIAvatar::UpdateWater() {
     EngineExtension::SetLayer(m_SceneSceneNode->GetTransform(), kUIModelLayer, true);
     engine::Water* water = m_SceneSceneNode->GetComponentInChildren<engine::Water>();
     if (!water) return;
-    if (const int layer = engine::Layers::Find("Water"); layer >= 0) water->GetNode().SetLayer(layer);
+    if (const int layer = engine::Layers::Find("Water"); layer >= 0)
+        water->GetNode().SetLayer(layer);
     // The water mirrors the avatar and its stage alone, never the world far below.
     int layers = 0;
     for (const char* name : {kUIModelLayer, "ShadowsCast"}) {
-        if (const int layer = engine::Layers::Find(name); layer >= 0) layers |= engine::ShiftLeft(1, layer);
+        if (const int layer = engine::Layers::Find(name); layer >= 0)
+            layers |= engine::ShiftLeft(1, layer);
     }
     water->reflectLayers = layers;
     water->refractLayers = layers;
