@@ -55,6 +55,16 @@ test("dragging on the raw image turns the avatar about its own vertical axis", f
     assert(math.abs(turned.y - before) > 30, ("turned to %s"):format(turned))
     assertNear(Vector3(turned.x, 0, turned.z), Vector3.zero)
 
+    -- Dressing an extra avatar stops the turn that a drag started, as dressing the main one does.
+    drag(image, Vector2(-40, 0), 4)
+    step(2)
+    local info = XGUIAvatar.AvatarPartInfo()
+    info.partType, info.sklAssetName = 3, "monster_skl.preset"
+    shown:SetOtherAvatarInfo(info)
+    local stopped = pivotOf(shown).localEulerAngles
+    step(40)
+    assertNear(pivotOf(shown).localEulerAngles, stopped)
+
     -- A touch delay makes the image ignore the pointer for a while after it is bound again.
     shown.DelayRotateSecond = 1
     shown.rawImage = image
