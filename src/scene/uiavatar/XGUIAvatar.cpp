@@ -156,17 +156,19 @@ const std::map<int, Ref<XAvatar>>* XGUIAvatar::GetXAvatarDic() const {
 // Parts and animations.
 
 void XGUIAvatar::SetAvatarInfo(const AvatarPartInfo& info) {
-    if (m_XTouchRotTarget && m_XTouchRotTarget->target) {
-        engine::Tweens::Kill(m_XTouchRotTarget->target);
-    }
-    if (!m_XAvatar) return;
-    const auto part = m_XAvatar->AddPart(info.partType, info.sklAssetName, info.meshAssetName,
-                                         info.attachPartType, info.attachBoneName);
-    if (part) GiveAnimations(*part);
+    Dress(m_XAvatar, info);
 }
 
 void XGUIAvatar::SetOtherAvatarInfo(const AvatarPartInfo& info) {
-    const Ref<XAvatar> avatar = CreateOtherAvatar(info.partType);
+    Dress(CreateOtherAvatar(info.partType), info);
+}
+
+void XGUIAvatar::Dress(const Ref<XAvatar>& avatar, const AvatarPartInfo& info) {
+    // A new part stands as it was made, not half turned by the last drag.
+    if (m_XTouchRotTarget && m_XTouchRotTarget->target) {
+        engine::Tweens::Kill(m_XTouchRotTarget->target);
+    }
+    if (!avatar) return;
     const auto part = avatar->AddPart(info.partType, info.sklAssetName, info.meshAssetName,
                                       info.attachPartType, info.attachBoneName);
     if (part) GiveAnimations(*part);

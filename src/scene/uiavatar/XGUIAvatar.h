@@ -159,6 +159,8 @@ private:
     void OnDestroy() override;
 
     engine::Ref<XAvatar> MakeAvatar(engine::Transform& node);
+    /// Stops the drag's turn and puts the part on that avatar.
+    void Dress(const engine::Ref<XAvatar>& avatar, const AvatarPartInfo& info);
     void GiveAnimations(XAvatarPart& part) const;
     void OnSkeletonChange(PartPtr part);
     /// The main avatar, then the extra ones by index.

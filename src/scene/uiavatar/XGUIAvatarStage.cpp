@@ -6,9 +6,12 @@
 #include "assets/pools/SceneNodePool.h"
 #include "core/XLogger.h"
 #include "core/nodes/EngineExtension.h"
+#include "engine/base/Numbers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Water.h"
 #include "engine/render/components/SpriteRenderer.h"
+#include "engine/world/Layers.h"
 #include "engine/world/SceneNode.h"
 #include "scene/avatar/XAvatar.h"
 #include "scene/avatar/XAvatarPart.h"
@@ -16,6 +19,7 @@
 #include "scene/effects/Bloom.h"
 #include "scene/effects/BloomQuality.h"
 #include "scene/looks/DiffuseData.h"
+#include "scene/quality/CameraRendererAmbient.h"
 #include "scene/shadows/XProjShadow.h"
 #include "scene/uiavatar/XGUIAvatar.h"
 #include "ui/startup/CameraNotFog.h"
@@ -131,6 +135,9 @@ void XGUIAvatar::FindCamera() {
     }
     EngineExtension::TryGetComponent<CameraNotFog>(m_Camera->GetNode());
     m_Camera->GetNode().SetActive(m_CameraActive);
+    // Without an image the stage draws to the screen, so its view follows the screen's shape.
+    EngineExtension::TryGetComponent<CameraRendererAmbient>(m_Camera->GetNode()).isAdpat =
+        !m_RawImage;
 }
 
 void XGUIAvatar::FindLight() {
@@ -177,9 +184,20 @@ void XGUIAvatar::UpdateLightLayer(const std::string& layerName) {
 }
 
 void XGUIAvatar::UpdateWater() {
-    if (m_SceneSceneNode) {
-        EngineExtension::SetLayer(m_SceneSceneNode->GetTransform(), kUIModelLayer, true);
+    if (!m_SceneSceneNode) return;
+    EngineExtension::SetLayer(m_SceneSceneNode->GetTransform(), kUIModelLayer, true);
+    engine::Water* water = m_SceneSceneNode->GetComponentInChildren<engine::Water>();
+    if (!water) return;
+    if (const int layer = engine::Layers::Find("Water"); layer >= 0)
+        water->GetNode().SetLayer(layer);
+    // The water mirrors the avatar and its stage alone, never the world far below.
+    int layers = 0;
+    for (const char* name : {kUIModelLayer, "ShadowsCast"}) {
+        if (const int layer = engine::Layers::Find(name); layer >= 0)
+            layers |= engine::ShiftLeft(1, layer);
     }
+    water->reflectLayers = layers;
+    water->refractLayers = layers;
 }
 
 std::string XGUIAvatar::StageSceneName() const {

@@ -55,6 +55,16 @@ test("dragging on the raw image turns the avatar about its own vertical axis", f
     assert(math.abs(turned.y - before) > 30, ("turned to %s"):format(turned))
     assertNear(Vector3(turned.x, 0, turned.z), Vector3.zero)
 
+    -- Dressing an extra avatar stops the turn that a drag started, as dressing the main one does.
+    drag(image, Vector2(-40, 0), 4)
+    step(2)
+    local info = XGUIAvatar.AvatarPartInfo()
+    info.partType, info.sklAssetName = 3, "monster_skl.preset"
+    shown:SetOtherAvatarInfo(info)
+    local stopped = pivotOf(shown).localEulerAngles
+    step(40)
+    assertNear(pivotOf(shown).localEulerAngles, stopped)
+
     -- A touch delay makes the image ignore the pointer for a while after it is bound again.
     shown.DelayRotateSecond = 1
     shown.rawImage = image
@@ -293,4 +303,22 @@ test("extra avatars hang where their part attaches, and part scales keep the ava
     shown:SetPartScale(showcase.avatar.Body, 0.5)
     assertNear(shown.avatarTs.localScale, Vector3(2, 2, 2))
     assertNear(skeleton.worldScale, Vector3(1, 1, 1))
+end)
+
+test("a stage camera follows the screen's shape only without an image, and its water mirrors the stage", function()
+    showcase.install()
+    local onScreen = showcase.get("stage_water.preset")
+    local ambient = onScreen.uiCamera.sceneNode:GetComponent(CameraRendererAmbient)
+    assertEqual(ambient.isAdpat, true)
+    local inImage = showcase.get("stage_blue.preset", showcase.image())
+    assertEqual(inImage.uiCamera.sceneNode:GetComponent(CameraRendererAmbient).isAdpat, false)
+
+    local Layers = Engine.Layers
+    local water = stageOf(onScreen).transform:Find("Pond/Water")
+    local mirrored = (1 << Layers.Find("UIModel")) | (1 << Layers.Find("ShadowsCast"))
+    local lake = water.sceneNode:GetComponent(Engine.Water)
+    assertEqual({ water.sceneNode.layer, lake.reflectLayers, lake.refractLayers },
+        { Layers.Find("Water"), mirrored, mirrored })
+    -- The rest of the stage, the water's parent included, is drawn as UI model.
+    assertEqual(water.parent.sceneNode.layer, Layers.Find("UIModel"))
 end)

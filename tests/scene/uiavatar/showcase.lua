@@ -21,6 +21,8 @@ end
 
 avatar.files["stage_blue.preset"] = stage("0, 0, 1", 2)
 avatar.files["stage_red.preset"] = stage("1, 0, 0", 3)
+avatar.files["stage_water.preset"] = stage("0, 0, 1", 2, [[,
+        {"name": "Pond", "children": [{"name": "Water", "components": [{"type": "Water"}]}]}]])
 avatar.files["stage_bare.preset"] = [[{"children": [{"name": "Avatar"}]}]]
 avatar.files["ui_kestrinbeijing.preset"] = [[{"children": [
     {"name": "avatar_pos", "position": [0, 0, 0]},
