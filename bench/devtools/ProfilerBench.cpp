@@ -21,11 +21,11 @@
 #include "devtools/profiler/XProfilerState.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/content/Bundle.h"
 #include "engine/content/GameInfo.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
-#include "engine/canvas/controls/Button.h"
 #include "engine/device/AppFolders.h"
 #include "engine/device/Device.h"
 #include "engine/platform/Window.h"
@@ -108,8 +108,9 @@ public:
     }
 
     bool IsOpen() {
-        return Lua("return require('game.ui.shell').current().name == 'bag' and "
-                   "#require('game.ui.shell').current().grid.listItems > 0");
+        return Lua(
+            "return require('game.ui.shell').current().name == 'bag' and "
+            "#require('game.ui.shell').current().grid.listItems > 0");
     }
 
 private:
