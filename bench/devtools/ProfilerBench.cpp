@@ -281,11 +281,12 @@ void ProfilerOpen(benchmark::State& state) {
     auto& closeClick = close->GetNode().GetComponent<engine::Button>()->onClick;
     const auto closeHandlers = closeClick;
     const auto logHandlers = engine::LogMessages::OnMessage();
+    // Drawing has no say in what the overlay listens to: these frames are only stepped.
     for (int i = 0; i < kOpenings; ++i) {
         Open(profiler, false);
-        SampleBag::Frame();
+        engine::World::Step(kFrame);
         Open(profiler, true);
-        SampleBag::Frame();
+        engine::World::Step(kFrame);
     }
     const bool same = closeClick.IsSameAs(closeHandlers) &&
                       engine::LogMessages::OnMessage().IsSameAs(logHandlers);
