@@ -119,3 +119,10 @@ vec4 Fragment() { return vec4(texture(_Table, vec3(0.75, 0.25, 0.75)).rgb, 1.0);
     wall.sharedMaterial:SetTexture("_Table", table)
     screen.assertShows({ { 50, 50, Color.green } })
 end)
+
+test("drawing names the graphics device after the driver's renderer", function()
+    assertEqual(Engine.Device.graphicsDeviceName, "")
+    stage.start()
+    screen.assertShows({})
+    assert(Engine.Device.graphicsDeviceName ~= "", "the device page would show no renderer")
+end)

@@ -6,6 +6,7 @@
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
+#include "engine/device/Device.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,14 @@ struct ContextState {
     bool isOpen = false;
     int generation = 0;
 };
+
+/// The driver's name for the renderer, unless the device profile gave one.
+void NameGraphicsDevice() {
+    std::string& name = Device::Get().graphicsDeviceName;
+    if (!name.empty()) return;
+    if (const auto* renderer = glGetString(GL_RENDERER))
+        name = reinterpret_cast<const char*>(renderer);
+}
 
 }  // namespace
 
@@ -30,6 +39,7 @@ bool GlContext::Ensure() {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glDisable(GL_DITHER);
         glEnable(GL_DEPTH_TEST);
+        NameGraphicsDevice();
     }
     return state.isOpen;
 }
