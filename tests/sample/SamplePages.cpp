@@ -124,6 +124,10 @@ TEST_F(SamplePages, OffersTheEditingStageInDebugBuilds) {
     RunLua(Lua().Run("return require 'editor'", "editor").As<engine::LuaFunction>());
 }
 
+TEST_F(SamplePages, ListsItsViewsForTheDeveloperTools) {
+    RunLua(Lua().Run("return require 'views'", "views").As<engine::LuaFunction>());
+}
+
 TEST_F(SamplePages, ShowsToastsFloatingTextsBarsAndGauges) {
     RunLua(Lua().Run("return require 'toasts'", "toasts").As<engine::LuaFunction>());
 }

@@ -1,0 +1,18 @@
+-- The developer tools' list of views names the sample's pages, and opens and closes them.
+local visit = require("visit")
+
+return function()
+    visit.start()
+    visit.logIn()
+    local views = require("game.framework.Context").__allView
+    assertEqual({ views.home, views.bag, views.world }, { true, true, true })
+    assertEqual(GUIManager.getView("home").is_open, true)
+    GUIManager.openView("bag")
+    visit.awaitPage("bag")
+    assertEqual({ GUIManager.getView("bag").is_open, GUIManager.getView("home").is_open }, { true, false })
+    -- Closing a view that is not shown changes nothing; closing the one shown goes back.
+    GUIManager.closeView("home")
+    GUIManager.closeView("bag")
+    click(visit.awaitPage("home").logoutButton)
+    visit.awaitPage("login")
+end
