@@ -5,6 +5,7 @@ return function()
     visit.start()
     visit.logIn()
     local views = require("game.framework.Context").__allView
+    local GUIManager = _G.GUIManager
     assertEqual({ views.home, views.bag, views.world }, { true, true, true })
     assertEqual(GUIManager.getView("home").is_open, true)
     GUIManager.openView("bag")
