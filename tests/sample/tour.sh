@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Usage: tests/sample/tour.sh BIN
+# Usage: tests/sample/tour.sh BIN [--debug]
 # Plays the sample headless through the programs in BIN and scripts/play, with a script in the
-# player's place that walks through every page. Fails on any warning or error in the log.
+# player's place that walks through every page; with --debug, a debug run in which the script goes
+# through the profiler over a few pages instead. Fails on any warning or error in the log.
 set -euo pipefail
 export XGAME_BIN=$1
+client=()
+[ "${2-}" = --debug ] && client=(--debug)
 here=$(cd "$(dirname "$0")" && pwd)
 root=$here/../..
 
@@ -14,10 +17,11 @@ cp -r "$root/sample/." "$game"
 mkdir -p "$game/lua/tour"
 mv "$game/lua/game/main.lua" "$game/lua/tour/sample.lua"
 cp "$here/tour/main.lua" "$game/lua/game/main.lua"
-cp "$here/tour/player.lua" "$here/tour/steps.lua" "$here/tour/pages.lua" "$game/lua/tour/"
+cp "$here/tour/player.lua" "$here/tour/steps.lua" "$here/tour/pages.lua" \
+    "$here/tour/debug.lua" "$here/tour/profiler.lua" "$game/lua/tour/"
 
 status=0
-timeout 90 "$root/scripts/play" "$game" --headless --size 1280x720 \
+timeout 90 "$root/scripts/play" "$game" --headless --size 1280x720 ${client[@]+"${client[@]}"} \
     >"$log" 2>&1 || status=$?
 cat "$log"
 fail() {

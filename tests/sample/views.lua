@@ -5,12 +5,12 @@ return function()
     visit.start()
     visit.logIn()
     local views = require("game.framework.Context").__allView
+    assertEqual({ views.bag ~= nil, views.world ~= nil, views.login }, { true, true, nil })
     local GUIManager = _G.GUIManager
-    assertEqual({ views.home, views.bag, views.world }, { true, true, true })
-    assertEqual(GUIManager.getView("home").is_open, true)
+    assertEqual(GUIManager.getView("home"), { is_open = true })
     GUIManager.openView("bag")
     visit.awaitPage("bag")
-    assertEqual({ GUIManager.getView("bag").is_open, GUIManager.getView("home").is_open }, { true, false })
+    assertEqual({ GUIManager.getView("bag"), GUIManager.getView("home") }, { { is_open = true }, nil })
     -- Closing a view that is not shown changes nothing; closing the one shown goes back.
     GUIManager.closeView("home")
     GUIManager.closeView("bag")

@@ -5,6 +5,9 @@ local shell = require("game.ui.shell")
 
 local game = {}
 
+-- The profiler of a debug build opens and closes pages through this global.
+GUIManager = require("game.framework.GUIManager") -- luacheck: ignore 111
+
 function game.main()
     audio.start()
     local isFirstPage = true
