@@ -122,14 +122,13 @@ void DrawContent(Rect area, const GuiContent& content, const GuiStyle& style) {
 }
 
 /// Applies this frame's typing.
-std::string Typed(std::string text, size_t maxLength) {
+void Type(std::string& text) {
     for (const Keystroke& stroke : Input::GetKeystrokes()) {
         if (stroke.key == KeyCode::Backspace && !text.empty()) {
             text.resize(Utf8Offset(text, Utf16Length(text) - 1));
         }
         text += stroke.text;
     }
-    return text.substr(0, Utf8Offset(text, maxLength));
 }
 
 }  // namespace
@@ -188,7 +187,7 @@ void ImmediateGui::Label(const GuiContent& content, const GuiStyle& style, GuiSi
     DrawContent(area, content, style);
 }
 
-bool ImmediateGui::Button(const std::string& text, GuiSize size) {
+bool ImmediateGui::Button(std::string_view text, GuiSize size) {
     GuiState& state = State();
     const GuiStyle& style = state.skin.button;
     const Rect area = state.layout.Next(size, style.GetHeight());
@@ -199,7 +198,7 @@ bool ImmediateGui::Button(const std::string& text, GuiSize size) {
     return isClicked;
 }
 
-std::string ImmediateGui::TextField(const std::string& text, int maxLength, GuiSize size) {
+std::string ImmediateGui::TextField(std::string text, int maxLength, GuiSize size) {
     GuiState& state = State();
     const GuiStyle& style = state.skin.textField;
     const Rect area = state.layout.Next(size, style.GetHeight());
@@ -211,12 +210,16 @@ std::string ImmediateGui::TextField(const std::string& text, int maxLength, GuiS
         if (!isHit && state.focusedTextField == index) state.focusedTextField.reset();
     }
     const bool hasKeys = state.focusedTextField == index;
-    std::string result = hasKeys ? Typed(text, limit) : text.substr(0, Utf8Offset(text, limit));
+    if (hasKeys) Type(text);
+    text.resize(Utf8Offset(text, limit));
     if (!IsOutside(area, state.layout.GetClip())) {
         DrawBackground(area, style);
-        DrawContent(area, hasKeys ? result + "|" : result, style);
+        // The caret goes on and off again, so that the string keeps the room it grew.
+        if (hasKeys) text += '|';
+        DrawContent(area, text, style);
+        if (hasKeys) text.pop_back();
     }
-    return result;
+    return text;
 }
 
 void ImmediateGui::Label(Rect area, const std::string& text) {

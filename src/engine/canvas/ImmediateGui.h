@@ -42,10 +42,11 @@ public:
 
     static void Label(const GuiContent& content, const GuiStyle& style, GuiSize size = {});
     /// True in the frame in which a press that began on the button ends on it.
-    static bool Button(const std::string& text, GuiSize size = {});
+    static bool Button(std::string_view text, GuiSize size = {});
     /// Shows `text` and returns it as typed into, cut to `maxLength` UTF-16 units. A tap gives it
-    /// the keys, a tap elsewhere takes them away.
-    static std::string TextField(const std::string& text, int maxLength, GuiSize size = {});
+    /// the keys, a tap elsewhere takes them away. A field's string moved in and back copies
+    /// nothing.
+    static std::string TextField(std::string text, int maxLength, GuiSize size = {});
 
     /// `area` is in pixels from the screen's top left, with y pointing down. The text is rich.
     /// It ignores the layout, and may be called from any step.

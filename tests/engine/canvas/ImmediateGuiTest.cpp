@@ -8,6 +8,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture2D.h"
 #include "engine/world/SceneNode.h"
+#include "support/Allocations.h"
 #include "support/GameTest.h"
 
 namespace engine {
@@ -146,6 +147,43 @@ TEST_F(ImmediateGuiTest, TextFieldsTakeTheKeysWhenTapped) {
     Input::InjectText("x");
     Step();
     EXPECT_EQ(first + "|" + second, "abc汉|x") << "a tap elsewhere moves the keys";
+}
+
+TEST_F(ImmediateGuiTest, AWarmPanelAllocatesNothingAndFollowsTheScreensSize) {
+    if (!bench::CountsAllocations()) GTEST_SKIP() << "the sanitizers' heap is not counted";
+    const GuiStyle red = Block(Color::Red()), green = Block(Color::Green());
+    const GuiStyle label{.fontSize = 12};
+    // Longer than a string keeps in place, as addresses and byte counts are.
+    const std::string address = "http://127.0.0.1:8080/content/bundles/music.asset";
+    std::string typed = "a field of thirty-odd characters";
+    Draw([&] {
+        Gui::BeginHorizontal();
+        Gui::Label({}, red, {.width = 60, .height = 20});
+        Gui::Label({}, green, {.height = 20});
+        Gui::EndHorizontal();
+    });
+    Draw([&] {
+        Gui::BeginArea({0, 60, 200, 20}, &red);
+        Gui::BeginHorizontal();
+        Gui::Label({address, Texture2D::White()}, label, {.width = 100});
+        Gui::Label(address, label);
+        Gui::EndHorizontal();
+        Gui::EndArea();
+        Gui::Space(80);
+        Gui::Button(address, {.width = 60, .height = 10});
+        typed = Gui::TextField(std::move(typed), 40, {.height = 10});
+    });
+    Step(3);
+    const int64_t before = bench::AllocationCount();
+    Step(5);
+    EXPECT_EQ(bench::AllocationCount() - before, 0);
+    EXPECT_EQ(Row(10), "RRRGGGGGGG");
+
+    Screen::SetResolution(100, 50, false);
+    Step(2);
+    EXPECT_EQ(Graphics::CapturePicture().GetWidth(), 100);
+    EXPECT_EQ(Row(10), "RRRGG") << "a row takes what is left of the narrower screen";
+    EXPECT_EQ(Row(30), ".....") << "places are counted from the top of the lower screen";
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ void GuiOverlay::DrawPicture(Rect area, const Ref<Texture>& texture, Color color
     picture.SetColor(color);
 }
 
-Text& GuiOverlay::DrawText(Rect area, const std::string& text, const GuiStyle& style, Color color) {
+Text& GuiOverlay::DrawText(Rect area, std::string_view text, const GuiStyle& style, Color color) {
     Text& label = Take(m_Texts, kTextLayer, area);
-    label.SetText(text);
+    if (label.GetText() != text) label.SetText(std::string(text));
     label.SetFontSize(style.fontSize);
     label.SetAlignment(style.alignment);
     label.SetColor(color);

@@ -23,7 +23,7 @@ public:
 
     /// `area` is in pixels from the screen's top left, with y pointing down.
     void DrawPicture(Rect area, const Ref<Texture>& texture, Color color);
-    Text& DrawText(Rect area, const std::string& text, const GuiStyle& style, Color color);
+    Text& DrawText(Rect area, std::string_view text, const GuiStyle& style, Color color);
 
 private:
     template <class T>

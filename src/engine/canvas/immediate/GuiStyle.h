@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/base/Ref.h"
 #include "engine/canvas/geometry/Alignment.h"
@@ -29,12 +30,17 @@ struct GuiStyle {
 };
 
 /// What a control shows: text, with an optional picture before it that fits the control's height
-/// and takes the GUI's content colour.
+/// and takes the GUI's content colour. It refers to its text, which nothing copies: make it in the
+/// call that draws it.
 struct GuiContent {
-    GuiContent(std::string text = {}, Ref<Texture> image = nullptr)  // NOLINT: from a text
-        : text(std::move(text)), image(std::move(image)) {}
+    GuiContent(std::string_view text = {}, Ref<Texture> image = nullptr)  // NOLINT: from a text
+        : text(text), image(std::move(image)) {}
+    GuiContent(const std::string& text, Ref<Texture> image = nullptr)  // NOLINT: from a text
+        : GuiContent(std::string_view(text), std::move(image)) {}
+    GuiContent(const char* text, Ref<Texture> image = nullptr)  // NOLINT: from a text
+        : GuiContent(std::string_view(text), std::move(image)) {}
 
-    std::string text;
+    std::string_view text;
     Ref<Texture> image;
 };
 
