@@ -15,7 +15,8 @@ void WriteGame(const TempFolder& game) {
     engine::MakeFolders(game / "lua/game");
     engine::MakeFolders(game / "assets");
     engine::WriteFile(game / "default.xcfg", "{}");
-    engine::WriteFile(game / "game.json", R"({"layers": {"Water": 4, "Floor": 8, "Wall": 9, "Entity": 10,
+    engine::WriteFile(game / "game.json",
+                      R"({"layers": {"Water": 4, "Floor": 8, "Wall": 9, "Entity": 10,
         "ShadowsCast": 12, "ShadowsReceive": 13, "UIModel": 14}})");
     engine::WriteFile(game / "services.json",
                       R"({"centreSalt": "", "imageSalt": "", "voiceUrl": ""})");
