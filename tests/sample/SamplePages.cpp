@@ -7,6 +7,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/content/Bundle.h"
+#include "engine/content/LoadRequest.h"
 #include "engine/content/TextAsset.h"
 #include "installing/InstallGame.h"
 #include "support/Allocations.h"
@@ -145,9 +146,11 @@ TEST_P(IdleSamplePage, AllocatesNothing) {
                                 : "require('pages').open('" + GetParam() + "')");
     // A playing film is not idle: its pictures and sound arrive as the clock of the sound goes.
     if (GetParam() == "carousel") RunLua("click(require('game.ui.shell').current().pauseButton)");
-    // Pictures load on other threads, in real time: a busy machine may still be reading them.
+    // Pictures, models and clips load on other threads, in real time: a busy machine may still be
+    // reading some when the page looks settled, and the frames that finish a load are not idle.
     RunLua("require('pages').settle()");
     StepFor(kSettleSeconds);
+    StepUntil([] { return !engine::LoadRequest::IsAnyRunning(); });
     // The quietest of a few spans between beats is measured, each after its beat's answer.
     int64_t quietest = std::numeric_limits<int64_t>::max();
     for (int beat = 0; beat < kBeatsWatched && quietest > 0; ++beat) {

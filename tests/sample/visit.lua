@@ -33,6 +33,9 @@ function visit.logIn()
     local login = visit.awaitPage("login")
     login.nameField.text = "Ann"
     click(login.enterButton)
+    -- The services answer in real time, but the login gives up on them by the clock, which a test
+    -- steps faster than that on a busy machine: it stands still until they have answered.
+    waitUntil(function() return shell.current() ~= login or login.enterButton.interactable end, 0)
     return visit.awaitPage("home")
 end
 

@@ -39,6 +39,10 @@ void LoadRequest::AdvanceAll() {
     std::erase_if(running, [](const auto& request) { return request->IsDone(); });
 }
 
+bool LoadRequest::IsAnyRunning() {
+    return !Immortal<Running>().empty();
+}
+
 float LoadRequest::GetProgress() const {
     return m_IsDone ? 1 : m_Job->progress * kBackgroundShare;
 }

@@ -19,6 +19,8 @@ public:
 
     /// Moves every running request on. The frame loop calls it.
     static void AdvanceAll();
+    /// True while some request has yet to end, in the background or on the main thread.
+    static bool IsAnyRunning();
 
     bool IsDone() const { return m_IsDone; }
     bool IsPending() override { return !m_IsDone; }
