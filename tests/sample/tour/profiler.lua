@@ -159,10 +159,6 @@ function profiler.visit(where)
     local root = shown.m_UISceneNode.transform:Find("Canvas/Root")
     local tabs = root:Find("ListView"):GetComponent(XGUI.XListView)
     local viewport = root:Find("Viewport"):GetComponent(XGUI.XViewport)
-    -- The download overlay sits over the second row of tabs: drag it down out of the way.
-    local details = shown.m_DownloadDetailsGO:GetComponentInChildren(XProfilerDownloadDetails)
-    local handle = details.transform:Find("Panel/Handle")
-    player.drag(handle, Engine.Vector2(0, -300), 10)
     local state = root:Find("State"):GetComponent(XProfilerState)
     assert(state.m_MaxLuaMemroy > 0, "the state bar shows the sample's Lua")
     for index, name in ipairs(PAGES) do
@@ -170,7 +166,6 @@ function profiler.visit(where)
         if checks[name] then checks[name](page, where) end
         look(("profiler-%s-%s"):format(where, name))
     end
-    player.drag(handle, Engine.Vector2(0, 300), 10)
     downloads(where)
     click(root:Find("ListView/closeBtn"))
     assertEqual({ shown.m_IsShow, shown.m_TouchSceneNode.activeSelf }, { false, true })
