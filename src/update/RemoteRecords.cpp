@@ -9,7 +9,6 @@
 #include "core/storage/XFileUtility.h"
 #include "engine/base/Files.h"
 #include "engine/base/LocalTime.h"
-#include "engine/base/Paths.h"
 #include "engine/content/Bundle.h"
 #include "engine/web/WebRequest.h"
 #include "net/web/Secrets.h"
@@ -59,9 +58,8 @@ engine::Routine ShowDownload(std::shared_ptr<AssetFileThreadDownloader> download
 
 engine::Routine RemoteRecords::FetchVersion(float timeout, std::shared_ptr<XVersionFile> local) {
     m_Failure.reset();
-    const std::string url =
-        engine::JoinPath(AssetDefine::RemoteDownloadUrl(), LaunchUpdate::kVersionFileName) +
-        "?v=" + engine::LocalTime::Now().ToString("yyyyMMddHHmmss");
+    const std::string url = AssetDefine::RemoteDownloadUrl() + LaunchUpdate::kVersionFileName +
+                            "?v=" + engine::LocalTime::Now().ToString("yyyyMMddHHmmss");
     // A content address may be signed.
     const std::string shown = HideSecrets(url);
     LaunchUpdate::WriteLaunchLog("CheckRemoteVersionCoroutine. remoteVerUrl: " + shown);

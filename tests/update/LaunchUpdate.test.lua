@@ -48,7 +48,7 @@ test("a first install fetches the launch files and leaves the rest to the backgr
     Game.Install("{}")
     local run, progress = launch(), {}
     run.update.onDownloadVerFileProgress = function(value) progress[#progress + 1] = value end
-    assertEqual(requestsDuring(function() finish(run) end), { "/atlaunch.asset", "/version.txt" })
+    assertEqual(requestsDuring(function() finish(run) end), { "//atlaunch.asset", "/version.txt" })
     assert(#progress > 0, "the version request reports its progress")
     assert(Game.IsSaved("atlaunch.asset"))
     assert(not Game.IsSaved("later.asset") and not Game.IsSaved(kScripts), "shipped files do")
@@ -88,7 +88,7 @@ test("a changed build fetches its list, its manifest and its changed launch file
         ["assets/town/town.txt"] = "a rebuilt town" })
     local run = launch()
     assertEqual(requestsDuring(function() finish(run) end),
-        { "/00/00000000000000000000000000000000.asset", "/files", "/version.txt", "/xassetmanifest" })
+        { "//00/00000000000000000000000000000000.asset", "//files", "//xassetmanifest", "/version.txt" })
     assert(XAssetsFiles.s_CurrentVersion.p_DevVersion.svnVer ~= oldVersion.p_DevVersion.svnVer)
     assert(Game.IsSaved(kScripts) and not Game.IsSaved("files.dtemp"))
     assertEqual(Game.ReadSaved("version.txt"):match('"p_files_md5": "(%x+)"'),
@@ -277,7 +277,7 @@ end)
 test("a stale private copy of a shipped file gives way to the shipped one", function()
     Game.Install("{}")
     Game.WriteSaved(kScripts, "stale scripts")
-    assertEqual(requestsDuring(function() finish(launch()) end), { "/atlaunch.asset", "/version.txt" })
+    assertEqual(requestsDuring(function() finish(launch()) end), { "//atlaunch.asset", "/version.txt" })
     assert(not Game.IsSaved(kScripts), "its digest shows that the list's word is stale")
 
     -- A build changes the town, and the next one changes it back.
@@ -297,7 +297,7 @@ test("damaged private records read as empty, and the update replaces them", func
     Game.WriteSaved("version.txt", "")
     Game.WriteSaved("files", "not a bundle")
     assertEqual(requestsDuring(function() finish(launch()) end),
-        { "/atlaunch.asset", "/files", "/version.txt", "/xassetmanifest" })
+        { "//atlaunch.asset", "//files", "//xassetmanifest", "/version.txt" })
     assertEqual(Game.ReadSaved("version.txt"), Game.ReadPublished("version.txt"))
     assertEqual(Game.ReadSaved("files"), Game.ReadPublished("files"))
 

@@ -9,7 +9,6 @@
 #include "core/config/XConfig.h"
 #include "core/storage/XFileUtility.h"
 #include "engine/base/Files.h"
-#include "engine/base/Paths.h"
 #include "engine/content/Bundle.h"
 
 namespace xgame {
@@ -105,11 +104,11 @@ int GameLoaderOptions::GetDownLoaderMaxNum() const {
     return NetworkDefine::s_DownLoaderMaxNum;
 }
 
-// Content addresses are set with or without a final "/": the file follows after exactly one.
+// The doubled "/" that these two often give is kept: servers sign addresses as they are built.
 std::string GameLoaderOptions::GetAssetDownloadUrl(const std::string& assetPath, int index) const {
     const std::string* server = index == kMainServer ? &AssetDefine::RemoteDownloadUrl()
                                                      : FindSpareUrl(index, "GameLoaderOptions");
-    return server ? engine::JoinPath(*server, assetPath) : "";
+    return server ? *server + "/" + assetPath : "";
 }
 
 std::string GameLoaderOptions::GetAssetDownloadSavePath(const std::string& assetPath) const {

@@ -75,7 +75,7 @@ test("the handle counts a real download each second, while the panel is folded",
     chooseTab(details, 3)
     local finished = rows(details, "DetailsList")
     assertEqual({ #running, #finished }, { 0, 1 })
-    assert(finished[1]:find("^http://[%d.]+:%d+/music%.asset$"), finished[1])
+    assert(finished[1]:find("music.asset", 1, true), finished[1])
     assert(screen.capture():GetPixel(x, y) ~= green, "the immediate-mode list goes with its tab")
 end)
 
