@@ -45,10 +45,11 @@ void NetworkReceiver::Start() {
         m_HasEnded = true;
         return XLogger::WARNING("NetworkReceiver::OnAsyncReceive(): network interface invalid!");
     }
-    std::thread([self = engine::Share(*this)] {
+    std::thread([self = engine::Share(*this)]() mutable {
         self->Run();
-        // The reader holds handles that belong to the main thread: the last share is let go there.
-        engine::World::Post([self] {});
+        // The reader holds handles that belong to the main thread: the last share is let go there,
+        // so this thread hands its own over rather than keep a copy that may turn out the last.
+        engine::World::Post([self = std::move(self)] {});
     }).detach();
 }
 
