@@ -183,6 +183,7 @@ public:
         m_Lua = std::make_unique<engine::LuaVm>();
         m_Lua->Globals().Set(
             "instantiate", engine::Callback<Ref<SceneNode>(std::string, Transform*)>(Instantiate));
+        m_Lua->Globals().Set("largestCrowd", kMany);
         m_Fight = m_Lua->Run(engine::ReadFile(XGAME_FIGHT_BENCH "/entities.lua"), "entities")
                       .As<engine::LuaTable>();
         const auto frame = m_Fight.Get<engine::LuaFunction>("frame");
