@@ -22,4 +22,4 @@ files["tests/"] = {
 }
 
 -- What the benchmarks give their scripts.
-files["bench/"] = { read_globals = { "instantiate" } }
+files["bench/"] = { read_globals = { "instantiate", "largestCrowd" } }

@@ -183,6 +183,7 @@ public:
         m_Lua = std::make_unique<engine::LuaVm>();
         m_Lua->Globals().Set(
             "instantiate", engine::Callback<Ref<SceneNode>(std::string, Transform*)>(Instantiate));
+        m_Lua->Globals().Set("largestCrowd", kMany);
         m_Fight = m_Lua->Run(engine::ReadFile(XGAME_FIGHT_BENCH "/entities.lua"), "entities")
                       .As<engine::LuaTable>();
         const auto frame = m_Fight.Get<engine::LuaFunction>("frame");
@@ -279,7 +280,9 @@ private:
 };
 
 /// A fight frame of 300 entities costs, per entity, no more than one of 30, and allocates nothing
-/// once warm. Beside it, the frame's cost against a loop that only moves 300 transforms.
+/// once warm. Both crowds stand as far apart under one camera that looks straight down, so that
+/// the larger is as dense on screen and its bars overlap as often per entity. Beside it, the
+/// frame's cost against a loop that only moves 300 transforms.
 void Entities(benchmark::State& state) {
     Crowd crowd(state);
     if (state.error_occurred() || !crowd.Grow(kFew)) return;

@@ -18,8 +18,11 @@ local eye = Engine.SceneNode("Eye")
 eye.tag = "MainCamera"
 local camera = eye:AddComponent(Engine.Camera)
 camera.cullingMask = ~(1 << uiLayer)
-eye.transform.position = V(0, 40, -45)
-eye.transform:LookAt(V(0, 0, 12))
+-- The camera looks straight down on the middle of the largest crowd, so that rows lie as far apart
+-- on screen near and far: a crowd ten times as large covers ten times the screen, and its bars
+-- and numbers overlap as often per entity as a small one's.
+eye.transform.position = V(0, 60, (largestCrowd // columns) * spacing / 2)
+eye.transform.eulerAngles = V(90, 0, 0)
 
 local uiEye = Engine.SceneNode("UiEye")
 uiEye.tag = "GUICamera"

@@ -78,7 +78,13 @@ void OverlapGrid::Build(std::span<const Rect> bounds) {
         }
     }
     for (size_t cell = 0; cell < cellCount; ++cell) m_CellStarts[cell + 1] += m_CellStarts[cell];
-    m_Filed.resize(m_CellStarts[cellCount]);
+    // Rectangles that move onto cell borders, or grow, are filed under more cells from one frame
+    // to the next: room to spare keeps such frames from allocating.
+    const size_t filedCount = m_CellStarts[cellCount];
+    if (filedCount > m_Filed.capacity()) {
+        m_Filed.reserve(std::max(2 * filedCount, size_t{kMaxCellsPerElement} * bounds.size()));
+    }
+    m_Filed.resize(filedCount);
     for (size_t i = 0; i < bounds.size(); ++i) {
         // Each cell's start moves along as it is filled, and is put back below.
         forEachCell(m_Cover[i],

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/batching/BatchPlan.h"
+#include "support/Allocations.h"
 
 namespace engine {
 namespace {
@@ -77,6 +78,27 @@ TEST(BatchPlan, FindsWhatOverlapsAmongACrowdOutOfOrder) {
         crowd.bounds[i] = Rect(random() % 960, random() % 540, width, 1 + random() % 40);
     }
     crowd.Plan();
+    EXPECT_TRUE(crowd.IsDrawnRight());
+}
+
+// A warm canvas plans anew each frame without allocating, also when its bars come to lie across
+// more cells of the grid than before.
+TEST(BatchPlan, PlansAnewWithoutAllocatingAsACrowdSpreadsOverCells) {
+    if (!bench::CountsAllocations()) GTEST_SKIP() << "the sanitizers' heap is not counted";
+    Picture crowd;
+    for (int place = 0; place < 400; ++place) {
+        crowd.Add(Rect(place % 20 * 50.0f, place / 20 * 30.0f, 40, 8), 0);
+    }
+    crowd.Plan();
+
+    std::minstd_rand random(4);
+    for (size_t i = 0; i < crowd.bounds.size(); ++i) {
+        const float width = i % 4 == 0 ? 150.0f : 40.0f;
+        crowd.bounds[i] = Rect(random() % 960, random() % 540, width, 8 + random() % 24);
+    }
+    const int64_t before = bench::AllocationCount();
+    crowd.Plan();
+    EXPECT_EQ(bench::AllocationCount() - before, 0);
     EXPECT_TRUE(crowd.IsDrawnRight());
 }
 
