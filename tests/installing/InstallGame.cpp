@@ -7,6 +7,8 @@
 #include "assets/records/XAssetsFiles.h"
 #include "core/config/AssetDefine.h"
 #include "core/config/LauncherMode.h"
+#include "engine/base/Files.h"
+#include "engine/base/Paths.h"
 #include "engine/content/Bundle.h"
 #include "engine/content/GameInfo.h"
 #include "engine/content/TextAsset.h"
@@ -41,6 +43,24 @@ void InstallGame(const std::string& gameFolder, const TempFolder& packed) {
     const auto options = std::make_shared<GameLoaderOptions>();
     AssetManager::Instance().Initialize(options);
     options->InitLoaderOptions();
+}
+
+void InstallAssets(const std::map<std::string, std::string>& assets, const std::string& folder,
+                   const std::string& gameJson) {
+    const TempFolder game;
+    engine::MakeFolders(game / "lua/game");
+    engine::MakeFolders(game / ("assets/" + folder));
+    engine::WriteFile(game / "default.xcfg", "{}");
+    engine::WriteFile(game / "game.json", gameJson);
+    engine::WriteFile(game / "services.json",
+                      R"({"centreSalt": "", "imageSalt": "", "voiceUrl": ""})");
+    engine::WriteFile(game / "lua/game/main.lua", "");
+    for (const auto& [name, bytes] : assets) {
+        const std::string path = game / ("assets/" + folder + "/" + name);
+        engine::MakeFolders(std::string(engine::FolderOf(path)));
+        engine::WriteFile(path, bytes);
+    }
+    InstallGame(game.Path(), TempFolder());
 }
 
 }  // namespace test

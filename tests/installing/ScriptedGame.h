@@ -3,7 +3,6 @@
 #include <map>
 
 #include "assets/AssetCache.h"
-#include "engine/base/Files.h"
 #include "engine/script/TypeBuilder.h"
 #include "installing/InstallGame.h"
 
@@ -17,18 +16,7 @@ struct ScriptedGame {
     }
 
     static void Install(const std::map<std::string, std::string>& assets) {
-        const TempFolder game;
-        engine::MakeFolders(game / "lua/game");
-        engine::MakeFolders(game / "assets/files");
-        engine::WriteFile(game / "default.xcfg", "{}");
-        engine::WriteFile(game / "game.json", "{}");
-        engine::WriteFile(game / "services.json",
-                          R"({"centreSalt": "", "imageSalt": "", "voiceUrl": ""})");
-        engine::WriteFile(game / "lua/game/main.lua", "");
-        for (const auto& [name, bytes] : assets) {
-            engine::WriteFile(game / ("assets/files/" + name), bytes);
-        }
-        InstallGame(game.Path(), TempFolder());
+        InstallAssets(assets, "files");
     }
 
     static int CountReferences(const std::string& assetName) {

@@ -1,11 +1,9 @@
 #include "DressingGame.h"
 
 #include "assets/AssetCache.h"
-#include "engine/base/Files.h"
 #include "engine/script/TypeBuilder.h"
 #include "fight/story/XSInterfaceImpl.h"
 #include "installing/InstallGame.h"
-#include "support/TempFolder.h"
 
 namespace test {
 
@@ -14,18 +12,7 @@ void DressingGame::Describe(engine::TypeBuilder<DressingGame>& type) {
 }
 
 void DressingGame::Install(const std::map<std::string, std::string>& assets) {
-    const TempFolder game;
-    engine::MakeFolders(game / "lua/game");
-    engine::MakeFolders(game / "assets/scenery");
-    engine::WriteFile(game / "default.xcfg", "{}");
-    engine::WriteFile(game / "game.json", "{}");
-    engine::WriteFile(game / "services.json",
-                      R"({"centreSalt": "", "imageSalt": "", "voiceUrl": ""})");
-    engine::WriteFile(game / "lua/game/main.lua", "");
-    for (const auto& [name, bytes] : assets) {
-        engine::WriteFile(game / ("assets/scenery/" + name), bytes);
-    }
-    InstallGame(game.Path(), TempFolder());
+    InstallAssets(assets, "scenery");
     xgame::XSInterface::s_GameInterface = std::make_shared<xgame::XSInterfaceImpl>();
 }
 

@@ -2,13 +2,10 @@
 
 #include "assets/AssetCache.h"
 #include "core/lua/LuaEnvironment.h"
-#include "engine/base/Files.h"
-#include "engine/base/Paths.h"
 #include "engine/script/LuaVm.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
 #include "installing/InstallGame.h"
-#include "support/TempFolder.h"
 
 namespace test {
 
@@ -23,21 +20,8 @@ void StoryGame::Describe(engine::TypeBuilder<StoryGame>& type) {
 }
 
 void StoryGame::Install(const std::map<std::string, std::string>& assets) {
-    const TempFolder game;
-    engine::MakeFolders(game / "lua/game");
-    engine::MakeFolders(game / "assets/story");
-    engine::WriteFile(game / "default.xcfg", "{}");
-    engine::WriteFile(game / "game.json", R"({"layers": {"Entity": 10, "EtTrigger": 11,
+    InstallAssets(assets, "story", R"({"layers": {"Entity": 10, "EtTrigger": 11,
         "ShadowsCast": 12, "ShadowsReceive": 13, "UIModel": 14}})");
-    engine::WriteFile(game / "services.json",
-                      R"({"centreSalt": "", "imageSalt": "", "voiceUrl": ""})");
-    engine::WriteFile(game / "lua/game/main.lua", "");
-    for (const auto& [name, bytes] : assets) {
-        const std::string path = game / ("assets/story/" + name);
-        engine::MakeFolders(std::string(engine::FolderOf(path)));
-        engine::WriteFile(path, bytes);
-    }
-    InstallGame(game.Path(), TempFolder());
 }
 
 void StoryGame::StartLua(const std::string& main) {
