@@ -9,10 +9,11 @@
 #include <dlfcn.h>
 #include <link.h>
 
-/// SDL leaves one buffer of the desktop's message bus behind. Nothing of ours runs inside that
-/// library.
+/// SDL leaves one buffer of the desktop's message bus behind, and Mesa's software rasteriser loses
+/// a block of its own now and then as shaders and render targets come and go. Nothing of ours runs
+/// inside either library.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so";
+    return "leak:libdbus-1.so\nleak:swrast_dri.so";
 }
 
 void engine::KeepDriverForLeakCheck() {
