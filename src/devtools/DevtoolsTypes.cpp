@@ -1,5 +1,6 @@
 #include "devtools/DevtoolsTypes.h"
 
+#include "devtools/DevtoolsTemplates.h"
 #include "devtools/debug/DebugTypes.h"
 #include "devtools/editor/EditorTypes.h"
 #include "devtools/profiler/ProfilerTypes.h"
@@ -19,6 +20,7 @@ void RegisterDevtoolsTypes(engine::TypeRegistry& types) {
     RegisterUiTypes(types);
     RegisterUpdateTypes(types);
     if (!types.BeginModule("devtools")) return;
+    AddDevtoolsTemplates();
     RegisterProfilerTypes(types);
     RegisterDebugTypes(types);
     RegisterEditorTypes(types);

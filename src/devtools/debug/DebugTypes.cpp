@@ -1,7 +1,6 @@
 #include "devtools/debug/DebugTypes.h"
 
 #include "devtools/debug/AssetProfilerDetail.h"
-#include "devtools/debug/DebugPageTemplate.h"
 #include "devtools/debug/XProfilerDebugPage.h"
 #include "devtools/debug/XProfilerLongClick.h"
 #include "engine/script/TypeRegistry.h"
@@ -14,7 +13,6 @@ void RegisterDebugTypes(engine::TypeRegistry& types) {
     types.Add<AssetProfilerDetail>("AssetProfilerDetail");
     types.Add<AssetProfilerDetail::XAssetBundleInfo>("AssetProfilerDetail.XAssetBundleInfo");
     types.Add<AssetProfilerDetail::XRawObjectInfo>("AssetProfilerDetail.XRawObjectInfo");
-    AddDebugPageTemplate();
 }
 
 }  // namespace xgame

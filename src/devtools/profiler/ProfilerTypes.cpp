@@ -1,7 +1,6 @@
 #include "devtools/profiler/ProfilerTypes.h"
 
 #include "devtools/profiler/ProfilerTable.h"
-#include "devtools/profiler/ProfilerTemplates.h"
 #include "devtools/profiler/XProfiler.h"
 #include "devtools/profiler/XProfilerAssetPages.h"
 #include "devtools/profiler/XProfilerDevice.h"
@@ -43,7 +42,6 @@ void RegisterProfilerTypes(engine::TypeRegistry& types) {
     types.Add<XProfilerObjectPoolQuixPage, XProfilerTimedPage>("XProfilerObjectPoolQuixPage");
     types.Add<XProfilerObjectPoolGOPPage, XProfilerTimedPage>("XProfilerObjectPoolGOPPage");
     types.Add<XProfilerLuaMemoryPage, Component>("XProfilerLuaMemoryPage");
-    AddProfilerTemplates();
 }
 
 }  // namespace xgame

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace xgame {
-
-/// Adds the debug page's template, "DebugPage", to the built-in resources.
-void AddDebugPageTemplate();
-
-}  // namespace xgame
