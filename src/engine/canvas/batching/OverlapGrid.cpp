@@ -24,9 +24,13 @@ void OverlapGrid::Build(std::span<const Rect> bounds) {
     // Room for the most cells at once, so that a grid that grows as its rectangles spread out
     // allocates nothing.
     m_CellStarts.reserve(kMaxSide * kMaxSide + 1);
+    LayCells(bounds);
+    File(bounds);
+}
 
-    // Cells follow a middling rectangle, and the grid spans all but the large ones, so that a few
-    // that lie everywhere change nothing for the rest.
+// Cells follow a middling rectangle, and the grid spans all but the large ones, so that a few that
+// lie everywhere change nothing for the rest.
+void OverlapGrid::LayCells(std::span<const Rect> bounds) {
     m_Widths.clear();
     m_Heights.clear();
     for (const Rect& rect : bounds) {
@@ -57,8 +61,10 @@ void OverlapGrid::Build(std::span<const Rect> bounds) {
     m_Rows = side(m_Whole.height, m_CellSize.y);
     m_CellSize = {m_Whole.width / static_cast<float>(m_Columns),
                   m_Whole.height / static_cast<float>(m_Rows)};
+}
 
-    // Counted first, then filed in order, so that each cell lists its elements in order.
+// Counted first, then filed in order, so that each cell lists its elements in order.
+void OverlapGrid::File(std::span<const Rect> bounds) {
     const size_t cellCount = static_cast<size_t>(m_Columns) * m_Rows;
     m_CellStarts.assign(cellCount + 1, 0);
     m_Large.clear();

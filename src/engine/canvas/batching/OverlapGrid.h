@@ -30,6 +30,10 @@ private:
         bool isLarge = false;
     };
 
+    /// Sizes the cells and the grid, and marks the rectangles too large to file.
+    void LayCells(std::span<const Rect> bounds);
+    /// Files each rectangle under the cells it covers.
+    void File(std::span<const Rect> bounds);
     Cells Cover(const Rect& bounds) const;
 
     bool m_IsUsed = false;
