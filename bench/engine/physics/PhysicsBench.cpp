@@ -89,6 +89,8 @@ void Physics(benchmark::State& state, bool isSphere) {
             }
         }
     };
+    // Bullet grows its ray-test stack on the first cast of the process.
+    subject();
     const int64_t before = bench::AllocationCount();
     subject();
     if (bench::AllocationCount() != before) return state.SkipWithError("a cast allocated");
