@@ -81,8 +81,9 @@ public:
         return std::runtime_error("the navigation mesh is damaged: " + what);
     }
     static void CheckPoint(Vector3 point) {
+        // Each coordinate on its own: a NaN would drop out of a maximum.
         const Vector3 size = Vector3::Max(point, -point);
-        if (!(std::max({size.x, size.y, size.z}) < kMaxCoordinate)) {
+        if (!(size.x < kMaxCoordinate && size.y < kMaxCoordinate && size.z < kMaxCoordinate)) {
             throw Damaged("a point is out of the world");
         }
     }
@@ -98,6 +99,22 @@ private:
     std::string_view m_Bytes;
     std::size_t m_Position = 0;
 };
+
+/// Detour finds a point's height on its polygon's detail triangles, and falls back on their edges
+/// that run from a lower corner to a higher one: without a triangle of three distinct corners it
+/// has nothing to fall back on.
+void CheckDetailTriangles(const NavMeshData::Tile& tile, const std::uint32_t* mesh) {
+    if (mesh[3] == 0) throw Reader::Damaged("a polygon has no detail triangles");
+    for (std::uint32_t triangle = mesh[2]; triangle < mesh[2] + mesh[3]; ++triangle) {
+        const std::uint8_t* corners = &tile.detailTriangles[std::size_t(triangle) * 4];
+        for (int i = 0; i < 3; ++i) {
+            if (corners[i] >= mesh[1]) throw Reader::Damaged("a detail triangle has no such vertex");
+        }
+        if (corners[0] == corners[1] || corners[1] == corners[2] || corners[2] == corners[0]) {
+            throw Reader::Damaged("a detail triangle has a corner twice");
+        }
+    }
+}
 
 void CheckPolygons(const NavMeshData::Tile& tile) {
     constexpr int kStride = 2 * NavMeshData::kVerticesPerPolygon;
@@ -137,13 +154,7 @@ void CheckPolygons(const NavMeshData::Tile& tile) {
             mesh[3] > detailTriangles - mesh[2]) {
             throw Reader::Damaged("a polygon's detail is out of its lists");
         }
-        for (std::uint32_t triangle = mesh[2]; triangle < mesh[2] + mesh[3]; ++triangle) {
-            for (int i = 0; i < 3; ++i) {
-                if (tile.detailTriangles[triangle * 4 + i] >= mesh[1]) {
-                    throw Reader::Damaged("a detail triangle has no such vertex");
-                }
-            }
-        }
+        CheckDetailTriangles(tile, mesh);
     }
     for (std::size_t i = 0; i < tile.detailVertices.size(); i += 3) {
         Reader::CheckPoint(

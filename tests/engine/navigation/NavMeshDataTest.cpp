@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshBaker.h"
 #include "engine/navigation/NavMeshData.h"
@@ -60,6 +63,36 @@ TEST_F(NavMeshDataTest, RefusesCutOrForeignBytesAndSurvivesDamagedOnes) {
     }
     // Most bytes are coordinates and heights, whose damage only moves the mesh.
     EXPECT_GT(accepted, 0);
+}
+
+TEST_F(NavMeshDataTest, RefusesDamagedDetailMeshesBeforeDetourSeesThem) {
+    using Damage = void (*)(NavMeshData::Tile&);
+    const std::pair<const char*, Damage> damages[] = {
+        {"no detail triangles", [](NavMeshData::Tile& tile) { tile.detailMeshes[3] = 0; }},
+        {"a third corner on the first",
+         [](NavMeshData::Tile& tile) {
+             for (std::uint32_t i = 0; i < tile.detailMeshes[3]; ++i) {
+                 std::uint8_t* corners = &tile.detailTriangles[(tile.detailMeshes[2] + i) * 4];
+                 corners[2] = corners[0];
+             }
+         }},
+        {"a triangle of one corner",
+         [](NavMeshData::Tile& tile) {
+             std::fill_n(tile.detailTriangles.begin() + tile.detailMeshes[2] * 4, 3, 1);
+         }},
+        {"a detail y that is not a number",
+         [](NavMeshData::Tile& tile) { tile.detailVertices[1] = std::nanf(""); }},
+        {"a detail z that is not a number",
+         [](NavMeshData::Tile& tile) { tile.detailVertices[2] = std::nanf(""); }},
+    };
+    const Ref<NavMeshData> good = NavMeshData::Read(BakedBytes());
+    for (const auto& [name, damage] : damages) {
+        std::vector<NavMeshData::Tile> tiles = good->GetTiles();
+        damage(tiles.front());
+        const NavMeshData damaged(good->GetSceneName(), good->GetSettings(), good->GetOrigin(),
+                                  tiles);
+        EXPECT_THROW(Search(NavMeshData::Read(damaged.Write())), std::runtime_error) << name;
+    }
 }
 
 }  // namespace
