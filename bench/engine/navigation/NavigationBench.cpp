@@ -2,7 +2,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/navigation/NavMeshBaker.h"
+#include "engine/navigation/baker/NavMeshBaker.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshWorld.h"
 #include "engine/navigation/NavigationTypes.h"

@@ -6,7 +6,7 @@
 #include "engine/base/Paths.h"
 #include "engine/base/Text.h"
 #include "engine/content/AssetLibrary.h"
-#include "engine/navigation/NavMeshBaker.h"
+#include "engine/navigation/baker/NavMeshBaker.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/CharacterController.h"

@@ -1,6 +1,6 @@
 #include "NavField.h"
 
-#include "engine/navigation/NavMeshBaker.h"
+#include "engine/navigation/baker/NavMeshBaker.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/Scene.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/navigation/NavMesh.h"
-#include "engine/navigation/NavMeshBaker.h"
+#include "engine/navigation/baker/NavMeshBaker.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshWorld.h"
 #include "support/GameTest.h"

@@ -1,4 +1,4 @@
-#include "engine/navigation/NavMeshBaker.h"
+#include "engine/navigation/baker/NavMeshBaker.h"
 
 #include <algorithm>
 #include <cmath>
