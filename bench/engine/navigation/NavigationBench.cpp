@@ -33,16 +33,18 @@ struct Field {
                            Random::Range(-kSide / 2 + 2, kSide / 2 - 2));
         };
         for (int i = 0; i < kPillars; ++i) baker.AddBox(Matrix4::Translate(spot()), {1, 3, 1}, 0);
-        NavMeshWorld::Get().Add(baker.Bake("Bench"));
+        data = baker.Bake("Bench");
+        NavMeshWorld::Get().Add(data);
         for (int i = 0; i < kPaths; ++i) walks.emplace_back(spot(), spot());
     }
 
+    Ref<NavMeshData> data;
     std::vector<std::pair<Vector3, Vector3>> walks;
 };
 
 void Navigation(benchmark::State& state, int) {
     static Field field;
-    const dtNavMesh* mesh = NavMeshWorld::Get().GetDetourMesh();
+    const dtNavMesh* mesh = NavMeshWorld::Get().GetDetourMesh(*field.data);
     if (!mesh) return state.SkipWithError("no mesh was baked");
     dtNavMeshQuery* query = dtAllocNavMeshQuery();
     query->init(mesh, NavMeshWorld::kMaxSearchNodes);

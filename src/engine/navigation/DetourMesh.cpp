@@ -7,6 +7,7 @@
 #include <DetourNavMeshBuilder.h>
 
 #include "engine/base/Log.h"
+#include "engine/math/Scalar.h"
 
 namespace engine {
 namespace {
@@ -39,37 +40,60 @@ float DetourMesh::Reach() const {
     return std::max(m_Settings.agentClimb * 2, kMinReach);
 }
 
-void DetourMesh::Build(const NavMeshData& data, const std::vector<NavMeshWorld::Link>& links) {
+void DetourMesh::Build(const NavMeshData& data, std::span<const Link> links) {
     Clear();
     const NavMeshBuildSettings& settings = data.GetSettings();
     m_Settings = settings;
     const int tileCount = std::max<int>(1, static_cast<int>(data.GetTiles().size()));
     const int tileBits = std::min(static_cast<int>(dtIlog2(dtNextPow2(tileCount))) + 1, 14);
-    dtNavMeshParams params{};
+    m_Params = {};
     const Vector3 origin = data.GetOrigin();
-    params.orig[0] = origin.x;
-    params.orig[1] = origin.y;
-    params.orig[2] = origin.z;
-    params.tileWidth = params.tileHeight =
+    m_Params.orig[0] = origin.x;
+    m_Params.orig[1] = origin.y;
+    m_Params.orig[2] = origin.z;
+    m_Params.tileWidth = m_Params.tileHeight =
         static_cast<float>(settings.tileSize) * settings.cellSize;
-    params.maxTiles = 1 << tileBits;
-    params.maxPolys = 1 << (22 - tileBits);
+    m_Params.maxTiles = 1 << tileBits;
+    m_Params.maxPolys = 1 << (22 - tileBits);
     mesh = dtAllocNavMesh();
-    if (!mesh || dtStatusFailed(mesh->init(&params))) return Clear();
+    if (!mesh || dtStatusFailed(mesh->init(&m_Params))) return Clear();
+    m_Min = {kInfinity, kInfinity, kInfinity};
+    m_Max = -m_Min;
     for (const NavMeshData::Tile& tile : data.GetTiles()) {
-        if (tile.PolygonCount() > params.maxPolys) {
-            LogWarning("a tile of the navigation mesh has too many polygons");
-            continue;
-        }
-        AddTile(tile, links, params);
+        m_Min = Vector3::Min(m_Min, tile.min);
+        m_Max = Vector3::Max(m_Max, tile.max);
+        AddTile(tile, links);
     }
     query = dtAllocNavMeshQuery();
     if (!query || dtStatusFailed(query->init(mesh, NavMeshWorld::kMaxSearchNodes))) Clear();
 }
 
-void DetourMesh::AddTile(const NavMeshData::Tile& tile,
-                         const std::vector<NavMeshWorld::Link>& links,
-                         const dtNavMeshParams& params) {
+void DetourMesh::RebuildTile(const NavMeshData& data, TileIndex index,
+                             std::span<const Link> links) {
+    if (!mesh) return;
+    const auto& tiles = data.GetTiles();
+    const auto tile = std::ranges::find_if(
+        tiles, [&](const NavMeshData::Tile& each) { return each.x == index.x && each.z == index.z; });
+    if (tile == tiles.end()) return;
+    if (const dtTileRef old = mesh->getTileRefAt(index.x, index.z, 0)) {
+        mesh->removeTile(old, nullptr, nullptr);
+    }
+    AddTile(*tile, links);
+}
+
+DetourMesh::TileIndex DetourMesh::TileAt(Vector3 point) const {
+    return {FloorToInt((point.x - m_Params.orig[0]) / m_Params.tileWidth),
+            FloorToInt((point.z - m_Params.orig[2]) / m_Params.tileHeight)};
+}
+
+bool DetourMesh::IsUnder(Vector3 point) const {
+    return point.x >= m_Min.x && point.x <= m_Max.x && point.z >= m_Min.z && point.z <= m_Max.z;
+}
+
+void DetourMesh::AddTile(const NavMeshData::Tile& tile, std::span<const Link> links) {
+    if (tile.PolygonCount() > m_Params.maxPolys) {
+        return LogWarning("a tile of the navigation mesh has too many polygons");
+    }
     std::vector<std::uint16_t> flags;
     for (const std::uint8_t area : tile.areas)
         flags.push_back(static_cast<std::uint16_t>(MaskOf(area)));
@@ -79,13 +103,10 @@ void DetourMesh::AddTile(const NavMeshData::Tile& tile,
     std::vector<std::uint8_t> linkAreas;
     std::vector<std::uint8_t> directions;
     std::vector<unsigned> ids;
-    for (const NavMeshWorld::Link& link : links) {
-        const float x = (link.start.x - params.orig[0]) / params.tileWidth;
-        const float z = (link.start.z - params.orig[2]) / params.tileHeight;
-        if (static_cast<int>(std::floor(x)) != tile.x ||
-            static_cast<int>(std::floor(z)) != tile.z) {
-            continue;
-        }
+    // Detour keeps a link in the tile of its start, and keeps room for it in the tile of its end.
+    const TileIndex own = {tile.x, tile.z};
+    for (const Link& link : links) {
+        if (TileAt(link.start) != own && TileAt(link.end) != own) continue;
         ends.insert(ends.end(),
                     {link.start.x, link.start.y, link.start.z, link.end.x, link.end.y, link.end.z});
         radii.push_back(std::max(m_Settings.agentRadius, m_Settings.cellSize) * kLinkReach);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -13,9 +13,16 @@ namespace engine {
 /// The Detour mesh and query of one navigation mesh and its links. Only this folder sees it.
 class DetourMesh {
 public:
+    using Link = NavMeshWorld::Link;
+
     struct Found {
         dtPolyRef polygon = 0;
         Vector3 point;
+    };
+    struct TileIndex {
+        int x = 0;
+        int z = 0;
+        bool operator==(const TileIndex&) const = default;
     };
 
     DetourMesh() = default;
@@ -27,8 +34,15 @@ public:
     static int MaskOf(int area);
 
     /// Leaves it empty when Detour refuses the data.
-    void Build(const NavMeshData& data, const std::vector<NavMeshWorld::Link>& links);
+    void Build(const NavMeshData& data, std::span<const Link> links);
     void Clear();
+    /// Bakes the tile at `index` anew, when the mesh has one, with the links that touch it.
+    void RebuildTile(const NavMeshData& data, TileIndex index, std::span<const Link> links);
+
+    /// The tile on the grid of the mesh that holds this point, whether the mesh has one there.
+    TileIndex TileAt(Vector3 point) const;
+    /// Whether the point lies above or below the mesh's tiles.
+    bool IsUnder(Vector3 point) const;
 
     /// The nearest polygon within `reach` across and `height` up and down.
     Found Nearest(Vector3 point, float reach, float height, const dtQueryFilter& filter) const;
@@ -41,10 +55,12 @@ public:
     float corners[3 * NavMeshWorld::kMaxPathPolygons] = {};
 
 private:
-    void AddTile(const NavMeshData::Tile& tile, const std::vector<NavMeshWorld::Link>& links,
-                 const dtNavMeshParams& params);
+    void AddTile(const NavMeshData::Tile& tile, std::span<const Link> links);
 
     NavMeshBuildSettings m_Settings;
+    dtNavMeshParams m_Params{};
+    Vector3 m_Min;
+    Vector3 m_Max;
 };
 
 }  // namespace engine

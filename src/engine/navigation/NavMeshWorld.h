@@ -15,8 +15,10 @@ class DetourMesh;
 class NavMeshData;
 class OffMeshLink;
 
-/// The navigation mesh that queries search: the latest data added, with the off-mesh links of the
-/// moment. It is made when first used and emptied at shutdown. Main thread only.
+/// The navigation meshes that queries search: those of every loaded scene, each with the off-mesh
+/// links of the moment. A query searches first the meshes under its start, the latest first. A
+/// link's change bakes anew only the tiles that its ends touch. It is made when first used and
+/// emptied at shutdown. Main thread only.
 class NavMeshWorld {
 public:
     static constexpr int kMaxPathPolygons = 512;
@@ -30,6 +32,7 @@ public:
     NavMeshWorld& operator=(const NavMeshWorld&) = delete;
 
     void Add(const Ref<NavMeshData>& data);
+    /// Undoes one `Add` of it.
     void Remove(const NavMeshData& data);
 
     struct Link {
@@ -38,6 +41,7 @@ public:
         Vector3 end;
         bool isBiDirectional = true;
         int area = 0;
+        bool operator==(const Link&) const = default;
     };
     /// Adds the link, or moves it.
     void SetLink(const Link& link);
@@ -47,17 +51,28 @@ public:
     bool SamplePosition(Vector3 source, float maxDistance, int areaMask, NavMeshHit& hit);
     bool Raycast(Vector3 source, Vector3 target, int areaMask, NavMeshHit& hit);
 
-    /// Detour's own mesh, for measuring against; null without one.
-    const dtNavMesh* GetDetourMesh();
+    /// Detour's own mesh of `data`, for measuring against; null without one.
+    const dtNavMesh* GetDetourMesh(const NavMeshData& data);
 
 private:
-    /// Builds the mesh anew after a change of data or links. False without one.
-    bool Prepare();
+    struct Mesh {
+        Ref<NavMeshData> data;
+        std::unique_ptr<DetourMesh> detour;
+        bool isBuilt = false;
+    };
 
-    std::unique_ptr<DetourMesh> m_Detour;
-    std::vector<Ref<NavMeshData>> m_Data;
+    /// Brings the meshes up to date with their data and the links. False without one.
+    bool Prepare();
+    /// The tiles that a link's ends touch are baked anew at the next query.
+    void Touch(const Link& link);
+    /// Calls `search` with each mesh, those under `point` first, until it returns true.
+    template <class Search>
+    bool SearchFrom(Vector3 point, Search&& search);
+
+    std::vector<Mesh> m_Meshes;
     std::vector<Link> m_Links;
-    bool m_IsStale = true;
+    /// Ends of links that have changed since the last query.
+    std::vector<Vector3> m_Touched;
 };
 
 }  // namespace engine
