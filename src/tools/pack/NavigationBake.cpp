@@ -53,13 +53,9 @@ void AddCollider(NavMeshBaker& baker, const Collider& collider, int area) {
     const Matrix4 centred = placement * Matrix4::Translate(shape.center);
     switch (shape.kind) {
         case ColliderShape::Kind::Box: return baker.AddBox(centred, shape.size, area);
-        case ColliderShape::Kind::Sphere:
-            return baker.AddBox(centred, Vector3::One() * (2 * shape.radius), area);
-        case ColliderShape::Kind::Capsule: {
-            Vector3 size = Vector3::One() * (2 * shape.radius);
-            size[shape.direction] = std::max(shape.height, 2 * shape.radius);
-            return baker.AddBox(centred, size, area);
-        }
+        case ColliderShape::Kind::Sphere: return baker.AddSphere(centred, shape.radius, area);
+        case ColliderShape::Kind::Capsule:
+            return baker.AddCapsule(centred, shape.radius, shape.height, shape.direction, area);
         case ColliderShape::Kind::Mesh: {
             std::vector<Vector3> vertices;
             for (const Vector3& vertex : shape.vertices) {

@@ -8,6 +8,7 @@
 #include <Recast.h>
 
 #include "engine/navigation/NavMeshData.h"
+#include "engine/navigation/baker/CapsuleMesh.h"
 
 namespace engine {
 namespace {
@@ -86,6 +87,18 @@ void NavMeshBaker::AddBox(const Matrix4& placement, Vector3 size, int area) {
         }
     }
     Add(vertices, triangles, area);
+}
+
+void NavMeshBaker::AddCapsule(const Matrix4& placement, float radius, float height, int direction,
+                              int area) {
+    if (direction < 0 || direction > 2) throw std::out_of_range("no such direction");
+    CapsuleMesh capsule(radius, std::max(height, 2 * radius), direction);
+    for (Vector3& vertex : capsule.vertices) vertex = placement.TransformPoint(vertex);
+    Add(capsule.vertices, capsule.triangles, area);
+}
+
+void NavMeshBaker::AddSphere(const Matrix4& placement, float radius, int area) {
+    AddCapsule(placement, radius, 2 * radius, 1, area);
 }
 
 Ref<NavMeshData> NavMeshBaker::Bake(std::string sceneName) const {

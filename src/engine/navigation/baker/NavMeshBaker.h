@@ -25,6 +25,10 @@ public:
 
     /// The six sides of a box of this size around the origin of `placement`.
     void AddBox(const Matrix4& placement, Vector3 size, int area);
+    /// A capsule around the origin of `placement` along its axis `direction` (0, 1 or 2 for x, y
+    /// or z); `height` is its whole length, and at least twice the radius.
+    void AddCapsule(const Matrix4& placement, float radius, float height, int direction, int area);
+    void AddSphere(const Matrix4& placement, float radius, int area);
 
     /// Throws for settings that cannot be baked, or a scene too large for them.
     Ref<NavMeshData> Bake(std::string sceneName) const;
