@@ -94,33 +94,35 @@ void DetourMesh::AddTile(const NavMeshData::Tile& tile, std::span<const Link> li
     if (tile.PolygonCount() > m_Params.maxPolys) {
         return LogWarning("a tile of the navigation mesh has too many polygons");
     }
-    std::vector<std::uint16_t> flags;
-    for (const std::uint8_t area : tile.areas)
-        flags.push_back(static_cast<std::uint16_t>(MaskOf(area)));
-    std::vector<float> ends;
-    std::vector<float> radii;
-    std::vector<std::uint16_t> linkFlags;
-    std::vector<std::uint8_t> linkAreas;
-    std::vector<std::uint8_t> directions;
-    std::vector<unsigned> ids;
+    TileLinks& scratch = m_Scratch;
+    scratch.flags.clear();
+    for (const std::uint8_t area : tile.areas) {
+        scratch.flags.push_back(static_cast<std::uint16_t>(MaskOf(area)));
+    }
+    scratch.ends.clear();
+    scratch.radii.clear();
+    scratch.linkFlags.clear();
+    scratch.linkAreas.clear();
+    scratch.directions.clear();
+    scratch.ids.clear();
     // Detour keeps a link in the tile of its start, and keeps room for it in the tile of its end.
     const TileIndex own = {tile.x, tile.z};
     for (const Link& link : links) {
         if (TileAt(link.start) != own && TileAt(link.end) != own) continue;
-        ends.insert(ends.end(),
-                    {link.start.x, link.start.y, link.start.z, link.end.x, link.end.y, link.end.z});
-        radii.push_back(std::max(m_Settings.agentRadius, m_Settings.cellSize) * kLinkReach);
-        linkFlags.push_back(static_cast<std::uint16_t>(MaskOf(link.area)));
-        linkAreas.push_back(static_cast<std::uint8_t>(link.area));
-        directions.push_back(link.isBiDirectional ? DT_OFFMESH_CON_BIDIR : 0);
-        ids.push_back(static_cast<unsigned>(ids.size()));
+        scratch.ends.insert(scratch.ends.end(), {link.start.x, link.start.y, link.start.z,
+                                                 link.end.x, link.end.y, link.end.z});
+        scratch.radii.push_back(std::max(m_Settings.agentRadius, m_Settings.cellSize) * kLinkReach);
+        scratch.linkFlags.push_back(static_cast<std::uint16_t>(MaskOf(link.area)));
+        scratch.linkAreas.push_back(static_cast<std::uint8_t>(link.area));
+        scratch.directions.push_back(link.isBiDirectional ? DT_OFFMESH_CON_BIDIR : 0);
+        scratch.ids.push_back(static_cast<unsigned>(scratch.ids.size()));
     }
     dtNavMeshCreateParams create{};
     create.verts = tile.vertices.data();
     create.vertCount = static_cast<int>(tile.vertices.size() / 3);
     create.polys = tile.polygons.data();
     create.polyAreas = tile.areas.data();
-    create.polyFlags = flags.data();
+    create.polyFlags = scratch.flags.data();
     create.polyCount = tile.PolygonCount();
     create.nvp = NavMeshData::kVerticesPerPolygon;
     create.detailMeshes = tile.detailMeshes.data();
@@ -128,13 +130,13 @@ void DetourMesh::AddTile(const NavMeshData::Tile& tile, std::span<const Link> li
     create.detailVertsCount = static_cast<int>(tile.detailVertices.size() / 3);
     create.detailTris = tile.detailTriangles.data();
     create.detailTriCount = static_cast<int>(tile.detailTriangles.size() / 4);
-    create.offMeshConVerts = ends.data();
-    create.offMeshConRad = radii.data();
-    create.offMeshConFlags = linkFlags.data();
-    create.offMeshConAreas = linkAreas.data();
-    create.offMeshConDir = directions.data();
-    create.offMeshConUserID = ids.data();
-    create.offMeshConCount = static_cast<int>(radii.size());
+    create.offMeshConVerts = scratch.ends.data();
+    create.offMeshConRad = scratch.radii.data();
+    create.offMeshConFlags = scratch.linkFlags.data();
+    create.offMeshConAreas = scratch.linkAreas.data();
+    create.offMeshConDir = scratch.directions.data();
+    create.offMeshConUserID = scratch.ids.data();
+    create.offMeshConCount = static_cast<int>(scratch.radii.size());
     create.walkableHeight = m_Settings.agentHeight;
     create.walkableRadius = m_Settings.agentRadius;
     create.walkableClimb = m_Settings.agentClimb;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -55,12 +56,24 @@ public:
     float corners[3 * NavMeshWorld::kMaxPathPolygons] = {};
 
 private:
+    /// What Detour is handed beside a tile's polygons, kept from tile to tile.
+    struct TileLinks {
+        std::vector<std::uint16_t> flags;
+        std::vector<float> ends;
+        std::vector<float> radii;
+        std::vector<std::uint16_t> linkFlags;
+        std::vector<std::uint8_t> linkAreas;
+        std::vector<std::uint8_t> directions;
+        std::vector<unsigned> ids;
+    };
+
     void AddTile(const NavMeshData::Tile& tile, std::span<const Link> links);
 
     NavMeshBuildSettings m_Settings;
     dtNavMeshParams m_Params{};
     Vector3 m_Min;
     Vector3 m_Max;
+    TileLinks m_Scratch;
 };
 
 }  // namespace engine
