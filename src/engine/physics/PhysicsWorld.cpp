@@ -20,6 +20,8 @@ class PhysicsWorld::Bullet {
 public:
     Bullet() : dispatcher(&configuration), world(&dispatcher, &broadphase, &configuration) {
         world.getPairCache()->setOverlapFilterCallback(&noPairs);
+        // Nor does it look for them when a collider moves.
+        broadphase.m_deferedcollide = true;
     }
 
     /// Empty while the world is.
@@ -216,42 +218,44 @@ bool PhysicsWorld::Collides(int layer1, int layer2) const {
     return (m_Ignored[layer1] >> layer2 & 1u) == 0;
 }
 
-std::vector<PhysicsWorld::Pair> PhysicsWorld::FindTouchingPairs() {
+void PhysicsWorld::FindTouchingPairs() {
     Sync();
-    std::vector<Pair> pairs;
-    std::vector<Collider*> touched;
+    m_Found.clear();
     for (CharacterController* mover : m_Movers) {
         ColliderBody* body = mover->GetBody();
         if (!body->isInWorld) continue;
-        touched.clear();
-        TriggerContacts callback(*this, *mover, touched);
+        m_Contacts.clear();
+        TriggerContacts callback(*this, *mover, m_Contacts);
         m_Bullet->world.contactTest(&body->object, callback);
-        for (Collider* trigger : touched) pairs.push_back({trigger, mover});
+        for (Collider* trigger : m_Contacts) m_Found.push_back({trigger, mover});
     }
-    std::ranges::sort(pairs, [](const Pair& a, const Pair& b) {
-        return std::tie(a.trigger, a.mover) < std::tie(b.trigger, b.mover);
-    });
-    return pairs;
+    std::ranges::sort(m_Found);
 }
 
 void PhysicsWorld::StepTriggers() {
-    std::vector<Pair> touching = FindTouchingPairs();
-    std::vector<std::pair<Pair, Notice>> notices;
-    for (const Pair& pair : touching) {
-        const bool wasTouching = std::ranges::find(m_Touching, pair) != m_Touching.end();
-        notices.emplace_back(pair, wasTouching ? Notice::Stay : Notice::Enter);
+    FindTouchingPairs();
+    // Both lists are sorted, so one walk along each finds what is new, what stays and what went.
+    m_Notices.clear();
+    const auto isIn = [](const std::vector<Pair>& pairs, std::size_t& next, const Pair& pair) {
+        while (next < pairs.size() && pairs[next] < pair) ++next;
+        return next < pairs.size() && pairs[next] == pair;
+    };
+    std::size_t next = 0;
+    for (const Pair& pair : m_Found) {
+        m_Notices.emplace_back(pair, isIn(m_Touching, next, pair) ? Notice::Stay : Notice::Enter);
     }
+    next = 0;
     for (const Pair& pair : m_Touching) {
-        if (std::ranges::find(touching, pair) == touching.end()) {
-            notices.emplace_back(pair, Notice::Exit);
-        }
+        if (!isIn(m_Found, next, pair)) m_Notices.emplace_back(pair, Notice::Exit);
     }
-    m_Touching = std::move(touching);
-    // Listeners may move, disable or destroy either collider.
-    for (const auto& [pair, notice] : notices) {
+    std::swap(m_Touching, m_Found);
+    // Listeners may move, disable or destroy either collider, or add and remove colliders.
+    for (std::size_t i = 0; i < m_Notices.size(); ++i) {
+        const auto [pair, notice] = m_Notices[i];
         if (pair.trigger && pair.mover) Notify(*pair.trigger, *pair.mover, notice);
         if (pair.trigger && pair.mover) Notify(*pair.mover, *pair.trigger, notice);
     }
+    m_Notices.clear();
 }
 
 void PhysicsWorld::Notify(Collider& collider, Collider& other, Notice notice) {
@@ -260,8 +264,11 @@ void PhysicsWorld::Notify(Collider& collider, Collider& other, Notice notice) {
                      : notice == Notice::Stay ? collider.onTriggerStay
                                               : collider.onTriggerExit;
     callback.CallEachGuarded(other);
-    for (TriggerReceiver* receiver : collider.GetNode().GetComponents<TriggerReceiver>()) {
+    // Walked in place, which listeners may change, so that a step allocates nothing.
+    for (Component* component : collider.GetNode().Components()) {
+        auto* receiver = dynamic_cast<TriggerReceiver*>(component);
         if (!keep) return;
+        if (!receiver) continue;
         Guarded([&] {
             if (notice == Notice::Enter) receiver->OnTriggerEnter(other);
             if (notice == Notice::Stay) receiver->OnTriggerStay(other);

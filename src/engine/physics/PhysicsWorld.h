@@ -69,21 +69,29 @@ public:
 
 private:
     class Bullet;
+    /// Ordered by the colliders' ids.
     struct Pair {
         Ref<Collider> trigger;
         Ref<Collider> mover;
         bool operator==(const Pair&) const = default;
+        auto operator<=>(const Pair&) const = default;
     };
     enum class Notice { Enter, Stay, Exit };
 
     void Place(Collider& collider);
-    std::vector<Pair> FindTouchingPairs();
+    /// Fills `m_Found`, sorted.
+    void FindTouchingPairs();
     static void Notify(Collider& collider, Collider& other, Notice notice);
 
     std::unique_ptr<Bullet> m_Bullet;
     std::vector<Collider*> m_Moved;
     std::vector<CharacterController*> m_Movers;
+    /// The pairs of the last step, sorted. The lists below are kept from step to step, so that a
+    /// step allocates nothing.
     std::vector<Pair> m_Touching;
+    std::vector<Pair> m_Found;
+    std::vector<Collider*> m_Contacts;
+    std::vector<std::pair<Pair, Notice>> m_Notices;
     std::array<std::uint32_t, 32> m_Ignored{};
 };
 
