@@ -26,10 +26,11 @@ constexpr float kLinkTileWidth = 6.4f;
 constexpr int kPillars = 200;
 /// Out of the way of the other navigation benchmarks' mesh.
 constexpr float kFarAway = 1000;
+/// The tiles of a link's ends in the two places that it moves between.
 constexpr std::pair<int, int> kLinkEnds[2][2] = {{{1, 1}, {2, 1}}, {{5, 5}, {6, 5}}};
 
-/// Detour's own bake of a tile, as the world makes it, with the link from `start` to `end` when
-/// it touches the tile.
+/// Detour's own bake of a tile, as the world makes it, with the link whose two ends `link` points
+/// to, when there is one.
 void BakeTile(dtNavMesh& mesh, const NavMeshData& data, const NavMeshData::Tile& tile,
               const Vector3* link = nullptr) {
     const NavMeshBuildSettings& settings = data.GetSettings();
@@ -81,6 +82,11 @@ void BakeTile(dtNavMesh& mesh, const NavMeshData& data, const NavMeshData::Tile&
     }
 }
 
+const NavMeshData::Tile& TileOf(const NavMeshData& data, int x, int z) {
+    return *std::ranges::find_if(
+        data.GetTiles(), [&](const NavMeshData::Tile& tile) { return tile.x == x && tile.z == z; });
+}
+
 /// A floor of 8 by 8 tiles strewn with pillars, a link on it, and a Detour mesh of its own.
 struct LinkField {
     LinkField() {
@@ -101,10 +107,9 @@ struct LinkField {
         NavMeshWorld::Get().Add(data);
         const auto end = [&](std::pair<int, int> tile) {
             Transform& transform = SceneNode::Create("End")->GetTransform();
-            transform.SetPosition(corner + Vector3((static_cast<float>(tile.first) + 0.5f) *
-                                                       kLinkTileWidth,
-                                                   0, (static_cast<float>(tile.second) + 0.5f) *
-                                                          kLinkTileWidth));
+            transform.SetPosition(
+                corner + Vector3((static_cast<float>(tile.first) + 0.5f) * kLinkTileWidth, 0,
+                                 (static_cast<float>(tile.second) + 0.5f) * kLinkTileWidth));
             return &transform;
         };
         for (int place = 0; place < 2; ++place) {
@@ -145,11 +150,7 @@ void LinkChange(benchmark::State& state) {
                                  field.ends[baselinePlace][1]->GetPosition()};
         for (int each = 0; each < 2; ++each) {
             for (const auto& [x, z] : kLinkEnds[each]) {
-                const auto& tiles = field.data->GetTiles();
-                BakeTile(*field.mesh, *field.data,
-                         *std::ranges::find_if(tiles, [&](const NavMeshData::Tile& tile) {
-                             return tile.x == x && tile.z == z;
-                         }),
+                BakeTile(*field.mesh, *field.data, TileOf(*field.data, x, z),
                          each == baselinePlace ? link : nullptr);
             }
         }

@@ -2,10 +2,10 @@
 
 #include "engine/math/Random.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/navigation/baker/NavMeshBaker.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshWorld.h"
 #include "engine/navigation/NavigationTypes.h"
+#include "engine/navigation/baker/NavMeshBaker.h"
 #include "engine/script/TypeRegistry.h"
 #include "support/Allocations.h"
 #include "support/Compare.h"

@@ -72,8 +72,9 @@ void DetourMesh::RebuildTile(const NavMeshData& data, TileIndex index,
                              std::span<const Link> links) {
     if (!mesh) return;
     const auto& tiles = data.GetTiles();
-    const auto tile = std::ranges::find_if(
-        tiles, [&](const NavMeshData::Tile& each) { return each.x == index.x && each.z == index.z; });
+    const auto tile = std::ranges::find_if(tiles, [&](const NavMeshData::Tile& each) {
+        return each.x == index.x && each.z == index.z;
+    });
     if (tile == tiles.end()) return;
     if (const dtTileRef old = mesh->getTileRefAt(index.x, index.z, 0)) {
         mesh->removeTile(old, nullptr, nullptr);

@@ -108,7 +108,9 @@ void CheckDetailTriangles(const NavMeshData::Tile& tile, const std::uint32_t* me
     for (std::uint32_t triangle = mesh[2]; triangle < mesh[2] + mesh[3]; ++triangle) {
         const std::uint8_t* corners = &tile.detailTriangles[std::size_t(triangle) * 4];
         for (int i = 0; i < 3; ++i) {
-            if (corners[i] >= mesh[1]) throw Reader::Damaged("a detail triangle has no such vertex");
+            if (corners[i] >= mesh[1]) {
+                throw Reader::Damaged("a detail triangle has no such vertex");
+            }
         }
         if (corners[0] == corners[1] || corners[1] == corners[2] || corners[2] == corners[0]) {
             throw Reader::Damaged("a detail triangle has a corner twice");

@@ -63,9 +63,8 @@ void NavMeshWorld::Add(const Ref<NavMeshData>& data) {
 }
 
 void NavMeshWorld::Remove(const NavMeshData& data) {
-    const auto found = std::ranges::find_if(m_Meshes | std::views::reverse, [&](const Mesh& mesh) {
-        return mesh.data.Get() == &data;
-    });
+    const auto found = std::ranges::find_if(
+        m_Meshes | std::views::reverse, [&](const Mesh& mesh) { return mesh.data.Get() == &data; });
     if (found != m_Meshes.rend()) m_Meshes.erase(std::next(found).base());
 }
 
@@ -130,8 +129,8 @@ bool NavMeshWorld::SearchFrom(Vector3 point, Search&& search) {
 
 const dtNavMesh* NavMeshWorld::GetDetourMesh(const NavMeshData& data) {
     Prepare();
-    const auto found = std::ranges::find_if(
-        m_Meshes, [&](const Mesh& mesh) { return mesh.data.Get() == &data; });
+    const auto found =
+        std::ranges::find_if(m_Meshes, [&](const Mesh& mesh) { return mesh.data.Get() == &data; });
     return found == m_Meshes.end() ? nullptr : found->detour->mesh;
 }
 
@@ -199,9 +198,9 @@ bool NavMeshWorld::Raycast(Vector3 source, Vector3 target, int areaMask, NavMesh
         float fraction = 0;
         float normal[3] = {};
         int count = 0;
-        if (dtStatusFailed(detour.query->raycast(start.polygon, &start.point.x, &target.x,
-                                                 &filter, &fraction, normal, detour.polygons,
-                                                 &count, kMaxPathPolygons)) ||
+        if (dtStatusFailed(detour.query->raycast(start.polygon, &start.point.x, &target.x, &filter,
+                                                 &fraction, normal, detour.polygons, &count,
+                                                 kMaxPathPolygons)) ||
             count == 0) {
             hit.position = start.point;
             return true;

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include <gtest/gtest.h>
+
 #include "engine/navigation/NavMesh.h"
-#include "engine/navigation/baker/NavMeshBaker.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshWorld.h"
+#include "engine/navigation/baker/NavMeshBaker.h"
 #include "support/GameTest.h"
 
 namespace engine {

@@ -52,8 +52,7 @@ CapsuleMesh::CapsuleMesh(float radius, float height, int direction) {
                                                    at(high, highCount, next)});
             }
             if (lowCount > 1) {
-                triangles.insert(triangles.end(), {at(low, lowCount, i),
-                                                   at(high, highCount, next),
+                triangles.insert(triangles.end(), {at(low, lowCount, i), at(high, highCount, next),
                                                    at(low, lowCount, next)});
             }
         }
