@@ -16,6 +16,8 @@ namespace {
 
 /// Points farther out are taken to be broken.
 constexpr float kMaxReach = 1e5f;
+/// Ends of changed links that are kept for the next query, which bakes their tiles.
+constexpr std::size_t kMaxTouched = 256;
 
 using Found = DetourMesh::Found;
 
@@ -48,6 +50,7 @@ NavMeshWorld& NavMeshWorld::Get() {
             Get().m_Meshes.clear();
             Get().m_Links.clear();
             Get().m_Touched.clear();
+            Get().m_IsAllTouched = false;
         });
         return world;
     }();
@@ -89,6 +92,12 @@ void NavMeshWorld::RemoveLink(const OffMeshLink& owner) {
 }
 
 void NavMeshWorld::Touch(const Link& link) {
+    if (m_IsAllTouched || std::ranges::none_of(m_Meshes, &Mesh::isBuilt)) return;
+    // Links that move from frame to frame with no query between bake everything once instead.
+    if (m_Touched.size() >= kMaxTouched) {
+        m_IsAllTouched = true;
+        return m_Touched.clear();
+    }
     m_Touched.push_back(link.start);
     m_Touched.push_back(link.end);
 }
@@ -98,7 +107,7 @@ bool NavMeshWorld::Prepare() {
     bool hasQuery = false;
     for (Mesh& mesh : m_Meshes) {
         DetourMesh& detour = *mesh.detour;
-        if (!mesh.isBuilt) {
+        if (!mesh.isBuilt || m_IsAllTouched) {
             detour.Build(*mesh.data, m_Links);
             mesh.isBuilt = true;
         } else {
@@ -113,6 +122,7 @@ bool NavMeshWorld::Prepare() {
         hasQuery = hasQuery || detour.query;
     }
     m_Touched.clear();
+    m_IsAllTouched = false;
     return hasQuery;
 }
 

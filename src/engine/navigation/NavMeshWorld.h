@@ -73,6 +73,8 @@ private:
     std::vector<Link> m_Links;
     /// Ends of links that have changed since the last query.
     std::vector<Vector3> m_Touched;
+    /// Too many have changed: the next query bakes every mesh anew.
+    bool m_IsAllTouched = false;
 };
 
 }  // namespace engine
