@@ -6,10 +6,10 @@
 #include "engine/base/Log.h"
 #include "engine/device/AppFolders.h"
 #include "engine/script/TypeBuilder.h"
-#include "fight/FightProgram.h"
 #include "fight/MapFtingPro.h"
+#include "fight/frame/FightProgram.h"
 
-namespace xgame::XGame::Fight::Db {
+namespace xgame::fight {
 namespace {
 
 constexpr const char* kFightError = "【战斗】 ";
@@ -24,7 +24,7 @@ void FightDebug::Describe(engine::TypeBuilder<FightDebug>& type) {
 }
 
 void FightDebug::PritnLog(const std::string& str) {
-    const auto& driver = Mapfting::MapFtingPro::Instance().fightProgram;
+    const FightProgram* driver = MapFtingPro::Instance().GetFightProgram();
     if (!driver || !driver->writeOutBroascat) return;
     const std::string path = engine::AppFolders::Storage() + "/Broascat.txt";
     std::string content = str;
@@ -44,4 +44,4 @@ void FightDebug::ErrorConfig(const std::string& str) {
     engine::LogError(std::string(kFightError) + "配置错误" + str);
 }
 
-}  // namespace xgame::XGame::Fight::Db
+}  // namespace xgame::fight

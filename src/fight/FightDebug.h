@@ -4,7 +4,7 @@
 
 #include "engine/script/Describable.h"
 
-namespace xgame::XGame::Fight::Db {
+namespace xgame::fight {
 
 /// The fight's log helpers for scripts.
 class FightDebug {
@@ -19,4 +19,4 @@ public:
     static void ErrorConfig(const std::string& str);
 };
 
-}  // namespace xgame::XGame::Fight::Db
+}  // namespace xgame::fight

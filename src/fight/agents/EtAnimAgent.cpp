@@ -5,7 +5,7 @@
 #include "engine/base/Paths.h"
 #include "engine/script/TypeBuilder.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 void EtAnimAgent::Describe(engine::TypeBuilder<EtAnimAgent>& type) {
     using A = EtAnimAgent;
@@ -36,8 +36,8 @@ bool EtAnimAgent::NeedLodAnim(const std::string& path) {
     return !GetAnimClip(path);
 }
 
-int EtAnimAgent::AssembleAnimation(const Name& path, const Name& name, ActionX<> loadFinish,
-                                   ActionX<> loadFailed) {
+int EtAnimAgent::AssembleAnimation(const Name& path, const Name& name, XGame::ActionX<> loadFinish,
+                                   XGame::ActionX<> loadFailed) {
     if (CanNotUse() || !name || !path) return 0;
     const auto& controller = GetOverrideController();
     const Clip playing = controller->Get(*name);
@@ -68,4 +68,4 @@ int EtAnimAgent::AssembleAnimation(const Name& path, const Name& name, ActionX<>
     return 3;
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -3,13 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "fight/agents/EntityAgent.h"
 #include "fight/agents/EtAnimAgentLoader.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 /// The entity's animation agent: the loader plus the swapping of single clips that scripts do
 /// as the game goes on. The entity makes it once its body has a skeleton, and polls it.
-class EtAnimAgent : public EtAnimAgentLoader {
+class EtAnimAgent : public EtAnimAgentLoader, public EntityAgent {
 public:
     using Name = std::optional<std::string>;
 
@@ -27,8 +28,15 @@ public:
     /// Plays the clip at `path` in place of the base clip `name`. 0: unusable, or the controller
     /// has no such clip (`loadFailed`); 1: it already plays; 2: taken from a cache at once;
     /// 3: loading, with `loadFinish` or `loadFailed` to come, the base clip playing meanwhile.
-    int AssembleAnimation(const Name& path, const Name& name, ActionX<> loadFinish,
-                          ActionX<> loadFailed);
+    int AssembleAnimation(const Name& path, const Name& name, XGame::ActionX<> loadFinish,
+                          XGame::ActionX<> loadFailed);
+
+    /// Polls on every fifth frame only.
+    void Step(const FrameTime& frame) override {
+        if (frame.frame % kLoadPollFrames == 0) Update();
+    }
+    void OnEntityReset() override { Reset(); }
+    void OnEntityRelease() override { Clean(); }
 };
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -10,7 +10,7 @@
 #include "scene/triggers/AutoJumpLinks.h"
 #include "scene/triggers/SkipTriggerScript.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 namespace {
 
 /// Within this of a jump's end the entity still stands where it landed.
@@ -152,4 +152,4 @@ void EtAutoJumpAgent::Clean() {
     m_MoveAgent = nullptr;
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -11,6 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/world/Transform.h"
+#include "fight/frame/FightContext.h"
 #include "scene/avatar/AvatarColor.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ class XAvatar;
 class XAvatarPart;
 }  // namespace xgame
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 /// An entity's body: model slots below the entity's avatar node, each a pooled node carrying an
 /// `XAvatar`, one of them shown. It loads parts on the shown avatar for scripts, reports their
@@ -39,7 +40,7 @@ public:
         int type = 0;
         /// The asset name waited for: the latest one asked for.
         std::string path;
-        ActionX<> fun;
+        XGame::ActionX<> fun;
     };
 
     static constexpr const char* kSlotPoolName = "avatarO";
@@ -50,11 +51,13 @@ public:
     static void Describe(engine::TypeBuilder<EtAvatarAgent>& type);
 
     /// An agent with slot 1 made and shown.
-    static std::shared_ptr<EtAvatarAgent> Create(const engine::Ref<engine::Transform>& parent,
+    static std::shared_ptr<EtAvatarAgent> Create(FightContextPtr fight,
+                                                 const engine::Ref<engine::Transform>& parent,
                                                  int entityType);
     /// Has no slot until `ShowModel`: slots hook their avatar's events to an agent already
     /// shared.
-    EtAvatarAgent(const engine::Ref<engine::Transform>& parent, int entityType);
+    EtAvatarAgent(FightContextPtr fight, const engine::Ref<engine::Transform>& parent,
+                  int entityType);
     ~EtAvatarAgent() override;
 
     // Slots, placement and visibility.
@@ -77,11 +80,11 @@ public:
     /// Loads the part; `skeletoncomplete` runs once it is in place, unless the agent is reset
     /// before.
     void LoadPartAsyncLua(int type, const Name& skeleton, const Name& mesh, int attachPartType,
-                          const Name& attachBoneName, ActionX<> skeletoncomplete);
+                          const Name& attachBoneName, XGame::ActionX<> skeletoncomplete);
     /// The same, with the completion called whatever happens to the agent meanwhile. A request for
     /// what already loads for that part runs nothing more.
     void LoadPartAsync(int type, const Name& skeleton, const Name& mesh, int attachPartType,
-                       const Name& attachBoneName, ActionX<> complete);
+                       const Name& attachBoneName, XGame::ActionX<> complete);
     /// Whether the part's skeleton or mesh in place was loaded from `name`.
     bool HadPart(int type, const Name& name) const;
     bool DonePart(int type) const;
@@ -127,8 +130,8 @@ public:
     bool IsVisible() const { return m_BVisible; }
     const engine::Ref<engine::Transform>& GetParent() const { return m_Parent; }
 
-    ActionX<int> onPreSkeletonChange;
-    ActionX<int> onMeshChanged;
+    XGame::ActionX<int> onPreSkeletonChange;
+    XGame::ActionX<int> onMeshChanged;
     /// Used in log texts.
     std::string entityName;
     /// Kept for scripts.
@@ -139,6 +142,7 @@ protected:
     static engine::Ref<engine::Transform> AnimatedTransform(const XAvatarPart& part);
 
     bool m_IsResetEx = false;
+    FightContextPtr m_Fight;
 
 private:
     using Calls = std::map<int, EtACall>;
@@ -148,7 +152,7 @@ private:
     void Unhook(XAvatar& avatar);
     /// Registers `complete` for what the load waits for; false when that is already loading.
     bool Register(int type, const std::string& skeleton, bool skeletonDone, const std::string& mesh,
-                  bool meshDone, ActionX<> complete);
+                  bool meshDone, XGame::ActionX<> complete);
     void OnSkeletonChange(PartPtr part);
     void OnPreSkeletonChange(PartPtr part);
     void OnMeshChange(PartPtr part);
@@ -168,4 +172,4 @@ private:
     int m_ModelType = -1;
 };
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

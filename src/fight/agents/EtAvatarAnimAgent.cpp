@@ -9,12 +9,12 @@
 #include "engine/world/SceneNode.h"
 #include "engine/world/Time.h"
 #include "engine/world/WorldMarshal.h"
-#include "fight/MapFtingPro.h"
 #include "fight/agents/AnimationPack.h"
+#include "fight/frame/FightRoots.h"
 #include "scene/avatar/AnimationClipOverrides.h"
 #include "scene/avatar/XAvatarPart.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 namespace {
 
 using engine::Ref;
@@ -39,7 +39,7 @@ struct EtAvatarAnimAgent::AnimLoad {
     Name mesh;
     int attachPartType = -1;
     Name attachBoneName;
-    ActionX<> complete;
+    XGame::ActionX<> complete;
 };
 
 void EtAvatarAnimAgent::Describe(engine::TypeBuilder<EtAvatarAnimAgent>& type) {
@@ -56,15 +56,17 @@ void EtAvatarAnimAgent::Describe(engine::TypeBuilder<EtAvatarAnimAgent>& type) {
         .Property<&A::GetLaterFrameid>("laterFrameid");
 }
 
-std::shared_ptr<EtAvatarAnimAgent> EtAvatarAnimAgent::Create(const Ref<engine::Transform>& parent,
+std::shared_ptr<EtAvatarAnimAgent> EtAvatarAnimAgent::Create(FightContextPtr fight,
+                                                             const Ref<engine::Transform>& parent,
                                                              int entityType) {
-    auto agent = std::make_shared<EtAvatarAnimAgent>(parent, entityType);
+    auto agent = std::make_shared<EtAvatarAnimAgent>(std::move(fight), parent, entityType);
     agent->ShowModel(1);
     return agent;
 }
 
-EtAvatarAnimAgent::EtAvatarAnimAgent(const Ref<engine::Transform>& parent, int entityType)
-    : EtAvatarAgent(parent, entityType) {}
+EtAvatarAnimAgent::EtAvatarAnimAgent(FightContextPtr fight, const Ref<engine::Transform>& parent,
+                                     int entityType)
+    : EtAvatarAgent(std::move(fight), parent, entityType) {}
 
 EtAvatarAnimAgent::~EtAvatarAnimAgent() {
     RemoveLateFrame();
@@ -74,7 +76,7 @@ void EtAvatarAnimAgent::LoadAnimAndPartAsync(const std::string& controPath,
                                              const std::string& anims, const std::string& aniPstr,
                                              int type, const Name& skeleton, const Name& mesh,
                                              int attachPartType, const Name& attachBoneName,
-                                             ActionX<> complete) {
+                                             XGame::ActionX<> complete) {
     auto load = std::make_shared<AnimLoad>();
     const auto names = engine::Split(aniPstr, '+');
     load->clipNames.assign(names.begin(), names.end());
@@ -213,8 +215,8 @@ void EtAvatarAnimAgent::FllowBone(int type, int fllowPartType, const std::string
     record->ControlTails();
     CheckFllow();
     if (m_LaterFrameid == 0) {
-        m_LaterFrameid = Fight::Util::FightLateFrame::Instance().AddEvent(
-            ActionX<float, float>(this, &EtAvatarAnimAgent::LateUpdate), true);
+        m_LaterFrameid = XGame::Fight::Util::FightLateFrame::Instance().AddEvent(
+            XGame::ActionX<float, float>(this, &EtAvatarAnimAgent::LateUpdate), true);
     }
 }
 
@@ -248,7 +250,7 @@ void EtAvatarAnimAgent::CheckFllow() {
         record->client = client;
         record->targetBone = followed->GetBone(record->fllowBoneName);
         if (!record->targetBone) record->targetBone = followed->GetBone("xinxidian");
-        client->SetParent(Mapfting::MapFtingPro::Instance().GetEntityFllowPart(), false);
+        client->SetParent(m_Fight->roots->GetFollowPartParent(), false);
         client->SetLocalRotation(engine::Quaternion::Identity());
         client->SetLocalPosition(engine::Vector3::Zero());
         client->GetNode().SetActive(IsVisible());
@@ -269,8 +271,8 @@ void EtAvatarAnimAgent::RemoveFllows() {
 
 void EtAvatarAnimAgent::RemoveLateFrame() {
     if (m_LaterFrameid == 0) return;
-    Fight::Util::FightLateFrame::Instance().Remove(m_LaterFrameid);
+    XGame::Fight::Util::FightLateFrame::Instance().Remove(m_LaterFrameid);
     m_LaterFrameid = 0;
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/OrderedMap.h"
+#include "fight/agents/EntityAgent.h"
 #include "fight/agents/EtAvatarAgent.h"
 #include "fight/assets/LoadWaits.h"
 
@@ -17,15 +18,18 @@ class TrailRenderer;
 
 namespace xgame {
 class AnimationClipOverrides;
-class AnimationPack;
-}  // namespace xgame
+}
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
+class AnimationPack;
+}
+
+namespace xgame::fight {
 
 /// The entity's avatar agent: parts that bring their own controller and clips, the polling of
 /// those loads, the entity's animation state, and parts that follow the entity round one of its
 /// bones rather than staying on the body.
-class EtAvatarAnimAgent : public EtAvatarAgent {
+class EtAvatarAnimAgent : public EtAvatarAgent, public EntityAgent {
 public:
     /// A part that circles the entity at the height of a bone, drifting after it, moved from the
     /// fight's late frame calls.
@@ -66,9 +70,11 @@ public:
     static void Describe(engine::TypeBuilder<EtAvatarAnimAgent>& type);
 
     /// An agent with slot 1 made and shown.
-    static std::shared_ptr<EtAvatarAnimAgent> Create(const engine::Ref<engine::Transform>& parent,
+    static std::shared_ptr<EtAvatarAnimAgent> Create(FightContextPtr fight,
+                                                     const engine::Ref<engine::Transform>& parent,
                                                      int entityType);
-    EtAvatarAnimAgent(const engine::Ref<engine::Transform>& parent, int entityType);
+    EtAvatarAnimAgent(FightContextPtr fight, const engine::Ref<engine::Transform>& parent,
+                      int entityType);
     ~EtAvatarAnimAgent() override;
 
     /// Loads the controller `controPath`, then the clips named in `aniPstr` ("+"-separated, each
@@ -77,9 +83,16 @@ public:
     void LoadAnimAndPartAsync(const std::string& controPath, const std::string& anims,
                               const std::string& aniPstr, int type, const Name& skeleton,
                               const Name& mesh, int attachPartType, const Name& attachBoneName,
-                              ActionX<> complete);
+                              XGame::ActionX<> complete);
     /// Polls the pending loads, whose completions run here.
     void Update();
+
+    /// Polls on every fifth frame only.
+    void Step(const FrameTime& frame) override {
+        if (frame.frame % kLoadPollFrames == 0) Update();
+    }
+    void OnEntityReset() override { ResetEx(); }
+    void OnEntityRelease() override { Clean(); }
 
     bool ShowModel(int n) override;
     void SetVisible(bool visible) override;
@@ -128,4 +141,4 @@ private:
     engine::Ref<AnimationPack> m_AnimAspack;
 };
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

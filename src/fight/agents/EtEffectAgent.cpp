@@ -14,11 +14,11 @@
 #include "engine/world/Layers.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/WorldMarshal.h"
-#include "fight/MapFtingPro.h"
 #include "fight/assets/MapftLoadWait.h"
 #include "fight/effects/EffectQuality.h"
+#include "fight/frame/FightRoots.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 namespace {
 
 using AssetManagement::AssetInternalLoader;
@@ -27,8 +27,8 @@ using engine::Transform;
 
 constexpr const char* kRepeatSeparator = "__";
 
-SceneNodePool* TakeEffectPool() {
-    GopManager* pools = GopManager::Instance();
+SceneNodePool* TakeEffectPool(const FightContext& fight) {
+    GopManager* pools = fight.GetPools();
     return pools ? pools->TryGet(GopManager::Effect) : nullptr;
 }
 
@@ -46,13 +46,12 @@ struct EtEffectAgent::Request {
     Effect effect;
     engine::Ref<Transform> parent;
     bool worldSpace = false;
-    ActionX<> compleFun;
+    XGame::ActionX<> compleFun;
 };
 
 void EtEffectAgent::Describe(engine::TypeBuilder<EtEffectAgent>& type) {
     using A = EtEffectAgent;
-    type.Constructor<Transform&>("trans")
-        .Field<&A::layerNum>("layerNum")
+    type.Field<&A::layerNum>("layerNum")
         .Field<&A::belongType>("m_belongType")
         .Method<&A::LoadEtfRes>("LoadEtfRes(path, boneObje, compleFun, worldSpace, breapt)")
         .Method<&A::GetEffect>("GetEffect(key)")
@@ -63,15 +62,16 @@ void EtEffectAgent::Describe(engine::TypeBuilder<EtEffectAgent>& type) {
         .Method<&A::Clean>("Clean");
 }
 
-EtEffectAgent::EtEffectAgent(Transform& trans)
+EtEffectAgent::EtEffectAgent(FightContextPtr fight, Transform& trans)
     : layerNum(engine::Layers::Find("FightEffect")),
+      m_Fight(std::move(fight)),
       m_Mtransform(&trans),
-      m_EtPools(TakeEffectPool()) {}
+      m_EtPools(TakeEffectPool(*m_Fight)) {}
 
 EtEffectAgent::~EtEffectAgent() = default;
 
 std::string EtEffectAgent::LoadEtfRes(const std::string& path, Transform* boneObje,
-                                      ActionX<> compleFun, bool worldSpace, bool breapt) {
+                                      XGame::ActionX<> compleFun, bool worldSpace, bool breapt) {
     // Scripts may drop the agent from inside the callback.
     const auto self = engine::Share(*this);
     Transform* parent = ParentFor(boneObje, worldSpace);
@@ -103,7 +103,7 @@ std::string EtEffectAgent::LoadEtfRes(const std::string& path, Transform* boneOb
 Transform* EtEffectAgent::ParentFor(Transform* boneObje, bool worldSpace) const {
     if (worldSpace) {
         if (!m_Mtransform) throw std::logic_error("the entity's effects have been cleaned");
-        return Mapfting::MapFtingPro::Instance().GetEffectParent();
+        return m_Fight->roots->GetEffectParent();
     }
     if (boneObje) return boneObje;
     if (!m_Mtransform) throw std::logic_error("the entity's effects have been cleaned");
@@ -111,7 +111,7 @@ Transform* EtEffectAgent::ParentFor(Transform* boneObje, bool worldSpace) const 
 }
 
 // A key whose instance died with its bone is forgotten, and placed anew.
-bool EtEffectAgent::ServePlaced(const std::string& key, const ActionX<>& compleFun) {
+bool EtEffectAgent::ServePlaced(const std::string& key, const XGame::ActionX<>& compleFun) {
     const Effect* placed = m_TotaoEfts.Find(key);
     if (!placed) return false;
     const Effect effect = *placed;
@@ -171,13 +171,12 @@ void EtEffectAgent::Park(const EtEffect& effect) const {
 }
 
 void EtEffectAgent::OnLoadDone(SceneNode& instance) const {
-    const int level =
-        Fight::EffectQuality::GetShowLevel(belongType, QualityManager::GetCurrentLevelInt());
+    const int level = EffectQuality::GetShowLevel(belongType, QualityManager::GetCurrentLevelInt());
     if (auto* visible = instance.GetComponentInChildren<XEffectVisible>()) {
         visible->entityType = belongType;
         visible->UpdateQuality(level);
     }
-    auto& agent = instance.GetOrAddComponent<Fight::ETQualityAgent>();
+    auto& agent = instance.GetOrAddComponent<XGame::Fight::ETQualityAgent>();
     agent.belongType = belongType;
     agent.ShowByQuality(level, false);
 }
@@ -223,4 +222,4 @@ void EtEffectAgent::Clean() {
     m_Mtransform = nullptr;
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -8,12 +8,12 @@
 #include "scene/triggers/PlayEffectTrigger.h"
 #include "scene/triggers/Trigger.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 void EtTriggerAgent::Describe(engine::TypeBuilder<EtTriggerAgent>& type) {
     using A = EtTriggerAgent;
-    using Arm = void (A::*)(ActionX<>, float);
-    using ArmBoth = void (A::*)(ActionX<>, ActionX<>, float);
+    using Arm = void (A::*)(XGame::ActionX<>, float);
+    using ArmBoth = void (A::*)(XGame::ActionX<>, XGame::ActionX<>, float);
     type.Field<&A::getTriggerEnter>("GetTriggerEnter")
         .Field<&A::combineID>("combineID")
         .Field<&A::entityType>("entityType")
@@ -37,13 +37,14 @@ void EtTriggerAgent::OnAttach() {
     m_Transform = &GetTransform();
 }
 
-void EtTriggerAgent::SetTriigerLocal(ActionX<> onTrigger, float dis) {
+void EtTriggerAgent::SetTriigerLocal(XGame::ActionX<> onTrigger, float dis) {
     m_OnLuaTrigger = std::move(onTrigger);
     triggerDis = dis;
     trigger = true;
 }
 
-void EtTriggerAgent::SetTriigerLocal(ActionX<> onTrigger, ActionX<> onTriggerExit, float dis) {
+void EtTriggerAgent::SetTriigerLocal(XGame::ActionX<> onTrigger, XGame::ActionX<> onTriggerExit,
+                                     float dis) {
     m_OnLuaTriggerExit = std::move(onTriggerExit);
     SetTriigerLocal(std::move(onTrigger), dis);
 }
@@ -99,4 +100,4 @@ void LocalEtTriggerAgent::OnTriggerEnter(engine::Collider& other) {
     }
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -10,7 +10,7 @@
 #include "engine/world/WorldMarshal.h"
 #include "scene/triggers/AutoJumpLinks.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 namespace {
 
 using AssetManagement::AssetCache;
@@ -53,7 +53,7 @@ engine::Ref<SceneNode> TakeParkedOrCached(SceneNodePool* pool, const std::string
 /// What is left of one scene preload.
 struct Preload {
     std::vector<std::string> remaining;
-    ActionX<> onCompleteFun;
+    XGame::ActionX<> onCompleteFun;
 
     void Done(const std::string& name) {
         const auto found = std::ranges::find(remaining, name);
@@ -113,7 +113,7 @@ void MapftingAssets::UnLoadAllPool(bool cleanRole) {
 }
 
 void MapftingAssets::GetEntityHPBar(const std::string& entityKey, const std::string& path,
-                                    ActionXT complete) {
+                                    XGame::ActionXT complete) {
     SceneNodePool* pool = TakePool(GopManager::HPBar);
     if (!pool || m_EntityHPLoad.Contains(entityKey)) return;
     if (const auto bar = TakeParkedOrCached(pool, path)) return complete(&bar->GetTransform());
@@ -200,7 +200,8 @@ void MapftingAssets::PreLoadSceneNode(int stype, const std::string& preName) {
     });
 }
 
-void MapftingAssets::PreLoadMapAssets(const std::optional<Names>& assets, ActionX<> onCompleteFun) {
+void MapftingAssets::PreLoadMapAssets(const std::optional<Names>& assets,
+                                      XGame::ActionX<> onCompleteFun) {
     if (!assets || assets->empty()) return onCompleteFun();
     const auto preload = std::make_shared<Preload>(Preload{*assets, std::move(onCompleteFun)});
     std::vector<std::string> unknown;
@@ -305,4 +306,4 @@ void MapftingAssets::RelaseJumplinks() {
     m_TotalJumpLinks.reset();
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -18,9 +18,9 @@
 #include "engine/world/Time.h"
 #include "engine/world/WorldMarshal.h"
 #include "fight/FightDebug.h"
-#include "fight/MapFtingPro.h"
+#include "fight/frame/FightRoots.h"
 
-namespace xgame {
+namespace xgame::fight {
 namespace {
 
 using AssetManagement::AssetInternalLoader;
@@ -65,8 +65,7 @@ void Effect::Describe(engine::TypeBuilder<Effect>& type) {
 
 void MapftingEffectsAssets::Describe(engine::TypeBuilder<MapftingEffectsAssets>& type) {
     using M = MapftingEffectsAssets;
-    type.Property<&M::Instance>("instance")
-        .Method<&M::PlayEffct>("PlayEffct(path, position, parent, disabieTime)")
+    type.Method<&M::PlayEffct>("PlayEffct(path, position, parent, disabieTime)")
         .Method<&M::PlayLinkEffect>(
             "PlayLinkEffect(path, start, end, linkType, originalL, disabieTime)")
         .Method<&M::PlayBezierMove>("PlayBezierMove(path, corners, totalTime, arriveFun)")
@@ -120,7 +119,7 @@ std::string MapftingEffectsAssets::PlayBezierMove(const std::string& path, const
 
 std::string MapftingEffectsAssets::Play(const Node& node, Transform* parent, Vector3 position,
                                         float disabieTime) {
-    if (!parent) parent = XGame::Mapfting::MapFtingPro::Instance().GetEffectParent();
+    if (!parent && m_Fight) parent = m_Fight->roots->GetEffectParent();
     node->key = node->path + "_" + std::to_string(++m_Id);
     node->disabieTime = disabieTime == kNever ? kNever : FightNow() + disabieTime;
     m_TotaoEfts.Set(node->key, node);
@@ -229,7 +228,7 @@ void MapftingEffectsAssets::Step(float time) {
                 default: break;
             }
         } catch (const std::exception& error) {
-            XGame::Fight::Db::FightDebug::ErrorLog("scene effect " + key + ": " + error.what());
+            FightDebug::ErrorLog("scene effect " + key + ": " + error.what());
         }
     }
 }
@@ -268,4 +267,4 @@ void MapftingEffectsAssets::HandBezierMove(EffecstNode& node) {
     node.arriveFun.Take()();
 }
 
-}  // namespace xgame
+}  // namespace xgame::fight

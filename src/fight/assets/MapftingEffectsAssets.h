@@ -10,6 +10,7 @@
 #include "engine/base/WalkMap.h"
 #include "engine/math/Vector3.h"
 #include "engine/script/Describable.h"
+#include "fight/frame/FightContext.h"
 
 namespace engine {
 class LineRenderer;
@@ -17,10 +18,11 @@ class SceneNode;
 class Transform;
 }  // namespace engine
 
-namespace xgame {
-namespace AssetManagement {
+namespace xgame::AssetManagement {
 class AssetInternalLoader;
 }
+
+namespace xgame::fight {
 
 /// Plays scene effects for scripts by asset name, and hands back a key for each: at a place,
 /// stretched or drawn between two nodes, or flown along a Bezier path. An effect ends after its
@@ -72,7 +74,9 @@ public:
 
     static void Describe(engine::TypeBuilder<MapftingEffectsAssets>& type);
     /// Made on first use; it lives as long as the process.
+    /// Scripts reach it as `instance`, through the fight's root, which hands it the fight.
     static const std::shared_ptr<MapftingEffectsAssets>& Instance();
+    void SetFight(FightContextPtr fight) { m_Fight = std::move(fight); }
 
     /// At `position` local to `parent`, or to the fight's effect root without one. A duration of
     /// -1 keeps it until it is deleted.
@@ -111,10 +115,11 @@ private:
 
     int m_Id = 0;
     int m_LayerNum;
+    FightContextPtr m_Fight;
     engine::WalkMap<std::string, Node> m_TotaoEfts;
     int m_FrameNum = 0;
     /// The keys of the effects that end in this step.
     std::vector<std::string> m_NeedMove;
 };
 
-}  // namespace xgame
+}  // namespace xgame::fight

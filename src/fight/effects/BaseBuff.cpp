@@ -6,13 +6,12 @@
 #include "engine/world/SceneNode.h"
 #include "engine/world/Transform.h"
 #include "engine/world/WorldMarshal.h"
-#include "fight/MapFtingPro.h"
+#include "fight/frame/FightRoots.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 void BaseBuff::Describe(engine::TypeBuilder<BaseBuff>& type) {
-    type.Constructor<>()
-        .Method<&BaseBuff::InitByLua>("InitByLua(belType)")
+    type.Method<&BaseBuff::InitByLua>("InitByLua(belType)")
         .Property<&BaseBuff::mtransfrom>("transfrom");
 }
 
@@ -23,7 +22,7 @@ void BaseBuff::Live(bool) {
 
 void BaseBuff::Dead() {
     if (!mtransfrom) return;
-    EngineExtension::SetParentOEx(*mtransfrom, Mapfting::MapFtingPro::Instance().GetBuffDead());
+    EngineExtension::SetParentOEx(*mtransfrom, m_Fight->roots->GetBuffDead());
     if (sceneNode) sceneNode->SetActive(false);
 }
 
@@ -31,4 +30,4 @@ std::string BaseBuff::GetPoolName(int) const {
     return GopManager::Effect;
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

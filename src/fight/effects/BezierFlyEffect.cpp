@@ -11,18 +11,18 @@
 #include "engine/world/Time.h"
 #include "engine/world/Transform.h"
 #include "engine/world/WorldMarshal.h"
-#include "fight/FightProgram.h"
-#include "fight/MapFtingPro.h"
+#include "fight/frame/FightProgram.h"
+#include "fight/frame/FightRoots.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 namespace {
 
 constexpr float kPathStartWidth = 0.3f;
 constexpr float kPathEndWidth = 0.1f;
 
-bool ShowsPaths() {
+bool ShowsPaths(const FightContext& fight) {
     if (!engine::Device::Get().isDebugBuild) return false;
-    const auto& driver = Mapfting::MapFtingPro::Instance().fightProgram;
+    const FightProgram* driver = fight.roots->GetDriver();
     return driver && driver->showEffectLine;
 }
 
@@ -30,8 +30,7 @@ bool ShowsPaths() {
 
 void BezierFlyEffect::Describe(engine::TypeBuilder<BezierFlyEffect>& type) {
     using B = BezierFlyEffect;
-    type.Constructor<>()
-        .Field<&B::speed>("speed")
+    type.Field<&B::speed>("speed")
         .Field<&B::accelerat>("accelerat")
         .Field<&B::lookAtDir>("lookAtDir")
         .Field<&B::totalCorners>("totalCorners")
@@ -119,8 +118,9 @@ void BezierFlyEffect::UpdateBezier() {
         PushOffset(m_StartPoint + across * half, m_CenterOffset, m_KeyPoints);
     }
     m_KeyPoints.push_back(m_EndPoint);
-    Util::BezierUtil::Bezier(m_KeyPoints, static_cast<float>(totalCorners), m_Corners);
-    if (ShowsPaths()) ShowPath();
+    XGame::Fight::Util::BezierUtil::Bezier(m_KeyPoints, static_cast<float>(totalCorners),
+                                           m_Corners);
+    if (ShowsPaths(*m_Fight)) ShowPath();
     UpdateIndex(m_Corners);
 }
 
@@ -169,4 +169,4 @@ bool BezierFlyEffect::MoveByBeier(float deltaTime) {
     return arrived;
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -7,7 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "fight/effects/AloneEffect.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// An effect that flies along a Bezier curve sampled into waypoints, at a speed that grows by its
 /// acceleration; scripts call `UpdateBz` each frame until it reports the arrival.
@@ -16,6 +16,8 @@ namespace xgame::XGame::Fight {
 /// fifth frame, and ends where the target was last seen once it is gone.
 class BezierFlyEffect : public AloneEffect {
 public:
+    using AloneEffect::AloneEffect;
+
     using Vector3 = engine::Vector3;
     using Points = std::vector<Vector3>;
 
@@ -79,4 +81,4 @@ private:
     Points m_KeyPoints;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

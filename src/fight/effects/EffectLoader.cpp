@@ -9,10 +9,10 @@
 #include "engine/world/Layers.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/WorldMarshal.h"
-#include "fight/MapFtingPro.h"
 #include "fight/assets/MapftLoadWait.h"
+#include "fight/frame/FightRoots.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 namespace {
 
 using engine::SceneNode;
@@ -38,12 +38,12 @@ engine::Ref<SceneNode> TakePlaceholder() {
 }  // namespace
 
 void EffectLoader::Describe(engine::TypeBuilder<EffectLoader>& type) {
-    type.Constructor<>()
-        .Method<&EffectLoader::LoadRes>("LoadRes(path, parent)")
+    type.Method<&EffectLoader::LoadRes>("LoadRes(path, parent)")
         .Method<&EffectLoader::Reset>("Reset");
 }
 
-EffectLoader::EffectLoader() : m_LayerNum(engine::Layers::Find("FightEffect")) {}
+EffectLoader::EffectLoader(FightContextPtr fight)
+    : m_Fight(std::move(fight)), m_LayerNum(engine::Layers::Find("FightEffect")) {}
 
 EffectLoader::~EffectLoader() = default;
 
@@ -79,16 +79,16 @@ engine::Ref<SceneNode> EffectLoader::TakeInstance(const std::string& path,
 }
 
 void EffectLoader::StartLoad(const std::string& path, const engine::Ref<SceneNode>& placeholder) {
-    auto wait = std::make_shared<Scene::MapftLoadWait>(path, engine::TypeOf<SceneNode>());
+    auto wait = std::make_shared<MapftLoadWait>(path, engine::TypeOf<SceneNode>());
     const std::weak_ptr<EffectLoader> weak = engine::Share(*this);
-    wait->onComplete = [weak, path, placeholder](const Scene::MapftLoadWait::Loader& loader) {
+    wait->onComplete = [weak, path, placeholder](const MapftLoadWait::Loader& loader) {
         if (const auto self = weak.lock()) self->OnLoaded(path, placeholder, loader);
     };
     m_TotalLoader.Add(std::move(wait));
     if (updateNum != 0) return;
     // The list holds the loader while it polls, as it does for any object of the fight.
     const auto self = engine::Share(*this);
-    updateNum = Util::FightFrameUtil::Instance().AddEvent(
+    updateNum = XGame::Fight::Util::FightFrameUtil::Instance().AddEvent(
         [self](float deltaTime, float time) { self->Update(deltaTime, time); }, false);
 }
 
@@ -109,7 +109,7 @@ void EffectLoader::Update(float, float) {
 
 void EffectLoader::Dead() {
     if (!mtransfrom) return;
-    EngineExtension::SetParentOEx(*mtransfrom, Mapfting::MapFtingPro::Instance().GetEffectDead());
+    EngineExtension::SetParentOEx(*mtransfrom, m_Fight->roots->GetEffectDead());
     if (sceneNode) sceneNode->SetActive(false);
 }
 
@@ -145,4 +145,4 @@ void EffectLoader::RcoverEffectObj(int btype) {
     m_IsDone = false;
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -7,12 +7,11 @@
 #include "fight/effects/AloneEffect.h"
 #include "fight/effects/FtEffectScriptPools.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 void MoreEffect::Describe(engine::TypeBuilder<MoreEffect>& type) {
     using M = MoreEffect;
-    type.Constructor<>()
-        .Method<&M::InitByLua>("InitByLua(belType)")
+    type.Method<&M::InitByLua>("InitByLua(belType)")
         .Method<&M::LoadRes>("LoadRes(path, parent)")
         .Method<&M::ReleaseRes>("ReleaseRes(id)")
         .Method<&M::GetTransform>("GetTransform(id)")
@@ -38,13 +37,13 @@ void MoreEffect::Describe(engine::TypeBuilder<MoreEffect>& type) {
 }
 
 int MoreEffect::LoadRes(const std::string& path, engine::Transform* parent) {
-    const auto effect = FtEffectScriptPools::AlonePool().Pop();
+    const auto effect = FtEffectScriptPools::AlonePool().Pop(m_Fight);
     effect->SetBelongType(belongType);
     const int id = ++m_Id;
     m_TotalRes.insert_or_assign(id, effect);
     effect->id = id;
-    effect->loadFunLua = ActionX<>(engine::Share(*this), [this, id] {
-        const ActionX<int> placed = loadFunLua;
+    effect->loadFunLua = XGame::ActionX<>(engine::Share(*this), [this, id] {
+        const XGame::ActionX<int> placed = loadFunLua;
         placed(id);
     });
     effect->LoadRes(path, parent);
@@ -157,4 +156,4 @@ void MoreEffect::Dispose() {
     for (const auto& effect : TakeAll()) effect->Dispose();
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

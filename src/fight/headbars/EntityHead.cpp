@@ -9,12 +9,12 @@
 #include "engine/world/SceneNode.h"
 #include "engine/world/Time.h"
 #include "engine/world/Transform.h"
-#include "fight/UiProjection.h"
 #include "fight/agents/ETBoundAgent.h"
+#include "fight/frame/UiProjection.h"
 #include "fight/headbars/EntityHeadManager.h"
 #include "scene/SceneUtil.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 using engine::Vector3;
 
@@ -134,7 +134,7 @@ void EntityHead::UpdateEx(float deltaTime, float /*time*/) {
     const bool near =
         !focus || Vector3::Distance(position, focus->GetPosition()) <= maxShowDistance;
     engine::Transform& self = GetTransform();
-    if (!near || !SceneUtil::IsInSceneView(sceneCamera, position)) {
+    if (!near || !XGame::Scene::SceneUtil::IsInSceneView(sceneCamera, position)) {
         self.SetLocalPosition(defualtV);
         return;
     }
@@ -145,8 +145,7 @@ void EntityHead::UpdateEx(float deltaTime, float /*time*/) {
 Vector3 EntityHead::GetScreenPos() {
     engine::Transform* parent = GetParentRTS();
     if (!uiCamera || !parent || !sceneCamera) return defualtV;
-    const auto local =
-        Fight::ProjectOnRect(*sceneCamera, *uiCamera, *parent, target->GetPosition());
+    const auto local = ProjectOnRect(*sceneCamera, *uiCamera, *parent, target->GetPosition());
     if (!local) return defualtV;
     return {local->x + offSet.x, local->y + offSet.y, 0};
 }
@@ -161,4 +160,4 @@ void EntityHead::FitSize(const engine::Camera& camera, const engine::Transform& 
     GetTransform().SetLocalScale(m_AuSize);
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

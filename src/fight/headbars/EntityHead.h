@@ -10,7 +10,7 @@ class Image;
 class Transform;
 }  // namespace engine
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 /// A health bar over an entity's head in the interface: a filled image, a trailing image that
 /// catches up with it, and a marker at the fill's edge. While registered with the head bars'
@@ -76,4 +76,4 @@ private:
     engine::Ref<engine::Transform> m_ParentRts;
 };
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

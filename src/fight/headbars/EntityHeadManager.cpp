@@ -5,10 +5,10 @@
 #include "engine/base/Immortal.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
-#include "fight/FightProgram.h"
+#include "fight/frame/FightProgram.h"
 #include "fight/headbars/EntityHead.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 namespace {
 
@@ -41,7 +41,7 @@ std::shared_ptr<EntityHeadManager> EntityHeadManager::Shared() {
     auto& made = engine::Immortal<std::shared_ptr<EntityHeadManager>>();
     if (!made) {
         made.reset(new EntityHeadManager());
-        Fight::FightProgram::GetHooks().updateHeadBars = &UpdateBars;
+        FightProgram::GetHooks().updateHeadBars = &UpdateBars;
     }
     return made;
 }
@@ -71,4 +71,4 @@ void EntityHeadManager::RemoveAll() {
     for (const int id : needRemoves) m_TotalBars.Remove(id);
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

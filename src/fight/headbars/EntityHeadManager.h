@@ -7,7 +7,7 @@
 #include "engine/base/WalkMap.h"
 #include "engine/script/Describable.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 class EntityHead;
 
@@ -41,4 +41,4 @@ private:
     bool m_Start = false;
 };
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -4,9 +4,9 @@
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/Transform.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
-using Util::FtTime;
+using XGame::Fight::Util::FtTime;
 
 void BeatBackMotion::Describe(engine::TypeBuilder<BeatBackMotion>& type) {
     using WithCurve =
@@ -74,4 +74,4 @@ void BeatBackMotion::Stop() {
     m_BackSpeedCurve.reset();
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

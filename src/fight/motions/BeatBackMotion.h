@@ -6,7 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "fight/motions/BaseMotion.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// A knock-back along a direction, at a speed that a curve gives or that accelerates.
 class BeatBackMotion : public BaseMotion {
@@ -40,4 +40,4 @@ private:
     engine::Vector3 m_Dirction;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -8,7 +8,7 @@
 #include "engine/world/Transform.h"
 #include "fight/motions/CfgBlowyInfo.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 namespace {
 
 /// The shortest hover, so that a fall starts at the next step.
@@ -52,7 +52,7 @@ void BeatFlyMotion::BeatFly(float upSpeed, float upAccerate, float downSpeed, fl
 }
 
 void BeatFlyMotion::SetData(const std::shared_ptr<CfgBlowyInfo>& bInfo, engine::Vector3 dir,
-                            ActionX<> onfinish, ActionX<> onFallDown) {
+                            XGame::ActionX<> onfinish, XGame::ActionX<> onFallDown) {
     if (!bInfo) return;
     m_HoriontalDri = {dir.x, 0, dir.z};
     const float stay = bInfo->fllowAttack != 0 ? kFollowedStay : bInfo->floatTime;
@@ -108,4 +108,4 @@ void BeatFlyMotion::Stop() {
     moved->SetLocalPosition({local.x, m_DefaultHeigt, local.z});
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

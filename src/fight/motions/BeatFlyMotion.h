@@ -6,7 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "fight/motions/BaseMotion.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 class CfgBlowyInfo;
 
@@ -22,7 +22,7 @@ public:
                  float stayTime, int canRecover, float angle);
     /// A knock-up from the configuration, moving along `dir` on the ground plane.
     void SetData(const std::shared_ptr<CfgBlowyInfo>& bInfo, engine::Vector3 dir,
-                 ActionX<> onfinish, ActionX<> onFallDown);
+                 XGame::ActionX<> onfinish, XGame::ActionX<> onFallDown);
     /// Ends the hover at the next step.
     void FallNow();
 
@@ -32,8 +32,8 @@ public:
 
     float mStayTime = 0;
     float mCurrentHeight = 0;
-    ActionX<> onFinish;
-    ActionX<> onDownFun;
+    XGame::ActionX<> onFinish;
+    XGame::ActionX<> onDownFun;
 
 private:
     float m_DefaultHeigt = 0;
@@ -51,4 +51,4 @@ private:
     int m_CanBeRecover = 1;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -3,7 +3,7 @@
 #include "engine/math/Vector3.h"
 #include "fight/motions/BaseMotion.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// A corpse sinking into the ground for `buryTime` seconds.
 class BuryDecayMotion : public BaseMotion {
@@ -23,4 +23,4 @@ private:
     float m_Marktime = 0;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -6,7 +6,7 @@
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/Transform.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 using engine::Vector3;
 
@@ -20,7 +20,7 @@ void DropMotion::Describe(engine::TypeBuilder<DropMotion>& type) {
 }
 
 void DropMotion::Throw(float x, float y, float z, float speed, float hAc, float upSped, float upAc,
-                       ActionX<> onDone) {
+                       XGame::ActionX<> onDone) {
     const Vector3 position = Required().GetPosition();
     m_DestinationP = {x, y, z};
     m_Dy = position.y;
@@ -37,7 +37,7 @@ void DropMotion::Throw(float x, float y, float z, float speed, float hAc, float 
 }
 
 void DropMotion::ThrowBezier(Vector3 higPos, Vector3 endPos, float totalTme, float speed,
-                             float hAcc, ActionX<> onDone) {
+                             float hAcc, XGame::ActionX<> onDone) {
     m_Corners = {Required().GetPosition(), higPos, endPos};
     m_TotalTime = totalTme;
     m_RunTime = 0;
@@ -84,7 +84,7 @@ void DropMotion::StepBallistic(engine::Transform& moved, float dt) {
 void DropMotion::StepAlongCurve(engine::Transform& moved, float dt) {
     m_HSpeed += m_HAcceleration * dt;
     m_RunTime += m_HSpeed * dt * 0.1f;
-    const Vector3 point = Util::BezierUtil::Bezier(m_RunTime, m_TotalTime, m_Corners);
+    const Vector3 point = XGame::Fight::Util::BezierUtil::Bezier(m_RunTime, m_TotalTime, m_Corners);
     if (m_TotalTime <= m_RunTime) {
         mEnable = false;
         moved.SetPosition(m_DestinationP);
@@ -104,4 +104,4 @@ void DropMotion::Stop() {
     if (engine::Transform* moved = Moved()) moved->SetLocalPosition(m_DestinationP);
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -5,7 +5,7 @@
 #include "engine/world/Transform.h"
 #include "engine/world/WorldMarshal.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 using engine::Vector3;
 
@@ -18,12 +18,12 @@ void PickUpMotion::Describe(engine::TypeBuilder<PickUpMotion>& type) {
 }
 
 void PickUpMotion::MoveTo(engine::Transform* target, float speed, float acclerate,
-                          ActionX<> arriveFun) {
+                          XGame::ActionX<> arriveFun) {
     m_Target = target;
     m_Curspeed = speed;
     m_Acclerate = acclerate;
     m_ArriveFun = std::move(arriveFun);
-    m_StartTime = Util::FtTime::s_Time;
+    m_StartTime = XGame::Fight::Util::FtTime::s_Time;
     mEnable = true;
 }
 
@@ -54,4 +54,4 @@ void PickUpMotion::Stop() {
     m_ArriveFun.Clear();
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

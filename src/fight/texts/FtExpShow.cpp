@@ -7,9 +7,9 @@
 #include "engine/world/Transform.h"
 #include "fight/texts/FtExpText.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
-using Util::FtTime;
+using XGame::Fight::Util::FtTime;
 
 namespace {
 
@@ -182,4 +182,4 @@ void FtExpShow::Pool(FtExpText& text, float time) {
     m_PoolList.emplace_back(&text);
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -12,7 +12,7 @@ class SceneNode;
 class Transform;
 }  // namespace engine
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 class FtExpText;
 
@@ -80,4 +80,4 @@ private:
     std::vector<engine::Ref<FtExpText>> m_PoolList;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

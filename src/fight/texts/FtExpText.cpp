@@ -8,7 +8,7 @@
 #include "engine/world/Transform.h"
 #include "ui/text/GradientEffect.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 namespace {
 
@@ -77,4 +77,4 @@ void FtExpText::DoReset() {
     if (m_Rect && m_Rect->HasRect()) m_Rect->SetAnchoredPosition({0, 0});
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -16,7 +16,7 @@ namespace xgame {
 class GradientEffect;
 }
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// One line of the experience column, painted in a two-colour gradient. A hidden line waits high
 /// above the column.
@@ -53,4 +53,4 @@ private:
     engine::Ref<engine::CanvasGroup> m_Canvagrop;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -1,4 +1,4 @@
-#include "fight/MPObject.h"
+#include "fight/frame/MPObject.h"
 
 #include <memory>
 #include <stdexcept>
@@ -10,11 +10,11 @@
 #include "engine/world/Transform.h"
 #include "engine/world/WorldMarshal.h"
 
-namespace xgame::XGame::Mapfting {
+namespace xgame::fight {
 
 using engine::Quaternion;
 using engine::Vector3;
-using Fight::Util::FightFrameUtil;
+using XGame::Fight::Util::FightFrameUtil;
 
 void MPObject::Describe(engine::TypeBuilder<MPObject>& type) {
     type.Field<&MPObject::mtransfrom>("mtransfrom")
@@ -119,8 +119,8 @@ void MPObject::SetRotation(float x, float y, float z, float w, bool isLocal) {
 void MPObject::SlerpRotation(float x, float y, float z, float w, float speed) {
     engine::Transform& moved = Moved();
     quaA = {x, y, z, w};
-    moved.SetRotation(
-        Quaternion::Slerp(moved.GetRotation(), quaA, Fight::Util::FtTime::s_DeltaTime * speed));
+    moved.SetRotation(Quaternion::Slerp(moved.GetRotation(), quaA,
+                                        XGame::Fight::Util::FtTime::s_DeltaTime * speed));
 }
 
 void MPObject::LookAt(float x, float y, float z, bool isLocal) {
@@ -153,4 +153,4 @@ void MPObject::OffSetPos(float x, float y, float z) {
     moved.SetPosition(moved.GetPosition() + Vector3(x, y, z));
 }
 
-}  // namespace xgame::XGame::Mapfting
+}  // namespace xgame::fight

@@ -11,7 +11,7 @@ class SceneNode;
 class Transform;
 }  // namespace engine
 
-namespace xgame::XGame::Mapfting {
+namespace xgame::fight {
 
 /// The base of what the fight steps every frame: entities and effect loaders.
 ///
@@ -79,4 +79,4 @@ protected:
     engine::Transform& Moved() const;
 };
 
-}  // namespace xgame::XGame::Mapfting
+}  // namespace xgame::fight
