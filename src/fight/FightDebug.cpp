@@ -7,14 +7,10 @@
 #include "engine/device/AppFolders.h"
 #include "engine/script/TypeBuilder.h"
 #include "fight/MapFtingPro.h"
+#include "fight/frame/FightLog.h"
 #include "fight/frame/FightProgram.h"
 
 namespace xgame::fight {
-namespace {
-
-constexpr const char* kFightError = "【战斗】 ";
-
-}  // namespace
 
 void FightDebug::Describe(engine::TypeBuilder<FightDebug>& type) {
     type.Function<&PritnLog>("pritnLog(str)")
@@ -37,7 +33,7 @@ void FightDebug::LogWarning(const std::string& str) {
 }
 
 void FightDebug::ErrorLog(const std::string& str) {
-    engine::LogError(kFightError + str);
+    LogFightError(str);
 }
 
 void FightDebug::ErrorConfig(const std::string& str) {

@@ -17,7 +17,7 @@
 #include "engine/world/SceneNode.h"
 #include "engine/world/Time.h"
 #include "engine/world/WorldMarshal.h"
-#include "fight/FightDebug.h"
+#include "fight/frame/FightLog.h"
 #include "fight/frame/FightRoots.h"
 
 namespace xgame::fight {
@@ -228,7 +228,7 @@ void MapftingEffectsAssets::Step(float time) {
                 default: break;
             }
         } catch (const std::exception& error) {
-            FightDebug::ErrorLog("scene effect " + key + ": " + error.what());
+            LogFightError("scene effect " + key + ": " + error.what());
         }
     }
 }
