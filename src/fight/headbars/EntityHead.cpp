@@ -128,12 +128,17 @@ void EntityHead::UpdateEx(float deltaTime, float /*time*/) {
     }
     if (!target || !sceneCamera) return;
 
+    engine::Transform& self = GetTransform();
+    // A dead or parked entity's anchor is inactive: its bar goes with it.
+    if (!target->GetNode().IsActiveInHierarchy()) {
+        self.SetLocalPosition(defualtV);
+        return;
+    }
     const Vector3 position = target->GetPosition();
     // Without a local player there is nothing to measure from, so only the camera's view counts.
     const engine::Transform* focus = ETBoundAgent::s_FocusTarget.Get();
     const bool near =
         !focus || Vector3::Distance(position, focus->GetPosition()) <= maxShowDistance;
-    engine::Transform& self = GetTransform();
     if (!near || !XGame::Scene::SceneUtil::IsInSceneView(sceneCamera, position)) {
         self.SetLocalPosition(defualtV);
         return;

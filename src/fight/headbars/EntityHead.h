@@ -14,8 +14,9 @@ namespace xgame::fight {
 
 /// A health bar over an entity's head in the interface: a filled image, a trailing image that
 /// catches up with it, and a marker at the fill's edge. While registered with the head bars'
-/// manager it follows its target on screen, parks out of sight when the target is off screen or
-/// too far from the local player, and shrinks with the camera's distance.
+/// manager it follows its target on screen, parks out of sight when the target is off screen, too
+/// far from the local player or inactive (its entity dead or parked), and shrinks with the
+/// camera's distance.
 class EntityHead : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<EntityHead>& type);
