@@ -13,13 +13,13 @@
 namespace xgame::fight {
 
 void FightDebug::Describe(engine::TypeBuilder<FightDebug>& type) {
-    type.Function<&PritnLog>("pritnLog(str)")
+    type.Function<&PrintLog>("pritnLog(str)")
         .Function<&LogWarning>("LogWarning(str)")
         .Function<&ErrorLog>("ErrorLog(str)")
         .Function<&ErrorConfig>("ErrorConfig(str)");
 }
 
-void FightDebug::PritnLog(const std::string& str) {
+void FightDebug::PrintLog(const std::string& str) {
     const FightProgram* driver = MapFtingPro::Instance().GetFightProgram();
     if (!driver || !driver->writeOutBroascat) return;
     const std::string path = engine::AppFolders::Storage() + "/Broascat.txt";

@@ -12,7 +12,7 @@ public:
     static void Describe(engine::TypeBuilder<FightDebug>& type);
 
     /// Adds a line to "Broascat.txt" in the app's storage, while the fight driver lets it.
-    static void PritnLog(const std::string& str);
+    static void PrintLog(const std::string& str);
     static void LogWarning(const std::string& str);
     static void ErrorLog(const std::string& str);
     /// An error in the fight's configuration.

@@ -121,7 +121,7 @@ void RegisterMotions(TypeRegistry& types) {
 void RegisterAssets(TypeRegistry& types) {
     types.Add<MapftingAssets, engine::Component>("XGame.Scene.MapftingAssets");
     types.Add<MapftingEffectsAssets>("MapftingEffectsAssets", &DescribeSceneEffects);
-    types.Add<MapftingEffectsAssets::EffecstNode>("MapftingEffectsAssets.EffecstNode");
+    types.Add<MapftingEffectsAssets::EffectNode>("MapftingEffectsAssets.EffecstNode");
 }
 
 void RegisterEffects(TypeRegistry& types) {

@@ -29,7 +29,7 @@ void ETBoundAgent::Describe(engine::TypeBuilder<ETBoundAgent>& type) {
         .Field<&ETBoundAgent::entityType>("entityType")
         .Field<&ETBoundAgent::fierce>("fierce")
         .Field<&ETBoundAgent::bCameraView>("b_cameraView")
-        .Function<&ETBoundAgent::SetFouceTarget>("SetFouceTarget(trans)")
+        .Function<&ETBoundAgent::SetFocusTarget>("SetFouceTarget(trans)")
         .Method<&ETBoundAgent::SetLimit>("SetLimit(bol)")
         .Method<&ETBoundAgent::Update>("Update")
         .Method<&ETBoundAgent::Reset>("Reset")
@@ -41,7 +41,7 @@ ETBoundAgent::ETBoundAgent(engine::Transform* trans, int eType)
     FightProgram::GetHooks().retestBounds = &ETBoundAgent::OpenPeriod;
 }
 
-void ETBoundAgent::SetFouceTarget(engine::Transform* trans) {
+void ETBoundAgent::SetFocusTarget(engine::Transform* trans) {
     s_FocusTarget = trans;
 }
 

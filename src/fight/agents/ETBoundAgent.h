@@ -24,7 +24,7 @@ public:
 
     ETBoundAgent(engine::Transform* trans, int eType);
 
-    static void SetFouceTarget(engine::Transform* trans);
+    static void SetFocusTarget(engine::Transform* trans);
     /// Opens a new period, in which one more ordinary entity may come in.
     static void OpenPeriod() { s_Istriggered = false; }
 

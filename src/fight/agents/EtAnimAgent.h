@@ -22,9 +22,9 @@ public:
     /// Installs an already loaded controller under its own name.
     void LuaSetController(const Controller& controller);
     /// Plays `clip` in place of the base clip `name`, when the controller has one of that name.
-    void LuaSetAnimtion(const Clip& clip, const Name& name);
+    void LuaSetAnimation(const Clip& clip, const Name& name);
     /// Whether the clip under `path` still has to be loaded.
-    bool NeedLodAnim(const std::string& path);
+    bool NeedLoadAnim(const std::string& path);
     /// Plays the clip at `path` in place of the base clip `name`. 0: unusable, or the controller
     /// has no such clip (`loadFailed`); 1: it already plays; 2: taken from a cache at once;
     /// 3: loading, with `loadFinish` or `loadFailed` to come, the base clip playing meanwhile.

@@ -63,12 +63,12 @@ private:
     /// Locks the movement and faces the landing point.
     void BeginJump();
 
-    engine::Ref<engine::Transform> m_Transfrom;
-    bool m_IsJumpping = false;
+    engine::Ref<engine::Transform> m_Transform;
+    bool m_IsJumping = false;
     engine::Ref<AutoJumpGroup> m_LastGroup;
     std::shared_ptr<EtMoveAgent> m_MoveAgent;
-    engine::Ref<engine::Transform> m_LastEndTrriger;
-    engine::Ref<engine::Transform> m_LastStartTrriger;
+    engine::Ref<engine::Transform> m_LastEndTrigger;
+    engine::Ref<engine::Transform> m_LastStartTrigger;
 };
 
 }  // namespace xgame::fight

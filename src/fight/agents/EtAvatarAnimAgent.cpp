@@ -49,9 +49,9 @@ void EtAvatarAnimAgent::Describe(engine::TypeBuilder<EtAvatarAnimAgent>& type) {
             "attachPartType, attachBoneName, complete)")
         .Method<&A::Update>("Update")
         .Field<&A::stateName>("stateName")
-        .Method<&A::FllowBone>("FllowBone(type, fllowPartType, boneName, rotateSpeed, distance)")
-        .Method<&A::SuspendFllow>("SuspendFllow(type, stop, seconds)")
-        .Method<&A::ImmediFllow>("ImmediFllow")
+        .Method<&A::FollowBone>("FllowBone(type, fllowPartType, boneName, rotateSpeed, distance)")
+        .Method<&A::SuspendFollow>("SuspendFllow(type, stop, seconds)")
+        .Method<&A::ImmediateFollow>("ImmediFllow")
         .Property<&A::GetAnimAspack>("animAspack")
         .Property<&A::GetLaterFrameid>("laterFrameid");
 }
@@ -160,7 +160,7 @@ void EtAvatarAnimAgent::OnPart(const Load& load) {
         load->pairs->Clear();
     }
     if (load->complete && !m_IsResetEx) load->complete();
-    CheckFllow();
+    CheckFollow();
 }
 
 void EtAvatarAnimAgent::Update() {
@@ -170,14 +170,14 @@ void EtAvatarAnimAgent::Update() {
 bool EtAvatarAnimAgent::ShowModel(int n) {
     if (!EtAvatarAgent::ShowModel(n)) return false;
     m_TotalLoader.Clear();
-    RemoveFllows();
+    RemoveFollows();
     return true;
 }
 
 void EtAvatarAnimAgent::SetVisible(bool visible) {
     EtAvatarAgent::SetVisible(visible);
-    if (!m_FllowBoneParts) return;
-    for (const auto& [type, record] : *m_FllowBoneParts) {
+    if (!m_FollowBoneParts) return;
+    for (const auto& [type, record] : *m_FollowBoneParts) {
         if (record->client) record->client->GetNode().SetActive(visible);
     }
 }
@@ -185,9 +185,9 @@ void EtAvatarAnimAgent::SetVisible(bool visible) {
 void EtAvatarAnimAgent::RemovePart(int type) {
     EtAvatarAgent::RemovePart(type);
     m_TotalLoader.RemoveTagged(type);
-    if (!m_FllowBoneParts) return;
-    m_FllowBoneParts->erase(type);
-    if (m_FllowBoneParts->empty()) RemoveLateFrame();
+    if (!m_FollowBoneParts) return;
+    m_FollowBoneParts->erase(type);
+    if (m_FollowBoneParts->empty()) RemoveLateFrame();
 }
 
 void EtAvatarAnimAgent::Reset() {
@@ -195,14 +195,14 @@ void EtAvatarAnimAgent::Reset() {
     ReleaseCached(m_AnimAspack, 0);
     m_AnimAspack = nullptr;
     m_TotalLoader.Clear();
-    RemoveFllows();
+    RemoveFollows();
     RemoveLateFrame();
 }
 
-void EtAvatarAnimAgent::FllowBone(int type, int fllowPartType, const std::string& boneName,
-                                  float rotateSpeed, float distance) {
-    if (!m_FllowBoneParts) m_FllowBoneParts.emplace();
-    auto& record = (*m_FllowBoneParts)[type];
+void EtAvatarAnimAgent::FollowBone(int type, int fllowPartType, const std::string& boneName,
+                                   float rotateSpeed, float distance) {
+    if (!m_FollowBoneParts) m_FollowBoneParts.emplace();
+    auto& record = (*m_FollowBoneParts)[type];
     if (!record) {
         record = std::make_shared<EtFllowPart>();
         record->partType = type;
@@ -213,24 +213,24 @@ void EtAvatarAnimAgent::FllowBone(int type, int fllowPartType, const std::string
     record->fllowPartType = fllowPartType;
     record->fllowBoneName = boneName;
     record->ControlTails();
-    CheckFllow();
+    CheckFollow();
     if (m_LaterFrameid == 0) {
         m_LaterFrameid = XGame::Fight::Util::FightLateFrame::Instance().AddEvent(
             XGame::ActionX<float, float>(this, &EtAvatarAnimAgent::LateUpdate), true);
     }
 }
 
-void EtAvatarAnimAgent::SuspendFllow(int type, bool stop, float seconds) {
-    if (!m_FllowBoneParts) return;
-    const auto found = m_FllowBoneParts->find(type);
-    if (found == m_FllowBoneParts->end()) return;
+void EtAvatarAnimAgent::SuspendFollow(int type, bool stop, float seconds) {
+    if (!m_FollowBoneParts) return;
+    const auto found = m_FollowBoneParts->find(type);
+    if (found == m_FollowBoneParts->end()) return;
     found->second->suspend = stop;
     found->second->suspendTime = static_cast<float>(engine::Time::Now()) + seconds;
 }
 
-void EtAvatarAnimAgent::ImmediFllow() {
-    if (!m_FllowBoneParts) return;
-    for (const auto& [type, record] : *m_FllowBoneParts) {
+void EtAvatarAnimAgent::ImmediateFollow() {
+    if (!m_FollowBoneParts) return;
+    for (const auto& [type, record] : *m_FollowBoneParts) {
         if (!record->targett || !record->targetBone) continue;
         engine::Vector3 centre = record->targett->GetPosition();
         centre.y = record->targetBone->GetPosition().y;
@@ -239,9 +239,9 @@ void EtAvatarAnimAgent::ImmediFllow() {
     }
 }
 
-void EtAvatarAnimAgent::CheckFllow() {
-    if (!m_FllowBoneParts) return;
-    for (const auto& [type, record] : *m_FllowBoneParts) {
+void EtAvatarAnimAgent::CheckFollow() {
+    if (!m_FollowBoneParts) return;
+    for (const auto& [type, record] : *m_FollowBoneParts) {
         const PartPtr follower = GetPart(record->partType);
         const PartPtr followed = GetPart(record->fllowPartType);
         if (!follower || !followed) continue;
@@ -258,15 +258,15 @@ void EtAvatarAnimAgent::CheckFllow() {
 }
 
 void EtAvatarAnimAgent::LateUpdate(float deltaTime, float time) {
-    if (!IsVisible() || !m_FllowBoneParts || m_FllowBoneParts->empty()) return;
-    for (const auto& [type, record] : *m_FllowBoneParts) {
+    if (!IsVisible() || !m_FollowBoneParts || m_FollowBoneParts->empty()) return;
+    for (const auto& [type, record] : *m_FollowBoneParts) {
         record->clientStateName = stateName;
         record->Update(deltaTime, time);
     }
 }
 
-void EtAvatarAnimAgent::RemoveFllows() {
-    if (m_FllowBoneParts) m_FllowBoneParts->clear();
+void EtAvatarAnimAgent::RemoveFollows() {
+    if (m_FollowBoneParts) m_FollowBoneParts->clear();
 }
 
 void EtAvatarAnimAgent::RemoveLateFrame() {

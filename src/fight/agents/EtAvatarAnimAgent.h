@@ -102,18 +102,18 @@ public:
     // Follow parts.
     /// Makes part `type` circle the bone `boneName` of part `fllowPartType`; again, it only
     /// changes speed, radius and bone.
-    void FllowBone(int type, int fllowPartType, const std::string& boneName, float rotateSpeed,
-                   float distance);
-    void SuspendFllow(int type, bool stop, float seconds);
+    void FollowBone(int type, int fllowPartType, const std::string& boneName, float rotateSpeed,
+                    float distance);
+    void SuspendFollow(int type, bool stop, float seconds);
     /// Puts every follower's centre at the entity at once, its trails off for a second.
-    void ImmediFllow();
+    void ImmediateFollow();
     /// Takes each follower out of the avatar into the fight's follow container.
-    void CheckFllow();
+    void CheckFollow();
 
     const engine::Ref<AnimationPack>& GetAnimAspack() const { return m_AnimAspack; }
     int GetLaterFrameid() const { return m_LaterFrameid; }
     std::size_t GetPendingLoads() const { return m_TotalLoader.Size(); }
-    int GetFllowCount() const { return m_FllowBoneParts ? int(m_FllowBoneParts->size()) : 0; }
+    int GetFollowCount() const { return m_FollowBoneParts ? int(m_FollowBoneParts->size()) : 0; }
 
     /// The entity's animation state.
     std::string stateName;
@@ -129,13 +129,13 @@ private:
     void OnPart(const Load& load);
 
     void LateUpdate(float deltaTime, float time);
-    void RemoveFllows();
+    void RemoveFollows();
     void RemoveLateFrame();
     std::weak_ptr<EtAvatarAnimAgent> Weak() {
         return std::static_pointer_cast<EtAvatarAnimAgent>(engine::Share(*this));
     }
 
-    std::optional<engine::OrderedMap<int, std::shared_ptr<EtFllowPart>>> m_FllowBoneParts;
+    std::optional<engine::OrderedMap<int, std::shared_ptr<EtFllowPart>>> m_FollowBoneParts;
     int m_LaterFrameid = 0;
     LoadWaits m_TotalLoader;
     engine::Ref<AnimationPack> m_AnimAspack;

@@ -79,8 +79,8 @@ std::string EtEffectAgent::LoadEtfRes(const std::string& path, Transform* boneOb
     if (breapt) {
         key += kRepeatSeparator + std::to_string(++m_EtCount);
     } else {
-        if (m_Loadingdic.contains(key) || ServePlaced(key, compleFun)) return key;
-        m_Loadingdic.insert(key);
+        if (m_Loading.contains(key) || ServePlaced(key, compleFun)) return key;
+        m_Loading.insert(key);
     }
 
     const auto effect = std::make_shared<EtEffect>(EtEffect{path, key, nullptr});
@@ -93,7 +93,7 @@ std::string EtEffectAgent::LoadEtfRes(const std::string& path, Transform* boneOb
     }
     effect->sceneNode = parked;
     Place(*parked, parent, worldSpace);
-    m_Loadingdic.erase(key);
+    m_Loading.erase(key);
     compleFun.CallEachGuarded();
     Keep(effect);
     return key;
@@ -112,11 +112,11 @@ Transform* EtEffectAgent::ParentFor(Transform* boneObje, bool worldSpace) const 
 
 // A key whose instance died with its bone is forgotten, and placed anew.
 bool EtEffectAgent::ServePlaced(const std::string& key, const XGame::ActionX<>& compleFun) {
-    const Effect* placed = m_TotaoEfts.Find(key);
+    const Effect* placed = m_TotalEffects.Find(key);
     if (!placed) return false;
     const Effect effect = *placed;
     if (!effect->sceneNode) {
-        m_TotaoEfts.Remove(key);
+        m_TotalEffects.Remove(key);
         return false;
     }
     effect->sceneNode->SetActive(true);
@@ -136,7 +136,7 @@ void EtEffectAgent::StartLoad(const std::shared_ptr<Request>& request) {
 
 void EtEffectAgent::OnLoaded(const Request& request,
                              const std::shared_ptr<AssetInternalLoader>& loader) {
-    m_Loadingdic.erase(request.effect->etkey);
+    m_Loading.erase(request.effect->etkey);
     // Dropped once the entity is gone, or the bone it was asked for.
     const bool parentGone = request.parent.GetBlock() && !request.parent;
     if (!m_Mtransform || parentGone) return;
@@ -161,9 +161,9 @@ void EtEffectAgent::Place(SceneNode& instance, Transform* parent, bool worldSpac
 // A request for the same key from inside a callback may have placed it already: the later
 // instance is surplus and goes back to the pool.
 void EtEffectAgent::Keep(const Effect& effect) {
-    const Effect* placed = m_TotaoEfts.Find(effect->etkey);
+    const Effect* placed = m_TotalEffects.Find(effect->etkey);
     if (placed && (*placed)->sceneNode) return Park(*effect);
-    m_TotaoEfts.Set(effect->etkey, effect);
+    m_TotalEffects.Set(effect->etkey, effect);
 }
 
 void EtEffectAgent::Park(const EtEffect& effect) const {
@@ -182,17 +182,17 @@ void EtEffectAgent::OnLoadDone(SceneNode& instance) const {
 }
 
 engine::Ref<SceneNode> EtEffectAgent::GetEffect(const std::string& key) const {
-    const Effect* placed = m_TotaoEfts.Find(key);
+    const Effect* placed = m_TotalEffects.Find(key);
     return placed ? (*placed)->sceneNode : nullptr;
 }
 
 void EtEffectAgent::RemoveEtfRes(const std::string& etKey) {
     m_TotalLoader.RemoveIf([&](const Wait& wait) { return wait->keys == etKey; });
-    m_Loadingdic.erase(etKey);
-    const Effect* placed = m_TotaoEfts.Find(etKey);
+    m_Loading.erase(etKey);
+    const Effect* placed = m_TotalEffects.Find(etKey);
     if (!placed) return;
     const Effect effect = *placed;
-    m_TotaoEfts.Remove(etKey);
+    m_TotalEffects.Remove(etKey);
     Park(*effect);
 }
 
@@ -211,9 +211,9 @@ void EtEffectAgent::Update() {
 void EtEffectAgent::Reset() {
     m_TotalLoader.Clear();
     std::vector<Effect> placed;
-    for (const auto& [key, effect] : m_TotaoEfts) placed.push_back(effect);
-    m_TotaoEfts.Clear();
-    m_Loadingdic.clear();
+    for (const auto& [key, effect] : m_TotalEffects) placed.push_back(effect);
+    m_TotalEffects.Clear();
+    m_Loading.clear();
     for (const Effect& effect : placed) Park(*effect);
 }
 

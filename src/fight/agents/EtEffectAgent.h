@@ -96,8 +96,8 @@ private:
 
     LoadWaits m_TotalLoader;
     engine::Ref<engine::Transform> m_Mtransform;
-    engine::WalkMap<std::string, Effect> m_TotaoEfts;
-    std::unordered_set<std::string> m_Loadingdic;
+    engine::WalkMap<std::string, Effect> m_TotalEffects;
+    std::unordered_set<std::string> m_Loading;
     engine::Ref<SceneNodePool> m_EtPools;
     int m_EtCount = 0;
 };

@@ -59,7 +59,7 @@ void EtMoveAgent::Describe(engine::TypeBuilder<EtMoveAgent>& type) {
         .Property<&A::GetMoveSpeed, &A::SetMoveSpeed>("MoveSpeed")
         .Property<&A::GetLockMove, &A::SetLockMove>("LockMove")
         .Property<&A::GetLockRotate, &A::SetLockRotate>("lockRotate")
-        .Property<&A::IsMoveing>("IsMoveing")
+        .Property<&A::IsMoving>("IsMoveing")
         .Property<&A::GetCtargetPos, &A::SetCtargetPos>("ctargetPos")
         .Property<&A::GetSyncList>("PointPath")
         .Property<&A::GetSyncList>("SyncList")
@@ -76,14 +76,14 @@ void EtMoveAgent::Describe(engine::TypeBuilder<EtMoveAgent>& type) {
         .Method<&A::Stop>("Stop(callLua)")
         .Method<&A::ResetMove>("ResetMove")
         .Method<&A::VSKeyBoardMove>("VSKeyBoardMove(h, v)")
-        .Method<&A::ConverstDirection>("ConverstDirection(h, v)")
+        .Method<&A::ConvertDirection>("ConverstDirection(h, v)")
         .Method<static_cast<void (A::*)(const std::vector<Vector3>&)>(&A::PathPointMove)>(
             "PathPointMove(pos)")
         .Method<static_cast<void (A::*)(Vector3)>(&A::PathPointMove)>("PathPointMove(pos)")
         .Method<&A::PathPointMoveXYZ>("PathPointMove(x, y, z)")
         .Method<&A::SyncPointMove>("SyncPointMove(pos, dir, isPlayer, isFinal)")
         .Method<&A::SyncPlayerPointMove>("SyncPlayerPointMove(x, y, z, dx, dy, dz)")
-        .Method<&A::SyncPlayerPointMoveFainel>("SyncPlayerPointMoveFainel(x, y, z, dx, dy, dz)")
+        .Method<&A::SyncPlayerPointMoveFinal>("SyncPlayerPointMoveFainel(x, y, z, dx, dy, dz)")
         .Method<&A::OtherPointMove>("OtherPointMove(x, y, z)")
         .Method<&A::FightNavMoveXYZ>("FightNavMove(x, y, z, offsetDis)")
         .Method<&A::FightNavMove>("FightNavMove(tarPos, offsetDis)")
@@ -99,7 +99,7 @@ void EtMoveAgent::Describe(engine::TypeBuilder<EtMoveAgent>& type) {
         .Method<&A::FaceToY>("FaceToY(y, speed)")
         .Method<&A::StartRotate>("StartRotate(notCount)")
         .Method<&A::RotateFinish>("RotateFinish")
-        .Method<&A::CreatCharacterCtrl>("CreatCharacterCtrl(bodyObject)")
+        .Method<&A::CreateCharacterController>("CreatCharacterCtrl(bodyObject)")
         .Method<&A::Reset>("Reset")
         .Method<&A::Clean>("Clean");
 }
@@ -182,7 +182,7 @@ void EtMoveAgent::ResetMove() {
 }
 
 void EtMoveAgent::VSKeyBoardMove(float h, float v) {
-    const Vector3 direction = Flat(ConverstDirection(h, v));
+    const Vector3 direction = Flat(ConvertDirection(h, v));
     m_TargetPos = {};
     if (direction != Vector3::Zero()) {
         m_Mode = Steer{direction};
@@ -193,7 +193,7 @@ void EtMoveAgent::VSKeyBoardMove(float h, float v) {
     }
 }
 
-Vector3 EtMoveAgent::ConverstDirection(float h, float v) {
+Vector3 EtMoveAgent::ConvertDirection(float h, float v) {
     engine::Vector2 input(h, v);
     if (input.Length() > 1) input = input.Normalized();
     const engine::Transform* camera = GetCameraTransform();
@@ -233,8 +233,8 @@ void EtMoveAgent::SyncPlayerPointMove(float x, float y, float z, float dx, float
     SyncPointMove({x, y, z}, {dx, dy, dz}, true, false);
 }
 
-void EtMoveAgent::SyncPlayerPointMoveFainel(float x, float y, float z, float dx, float dy,
-                                            float dz) {
+void EtMoveAgent::SyncPlayerPointMoveFinal(float x, float y, float z, float dx, float dy,
+                                           float dz) {
     ResetMove();
     SyncPointMove({x, y, z}, {dx, dy, dz}, true, true);
 }
@@ -353,7 +353,7 @@ void EtMoveAgent::RotateFinish() {
     m_IsTurning = false;
 }
 
-engine::CharacterController* EtMoveAgent::CreatCharacterCtrl(engine::SceneNode* bodyObject) {
+engine::CharacterController* EtMoveAgent::CreateCharacterController(engine::SceneNode* bodyObject) {
     if (m_NavAgent) return m_NavAgent.Get();
     if (!sceneNode) throw std::logic_error("the move agent's entity has been cleared or destroyed");
     auto& own = sceneNode->GetOrAddComponent<engine::CharacterController>();

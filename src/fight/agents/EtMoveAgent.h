@@ -47,7 +47,7 @@ public:
     void SetLockMove(bool lock) { m_LockMove = lock; }
     bool GetLockRotate() const { return m_LockRotate; }
     void SetLockRotate(bool lock) { m_LockRotate = lock; }
-    bool IsMoveing() const { return m_IsMoving; }
+    bool IsMoving() const { return m_IsMoving; }
     Vector3 GetCtargetPos() const { return m_TargetPos; }
     void SetCtargetPos(Vector3 pos) { m_TargetPos = pos; }
     /// The destination's x; y and z follow.
@@ -69,13 +69,13 @@ public:
 
     // Movers.
     void VSKeyBoardMove(float h, float v);
-    Vector3 ConverstDirection(float h, float v);
+    Vector3 ConvertDirection(float h, float v);
     void PathPointMove(const std::vector<Vector3>& pos);
     void PathPointMove(Vector3 pos);
     void PathPointMoveXYZ(float x, float y, float z) { PathPointMove(Vector3(x, y, z)); }
     void SyncPointMove(Vector3 pos, Vector3 dir, bool isPlayer, bool isFinal);
     void SyncPlayerPointMove(float x, float y, float z, float dx, float dy, float dz);
-    void SyncPlayerPointMoveFainel(float x, float y, float z, float dx, float dy, float dz);
+    void SyncPlayerPointMoveFinal(float x, float y, float z, float dx, float dy, float dz);
     void OtherPointMove(float x, float y, float z);
     bool FightNavMove(Vector3 tarPos, float offsetDis);
     bool FightNavMoveXYZ(float x, float y, float z, float offsetDis);
@@ -95,7 +95,7 @@ public:
     void RotateFinish();
 
     /// Takes the body's controller values onto one of the entity's own, and disables the body's.
-    engine::CharacterController* CreatCharacterCtrl(engine::SceneNode* bodyObject);
+    engine::CharacterController* CreateCharacterController(engine::SceneNode* bodyObject);
 
     /// The entity's step, with the fight's frame time and time.
     void Update(float deltaTime, float time);

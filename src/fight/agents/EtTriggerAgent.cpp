@@ -26,10 +26,10 @@ void EtTriggerAgent::Describe(engine::TypeBuilder<EtTriggerAgent>& type) {
         .Field<&A::beenTrigger>("beenTrigger")
         .Field<&A::beenTrigger>("BeenTrigger")
         .Method<&A::UpdateEx>("UpdateEx")
-        .Method<static_cast<Arm>(&A::SetTriigerLocal)>("SetTriigerLocal(onTrigger, dis)")
-        .Method<static_cast<ArmBoth>(&A::SetTriigerLocal)>(
+        .Method<static_cast<Arm>(&A::SetTriggerLocal)>("SetTriigerLocal(onTrigger, dis)")
+        .Method<static_cast<ArmBoth>(&A::SetTriggerLocal)>(
             "SetTriigerLocal(onTrigger, onTriggerExit, dis)")
-        .Method<&A::Resetx>("Resetx")
+        .Method<&A::ResetTrigger>("Resetx")
         .Method<&A::Clean>("Clean");
 }
 
@@ -37,16 +37,16 @@ void EtTriggerAgent::OnAttach() {
     m_Transform = &GetTransform();
 }
 
-void EtTriggerAgent::SetTriigerLocal(XGame::ActionX<> onTrigger, float dis) {
+void EtTriggerAgent::SetTriggerLocal(XGame::ActionX<> onTrigger, float dis) {
     m_OnLuaTrigger = std::move(onTrigger);
     triggerDis = dis;
     trigger = true;
 }
 
-void EtTriggerAgent::SetTriigerLocal(XGame::ActionX<> onTrigger, XGame::ActionX<> onTriggerExit,
+void EtTriggerAgent::SetTriggerLocal(XGame::ActionX<> onTrigger, XGame::ActionX<> onTriggerExit,
                                      float dis) {
     m_OnLuaTriggerExit = std::move(onTriggerExit);
-    SetTriigerLocal(std::move(onTrigger), dis);
+    SetTriggerLocal(std::move(onTrigger), dis);
 }
 
 void EtTriggerAgent::UpdateEx() {
@@ -63,7 +63,7 @@ void EtTriggerAgent::UpdateEx() {
     }
 }
 
-void EtTriggerAgent::Resetx() {
+void EtTriggerAgent::ResetTrigger() {
     trigger = false;
     getTriggerEnter = nullptr;
     m_OnLuaTrigger = nullptr;
@@ -77,8 +77,8 @@ void LocalEtTriggerAgent::Describe(engine::TypeBuilder<LocalEtTriggerAgent>& typ
         .Method<&LocalEtTriggerAgent::TriggerEnterLua>("OnTriggerEnter(other)");
 }
 
-void LocalEtTriggerAgent::Resetx() {
-    EtTriggerAgent::Resetx();
+void LocalEtTriggerAgent::ResetTrigger() {
+    EtTriggerAgent::ResetTrigger();
     triggerEnter = nullptr;
     triggerExit = nullptr;
 }

@@ -17,13 +17,13 @@ class EtTriggerAgent : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<EtTriggerAgent>& type);
 
-    void SetTriigerLocal(XGame::ActionX<> onTrigger, float dis);
-    void SetTriigerLocal(XGame::ActionX<> onTrigger, XGame::ActionX<> onTriggerExit, float dis);
+    void SetTriggerLocal(XGame::ActionX<> onTrigger, float dis);
+    void SetTriggerLocal(XGame::ActionX<> onTrigger, XGame::ActionX<> onTriggerExit, float dis);
     /// Tests the distance in even frames.
     virtual void UpdateEx();
     /// Disarms, and drops the callbacks.
-    virtual void Resetx();
-    void Clean() { Resetx(); }
+    virtual void ResetTrigger();
+    void Clean() { ResetTrigger(); }
 
     XGame::ActionX<engine::Collider*> getTriggerEnter;
     std::string combineID;
@@ -53,7 +53,7 @@ class LocalEtTriggerAgent : public EtTriggerAgent, public engine::TriggerReceive
 public:
     static void Describe(engine::TypeBuilder<LocalEtTriggerAgent>& type);
 
-    void Resetx() override;
+    void ResetTrigger() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void TriggerEnterLua(engine::Collider* other);
 

@@ -88,7 +88,7 @@ void MapftingAssets::Describe(engine::TypeBuilder<MapftingAssets>& type) {
         .Method<&A::GetJumpPosList>("GetJumpPosList(solekey)")
         .Method<&A::GetTargetPos>("GetTargetPos(solekey)")
         .Method<&A::BezierTime>("BezierTime(solekey, curTime, totalTime)")
-        .Method<&A::RelaseJumplinks>("RelaseJumplinks");
+        .Method<&A::ReleaseJumpLinks>("RelaseJumplinks");
 }
 
 void MapftingAssets::OnAttach() {
@@ -109,7 +109,7 @@ void MapftingAssets::UnLoadAllPool(bool cleanRole) {
     if (cleanRole) {
         if (SceneNodePool* pool = FindPool(GopManager::RoleEffect)) pool->UnloadAll();
     }
-    RelaseJumplinks();
+    ReleaseJumpLinks();
 }
 
 void MapftingAssets::GetEntityHPBar(const std::string& entityKey, const std::string& path,
@@ -302,7 +302,7 @@ float MapftingAssets::BezierTime(int solekey, float curTime, float totalTime, fl
     return point.x;
 }
 
-void MapftingAssets::RelaseJumplinks() {
+void MapftingAssets::ReleaseJumpLinks() {
     m_TotalJumpLinks.reset();
 }
 

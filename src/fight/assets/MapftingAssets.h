@@ -73,7 +73,7 @@ public:
     void PushMirrorScence(const std::string& path, const engine::Ref<engine::SceneNode>& scene);
 
     /// The jump link with that code among the loaded scenes, its path sampled; nil when there is
-    /// none. The table of links is gathered on first use and kept until `RelaseJumplinks`.
+    /// none. The table of links is gathered on first use and kept until `ReleaseJumpLinks`.
     engine::Ref<AutoJumpLinks> GetJumpLink(int solekey);
     /// The sampled path of the link; nil without one.
     std::optional<Points> GetJumpPosList(int solekey);
@@ -82,7 +82,7 @@ public:
     /// The x of the link's path at `curTime` of `totalTime`; y and z follow. All 0 without a link.
     float BezierTime(int solekey, float curTime, float totalTime, float& y, float& z);
     /// Forgets the table of links, to be gathered again after a scene change.
-    void RelaseJumplinks();
+    void ReleaseJumpLinks();
 
 private:
     using JumpLinks = engine::OrderedMap<int, engine::Ref<AutoJumpLinks>>;

@@ -10,7 +10,7 @@ namespace xgame::fight {
 using XGame::Fight::Util::FightFrameUtil;
 
 void AloneEffect::Describe(engine::TypeBuilder<AloneEffect>& type) {
-    type.Property<&AloneEffect::mtransfrom>("transfrom")
+    type.Property<&AloneEffect::transform>("transfrom")
         .Field<&AloneEffect::inPool>("inPool")
         .Field<&AloneEffect::disposeTime>("disposeTime")
         .Field<&AloneEffect::loadFunLua>("loadFunLua")

@@ -12,7 +12,7 @@ namespace xgame::fight {
 
 void BaseBuff::Describe(engine::TypeBuilder<BaseBuff>& type) {
     type.Method<&BaseBuff::InitByLua>("InitByLua(belType)")
-        .Property<&BaseBuff::mtransfrom>("transfrom");
+        .Property<&BaseBuff::transform>("transfrom");
 }
 
 void BaseBuff::Live(bool) {
@@ -21,8 +21,8 @@ void BaseBuff::Live(bool) {
 }
 
 void BaseBuff::Dead() {
-    if (!mtransfrom) return;
-    EngineExtension::SetParentOEx(*mtransfrom, m_Fight->roots->GetBuffDead());
+    if (!transform) return;
+    EngineExtension::SetParentOEx(*transform, m_Fight->roots->GetBuffDead());
     if (sceneNode) sceneNode->SetActive(false);
 }
 

@@ -38,7 +38,7 @@ void BezierFlyEffect::Describe(engine::TypeBuilder<BezierFlyEffect>& type) {
         .Method<&B::SetBezierCorner>("SetBezierCorner(start, end)")
         .Method<&B::SetBezierCorner2>("SetBezierCorner2(startPos, endPos)")
         .Method<&B::TargetDisappear>("TargetDisappear")
-        .Method<&B::SwithLogin>("SwithLogin(logtype)")
+        .Method<&B::SwitchLogin>("SwithLogin(logtype)")
         .Method<&B::UpdateBz>("UpdateBz(deltaTime, time)")
         .Method<&B::ResetMove>("ResetMove");
 }
@@ -53,7 +53,7 @@ void BezierFlyEffect::SetBezierOffsetPos(std::optional<Points> startOff,
 
 void BezierFlyEffect::SetBezierCorner(Vector3 start, engine::Transform& end) {
     m_StartPoint = start;
-    m_EndTans = &end;
+    m_EndTransform = &end;
     m_EndPoint = end.GetPosition();
     m_LogicType = kTarget;
     UpdateBezier();
@@ -66,7 +66,7 @@ void BezierFlyEffect::SetBezierCorner2(Vector3 startPos, Vector3 endPos) {
     UpdateBezier();
 }
 
-void BezierFlyEffect::SwithLogin(int logtype) {
+void BezierFlyEffect::SwitchLogin(int logtype) {
     if (logtype == m_LogicType) return;
     m_LogicType = logtype;
     if (logtype == kFixed) UpdateBezier();
@@ -78,11 +78,11 @@ bool BezierFlyEffect::UpdateBz(float deltaTime, float /*time*/) {
         FollowTarget();
         if (engine::Time::FrameCount() % kResampleFrames == 0) UpdateBezier();
     }
-    return MoveByBeier(deltaTime);
+    return MoveByBezier(deltaTime);
 }
 
 void BezierFlyEffect::FollowTarget() {
-    if (m_EndTans) m_EndPoint = m_EndTans->GetPosition();
+    if (m_EndTransform) m_EndPoint = m_EndTransform->GetPosition();
 }
 
 void BezierFlyEffect::ResetMove() {
@@ -92,7 +92,7 @@ void BezierFlyEffect::ResetMove() {
     m_Corners.clear();
     m_StartOffset.reset();
     m_CenterOffset.reset();
-    m_EndTans = nullptr;
+    m_EndTransform = nullptr;
 }
 
 void BezierFlyEffect::Reset() {
@@ -142,22 +142,22 @@ void BezierFlyEffect::UpdateIndex(const Points& waypoints) {
         m_CurIndex = 0;
     m_Length = count;
     m_TempPos = waypoints.empty() ? m_EndPoint : waypoints[static_cast<size_t>(m_CurIndex)];
-    m_Dirction = (m_TempPos - Moved().GetPosition()).Normalized();
+    m_Direction = (m_TempPos - Moved().GetPosition()).Normalized();
 }
 
 // A step may overshoot a waypoint; the next one heads back toward the new target.
-bool BezierFlyEffect::MoveByBeier(float deltaTime) {
+bool BezierFlyEffect::MoveByBezier(float deltaTime) {
     engine::Transform& moved = Moved();
     const Vector3 from = moved.GetPosition();
     speed += accelerat * deltaTime;
-    const Vector3 next = from + m_Dirction * (speed * deltaTime);
+    const Vector3 next = from + m_Direction * (speed * deltaTime);
     bool arrived = false;
     if (Vector3::Distance(from, next) >= Vector3::Distance(from, m_TempPos) ||
-        m_Dirction == Vector3::Zero()) {
+        m_Direction == Vector3::Zero()) {
         m_CurIndex += 1;
         arrived = m_CurIndex >= static_cast<float>(m_Corners.size());
         if (!arrived) m_TempPos = m_Corners[static_cast<size_t>(m_CurIndex)];
-        m_Dirction = (m_TempPos - next).Normalized();
+        m_Direction = (m_TempPos - next).Normalized();
     }
     if (lookAtDir) {
         if (arrived)

@@ -50,24 +50,24 @@ EffectLoader::~EffectLoader() = default;
 void EffectLoader::LoadRes(const std::string& path, engine::Transform* parent) {
     if (path.empty()) return;
     m_IsDispose = false;
-    if (path == m_Curpath) {
-        if (mtransfrom) EngineExtension::SetParentOEx(*mtransfrom, parent);
+    if (path == m_CurPath) {
+        if (transform) EngineExtension::SetParentOEx(*transform, parent);
         if (m_IsDone && m_EffectSceneNode) OnLoadDone(*m_EffectSceneNode);
         return;
     }
     if (sceneNode) {
         m_TotalLoader.Clear();
-        RcoverEffectObj(m_OldBelongType);
+        RecoverEffectObject(m_OldBelongType);
     }
     m_IsDone = false;
-    m_Curpath = path;
+    m_CurPath = path;
 
     const auto instance = TakeInstance(path, parent);
     const auto held = instance ? instance : TakePlaceholder();
     if (!instance) StartLoad(path, held);
     sceneNode = held;
-    mtransfrom = &held->GetTransform();
-    EngineExtension::SetParentOEx(*mtransfrom, parent);
+    transform = &held->GetTransform();
+    EngineExtension::SetParentOEx(*transform, parent);
     if (instance) OnLoadDone(*instance);
 }
 
@@ -108,15 +108,15 @@ void EffectLoader::Update(float, float) {
 }
 
 void EffectLoader::Dead() {
-    if (!mtransfrom) return;
-    EngineExtension::SetParentOEx(*mtransfrom, m_Fight->roots->GetEffectDead());
+    if (!transform) return;
+    EngineExtension::SetParentOEx(*transform, m_Fight->roots->GetEffectDead());
     if (sceneNode) sceneNode->SetActive(false);
 }
 
 void EffectLoader::Dispose() {
     RemoveFrame();
     m_TotalLoader.Clear();
-    RcoverEffectObj(m_BelongType);
+    RecoverEffectObject(m_BelongType);
     Reset();
     m_IsDispose = true;
     m_IsDone = false;
@@ -133,14 +133,14 @@ std::string EffectLoader::GetPoolName(int bType) const {
     return bType == 0 ? GopManager::RoleEffect : GopManager::Effect;
 }
 
-void EffectLoader::RcoverEffectObj(int btype) {
+void EffectLoader::RecoverEffectObject(int btype) {
     if (!sceneNode) return;
     const bool isPlaceholder = sceneNode != m_EffectSceneNode;
-    if (m_IsDone && m_EffectSceneNode) Park(m_EffectSceneNode, GetPoolName(btype), m_Curpath);
+    if (m_IsDone && m_EffectSceneNode) Park(m_EffectSceneNode, GetPoolName(btype), m_CurPath);
     if (!m_IsDone || isPlaceholder) Park(sceneNode, GopManager::Empty, kPlaceholder);
     m_EffectSceneNode = nullptr;
-    m_Curpath.clear();
-    mtransfrom = nullptr;
+    m_CurPath.clear();
+    transform = nullptr;
     sceneNode = nullptr;
     m_IsDone = false;
 }

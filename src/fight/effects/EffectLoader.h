@@ -49,13 +49,13 @@ public:
     virtual std::string GetPoolName(int bType) const;
     virtual void Reset() {}
     /// Gives the instance back to the pool of that belong type, and the placeholder to its own.
-    virtual void RcoverEffectObj(int btype);
+    virtual void RecoverEffectObject(int btype);
 
     /// Whose effect this is: -1 nobody's in particular, 0 the local player's own, 1 and 2 other
     /// entities' at reduced quality.
     int GetBelongType() const { return m_BelongType; }
     bool IsDone() const { return m_IsDone; }
-    const std::string& GetCurpath() const { return m_Curpath; }
+    const std::string& GetCurPath() const { return m_CurPath; }
     const engine::Ref<engine::SceneNode>& GetEffectSceneNode() const { return m_EffectSceneNode; }
 
 protected:
@@ -73,7 +73,7 @@ private:
 
     LoadWaits m_TotalLoader;
     int m_LayerNum;
-    std::string m_Curpath;
+    std::string m_CurPath;
     bool m_IsDone = false;
     engine::Ref<engine::SceneNode> m_EffectSceneNode;
     bool m_IsDispose = false;

@@ -28,7 +28,7 @@ void MoreEffect::Describe(engine::TypeBuilder<MoreEffect>& type) {
         .Method<&M::LookAtDir>("LookAtDir(id, x, y, z)")
         .Method<&M::LookAtForward>("LookAtForward(id)")
         .Method<&M::SetScale>("SetScale(id, x, y, z)")
-        .Method<&M::OffSetPos>("OffSetPos(id, x, y, z)")
+        .Method<&M::OffsetPosition>("OffSetPos(id, x, y, z)")
         .Method<&M::Reset>("Reset")
         .Method<&M::Dead>("Dead")
         .Method<&M::Dispose>("Dispose")
@@ -65,12 +65,12 @@ AloneEffect* MoreEffect::Find(int id) const {
 
 engine::Transform* MoreEffect::GetTransform(int id) const {
     const AloneEffect* effect = Find(id);
-    return effect ? effect->mtransfrom.Get() : nullptr;
+    return effect ? effect->transform.Get() : nullptr;
 }
 
 void MoreEffect::SetParent(int id, engine::Transform* parent) {
     const AloneEffect* effect = Find(id);
-    if (effect && effect->mtransfrom) EngineExtension::SetParentOEx(*effect->mtransfrom, parent);
+    if (effect && effect->transform) EngineExtension::SetParentOEx(*effect->transform, parent);
 }
 
 void MoreEffect::SetActive(int id, bool visible) {
@@ -129,8 +129,8 @@ void MoreEffect::SetScale(int id, float x, float y, float z) {
     if (AloneEffect* effect = Find(id)) effect->SetScale(x, y, z);
 }
 
-void MoreEffect::OffSetPos(int id, float x, float y, float z) {
-    if (AloneEffect* effect = Find(id)) effect->OffSetPos(x, y, z);
+void MoreEffect::OffsetPosition(int id, float x, float y, float z) {
+    if (AloneEffect* effect = Find(id)) effect->OffsetPosition(x, y, z);
 }
 
 std::vector<std::shared_ptr<AloneEffect>> MoreEffect::TakeAll() {

@@ -47,7 +47,7 @@ public:
     void LookAtDir(int id, float x, float y, float z);
     void LookAtForward(int id);
     void SetScale(int id, float x, float y, float z);
-    void OffSetPos(int id, float x, float y, float z);
+    void OffsetPosition(int id, float x, float y, float z);
 
     /// Parks every effect; ids go on from the last.
     void Reset();

@@ -75,14 +75,14 @@ void GameEntity::Describe(engine::TypeBuilder<GameEntity>& type) {
         .Property<&E::Agent<EtEffectAgent>>("effectAgent")
         .Property<&E::GetCameraPos>("cameraPos")
         .Property<&E::GetCombineID>("combineID")
-        .Property<&E::GetTransfrom>("transfrom")
-        .Property<&E::GetHeadBarTransfrom>("HeadBarTransfrom")
+        .Property<&E::GetEntityTransform>("transfrom")
+        .Property<&E::GetHeadBarTransform>("HeadBarTransfrom")
         .Property<&E::GetStateName, &E::SetStateName>("stateName")
         .Method<&E::InitByLua>("InitByLua(sname, eType, combineid)")
         .Method<&E::GetSkipAgent>("GetSkipAgent(lanuchFun, autoJumpFun)")
         .Method<&E::CreateCameraPos>("CreateCameraPos")
         .Method<&E::TweenCameraPos>("TweenCameraPos(time, target)")
-        .Method<&E::SetVisiblely>("SetVisiblely(bol, blimit)")
+        .Method<&E::SetVisibility>("SetVisiblely(bol, blimit)")
         .Method<&E::SwitchAvatar>("SwitchAvatar(num)")
         .Method<&E::ChangeBodyModel>("ChangeBodyModel")
         .Method<&E::AnimLoadClean>("AnimLoadClean")
@@ -90,7 +90,7 @@ void GameEntity::Describe(engine::TypeBuilder<GameEntity>& type) {
         .Method<&E::UpdateHUDTextBone>("UpdateHUDTextBone(parType, boneName)")
         .Method<&E::GetPartCollider>("GetPartCollider(type)")
         .Method<&E::CorrectCollider>("CorrectCollider(pType, bodySize)")
-        .Method<&E::CreatBodyCharacterCtrl>("CreatBodyCharacterCtrl")
+        .Method<&E::CreateBodyCharacterController>("CreatBodyCharacterCtrl")
         .Method<&E::ResetBodyTrans>("ResetBodyTrans");
 }
 
@@ -101,8 +101,8 @@ GameEntity::GameEntity(FightContextPtr fight, const std::string& name) : m_Fight
     sceneNode = m_PoolEmpty->Get(kEntityPoolName, true);
     sceneNode->SetActive(true);
     sceneNode->SetName(name);
-    mtransfrom = &sceneNode->GetTransform();
-    EngineExtension::SetParentOEx(*mtransfrom, m_Fight->roots->GetEntityParent());
+    transform = &sceneNode->GetTransform();
+    EngineExtension::SetParentOEx(*transform, m_Fight->roots->GetEntityParent());
     m_HeadTemp = &TakeAnchor("Head_temp")->GetTransform();
     m_HeadTemp->SetLocalPosition(kHeadAnchor);
 }
@@ -217,7 +217,7 @@ void GameEntity::SetStateName(const std::optional<std::string>& name) {
     }
 }
 
-void GameEntity::SetVisiblely(bool bol, bool blimit) {
+void GameEntity::SetVisibility(bool bol, bool blimit) {
     Agent<EtAvatarAnimAgent>()->SetVisible(bol);
     m_Visible = bol;
     if (const auto& link = m_Agents.Find<TriggerLink>(); link && link->Get()) {
@@ -326,11 +326,11 @@ void GameEntity::PlaceCollider(engine::Collider* part, float bodySize) {
     box.SetSize({boxRadius, boxHeight, boxRadius});
 }
 
-void GameEntity::CreatBodyCharacterCtrl() {
+void GameEntity::CreateBodyCharacterController() {
     const std::shared_ptr<XAvatarPart> body = Part(kBody);
     const auto& move = m_Agents.Find<EtMoveAgent>();
     if (!move || !body || !body->GetSkeletonSceneNode()) return;
-    move->CreatCharacterCtrl(body->GetSkeletonSceneNode().Get());
+    move->CreateCharacterController(body->GetSkeletonSceneNode().Get());
 }
 
 void GameEntity::ResetBodyTrans() {
@@ -401,7 +401,7 @@ void GameEntity::CSClean() {
     m_CameraPos = nullptr;
     m_HeadTemp = nullptr;
     m_AvatarObj = nullptr;
-    mtransfrom = nullptr;
+    transform = nullptr;
     sceneNode = nullptr;
 }
 

@@ -71,8 +71,8 @@ public:
     // Anchors.
     engine::Transform* GetCameraPos() const { return m_CameraPos.Get(); }
     const std::optional<std::string>& GetCombineID() const { return m_CombineID; }
-    engine::Transform* GetTransfrom() const { return mtransfrom.Get(); }
-    engine::Transform* GetHeadBarTransfrom() const { return m_HeadTemp.Get(); }
+    engine::Transform* GetEntityTransform() const { return transform.Get(); }
+    engine::Transform* GetHeadBarTransform() const { return m_HeadTemp.Get(); }
     engine::Transform* CreateCameraPos();
     /// Moves the camera anchor back to the head anchor, or to the target, over `time` seconds.
     void TweenCameraPos(float time, engine::Transform* target);
@@ -91,7 +91,7 @@ public:
     /// The node that holds the avatar, made on first use.
     engine::Transform& AvatarRoot();
 
-    void SetVisiblely(bool bol, bool blimit);
+    void SetVisibility(bool bol, bool blimit);
     /// Shows the avatar's model slot `num`, letting go of the animation of the one shown before.
     void SwitchAvatar(int num);
     /// Lets go of the body's animation and look agents; the next read of each binds the new body.
@@ -106,7 +106,7 @@ public:
     engine::Collider* GetPartCollider(int type) const;
     /// Fits the entity's own volume to the part's collider; not for the local player.
     bool CorrectCollider(int pType, float bodySize);
-    void CreatBodyCharacterCtrl();
+    void CreateBodyCharacterController();
     void ResetBodyTrans();
 
     /// Hands a jump gate that the local player touched to the auto-jump agent.

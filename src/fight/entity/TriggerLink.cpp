@@ -21,14 +21,14 @@ void TriggerLink::Step(const FrameTime& /*frame*/) {
 }
 
 void TriggerLink::OnEntityReset() {
-    if (const engine::Ref<EtTriggerAgent> trigger = m_Trigger) trigger->Resetx();
+    if (const engine::Ref<EtTriggerAgent> trigger = m_Trigger) trigger->ResetTrigger();
 }
 
 void TriggerLink::OnEntityRelease() {
     const engine::Ref<EtTriggerAgent> trigger = m_Trigger;
     if (!trigger) return;
     trigger->getTriggerEnter.Clear();
-    trigger->Resetx();
+    trigger->ResetTrigger();
 }
 
 }  // namespace xgame::fight

@@ -17,7 +17,7 @@ using engine::Vector3;
 using XGame::Fight::Util::FightFrameUtil;
 
 void MPObject::Describe(engine::TypeBuilder<MPObject>& type) {
-    type.Field<&MPObject::mtransfrom>("mtransfrom")
+    type.Field<&MPObject::transform>("mtransfrom")
         .Field<&MPObject::sceneNode>("sceneNode")
         .Field<&MPObject::point1>("point1")
         .Field<&MPObject::quaA>("quaA")
@@ -39,13 +39,13 @@ void MPObject::Describe(engine::TypeBuilder<MPObject>& type) {
         .Method<&MPObject::LookAtDir>("LookAtDir(x, y, z)")
         .Method<&MPObject::TransformPoint>("TransformPoint(x, y, z)")
         .Method<&MPObject::LookAtForward>("LookAtForward")
-        .Method<&MPObject::OffSetPos>("OffSetPos(x, y, z)")
+        .Method<&MPObject::OffsetPosition>("OffSetPos(x, y, z)")
         .Method<&MPObject::RemoveFrame>("RemoveFrame");
 }
 
 engine::Transform& MPObject::Moved() const {
-    if (!mtransfrom) throw std::logic_error("the object's transform has been cleared or destroyed");
-    return *mtransfrom;
+    if (!transform) throw std::logic_error("the object's transform has been cleared or destroyed");
+    return *transform;
 }
 
 void MPObject::SetScale(float x, float y, float z) {
@@ -148,7 +148,7 @@ void MPObject::LookAtForward() {
     moved.LookAt(moved.GetForward());
 }
 
-void MPObject::OffSetPos(float x, float y, float z) {
+void MPObject::OffsetPosition(float x, float y, float z) {
     engine::Transform& moved = Moved();
     moved.SetPosition(moved.GetPosition() + Vector3(x, y, z));
 }

@@ -58,12 +58,12 @@ public:
     /// Faces the world point whose coordinates are those of its own forward vector.
     void LookAtForward();
     /// Moves the world position by the offset.
-    void OffSetPos(float x, float y, float z);
+    void OffsetPosition(float x, float y, float z);
     /// Leaves the frame list, if it is there.
     void RemoveFrame();
 
     /// The moved object's transform.
-    engine::Ref<engine::Transform> mtransfrom;
+    engine::Ref<engine::Transform> transform;
     engine::Ref<engine::SceneNode> sceneNode;
     /// The last position or look target given.
     engine::Vector3 point1;

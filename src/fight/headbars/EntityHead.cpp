@@ -41,7 +41,7 @@ void EntityHead::Describe(engine::TypeBuilder<EntityHead>& type) {
         .StoredField<&EntityHead::defualtSizeDis>("defualtSizeDis")
         .StoredField<&EntityHead::maxShowDistance>("maxShowDistance")
         .Field<&EntityHead::m_ProgressHitTs>("m_progress_hit_ts")
-        .Field<&EntityHead::m_ProgressWdith>("m_progress_wdith")
+        .Field<&EntityHead::m_ProgressWidth>("m_progress_wdith")
         .Field<&EntityHead::m_Value>("m_value")
         .Field<&EntityHead::m_CurValue>("curValue")
         .Field<&EntityHead::m_MaxValue>("maxValue")
@@ -63,11 +63,11 @@ void EntityHead::Describe(engine::TypeBuilder<EntityHead>& type) {
 void EntityHead::OnWake() {
     m_Transform = &GetTransform();
     if (progressHitImg) m_ProgressHitTs = &progressHitImg->GetTransform();
-    if (progressImg) m_ProgressWdith = progressImg->GetTransform().GetRect().width;
+    if (progressImg) m_ProgressWidth = progressImg->GetTransform().GetRect().width;
 }
 
 void EntityHead::OnDestroy() {
-    EntityHeadManager::Instance().RmoveItem(this);
+    EntityHeadManager::Instance().RemoveItem(this);
     uiCamera = nullptr;
     sceneCamera = nullptr;
     target = nullptr;
@@ -76,7 +76,7 @@ void EntityHead::OnDestroy() {
 void EntityHead::SetTarget(engine::Transform* trans) {
     target = trans;
     if (!trans) {
-        EntityHeadManager::Instance().RmoveItem(this);
+        EntityHeadManager::Instance().RemoveItem(this);
         return;
     }
     EntityHeadManager::Instance().AddItem(this);
@@ -90,7 +90,7 @@ void EntityHead::SetValue(float value, bool isTween) {
     if (progressTweenImg && !isTween) progressTweenImg->SetFillAmount(value);
     if (progressHitImg) progressHitImg->SetEnabled(value != 0 && value != 1);
     if (m_ProgressHitTs && m_ProgressHitTs->HasRect())
-        m_ProgressHitTs->SetAnchoredPosition({m_ProgressWdith * value, 0});
+        m_ProgressHitTs->SetAnchoredPosition({m_ProgressWidth * value, 0});
 }
 
 void EntityHead::SetCurMax(float cur, float max, bool isTween, bool force) {

@@ -68,7 +68,7 @@ private:
     void FitSize(const engine::Camera& camera, const engine::Transform& focus);
 
     engine::Ref<engine::Transform> m_ProgressHitTs;
-    float m_ProgressWdith = 0;
+    float m_ProgressWidth = 0;
     float m_Value = 1;
     float m_CurValue = -10;
     float m_MaxValue = 1;

@@ -29,7 +29,7 @@ void EntityHeadManager::Describe(engine::TypeBuilder<EntityHeadManager>& type) {
         .Method<&EntityHeadManager::Stop>("Stop")
         .Method<&EntityHeadManager::UpdateEx>("UpdateEx(deltaTime, time)")
         .Method<&EntityHeadManager::AddItem>("AddItem(bar)")
-        .Method<&EntityHeadManager::RmoveItem>("RmoveItem(bar)")
+        .Method<&EntityHeadManager::RemoveItem>("RmoveItem(bar)")
         .Method<&EntityHeadManager::RemoveAll>("RemoveAll");
 }
 
@@ -59,7 +59,7 @@ void EntityHeadManager::AddItem(EntityHead* bar) {
     if (!m_TotalBars.Contains(key)) m_TotalBars.Set(key, bar);
 }
 
-void EntityHeadManager::RmoveItem(EntityHead* bar) {
+void EntityHeadManager::RemoveItem(EntityHead* bar) {
     if (bar) m_TotalBars.Remove(KeyOf(*bar));
 }
 

@@ -27,7 +27,7 @@ public:
     void UpdateEx(float deltaTime, float time);
     /// Keeps a bar already registered for the same node.
     void AddItem(EntityHead* bar);
-    void RmoveItem(EntityHead* bar);
+    void RemoveItem(EntityHead* bar);
     /// Keeps only the bars of category 0.
     void RemoveAll();
 

@@ -52,7 +52,7 @@ void BeatBackMotion::BeatBack(engine::Vector3 dirc, float delayTimec, float spee
 void BeatBackMotion::BeatBack(float dirx, float diry, float dirz, float delayTimec, float speedc,
                               float acceraeX) {
     BeatBack(engine::Vector3(dirx, diry, dirz), delayTimec, speedc, acceraeX);
-    m_Dirction = dir;
+    m_Direction = dir;
 }
 
 void BeatBackMotion::Update(float deltaTime, float time) {

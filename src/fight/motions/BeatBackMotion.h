@@ -37,7 +37,7 @@ private:
 
     float m_StartTime = 0;
     std::optional<engine::Curve> m_BackSpeedCurve;
-    engine::Vector3 m_Dirction;
+    engine::Vector3 m_Direction;
 };
 
 }  // namespace xgame::fight

@@ -36,16 +36,16 @@ public:
     XGame::ActionX<> onDownFun;
 
 private:
-    float m_DefaultHeigt = 0;
+    float m_DefaultHeight = 0;
     float m_UpSpeed = 0;
-    float m_HoriontalSpeed = 0;
-    engine::Vector3 m_HoriontalDri = engine::Vector3::Left();
-    float m_UpAccerate = 0;
+    float m_HorizontalSpeed = 0;
+    engine::Vector3 m_HorizontalDirection = engine::Vector3::Left();
+    float m_UpAcceleration = 0;
     float m_DownSpeed = 0;
-    float m_DownAccerate = 0;
+    float m_DownAcceleration = 0;
     float m_LastSpeed = 0;
     float m_CurrentSpeed = 0;
-    float m_TotalStatyTime = 0;
+    float m_TotalStayTime = 0;
     /// Rising.
     bool m_BDir = true;
     int m_CanBeRecover = 1;

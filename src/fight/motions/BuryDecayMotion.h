@@ -20,7 +20,7 @@ public:
 
 private:
     engine::Vector3 m_TargetPos;
-    float m_Marktime = 0;
+    float m_MarkTime = 0;
 };
 
 }  // namespace xgame::fight

@@ -25,8 +25,8 @@ void DropMotion::Throw(float x, float y, float z, float speed, float hAc, float 
     m_DestinationP = {x, y, z};
     m_Dy = position.y;
     // Flattened after normalising, so a steep throw moves slower on the ground.
-    m_Dirction = (m_DestinationP - position).Normalized();
-    m_Dirction.y = 0;
+    m_Direction = (m_DestinationP - position).Normalized();
+    m_Direction.y = 0;
     m_HSpeed = speed;
     m_HAcceleration = hAc;
     m_VSpeed = upSped;
@@ -65,7 +65,7 @@ void DropMotion::StepBallistic(engine::Transform& moved, float dt) {
     const Vector3 position = moved.GetPosition();
     const Vector3 flat(position.x, 0, position.z);
     const Vector3 flatDestination(m_DestinationP.x, 0, m_DestinationP.z);
-    const Vector3 step = m_Dirction * (m_HSpeed * dt);
+    const Vector3 step = m_Direction * (m_HSpeed * dt);
     const bool isReached = step.Length() >= Vector3::Distance(flat, flatDestination);
     const Vector3 target = isReached ? flatDestination : flat + step;
     moved.LookAt(target);

@@ -41,7 +41,7 @@ private:
     float m_VAcceleration = 0;
     float m_TotalTime = 0;
     float m_RunTime = 0;
-    engine::Vector3 m_Dirction;
+    engine::Vector3 m_Direction;
     engine::Vector3 m_DestinationP;
     float m_Dy = 0;
     XGame::ActionX<> m_LuaOnDone;

@@ -32,7 +32,7 @@ void HitFlyMotion::BeatThrow(engine::Vector3 dirc, float speedc, float angle, fl
     Stop();
     const engine::Transform& moved = Required();
     m_MoveFinish = std::move(actio);
-    m_Dirction = dirc;
+    m_Direction = dirc;
     const float radians = angle * MathTool::kPiDivide180;
     m_SpeedX = std::cos(radians) * speedc;
     m_SpeedY = std::sin(radians) * speedc;
@@ -51,7 +51,7 @@ void HitFlyMotion::Update(float deltaTime, float) {
     engine::Transform* moved = Moved();
     if (!moved) return Stop();
     if (!m_Bhit) {
-        engine::Vector3 next = moved->GetPosition() + m_Dirction * (deltaTime * m_SpeedX);
+        engine::Vector3 next = moved->GetPosition() + m_Direction * (deltaTime * m_SpeedX);
         m_SpeedY -= m_Gravity * deltaTime;
         next.y += m_SpeedY * deltaTime;
         if (next.y <= m_OriY) {
@@ -68,7 +68,7 @@ void HitFlyMotion::Update(float deltaTime, float) {
         m_MoveFinish.Take()();
         Stop();
     }
-    moved->SetPosition(moved->GetPosition() + m_Dirction * (deltaTime * m_SpeedX));
+    moved->SetPosition(moved->GetPosition() + m_Direction * (deltaTime * m_SpeedX));
 }
 
 void HitFlyMotion::Stop() {

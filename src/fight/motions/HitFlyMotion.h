@@ -23,7 +23,7 @@ public:
     void Stop() override;
 
 private:
-    engine::Vector3 m_Dirction;
+    engine::Vector3 m_Direction;
     float m_SpeedX = 0;
     float m_SpeedY = 0;
     float m_Gravity = 9.8f;

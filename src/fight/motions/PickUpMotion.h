@@ -26,8 +26,8 @@ private:
 
     engine::Ref<engine::Transform> m_Target;
     XGame::ActionX<> m_ArriveFun;
-    float m_Curspeed = 10;
-    float m_Acclerate = 5;
+    float m_CurSpeed = 10;
+    float m_Acceleration = 5;
     float m_StartTime = 0;
 };
 

@@ -50,7 +50,7 @@ private:
     engine::Ref<engine::Text> m_Text;
     engine::Ref<engine::Transform> m_Rect;
     engine::Ref<GradientEffect> m_GradientEffect;
-    engine::Ref<engine::CanvasGroup> m_Canvagrop;
+    engine::Ref<engine::CanvasGroup> m_CanvasGroup;
 };
 
 }  // namespace xgame::fight

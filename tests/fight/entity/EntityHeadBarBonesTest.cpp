@@ -35,7 +35,7 @@ TEST_F(EntityHeadBarBonesTest, AnEntityRegistersItsHeadAnchorUntilItIsReset) {
     fight.AwakeEntity();
     const auto entity = std::make_shared<GameEntity>(fight.GetContext(), "Wolf");
     entity->InitByLua("Wolf", 2, "w1");
-    EXPECT_EQ(EntityHeadBarBones::GetBone("w1"), entity->GetHeadBarTransfrom());
+    EXPECT_EQ(EntityHeadBarBones::GetBone("w1"), entity->GetHeadBarTransform());
     entity->LuaReset();
     EXPECT_EQ(EntityHeadBarBones::GetBone("w1"), nullptr);
     entity->InitByLua("Wolf", 2, "w1");
