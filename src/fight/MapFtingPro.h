@@ -39,9 +39,12 @@ public:
     const FightContextPtr& GetContext() const { return m_Context; }
     FightRoots& GetRoots() const { return *m_Roots; }
 
+    /// The fight's driver.
     FightProgram* GetFightProgram() const;
     void SetFightProgram(FightProgram* driver);
+    /// "EntityFllows", made again when it is missing.
     engine::Transform* GetEntityFllowPart() const;
+    /// The live buffs' root, made again (as "buffes") when it is missing.
     engine::Transform* GetBuffParent() const;
     engine::Transform* GetEntityParent() const;
     engine::Transform* GetEntityDead() const;

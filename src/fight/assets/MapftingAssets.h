@@ -73,7 +73,7 @@ public:
     void PushMirrorScence(const std::string& path, const engine::Ref<engine::SceneNode>& scene);
 
     /// The jump link with that code among the loaded scenes, its path sampled; nil when there is
-    /// none. The table of links is gathered on first use and kept until `ReleaseJumpLinks`.
+    /// none. The table of links is gathered on first use and kept until `RelaseJumplinks`.
     engine::Ref<AutoJumpLinks> GetJumpLink(int solekey);
     /// The sampled path of the link; nil without one.
     std::optional<Points> GetJumpPosList(int solekey);
