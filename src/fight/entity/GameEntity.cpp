@@ -50,12 +50,6 @@ constexpr Vector3 kDefaultBoxCenter{0, 0.5f, 0};
 
 }  // namespace
 
-void BaseEntity::Describe(engine::TypeBuilder<BaseEntity>& type) {
-    type.Method<&BaseEntity::LuaReset>("LuaReset")
-        .Method<&BaseEntity::CSClean>("CSClean")
-        .Method<&BaseEntity::CleanSafe>("CleanSafe");
-}
-
 void GameEntity::Describe(engine::TypeBuilder<GameEntity>& type) {
     using E = GameEntity;
     type.Field<&E::s_GTotal>("g_total")

@@ -7,9 +7,9 @@
 
 #include "core/fight/ActionX.h"
 #include "engine/base/Ref.h"
+#include "fight/entity/BaseEntity.h"
 #include "fight/entity/EntityAgents.h"
 #include "fight/frame/FightContext.h"
-#include "fight/frame/MPObject.h"
 
 namespace engine {
 class Animation;
@@ -24,18 +24,6 @@ class XAvatarPart;
 }  // namespace xgame
 
 namespace xgame::fight {
-
-/// A plain layer between the fight's stepped objects and the game's entities.
-class BaseEntity : public MPObject {
-public:
-    static void Describe(engine::TypeBuilder<BaseEntity>& type);
-
-    void Update(float /*deltaTime*/, float /*time*/) override {}
-    virtual void LuaReset() {}
-    /// The final release.
-    virtual void CSClean() {}
-    void CleanSafe() {}
-};
 
 /// One character of the scene as the framework holds it: a pooled node under the fight's
 /// "Entities", a head anchor for its head bar and floating texts, and agents that are made the
