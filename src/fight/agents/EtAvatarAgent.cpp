@@ -197,7 +197,7 @@ Ref<Transform> EtAvatarAgent::GetCurAvatarTransfrom() const {
 
 void EtAvatarAgent::LoadPartAsyncLua(int type, const Name& skeleton, const Name& mesh,
                                      int attachPartType, const Name& attachBoneName,
-                                     XGame::ActionX<> skeletoncomplete) {
+                                     ActionX<> skeletoncomplete) {
     m_IsResetEx = false;
     const std::weak_ptr<EtAvatarAgent> weak = engine::Share(*this);
     LoadPartAsync(type, skeleton, mesh, attachPartType, attachBoneName, [weak, skeletoncomplete] {
@@ -208,7 +208,7 @@ void EtAvatarAgent::LoadPartAsyncLua(int type, const Name& skeleton, const Name&
 
 void EtAvatarAgent::LoadPartAsync(int type, const Name& skeleton, const Name& mesh,
                                   int attachPartType, const Name& attachBoneName,
-                                  XGame::ActionX<> complete) {
+                                  ActionX<> complete) {
     const std::string& skeletonName = Text(skeleton);
     const std::string& meshName = Text(mesh);
     if (skeletonName.empty() && meshName.empty()) return;
@@ -226,7 +226,7 @@ void EtAvatarAgent::LoadPartAsync(int type, const Name& skeleton, const Name& me
 }
 
 bool EtAvatarAgent::Register(int type, const std::string& skeleton, bool skeletonDone,
-                             const std::string& mesh, bool meshDone, XGame::ActionX<> complete) {
+                             const std::string& mesh, bool meshDone, ActionX<> complete) {
     Calls* calls = nullptr;
     const std::string* path = nullptr;
     if (!skeleton.empty() && !skeletonDone) {
@@ -250,7 +250,7 @@ bool EtAvatarAgent::Register(int type, const std::string& skeleton, bool skeleto
 void EtAvatarAgent::Finish(Calls& calls, int type, const std::string& path) {
     const auto entry = calls.find(type);
     if (entry == calls.end() || entry->second.path != path) return;
-    const XGame::ActionX<> fun = std::move(entry->second.fun);
+    const ActionX<> fun = std::move(entry->second.fun);
     calls.erase(entry);
     fun();
 }

@@ -25,6 +25,8 @@ class XAvatarPart;
 
 namespace xgame::fight {
 
+using XGame::ActionX;
+
 /// An entity's body: model slots below the entity's avatar node, each a pooled node carrying an
 /// `XAvatar`, one of them shown. It loads parts on the shown avatar for scripts, reports their
 /// events back, and hands looks on to it.
@@ -40,7 +42,7 @@ public:
         int type = 0;
         /// The asset name waited for: the latest one asked for.
         std::string path;
-        XGame::ActionX<> fun;
+        ActionX<> fun;
     };
 
     static constexpr const char* kSlotPoolName = "avatarO";
@@ -80,11 +82,11 @@ public:
     /// Loads the part; `skeletoncomplete` runs once it is in place, unless the agent is reset
     /// before.
     void LoadPartAsyncLua(int type, const Name& skeleton, const Name& mesh, int attachPartType,
-                          const Name& attachBoneName, XGame::ActionX<> skeletoncomplete);
+                          const Name& attachBoneName, ActionX<> skeletoncomplete);
     /// The same, with the completion called whatever happens to the agent meanwhile. A request for
     /// what already loads for that part runs nothing more.
     void LoadPartAsync(int type, const Name& skeleton, const Name& mesh, int attachPartType,
-                       const Name& attachBoneName, XGame::ActionX<> complete);
+                       const Name& attachBoneName, ActionX<> complete);
     /// Whether the part's skeleton or mesh in place was loaded from `name`.
     bool HadPart(int type, const Name& name) const;
     bool DonePart(int type) const;
@@ -130,8 +132,8 @@ public:
     bool IsVisible() const { return m_BVisible; }
     const engine::Ref<engine::Transform>& GetParent() const { return m_Parent; }
 
-    XGame::ActionX<int> onPreSkeletonChange;
-    XGame::ActionX<int> onMeshChanged;
+    ActionX<int> onPreSkeletonChange;
+    ActionX<int> onMeshChanged;
     /// Used in log texts.
     std::string entityName;
     /// Kept for scripts.
@@ -152,7 +154,7 @@ private:
     void Unhook(XAvatar& avatar);
     /// Registers `complete` for what the load waits for; false when that is already loading.
     bool Register(int type, const std::string& skeleton, bool skeletonDone, const std::string& mesh,
-                  bool meshDone, XGame::ActionX<> complete);
+                  bool meshDone, ActionX<> complete);
     void OnSkeletonChange(PartPtr part);
     void OnPreSkeletonChange(PartPtr part);
     void OnMeshChange(PartPtr part);
