@@ -3509,7 +3509,7 @@ MMOCameraRotate = {}
 
 ---Plays scene effects for scripts by asset name, and hands back a key for each: at a place, stretched or drawn between two nodes, or flown along a Bezier path. An effect ends after its duration on the fight clock, on arrival, or when deleted, and goes back to the effects' pool.
 ---@class MapftingEffectsAssets
----@field instance MapftingEffectsAssets? # Made on first use; it lives as long as the process. [static read-only]
+---@field instance MapftingEffectsAssets? # [static read-only]
 ---@field PlayEffct fun(self: MapftingEffectsAssets, path: string, position: Engine.Vector3, parent: Engine.Transform?, disabieTime: number): string # At `position` local to `parent`, or to the fight's effect root without one. A duration of -1 keeps it until it is deleted.
 ---@field PlayLinkEffect fun(self: MapftingEffectsAssets, path: string, start: Engine.Transform?, end: Engine.Transform?, linkType: integer, originalL: number, disabieTime: number): string # Between two nodes, under the effect root, of type 1, 2 or 3.
 ---@field PlayBezierMove fun(self: MapftingEffectsAssets, path: string, corners: (Engine.Vector3)[], totalTime: number, arriveFun: Callback|fun()|nil): string # Along the corners' Bezier curve in `totalTime` seconds; `arriveFun` is called on arrival, after which the next step removes it.
@@ -6643,7 +6643,7 @@ XGame.Fight.EffectQuality = {}
 ---Outlines the hit areas of a skill for five seconds of engine time, on the fight driver's node.
 ---Stored fields: enabled
 ---@class XGame.Fight.FightDebugDraw: Engine.Component
----@field Instance fun(): XGame.Fight.FightDebugDraw? # Added to the fight driver's node on first use; null while there is no driver.
+---@field Instance fun(): XGame.Fight.FightDebugDraw?
 ---@field DrawArea fun(self: XGame.Fight.FightDebugDraw, targetType: integer, targetParam: string, fightPoint: Engine.Vector3, attacker: Engine.Transform?, defencer: Engine.Transform?) # Replaces what is drawn by the areas of one skill, when bit 8 of `targetType` is set. A group too short for its shape, or with a field that is not an integer, is an error.
 ---@field Clean fun(self: XGame.Fight.FightDebugDraw) # Takes every outline away.
 XGame.Fight.FightDebugDraw = {}
@@ -6831,7 +6831,7 @@ XGame.Mapfting.MPObject = {}
 ---The fight scene's root "MapFtingPro", kept across scene loads and carrying the fight's assets (`MapftingAssets`), with the roots of entities, effects and buffs beneath it.
 ---@class XGame.Mapfting.MapFtingPro
 ---@field instance XGame.Mapfting.MapFtingPro? # The same, for scripts to share. [static read-only]
----@field fightProgram XGame.Fight.FightProgram? # The latest driver.
+---@field fightProgram XGame.Fight.FightProgram? # The fight's driver.
 ---@field entityFllowPart Engine.Transform? # "EntityFllows", made again when it is missing. [read-only]
 ---@field entityParent Engine.Transform? # [read-only]
 ---@field entityDead Engine.Transform? # [read-only]
@@ -6892,7 +6892,7 @@ XGame.Scene.DiffuseData = {}
 ---@field Clean fun(self: XGame.Scene.ETBoundAgent) # Resets and forgets the entity.
 XGame.Scene.ETBoundAgent = {}
 
----A health bar over an entity's head in the interface: a filled image, a trailing image that catches up with it, and a marker at the fill's edge. While registered with the head bars' manager it follows its target on screen, parks out of sight when the target is off screen or too far from the local player, and shrinks with the camera's distance.
+---A health bar over an entity's head in the interface: a filled image, a trailing image that catches up with it, and a marker at the fill's edge. While registered with the head bars' manager it follows its target on screen, parks out of sight when the target is off screen, too far from the local player or inactive (its entity dead or parked), and shrinks with the camera's distance.
 ---Stored fields: enabled progress_img progress_tween_img progress_hit_img bshow tweenSpeed duration autoSize minSize defualtSizeDis maxShowDistance offSet belongType defualtV
 ---@class XGame.Scene.EntityHead: Engine.Component
 ---@field UICamera Engine.Camera?
@@ -7203,7 +7203,7 @@ XGame.Scene.EtTriggerAgent = {}
 ---@field Clean fun(self: XGame.Scene.FTMotionsAgent)
 XGame.Scene.FTMotionsAgent = {}
 
----One character of the scene as the framework holds it: a pooled node under the fight's "Entities", a head anchor for its head bar and floating texts, and agents that are made the first time a script or the entity asks for them. Once live, the fight steps it each frame, and it steps its agents in a fixed order: avatar and animation (every fifth frame), visibility, movement, looks, effects, triggers, hit motions and jumps.
+---One character of the scene as the framework holds it: a pooled node under the fight's "Entities", a head anchor for its head bar and floating texts, and agents that are made the first time a script or the entity asks for them. Once live, the fight steps it each frame, and it steps its agents in the order of its table of agents (`EntityAgents.h`).
 ---@class XGame.Scene.GameEntity: XGame.Scene.BaseEntity
 ---@field g_total table<XGame.Scene.GameEntity?, boolean> # Kept for the scripts; nothing here reads it. [static]
 ---@field invalidAutoJump boolean # Blocks the jump on touching a gate.
@@ -7212,14 +7212,14 @@ XGame.Scene.FTMotionsAgent = {}
 ---@field moveAgent XGame.Scene.EtMoveAgent? # [read-only]
 ---@field motionAgent XGame.Scene.FTMotionsAgent? # [read-only]
 ---@field aimAgent XGame.Scene.EtAnimAgent? # The animation of the body's skeleton; null until the avatar has a body with one. [read-only]
----@field avatarAgent XGame.Scene.EtAvatarAnimAgent? # The avatar under the entity's own "AVATAR" node. [read-only]
+---@field avatarAgent XGame.Scene.EtAvatarAnimAgent? # [read-only]
 ---@field bundAgent XGame.Scene.ETBoundAgent? # [read-only]
 ---@field triggerAgent XGame.Scene.EtTriggerAgent? # [read-only]
----@field diffuseAgent XGame.Scene.EtDiffuseAgent? # These need the avatar's body with its skinned mesh, to which every read binds them again. [read-only]
+---@field diffuseAgent XGame.Scene.EtDiffuseAgent? # [read-only]
 ---@field reflectiveAgent XGame.Scene.EtReflectiveAgent? # [read-only]
 ---@field deadDissolveAgent XGame.Scene.EtDeadDissolveAgent? # [read-only]
 ---@field ghostEyeAgent XGame.Scene.EtGhostEyeAgent? # [read-only]
----@field effectAgent XGame.Scene.EtEffectAgent? # Effects carried on the entity, its bones, or where it stands. [read-only]
+---@field effectAgent XGame.Scene.EtEffectAgent? # [read-only]
 ---@field cameraPos Engine.Transform? # [read-only]
 ---@field combineID string? # [read-only]
 ---@field transfrom Engine.Transform? # [read-only]

@@ -9,8 +9,8 @@
 #include "engine/script/TypeRegistry.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/World.h"
-#include "fight/FightProgram.h"
 #include "fight/FightTypes.h"
+#include "fight/frame/FightProgram.h"
 #include "support/Allocations.h"
 #include "support/Compare.h"
 
@@ -20,6 +20,7 @@ using namespace xgame::XGame::Fight;
 using Util::FightDelayCall;
 using Util::FightFrameUtil;
 using Util::FightLateFrame;
+using xgame::fight::FightProgram;
 
 constexpr float kFrameTime = 1.0f / 30;
 constexpr double kLimit = 1.5;

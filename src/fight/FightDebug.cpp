@@ -6,25 +6,21 @@
 #include "engine/base/Log.h"
 #include "engine/device/AppFolders.h"
 #include "engine/script/TypeBuilder.h"
-#include "fight/FightProgram.h"
 #include "fight/MapFtingPro.h"
+#include "fight/frame/FightLog.h"
+#include "fight/frame/FightProgram.h"
 
-namespace xgame::XGame::Fight::Db {
-namespace {
-
-constexpr const char* kFightError = "【战斗】 ";
-
-}  // namespace
+namespace xgame::fight {
 
 void FightDebug::Describe(engine::TypeBuilder<FightDebug>& type) {
-    type.Function<&PritnLog>("pritnLog(str)")
+    type.Function<&PrintLog>("pritnLog(str)")
         .Function<&LogWarning>("LogWarning(str)")
         .Function<&ErrorLog>("ErrorLog(str)")
         .Function<&ErrorConfig>("ErrorConfig(str)");
 }
 
-void FightDebug::PritnLog(const std::string& str) {
-    const auto& driver = Mapfting::MapFtingPro::Instance().fightProgram;
+void FightDebug::PrintLog(const std::string& str) {
+    const FightProgram* driver = MapFtingPro::Instance().GetFightProgram();
     if (!driver || !driver->writeOutBroascat) return;
     const std::string path = engine::AppFolders::Storage() + "/Broascat.txt";
     std::string content = str;
@@ -37,11 +33,11 @@ void FightDebug::LogWarning(const std::string& str) {
 }
 
 void FightDebug::ErrorLog(const std::string& str) {
-    engine::LogError(kFightError + str);
+    LogFightError(str);
 }
 
 void FightDebug::ErrorConfig(const std::string& str) {
     engine::LogError(std::string(kFightError) + "配置错误" + str);
 }
 
-}  // namespace xgame::XGame::Fight::Db
+}  // namespace xgame::fight

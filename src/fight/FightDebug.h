@@ -4,7 +4,7 @@
 
 #include "engine/script/Describable.h"
 
-namespace xgame::XGame::Fight::Db {
+namespace xgame::fight {
 
 /// The fight's log helpers for scripts.
 class FightDebug {
@@ -12,11 +12,11 @@ public:
     static void Describe(engine::TypeBuilder<FightDebug>& type);
 
     /// Adds a line to "Broascat.txt" in the app's storage, while the fight driver lets it.
-    static void PritnLog(const std::string& str);
+    static void PrintLog(const std::string& str);
     static void LogWarning(const std::string& str);
     static void ErrorLog(const std::string& str);
     /// An error in the fight's configuration.
     static void ErrorConfig(const std::string& str);
 };
 
-}  // namespace xgame::XGame::Fight::Db
+}  // namespace xgame::fight

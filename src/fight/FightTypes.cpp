@@ -5,10 +5,7 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/script/TypeRegistry.h"
-#include "fight/FDeltaFPS.h"
 #include "fight/FightDebug.h"
-#include "fight/FightProgram.h"
-#include "fight/MPObject.h"
 #include "fight/MapFtingPro.h"
 #include "fight/agents/AnimationPack.h"
 #include "fight/agents/ETBoundAgent.h"
@@ -31,6 +28,9 @@
 #include "fight/effects/MoreEffect.h"
 #include "fight/entity/FTMotionsAgent.h"
 #include "fight/entity/GameEntity.h"
+#include "fight/frame/FDeltaFPS.h"
+#include "fight/frame/FightProgram.h"
+#include "fight/frame/MPObject.h"
 #include "fight/headbars/EntityHead.h"
 #include "fight/headbars/EntityHeadManager.h"
 #include "fight/motions/BeatBackMotion.h"
@@ -54,17 +54,58 @@ namespace xgame {
 namespace {
 
 using engine::TypeRegistry;
+using namespace fight;
+
+// Scripts make the fight's entities and effects, and reach some of its objects through statics:
+// those are bound here, beside the fight's root, which hands each the fight it belongs to.
+
+template <class T>
+void DescribeInFight(engine::TypeBuilder<T>& type) {
+    type.template Factory<[] {
+        return std::make_shared<T>(MapFtingPro::Instance().GetContext());
+    }>();
+    T::Describe(type);
+}
+
+void DescribeEntity(engine::TypeBuilder<GameEntity>& type) {
+    type.Factory<[](const std::string& name) {
+        return std::make_shared<GameEntity>(MapFtingPro::Instance().GetContext(), name);
+    }>("name");
+    GameEntity::Describe(type);
+}
+
+void DescribeEntityEffects(engine::TypeBuilder<EtEffectAgent>& type) {
+    type.Factory<[](engine::Transform& trans) {
+        return std::make_shared<EtEffectAgent>(MapFtingPro::Instance().GetContext(), trans);
+    }>("trans");
+    EtEffectAgent::Describe(type);
+}
+
+void DescribeSceneEffects(engine::TypeBuilder<MapftingEffectsAssets>& type) {
+    type.Property<[] {
+        const auto& effects = MapftingEffectsAssets::Instance();
+        effects->SetFight(MapFtingPro::Instance().GetContext());
+        return effects;
+    }>("instance");
+    MapftingEffectsAssets::Describe(type);
+}
+
+void DescribeDebugDrawing(engine::TypeBuilder<FightDebugDraw>& type) {
+    type.Function<[] {
+        return FightDebugDraw::Instance(MapFtingPro::Instance().GetFightProgram());
+    }>("Instance");
+    FightDebugDraw::Describe(type);
+}
 
 void RegisterDriver(TypeRegistry& types) {
-    types.Add<XGame::Fight::FightProgram, engine::Component>("XGame.Fight.FightProgram");
+    types.Add<FightProgram, engine::Component>("XGame.Fight.FightProgram");
     types.Add<FDeltaFPS>("FDeltaFPS");
-    types.Add<XGame::Fight::Db::FightDebug>("XGame.Fight.Db.FightDebug");
-    types.Add<XGame::Mapfting::MapFtingPro>("XGame.Mapfting.MapFtingPro");
-    types.Add<XGame::Mapfting::MPObject>("XGame.Mapfting.MPObject");
+    types.Add<FightDebug>("XGame.Fight.Db.FightDebug");
+    types.Add<MapFtingPro>("XGame.Mapfting.MapFtingPro");
+    types.Add<MPObject>("XGame.Mapfting.MPObject");
 }
 
 void RegisterMotions(TypeRegistry& types) {
-    using namespace XGame::Fight;
     types.Add<BaseMotion>("XGame.Fight.BaseMotion");
     types.Add<BeatBackMotion, BaseMotion>("XGame.Fight.BeatBackMotion");
     types.Add<BeatFlyMotion, BaseMotion>("XGame.Fight.BeatFlyMotion");
@@ -78,24 +119,23 @@ void RegisterMotions(TypeRegistry& types) {
 }
 
 void RegisterAssets(TypeRegistry& types) {
-    types.Add<XGame::Scene::MapftingAssets, engine::Component>("XGame.Scene.MapftingAssets");
-    types.Add<MapftingEffectsAssets>("MapftingEffectsAssets");
-    types.Add<MapftingEffectsAssets::EffecstNode>("MapftingEffectsAssets.EffecstNode");
+    types.Add<MapftingAssets, engine::Component>("XGame.Scene.MapftingAssets");
+    types.Add<MapftingEffectsAssets>("MapftingEffectsAssets", &DescribeSceneEffects);
+    types.Add<MapftingEffectsAssets::EffectNode>("MapftingEffectsAssets.EffecstNode");
 }
 
 void RegisterEffects(TypeRegistry& types) {
-    using namespace XGame::Fight;
-    using XGame::Mapfting::MPObject;
-    types.Add<EffectLoader, MPObject>("XGame.Fight.EffectLoader");
-    types.Add<EffectQuality, EffectLoader>("XGame.Fight.EffectQuality");
-    types.Add<AloneEffect, EffectQuality>("XGame.Fight.AloneEffect");
-    types.Add<BezierFlyEffect, AloneEffect>("XGame.Fight.BezierFlyEffect");
-    types.Add<BaseBuff, EffectQuality>("XGame.Fight.BaseBuff");
-    types.Add<MoreEffect>("XGame.Fight.MoreEffect");
+    types.Add<EffectLoader, MPObject>("XGame.Fight.EffectLoader", &DescribeInFight<EffectLoader>);
+    types.Add<EffectQuality, EffectLoader>("XGame.Fight.EffectQuality",
+                                           &DescribeInFight<EffectQuality>);
+    types.Add<AloneEffect, EffectQuality>("XGame.Fight.AloneEffect", &DescribeInFight<AloneEffect>);
+    types.Add<BezierFlyEffect, AloneEffect>("XGame.Fight.BezierFlyEffect",
+                                            &DescribeInFight<BezierFlyEffect>);
+    types.Add<BaseBuff, EffectQuality>("XGame.Fight.BaseBuff", &DescribeInFight<BaseBuff>);
+    types.Add<MoreEffect>("XGame.Fight.MoreEffect", &DescribeInFight<MoreEffect>);
 }
 
 void RegisterFightTexts(TypeRegistry& types) {
-    using namespace XGame::Fight;
     types.AddEnum<FtGuidance>("FT_Guidance", kFtGuidanceNames);
     types.Add<FtHudTextManager, engine::Component>("Ft_HUDTextManager");
     types.Add<FtHudText, engine::Component>("Ft_HUDText");
@@ -105,15 +145,14 @@ void RegisterFightTexts(TypeRegistry& types) {
 }
 
 void RegisterDebugDrawing(TypeRegistry& types) {
-    using namespace XGame::Fight;
     types.AddEnum<FtDrawType>("XGame.Fight.FtDrawType", kFtDrawTypeNames);
-    types.Add<FightDebugDraw, engine::Component>("XGame.Fight.FightDebugDraw");
+    types.Add<FightDebugDraw, engine::Component>("XGame.Fight.FightDebugDraw",
+                                                 &DescribeDebugDrawing);
     types.Add<UVChainLightning, engine::Component>("XGame.Fight.UVChainLightning");
     types.Add<UVLineLink, engine::Component>("XGame.Fight.UVLineLink");
 }
 
 void RegisterAgents(TypeRegistry& types) {
-    using namespace XGame::Scene;
     types.Add<AnimationPack, engine::Asset>("AnimationPack");
     types.Add<AnimationPack::AnimaData>("AnimationPack.AnimaData");
     types.Add<EtAnimAgentLoader>("XGame.Scene.EtAnimAgentLoader");
@@ -121,14 +160,13 @@ void RegisterAgents(TypeRegistry& types) {
     types.Add<EtAnimAgentAtOnce, engine::Component>("XGame.Scene.EtAnimAgentAtOnce");
     types.Add<EtAvatarAgent>("XGame.Scene.EtAvatarAgent");
     types.Add<EtAvatarAnimAgent, EtAvatarAgent>("XGame.Scene.EtAvatarAnimAgent");
-    types.Add<EtEffectAgent>("XGame.Scene.EtEffectAgent");
+    types.Add<EtEffectAgent>("XGame.Scene.EtEffectAgent", &DescribeEntityEffects);
     types.Add<FightStandTT, engine::StateMachineBehaviour>("FightStandTT");
 }
 
 void RegisterEntities(TypeRegistry& types) {
-    using namespace XGame::Scene;
-    types.Add<BaseEntity, XGame::Mapfting::MPObject>("XGame.Scene.BaseEntity");
-    types.Add<GameEntity, BaseEntity>("XGame.Scene.GameEntity");
+    types.Add<BaseEntity, MPObject>("XGame.Scene.BaseEntity");
+    types.Add<GameEntity, BaseEntity>("XGame.Scene.GameEntity", &DescribeEntity);
     types.Add<FTMotionsAgent>("XGame.Scene.FTMotionsAgent");
     types.Add<EtMoveAgent>("XGame.Scene.EtMoveAgent");
     types.Add<ETBoundAgent>("XGame.Scene.ETBoundAgent");
@@ -138,7 +176,6 @@ void RegisterEntities(TypeRegistry& types) {
 }
 
 void RegisterHeadBars(TypeRegistry& types) {
-    using namespace XGame::Scene;
     types.Add<EntityHead, engine::Component>("XGame.Scene.EntityHead");
     types.Add<EntityHeadManager>("XGame.Scene.EntityHeadManager");
 }

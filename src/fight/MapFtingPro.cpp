@@ -9,10 +9,13 @@
 #include "engine/world/Layers.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/WorldMarshal.h"
-#include "fight/FightProgram.h"
+#include "fight/agents/ETBoundAgent.h"
 #include "fight/assets/MapftingAssets.h"
+#include "fight/frame/FightProgram.h"
+#include "fight/frame/FightRoots.h"
+#include "scene/avatar/XAvatar.h"
 
-namespace xgame::XGame::Mapfting {
+namespace xgame::fight {
 namespace {
 
 /// Seconds that the fight's pools keep a parked object.
@@ -38,17 +41,18 @@ void SetLifetime(const char* poolName, float seconds) {
 }  // namespace
 
 void MapFtingPro::Describe(engine::TypeBuilder<MapFtingPro>& type) {
-    type.Property<&MapFtingPro::Shared>("instance")
-        .Field<&MapFtingPro::fightProgram>("fightProgram")
-        .Property<&MapFtingPro::GetEntityFllowPart>("entityFllowPart")
-        .Property<&MapFtingPro::GetEntityParent>("entityParent")
-        .Property<&MapFtingPro::GetEntityDead>("entityDead")
-        .Property<&MapFtingPro::GetEffectParent>("effectParent")
-        .Property<&MapFtingPro::GetEffectDead>("effectDead")
-        .Property<&MapFtingPro::GetBuffParent>("buffParent")
-        .Property<&MapFtingPro::GetBuffDead>("buffDead")
-        .Method<&MapFtingPro::AwakeFight>("AwakeFight")
-        .Method<&MapFtingPro::AwakeEntity>("AwakeEntity");
+    using M = MapFtingPro;
+    type.Property<&M::Shared>("instance")
+        .Property<&M::GetFightProgram, &M::SetFightProgram>("fightProgram")
+        .Property<&M::GetEntityFllowPart>("entityFllowPart")
+        .Property<&M::GetEntityParent>("entityParent")
+        .Property<&M::GetEntityDead>("entityDead")
+        .Property<&M::GetEffectParent>("effectParent")
+        .Property<&M::GetEffectDead>("effectDead")
+        .Property<&M::GetBuffParent>("buffParent")
+        .Property<&M::GetBuffDead>("buffDead")
+        .Method<&M::AwakeFight>("AwakeFight")
+        .Method<&M::AwakeEntity>("AwakeEntity");
 }
 
 MapFtingPro& MapFtingPro::Instance() {
@@ -64,30 +68,29 @@ std::shared_ptr<MapFtingPro> MapFtingPro::Shared() {
     return made;
 }
 
-engine::Transform& MapFtingPro::Root() {
-    if (!mtransfrom) {
-        const auto node = engine::SceneNode::Create("MapFtingPro");
-        node->KeepAcrossLoads();
-        node->AddComponent<Scene::MapftingAssets>();
-        mtransfrom = &node->GetTransform();
-    }
-    return *mtransfrom;
+MapFtingPro::MapFtingPro()
+    : m_Roots(std::make_shared<FightRoots>([this]() -> engine::Transform& { return Root(); })) {
+    auto context = std::make_shared<FightContext>();
+    context->roots = m_Roots;
+    context->pools = &GopManager::Instance;
+    context->playerNode = &ETBoundAgent::s_FocusTarget;
+    context->playerAvatar = &XAvatar::s_Main;
+    m_Context = std::move(context);
 }
 
-engine::Ref<engine::Transform> MapFtingPro::MakeRoot(const std::string& name) {
-    auto& made = engine::SceneNode::Create(name)->GetTransform();
-    EngineExtension::SetParentOEx(made, &Root());
-    return &made;
+engine::Transform& MapFtingPro::Root() {
+    if (!m_Root) {
+        const auto node = engine::SceneNode::Create("MapFtingPro");
+        node->KeepAcrossLoads();
+        node->AddComponent<MapftingAssets>();
+        m_Root = &node->GetTransform();
+    }
+    return *m_Root;
 }
 
 void MapFtingPro::AwakeFight() {
-    const auto driverRoot = MakeRoot("FightProgram");
-    fightProgram = &driverRoot->GetNode().AddComponent<Fight::FightProgram>();
-    mEffectParent = MakeRoot("Effects");
-    mEffectDead = MakeRoot("DeadEfct");
-    mBuffParent = MakeRoot("Buffes");
-    mBuffDead = MakeRoot("DeadBff");
-    fightProgram->AwakeUpdate();
+    m_Roots->MakeFightRoots();
+    m_Roots->GetDriver()->AwakeUpdate();
     KeepEntitiesApart();
     const PoolLifetimes lifetimes = LifetimesForDevice();
     SetLifetime(GopManager::RoleEffect, lifetimes.roleEffect);
@@ -104,18 +107,43 @@ void MapFtingPro::KeepEntitiesApart() {
 }
 
 void MapFtingPro::AwakeEntity() {
-    mentityParent = MakeRoot("Entities");
-    poolentityParent = MakeRoot("DeadEty");
+    m_Roots->MakeEntityRoots();
 }
 
-engine::Transform* MapFtingPro::GetEntityFllowPart() {
-    if (!mentityFlloPartParent) mentityFlloPartParent = MakeRoot("EntityFllows");
-    return mentityFlloPartParent.Get();
+FightProgram* MapFtingPro::GetFightProgram() const {
+    return m_Roots->GetDriver();
 }
 
-engine::Transform* MapFtingPro::GetBuffParent() {
-    if (!mBuffParent) mBuffParent = MakeRoot("buffes");
-    return mBuffParent.Get();
+void MapFtingPro::SetFightProgram(FightProgram* driver) {
+    m_Roots->SetDriver(driver);
 }
 
-}  // namespace xgame::XGame::Mapfting
+engine::Transform* MapFtingPro::GetEntityFllowPart() const {
+    return m_Roots->GetFollowPartParent();
+}
+
+engine::Transform* MapFtingPro::GetBuffParent() const {
+    return m_Roots->GetBuffParent();
+}
+
+engine::Transform* MapFtingPro::GetEntityParent() const {
+    return m_Roots->GetEntityParent();
+}
+
+engine::Transform* MapFtingPro::GetEntityDead() const {
+    return m_Roots->GetEntityDead();
+}
+
+engine::Transform* MapFtingPro::GetEffectParent() const {
+    return m_Roots->GetEffectParent();
+}
+
+engine::Transform* MapFtingPro::GetEffectDead() const {
+    return m_Roots->GetEffectDead();
+}
+
+engine::Transform* MapFtingPro::GetBuffDead() const {
+    return m_Roots->GetBuffDead();
+}
+
+}  // namespace xgame::fight

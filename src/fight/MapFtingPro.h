@@ -1,25 +1,25 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "engine/base/Ref.h"
 #include "engine/base/SharedObject.h"
 #include "engine/script/Describable.h"
 #include "engine/world/Transform.h"
+#include "fight/frame/FightContext.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
+
 class FightProgram;
-}
-
-namespace xgame::XGame::Mapfting {
+class FightRoots;
 
 /// The fight scene's root "MapFtingPro", kept across scene loads and carrying the fight's assets
-/// (`MapftingAssets`), with the roots of entities,
-/// effects and buffs beneath it.
+/// (`MapftingAssets`), with the roots of entities, effects and buffs beneath it.
 ///
 /// Scripts make the driver and the effect and buff roots with `AwakeFight`, and the entity roots
-/// with `AwakeEntity`. Calling either again makes a further set, which the properties then name.
+/// with `AwakeEntity`; calling either again makes only what was destroyed. The roots are a
+/// record of their own that the fight's objects are handed in their context; this is the view
+/// that scripts see, and the one place that makes that context.
 class MapFtingPro : public engine::SharedObject {
 public:
     static void Describe(engine::TypeBuilder<MapFtingPro>& type);
@@ -35,35 +35,33 @@ public:
     /// Makes the roots "Entities" and "DeadEty".
     void AwakeEntity();
 
-    /// "EntityFllows", made again when it is missing.
-    engine::Transform* GetEntityFllowPart();
-    /// The live buffs' root, made again (as "buffes") when it is missing.
-    engine::Transform* GetBuffParent();
-    engine::Transform* GetEntityParent() const { return mentityParent.Get(); }
-    engine::Transform* GetEntityDead() const { return poolentityParent.Get(); }
-    engine::Transform* GetEffectParent() const { return mEffectParent.Get(); }
-    engine::Transform* GetEffectDead() const { return mEffectDead.Get(); }
-    engine::Transform* GetBuffDead() const { return mBuffDead.Get(); }
+    /// What the objects that scripts make in the fight are handed.
+    const FightContextPtr& GetContext() const { return m_Context; }
+    FightRoots& GetRoots() const { return *m_Roots; }
 
-    /// The latest driver.
-    engine::Ref<Fight::FightProgram> fightProgram;
-    engine::Ref<engine::Transform> mtransfrom;
-    engine::Ref<engine::Transform> mentityParent;
-    engine::Ref<engine::Transform> mentityFlloPartParent;
-    engine::Ref<engine::Transform> poolentityParent;
-    engine::Ref<engine::Transform> mEffectParent;
-    engine::Ref<engine::Transform> mEffectDead;
-    engine::Ref<engine::Transform> mBuffParent;
-    engine::Ref<engine::Transform> mBuffDead;
+    /// The fight's driver.
+    FightProgram* GetFightProgram() const;
+    void SetFightProgram(FightProgram* driver);
+    /// "EntityFllows", made again when it is missing.
+    engine::Transform* GetEntityFllowPart() const;
+    /// The live buffs' root, made again (as "buffes") when it is missing.
+    engine::Transform* GetBuffParent() const;
+    engine::Transform* GetEntityParent() const;
+    engine::Transform* GetEntityDead() const;
+    engine::Transform* GetEffectParent() const;
+    engine::Transform* GetEffectDead() const;
+    engine::Transform* GetBuffDead() const;
 
 private:
-    MapFtingPro() = default;
+    MapFtingPro();
 
-    /// A new node of that name, placed straight under the root.
-    engine::Ref<engine::Transform> MakeRoot(const std::string& name);
     /// The root, made again if it was destroyed.
     engine::Transform& Root();
     static void KeepEntitiesApart();
+
+    engine::Ref<engine::Transform> m_Root;
+    std::shared_ptr<FightRoots> m_Roots;
+    FightContextPtr m_Context;
 };
 
-}  // namespace xgame::XGame::Mapfting
+}  // namespace xgame::fight

@@ -49,7 +49,7 @@ engine::Routine GameInitialisation::Run(engine::Ref<engine::SceneNode> launcher)
     DefaultLoaderGUI::SetProgressText(Text(kInitialisingConfiguration));
     if (const auto shaders = XShader::InitShaders()) co_await shaders;
     if (!XShader::s_IsInitSuccessful) co_return StopWithAlert(kNoShaders);
-    XSInterface::s_GameInterface = std::make_shared<XSInterfaceImpl>();
+    XSInterface::s_GameInterface = std::make_shared<fight::XSInterfaceImpl>();
 
     if (IsEmulatorWithoutOpenGl()) {
         co_await DefaultAlertGUI::Open("", Text(kNoOpenGl), Text(kConfirm), "",

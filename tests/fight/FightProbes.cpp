@@ -74,9 +74,9 @@ void Mover::Describe(engine::TypeBuilder<Mover>& type) {
         .Field<&Mover::onUpdate>("onUpdate");
 }
 
-Mover::Mover(engine::Transform* transform) {
-    mtransfrom = transform;
-    sceneNode = transform ? &transform->GetNode() : nullptr;
+Mover::Mover(engine::Transform* moved) {
+    transform = moved;
+    sceneNode = moved ? &moved->GetNode() : nullptr;
     ++s_Alive;
 }
 
@@ -86,7 +86,7 @@ Mover::~Mover() {
 
 void Mover::Update(float deltaTime, float) {
     ++frames;
-    if (speed != 0) OffSetPos(speed * deltaTime, 0, 0);
+    if (speed != 0) OffsetPosition(speed * deltaTime, 0, 0);
     onUpdate();
 }
 

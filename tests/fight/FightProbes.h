@@ -2,7 +2,7 @@
 
 #include "core/fight/ActionX.h"
 #include "engine/script/Describable.h"
-#include "fight/MPObject.h"
+#include "fight/frame/MPObject.h"
 
 namespace test {
 
@@ -24,7 +24,7 @@ public:
 };
 
 /// An object of the fight that counts its frames and, when told, moves along x.
-class Mover : public xgame::XGame::Mapfting::MPObject {
+class Mover : public xgame::fight::MPObject {
 public:
     static void Describe(engine::TypeBuilder<Mover>& type);
 

@@ -4,8 +4,8 @@
 #include "engine/world/Layers.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/Time.h"
-#include "fight/FightProgram.h"
 #include "fight/MapFtingPro.h"
+#include "fight/frame/FightProgram.h"
 #include "scene/triggers/CameraRotateFarTrigger.h"
 #include "support/GameTest.h"
 
@@ -89,8 +89,8 @@ TEST_F(FightProgramTest, LetsGoOfTheGameWhenDestroyed) {
     ASSERT_TRUE(CameraRotateFarTrigger::s_GameCamera &&
                 CameraRotateFarTrigger::s_SetGameCameraRotate);
     Step();
-    auto& fight = xgame::XGame::Mapfting::MapFtingPro::Instance();
-    engine::Destroy(engine::Ref<engine::SceneNode>(&fight.fightProgram->GetNode()));
+    auto& fight = xgame::fight::MapFtingPro::Instance();
+    engine::Destroy(engine::Ref<engine::SceneNode>(&fight.GetFightProgram()->GetNode()));
     Step();
     EXPECT_FALSE(CameraRotateFarTrigger::s_GameCamera);
     EXPECT_FALSE(CameraRotateFarTrigger::s_SetGameCameraRotate);

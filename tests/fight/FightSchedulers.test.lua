@@ -202,3 +202,29 @@ test("the fight log is written only while the driver lets it", function()
     expectLog("【战斗】 配置错误no such skill")
     Debug.ErrorConfig("no such skill")
 end)
+
+test("starting the fight again keeps its driver and roots, and makes again only those destroyed", function()
+    local fight = XGame.Mapfting.MapFtingPro.instance
+    local driver = startFight()
+    fight:AwakeEntity()
+    local effects, entities = fight.effectParent, fight.entityParent
+    local steps = 0
+    Lists.AddEvent(function() steps = steps + 1 end)
+    assertEqual(startFight(), driver)
+    fight:AwakeEntity()
+    assertEqual({ fight.effectParent, fight.entityParent }, { effects, entities })
+    step()
+    assertEqual(steps, 1, "one driver steps the frame list once a frame")
+    local names = {}
+    for _, child in ipairs(fight.effectParent.parent:GetChildren()) do
+        names[child.name] = (names[child.name] or 0) + 1
+    end
+    assertEqual({ names.FightProgram, names.Effects, names.Entities }, { 1, 1, 1 })
+
+    effects.sceneNode:Destroy()
+    driver.sceneNode:Destroy()
+    step()
+    local again = startFight()
+    assert(again and again ~= driver and fight.effectParent, "the destroyed driver and root are made again")
+    assertEqual(fight.entityParent, entities)
+end)

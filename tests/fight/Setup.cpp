@@ -11,5 +11,5 @@ void test::SetUpFolder(engine::TypeRegistry& types) {
     test::RegisterDrawingTypes(types);
     types.Add<FightLists>("Test.FightLists");
     types.Add<EffectGame>("Test.EffectGame");
-    types.Add<Mover, xgame::XGame::Mapfting::MPObject>("Test.Mover");
+    types.Add<Mover, xgame::fight::MPObject>("Test.Mover");
 }

@@ -117,7 +117,7 @@ void RemoteProfileClient::StartCheckUpdate() {
 void RemoteProfileClient::OnUpdateComplete() {
     if (m_LoaderOptions) m_LoaderOptions->InitLoaderOptions();
     // The scenes' cut-scene and scenery pieces reach the game through it, as in the game.
-    XSInterface::s_GameInterface = std::make_shared<XSInterfaceImpl>();
+    XSInterface::s_GameInterface = std::make_shared<fight::XSInterfaceImpl>();
     sceneList = AssetUtility::FindAssets(kScenePattern);
     if (dropDown && sceneList) dropDown->AddOptions(*sceneList);
     DefaultLoaderGUI::Close();

@@ -4,7 +4,7 @@
 
 #include "engine/script/TypeBuilder.h"
 
-namespace xgame {
+namespace xgame::fight {
 
 void AnimationPack::AnimaData::Describe(engine::TypeBuilder<AnimaData>& type) {
     type.Constructor<>().Stored<&AnimaData::key>("key").Stored<&AnimaData::clip>("clip");
@@ -41,4 +41,4 @@ void AnimationPack::Clean() {
     m_List.clear();
 }
 
-}  // namespace xgame
+}  // namespace xgame::fight

@@ -9,7 +9,7 @@
 #include "engine/base/Asset.h"
 #include "engine/script/Describable.h"
 
-namespace xgame {
+namespace xgame::fight {
 
 /// Many named clips in one stored asset, so that a whole set of replacement clips arrives in one
 /// load. The game only reads packs; adding and cleaning serve the tool that builds them.
@@ -39,4 +39,4 @@ private:
     std::optional<std::map<std::string, engine::Ref<engine::AnimationClip>, std::less<>>> m_ClipMap;
 };
 
-}  // namespace xgame
+}  // namespace xgame::fight

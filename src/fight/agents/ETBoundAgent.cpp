@@ -5,10 +5,10 @@
 #include "engine/render/Camera.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/Transform.h"
-#include "fight/FightProgram.h"
+#include "fight/frame/FightProgram.h"
 #include "scene/SceneUtil.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 namespace {
 
 constexpr int kSmallMemory = 1024;
@@ -29,7 +29,7 @@ void ETBoundAgent::Describe(engine::TypeBuilder<ETBoundAgent>& type) {
         .Field<&ETBoundAgent::entityType>("entityType")
         .Field<&ETBoundAgent::fierce>("fierce")
         .Field<&ETBoundAgent::bCameraView>("b_cameraView")
-        .Function<&ETBoundAgent::SetFouceTarget>("SetFouceTarget(trans)")
+        .Function<&ETBoundAgent::SetFocusTarget>("SetFouceTarget(trans)")
         .Method<&ETBoundAgent::SetLimit>("SetLimit(bol)")
         .Method<&ETBoundAgent::Update>("Update")
         .Method<&ETBoundAgent::Reset>("Reset")
@@ -38,10 +38,10 @@ void ETBoundAgent::Describe(engine::TypeBuilder<ETBoundAgent>& type) {
 
 ETBoundAgent::ETBoundAgent(engine::Transform* trans, int eType)
     : entityType(eType), m_Transform(trans) {
-    Fight::FightProgram::GetHooks().retestBounds = &ETBoundAgent::OpenPeriod;
+    FightProgram::GetHooks().retestBounds = &ETBoundAgent::OpenPeriod;
 }
 
-void ETBoundAgent::SetFouceTarget(engine::Transform* trans) {
+void ETBoundAgent::SetFocusTarget(engine::Transform* trans) {
     s_FocusTarget = trans;
 }
 
@@ -54,7 +54,8 @@ float ETBoundAgent::Threshold() const {
     if (engine::Device::Get().memorySize <= kSmallMemory) return s_Iphone6Dis;
     if (!bCameraView) return s_Distance + offDistance;
     const engine::Ref<engine::Camera> camera = XCamera::GetMainCamera();
-    const bool inView = camera && SceneUtil::IsAPointInACamera(*camera, m_Transform->GetPosition());
+    const bool inView =
+        camera && XGame::Scene::SceneUtil::IsAPointInACamera(*camera, m_Transform->GetPosition());
     return inView ? s_Distance + offDistance : boundOffset;
 }
 
@@ -82,4 +83,4 @@ void ETBoundAgent::Clean() {
     m_Transform = nullptr;
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

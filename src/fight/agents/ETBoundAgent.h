@@ -4,12 +4,13 @@
 #include "engine/base/Ref.h"
 #include "engine/base/SharedObject.h"
 #include "engine/script/Describable.h"
+#include "fight/agents/EntityAgent.h"
 
 namespace engine {
 class Transform;
 }
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 /// Tells scripts when an entity other than the local player comes near enough to it to count as
 /// on screen, and when it leaves. Once one ordinary entity has come in, the others keep their
@@ -17,13 +18,13 @@ namespace xgame::XGame::Scene {
 ///
 /// The static `focusTarget` is the local player: also what the distance triggers, the movement's
 /// floor fallback and the head bars measure from. Main thread only.
-class ETBoundAgent : public engine::SharedObject {
+class ETBoundAgent : public engine::SharedObject, public EntityAgent {
 public:
     static void Describe(engine::TypeBuilder<ETBoundAgent>& type);
 
     ETBoundAgent(engine::Transform* trans, int eType);
 
-    static void SetFouceTarget(engine::Transform* trans);
+    static void SetFocusTarget(engine::Transform* trans);
     /// Opens a new period, in which one more ordinary entity may come in.
     static void OpenPeriod() { s_Istriggered = false; }
 
@@ -36,6 +37,13 @@ public:
 
     bool IsInScreen() const { return inScreen; }
 
+    /// Never tests the local player, nor an entity not yet given its type.
+    void Step(const FrameTime& /*frame*/) override {
+        if (entityType > 0) Update();
+    }
+    void OnEntityReset() override { Reset(); }
+    void OnEntityRelease() override { Clean(); }
+
     static inline engine::Ref<engine::Transform> s_FocusTarget;
     /// The threshold on devices with at most 1024 MB of memory.
     static inline float s_Iphone6Dis = 15;
@@ -45,7 +53,7 @@ public:
     /// Suspends the tests of ordinary entities.
     static inline bool s_PauseBound = false;
 
-    ActionX<bool> luaScreenChange;
+    XGame::ActionX<bool> luaScreenChange;
     /// Added to the threshold for this entity.
     float offDistance = 0;
     /// The threshold while the entity is out of the camera's view.
@@ -65,4 +73,4 @@ private:
     bool m_Blimit = false;
 };
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -5,7 +5,7 @@
 #include "engine/base/Paths.h"
 #include "engine/script/TypeBuilder.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 void EtAnimAgent::Describe(engine::TypeBuilder<EtAnimAgent>& type) {
     using A = EtAnimAgent;
@@ -13,8 +13,8 @@ void EtAnimAgent::Describe(engine::TypeBuilder<EtAnimAgent>& type) {
         .Method<&A::SetSpeed>("SetSpeed(speed)")
         .Method<&A::HasController>("HasController")
         .Method<&A::LuaSetController>("LuaSetController(controller)")
-        .Method<&A::LuaSetAnimtion>("LuaSetAnimtion(clip, name)")
-        .Method<&A::NeedLodAnim>("NeedLodAnim(path)")
+        .Method<&A::LuaSetAnimation>("LuaSetAnimtion(clip, name)")
+        .Method<&A::NeedLoadAnim>("NeedLodAnim(path)")
         .Method<&A::AssembleAnimation>("AssembleAnimation(path, name, loadFinish, loadFailed)");
 }
 
@@ -26,18 +26,18 @@ void EtAnimAgent::LuaSetController(const Controller& controller) {
     if (controller) InsteadController(controller, controller->GetName());
 }
 
-void EtAnimAgent::LuaSetAnimtion(const Clip& clip, const Name& name) {
+void EtAnimAgent::LuaSetAnimation(const Clip& clip, const Name& name) {
     if (!name || CanNotUse() || !clip) return;
     const auto& controller = GetOverrideController();
     if (controller->Get(*name)) controller->Set(*name, clip);
 }
 
-bool EtAnimAgent::NeedLodAnim(const std::string& path) {
+bool EtAnimAgent::NeedLoadAnim(const std::string& path) {
     return !GetAnimClip(path);
 }
 
-int EtAnimAgent::AssembleAnimation(const Name& path, const Name& name, ActionX<> loadFinish,
-                                   ActionX<> loadFailed) {
+int EtAnimAgent::AssembleAnimation(const Name& path, const Name& name, XGame::ActionX<> loadFinish,
+                                   XGame::ActionX<> loadFailed) {
     if (CanNotUse() || !name || !path) return 0;
     const auto& controller = GetOverrideController();
     const Clip playing = controller->Get(*name);
@@ -68,4 +68,4 @@ int EtAnimAgent::AssembleAnimation(const Name& path, const Name& name, ActionX<>
     return 3;
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

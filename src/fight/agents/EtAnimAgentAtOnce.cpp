@@ -7,7 +7,7 @@
 #include "fight/agents/EtAnimAgentLoader.h"
 #include "scene/avatar/AnimationClipOverrides.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 /// The loader whose reset keeps the working pairs, emptied.
 class EtAnimAgentAtOnce::Loader : public EtAnimAgentLoader {
@@ -42,7 +42,7 @@ void EtAnimAgentAtOnce::InitAnimator(engine::SceneNode& node) {
     m_Loader->GetAnimator()->SetCullingMode(engine::AnimatorCullingMode::AlwaysAnimate);
 }
 
-void EtAnimAgentAtOnce::LoadController(const std::string& path, ActionX<> complete) {
+void EtAnimAgentAtOnce::LoadController(const std::string& path, XGame::ActionX<> complete) {
     m_Loader->SetControllerAsync(path, std::move(complete), nullptr);
 }
 
@@ -51,7 +51,7 @@ void EtAnimAgentAtOnce::InsteadController(
     m_Loader->InsteadController(controller, name);
 }
 
-void EtAnimAgentAtOnce::PreLoadAnims(const std::string& paths, ActionX<> completefun) {
+void EtAnimAgentAtOnce::PreLoadAnims(const std::string& paths, XGame::ActionX<> completefun) {
     m_Loader->PreLoadAnims("", paths, std::move(completefun));
 }
 
@@ -71,4 +71,4 @@ void EtAnimAgentAtOnce::OnDestroy() {
     m_Loader->Clean();
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -11,7 +11,7 @@ namespace engine {
 class Animator;
 }
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 class EtAnimAgentLoader;
 
@@ -28,11 +28,11 @@ public:
     /// Takes the node's animator, adding one, and keeps it animating off screen too.
     void InitAnimator(engine::SceneNode& node);
     /// Installs the controller at `path`; a failed load calls nothing.
-    void LoadController(const std::string& path, ActionX<> complete);
+    void LoadController(const std::string& path, XGame::ActionX<> complete);
     void InsteadController(const engine::Ref<engine::RuntimeAnimatorController>& controller,
                            const std::string& name);
     /// Replaces the clips named in `paths`, one at a time.
-    void PreLoadAnims(const std::string& paths, ActionX<> completefun);
+    void PreLoadAnims(const std::string& paths, XGame::ActionX<> completefun);
     /// Drops the pending loads and empties the working pairs, which it keeps.
     void Reset();
     void Clean();
@@ -46,4 +46,4 @@ private:
     std::shared_ptr<Loader> m_Loader;
 };
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -9,7 +9,7 @@
 #include "fight/agents/AnimationPack.h"
 #include "scene/avatar/AnimationClipOverrides.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 namespace {
 
 using AssetManagement::AssetCache;
@@ -55,8 +55,8 @@ void EtAnimAgentLoader::Update() {
     m_TotalLoader.Poll();
 }
 
-void EtAnimAgentLoader::SetControllerAsync(const std::string& path, ActionX<> completefun,
-                                           ActionX<> failedfun) {
+void EtAnimAgentLoader::SetControllerAsync(const std::string& path, XGame::ActionX<> completefun,
+                                           XGame::ActionX<> failedfun) {
     if (!m_Animator) return failedfun();
     const std::string name(engine::StemOf(path));
     if (const auto& running = m_Animator->GetController(); running && running->GetName() == name)
@@ -100,7 +100,7 @@ EtAnimAgentLoader::Entries EtAnimAgentLoader::ParsePaths(const std::string& path
 }
 
 void EtAnimAgentLoader::PreLoadAnims(const std::string& packName, const std::string& paths,
-                                     ActionX<> completefun) {
+                                     XGame::ActionX<> completefun) {
     if (!m_ClipOverrides) return;
     Entries entries = ParsePaths(paths);
     if (entries.empty()) return completefun();
@@ -125,7 +125,7 @@ void EtAnimAgentLoader::PreLoadAnims(const std::string& packName, const std::str
 }
 
 void EtAnimAgentLoader::UsePack(const engine::Ref<AnimationPack>& pack, Entries entries,
-                                const ActionX<>& completefun) {
+                                const XGame::ActionX<>& completefun) {
     if (!m_ClipOverrides) return;
     for (const Entry& entry : entries) {
         const std::string key = PackKey(entry.path);
@@ -136,7 +136,7 @@ void EtAnimAgentLoader::UsePack(const engine::Ref<AnimationPack>& pack, Entries 
     ApplyOverrides(completefun);
 }
 
-void EtAnimAgentLoader::LoadNext(Entries entries, ActionX<> completefun) {
+void EtAnimAgentLoader::LoadNext(Entries entries, XGame::ActionX<> completefun) {
     if (entries.empty()) return ApplyOverrides(completefun);
     Entry entry = std::move(entries.front());
     entries.pop_front();
@@ -155,7 +155,7 @@ void EtAnimAgentLoader::LoadNext(Entries entries, ActionX<> completefun) {
                       });
 }
 
-void EtAnimAgentLoader::ApplyOverrides(const ActionX<>& completefun) {
+void EtAnimAgentLoader::ApplyOverrides(const XGame::ActionX<>& completefun) {
     if (!m_ClipOverrides) return;
     if (m_OverrideController) m_OverrideController->ApplyOverrides(m_ClipOverrides->GetPairs());
     m_ClipOverrides->Clear();
@@ -191,4 +191,4 @@ void EtAnimAgentLoader::Clean() {
     m_Animator = nullptr;
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

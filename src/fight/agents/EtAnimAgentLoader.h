@@ -18,10 +18,13 @@ class SceneNode;
 
 namespace xgame {
 class AnimationClipOverrides;
-class AnimationPack;
-}  // namespace xgame
+}
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
+class AnimationPack;
+}
+
+namespace xgame::fight {
 
 /// Runs an entity skeleton's animator through an override controller of its own: scripts choose
 /// the base controller and which clips replace its placeholder clips, loaded one by one or from a
@@ -45,14 +48,16 @@ public:
     virtual void Update();
     /// Installs the controller at `path`, from the asset cache or loaded; a controller of the same
     /// name that already runs is kept as it is.
-    void SetControllerAsync(const std::string& path, ActionX<> completefun, ActionX<> failedfun);
+    void SetControllerAsync(const std::string& path, XGame::ActionX<> completefun,
+                            XGame::ActionX<> failedfun);
     /// Runs `controller` under the agent's override controller, named `name`, and takes its clip
     /// pairs as the working list. The previous base controller is kept.
     void InsteadController(const Controller& controller, const std::string& name);
     /// Replaces the clips named in `paths` ("clip path;base clip name" entries joined by "+"),
     /// from `packName` when it names a pack of at least two clips, else one clip at a time. Only
     /// the first batch after a controller is installed takes effect: it uses up the working list.
-    void PreLoadAnims(const std::string& packName, const std::string& paths, ActionX<> completefun);
+    void PreLoadAnims(const std::string& packName, const std::string& paths,
+                      XGame::ActionX<> completefun);
     /// Drops the pending loads, whose completions never run, and the working list.
     virtual void Reset();
     /// Releases the clips, the pack and the controllers, and lets the animator go.
@@ -86,13 +91,13 @@ private:
 
     static Entries ParsePaths(const std::string& paths);
     void UsePack(const engine::Ref<AnimationPack>& pack, Entries entries,
-                 const ActionX<>& completefun);
-    void LoadNext(Entries entries, ActionX<> completefun);
-    void ApplyOverrides(const ActionX<>& completefun);
+                 const XGame::ActionX<>& completefun);
+    void LoadNext(Entries entries, XGame::ActionX<> completefun);
+    void ApplyOverrides(const XGame::ActionX<>& completefun);
 
     engine::Ref<engine::Animator> m_Animator;
     engine::Ref<engine::AnimatorOverrideController> m_OverrideController;
     engine::Ref<AnimationPack> m_AnimPrepack;
 };
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

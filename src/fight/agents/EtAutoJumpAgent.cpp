@@ -10,7 +10,7 @@
 #include "scene/triggers/AutoJumpLinks.h"
 #include "scene/triggers/SkipTriggerScript.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 namespace {
 
 /// Within this of a jump's end the entity still stands where it landed.
@@ -35,14 +35,14 @@ void EtAutoJumpAgent::Describe(engine::TypeBuilder<EtAutoJumpAgent>& type) {
 }
 
 EtAutoJumpAgent::EtAutoJumpAgent(engine::Transform* trans, std::shared_ptr<EtMoveAgent> moAt)
-    : m_Transfrom(trans), m_MoveAgent(std::move(moAt)) {}
+    : m_Transform(trans), m_MoveAgent(std::move(moAt)) {}
 
 bool EtAutoJumpAgent::LastSkip() const {
     return !m_LastGroup || m_LastGroup->IsJumpFinish();
 }
 
 void EtAutoJumpAgent::OnColliderEnter(engine::Collider* other) {
-    if (!other || !m_Transfrom) return;
+    if (!other || !m_Transform) return;
     engine::SceneNode& node = other->GetNode();
     if (const auto* gate = node.GetComponent<SkipTriggerScript>()) {
         GateJump(*gate);
@@ -69,11 +69,11 @@ void EtAutoJumpAgent::GateJump(const SkipTriggerScript& gate) {
     engine::Transform* start = gate.offLink->GetStartTransform();
     engine::Transform* end = gate.offLink->GetEndTransform();
     if (!start || !end) return;
-    if (m_LastStartTrriger.Get() == start) return;
-    if (m_LastEndTrriger.Get() == start && m_LastStartTrriger.Get() == end) {
+    if (m_LastStartTrigger.Get() == start) return;
+    if (m_LastEndTrigger.Get() == start && m_LastStartTrigger.Get() == end) {
         // The far side of the gate just jumped through.
-        m_LastStartTrriger = start;
-        m_LastEndTrriger = end;
+        m_LastStartTrigger = start;
+        m_LastEndTrigger = end;
         return;
     }
     TakeEnds(start, end);
@@ -85,8 +85,8 @@ void EtAutoJumpAgent::LinkJump(AutoJumpLinks& link) {
     engine::Transform* start = link.start.Get();
     engine::Transform* end = link.end.Get();
     if (!start || !end) return;
-    if (m_LastStartTrriger.Get() == start ||
-        (m_LastEndTrriger.Get() == start && m_LastStartTrriger.Get() == end)) {
+    if (m_LastStartTrigger.Get() == start ||
+        (m_LastEndTrigger.Get() == start && m_LastStartTrigger.Get() == end)) {
         return;
     }
     if (link.group) ++link.group->jumpstep;
@@ -97,8 +97,8 @@ void EtAutoJumpAgent::LinkJump(AutoJumpLinks& link) {
 }
 
 void EtAutoJumpAgent::TakeEnds(engine::Transform* start, engine::Transform* end) {
-    m_LastEndTrriger = end;
-    m_LastStartTrriger = start;
+    m_LastEndTrigger = end;
+    m_LastStartTrigger = start;
     endPos = end->GetPosition();
     if (m_MoveAgent && engine::Vector3::Distance(m_MoveAgent->GetCtargetPos(),
                                                  start->GetPosition()) < kLandingReach) {
@@ -107,7 +107,7 @@ void EtAutoJumpAgent::TakeEnds(engine::Transform* start, engine::Transform* end)
 }
 
 void EtAutoJumpAgent::BeginJump() {
-    m_IsJumpping = true;
+    m_IsJumping = true;
     if (m_MoveAgent) {
         m_MoveAgent->SetLockMove(true);
         m_MoveAgent->RotateFinish();
@@ -115,28 +115,28 @@ void EtAutoJumpAgent::BeginJump() {
     }
     // Both kinds of jump face the landing point; measuring the gate's turn from the world's
     // origin, and facing away past 120 degrees, turned the jumper backwards.
-    const engine::Vector3 position = m_Transfrom->GetPosition();
-    m_Transfrom->LookAt({endPos.x, position.y, endPos.z});
+    const engine::Vector3 position = m_Transform->GetPosition();
+    m_Transform->LookAt({endPos.x, position.y, endPos.z});
 }
 
 void EtAutoJumpAgent::Update() {
-    if (m_IsJumpping || !m_LastEndTrriger || !m_Transfrom) return;
-    if (engine::Vector3::Distance(m_Transfrom->GetPosition(), m_LastEndTrriger->GetPosition()) >
+    if (m_IsJumping || !m_LastEndTrigger || !m_Transform) return;
+    if (engine::Vector3::Distance(m_Transform->GetPosition(), m_LastEndTrigger->GetPosition()) >
         kLandingReach) {
         ResetOld();
     }
 }
 
 void EtAutoJumpAgent::StopJump() {
-    if (m_IsJumpping && m_MoveAgent) m_MoveAgent->SetLockMove(false);
-    m_IsJumpping = false;
+    if (m_IsJumping && m_MoveAgent) m_MoveAgent->SetLockMove(false);
+    m_IsJumping = false;
     if (m_LastGroup) m_LastGroup->jumpstep = 0;
     m_LastGroup = nullptr;
 }
 
 void EtAutoJumpAgent::ResetOld() {
-    m_LastEndTrriger = nullptr;
-    m_LastStartTrriger = nullptr;
+    m_LastEndTrigger = nullptr;
+    m_LastStartTrigger = nullptr;
     if (m_LastGroup) m_LastGroup->jumpstep = 0;
     m_LastGroup = nullptr;
 }
@@ -152,4 +152,4 @@ void EtAutoJumpAgent::Clean() {
     m_MoveAgent = nullptr;
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -8,6 +8,7 @@
 #include "engine/base/SharedObject.h"
 #include "engine/math/Vector3.h"
 #include "engine/script/Describable.h"
+#include "fight/agents/EntityAgent.h"
 
 namespace engine {
 class Collider;
@@ -20,7 +21,7 @@ class AutoJumpLinks;
 class SkipTriggerScript;
 }  // namespace xgame
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 class EtMoveAgent;
 
@@ -28,7 +29,7 @@ class EtMoveAgent;
 /// movement, faces the landing point and asks the scripts to play the jump, which end it with
 /// `StopJump`. The last gate is remembered until the entity walks away from its landing point,
 /// so that touching the gate's far end on landing does not jump back.
-class EtAutoJumpAgent : public engine::SharedObject {
+class EtAutoJumpAgent : public engine::SharedObject, public EntityAgent {
 public:
     static void Describe(engine::TypeBuilder<EtAutoJumpAgent>& type);
 
@@ -45,9 +46,13 @@ public:
     /// Resets and lets go of the movement.
     void Clean();
 
+    void Step(const FrameTime& /*frame*/) override { Update(); }
+    void OnEntityReset() override { Reset(); }
+    void OnEntityRelease() override { Clean(); }
+
     engine::Vector3 endPos;
-    ActionX<std::string> launghJump;
-    ActionX<int> launghJump2;
+    XGame::ActionX<std::string> launghJump;
+    XGame::ActionX<int> launghJump2;
     int entityType = -1;
 
 private:
@@ -58,12 +63,12 @@ private:
     /// Locks the movement and faces the landing point.
     void BeginJump();
 
-    engine::Ref<engine::Transform> m_Transfrom;
-    bool m_IsJumpping = false;
+    engine::Ref<engine::Transform> m_Transform;
+    bool m_IsJumping = false;
     engine::Ref<AutoJumpGroup> m_LastGroup;
     std::shared_ptr<EtMoveAgent> m_MoveAgent;
-    engine::Ref<engine::Transform> m_LastEndTrriger;
-    engine::Ref<engine::Transform> m_LastStartTrriger;
+    engine::Ref<engine::Transform> m_LastEndTrigger;
+    engine::Ref<engine::Transform> m_LastStartTrigger;
 };
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

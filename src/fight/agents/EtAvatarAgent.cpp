@@ -11,11 +11,11 @@
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/WorldMarshal.h"
-#include "fight/MapFtingPro.h"
+#include "fight/frame/FightRoots.h"
 #include "scene/avatar/XAvatar.h"
 #include "scene/avatar/XAvatarPart.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 namespace {
 
 using engine::Ref;
@@ -27,8 +27,8 @@ const std::string& Text(const EtAvatarAgent::Name& name) {
     return name ? *name : s_Empty;
 }
 
-SceneNodePool* EmptyPool() {
-    GopManager* pools = GopManager::Instance();
+SceneNodePool* EmptyPool(const FightContext& fight) {
+    GopManager* pools = fight.GetPools();
     return pools ? pools->TryGet(GopManager::Empty) : nullptr;
 }
 
@@ -88,14 +88,15 @@ void EtAvatarAgent::Describe(engine::TypeBuilder<EtAvatarAgent>& type) {
         .Method<&A::Clean>("Clean");
 }
 
-std::shared_ptr<EtAvatarAgent> EtAvatarAgent::Create(const Ref<Transform>& parent, int entityType) {
-    auto agent = std::make_shared<EtAvatarAgent>(parent, entityType);
+std::shared_ptr<EtAvatarAgent> EtAvatarAgent::Create(FightContextPtr fight,
+                                                     const Ref<Transform>& parent, int entityType) {
+    auto agent = std::make_shared<EtAvatarAgent>(std::move(fight), parent, entityType);
     agent->ShowModel(1);
     return agent;
 }
 
-EtAvatarAgent::EtAvatarAgent(const Ref<Transform>& parent, int entityType)
-    : m_Parent(parent), m_EntityType(entityType) {}
+EtAvatarAgent::EtAvatarAgent(FightContextPtr fight, const Ref<Transform>& parent, int entityType)
+    : m_Fight(std::move(fight)), m_Parent(parent), m_EntityType(entityType) {}
 
 EtAvatarAgent::~EtAvatarAgent() = default;
 
@@ -108,7 +109,7 @@ void EtAvatarAgent::EachSlot(F&& call) const {
 }
 
 Ref<XAvatar> EtAvatarAgent::MakeSlot(int number) {
-    SceneNodePool* pool = EmptyPool();
+    SceneNodePool* pool = EmptyPool(*m_Fight);
     Ref<SceneNode> node = pool ? pool->Get(kSlotPoolName, true) : SceneNode::Create(kSlotPoolName);
     node->SetActive(true);
     Transform& transform = node->GetTransform();
@@ -175,7 +176,9 @@ void EtAvatarAgent::SetLocalPosition(float x, float y, float z) {
 
 void EtAvatarAgent::SetEntityType(int type) {
     m_EntityType = type;
-    if (type == 0) XAvatar::s_Main = m_Avatars.empty() ? nullptr : m_Avatars.front();
+    if (type == 0 && m_Fight->playerAvatar) {
+        *m_Fight->playerAvatar = m_Avatars.empty() ? nullptr : m_Avatars.front();
+    }
     EachSlot([type](XAvatar& slot) { slot.entityType = type; });
 }
 
@@ -321,7 +324,7 @@ void EtAvatarAgent::SetPartScale(int type, float x, float y, float z) {
     const Ref<Transform> target = part ? AnimatedTransform(*part) : nullptr;
     if (!target) return;
     const Ref<Transform> parent = target->GetParent();
-    target->SetParent(Mapfting::MapFtingPro::Instance().GetEntityParent());
+    target->SetParent(m_Fight->roots->GetEntityParent());
     target->SetLocalScale({x, y, z});
     target->SetParent(parent.Get());
 }
@@ -408,12 +411,13 @@ void EtAvatarAgent::Reset() {
     m_IsResetEx = true;
     // The slots go back to the pool once: a later `Clean` or `ShowModel` must not find them.
     const auto slots = std::exchange(m_Avatars, {});
-    SceneNodePool* pool = EmptyPool();
+    SceneNodePool* pool = EmptyPool(*m_Fight);
     for (const Ref<XAvatar>& slot : slots) {
         if (!slot) continue;
         Unhook(*slot);
         slot->Clear();
-        if (XAvatar::s_Main == slot) XAvatar::s_Main = nullptr;
+        if (m_Fight->playerAvatar && *m_Fight->playerAvatar == slot)
+            *m_Fight->playerAvatar = nullptr;
         if (pool) pool->Release(&slot->GetNode(), kSlotPoolName);
     }
     m_CurAvatar = nullptr;
@@ -426,4 +430,4 @@ void EtAvatarAgent::Clean() {
     m_Parent = nullptr;
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -11,6 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/world/Transform.h"
+#include "fight/frame/FightContext.h"
 #include "scene/avatar/AvatarColor.h"
 
 namespace engine {
@@ -22,7 +23,9 @@ class XAvatar;
 class XAvatarPart;
 }  // namespace xgame
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
+
+using XGame::ActionX;
 
 /// An entity's body: model slots below the entity's avatar node, each a pooled node carrying an
 /// `XAvatar`, one of them shown. It loads parts on the shown avatar for scripts, reports their
@@ -50,11 +53,13 @@ public:
     static void Describe(engine::TypeBuilder<EtAvatarAgent>& type);
 
     /// An agent with slot 1 made and shown.
-    static std::shared_ptr<EtAvatarAgent> Create(const engine::Ref<engine::Transform>& parent,
+    static std::shared_ptr<EtAvatarAgent> Create(FightContextPtr fight,
+                                                 const engine::Ref<engine::Transform>& parent,
                                                  int entityType);
     /// Has no slot until `ShowModel`: slots hook their avatar's events to an agent already
     /// shared.
-    EtAvatarAgent(const engine::Ref<engine::Transform>& parent, int entityType);
+    EtAvatarAgent(FightContextPtr fight, const engine::Ref<engine::Transform>& parent,
+                  int entityType);
     ~EtAvatarAgent() override;
 
     // Slots, placement and visibility.
@@ -139,6 +144,7 @@ protected:
     static engine::Ref<engine::Transform> AnimatedTransform(const XAvatarPart& part);
 
     bool m_IsResetEx = false;
+    FightContextPtr m_Fight;
 
 private:
     using Calls = std::map<int, EtACall>;
@@ -168,4 +174,4 @@ private:
     int m_ModelType = -1;
 };
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -9,12 +9,12 @@
 #include "engine/world/SceneNode.h"
 #include "engine/world/Time.h"
 #include "engine/world/WorldMarshal.h"
-#include "fight/MapFtingPro.h"
 #include "fight/agents/AnimationPack.h"
+#include "fight/frame/FightRoots.h"
 #include "scene/avatar/AnimationClipOverrides.h"
 #include "scene/avatar/XAvatarPart.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 namespace {
 
 using engine::Ref;
@@ -39,7 +39,7 @@ struct EtAvatarAnimAgent::AnimLoad {
     Name mesh;
     int attachPartType = -1;
     Name attachBoneName;
-    ActionX<> complete;
+    XGame::ActionX<> complete;
 };
 
 void EtAvatarAnimAgent::Describe(engine::TypeBuilder<EtAvatarAnimAgent>& type) {
@@ -49,22 +49,24 @@ void EtAvatarAnimAgent::Describe(engine::TypeBuilder<EtAvatarAnimAgent>& type) {
             "attachPartType, attachBoneName, complete)")
         .Method<&A::Update>("Update")
         .Field<&A::stateName>("stateName")
-        .Method<&A::FllowBone>("FllowBone(type, fllowPartType, boneName, rotateSpeed, distance)")
-        .Method<&A::SuspendFllow>("SuspendFllow(type, stop, seconds)")
-        .Method<&A::ImmediFllow>("ImmediFllow")
+        .Method<&A::FollowBone>("FllowBone(type, fllowPartType, boneName, rotateSpeed, distance)")
+        .Method<&A::SuspendFollow>("SuspendFllow(type, stop, seconds)")
+        .Method<&A::ImmediateFollow>("ImmediFllow")
         .Property<&A::GetAnimAspack>("animAspack")
         .Property<&A::GetLaterFrameid>("laterFrameid");
 }
 
-std::shared_ptr<EtAvatarAnimAgent> EtAvatarAnimAgent::Create(const Ref<engine::Transform>& parent,
+std::shared_ptr<EtAvatarAnimAgent> EtAvatarAnimAgent::Create(FightContextPtr fight,
+                                                             const Ref<engine::Transform>& parent,
                                                              int entityType) {
-    auto agent = std::make_shared<EtAvatarAnimAgent>(parent, entityType);
+    auto agent = std::make_shared<EtAvatarAnimAgent>(std::move(fight), parent, entityType);
     agent->ShowModel(1);
     return agent;
 }
 
-EtAvatarAnimAgent::EtAvatarAnimAgent(const Ref<engine::Transform>& parent, int entityType)
-    : EtAvatarAgent(parent, entityType) {}
+EtAvatarAnimAgent::EtAvatarAnimAgent(FightContextPtr fight, const Ref<engine::Transform>& parent,
+                                     int entityType)
+    : EtAvatarAgent(std::move(fight), parent, entityType) {}
 
 EtAvatarAnimAgent::~EtAvatarAnimAgent() {
     RemoveLateFrame();
@@ -74,7 +76,7 @@ void EtAvatarAnimAgent::LoadAnimAndPartAsync(const std::string& controPath,
                                              const std::string& anims, const std::string& aniPstr,
                                              int type, const Name& skeleton, const Name& mesh,
                                              int attachPartType, const Name& attachBoneName,
-                                             ActionX<> complete) {
+                                             XGame::ActionX<> complete) {
     auto load = std::make_shared<AnimLoad>();
     const auto names = engine::Split(aniPstr, '+');
     load->clipNames.assign(names.begin(), names.end());
@@ -158,7 +160,7 @@ void EtAvatarAnimAgent::OnPart(const Load& load) {
         load->pairs->Clear();
     }
     if (load->complete && !m_IsResetEx) load->complete();
-    CheckFllow();
+    CheckFollow();
 }
 
 void EtAvatarAnimAgent::Update() {
@@ -168,14 +170,14 @@ void EtAvatarAnimAgent::Update() {
 bool EtAvatarAnimAgent::ShowModel(int n) {
     if (!EtAvatarAgent::ShowModel(n)) return false;
     m_TotalLoader.Clear();
-    RemoveFllows();
+    RemoveFollows();
     return true;
 }
 
 void EtAvatarAnimAgent::SetVisible(bool visible) {
     EtAvatarAgent::SetVisible(visible);
-    if (!m_FllowBoneParts) return;
-    for (const auto& [type, record] : *m_FllowBoneParts) {
+    if (!m_FollowBoneParts) return;
+    for (const auto& [type, record] : *m_FollowBoneParts) {
         if (record->client) record->client->GetNode().SetActive(visible);
     }
 }
@@ -183,9 +185,9 @@ void EtAvatarAnimAgent::SetVisible(bool visible) {
 void EtAvatarAnimAgent::RemovePart(int type) {
     EtAvatarAgent::RemovePart(type);
     m_TotalLoader.RemoveTagged(type);
-    if (!m_FllowBoneParts) return;
-    m_FllowBoneParts->erase(type);
-    if (m_FllowBoneParts->empty()) RemoveLateFrame();
+    if (!m_FollowBoneParts) return;
+    m_FollowBoneParts->erase(type);
+    if (m_FollowBoneParts->empty()) RemoveLateFrame();
 }
 
 void EtAvatarAnimAgent::Reset() {
@@ -193,14 +195,14 @@ void EtAvatarAnimAgent::Reset() {
     ReleaseCached(m_AnimAspack, 0);
     m_AnimAspack = nullptr;
     m_TotalLoader.Clear();
-    RemoveFllows();
+    RemoveFollows();
     RemoveLateFrame();
 }
 
-void EtAvatarAnimAgent::FllowBone(int type, int fllowPartType, const std::string& boneName,
-                                  float rotateSpeed, float distance) {
-    if (!m_FllowBoneParts) m_FllowBoneParts.emplace();
-    auto& record = (*m_FllowBoneParts)[type];
+void EtAvatarAnimAgent::FollowBone(int type, int fllowPartType, const std::string& boneName,
+                                   float rotateSpeed, float distance) {
+    if (!m_FollowBoneParts) m_FollowBoneParts.emplace();
+    auto& record = (*m_FollowBoneParts)[type];
     if (!record) {
         record = std::make_shared<EtFllowPart>();
         record->partType = type;
@@ -211,24 +213,24 @@ void EtAvatarAnimAgent::FllowBone(int type, int fllowPartType, const std::string
     record->fllowPartType = fllowPartType;
     record->fllowBoneName = boneName;
     record->ControlTails();
-    CheckFllow();
+    CheckFollow();
     if (m_LaterFrameid == 0) {
-        m_LaterFrameid = Fight::Util::FightLateFrame::Instance().AddEvent(
-            ActionX<float, float>(this, &EtAvatarAnimAgent::LateUpdate), true);
+        m_LaterFrameid = XGame::Fight::Util::FightLateFrame::Instance().AddEvent(
+            XGame::ActionX<float, float>(this, &EtAvatarAnimAgent::LateUpdate), true);
     }
 }
 
-void EtAvatarAnimAgent::SuspendFllow(int type, bool stop, float seconds) {
-    if (!m_FllowBoneParts) return;
-    const auto found = m_FllowBoneParts->find(type);
-    if (found == m_FllowBoneParts->end()) return;
+void EtAvatarAnimAgent::SuspendFollow(int type, bool stop, float seconds) {
+    if (!m_FollowBoneParts) return;
+    const auto found = m_FollowBoneParts->find(type);
+    if (found == m_FollowBoneParts->end()) return;
     found->second->suspend = stop;
     found->second->suspendTime = static_cast<float>(engine::Time::Now()) + seconds;
 }
 
-void EtAvatarAnimAgent::ImmediFllow() {
-    if (!m_FllowBoneParts) return;
-    for (const auto& [type, record] : *m_FllowBoneParts) {
+void EtAvatarAnimAgent::ImmediateFollow() {
+    if (!m_FollowBoneParts) return;
+    for (const auto& [type, record] : *m_FollowBoneParts) {
         if (!record->targett || !record->targetBone) continue;
         engine::Vector3 centre = record->targett->GetPosition();
         centre.y = record->targetBone->GetPosition().y;
@@ -237,9 +239,9 @@ void EtAvatarAnimAgent::ImmediFllow() {
     }
 }
 
-void EtAvatarAnimAgent::CheckFllow() {
-    if (!m_FllowBoneParts) return;
-    for (const auto& [type, record] : *m_FllowBoneParts) {
+void EtAvatarAnimAgent::CheckFollow() {
+    if (!m_FollowBoneParts) return;
+    for (const auto& [type, record] : *m_FollowBoneParts) {
         const PartPtr follower = GetPart(record->partType);
         const PartPtr followed = GetPart(record->fllowPartType);
         if (!follower || !followed) continue;
@@ -248,7 +250,7 @@ void EtAvatarAnimAgent::CheckFllow() {
         record->client = client;
         record->targetBone = followed->GetBone(record->fllowBoneName);
         if (!record->targetBone) record->targetBone = followed->GetBone("xinxidian");
-        client->SetParent(Mapfting::MapFtingPro::Instance().GetEntityFllowPart(), false);
+        client->SetParent(m_Fight->roots->GetFollowPartParent(), false);
         client->SetLocalRotation(engine::Quaternion::Identity());
         client->SetLocalPosition(engine::Vector3::Zero());
         client->GetNode().SetActive(IsVisible());
@@ -256,21 +258,21 @@ void EtAvatarAnimAgent::CheckFllow() {
 }
 
 void EtAvatarAnimAgent::LateUpdate(float deltaTime, float time) {
-    if (!IsVisible() || !m_FllowBoneParts || m_FllowBoneParts->empty()) return;
-    for (const auto& [type, record] : *m_FllowBoneParts) {
+    if (!IsVisible() || !m_FollowBoneParts || m_FollowBoneParts->empty()) return;
+    for (const auto& [type, record] : *m_FollowBoneParts) {
         record->clientStateName = stateName;
         record->Update(deltaTime, time);
     }
 }
 
-void EtAvatarAnimAgent::RemoveFllows() {
-    if (m_FllowBoneParts) m_FllowBoneParts->clear();
+void EtAvatarAnimAgent::RemoveFollows() {
+    if (m_FollowBoneParts) m_FollowBoneParts->clear();
 }
 
 void EtAvatarAnimAgent::RemoveLateFrame() {
     if (m_LaterFrameid == 0) return;
-    Fight::Util::FightLateFrame::Instance().Remove(m_LaterFrameid);
+    XGame::Fight::Util::FightLateFrame::Instance().Remove(m_LaterFrameid);
     m_LaterFrameid = 0;
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

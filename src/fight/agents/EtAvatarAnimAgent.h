@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/OrderedMap.h"
+#include "fight/agents/EntityAgent.h"
 #include "fight/agents/EtAvatarAgent.h"
 #include "fight/assets/LoadWaits.h"
 
@@ -17,15 +18,18 @@ class TrailRenderer;
 
 namespace xgame {
 class AnimationClipOverrides;
-class AnimationPack;
-}  // namespace xgame
+}
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
+class AnimationPack;
+}
+
+namespace xgame::fight {
 
 /// The entity's avatar agent: parts that bring their own controller and clips, the polling of
 /// those loads, the entity's animation state, and parts that follow the entity round one of its
 /// bones rather than staying on the body.
-class EtAvatarAnimAgent : public EtAvatarAgent {
+class EtAvatarAnimAgent : public EtAvatarAgent, public EntityAgent {
 public:
     /// A part that circles the entity at the height of a bone, drifting after it, moved from the
     /// fight's late frame calls.
@@ -66,9 +70,11 @@ public:
     static void Describe(engine::TypeBuilder<EtAvatarAnimAgent>& type);
 
     /// An agent with slot 1 made and shown.
-    static std::shared_ptr<EtAvatarAnimAgent> Create(const engine::Ref<engine::Transform>& parent,
+    static std::shared_ptr<EtAvatarAnimAgent> Create(FightContextPtr fight,
+                                                     const engine::Ref<engine::Transform>& parent,
                                                      int entityType);
-    EtAvatarAnimAgent(const engine::Ref<engine::Transform>& parent, int entityType);
+    EtAvatarAnimAgent(FightContextPtr fight, const engine::Ref<engine::Transform>& parent,
+                      int entityType);
     ~EtAvatarAnimAgent() override;
 
     /// Loads the controller `controPath`, then the clips named in `aniPstr` ("+"-separated, each
@@ -77,9 +83,16 @@ public:
     void LoadAnimAndPartAsync(const std::string& controPath, const std::string& anims,
                               const std::string& aniPstr, int type, const Name& skeleton,
                               const Name& mesh, int attachPartType, const Name& attachBoneName,
-                              ActionX<> complete);
+                              XGame::ActionX<> complete);
     /// Polls the pending loads, whose completions run here.
     void Update();
+
+    /// Polls on every fifth frame only.
+    void Step(const FrameTime& frame) override {
+        if (frame.frame % kLoadPollFrames == 0) Update();
+    }
+    void OnEntityReset() override { ResetEx(); }
+    void OnEntityRelease() override { Clean(); }
 
     bool ShowModel(int n) override;
     void SetVisible(bool visible) override;
@@ -89,18 +102,18 @@ public:
     // Follow parts.
     /// Makes part `type` circle the bone `boneName` of part `fllowPartType`; again, it only
     /// changes speed, radius and bone.
-    void FllowBone(int type, int fllowPartType, const std::string& boneName, float rotateSpeed,
-                   float distance);
-    void SuspendFllow(int type, bool stop, float seconds);
+    void FollowBone(int type, int fllowPartType, const std::string& boneName, float rotateSpeed,
+                    float distance);
+    void SuspendFollow(int type, bool stop, float seconds);
     /// Puts every follower's centre at the entity at once, its trails off for a second.
-    void ImmediFllow();
+    void ImmediateFollow();
     /// Takes each follower out of the avatar into the fight's follow container.
-    void CheckFllow();
+    void CheckFollow();
 
     const engine::Ref<AnimationPack>& GetAnimAspack() const { return m_AnimAspack; }
     int GetLaterFrameid() const { return m_LaterFrameid; }
     std::size_t GetPendingLoads() const { return m_TotalLoader.Size(); }
-    int GetFllowCount() const { return m_FllowBoneParts ? int(m_FllowBoneParts->size()) : 0; }
+    int GetFollowCount() const { return m_FollowBoneParts ? int(m_FollowBoneParts->size()) : 0; }
 
     /// The entity's animation state.
     std::string stateName;
@@ -116,16 +129,16 @@ private:
     void OnPart(const Load& load);
 
     void LateUpdate(float deltaTime, float time);
-    void RemoveFllows();
+    void RemoveFollows();
     void RemoveLateFrame();
     std::weak_ptr<EtAvatarAnimAgent> Weak() {
         return std::static_pointer_cast<EtAvatarAnimAgent>(engine::Share(*this));
     }
 
-    std::optional<engine::OrderedMap<int, std::shared_ptr<EtFllowPart>>> m_FllowBoneParts;
+    std::optional<engine::OrderedMap<int, std::shared_ptr<EtFllowPart>>> m_FollowBoneParts;
     int m_LaterFrameid = 0;
     LoadWaits m_TotalLoader;
     engine::Ref<AnimationPack> m_AnimAspack;
 };
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

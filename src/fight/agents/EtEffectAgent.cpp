@@ -14,11 +14,11 @@
 #include "engine/world/Layers.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/WorldMarshal.h"
-#include "fight/MapFtingPro.h"
 #include "fight/assets/MapftLoadWait.h"
 #include "fight/effects/EffectQuality.h"
+#include "fight/frame/FightRoots.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 namespace {
 
 using AssetManagement::AssetInternalLoader;
@@ -27,8 +27,8 @@ using engine::Transform;
 
 constexpr const char* kRepeatSeparator = "__";
 
-SceneNodePool* TakeEffectPool() {
-    GopManager* pools = GopManager::Instance();
+SceneNodePool* TakeEffectPool(const FightContext& fight) {
+    GopManager* pools = fight.GetPools();
     return pools ? pools->TryGet(GopManager::Effect) : nullptr;
 }
 
@@ -46,13 +46,12 @@ struct EtEffectAgent::Request {
     Effect effect;
     engine::Ref<Transform> parent;
     bool worldSpace = false;
-    ActionX<> compleFun;
+    XGame::ActionX<> compleFun;
 };
 
 void EtEffectAgent::Describe(engine::TypeBuilder<EtEffectAgent>& type) {
     using A = EtEffectAgent;
-    type.Constructor<Transform&>("trans")
-        .Field<&A::layerNum>("layerNum")
+    type.Field<&A::layerNum>("layerNum")
         .Field<&A::belongType>("m_belongType")
         .Method<&A::LoadEtfRes>("LoadEtfRes(path, boneObje, compleFun, worldSpace, breapt)")
         .Method<&A::GetEffect>("GetEffect(key)")
@@ -63,15 +62,16 @@ void EtEffectAgent::Describe(engine::TypeBuilder<EtEffectAgent>& type) {
         .Method<&A::Clean>("Clean");
 }
 
-EtEffectAgent::EtEffectAgent(Transform& trans)
+EtEffectAgent::EtEffectAgent(FightContextPtr fight, Transform& trans)
     : layerNum(engine::Layers::Find("FightEffect")),
+      m_Fight(std::move(fight)),
       m_Mtransform(&trans),
-      m_EtPools(TakeEffectPool()) {}
+      m_EtPools(TakeEffectPool(*m_Fight)) {}
 
 EtEffectAgent::~EtEffectAgent() = default;
 
 std::string EtEffectAgent::LoadEtfRes(const std::string& path, Transform* boneObje,
-                                      ActionX<> compleFun, bool worldSpace, bool breapt) {
+                                      XGame::ActionX<> compleFun, bool worldSpace, bool breapt) {
     // Scripts may drop the agent from inside the callback.
     const auto self = engine::Share(*this);
     Transform* parent = ParentFor(boneObje, worldSpace);
@@ -79,8 +79,8 @@ std::string EtEffectAgent::LoadEtfRes(const std::string& path, Transform* boneOb
     if (breapt) {
         key += kRepeatSeparator + std::to_string(++m_EtCount);
     } else {
-        if (m_Loadingdic.contains(key) || ServePlaced(key, compleFun)) return key;
-        m_Loadingdic.insert(key);
+        if (m_Loading.contains(key) || ServePlaced(key, compleFun)) return key;
+        m_Loading.insert(key);
     }
 
     const auto effect = std::make_shared<EtEffect>(EtEffect{path, key, nullptr});
@@ -93,7 +93,7 @@ std::string EtEffectAgent::LoadEtfRes(const std::string& path, Transform* boneOb
     }
     effect->sceneNode = parked;
     Place(*parked, parent, worldSpace);
-    m_Loadingdic.erase(key);
+    m_Loading.erase(key);
     compleFun.CallEachGuarded();
     Keep(effect);
     return key;
@@ -103,7 +103,7 @@ std::string EtEffectAgent::LoadEtfRes(const std::string& path, Transform* boneOb
 Transform* EtEffectAgent::ParentFor(Transform* boneObje, bool worldSpace) const {
     if (worldSpace) {
         if (!m_Mtransform) throw std::logic_error("the entity's effects have been cleaned");
-        return Mapfting::MapFtingPro::Instance().GetEffectParent();
+        return m_Fight->roots->GetEffectParent();
     }
     if (boneObje) return boneObje;
     if (!m_Mtransform) throw std::logic_error("the entity's effects have been cleaned");
@@ -111,12 +111,12 @@ Transform* EtEffectAgent::ParentFor(Transform* boneObje, bool worldSpace) const 
 }
 
 // A key whose instance died with its bone is forgotten, and placed anew.
-bool EtEffectAgent::ServePlaced(const std::string& key, const ActionX<>& compleFun) {
-    const Effect* placed = m_TotaoEfts.Find(key);
+bool EtEffectAgent::ServePlaced(const std::string& key, const XGame::ActionX<>& compleFun) {
+    const Effect* placed = m_TotalEffects.Find(key);
     if (!placed) return false;
     const Effect effect = *placed;
     if (!effect->sceneNode) {
-        m_TotaoEfts.Remove(key);
+        m_TotalEffects.Remove(key);
         return false;
     }
     effect->sceneNode->SetActive(true);
@@ -136,7 +136,7 @@ void EtEffectAgent::StartLoad(const std::shared_ptr<Request>& request) {
 
 void EtEffectAgent::OnLoaded(const Request& request,
                              const std::shared_ptr<AssetInternalLoader>& loader) {
-    m_Loadingdic.erase(request.effect->etkey);
+    m_Loading.erase(request.effect->etkey);
     // Dropped once the entity is gone, or the bone it was asked for.
     const bool parentGone = request.parent.GetBlock() && !request.parent;
     if (!m_Mtransform || parentGone) return;
@@ -161,9 +161,9 @@ void EtEffectAgent::Place(SceneNode& instance, Transform* parent, bool worldSpac
 // A request for the same key from inside a callback may have placed it already: the later
 // instance is surplus and goes back to the pool.
 void EtEffectAgent::Keep(const Effect& effect) {
-    const Effect* placed = m_TotaoEfts.Find(effect->etkey);
+    const Effect* placed = m_TotalEffects.Find(effect->etkey);
     if (placed && (*placed)->sceneNode) return Park(*effect);
-    m_TotaoEfts.Set(effect->etkey, effect);
+    m_TotalEffects.Set(effect->etkey, effect);
 }
 
 void EtEffectAgent::Park(const EtEffect& effect) const {
@@ -171,29 +171,28 @@ void EtEffectAgent::Park(const EtEffect& effect) const {
 }
 
 void EtEffectAgent::OnLoadDone(SceneNode& instance) const {
-    const int level =
-        Fight::EffectQuality::GetShowLevel(belongType, QualityManager::GetCurrentLevelInt());
+    const int level = EffectQuality::GetShowLevel(belongType, QualityManager::GetCurrentLevelInt());
     if (auto* visible = instance.GetComponentInChildren<XEffectVisible>()) {
         visible->entityType = belongType;
         visible->UpdateQuality(level);
     }
-    auto& agent = instance.GetOrAddComponent<Fight::ETQualityAgent>();
+    auto& agent = instance.GetOrAddComponent<XGame::Fight::ETQualityAgent>();
     agent.belongType = belongType;
     agent.ShowByQuality(level, false);
 }
 
 engine::Ref<SceneNode> EtEffectAgent::GetEffect(const std::string& key) const {
-    const Effect* placed = m_TotaoEfts.Find(key);
+    const Effect* placed = m_TotalEffects.Find(key);
     return placed ? (*placed)->sceneNode : nullptr;
 }
 
 void EtEffectAgent::RemoveEtfRes(const std::string& etKey) {
     m_TotalLoader.RemoveIf([&](const Wait& wait) { return wait->keys == etKey; });
-    m_Loadingdic.erase(etKey);
-    const Effect* placed = m_TotaoEfts.Find(etKey);
+    m_Loading.erase(etKey);
+    const Effect* placed = m_TotalEffects.Find(etKey);
     if (!placed) return;
     const Effect effect = *placed;
-    m_TotaoEfts.Remove(etKey);
+    m_TotalEffects.Remove(etKey);
     Park(*effect);
 }
 
@@ -212,9 +211,9 @@ void EtEffectAgent::Update() {
 void EtEffectAgent::Reset() {
     m_TotalLoader.Clear();
     std::vector<Effect> placed;
-    for (const auto& [key, effect] : m_TotaoEfts) placed.push_back(effect);
-    m_TotaoEfts.Clear();
-    m_Loadingdic.clear();
+    for (const auto& [key, effect] : m_TotalEffects) placed.push_back(effect);
+    m_TotalEffects.Clear();
+    m_Loading.clear();
     for (const Effect& effect : placed) Park(*effect);
 }
 
@@ -223,4 +222,4 @@ void EtEffectAgent::Clean() {
     m_Mtransform = nullptr;
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -15,10 +15,9 @@
 #include "engine/world/SceneNode.h"
 #include "engine/world/Time.h"
 #include "engine/world/Transform.h"
-#include "fight/agents/ETBoundAgent.h"
 #include "scene/SceneUtil.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 namespace {
 
 using engine::Quaternion;
@@ -60,7 +59,7 @@ void EtMoveAgent::Describe(engine::TypeBuilder<EtMoveAgent>& type) {
         .Property<&A::GetMoveSpeed, &A::SetMoveSpeed>("MoveSpeed")
         .Property<&A::GetLockMove, &A::SetLockMove>("LockMove")
         .Property<&A::GetLockRotate, &A::SetLockRotate>("lockRotate")
-        .Property<&A::IsMoveing>("IsMoveing")
+        .Property<&A::IsMoving>("IsMoveing")
         .Property<&A::GetCtargetPos, &A::SetCtargetPos>("ctargetPos")
         .Property<&A::GetSyncList>("PointPath")
         .Property<&A::GetSyncList>("SyncList")
@@ -77,14 +76,14 @@ void EtMoveAgent::Describe(engine::TypeBuilder<EtMoveAgent>& type) {
         .Method<&A::Stop>("Stop(callLua)")
         .Method<&A::ResetMove>("ResetMove")
         .Method<&A::VSKeyBoardMove>("VSKeyBoardMove(h, v)")
-        .Method<&A::ConverstDirection>("ConverstDirection(h, v)")
+        .Method<&A::ConvertDirection>("ConverstDirection(h, v)")
         .Method<static_cast<void (A::*)(const std::vector<Vector3>&)>(&A::PathPointMove)>(
             "PathPointMove(pos)")
         .Method<static_cast<void (A::*)(Vector3)>(&A::PathPointMove)>("PathPointMove(pos)")
         .Method<&A::PathPointMoveXYZ>("PathPointMove(x, y, z)")
         .Method<&A::SyncPointMove>("SyncPointMove(pos, dir, isPlayer, isFinal)")
         .Method<&A::SyncPlayerPointMove>("SyncPlayerPointMove(x, y, z, dx, dy, dz)")
-        .Method<&A::SyncPlayerPointMoveFainel>("SyncPlayerPointMoveFainel(x, y, z, dx, dy, dz)")
+        .Method<&A::SyncPlayerPointMoveFinal>("SyncPlayerPointMoveFainel(x, y, z, dx, dy, dz)")
         .Method<&A::OtherPointMove>("OtherPointMove(x, y, z)")
         .Method<&A::FightNavMoveXYZ>("FightNavMove(x, y, z, offsetDis)")
         .Method<&A::FightNavMove>("FightNavMove(tarPos, offsetDis)")
@@ -100,16 +99,15 @@ void EtMoveAgent::Describe(engine::TypeBuilder<EtMoveAgent>& type) {
         .Method<&A::FaceToY>("FaceToY(y, speed)")
         .Method<&A::StartRotate>("StartRotate(notCount)")
         .Method<&A::RotateFinish>("RotateFinish")
-        .Method<&A::CreatCharacterCtrl>("CreatCharacterCtrl(bodyObject)")
+        .Method<&A::CreateCharacterController>("CreatCharacterCtrl(bodyObject)")
         .Method<&A::Reset>("Reset")
         .Method<&A::Clean>("Clean");
 }
 
-EtMoveAgent::EtMoveAgent(engine::SceneNode* target)
+EtMoveAgent::EtMoveAgent(FightContextPtr fight, engine::SceneNode* target)
     : transform(target ? &target->GetTransform() : nullptr),
       sceneNode(target),
-      m_Ftpath(std::make_shared<engine::NavMeshPath>()),
-      m_Nvpath(std::make_shared<engine::NavMeshPath>()) {}
+      m_Fight(std::move(fight)) {}
 
 engine::Transform& EtMoveAgent::Moved() const {
     if (!transform) throw std::logic_error("the move agent's entity has been cleared or destroyed");
@@ -117,9 +115,9 @@ engine::Transform& EtMoveAgent::Moved() const {
 }
 
 float EtMoveAgent::TargetPos(float& y, float& z) const {
-    y = m_MtargetPos.y;
-    z = m_MtargetPos.z;
-    return m_MtargetPos.x;
+    y = m_TargetPos.y;
+    z = m_TargetPos.z;
+    return m_TargetPos.x;
 }
 
 float EtMoveAgent::TargetDir(float& y, float& z) const {
@@ -141,26 +139,28 @@ engine::Transform* EtMoveAgent::GetCameraTransform() {
 }
 
 bool EtMoveAgent::IsFtStoping() const {
-    return m_SyncList.empty() || !m_IsMoveing || m_LockMove;
+    return m_Points.empty() || !m_IsMoving || m_LockMove;
 }
 
 void EtMoveAgent::StartSlowDown(float factor) {
     if (moveSpeed == 0) return;
-    m_SlowDownspeed = moveSpeed;
+    m_SlowDownSpeed = moveSpeed;
     m_SlowDownFactor = factor;
 }
 
 void EtMoveAgent::StartMove() {
-    m_ForecastSteps = 0;
-    m_GraceStart.reset();
-    if (m_IsMoveing) return;
-    m_IsMoveing = true;
+    if (auto* player = std::get_if<PlayerSync>(&m_Mode)) {
+        player->forecastSteps = 0;
+        player->graceStart.reset();
+    }
+    if (m_IsMoving) return;
+    m_IsMoving = true;
     onBeginMove();
 }
 
 void EtMoveAgent::MoveFinish(bool callLua) {
-    if (!m_IsMoveing) return;
-    m_IsMoveing = false;
+    if (!m_IsMoving) return;
+    m_IsMoving = false;
     if (callLua) onEndMove();
 }
 
@@ -170,36 +170,41 @@ void EtMoveAgent::Stop(bool callLua) {
     m_IsTurning = false;
 }
 
+void EtMoveAgent::ClearQueue() {
+    m_Points.clear();
+    if (auto* player = std::get_if<PlayerSync>(&m_Mode)) player->directions.clear();
+}
+
 void EtMoveAgent::ResetMove() {
-    m_MoveDirction = {};
-    m_SyncList.clear();
-    m_SynDirList.clear();
-    m_LastDir = {};
+    ClearQueue();
+    if (auto* steer = std::get_if<Steer>(&m_Mode)) steer->direction = {};
+    if (auto* player = std::get_if<PlayerSync>(&m_Mode)) player->lastDirection = {};
 }
 
 void EtMoveAgent::VSKeyBoardMove(float h, float v) {
-    m_MoveDirction = Flat(ConverstDirection(h, v));
-    m_MtargetPos = {};
-    if (m_MoveDirction != Vector3::Zero()) {
-        m_Mode = MoveMode::VsKeyboard;
+    const Vector3 direction = Flat(ConvertDirection(h, v));
+    m_TargetPos = {};
+    if (direction != Vector3::Zero()) {
+        m_Mode = Steer{direction};
         StartMove();
     } else {
+        if (auto* steer = std::get_if<Steer>(&m_Mode)) steer->direction = {};
         MoveFinish(true);
     }
 }
 
-Vector3 EtMoveAgent::ConverstDirection(float h, float v) {
+Vector3 EtMoveAgent::ConvertDirection(float h, float v) {
     engine::Vector2 input(h, v);
     if (input.Length() > 1) input = input.Normalized();
     const engine::Transform* camera = GetCameraTransform();
     const Vector3 right = camera ? camera->GetRight() : Vector3::Right();
     const Vector3 forward = camera ? camera->GetForward() : Vector3::Forward();
-    return Flat(right * input.x + Vector3::Scale(forward, m_SsVector3) * input.y).Normalized();
+    return Flat(right * input.x + Vector3::Scale(forward, m_CameraPlane) * input.y).Normalized();
 }
 
 void EtMoveAgent::PathPointMove(const std::vector<Vector3>& pos) {
-    m_Mode = MoveMode::PathPoint;
-    m_SyncList.insert(m_SyncList.end(), pos.begin(), pos.end());
+    m_Mode = PathPoints{};
+    m_Points.insert(m_Points.end(), pos.begin(), pos.end());
     StartMove();
 }
 
@@ -209,45 +214,41 @@ void EtMoveAgent::PathPointMove(Vector3 pos) {
 
 void EtMoveAgent::SyncPointMove(Vector3 pos, Vector3 dir, bool isPlayer, bool isFinal) {
     // Every point raises the begin callback again: the scripts restart the run animation on it.
-    m_IsMoveing = false;
+    m_IsMoving = false;
     if (isPlayer) {
-        m_Mode = isFinal ? MoveMode::SyncPointPlayerFinal : MoveMode::SyncPointPlayer;
-        m_SynDirList.push_back(dir);
+        auto* player = std::get_if<PlayerSync>(&m_Mode);
+        if (!player) player = &m_Mode.emplace<PlayerSync>();
+        player->final = isFinal;
+        player->directions.push_back(dir);
     } else {
-        m_Mode = MoveMode::SyncPointOther;
+        m_Mode = OtherSync{};
     }
-    m_SyncList.push_back(pos);
-    m_MtargetPos = pos;
+    m_Points.push_back(pos);
+    m_TargetPos = pos;
     StartMove();
 }
 
 void EtMoveAgent::SyncPlayerPointMove(float x, float y, float z, float dx, float dy, float dz) {
     ResetMove();
-    spmPos = {x, y, z};
-    spmDir = {dx, dy, dz};
-    SyncPointMove(spmPos, spmDir, true, false);
+    SyncPointMove({x, y, z}, {dx, dy, dz}, true, false);
 }
 
-void EtMoveAgent::SyncPlayerPointMoveFainel(float x, float y, float z, float dx, float dy,
-                                            float dz) {
+void EtMoveAgent::SyncPlayerPointMoveFinal(float x, float y, float z, float dx, float dy,
+                                           float dz) {
     ResetMove();
-    spmPos = {x, y, z};
-    spmDir = {dx, dy, dz};
-    SyncPointMove(spmPos, spmDir, true, true);
+    SyncPointMove({x, y, z}, {dx, dy, dz}, true, true);
 }
 
 void EtMoveAgent::OtherPointMove(float x, float y, float z) {
-    spmPos = {x, y, z};
-    SyncPointMove(spmPos, {}, false, false);
+    SyncPointMove({x, y, z}, {}, false, false);
 }
 
 bool EtMoveAgent::FightNavMoveXYZ(float x, float y, float z, float offsetDis) {
-    fnmPos = {x, y, z};
-    return FightNavMove(fnmPos, offsetDis);
+    return FightNavMove({x, y, z}, offsetDis);
 }
 
 bool EtMoveAgent::FightNavMove(Vector3 tarPos, float offsetDis) {
-    engine::NavMeshPath& path = *m_Ftpath;
+    engine::NavMeshPath path;
     CalculatePath(tarPos, path);
     const Vector3 position = Moved().GetPosition();
     if (path.GetStatus() == engine::NavMeshPathStatus::PathInvalid) {
@@ -259,17 +260,16 @@ bool EtMoveAgent::FightNavMove(Vector3 tarPos, float offsetDis) {
         }
         CalculatePath(tarPos, path);
     }
-    m_MtargetPos = tarPos;
-    m_SyncList.clear();
-    m_SynDirList.clear();
+    m_TargetPos = tarPos;
+    ClearQueue();
     if (path.GetStatus() == engine::NavMeshPathStatus::PathInvalid) {
         PathPointMove(tarPos);
         return true;
     }
-    m_Mode = MoveMode::FindNavFight;
+    m_Mode = NavPath{};
     const std::vector<Vector3>& corners = path.GetCorners();
-    if (corners.size() > 1) m_SyncList.assign(corners.begin() + 1, corners.end());
-    if (m_SyncList.empty()) m_SyncList.push_back(tarPos);
+    if (corners.size() > 1) m_Points.assign(corners.begin() + 1, corners.end());
+    if (m_Points.empty()) m_Points.push_back(tarPos);
     if (path.GetStatus() == engine::NavMeshPathStatus::PathPartial && !corners.empty() &&
         Vector3::Distance(corners.back(), tarPos) > offsetDis) {
         return false;
@@ -278,13 +278,8 @@ bool EtMoveAgent::FightNavMove(Vector3 tarPos, float offsetDis) {
     return true;
 }
 
-void EtMoveAgent::NavFindMoveXYZ(float x, float y, float z) {
-    nafMoPos = {x, y, z};
-    NavFindMove(nafMoPos);
-}
-
 void EtMoveAgent::NavFindMove(Vector3 pos) {
-    engine::NavMeshPath& path = *m_Nvpath;
+    engine::NavMeshPath path;
     CalculatePath(pos, path);
     engine::NavMeshHit hit;
     if (path.GetStatus() == engine::NavMeshPathStatus::PathInvalid &&
@@ -295,14 +290,13 @@ void EtMoveAgent::NavFindMove(Vector3 pos) {
 }
 
 void EtMoveAgent::NavFindMovePath(const engine::NavMeshPath& path) {
-    m_SyncList.clear();
-    m_SynDirList.clear();
+    ClearQueue();
     if (path.GetStatus() == engine::NavMeshPathStatus::PathInvalid) return;
-    m_Mode = MoveMode::FindNav;
+    m_Mode = NavPath{};
     const std::vector<Vector3>& corners = path.GetCorners();
-    if (!corners.empty()) m_MtargetPos = corners.back();
-    if (corners.size() > 1) m_SyncList.assign(corners.begin() + 1, corners.end());
-    if (m_SyncList.empty()) return;
+    if (!corners.empty()) m_TargetPos = corners.back();
+    if (corners.size() > 1) m_Points.assign(corners.begin() + 1, corners.end());
+    if (m_Points.empty()) return;
     StartMove();
 }
 
@@ -310,15 +304,10 @@ void EtMoveAgent::CalculatePath(Vector3 tarPos, engine::NavMeshPath& path) const
     engine::NavMesh::CalculatePath(Moved().GetPosition(), tarPos, engine::NavMesh::kAllAreas, path);
 }
 
-void EtMoveAgent::NavMoveOffsetXYZ(float x, float y, float z) {
-    nvOPos = {x, y, z};
-    NavMoveOffset(nvOPos);
-}
-
 void EtMoveAgent::NavMoveOffset(Vector3 offset) {
     if (!m_NavAgent) return;
     m_NavAgent->Move(offset);
-    m_MtargetPos = {};
+    m_TargetPos = {};
 }
 
 void EtMoveAgent::UpdateCruiseControl(float deltaTime) {
@@ -326,7 +315,8 @@ void EtMoveAgent::UpdateCruiseControl(float deltaTime) {
     const engine::Transform& moved = Moved();
     const Vector3 position = moved.GetPosition();
     const Vector3 step = moved.GetForward() * (deltaTime * moveSpeed);
-    const float h = SceneUtil::GetTerrainHeight(position.x + step.x, position.z + step.z, false);
+    const float h =
+        XGame::Scene::SceneUtil::GetTerrainHeight(position.x + step.x, position.z + step.z, false);
     if (h != 0) m_NavAgent->Move({step.x, h - position.y, step.z});
 }
 
@@ -348,22 +338,22 @@ void EtMoveAgent::FaceToDir(Vector3 tardir, float speed) {
 
 void EtMoveAgent::FaceToY(float y, float speed) {
     m_RotaSpeed = speed;
-    m_FaceTarQua = Quaternion::AngleAxis(y, Vector3::Up());
+    m_FaceTargetRotation = Quaternion::AngleAxis(y, Vector3::Up());
     StartRotate(true);
 }
 
 void EtMoveAgent::StartRotate(bool notCount) {
-    if (!notCount) m_FaceTarQua = Quaternion::LookRotation(m_FaceTarget);
+    if (!notCount) m_FaceTargetRotation = Quaternion::LookRotation(m_FaceTarget);
     m_IsTurning = true;
 }
 
 void EtMoveAgent::RotateFinish() {
     if (!m_IsTurning) return;
-    Moved().SetRotation(m_FaceTarQua);
+    Moved().SetRotation(m_FaceTargetRotation);
     m_IsTurning = false;
 }
 
-engine::CharacterController* EtMoveAgent::CreatCharacterCtrl(engine::SceneNode* bodyObject) {
+engine::CharacterController* EtMoveAgent::CreateCharacterController(engine::SceneNode* bodyObject) {
     if (m_NavAgent) return m_NavAgent.Get();
     if (!sceneNode) throw std::logic_error("the move agent's entity has been cleared or destroyed");
     auto& own = sceneNode->GetOrAddComponent<engine::CharacterController>();
@@ -384,15 +374,19 @@ engine::CharacterController* EtMoveAgent::CreatCharacterCtrl(engine::SceneNode* 
 void EtMoveAgent::Update(float deltaTime, float /*time*/) {
     if (m_LockMove) return;
     if (!m_LockRotate) TurnStep(deltaTime);
-    if (m_IsMoveing) {
+    if (m_IsMoving) {
         loseMomentum = false;
-        if (moveSpeed != m_TargetmSpeed) {
-            moveSpeed = engine::Lerp(moveSpeed, m_TargetmSpeed, deltaTime * 0.5f);
+        if (moveSpeed != m_TargetSpeed) {
+            moveSpeed = engine::Lerp(moveSpeed, m_TargetSpeed, deltaTime * 0.5f);
         }
         // The mode step still runs once after a stop, as the scripts expect.
         if (moveSpeed <= 0) Stop(true);
-        ModeStep(deltaTime);
-    } else if (m_SlowDownspeed != 0) {
+        isvkMove = false;
+        const bool steering = std::holds_alternative<Steer>(m_Mode);
+        // A step that calls the scripts returns at once: they may change the mode.
+        std::visit([&](auto& mode) { StepMode(mode, deltaTime); }, m_Mode);
+        if (steering) isvkMove = true;
+    } else if (m_SlowDownSpeed != 0) {
         loseMomentum = false;
         GlideStep(deltaTime);
     } else {
@@ -403,7 +397,7 @@ void EtMoveAgent::Update(float deltaTime, float /*time*/) {
 void EtMoveAgent::TurnStep(float deltaTime) {
     if (!m_IsTurning) return;
     engine::Transform& moved = Moved();
-    const float target = m_FaceTarQua.ToEuler().y;
+    const float target = m_FaceTargetRotation.ToEuler().y;
     const float current = moved.GetEulerAngles().y;
     float apart = std::abs(target - current);
     apart = std::min(apart, 360 - apart);
@@ -411,41 +405,35 @@ void EtMoveAgent::TurnStep(float deltaTime) {
         RotateFinish();
         return;
     }
-    moved.SetRotation(Quaternion::Lerp(moved.GetRotation(), m_FaceTarQua, m_RotaSpeed * deltaTime));
+    moved.SetRotation(
+        Quaternion::Lerp(moved.GetRotation(), m_FaceTargetRotation, m_RotaSpeed * deltaTime));
 }
 
 void EtMoveAgent::GlideStep(float deltaTime) {
-    if (m_SlowDownspeed <= kGlideEnd) {
-        m_SlowDownspeed = 0;
+    if (m_SlowDownSpeed <= kGlideEnd) {
+        m_SlowDownSpeed = 0;
         return;
     }
-    m_SlowDownspeed = engine::Lerp(m_SlowDownspeed, 0, m_SlowDownFactor * deltaTime);
+    m_SlowDownSpeed = engine::Lerp(m_SlowDownSpeed, 0, m_SlowDownFactor * deltaTime);
     engine::Transform& moved = Moved();
-    const Vector3 next = moved.GetPosition() + moved.GetForward() * (m_SlowDownspeed * deltaTime);
-    if (SceneUtil::GetTerrainHeight(next.x, next.z, true) > 0) moved.SetPosition(next);
-}
-
-void EtMoveAgent::ModeStep(float deltaTime) {
-    isvkMove = false;
-    switch (m_Mode) {
-        case MoveMode::VsKeyboard:
-            DirectionStep(deltaTime);
-            isvkMove = true;
-            break;
-        case MoveMode::PathPoint: PathPointStep(deltaTime); break;
-        default: QueueStep(deltaTime); break;
+    const Vector3 next = moved.GetPosition() + moved.GetForward() * (m_SlowDownSpeed * deltaTime);
+    if (XGame::Scene::SceneUtil::GetTerrainHeight(next.x, next.z, true) > 0) {
+        moved.SetPosition(next);
     }
 }
 
-void EtMoveAgent::DirectionStep(float deltaTime) {
+// Without a mode the queue is walked as server points are: a script may fill it directly.
+void EtMoveAgent::StepMode(Idle& /*mode*/, float deltaTime) {
+    QueueStep(deltaTime, 0, nullptr);
+}
+
+void EtMoveAgent::StepMode(Steer& mode, float deltaTime) {
     if (!m_NavAgent) return;
-    if (m_MoveDirction == Vector3::Zero()) {
-        MoveFinish(true);
-        return;
-    }
+    if (mode.direction == Vector3::Zero()) return MoveFinish(true);
     const Vector3 position = Moved().GetPosition();
-    const Vector3 step = m_MoveDirction * (deltaTime * moveSpeed);
-    const float h = SceneUtil::GetTerrainHeight(position.x + step.x, position.z + step.z, false);
+    const Vector3 step = mode.direction * (deltaTime * moveSpeed);
+    const float h =
+        XGame::Scene::SceneUtil::GetTerrainHeight(position.x + step.x, position.z + step.z, false);
     if (h != 0) {
         const auto flags = m_NavAgent->Move({step.x, h - position.y, step.z});
         mapEdge = (static_cast<int>(flags) & static_cast<int>(engine::CollisionFlags::Sides)) != 0;
@@ -455,68 +443,74 @@ void EtMoveAgent::DirectionStep(float deltaTime) {
     FaceToDir(step, defaultRotaSpeed);
 }
 
-void EtMoveAgent::PathPointStep(float deltaTime) {
-    if (m_SyncList.empty()) {
-        MoveFinish(true);
-        return;
-    }
+void EtMoveAgent::StepMode(PathPoints& /*mode*/, float deltaTime) {
+    if (m_Points.empty()) return MoveFinish(true);
     engine::Transform& moved = Moved();
-    const Vector3 target = Flat(m_SyncList.front());
+    const Vector3 target = Flat(m_Points.front());
     const Vector3 current = Flat(moved.GetPosition());
     const float step = moveSpeed * deltaTime;
     const Vector3 next = Vector3::Distance(current, target) <= step
                              ? target
                              : current + (target - current).Normalized() * step;
-    FaceToTarget(m_SyncList.front(), kPathTurnSpeed);
-    moved.SetPosition({next.x, SceneUtil::GetTerrainHeight(next.x, next.z, true), next.z});
-    if (next == target) m_SyncList.erase(m_SyncList.begin());
+    FaceToTarget(m_Points.front(), kPathTurnSpeed);
+    moved.SetPosition(
+        {next.x, XGame::Scene::SceneUtil::GetTerrainHeight(next.x, next.z, true), next.z});
+    if (next == target) m_Points.erase(m_Points.begin());
 }
 
-bool EtMoveAgent::IsPlayerSync() const {
-    return m_Mode == MoveMode::SyncPointPlayer || m_Mode == MoveMode::SyncPointPlayerFinal;
+void EtMoveAgent::StepMode(NavPath& /*mode*/, float deltaTime) {
+    QueueStep(deltaTime, 0, nullptr);
 }
 
-void EtMoveAgent::DropPoint() {
-    if (!m_SyncList.empty()) m_SyncList.erase(m_SyncList.begin());
-    if (!m_SynDirList.empty()) m_SynDirList.erase(m_SynDirList.begin());
+void EtMoveAgent::StepMode(OtherSync& /*mode*/, float deltaTime) {
+    QueueStep(deltaTime, kOtherSnap, nullptr);
 }
 
-bool EtMoveAgent::QueueStep(float deltaTime) {
+void EtMoveAgent::StepMode(PlayerSync& mode, float deltaTime) {
+    QueueStep(deltaTime, kPlayerSnap, &mode);
+}
+
+void EtMoveAgent::DropPoint(PlayerSync* player) {
+    if (!m_Points.empty()) m_Points.erase(m_Points.begin());
+    if (player && !player->directions.empty()) {
+        player->directions.erase(player->directions.begin());
+    }
+}
+
+void EtMoveAgent::QueueStep(float deltaTime, float snap, PlayerSync* player) {
     mapEdge = false;
     engine::Transform& moved = Moved();
-    if (m_SyncList.empty()) {
-        if (m_Mode == MoveMode::SyncPointPlayer) {
-            if (Forecast()) return false;
+    if (m_Points.empty()) {
+        if (player && !player->final) {
+            if (Forecast(*player)) return;
             const double now = engine::Time::Now();
-            if (!m_GraceStart) m_GraceStart = now;
-            if (now - *m_GraceStart <= kForecastGrace) return false;
+            if (!player->graceStart) player->graceStart = now;
+            if (now - *player->graceStart <= kForecastGrace) return;
+        }
+        if (player) {
+            player->forecastSteps = 0;
+            player->graceStart.reset();
         }
         RotateFinish();
         MoveFinish(true);
-        m_ForecastSteps = 0;
-        m_GraceStart.reset();
-        return false;
+        return;
     }
     const Vector3 position = moved.GetPosition();
-    const Vector3 tarpos = Flat(m_SyncList.front());
+    const Vector3 tarpos = Flat(m_Points.front());
     const Vector3 curpos = Flat(position);
-    if (tarpos == curpos) {
-        DropPoint();
-        return false;
-    }
-    const bool playerSync = IsPlayerSync();
+    if (tarpos == curpos) return DropPoint(player);
     const Vector3 dir = (tarpos - curpos).Normalized();
-    // A point from `OtherPointMove` has no direction of its own: the last one stands.
-    const Vector3 tarDir =
-        playerSync && !m_SynDirList.empty() ? Flat(m_SynDirList.front()) : Flat(m_LastDir);
+    // A point without a facing of its own keeps the last one.
+    const Vector3 tarDir = !player                      ? Vector3{}
+                           : player->directions.empty() ? Flat(player->lastDirection)
+                                                        : Flat(player->directions.front());
     const float distance = Vector3::Distance(tarpos, curpos);
-    const bool snap = (playerSync && distance >= kPlayerSnap) ||
-                      (m_Mode == MoveMode::SyncPointOther && distance >= kOtherSnap);
+    const bool snaps = snap > 0 && distance >= snap;
     // Kept as the scripts know it: a step may pass its point, which then leaves the queue.
-    const Vector3 next = snap ? tarpos : curpos + dir * (moveSpeed * deltaTime);
-    float h = SceneUtil::GetTerrainHeight(next.x, next.z, true);
+    const Vector3 next = snaps ? tarpos : curpos + dir * (moveSpeed * deltaTime);
+    float h = XGame::Scene::SceneUtil::GetTerrainHeight(next.x, next.z, true);
     if (h == 0) {
-        const engine::Transform* focus = ETBoundAgent::s_FocusTarget.Get();
+        const engine::Transform* focus = m_Fight->GetPlayerNode();
         if ((entityType == 2 || entityType == 4) && focus) {
             const Vector3 focusPosition = focus->GetPosition();
             if (Vector3::Distance(focusPosition, {next.x, focusPosition.y, next.z}) <=
@@ -526,43 +520,37 @@ bool EtMoveAgent::QueueStep(float deltaTime) {
             } else {
                 engine::LogInfo("怪物消失修正!");
                 moved.SetPosition(focusPosition);
-                DropPoint();
-                return false;
+                return DropPoint(player);
             }
         } else {
             mapEdge = true;
-            DropPoint();
-            return false;
+            return DropPoint(player);
         }
     }
-    if (Vector3::Distance(next, curpos) >= distance || snap) {
-        m_SyncList.erase(m_SyncList.begin());
-        if (playerSync && !m_SynDirList.empty()) m_SynDirList.erase(m_SynDirList.begin());
-    }
-    if (playerSync) {
+    if (Vector3::Distance(next, curpos) >= distance || snaps) DropPoint(player);
+    if (player) {
         FaceToDir(tarDir, defaultRotaSpeed);
-        m_LastDir = tarDir;
+        player->lastDirection = tarDir;
     } else {
         FaceToTarget(tarpos + Vector3(0, position.y, 0), defaultRotaSpeed);
     }
-    const bool keepHeight = playerSync && position.y > 0 && h - position.y > kMaxSyncClimb;
+    const bool keepHeight = player && position.y > 0 && h - position.y > kMaxSyncClimb;
     moved.SetPosition({next.x, keepHeight ? position.y : h, next.z});
-    return true;
 }
 
-bool EtMoveAgent::Forecast() {
-    if (m_ForecastSteps >= kForecastSteps) return false;
-    ++m_ForecastSteps;
+bool EtMoveAgent::Forecast(PlayerSync& player) {
+    if (player.forecastSteps >= kForecastSteps) return false;
+    ++player.forecastSteps;
     const Vector3 position = Moved().GetPosition();
-    const Vector3 dir = Flat(m_LastDir);
-    if (SceneUtil::CrashWallTest(position.x, position.y, position.z, dir.x, dir.y, dir.z,
-                                 kForecastWall) == 1) {
+    const Vector3 dir = Flat(player.lastDirection);
+    if (XGame::Scene::SceneUtil::CrashWallTest(position.x, position.y, position.z, dir.x, dir.y,
+                                               dir.z, kForecastWall) == 1) {
         return false;
     }
     const Vector3 point = position + dir * (moveSpeed * kForecastTime);
-    if (SceneUtil::GetTerrainHeight(point.x, point.z, false) <= 0) return false;
-    m_SyncList.push_back(point);
-    m_SynDirList.push_back(dir);
+    if (XGame::Scene::SceneUtil::GetTerrainHeight(point.x, point.z, false) <= 0) return false;
+    m_Points.push_back(point);
+    player.directions.push_back(dir);
     return true;
 }
 
@@ -580,4 +568,4 @@ void EtMoveAgent::Clean() {
     sceneNode = nullptr;
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

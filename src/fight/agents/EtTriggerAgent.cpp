@@ -8,12 +8,12 @@
 #include "scene/triggers/PlayEffectTrigger.h"
 #include "scene/triggers/Trigger.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 void EtTriggerAgent::Describe(engine::TypeBuilder<EtTriggerAgent>& type) {
     using A = EtTriggerAgent;
-    using Arm = void (A::*)(ActionX<>, float);
-    using ArmBoth = void (A::*)(ActionX<>, ActionX<>, float);
+    using Arm = void (A::*)(XGame::ActionX<>, float);
+    using ArmBoth = void (A::*)(XGame::ActionX<>, XGame::ActionX<>, float);
     type.Field<&A::getTriggerEnter>("GetTriggerEnter")
         .Field<&A::combineID>("combineID")
         .Field<&A::entityType>("entityType")
@@ -26,10 +26,10 @@ void EtTriggerAgent::Describe(engine::TypeBuilder<EtTriggerAgent>& type) {
         .Field<&A::beenTrigger>("beenTrigger")
         .Field<&A::beenTrigger>("BeenTrigger")
         .Method<&A::UpdateEx>("UpdateEx")
-        .Method<static_cast<Arm>(&A::SetTriigerLocal)>("SetTriigerLocal(onTrigger, dis)")
-        .Method<static_cast<ArmBoth>(&A::SetTriigerLocal)>(
+        .Method<static_cast<Arm>(&A::SetTriggerLocal)>("SetTriigerLocal(onTrigger, dis)")
+        .Method<static_cast<ArmBoth>(&A::SetTriggerLocal)>(
             "SetTriigerLocal(onTrigger, onTriggerExit, dis)")
-        .Method<&A::Resetx>("Resetx")
+        .Method<&A::ResetTrigger>("Resetx")
         .Method<&A::Clean>("Clean");
 }
 
@@ -37,15 +37,16 @@ void EtTriggerAgent::OnAttach() {
     m_Transform = &GetTransform();
 }
 
-void EtTriggerAgent::SetTriigerLocal(ActionX<> onTrigger, float dis) {
+void EtTriggerAgent::SetTriggerLocal(XGame::ActionX<> onTrigger, float dis) {
     m_OnLuaTrigger = std::move(onTrigger);
     triggerDis = dis;
     trigger = true;
 }
 
-void EtTriggerAgent::SetTriigerLocal(ActionX<> onTrigger, ActionX<> onTriggerExit, float dis) {
+void EtTriggerAgent::SetTriggerLocal(XGame::ActionX<> onTrigger, XGame::ActionX<> onTriggerExit,
+                                     float dis) {
     m_OnLuaTriggerExit = std::move(onTriggerExit);
-    SetTriigerLocal(std::move(onTrigger), dis);
+    SetTriggerLocal(std::move(onTrigger), dis);
 }
 
 void EtTriggerAgent::UpdateEx() {
@@ -62,7 +63,7 @@ void EtTriggerAgent::UpdateEx() {
     }
 }
 
-void EtTriggerAgent::Resetx() {
+void EtTriggerAgent::ResetTrigger() {
     trigger = false;
     getTriggerEnter = nullptr;
     m_OnLuaTrigger = nullptr;
@@ -76,8 +77,8 @@ void LocalEtTriggerAgent::Describe(engine::TypeBuilder<LocalEtTriggerAgent>& typ
         .Method<&LocalEtTriggerAgent::TriggerEnterLua>("OnTriggerEnter(other)");
 }
 
-void LocalEtTriggerAgent::Resetx() {
-    EtTriggerAgent::Resetx();
+void LocalEtTriggerAgent::ResetTrigger() {
+    EtTriggerAgent::ResetTrigger();
     triggerEnter = nullptr;
     triggerExit = nullptr;
 }
@@ -99,4 +100,4 @@ void LocalEtTriggerAgent::OnTriggerEnter(engine::Collider& other) {
     }
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

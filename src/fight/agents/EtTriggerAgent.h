@@ -8,7 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/world/Component.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 /// A distance trigger between its entity and the local player (`ETBoundAgent::focusTarget`): it
 /// calls the scripts once when the player comes within `triggerDis`, and once when it leaves. The
@@ -17,15 +17,15 @@ class EtTriggerAgent : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<EtTriggerAgent>& type);
 
-    void SetTriigerLocal(ActionX<> onTrigger, float dis);
-    void SetTriigerLocal(ActionX<> onTrigger, ActionX<> onTriggerExit, float dis);
+    void SetTriggerLocal(XGame::ActionX<> onTrigger, float dis);
+    void SetTriggerLocal(XGame::ActionX<> onTrigger, XGame::ActionX<> onTriggerExit, float dis);
     /// Tests the distance in even frames.
     virtual void UpdateEx();
     /// Disarms, and drops the callbacks.
-    virtual void Resetx();
-    void Clean() { Resetx(); }
+    virtual void ResetTrigger();
+    void Clean() { ResetTrigger(); }
 
-    ActionX<engine::Collider*> getTriggerEnter;
+    XGame::ActionX<engine::Collider*> getTriggerEnter;
     std::string combineID;
     int entityType = -1;
     bool live = false;
@@ -42,8 +42,8 @@ protected:
     void OnAttach() override;
 
 private:
-    ActionX<> m_OnLuaTrigger;
-    ActionX<> m_OnLuaTriggerExit;
+    XGame::ActionX<> m_OnLuaTrigger;
+    XGame::ActionX<> m_OnLuaTriggerExit;
     engine::Ref<engine::Transform> m_Transform;
 };
 
@@ -53,13 +53,13 @@ class LocalEtTriggerAgent : public EtTriggerAgent, public engine::TriggerReceive
 public:
     static void Describe(engine::TypeBuilder<LocalEtTriggerAgent>& type);
 
-    void Resetx() override;
+    void ResetTrigger() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void TriggerEnterLua(engine::Collider* other);
 
-    ActionX<int, std::string> triggerEnter;
+    XGame::ActionX<int, std::string> triggerEnter;
     /// Set by the scripts; nothing here raises it.
-    ActionX<int, std::string> triggerExit;
+    XGame::ActionX<int, std::string> triggerExit;
 };
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 
-namespace xgame {
+namespace xgame::fight {
 namespace {
 
 /// The switches by which a fight chains its moves.
@@ -14,4 +14,4 @@ void FightStandTT::OnStateEnter(engine::Animator& animator, const engine::Animat
     for (const char* name : kFollowUps) animator.SetBool(name, false);
 }
 
-}  // namespace xgame
+}  // namespace xgame::fight

@@ -2,7 +2,7 @@
 
 #include "engine/animation/StateMachineBehaviour.h"
 
-namespace xgame {
+namespace xgame::fight {
 
 /// Clears the fight's follow-up switches when a fighter comes back to its stand: entering the
 /// state sets the animator's bools "cross", "next", "continue" and "isRevive" to false.
@@ -11,4 +11,4 @@ public:
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorState& state) override;
 };
 
-}  // namespace xgame
+}  // namespace xgame::fight

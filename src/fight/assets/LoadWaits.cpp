@@ -2,7 +2,7 @@
 
 #include "assets/AssetCache.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 void ReleaseCached(const engine::Ref<engine::Object>& object, float delay) {
     using AssetManagement::AssetCache;
@@ -28,4 +28,4 @@ void LoadWaits::RemoveTagged(int tag) {
     m_Waits.RemoveIf([tag](const Wait& wait) { return wait->type == tag; });
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -6,7 +6,7 @@
 #include "engine/base/WalkList.h"
 #include "fight/assets/MapftLoadWait.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 /// Gives back a reference that the asset cache counts on `object`; nothing for anything else.
 void ReleaseCached(const engine::Ref<engine::Object>& object, float delay);
@@ -40,4 +40,4 @@ private:
     engine::WalkList<Wait> m_Waits;
 };
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -4,7 +4,7 @@
 #include "assets/AssetUtility.h"
 #include "engine/world/SceneNode.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 using AssetManagement::AssetInternalLoader;
 
@@ -31,4 +31,4 @@ bool MapftLoadWait::CheckDone() {
     return true;
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

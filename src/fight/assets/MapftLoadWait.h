@@ -6,7 +6,7 @@
 #include "assets/AssetInternalLoader.h"
 #include "engine/base/Callback.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 /// One asset load that its owner polls each frame, rather than waiting for the loader's callback.
 ///
@@ -43,4 +43,4 @@ private:
     Loader m_Loader;
 };
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -10,7 +10,7 @@
 #include "engine/world/WorldMarshal.h"
 #include "scene/triggers/AutoJumpLinks.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 namespace {
 
 using AssetManagement::AssetCache;
@@ -53,7 +53,7 @@ engine::Ref<SceneNode> TakeParkedOrCached(SceneNodePool* pool, const std::string
 /// What is left of one scene preload.
 struct Preload {
     std::vector<std::string> remaining;
-    ActionX<> onCompleteFun;
+    XGame::ActionX<> onCompleteFun;
 
     void Done(const std::string& name) {
         const auto found = std::ranges::find(remaining, name);
@@ -88,7 +88,7 @@ void MapftingAssets::Describe(engine::TypeBuilder<MapftingAssets>& type) {
         .Method<&A::GetJumpPosList>("GetJumpPosList(solekey)")
         .Method<&A::GetTargetPos>("GetTargetPos(solekey)")
         .Method<&A::BezierTime>("BezierTime(solekey, curTime, totalTime)")
-        .Method<&A::RelaseJumplinks>("RelaseJumplinks");
+        .Method<&A::ReleaseJumpLinks>("RelaseJumplinks");
 }
 
 void MapftingAssets::OnAttach() {
@@ -109,11 +109,11 @@ void MapftingAssets::UnLoadAllPool(bool cleanRole) {
     if (cleanRole) {
         if (SceneNodePool* pool = FindPool(GopManager::RoleEffect)) pool->UnloadAll();
     }
-    RelaseJumplinks();
+    ReleaseJumpLinks();
 }
 
 void MapftingAssets::GetEntityHPBar(const std::string& entityKey, const std::string& path,
-                                    ActionXT complete) {
+                                    XGame::ActionXT complete) {
     SceneNodePool* pool = TakePool(GopManager::HPBar);
     if (!pool || m_EntityHPLoad.Contains(entityKey)) return;
     if (const auto bar = TakeParkedOrCached(pool, path)) return complete(&bar->GetTransform());
@@ -200,7 +200,8 @@ void MapftingAssets::PreLoadSceneNode(int stype, const std::string& preName) {
     });
 }
 
-void MapftingAssets::PreLoadMapAssets(const std::optional<Names>& assets, ActionX<> onCompleteFun) {
+void MapftingAssets::PreLoadMapAssets(const std::optional<Names>& assets,
+                                      XGame::ActionX<> onCompleteFun) {
     if (!assets || assets->empty()) return onCompleteFun();
     const auto preload = std::make_shared<Preload>(Preload{*assets, std::move(onCompleteFun)});
     std::vector<std::string> unknown;
@@ -301,8 +302,8 @@ float MapftingAssets::BezierTime(int solekey, float curTime, float totalTime, fl
     return point.x;
 }
 
-void MapftingAssets::RelaseJumplinks() {
+void MapftingAssets::ReleaseJumpLinks() {
     m_TotalJumpLinks.reset();
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -21,7 +21,7 @@ namespace xgame {
 class AutoJumpLinks;
 }
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 /// The fight scene's assets for scripts, on the fight root: head bars per entity, the templates
 /// of floating fight texts, pool warm-up, scene preloads, the mirror scene, the loaded scenes'
@@ -33,7 +33,7 @@ namespace xgame::XGame::Scene {
 class MapftingAssets : public engine::Component {
 public:
     using Names = std::vector<std::string>;
-    using MirrorComplete = ActionX<engine::Ref<engine::SceneNode>>;
+    using MirrorComplete = XGame::ActionX<engine::Ref<engine::SceneNode>>;
     using Points = std::vector<engine::Vector3>;
 
     static void Describe(engine::TypeBuilder<MapftingAssets>& type);
@@ -48,7 +48,8 @@ public:
     /// Calls `complete` with a head bar from the pool or the cache at once, or else with the
     /// loaded one, or null, in a later frame. While a bar is on its way for the entity, further
     /// requests for it are dropped.
-    void GetEntityHPBar(const std::string& entityKey, const std::string& path, ActionXT complete);
+    void GetEntityHPBar(const std::string& entityKey, const std::string& path,
+                        XGame::ActionXT complete);
     /// The bar's load goes on, but nobody is called.
     void CancelHPLoad(const std::string& entityKey);
     void PushHP(const std::string& path, const engine::Ref<engine::SceneNode>& bar);
@@ -64,7 +65,7 @@ public:
     void PreLoadSceneNode(int stype, const std::string& preName);
     /// Loads every asset and then calls `onCompleteFun`, at once for no names. A name that fails
     /// or that the asset service does not know is logged and counts as done.
-    void PreLoadMapAssets(const std::optional<Names>& assets, ActionX<> onCompleteFun);
+    void PreLoadMapAssets(const std::optional<Names>& assets, XGame::ActionX<> onCompleteFun);
 
     /// Calls `complete` with a parked or cached mirror scene at once, activated, or else with the
     /// loaded one, kept across scene loads. A later request or a push cancels a pending one.
@@ -81,7 +82,7 @@ public:
     /// The x of the link's path at `curTime` of `totalTime`; y and z follow. All 0 without a link.
     float BezierTime(int solekey, float curTime, float totalTime, float& y, float& z);
     /// Forgets the table of links, to be gathered again after a scene change.
-    void RelaseJumplinks();
+    void ReleaseJumpLinks();
 
 private:
     using JumpLinks = engine::OrderedMap<int, engine::Ref<AutoJumpLinks>>;
@@ -109,4 +110,4 @@ private:
     std::optional<JumpLinks> m_TotalJumpLinks;
 };
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -17,10 +17,10 @@
 #include "engine/world/SceneNode.h"
 #include "engine/world/Time.h"
 #include "engine/world/WorldMarshal.h"
-#include "fight/FightDebug.h"
-#include "fight/MapFtingPro.h"
+#include "fight/frame/FightLog.h"
+#include "fight/frame/FightRoots.h"
 
-namespace xgame {
+namespace xgame::fight {
 namespace {
 
 using AssetManagement::AssetInternalLoader;
@@ -29,7 +29,7 @@ using engine::Transform;
 using engine::Vector3;
 using XGame::Fight::Util::FightFrameUtil;
 using XGame::Fight::Util::FtTime;
-using Effect = MapftingEffectsAssets::EffecstNode;
+using Effect = MapftingEffectsAssets::EffectNode;
 
 constexpr float kNever = -1;
 
@@ -65,8 +65,7 @@ void Effect::Describe(engine::TypeBuilder<Effect>& type) {
 
 void MapftingEffectsAssets::Describe(engine::TypeBuilder<MapftingEffectsAssets>& type) {
     using M = MapftingEffectsAssets;
-    type.Property<&M::Instance>("instance")
-        .Method<&M::PlayEffct>("PlayEffct(path, position, parent, disabieTime)")
+    type.Method<&M::PlayEffectAt>("PlayEffct(path, position, parent, disabieTime)")
         .Method<&M::PlayLinkEffect>(
             "PlayLinkEffect(path, start, end, linkType, originalL, disabieTime)")
         .Method<&M::PlayBezierMove>("PlayBezierMove(path, corners, totalTime, arriveFun)")
@@ -86,9 +85,9 @@ const std::shared_ptr<MapftingEffectsAssets>& MapftingEffectsAssets::Instance() 
 
 MapftingEffectsAssets::MapftingEffectsAssets() : m_LayerNum(engine::Layers::Find("FightEffect")) {}
 
-std::string MapftingEffectsAssets::PlayEffct(const std::string& path, Vector3 position,
-                                             Transform* parent, float disabieTime) {
-    auto node = std::make_shared<EffecstNode>();
+std::string MapftingEffectsAssets::PlayEffectAt(const std::string& path, Vector3 position,
+                                                Transform* parent, float disabieTime) {
+    auto node = std::make_shared<EffectNode>();
     node->path = path;
     return Play(node, parent, position, disabieTime);
 }
@@ -97,7 +96,7 @@ std::string MapftingEffectsAssets::PlayLinkEffect(const std::string& path,
                                                   const engine::Ref<Transform>& start,
                                                   const engine::Ref<Transform>& end, int linkType,
                                                   float originalL, float disabieTime) {
-    auto node = std::make_shared<EffecstNode>();
+    auto node = std::make_shared<EffectNode>();
     node->type = linkType;
     node->path = path;
     node->start = start;
@@ -108,8 +107,8 @@ std::string MapftingEffectsAssets::PlayLinkEffect(const std::string& path,
 
 std::string MapftingEffectsAssets::PlayBezierMove(const std::string& path, const Corners& corners,
                                                   float totalTime, XGame::ActionX<> arriveFun) {
-    auto node = std::make_shared<EffecstNode>();
-    node->type = EffecstNode::kBezierMove;
+    auto node = std::make_shared<EffectNode>();
+    node->type = EffectNode::kBezierMove;
     node->path = path;
     node->corners = corners;
     node->totalTime = totalTime;
@@ -120,10 +119,10 @@ std::string MapftingEffectsAssets::PlayBezierMove(const std::string& path, const
 
 std::string MapftingEffectsAssets::Play(const Node& node, Transform* parent, Vector3 position,
                                         float disabieTime) {
-    if (!parent) parent = XGame::Mapfting::MapFtingPro::Instance().GetEffectParent();
+    if (!parent && m_Fight) parent = m_Fight->roots->GetEffectParent();
     node->key = node->path + "_" + std::to_string(++m_Id);
     node->disabieTime = disabieTime == kNever ? kNever : FightNow() + disabieTime;
-    m_TotaoEfts.Set(node->key, node);
+    m_TotalEffects.Set(node->key, node);
 
     SceneNodePool* pool = EffectPool();
     if (const auto parked = pool ? pool->Get(node->path) : nullptr) {
@@ -151,7 +150,7 @@ std::string MapftingEffectsAssets::Play(const Node& node, Transform* parent, Vec
 }
 
 // A parked instance takes its quality while still inactive, a loaded one once it is active.
-void MapftingEffectsAssets::Place(EffecstNode& node, SceneNode& instance, Transform* parent,
+void MapftingEffectsAssets::Place(EffectNode& node, SceneNode& instance, Transform* parent,
                                   Vector3 position, bool isParked) const {
     node.isDone = true;
     Transform& placed = instance.GetTransform();
@@ -164,7 +163,7 @@ void MapftingEffectsAssets::Place(EffecstNode& node, SceneNode& instance, Transf
     if (!isParked) OnLoadDone(node);
 }
 
-void MapftingEffectsAssets::OnLoadDone(EffecstNode& node) {
+void MapftingEffectsAssets::OnLoadDone(EffectNode& node) {
     node.startTime = static_cast<float>(engine::Time::Now());
     const int level = QualityManager::GetCurrentLevelInt();
     SceneNode& instance = node.transform->GetNode();
@@ -178,26 +177,26 @@ void MapftingEffectsAssets::OnLoadDone(EffecstNode& node) {
 }
 
 engine::Transform* MapftingEffectsAssets::GetEffect(const std::string& key) const {
-    const Node* found = m_TotaoEfts.Find(key);
+    const Node* found = m_TotalEffects.Find(key);
     return found && (*found)->isDone ? (*found)->transform.Get() : nullptr;
 }
 
 void MapftingEffectsAssets::DeleteEffect(const std::string& key) {
-    const Node* found = m_TotaoEfts.Find(key);
+    const Node* found = m_TotalEffects.Find(key);
     if (!found) return;
     const Node node = *found;
-    m_TotaoEfts.Remove(key);
+    m_TotalEffects.Remove(key);
     Dispose(*node);
 }
 
 void MapftingEffectsAssets::DeleteAll() {
     std::vector<Node> all;
-    for (const auto& [key, node] : m_TotaoEfts) all.push_back(node);
-    m_TotaoEfts.Clear();
+    for (const auto& [key, node] : m_TotalEffects) all.push_back(node);
+    m_TotalEffects.Clear();
     for (const Node& node : all) Dispose(*node);
 }
 
-void MapftingEffectsAssets::Dispose(EffecstNode& node) {
+void MapftingEffectsAssets::Dispose(EffectNode& node) {
     if (const auto load = std::exchange(node.load, nullptr)) load->onComplete.RemoveAll(&node);
     if (const auto placed = std::exchange(node.transform, nullptr)) {
         if (SceneNodePool* pool = EffectPool()) pool->Release(&placed->GetNode(), node.path);
@@ -207,45 +206,45 @@ void MapftingEffectsAssets::Dispose(EffecstNode& node) {
 }
 
 void MapftingEffectsAssets::Step(float time) {
-    if (m_TotaoEfts.IsEmpty()) {
+    if (m_TotalEffects.IsEmpty()) {
         FightFrameUtil::Instance().Remove(std::exchange(m_FrameNum, 0));
         return;
     }
     m_NeedMove.clear();
-    for (const auto& [key, node] : m_TotaoEfts) {
+    for (const auto& [key, node] : m_TotalEffects) {
         if (node->arrive || (node->disabieTime != kNever && node->disabieTime < time))
             m_NeedMove.push_back(key);
     }
     for (const std::string& key : m_NeedMove) DeleteEffect(key);
 
-    for (const auto& [key, node] : m_TotaoEfts) {
+    for (const auto& [key, node] : m_TotalEffects) {
         if (!node->transform) continue;
         try {
             switch (node->type) {
-                case EffecstNode::kLinkZ:
-                case EffecstNode::kLinkY: HandLink(*node); break;
-                case EffecstNode::kLine: HandLine(*node); break;
-                case EffecstNode::kBezierMove: HandBezierMove(*node); break;
+                case EffectNode::kLinkZ:
+                case EffectNode::kLinkY: HandLink(*node); break;
+                case EffectNode::kLine: HandLine(*node); break;
+                case EffectNode::kBezierMove: HandBezierMove(*node); break;
                 default: break;
             }
         } catch (const std::exception& error) {
-            XGame::Fight::Db::FightDebug::ErrorLog("scene effect " + key + ": " + error.what());
+            LogFightError("scene effect " + key + ": " + error.what());
         }
     }
 }
 
-void MapftingEffectsAssets::HandLink(EffecstNode& node) {
+void MapftingEffectsAssets::HandLink(EffectNode& node) {
     if (!node.transform || !node.start || !node.end) return;
     const Vector3 from = node.start->GetPosition();
     const Vector3 to = node.end->GetPosition();
     node.transform->SetPosition(from);
     node.transform->LookAt(to);
     const float ratio = node.originalL == 0 ? 1 : Vector3::Distance(from, to) / node.originalL;
-    node.transform->SetLocalScale(node.type == EffecstNode::kLinkY ? Vector3(1, ratio, 1)
-                                                                   : Vector3(1, 1, ratio));
+    node.transform->SetLocalScale(node.type == EffectNode::kLinkY ? Vector3(1, ratio, 1)
+                                                                  : Vector3(1, 1, ratio));
 }
 
-void MapftingEffectsAssets::HandLine(EffecstNode& node) {
+void MapftingEffectsAssets::HandLine(EffectNode& node) {
     if (!node.transform || !node.start || !node.end) return;
     if (!node.lineRender) {
         SceneNode& instance = node.transform->GetNode();
@@ -255,7 +254,7 @@ void MapftingEffectsAssets::HandLine(EffecstNode& node) {
     node.lineRender->SetPositions({node.start->GetPosition(), node.end->GetPosition()});
 }
 
-void MapftingEffectsAssets::HandBezierMove(EffecstNode& node) {
+void MapftingEffectsAssets::HandBezierMove(EffectNode& node) {
     if (!node.transform || node.arrive) return;
     const float t = static_cast<float>(engine::Time::Now()) - node.startTime;
     if (!node.corners.empty()) {
@@ -268,4 +267,4 @@ void MapftingEffectsAssets::HandBezierMove(EffecstNode& node) {
     node.arriveFun.Take()();
 }
 
-}  // namespace xgame
+}  // namespace xgame::fight

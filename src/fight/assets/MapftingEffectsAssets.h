@@ -10,6 +10,7 @@
 #include "engine/base/WalkMap.h"
 #include "engine/math/Vector3.h"
 #include "engine/script/Describable.h"
+#include "fight/frame/FightContext.h"
 
 namespace engine {
 class LineRenderer;
@@ -17,10 +18,11 @@ class SceneNode;
 class Transform;
 }  // namespace engine
 
-namespace xgame {
-namespace AssetManagement {
+namespace xgame::AssetManagement {
 class AssetInternalLoader;
 }
+
+namespace xgame::fight {
 
 /// Plays scene effects for scripts by asset name, and hands back a key for each: at a place,
 /// stretched or drawn between two nodes, or flown along a Bezier path. An effect ends after its
@@ -34,7 +36,7 @@ public:
     using Corners = std::vector<engine::Vector3>;
 
     /// One played effect.
-    class EffecstNode : public engine::SharedObject {
+    class EffectNode : public engine::SharedObject {
     public:
         static constexpr int kPlaced = 0;
         /// Stretched between the ends along its local z axis.
@@ -45,7 +47,7 @@ public:
         static constexpr int kLine = 3;
         static constexpr int kBezierMove = 4;
 
-        static void Describe(engine::TypeBuilder<EffecstNode>& type);
+        static void Describe(engine::TypeBuilder<EffectNode>& type);
 
         int type = kPlaced;
         std::string path;
@@ -68,16 +70,18 @@ public:
         XGame::ActionX<> arriveFun;
         bool arrive = false;
     };
-    using Node = std::shared_ptr<EffecstNode>;
+    using Node = std::shared_ptr<EffectNode>;
 
     static void Describe(engine::TypeBuilder<MapftingEffectsAssets>& type);
     /// Made on first use; it lives as long as the process.
+    /// Scripts reach it as `instance`, through the fight's root, which hands it the fight.
     static const std::shared_ptr<MapftingEffectsAssets>& Instance();
+    void SetFight(FightContextPtr fight) { m_Fight = std::move(fight); }
 
     /// At `position` local to `parent`, or to the fight's effect root without one. A duration of
     /// -1 keeps it until it is deleted.
-    std::string PlayEffct(const std::string& path, engine::Vector3 position,
-                          engine::Transform* parent, float disabieTime);
+    std::string PlayEffectAt(const std::string& path, engine::Vector3 position,
+                             engine::Transform* parent, float disabieTime);
     /// Between two nodes, under the effect root, of type 1, 2 or 3.
     std::string PlayLinkEffect(const std::string& path, const engine::Ref<engine::Transform>& start,
                                const engine::Ref<engine::Transform>& end, int linkType,
@@ -92,29 +96,30 @@ public:
     void DeleteAll();
 
     /// Lays a link from its start to its end.
-    static void HandLink(EffecstNode& node);
+    static void HandLink(EffectNode& node);
     /// Draws a line link.
-    static void HandLine(EffecstNode& node);
+    static void HandLine(EffectNode& node);
     /// Moves a Bezier effect on, and calls its arrival once.
-    static void HandBezierMove(EffecstNode& node);
+    static void HandBezierMove(EffectNode& node);
 
 private:
     MapftingEffectsAssets();
 
     std::string Play(const Node& node, engine::Transform* parent, engine::Vector3 position,
                      float disabieTime);
-    void Place(EffecstNode& node, engine::SceneNode& instance, engine::Transform* parent,
+    void Place(EffectNode& node, engine::SceneNode& instance, engine::Transform* parent,
                engine::Vector3 position, bool isParked) const;
-    static void OnLoadDone(EffecstNode& node);
+    static void OnLoadDone(EffectNode& node);
     void Step(float time);
-    static void Dispose(EffecstNode& node);
+    static void Dispose(EffectNode& node);
 
     int m_Id = 0;
     int m_LayerNum;
-    engine::WalkMap<std::string, Node> m_TotaoEfts;
+    FightContextPtr m_Fight;
+    engine::WalkMap<std::string, Node> m_TotalEffects;
     int m_FrameNum = 0;
     /// The keys of the effects that end in this step.
     std::vector<std::string> m_NeedMove;
 };
 
-}  // namespace xgame
+}  // namespace xgame::fight

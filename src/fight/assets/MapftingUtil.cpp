@@ -2,10 +2,10 @@
 
 #include "engine/animation/Animation.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 void MapftingUtil::SetAnimationSpeed(engine::Animation& animation, float speed) {
     for (const auto& state : animation.GetStates()) state->speed = speed;
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -4,7 +4,7 @@ namespace engine {
 class Animation;
 }
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 /// Helpers of the fight scene's assets.
 class MapftingUtil {
@@ -13,4 +13,4 @@ public:
     static void SetAnimationSpeed(engine::Animation& animation, float speed);
 };
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -9,7 +9,7 @@ class SceneNode;
 class Transform;
 }  // namespace engine
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// The outlines of hit areas. Only the first three are drawn; the solid and flat kinds are names.
 enum class FtDrawType {
@@ -53,4 +53,4 @@ struct DrawLineData {
     float offAngle = 0;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -8,7 +8,7 @@
 #include "engine/world/Transform.h"
 #include "fight/debug/DrawLineData.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 using engine::Quaternion;
 using engine::Vector3;
@@ -63,4 +63,4 @@ engine::LineRenderer& DrawTool::GetLineRenderer(engine::Transform& transform) {
     return line;
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -7,7 +7,7 @@ class LineRenderer;
 class Transform;
 }  // namespace engine
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 struct DrawLineData;
 
@@ -26,4 +26,4 @@ public:
     static engine::LineRenderer& GetLineRenderer(engine::Transform& transform);
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -9,11 +9,10 @@
 #include "engine/world/SceneNode.h"
 #include "engine/world/Time.h"
 #include "engine/world/Transform.h"
-#include "fight/FightProgram.h"
-#include "fight/MapFtingPro.h"
 #include "fight/debug/DrawTool.h"
+#include "fight/frame/FightProgram.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 using engine::Vector3;
 
@@ -48,15 +47,13 @@ void CheckGroup(const FightDebugDraw::Fields& fields) {
 }  // namespace
 
 void FightDebugDraw::Describe(engine::TypeBuilder<FightDebugDraw>& type) {
-    type.Function<&FightDebugDraw::Instance>("Instance")
-        .Method<&FightDebugDraw::DrawArea>(
+    type.Method<&FightDebugDraw::DrawArea>(
             "DrawArea(targetType, targetParam, fightPoint, attacker, defencer)")
         .Method<&FightDebugDraw::Clean>("Clean");
 }
 
-FightDebugDraw* FightDebugDraw::Instance() {
+FightDebugDraw* FightDebugDraw::Instance(FightProgram* driver) {
     if (s_Instance) return s_Instance.Get();
-    const auto& driver = Mapfting::MapFtingPro::Instance().fightProgram;
     if (!driver) return nullptr;
     s_Instance = &driver->GetNode().GetOrAddComponent<FightDebugDraw>();
     return s_Instance.Get();
@@ -65,7 +62,7 @@ FightDebugDraw* FightDebugDraw::Instance() {
 void FightDebugDraw::DrawArea(int targetType, const std::string& targetParam, Vector3 fightPoint,
                               engine::Transform* attacker, engine::Transform* defencer) {
     Clean();
-    const auto groups = Utils::StringUtils::AnalysisToArray(targetParam);
+    const auto groups = XGame::Utils::StringUtils::AnalysisToArray(targetParam);
     if ((targetType & kDrawBit) == 0 || !attacker) return;
     for (const auto& group : groups) CheckGroup(group);
 
@@ -88,15 +85,16 @@ void FightDebugDraw::Clean() {
 
 void FightDebugDraw::DebugDraw(engine::Transform& entity, const Fields& fields, Vector3 nDot,
                                Vector3 end, Vector3 dir) {
-    CPoint origin(nDot.x, nDot.z);
+    XGame::Fight::CPoint origin(nDot.x, nDot.z);
     const int shape = Field(fields, 0);
     if (shape == kSector || shape == kCircle) {
         double r = 0;
         double a = 0;
-        FightMathf2::XYToPolarCoordinate(CPoint(end.x - origin.x, end.z - origin.y), r, a);
+        XGame::Fight::FightMathf2::XYToPolarCoordinate(
+            XGame::Fight::CPoint(end.x - origin.x, end.z - origin.y), r, a);
         const double distance = shape == kCircle ? Field(fields, 3) : 0;
-        CPoint offset;
-        FightMathf2::PolarCoordinateToXY(distance, Field(fields, 4) + a, offset);
+        XGame::Fight::CPoint offset;
+        XGame::Fight::FightMathf2::PolarCoordinateToXY(distance, Field(fields, 4) + a, offset);
         origin.x += offset.x;
         origin.y += offset.y;
     }
@@ -170,4 +168,4 @@ void FightDebugDraw::OnDestroy() {
     if (s_Instance.Get() == this) s_Instance = nullptr;
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

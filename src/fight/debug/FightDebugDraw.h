@@ -8,7 +8,9 @@
 #include "engine/world/Component.h"
 #include "fight/debug/DrawLineData.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
+
+class FightProgram;
 
 /// Outlines the hit areas of a skill for five seconds of engine time, on the fight driver's node.
 ///
@@ -22,8 +24,9 @@ public:
 
     static void Describe(engine::TypeBuilder<FightDebugDraw>& type);
 
-    /// Added to the fight driver's node on first use; null while there is no driver.
-    static FightDebugDraw* Instance();
+    /// Added to the fight driver's node on first use; null while there is no driver. Scripts
+    /// reach it as `Instance`, of the fight's own driver.
+    static FightDebugDraw* Instance(FightProgram* driver);
 
     /// Replaces what is drawn by the areas of one skill, when bit 8 of `targetType` is set. A
     /// group too short for its shape, or with a field that is not an integer, is an error.
@@ -52,4 +55,4 @@ private:
     std::vector<DrawLineData> m_LineDatas;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

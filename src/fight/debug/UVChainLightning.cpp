@@ -5,7 +5,7 @@
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 using engine::Vector3;
 
@@ -68,4 +68,4 @@ void UVChainLightning::Clean() {
     if (m_LineRender) m_LineRender->SetPositionCount(0);
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

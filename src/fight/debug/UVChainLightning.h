@@ -10,7 +10,7 @@ namespace engine {
 class LineRenderer;
 }
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// A jagged bolt between two points, by halving the segments and shaking their midpoints until
 /// the shake falls below `detail`. Its points run from the end to the start.
@@ -40,4 +40,4 @@ private:
     std::vector<engine::Vector3> m_LinePosList;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

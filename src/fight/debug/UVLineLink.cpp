@@ -4,7 +4,7 @@
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 void UVLineLink::Describe(engine::TypeBuilder<UVLineLink>& type) {
     type.StoredField<&UVLineLink::yOffset>("yOffset")
@@ -30,4 +30,4 @@ void UVLineLink::Clean() {
     if (m_LineRender) m_LineRender->SetPositionCount(0);
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -10,7 +10,7 @@ namespace engine {
 class LineRenderer;
 }
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// A line through points that scripts add one by one, lifted by `yOffset`.
 class UVLineLink : public engine::Component {
@@ -31,4 +31,4 @@ private:
     std::vector<engine::Vector3> m_LinePosList;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -5,13 +5,12 @@
 #include "engine/world/Transform.h"
 #include "engine/world/WorldMarshal.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
-using Util::FightFrameUtil;
+using XGame::Fight::Util::FightFrameUtil;
 
 void AloneEffect::Describe(engine::TypeBuilder<AloneEffect>& type) {
-    type.Constructor<>()
-        .Property<&AloneEffect::mtransfrom>("transfrom")
+    type.Property<&AloneEffect::transform>("transfrom")
         .Field<&AloneEffect::inPool>("inPool")
         .Field<&AloneEffect::disposeTime>("disposeTime")
         .Field<&AloneEffect::loadFunLua>("loadFunLua")
@@ -25,7 +24,7 @@ void AloneEffect::OnLoadDone(engine::SceneNode& instance) {
     *call = m_FrameNum = FightFrameUtil::Instance().NextFrameCall([self, call](float, float) {
         if (self->m_FrameNum == *call) self->m_FrameNum = 0;
         // Held through the call: the script may reset or reuse the effect from inside it.
-        const ActionX<> placed = self->loadFunLua;
+        const XGame::ActionX<> placed = self->loadFunLua;
         placed();
     });
 }
@@ -35,4 +34,4 @@ void AloneEffect::Reset() {
     loadFunLua = nullptr;
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -3,12 +3,14 @@
 #include "core/fight/ActionX.h"
 #include "fight/effects/EffectQuality.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// An effect that tells scripts, two frames after it has been placed, that it is there; the
 /// script-object pool recycles it.
 class AloneEffect : public EffectQuality {
 public:
+    using EffectQuality::EffectQuality;
+
     static void Describe(engine::TypeBuilder<AloneEffect>& type);
 
     void OnLoadDone(engine::SceneNode& instance) override;
@@ -20,7 +22,7 @@ public:
     /// The engine time at which the pool disposes it.
     float disposeTime = 0;
     /// Called once placed.
-    ActionX<> loadFunLua;
+    XGame::ActionX<> loadFunLua;
     /// Its id in its holder.
     int id = 0;
 
@@ -28,4 +30,4 @@ private:
     int m_FrameNum = 0;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

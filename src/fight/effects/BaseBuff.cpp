@@ -6,14 +6,13 @@
 #include "engine/world/SceneNode.h"
 #include "engine/world/Transform.h"
 #include "engine/world/WorldMarshal.h"
-#include "fight/MapFtingPro.h"
+#include "fight/frame/FightRoots.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 void BaseBuff::Describe(engine::TypeBuilder<BaseBuff>& type) {
-    type.Constructor<>()
-        .Method<&BaseBuff::InitByLua>("InitByLua(belType)")
-        .Property<&BaseBuff::mtransfrom>("transfrom");
+    type.Method<&BaseBuff::InitByLua>("InitByLua(belType)")
+        .Property<&BaseBuff::transform>("transfrom");
 }
 
 void BaseBuff::Live(bool) {
@@ -22,8 +21,8 @@ void BaseBuff::Live(bool) {
 }
 
 void BaseBuff::Dead() {
-    if (!mtransfrom) return;
-    EngineExtension::SetParentOEx(*mtransfrom, Mapfting::MapFtingPro::Instance().GetBuffDead());
+    if (!transform) return;
+    EngineExtension::SetParentOEx(*transform, m_Fight->roots->GetBuffDead());
     if (sceneNode) sceneNode->SetActive(false);
 }
 
@@ -31,4 +30,4 @@ std::string BaseBuff::GetPoolName(int) const {
     return GopManager::Effect;
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

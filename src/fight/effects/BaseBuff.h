@@ -2,12 +2,14 @@
 
 #include "fight/effects/EffectQuality.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// A buff's effect, always from the effects' pool, shown by `Live` and parked under the fight's
 /// "DeadBff" root when dead.
 class BaseBuff : public EffectQuality {
 public:
+    using EffectQuality::EffectQuality;
+
     static void Describe(engine::TypeBuilder<BaseBuff>& type);
 
     void InitByLua(int belType) { SetBelongType(belType); }
@@ -17,4 +19,4 @@ public:
     std::string GetPoolName(int bType) const override;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

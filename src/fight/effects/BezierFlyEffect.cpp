@@ -11,18 +11,18 @@
 #include "engine/world/Time.h"
 #include "engine/world/Transform.h"
 #include "engine/world/WorldMarshal.h"
-#include "fight/FightProgram.h"
-#include "fight/MapFtingPro.h"
+#include "fight/frame/FightProgram.h"
+#include "fight/frame/FightRoots.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 namespace {
 
 constexpr float kPathStartWidth = 0.3f;
 constexpr float kPathEndWidth = 0.1f;
 
-bool ShowsPaths() {
+bool ShowsPaths(const FightContext& fight) {
     if (!engine::Device::Get().isDebugBuild) return false;
-    const auto& driver = Mapfting::MapFtingPro::Instance().fightProgram;
+    const FightProgram* driver = fight.roots->GetDriver();
     return driver && driver->showEffectLine;
 }
 
@@ -30,8 +30,7 @@ bool ShowsPaths() {
 
 void BezierFlyEffect::Describe(engine::TypeBuilder<BezierFlyEffect>& type) {
     using B = BezierFlyEffect;
-    type.Constructor<>()
-        .Field<&B::speed>("speed")
+    type.Field<&B::speed>("speed")
         .Field<&B::accelerat>("accelerat")
         .Field<&B::lookAtDir>("lookAtDir")
         .Field<&B::totalCorners>("totalCorners")
@@ -39,7 +38,7 @@ void BezierFlyEffect::Describe(engine::TypeBuilder<BezierFlyEffect>& type) {
         .Method<&B::SetBezierCorner>("SetBezierCorner(start, end)")
         .Method<&B::SetBezierCorner2>("SetBezierCorner2(startPos, endPos)")
         .Method<&B::TargetDisappear>("TargetDisappear")
-        .Method<&B::SwithLogin>("SwithLogin(logtype)")
+        .Method<&B::SwitchLogin>("SwithLogin(logtype)")
         .Method<&B::UpdateBz>("UpdateBz(deltaTime, time)")
         .Method<&B::ResetMove>("ResetMove");
 }
@@ -54,7 +53,7 @@ void BezierFlyEffect::SetBezierOffsetPos(std::optional<Points> startOff,
 
 void BezierFlyEffect::SetBezierCorner(Vector3 start, engine::Transform& end) {
     m_StartPoint = start;
-    m_EndTans = &end;
+    m_EndTransform = &end;
     m_EndPoint = end.GetPosition();
     m_LogicType = kTarget;
     UpdateBezier();
@@ -67,7 +66,7 @@ void BezierFlyEffect::SetBezierCorner2(Vector3 startPos, Vector3 endPos) {
     UpdateBezier();
 }
 
-void BezierFlyEffect::SwithLogin(int logtype) {
+void BezierFlyEffect::SwitchLogin(int logtype) {
     if (logtype == m_LogicType) return;
     m_LogicType = logtype;
     if (logtype == kFixed) UpdateBezier();
@@ -79,11 +78,11 @@ bool BezierFlyEffect::UpdateBz(float deltaTime, float /*time*/) {
         FollowTarget();
         if (engine::Time::FrameCount() % kResampleFrames == 0) UpdateBezier();
     }
-    return MoveByBeier(deltaTime);
+    return MoveByBezier(deltaTime);
 }
 
 void BezierFlyEffect::FollowTarget() {
-    if (m_EndTans) m_EndPoint = m_EndTans->GetPosition();
+    if (m_EndTransform) m_EndPoint = m_EndTransform->GetPosition();
 }
 
 void BezierFlyEffect::ResetMove() {
@@ -93,7 +92,7 @@ void BezierFlyEffect::ResetMove() {
     m_Corners.clear();
     m_StartOffset.reset();
     m_CenterOffset.reset();
-    m_EndTans = nullptr;
+    m_EndTransform = nullptr;
 }
 
 void BezierFlyEffect::Reset() {
@@ -119,8 +118,9 @@ void BezierFlyEffect::UpdateBezier() {
         PushOffset(m_StartPoint + across * half, m_CenterOffset, m_KeyPoints);
     }
     m_KeyPoints.push_back(m_EndPoint);
-    Util::BezierUtil::Bezier(m_KeyPoints, static_cast<float>(totalCorners), m_Corners);
-    if (ShowsPaths()) ShowPath();
+    XGame::Fight::Util::BezierUtil::Bezier(m_KeyPoints, static_cast<float>(totalCorners),
+                                           m_Corners);
+    if (ShowsPaths(*m_Fight)) ShowPath();
     UpdateIndex(m_Corners);
 }
 
@@ -142,22 +142,22 @@ void BezierFlyEffect::UpdateIndex(const Points& waypoints) {
         m_CurIndex = 0;
     m_Length = count;
     m_TempPos = waypoints.empty() ? m_EndPoint : waypoints[static_cast<size_t>(m_CurIndex)];
-    m_Dirction = (m_TempPos - Moved().GetPosition()).Normalized();
+    m_Direction = (m_TempPos - Moved().GetPosition()).Normalized();
 }
 
 // A step may overshoot a waypoint; the next one heads back toward the new target.
-bool BezierFlyEffect::MoveByBeier(float deltaTime) {
+bool BezierFlyEffect::MoveByBezier(float deltaTime) {
     engine::Transform& moved = Moved();
     const Vector3 from = moved.GetPosition();
     speed += accelerat * deltaTime;
-    const Vector3 next = from + m_Dirction * (speed * deltaTime);
+    const Vector3 next = from + m_Direction * (speed * deltaTime);
     bool arrived = false;
     if (Vector3::Distance(from, next) >= Vector3::Distance(from, m_TempPos) ||
-        m_Dirction == Vector3::Zero()) {
+        m_Direction == Vector3::Zero()) {
         m_CurIndex += 1;
         arrived = m_CurIndex >= static_cast<float>(m_Corners.size());
         if (!arrived) m_TempPos = m_Corners[static_cast<size_t>(m_CurIndex)];
-        m_Dirction = (m_TempPos - next).Normalized();
+        m_Direction = (m_TempPos - next).Normalized();
     }
     if (lookAtDir) {
         if (arrived)
@@ -169,4 +169,4 @@ bool BezierFlyEffect::MoveByBeier(float deltaTime) {
     return arrived;
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

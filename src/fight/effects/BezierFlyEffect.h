@@ -7,7 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "fight/effects/AloneEffect.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// An effect that flies along a Bezier curve sampled into waypoints, at a speed that grows by its
 /// acceleration; scripts call `UpdateBz` each frame until it reports the arrival.
@@ -16,6 +16,8 @@ namespace xgame::XGame::Fight {
 /// fifth frame, and ends where the target was last seen once it is gone.
 class BezierFlyEffect : public AloneEffect {
 public:
+    using AloneEffect::AloneEffect;
+
     using Vector3 = engine::Vector3;
     using Points = std::vector<Vector3>;
 
@@ -30,9 +32,9 @@ public:
     /// Flies between two fixed points.
     void SetBezierCorner2(Vector3 startPos, Vector3 endPos);
     /// Stops following the target: the flight ends where it was last seen.
-    void TargetDisappear() { m_EndTans = nullptr; }
+    void TargetDisappear() { m_EndTransform = nullptr; }
     /// Changes the kind of flight; a change to a fixed flight samples the curve once more.
-    void SwithLogin(int logtype);
+    void SwitchLogin(int logtype);
     /// One step of the flight; true once the last waypoint has been passed.
     bool UpdateBz(float deltaTime, float time);
     /// Idle again, without curve or target; the speed and the settings stay.
@@ -57,7 +59,7 @@ protected:
     static void PushOffset(Vector3 point, const std::optional<Points>& offsets, Points& list);
     void UpdateBezier();
     void UpdateIndex(const Points& waypoints);
-    bool MoveByBeier(float deltaTime);
+    bool MoveByBezier(float deltaTime);
 
 private:
     static constexpr int kResampleFrames = 5;
@@ -68,15 +70,15 @@ private:
     Points m_Corners;
     float m_Length = 0;
     float m_CurIndex = 0;
-    Vector3 m_Dirction;
+    Vector3 m_Direction;
     Vector3 m_TempPos;
     Vector3 m_StartPoint;
     Vector3 m_EndPoint;
-    engine::Ref<engine::Transform> m_EndTans;
+    engine::Ref<engine::Transform> m_EndTransform;
     std::optional<Points> m_StartOffset;
     std::optional<Points> m_CenterOffset;
     int m_LogicType = kIdle;
     Points m_KeyPoints;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -9,10 +9,10 @@
 #include "engine/world/Layers.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/WorldMarshal.h"
-#include "fight/MapFtingPro.h"
 #include "fight/assets/MapftLoadWait.h"
+#include "fight/frame/FightRoots.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 namespace {
 
 using engine::SceneNode;
@@ -38,36 +38,36 @@ engine::Ref<SceneNode> TakePlaceholder() {
 }  // namespace
 
 void EffectLoader::Describe(engine::TypeBuilder<EffectLoader>& type) {
-    type.Constructor<>()
-        .Method<&EffectLoader::LoadRes>("LoadRes(path, parent)")
+    type.Method<&EffectLoader::LoadRes>("LoadRes(path, parent)")
         .Method<&EffectLoader::Reset>("Reset");
 }
 
-EffectLoader::EffectLoader() : m_LayerNum(engine::Layers::Find("FightEffect")) {}
+EffectLoader::EffectLoader(FightContextPtr fight)
+    : m_Fight(std::move(fight)), m_LayerNum(engine::Layers::Find("FightEffect")) {}
 
 EffectLoader::~EffectLoader() = default;
 
 void EffectLoader::LoadRes(const std::string& path, engine::Transform* parent) {
     if (path.empty()) return;
     m_IsDispose = false;
-    if (path == m_Curpath) {
-        if (mtransfrom) EngineExtension::SetParentOEx(*mtransfrom, parent);
+    if (path == m_CurPath) {
+        if (transform) EngineExtension::SetParentOEx(*transform, parent);
         if (m_IsDone && m_EffectSceneNode) OnLoadDone(*m_EffectSceneNode);
         return;
     }
     if (sceneNode) {
         m_TotalLoader.Clear();
-        RcoverEffectObj(m_OldBelongType);
+        RecoverEffectObject(m_OldBelongType);
     }
     m_IsDone = false;
-    m_Curpath = path;
+    m_CurPath = path;
 
     const auto instance = TakeInstance(path, parent);
     const auto held = instance ? instance : TakePlaceholder();
     if (!instance) StartLoad(path, held);
     sceneNode = held;
-    mtransfrom = &held->GetTransform();
-    EngineExtension::SetParentOEx(*mtransfrom, parent);
+    transform = &held->GetTransform();
+    EngineExtension::SetParentOEx(*transform, parent);
     if (instance) OnLoadDone(*instance);
 }
 
@@ -79,16 +79,16 @@ engine::Ref<SceneNode> EffectLoader::TakeInstance(const std::string& path,
 }
 
 void EffectLoader::StartLoad(const std::string& path, const engine::Ref<SceneNode>& placeholder) {
-    auto wait = std::make_shared<Scene::MapftLoadWait>(path, engine::TypeOf<SceneNode>());
+    auto wait = std::make_shared<MapftLoadWait>(path, engine::TypeOf<SceneNode>());
     const std::weak_ptr<EffectLoader> weak = engine::Share(*this);
-    wait->onComplete = [weak, path, placeholder](const Scene::MapftLoadWait::Loader& loader) {
+    wait->onComplete = [weak, path, placeholder](const MapftLoadWait::Loader& loader) {
         if (const auto self = weak.lock()) self->OnLoaded(path, placeholder, loader);
     };
     m_TotalLoader.Add(std::move(wait));
     if (updateNum != 0) return;
     // The list holds the loader while it polls, as it does for any object of the fight.
     const auto self = engine::Share(*this);
-    updateNum = Util::FightFrameUtil::Instance().AddEvent(
+    updateNum = XGame::Fight::Util::FightFrameUtil::Instance().AddEvent(
         [self](float deltaTime, float time) { self->Update(deltaTime, time); }, false);
 }
 
@@ -108,15 +108,15 @@ void EffectLoader::Update(float, float) {
 }
 
 void EffectLoader::Dead() {
-    if (!mtransfrom) return;
-    EngineExtension::SetParentOEx(*mtransfrom, Mapfting::MapFtingPro::Instance().GetEffectDead());
+    if (!transform) return;
+    EngineExtension::SetParentOEx(*transform, m_Fight->roots->GetEffectDead());
     if (sceneNode) sceneNode->SetActive(false);
 }
 
 void EffectLoader::Dispose() {
     RemoveFrame();
     m_TotalLoader.Clear();
-    RcoverEffectObj(m_BelongType);
+    RecoverEffectObject(m_BelongType);
     Reset();
     m_IsDispose = true;
     m_IsDone = false;
@@ -133,16 +133,16 @@ std::string EffectLoader::GetPoolName(int bType) const {
     return bType == 0 ? GopManager::RoleEffect : GopManager::Effect;
 }
 
-void EffectLoader::RcoverEffectObj(int btype) {
+void EffectLoader::RecoverEffectObject(int btype) {
     if (!sceneNode) return;
     const bool isPlaceholder = sceneNode != m_EffectSceneNode;
-    if (m_IsDone && m_EffectSceneNode) Park(m_EffectSceneNode, GetPoolName(btype), m_Curpath);
+    if (m_IsDone && m_EffectSceneNode) Park(m_EffectSceneNode, GetPoolName(btype), m_CurPath);
     if (!m_IsDone || isPlaceholder) Park(sceneNode, GopManager::Empty, kPlaceholder);
     m_EffectSceneNode = nullptr;
-    m_Curpath.clear();
-    mtransfrom = nullptr;
+    m_CurPath.clear();
+    transform = nullptr;
     sceneNode = nullptr;
     m_IsDone = false;
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

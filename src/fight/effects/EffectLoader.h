@@ -3,14 +3,15 @@
 #include <memory>
 #include <string>
 
-#include "fight/MPObject.h"
 #include "fight/assets/LoadWaits.h"
+#include "fight/frame/FightContext.h"
+#include "fight/frame/MPObject.h"
 
 namespace xgame::AssetManagement {
 class AssetInternalLoader;
 }
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// A script object that owns one effect instance: taken from the effects' pools, or copied from
 /// a template the asset cache holds, or else loaded beneath an empty placeholder "effect_empty",
@@ -20,13 +21,13 @@ namespace xgame::XGame::Fight {
 /// Nothing is activated here: pooled objects and placeholders stay inactive until scripts show
 /// them. While a load is pending the loader polls it through the fight's frame list, which holds
 /// it.
-class EffectLoader : public Mapfting::MPObject {
+class EffectLoader : public MPObject {
 public:
     static constexpr const char* kPlaceholder = "effect_empty";
 
     static void Describe(engine::TypeBuilder<EffectLoader>& type);
 
-    EffectLoader();
+    explicit EffectLoader(FightContextPtr fight);
     ~EffectLoader() override;
 
     /// Places the effect `path` under `parent`; the same path again only moves it there, and
@@ -48,16 +49,17 @@ public:
     virtual std::string GetPoolName(int bType) const;
     virtual void Reset() {}
     /// Gives the instance back to the pool of that belong type, and the placeholder to its own.
-    virtual void RcoverEffectObj(int btype);
+    virtual void RecoverEffectObject(int btype);
 
     /// Whose effect this is: -1 nobody's in particular, 0 the local player's own, 1 and 2 other
     /// entities' at reduced quality.
     int GetBelongType() const { return m_BelongType; }
     bool IsDone() const { return m_IsDone; }
-    const std::string& GetCurpath() const { return m_Curpath; }
+    const std::string& GetCurPath() const { return m_CurPath; }
     const engine::Ref<engine::SceneNode>& GetEffectSceneNode() const { return m_EffectSceneNode; }
 
 protected:
+    FightContextPtr m_Fight;
     int m_BelongType = -1;
     /// The belong type before the last change, whose pool an instance came from.
     int m_OldBelongType = -1;
@@ -69,12 +71,12 @@ private:
     void OnLoaded(const std::string& path, const engine::Ref<engine::SceneNode>& placeholder,
                   const std::shared_ptr<AssetManagement::AssetInternalLoader>& loader);
 
-    Scene::LoadWaits m_TotalLoader;
+    LoadWaits m_TotalLoader;
     int m_LayerNum;
-    std::string m_Curpath;
+    std::string m_CurPath;
     bool m_IsDone = false;
     engine::Ref<engine::SceneNode> m_EffectSceneNode;
     bool m_IsDispose = false;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

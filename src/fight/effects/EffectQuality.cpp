@@ -6,11 +6,10 @@
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 void EffectQuality::Describe(engine::TypeBuilder<EffectQuality>& type) {
-    type.Constructor<>()
-        .Function<&EffectQuality::GetShowLevel>("GetShowLevel(beType, curQuleve)")
+    type.Function<&EffectQuality::GetShowLevel>("GetShowLevel(beType, curQuleve)")
         .Method<&EffectQuality::FreshQuality>("FreshQuality")
         .Property<&EffectQuality::GetBelongType, &EffectQuality::SetBelongType>("belongType");
 }
@@ -41,7 +40,7 @@ void EffectQuality::OnLoadDone(engine::SceneNode& instance) {
         m_VisibleAgent->entityType = m_BelongType;
         m_VisibleAgent->UpdateQuality(level);
     }
-    m_QualityAgent = &instance.GetOrAddComponent<ETQualityAgent>();
+    m_QualityAgent = &instance.GetOrAddComponent<XGame::Fight::ETQualityAgent>();
     m_QualityAgent->belongType = m_BelongType;
     m_QualityAgent->ShowByQuality(level, false);
 }
@@ -57,4 +56,4 @@ void EffectQuality::Dispose() {
     EffectLoader::Dispose();
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -7,12 +7,16 @@ class XEffectVisible;
 }
 
 namespace xgame::XGame::Fight {
-
 class ETQualityAgent;
+}
+
+namespace xgame::fight {
 
 /// An effect loader that fits its instance to the quality level, by whose effect it is.
 class EffectQuality : public EffectLoader {
 public:
+    using EffectLoader::EffectLoader;
+
     static void Describe(engine::TypeBuilder<EffectQuality>& type);
 
     /// The level at which an effect of that belong type shows at quality level `curQuleve`:
@@ -28,11 +32,11 @@ public:
     void OnLoadDone(engine::SceneNode& instance) override;
 
 protected:
-    engine::Ref<ETQualityAgent> m_QualityAgent;
+    engine::Ref<XGame::Fight::ETQualityAgent> m_QualityAgent;
     engine::Ref<XEffectVisible> m_VisibleAgent;
 
 private:
     int ShowLevel() const;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

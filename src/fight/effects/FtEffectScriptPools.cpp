@@ -2,7 +2,7 @@
 
 #include "engine/base/Immortal.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 ScriptPool<AloneEffect>& FtEffectScriptPools::AlonePool() {
     return engine::Immortal<ScriptPool<AloneEffect>>();
@@ -12,4 +12,4 @@ ScriptPool<BezierFlyEffect>& FtEffectScriptPools::FlyPool() {
     return engine::Immortal<ScriptPool<BezierFlyEffect>>();
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -4,7 +4,7 @@
 #include "fight/effects/BezierFlyEffect.h"
 #include "fight/effects/ScriptPool.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// The pools of effect script objects, made on first use.
 class FtEffectScriptPools {
@@ -15,4 +15,4 @@ public:
     static ScriptPool<BezierFlyEffect>& FlyPool();
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -7,12 +7,11 @@
 #include "fight/effects/AloneEffect.h"
 #include "fight/effects/FtEffectScriptPools.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 void MoreEffect::Describe(engine::TypeBuilder<MoreEffect>& type) {
     using M = MoreEffect;
-    type.Constructor<>()
-        .Method<&M::InitByLua>("InitByLua(belType)")
+    type.Method<&M::InitByLua>("InitByLua(belType)")
         .Method<&M::LoadRes>("LoadRes(path, parent)")
         .Method<&M::ReleaseRes>("ReleaseRes(id)")
         .Method<&M::GetTransform>("GetTransform(id)")
@@ -29,7 +28,7 @@ void MoreEffect::Describe(engine::TypeBuilder<MoreEffect>& type) {
         .Method<&M::LookAtDir>("LookAtDir(id, x, y, z)")
         .Method<&M::LookAtForward>("LookAtForward(id)")
         .Method<&M::SetScale>("SetScale(id, x, y, z)")
-        .Method<&M::OffSetPos>("OffSetPos(id, x, y, z)")
+        .Method<&M::OffsetPosition>("OffSetPos(id, x, y, z)")
         .Method<&M::Reset>("Reset")
         .Method<&M::Dead>("Dead")
         .Method<&M::Dispose>("Dispose")
@@ -38,13 +37,13 @@ void MoreEffect::Describe(engine::TypeBuilder<MoreEffect>& type) {
 }
 
 int MoreEffect::LoadRes(const std::string& path, engine::Transform* parent) {
-    const auto effect = FtEffectScriptPools::AlonePool().Pop();
+    const auto effect = FtEffectScriptPools::AlonePool().Pop(m_Fight);
     effect->SetBelongType(belongType);
     const int id = ++m_Id;
     m_TotalRes.insert_or_assign(id, effect);
     effect->id = id;
-    effect->loadFunLua = ActionX<>(engine::Share(*this), [this, id] {
-        const ActionX<int> placed = loadFunLua;
+    effect->loadFunLua = XGame::ActionX<>(engine::Share(*this), [this, id] {
+        const XGame::ActionX<int> placed = loadFunLua;
         placed(id);
     });
     effect->LoadRes(path, parent);
@@ -66,12 +65,12 @@ AloneEffect* MoreEffect::Find(int id) const {
 
 engine::Transform* MoreEffect::GetTransform(int id) const {
     const AloneEffect* effect = Find(id);
-    return effect ? effect->mtransfrom.Get() : nullptr;
+    return effect ? effect->transform.Get() : nullptr;
 }
 
 void MoreEffect::SetParent(int id, engine::Transform* parent) {
     const AloneEffect* effect = Find(id);
-    if (effect && effect->mtransfrom) EngineExtension::SetParentOEx(*effect->mtransfrom, parent);
+    if (effect && effect->transform) EngineExtension::SetParentOEx(*effect->transform, parent);
 }
 
 void MoreEffect::SetActive(int id, bool visible) {
@@ -130,8 +129,8 @@ void MoreEffect::SetScale(int id, float x, float y, float z) {
     if (AloneEffect* effect = Find(id)) effect->SetScale(x, y, z);
 }
 
-void MoreEffect::OffSetPos(int id, float x, float y, float z) {
-    if (AloneEffect* effect = Find(id)) effect->OffSetPos(x, y, z);
+void MoreEffect::OffsetPosition(int id, float x, float y, float z) {
+    if (AloneEffect* effect = Find(id)) effect->OffsetPosition(x, y, z);
 }
 
 std::vector<std::shared_ptr<AloneEffect>> MoreEffect::TakeAll() {
@@ -157,4 +156,4 @@ void MoreEffect::Dispose() {
     for (const auto& effect : TakeAll()) effect->Dispose();
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -7,12 +7,13 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/base/SharedObject.h"
 #include "engine/script/Describable.h"
+#include "fight/frame/FightContext.h"
 
 namespace engine {
 class Transform;
 }
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 class AloneEffect;
 
@@ -20,6 +21,8 @@ class AloneEffect;
 /// script-object pool. Calls on an id it does not hold do nothing, and getters give zeros.
 class MoreEffect : public engine::SharedObject {
 public:
+    explicit MoreEffect(FightContextPtr fight) : m_Fight(std::move(fight)) {}
+
     using Effects = engine::OrderedMap<int, std::shared_ptr<AloneEffect>>;
 
     static void Describe(engine::TypeBuilder<MoreEffect>& type);
@@ -44,7 +47,7 @@ public:
     void LookAtDir(int id, float x, float y, float z);
     void LookAtForward(int id);
     void SetScale(int id, float x, float y, float z);
-    void OffSetPos(int id, float x, float y, float z);
+    void OffsetPosition(int id, float x, float y, float z);
 
     /// Parks every effect; ids go on from the last.
     void Reset();
@@ -55,10 +58,11 @@ public:
     const Effects& GetTotalRes() const { return m_TotalRes; }
 
     /// Called with an effect's id once it is placed.
-    ActionX<int> loadFunLua;
+    XGame::ActionX<int> loadFunLua;
     int belongType = -1;
 
 private:
+    FightContextPtr m_Fight;
     AloneEffect* Find(int id) const;
     /// Lets go of every effect, and hands them over.
     std::vector<std::shared_ptr<AloneEffect>> TakeAll();
@@ -67,4 +71,4 @@ private:
     int m_Id = 0;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

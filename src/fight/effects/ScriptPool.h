@@ -6,8 +6,9 @@
 
 #include "core/fight/FightDelayCall.h"
 #include "engine/world/Time.h"
+#include "fight/frame/FightContext.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// Idle effect script objects, oldest first, each disposed once it has waited 40 seconds of
 /// engine time. The check runs every second on the fight clock while anything is parked.
@@ -20,11 +21,11 @@ public:
     ScriptPool(const ScriptPool&) = delete;
     ScriptPool& operator=(const ScriptPool&) = delete;
 
-    /// The oldest parked object, which keeps its last effect, or a new one.
-    std::shared_ptr<T> Pop() {
+    /// The oldest parked object, which keeps its last effect, or a new one in that fight.
+    std::shared_ptr<T> Pop(const FightContextPtr& fight) {
         std::shared_ptr<T> effect;
         if (m_Loops.empty()) {
-            effect = std::make_shared<T>();
+            effect = std::make_shared<T>(fight);
         } else {
             effect = m_Loops.front();
             m_Loops.erase(m_Loops.begin());
@@ -42,13 +43,14 @@ public:
         m_Loops.push_back(effect);
         effect->inPool = true;
         if (m_CheckId == 0)
-            m_CheckId = Util::FightDelayCall::DelayCall([this] { CheckDispose(); }, 1, 0);
+            m_CheckId =
+                XGame::Fight::Util::FightDelayCall::DelayCall([this] { CheckDispose(); }, 1, 0);
     }
 
     /// Disposes every parked object.
     void Dispose() {
         for (const auto& effect : std::exchange(m_Loops, {})) effect->Dispose();
-        Util::FightDelayCall::Delete(std::exchange(m_CheckId, 0));
+        XGame::Fight::Util::FightDelayCall::Delete(std::exchange(m_CheckId, 0));
     }
 
     const std::vector<std::shared_ptr<T>>& GetLoops() const { return m_Loops; }
@@ -63,11 +65,12 @@ private:
             return true;
         });
         for (const auto& effect : expired) effect->Dispose();
-        if (m_Loops.empty()) Util::FightDelayCall::Delete(std::exchange(m_CheckId, 0));
+        if (m_Loops.empty())
+            XGame::Fight::Util::FightDelayCall::Delete(std::exchange(m_CheckId, 0));
     }
 
     std::vector<std::shared_ptr<T>> m_Loops;
     int m_CheckId = 0;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

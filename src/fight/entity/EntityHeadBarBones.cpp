@@ -6,7 +6,7 @@
 #include "engine/base/Ref.h"
 #include "engine/world/Transform.h"
 
-namespace xgame {
+namespace xgame::fight {
 namespace {
 
 using Bones = std::unordered_map<std::string, engine::Ref<engine::Transform>>;
@@ -30,4 +30,4 @@ engine::Transform* EntityHeadBarBones::GetBone(const std::string& combindId) {
     return found != TotalBones().end() ? found->second.Get() : nullptr;
 }
 
-}  // namespace xgame
+}  // namespace xgame::fight

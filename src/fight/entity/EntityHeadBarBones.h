@@ -6,7 +6,7 @@ namespace engine {
 class Transform;
 }
 
-namespace xgame {
+namespace xgame::fight {
 
 /// The head anchor of each entity by its combined id: where its head bar and floating texts sit.
 /// Main thread only.
@@ -19,4 +19,4 @@ public:
     static engine::Transform* GetBone(const std::string& combindId);
 };
 
-}  // namespace xgame
+}  // namespace xgame::fight

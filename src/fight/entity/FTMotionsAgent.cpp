@@ -12,11 +12,10 @@
 #include "fight/motions/PickUpMotion.h"
 #include "fight/motions/RotateFloat.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 namespace {
 
 FTMotionsAgent::Motion MakeMotion(int kind, engine::Transform* transform) {
-    using namespace Fight;
     switch (kind) {
         case 1: return std::make_shared<BeatBackMotion>(transform);
         case 2: return std::make_shared<BeatFlyMotion>(transform);
@@ -70,4 +69,4 @@ void FTMotionsAgent::Clean() {
     for (const auto& [kind, motion] : scripts) motion->Clean();
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

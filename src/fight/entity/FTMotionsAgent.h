@@ -7,22 +7,23 @@
 #include "engine/base/Ref.h"
 #include "engine/base/SharedObject.h"
 #include "engine/script/Describable.h"
+#include "fight/agents/EntityAgent.h"
 
 namespace engine {
 class Transform;
 }
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 class BaseMotion;
 }
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 /// An entity's hit motions, each made on its transform the first time it is asked for, and
 /// stepped in that order. A motion's own step may ask for another or clean the agent.
-class FTMotionsAgent : public engine::SharedObject {
+class FTMotionsAgent : public engine::SharedObject, public EntityAgent {
 public:
-    using Motion = std::shared_ptr<Fight::BaseMotion>;
+    using Motion = std::shared_ptr<BaseMotion>;
 
     static void Describe(engine::TypeBuilder<FTMotionsAgent>& type);
 
@@ -36,10 +37,16 @@ public:
     void Reset();
     void Clean();
 
+    void Step(const FrameTime& frame) override { Update(frame.time, frame.deltaTime); }
+    void OnEntityReset() override { Reset(); }
+    void OnEntityRelease() override { Clean(); }
+    /// Scripts read the emptied agent again after a dispose.
+    bool OutlivesRelease() const override { return true; }
+
     engine::Ref<engine::Transform> mtransform;
 
 private:
     std::vector<std::pair<int, Motion>> m_Scripts;
 };
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

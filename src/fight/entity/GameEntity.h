@@ -7,7 +7,9 @@
 
 #include "core/fight/ActionX.h"
 #include "engine/base/Ref.h"
-#include "fight/MPObject.h"
+#include "fight/entity/BaseEntity.h"
+#include "fight/entity/EntityAgents.h"
+#include "fight/frame/FightContext.h"
 
 namespace engine {
 class Animation;
@@ -21,76 +23,44 @@ class SceneNodePool;
 class XAvatarPart;
 }  // namespace xgame
 
-namespace xgame::XGame::Scene {
-
-class ETBoundAgent;
-class EtAnimAgent;
-class EtAutoJumpAgent;
-class EtAvatarAnimAgent;
-class EtDeadDissolveAgent;
-class EtDiffuseAgent;
-class EtEffectAgent;
-class EtGhostEyeAgent;
-class EtMoveAgent;
-class EtReflectiveAgent;
-class EtTriggerAgent;
-class FTMotionsAgent;
-
-/// A plain layer between the fight's stepped objects and the game's entities.
-class BaseEntity : public Mapfting::MPObject {
-public:
-    static void Describe(engine::TypeBuilder<BaseEntity>& type);
-
-    void Update(float /*deltaTime*/, float /*time*/) override {}
-    virtual void LuaReset() {}
-    /// The final release.
-    virtual void CSClean() {}
-    void CleanSafe() {}
-};
+namespace xgame::fight {
 
 /// One character of the scene as the framework holds it: a pooled node under the fight's
 /// "Entities", a head anchor for its head bar and floating texts, and agents that are made the
 /// first time a script or the entity asks for them. Once live, the fight steps it each frame, and
-/// it steps its agents in a fixed order: avatar and animation (every fifth frame), visibility,
-/// movement, looks, effects, triggers, hit motions and jumps.
+/// it steps its agents in the order of its table of agents (`EntityAgents.h`).
 ///
 /// Scripts make it and keep it through shared ownership. Agents they hold outlive `Dispose`,
 /// which lets go of the entity's transform, and raise an error when asked to move it then.
 class GameEntity : public BaseEntity {
 public:
-    using MoveAgentPtr = std::shared_ptr<EtMoveAgent>;
-
     static void Describe(engine::TypeBuilder<GameEntity>& type);
 
-    explicit GameEntity(const std::string& name);
+    GameEntity(FightContextPtr fight, const std::string& name);
     ~GameEntity() override;
 
     void InitByLua(const std::string& sname, int eType, const std::string& combineid);
 
-    // Agents, made on first use.
-    MoveAgentPtr GetMoveAgent();
-    std::shared_ptr<FTMotionsAgent> GetMotionAgent();
-    std::shared_ptr<EtAutoJumpAgent> GetSkipAgent(ActionX<std::string> lanuchFun,
-                                                  ActionX<int> autoJumpFun);
-    std::shared_ptr<ETBoundAgent> GetBundAgent();
-    /// The avatar under the entity's own "AVATAR" node.
-    std::shared_ptr<EtAvatarAnimAgent> GetAvatarAgent();
+    /// The agent of that kind, made on first use.
+    template <class A>
+    std::shared_ptr<A> Agent() {
+        return m_Agents.Get<A>(*this, EntityAgentFactories());
+    }
+    const EntityAgents& GetAgents() const { return m_Agents; }
+    std::shared_ptr<EtAutoJumpAgent> GetSkipAgent(XGame::ActionX<std::string> lanuchFun,
+                                                  XGame::ActionX<int> autoJumpFun);
     /// The animation of the body's skeleton; null until the avatar has a body with one.
     std::shared_ptr<EtAnimAgent> GetAimAgent();
-    /// Effects carried on the entity, its bones, or where it stands.
-    std::shared_ptr<EtEffectAgent> GetEffectAgent();
     EtTriggerAgent* GetTriggerAgent();
-    /// These need the avatar's body with its skinned mesh, to which every read binds them again.
-    std::shared_ptr<EtDiffuseAgent> GetDiffuseAgent();
-    std::shared_ptr<EtReflectiveAgent> GetReflectiveAgent();
-    std::shared_ptr<EtDeadDissolveAgent> GetDeadDissolveAgent();
-    std::shared_ptr<EtGhostEyeAgent> GetGhostEyeAgent();
+    /// A look of the body: made once the body has its skinned mesh, to which every read binds it.
+    template <class Look>
+    std::shared_ptr<Look> GetLookAgent();
 
     // Anchors.
     engine::Transform* GetCameraPos() const { return m_CameraPos.Get(); }
     const std::optional<std::string>& GetCombineID() const { return m_CombineID; }
-    engine::Transform* GetTransfrom() const { return mtransfrom.Get(); }
-    engine::Transform* GetHeadBarTransfrom() const { return m_HeadTemp.Get(); }
+    engine::Transform* GetEntityTransform() const { return transform.Get(); }
+    engine::Transform* GetHeadBarTransform() const { return m_HeadTemp.Get(); }
     engine::Transform* CreateCameraPos();
     /// Moves the camera anchor back to the head anchor, or to the target, over `time` seconds.
     void TweenCameraPos(float time, engine::Transform* target);
@@ -98,8 +68,18 @@ public:
     const std::optional<std::string>& GetStateName() const { return m_StateName; }
     void SetStateName(const std::optional<std::string>& name);
     int GetEntityType() const { return m_EntityType; }
-    bool IsLive() const { return m_Blive; }
-    void SetVisiblely(bool bol, bool blimit);
+    bool IsLive() const { return m_Live; }
+    bool IsVisible() const { return m_Visible; }
+    bool IsInScene() const { return m_InScene; }
+    const FightContextPtr& GetFight() const { return m_Fight; }
+    /// The entity's node; raises an error once the entity is released.
+    engine::SceneNode& Node() const;
+    /// The shown avatar's part of that type, or null.
+    std::shared_ptr<XAvatarPart> Part(int type) const;
+    /// The node that holds the avatar, made on first use.
+    engine::Transform& AvatarRoot();
+
+    void SetVisibility(bool bol, bool blimit);
     /// Shows the avatar's model slot `num`, letting go of the animation of the one shown before.
     void SwitchAvatar(int num);
     /// Lets go of the body's animation and look agents; the next read of each binds the new body.
@@ -114,7 +94,7 @@ public:
     engine::Collider* GetPartCollider(int type) const;
     /// Fits the entity's own volume to the part's collider; not for the local player.
     bool CorrectCollider(int pType, float bodySize);
-    void CreatBodyCharacterCtrl();
+    void CreateBodyCharacterController();
     void ResetBodyTrans();
 
     /// Hands a jump gate that the local player touched to the auto-jump agent.
@@ -135,37 +115,26 @@ public:
     float boxHeight = 1;
 
 private:
-    engine::SceneNode& Node() const;
-    /// The shown avatar's part of that type, or null.
-    std::shared_ptr<XAvatarPart> Part(int type) const;
-    template <class Agent>
-    std::shared_ptr<Agent> LookAgent(std::shared_ptr<Agent>& agent);
+    /// Releases the agent of that kind and drops it.
+    template <class A>
+    void DropAgent();
     engine::Ref<engine::SceneNode> TakeAnchor(const std::string& name);
     void PlaceCollider(engine::Collider* part, float bodySize);
+    void ForgetHeadAnchor() const;
 
-    MoveAgentPtr m_MoveAgent;
-    std::shared_ptr<FTMotionsAgent> m_MotionAgent;
-    std::shared_ptr<EtAnimAgent> m_AnimAgent;
-    std::shared_ptr<EtAutoJumpAgent> m_AutoJumpAgent;
-    std::shared_ptr<ETBoundAgent> m_BundAgent;
-    std::shared_ptr<EtAvatarAnimAgent> m_AvatarAgent;
-    engine::Ref<EtTriggerAgent> m_TriggerAgent;
-    std::shared_ptr<EtDiffuseAgent> m_DiffuseAgent;
-    std::shared_ptr<EtReflectiveAgent> m_ReflectiveAgent;
-    std::shared_ptr<EtDeadDissolveAgent> m_DeadDissolveAgent;
-    std::shared_ptr<EtEffectAgent> m_EffectAgent;
-    std::shared_ptr<EtGhostEyeAgent> m_GhostEyeAgent;
+    FightContextPtr m_Fight;
+    EntityAgents m_Agents;
     engine::Ref<engine::Collider> m_Collider;
     engine::Ref<engine::Transform> m_HeadTemp;
     engine::Ref<engine::Transform> m_CameraPos;
     std::optional<std::string> m_CombineID;
-    bool m_Blive = false;
+    bool m_Live = false;
     bool m_Visible = false;
-    bool m_InScnece = false;
+    bool m_InScene = false;
     std::optional<std::string> m_StateName;
     int m_EntityType = -1;
     engine::Ref<SceneNodePool> m_PoolEmpty;
     engine::Ref<engine::SceneNode> m_AvatarObj;
 };
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

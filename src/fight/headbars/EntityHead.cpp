@@ -9,12 +9,12 @@
 #include "engine/world/SceneNode.h"
 #include "engine/world/Time.h"
 #include "engine/world/Transform.h"
-#include "fight/UiProjection.h"
 #include "fight/agents/ETBoundAgent.h"
+#include "fight/frame/UiProjection.h"
 #include "fight/headbars/EntityHeadManager.h"
 #include "scene/SceneUtil.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 using engine::Vector3;
 
@@ -41,7 +41,7 @@ void EntityHead::Describe(engine::TypeBuilder<EntityHead>& type) {
         .StoredField<&EntityHead::defualtSizeDis>("defualtSizeDis")
         .StoredField<&EntityHead::maxShowDistance>("maxShowDistance")
         .Field<&EntityHead::m_ProgressHitTs>("m_progress_hit_ts")
-        .Field<&EntityHead::m_ProgressWdith>("m_progress_wdith")
+        .Field<&EntityHead::m_ProgressWidth>("m_progress_wdith")
         .Field<&EntityHead::m_Value>("m_value")
         .Field<&EntityHead::m_CurValue>("curValue")
         .Field<&EntityHead::m_MaxValue>("maxValue")
@@ -63,11 +63,11 @@ void EntityHead::Describe(engine::TypeBuilder<EntityHead>& type) {
 void EntityHead::OnWake() {
     m_Transform = &GetTransform();
     if (progressHitImg) m_ProgressHitTs = &progressHitImg->GetTransform();
-    if (progressImg) m_ProgressWdith = progressImg->GetTransform().GetRect().width;
+    if (progressImg) m_ProgressWidth = progressImg->GetTransform().GetRect().width;
 }
 
 void EntityHead::OnDestroy() {
-    EntityHeadManager::Instance().RmoveItem(this);
+    EntityHeadManager::Instance().RemoveItem(this);
     uiCamera = nullptr;
     sceneCamera = nullptr;
     target = nullptr;
@@ -76,7 +76,7 @@ void EntityHead::OnDestroy() {
 void EntityHead::SetTarget(engine::Transform* trans) {
     target = trans;
     if (!trans) {
-        EntityHeadManager::Instance().RmoveItem(this);
+        EntityHeadManager::Instance().RemoveItem(this);
         return;
     }
     EntityHeadManager::Instance().AddItem(this);
@@ -90,7 +90,7 @@ void EntityHead::SetValue(float value, bool isTween) {
     if (progressTweenImg && !isTween) progressTweenImg->SetFillAmount(value);
     if (progressHitImg) progressHitImg->SetEnabled(value != 0 && value != 1);
     if (m_ProgressHitTs && m_ProgressHitTs->HasRect())
-        m_ProgressHitTs->SetAnchoredPosition({m_ProgressWdith * value, 0});
+        m_ProgressHitTs->SetAnchoredPosition({m_ProgressWidth * value, 0});
 }
 
 void EntityHead::SetCurMax(float cur, float max, bool isTween, bool force) {
@@ -128,13 +128,18 @@ void EntityHead::UpdateEx(float deltaTime, float /*time*/) {
     }
     if (!target || !sceneCamera) return;
 
+    engine::Transform& self = GetTransform();
+    // A dead or parked entity's anchor is inactive: its bar goes with it.
+    if (!target->GetNode().IsActiveInHierarchy()) {
+        self.SetLocalPosition(defualtV);
+        return;
+    }
     const Vector3 position = target->GetPosition();
     // Without a local player there is nothing to measure from, so only the camera's view counts.
     const engine::Transform* focus = ETBoundAgent::s_FocusTarget.Get();
     const bool near =
         !focus || Vector3::Distance(position, focus->GetPosition()) <= maxShowDistance;
-    engine::Transform& self = GetTransform();
-    if (!near || !SceneUtil::IsInSceneView(sceneCamera, position)) {
+    if (!near || !XGame::Scene::SceneUtil::IsInSceneView(sceneCamera, position)) {
         self.SetLocalPosition(defualtV);
         return;
     }
@@ -145,8 +150,7 @@ void EntityHead::UpdateEx(float deltaTime, float /*time*/) {
 Vector3 EntityHead::GetScreenPos() {
     engine::Transform* parent = GetParentRTS();
     if (!uiCamera || !parent || !sceneCamera) return defualtV;
-    const auto local =
-        Fight::ProjectOnRect(*sceneCamera, *uiCamera, *parent, target->GetPosition());
+    const auto local = ProjectOnRect(*sceneCamera, *uiCamera, *parent, target->GetPosition());
     if (!local) return defualtV;
     return {local->x + offSet.x, local->y + offSet.y, 0};
 }
@@ -161,4 +165,4 @@ void EntityHead::FitSize(const engine::Camera& camera, const engine::Transform& 
     GetTransform().SetLocalScale(m_AuSize);
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -10,12 +10,13 @@ class Image;
 class Transform;
 }  // namespace engine
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 /// A health bar over an entity's head in the interface: a filled image, a trailing image that
 /// catches up with it, and a marker at the fill's edge. While registered with the head bars'
-/// manager it follows its target on screen, parks out of sight when the target is off screen or
-/// too far from the local player, and shrinks with the camera's distance.
+/// manager it follows its target on screen, parks out of sight when the target is off screen, too
+/// far from the local player or inactive (its entity dead or parked), and shrinks with the
+/// camera's distance.
 class EntityHead : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<EntityHead>& type);
@@ -67,7 +68,7 @@ private:
     void FitSize(const engine::Camera& camera, const engine::Transform& focus);
 
     engine::Ref<engine::Transform> m_ProgressHitTs;
-    float m_ProgressWdith = 0;
+    float m_ProgressWidth = 0;
     float m_Value = 1;
     float m_CurValue = -10;
     float m_MaxValue = 1;
@@ -76,4 +77,4 @@ private:
     engine::Ref<engine::Transform> m_ParentRts;
 };
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

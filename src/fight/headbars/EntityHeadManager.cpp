@@ -5,10 +5,10 @@
 #include "engine/base/Immortal.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
-#include "fight/FightProgram.h"
+#include "fight/frame/FightProgram.h"
 #include "fight/headbars/EntityHead.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 namespace {
 
@@ -29,7 +29,7 @@ void EntityHeadManager::Describe(engine::TypeBuilder<EntityHeadManager>& type) {
         .Method<&EntityHeadManager::Stop>("Stop")
         .Method<&EntityHeadManager::UpdateEx>("UpdateEx(deltaTime, time)")
         .Method<&EntityHeadManager::AddItem>("AddItem(bar)")
-        .Method<&EntityHeadManager::RmoveItem>("RmoveItem(bar)")
+        .Method<&EntityHeadManager::RemoveItem>("RmoveItem(bar)")
         .Method<&EntityHeadManager::RemoveAll>("RemoveAll");
 }
 
@@ -41,7 +41,7 @@ std::shared_ptr<EntityHeadManager> EntityHeadManager::Shared() {
     auto& made = engine::Immortal<std::shared_ptr<EntityHeadManager>>();
     if (!made) {
         made.reset(new EntityHeadManager());
-        Fight::FightProgram::GetHooks().updateHeadBars = &UpdateBars;
+        FightProgram::GetHooks().updateHeadBars = &UpdateBars;
     }
     return made;
 }
@@ -59,7 +59,7 @@ void EntityHeadManager::AddItem(EntityHead* bar) {
     if (!m_TotalBars.Contains(key)) m_TotalBars.Set(key, bar);
 }
 
-void EntityHeadManager::RmoveItem(EntityHead* bar) {
+void EntityHeadManager::RemoveItem(EntityHead* bar) {
     if (bar) m_TotalBars.Remove(KeyOf(*bar));
 }
 
@@ -71,4 +71,4 @@ void EntityHeadManager::RemoveAll() {
     for (const int id : needRemoves) m_TotalBars.Remove(id);
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

@@ -7,7 +7,7 @@
 #include "engine/base/WalkMap.h"
 #include "engine/script/Describable.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 
 class EntityHead;
 
@@ -27,7 +27,7 @@ public:
     void UpdateEx(float deltaTime, float time);
     /// Keeps a bar already registered for the same node.
     void AddItem(EntityHead* bar);
-    void RmoveItem(EntityHead* bar);
+    void RemoveItem(EntityHead* bar);
     /// Keeps only the bars of category 0.
     void RemoveAll();
 
@@ -41,4 +41,4 @@ private:
     bool m_Start = false;
 };
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

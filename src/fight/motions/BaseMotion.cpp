@@ -7,7 +7,7 @@
 #include "engine/world/Transform.h"
 #include "engine/world/WorldMarshal.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 void BaseMotion::Describe(engine::TypeBuilder<BaseMotion>& type) {
     type.Constructor<engine::Transform*>("transform")
@@ -37,4 +37,4 @@ engine::Transform& BaseMotion::Required() const {
     return *mTransform;
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -9,7 +9,7 @@ class SceneNode;
 class Transform;
 }  // namespace engine
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// A small motion that moves one transform when its entity is hit, thrown, buried, dropped or
 /// picked up. A start operation enables it; the entity's motion agent then calls `Update` each
@@ -36,4 +36,4 @@ protected:
     engine::Transform& Required() const;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -4,9 +4,9 @@
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/Transform.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
-using Util::FtTime;
+using XGame::Fight::Util::FtTime;
 
 void BeatBackMotion::Describe(engine::TypeBuilder<BeatBackMotion>& type) {
     using WithCurve =
@@ -52,7 +52,7 @@ void BeatBackMotion::BeatBack(engine::Vector3 dirc, float delayTimec, float spee
 void BeatBackMotion::BeatBack(float dirx, float diry, float dirz, float delayTimec, float speedc,
                               float acceraeX) {
     BeatBack(engine::Vector3(dirx, diry, dirz), delayTimec, speedc, acceraeX);
-    m_Dirction = dir;
+    m_Direction = dir;
 }
 
 void BeatBackMotion::Update(float deltaTime, float time) {
@@ -74,4 +74,4 @@ void BeatBackMotion::Stop() {
     m_BackSpeedCurve.reset();
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -6,7 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "fight/motions/BaseMotion.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// A knock-back along a direction, at a speed that a curve gives or that accelerates.
 class BeatBackMotion : public BaseMotion {
@@ -37,7 +37,7 @@ private:
 
     float m_StartTime = 0;
     std::optional<engine::Curve> m_BackSpeedCurve;
-    engine::Vector3 m_Dirction;
+    engine::Vector3 m_Direction;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -8,7 +8,7 @@
 #include "engine/world/Transform.h"
 #include "fight/motions/CfgBlowyInfo.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 namespace {
 
 /// The shortest hover, so that a fall starts at the next step.
@@ -38,23 +38,23 @@ void BeatFlyMotion::BeatFly(float upSpeed, float upAccerate, float downSpeed, fl
     }
     const engine::Transform& moved = Required();
     m_CanBeRecover = canRecover;
-    m_DefaultHeigt = mCurrentHeight = moved.GetPosition().y;
+    m_DefaultHeight = mCurrentHeight = moved.GetPosition().y;
     if (downAccerate < 0) engine::LogError("downAccerate do not set negative in BeatFly");
     const float radians = angle * MathTool::kPiDivide180;
     m_UpSpeed = std::sin(radians) * upSpeed;
-    m_HoriontalSpeed = std::cos(radians) * upSpeed;
-    m_UpAccerate = upAccerate;
+    m_HorizontalSpeed = std::cos(radians) * upSpeed;
+    m_UpAcceleration = upAccerate;
     m_DownSpeed = downSpeed;
-    m_DownAccerate = downAccerate;
+    m_DownAcceleration = downAccerate;
     mStayTime = stayTime == 0 ? kShortestStay : stayTime;
     m_LastSpeed = m_CurrentSpeed = m_UpSpeed;
     mEnable = true;
 }
 
 void BeatFlyMotion::SetData(const std::shared_ptr<CfgBlowyInfo>& bInfo, engine::Vector3 dir,
-                            ActionX<> onfinish, ActionX<> onFallDown) {
+                            XGame::ActionX<> onfinish, XGame::ActionX<> onFallDown) {
     if (!bInfo) return;
-    m_HoriontalDri = {dir.x, 0, dir.z};
+    m_HorizontalDirection = {dir.x, 0, dir.z};
     const float stay = bInfo->fllowAttack != 0 ? kFollowedStay : bInfo->floatTime;
     BeatFly(bInfo->upSpeed, -bInfo->gravity, bInfo->downSpeed, bInfo->gravity, stay,
             bInfo->canRecover, static_cast<float>(bInfo->angle));
@@ -69,26 +69,26 @@ void BeatFlyMotion::FallNow() {
 void BeatFlyMotion::Update(float deltaTime, float) {
     engine::Transform* moved = Moved();
     if (!moved) return BaseMotion::Stop();
-    if (m_CurrentSpeed <= 0 && m_TotalStatyTime < mStayTime) {
+    if (m_CurrentSpeed <= 0 && m_TotalStayTime < mStayTime) {
         m_LastSpeed = m_CurrentSpeed = -m_DownSpeed;
-        m_TotalStatyTime += deltaTime;
+        m_TotalStayTime += deltaTime;
         m_BDir = false;
         return;
     }
     float speed = m_CurrentSpeed;
     if (m_BDir) {
-        speed += m_UpAccerate * deltaTime;
+        speed += m_UpAcceleration * deltaTime;
     } else {
         onDownFun.Take()();
         // The callback may have started another flight.
-        speed = m_CurrentSpeed - m_DownAccerate * deltaTime;
+        speed = m_CurrentSpeed - m_DownAcceleration * deltaTime;
     }
     mCurrentHeight += (speed + m_LastSpeed) * deltaTime * 0.5f;
     m_LastSpeed = m_CurrentSpeed = speed;
     const engine::Vector3 position = moved->GetPosition();
-    const engine::Vector3 moved2D = m_HoriontalDri * (m_HoriontalSpeed * deltaTime);
+    const engine::Vector3 moved2D = m_HorizontalDirection * (m_HorizontalSpeed * deltaTime);
     moved->SetPosition({position.x + moved2D.x, mCurrentHeight, position.z + moved2D.z});
-    if (mCurrentHeight < m_DefaultHeigt) {
+    if (mCurrentHeight < m_DefaultHeight) {
         onFinish.Take()();
         Stop();
     }
@@ -97,15 +97,15 @@ void BeatFlyMotion::Update(float deltaTime, float) {
 void BeatFlyMotion::Stop() {
     onFinish.Clear();
     onDownFun.Clear();
-    m_TotalStatyTime = 0;
+    m_TotalStayTime = 0;
     mEnable = false;
     m_BDir = true;
-    mCurrentHeight = m_DefaultHeigt;
+    mCurrentHeight = m_DefaultHeight;
     m_CanBeRecover = 1;
     engine::Transform* moved = Moved();
     if (!moved) return;
     const engine::Vector3 local = moved->GetLocalPosition();
-    moved->SetLocalPosition({local.x, m_DefaultHeigt, local.z});
+    moved->SetLocalPosition({local.x, m_DefaultHeight, local.z});
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

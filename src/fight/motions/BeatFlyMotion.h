@@ -6,7 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "fight/motions/BaseMotion.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 class CfgBlowyInfo;
 
@@ -22,7 +22,7 @@ public:
                  float stayTime, int canRecover, float angle);
     /// A knock-up from the configuration, moving along `dir` on the ground plane.
     void SetData(const std::shared_ptr<CfgBlowyInfo>& bInfo, engine::Vector3 dir,
-                 ActionX<> onfinish, ActionX<> onFallDown);
+                 XGame::ActionX<> onfinish, XGame::ActionX<> onFallDown);
     /// Ends the hover at the next step.
     void FallNow();
 
@@ -32,23 +32,23 @@ public:
 
     float mStayTime = 0;
     float mCurrentHeight = 0;
-    ActionX<> onFinish;
-    ActionX<> onDownFun;
+    XGame::ActionX<> onFinish;
+    XGame::ActionX<> onDownFun;
 
 private:
-    float m_DefaultHeigt = 0;
+    float m_DefaultHeight = 0;
     float m_UpSpeed = 0;
-    float m_HoriontalSpeed = 0;
-    engine::Vector3 m_HoriontalDri = engine::Vector3::Left();
-    float m_UpAccerate = 0;
+    float m_HorizontalSpeed = 0;
+    engine::Vector3 m_HorizontalDirection = engine::Vector3::Left();
+    float m_UpAcceleration = 0;
     float m_DownSpeed = 0;
-    float m_DownAccerate = 0;
+    float m_DownAcceleration = 0;
     float m_LastSpeed = 0;
     float m_CurrentSpeed = 0;
-    float m_TotalStatyTime = 0;
+    float m_TotalStayTime = 0;
     /// Rising.
     bool m_BDir = true;
     int m_CanBeRecover = 1;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -6,7 +6,7 @@
 #include "engine/world/SceneNode.h"
 #include "engine/world/Transform.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 namespace {
 
 /// How deep a body without a capsule sinks.
@@ -30,7 +30,7 @@ void BuryDecayMotion::Describe(engine::TypeBuilder<BuryDecayMotion>& type) {
 void BuryDecayMotion::Bury() {
     Stop();
     const engine::Transform& moved = Required();
-    m_Marktime = Util::FtTime::s_Time + buryTime;
+    m_MarkTime = XGame::Fight::Util::FtTime::s_Time + buryTime;
     const auto* capsule = moved.GetNode().GetComponent<engine::CapsuleCollider>();
     const float depth = capsule ? kBuryRadii * capsule->GetRadius() : kBuryDepth;
     m_TargetPos = moved.GetPosition() - engine::Vector3(0, depth, 0);
@@ -39,7 +39,7 @@ void BuryDecayMotion::Bury() {
 
 void BuryDecayMotion::Update(float deltaTime, float time) {
     engine::Transform* moved = Moved();
-    if (!moved || time >= m_Marktime) return Stop();
+    if (!moved || time >= m_MarkTime) return Stop();
     const engine::Vector3 position = moved->GetPosition();
     if (engine::Vector3::Distance(position, m_TargetPos) < kSnapDistance) {
         moved->SetPosition(m_TargetPos);
@@ -48,4 +48,4 @@ void BuryDecayMotion::Update(float deltaTime, float time) {
     moved->SetPosition(engine::Vector3::Lerp(position, m_TargetPos, deltaTime * kSinkRate));
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

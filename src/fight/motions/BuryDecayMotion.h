@@ -3,7 +3,7 @@
 #include "engine/math/Vector3.h"
 #include "fight/motions/BaseMotion.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// A corpse sinking into the ground for `buryTime` seconds.
 class BuryDecayMotion : public BaseMotion {
@@ -20,7 +20,7 @@ public:
 
 private:
     engine::Vector3 m_TargetPos;
-    float m_Marktime = 0;
+    float m_MarkTime = 0;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

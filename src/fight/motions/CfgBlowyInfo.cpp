@@ -2,7 +2,7 @@
 
 #include "engine/script/TypeBuilder.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 void CfgBlowyInfo::Describe(engine::TypeBuilder<CfgBlowyInfo>& type) {
     type.Constructor()
@@ -30,4 +30,4 @@ void CEAttAniType::Describe(engine::TypeBuilder<CEAttAniType>& type) {
         .Property<&CEAttAniType::kMove>("move");
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

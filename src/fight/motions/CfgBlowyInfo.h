@@ -5,7 +5,7 @@
 #include "engine/base/SharedObject.h"
 #include "engine/script/Describable.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// A knock-up, as the configuration describes it.
 class CfgBlowyInfo : public engine::SharedObject {
@@ -43,4 +43,4 @@ public:
     static inline const std::string kMove = "move";
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

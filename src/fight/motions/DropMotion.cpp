@@ -6,7 +6,7 @@
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/Transform.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 using engine::Vector3;
 
@@ -20,13 +20,13 @@ void DropMotion::Describe(engine::TypeBuilder<DropMotion>& type) {
 }
 
 void DropMotion::Throw(float x, float y, float z, float speed, float hAc, float upSped, float upAc,
-                       ActionX<> onDone) {
+                       XGame::ActionX<> onDone) {
     const Vector3 position = Required().GetPosition();
     m_DestinationP = {x, y, z};
     m_Dy = position.y;
     // Flattened after normalising, so a steep throw moves slower on the ground.
-    m_Dirction = (m_DestinationP - position).Normalized();
-    m_Dirction.y = 0;
+    m_Direction = (m_DestinationP - position).Normalized();
+    m_Direction.y = 0;
     m_HSpeed = speed;
     m_HAcceleration = hAc;
     m_VSpeed = upSped;
@@ -37,7 +37,7 @@ void DropMotion::Throw(float x, float y, float z, float speed, float hAc, float 
 }
 
 void DropMotion::ThrowBezier(Vector3 higPos, Vector3 endPos, float totalTme, float speed,
-                             float hAcc, ActionX<> onDone) {
+                             float hAcc, XGame::ActionX<> onDone) {
     m_Corners = {Required().GetPosition(), higPos, endPos};
     m_TotalTime = totalTme;
     m_RunTime = 0;
@@ -65,7 +65,7 @@ void DropMotion::StepBallistic(engine::Transform& moved, float dt) {
     const Vector3 position = moved.GetPosition();
     const Vector3 flat(position.x, 0, position.z);
     const Vector3 flatDestination(m_DestinationP.x, 0, m_DestinationP.z);
-    const Vector3 step = m_Dirction * (m_HSpeed * dt);
+    const Vector3 step = m_Direction * (m_HSpeed * dt);
     const bool isReached = step.Length() >= Vector3::Distance(flat, flatDestination);
     const Vector3 target = isReached ? flatDestination : flat + step;
     moved.LookAt(target);
@@ -84,7 +84,7 @@ void DropMotion::StepBallistic(engine::Transform& moved, float dt) {
 void DropMotion::StepAlongCurve(engine::Transform& moved, float dt) {
     m_HSpeed += m_HAcceleration * dt;
     m_RunTime += m_HSpeed * dt * 0.1f;
-    const Vector3 point = Util::BezierUtil::Bezier(m_RunTime, m_TotalTime, m_Corners);
+    const Vector3 point = XGame::Fight::Util::BezierUtil::Bezier(m_RunTime, m_TotalTime, m_Corners);
     if (m_TotalTime <= m_RunTime) {
         mEnable = false;
         moved.SetPosition(m_DestinationP);
@@ -104,4 +104,4 @@ void DropMotion::Stop() {
     if (engine::Transform* moved = Moved()) moved->SetLocalPosition(m_DestinationP);
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -6,7 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "fight/motions/BaseMotion.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// Loot thrown to a spot: on a ballistic path (`Throw`) or along a curve (`ThrowBezier`).
 class DropMotion : public BaseMotion {
@@ -18,10 +18,10 @@ public:
     /// To (x, y, z) at `speed` on the ground plane, accelerating by `hAc`, rising at `upSped`
     /// with a vertical acceleration `upAc` that gravity wears down.
     void Throw(float x, float y, float z, float speed, float hAc, float upSped, float upAc,
-               ActionX<> onDone);
+               XGame::ActionX<> onDone);
     /// From here over `higPos` to `endPos`, `totalTme` being the curve's length in its own time.
     void ThrowBezier(engine::Vector3 higPos, engine::Vector3 endPos, float totalTme, float speed,
-                     float hAcc, ActionX<> onDone);
+                     float hAcc, XGame::ActionX<> onDone);
 
     void Update(float deltaTime, float time) override;
     /// Puts the object on its destination.
@@ -41,12 +41,12 @@ private:
     float m_VAcceleration = 0;
     float m_TotalTime = 0;
     float m_RunTime = 0;
-    engine::Vector3 m_Dirction;
+    engine::Vector3 m_Direction;
     engine::Vector3 m_DestinationP;
     float m_Dy = 0;
-    ActionX<> m_LuaOnDone;
+    XGame::ActionX<> m_LuaOnDone;
     int m_LogicType = kBallistic;
     std::vector<engine::Vector3> m_Corners;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

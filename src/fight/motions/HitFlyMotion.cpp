@@ -6,7 +6,7 @@
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/Transform.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 namespace {
 
 /// The sliding speed below which it halts.
@@ -15,8 +15,9 @@ constexpr float kRestSpeed = 0.1f;
 }  // namespace
 
 void HitFlyMotion::Describe(engine::TypeBuilder<HitFlyMotion>& type) {
-    using ByVector = void (HitFlyMotion::*)(engine::Vector3, float, float, float, ActionX<>);
-    using ByNumbers = void (HitFlyMotion::*)(float, float, float, float, float, float, ActionX<>);
+    using ByVector = void (HitFlyMotion::*)(engine::Vector3, float, float, float, XGame::ActionX<>);
+    using ByNumbers =
+        void (HitFlyMotion::*)(float, float, float, float, float, float, XGame::ActionX<>);
     type.Constructor<engine::Transform*>("transform")
         .Method<&HitFlyMotion::Update>("Update(deltaTime, time)")
         .Method<static_cast<ByVector>(&HitFlyMotion::BeatThrow)>(
@@ -27,11 +28,11 @@ void HitFlyMotion::Describe(engine::TypeBuilder<HitFlyMotion>& type) {
 }
 
 void HitFlyMotion::BeatThrow(engine::Vector3 dirc, float speedc, float angle, float grav,
-                             ActionX<> actio) {
+                             XGame::ActionX<> actio) {
     Stop();
     const engine::Transform& moved = Required();
     m_MoveFinish = std::move(actio);
-    m_Dirction = dirc;
+    m_Direction = dirc;
     const float radians = angle * MathTool::kPiDivide180;
     m_SpeedX = std::cos(radians) * speedc;
     m_SpeedY = std::sin(radians) * speedc;
@@ -42,7 +43,7 @@ void HitFlyMotion::BeatThrow(engine::Vector3 dirc, float speedc, float angle, fl
 }
 
 void HitFlyMotion::BeatThrow(float dirx, float diry, float dirz, float speedc, float angle,
-                             float grav, ActionX<> actio) {
+                             float grav, XGame::ActionX<> actio) {
     BeatThrow(engine::Vector3(dirx, diry, dirz), speedc, angle, grav, std::move(actio));
 }
 
@@ -50,7 +51,7 @@ void HitFlyMotion::Update(float deltaTime, float) {
     engine::Transform* moved = Moved();
     if (!moved) return Stop();
     if (!m_Bhit) {
-        engine::Vector3 next = moved->GetPosition() + m_Dirction * (deltaTime * m_SpeedX);
+        engine::Vector3 next = moved->GetPosition() + m_Direction * (deltaTime * m_SpeedX);
         m_SpeedY -= m_Gravity * deltaTime;
         next.y += m_SpeedY * deltaTime;
         if (next.y <= m_OriY) {
@@ -67,7 +68,7 @@ void HitFlyMotion::Update(float deltaTime, float) {
         m_MoveFinish.Take()();
         Stop();
     }
-    moved->SetPosition(moved->GetPosition() + m_Dirction * (deltaTime * m_SpeedX));
+    moved->SetPosition(moved->GetPosition() + m_Direction * (deltaTime * m_SpeedX));
 }
 
 void HitFlyMotion::Stop() {
@@ -76,4 +77,4 @@ void HitFlyMotion::Stop() {
     m_MoveFinish.Clear();
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -4,7 +4,7 @@
 #include "engine/math/Vector3.h"
 #include "fight/motions/BaseMotion.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// Thrown away on an arc, then sliding to a halt on the height it started from.
 class HitFlyMotion : public BaseMotion {
@@ -14,15 +14,16 @@ public:
     using BaseMotion::BaseMotion;
 
     /// `angle` in degrees above the ground; `actio` is called when it comes to rest.
-    void BeatThrow(engine::Vector3 dirc, float speedc, float angle, float grav, ActionX<> actio);
+    void BeatThrow(engine::Vector3 dirc, float speedc, float angle, float grav,
+                   XGame::ActionX<> actio);
     void BeatThrow(float dirx, float diry, float dirz, float speedc, float angle, float grav,
-                   ActionX<> actio);
+                   XGame::ActionX<> actio);
 
     void Update(float deltaTime, float time) override;
     void Stop() override;
 
 private:
-    engine::Vector3 m_Dirction;
+    engine::Vector3 m_Direction;
     float m_SpeedX = 0;
     float m_SpeedY = 0;
     float m_Gravity = 9.8f;
@@ -31,7 +32,7 @@ private:
     float m_OriY = 0;
     /// Landed.
     bool m_Bhit = false;
-    ActionX<> m_MoveFinish;
+    XGame::ActionX<> m_MoveFinish;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

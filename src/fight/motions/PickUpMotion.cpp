@@ -5,7 +5,7 @@
 #include "engine/world/Transform.h"
 #include "engine/world/WorldMarshal.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 using engine::Vector3;
 
@@ -18,22 +18,22 @@ void PickUpMotion::Describe(engine::TypeBuilder<PickUpMotion>& type) {
 }
 
 void PickUpMotion::MoveTo(engine::Transform* target, float speed, float acclerate,
-                          ActionX<> arriveFun) {
+                          XGame::ActionX<> arriveFun) {
     m_Target = target;
-    m_Curspeed = speed;
-    m_Acclerate = acclerate;
+    m_CurSpeed = speed;
+    m_Acceleration = acclerate;
     m_ArriveFun = std::move(arriveFun);
-    m_StartTime = Util::FtTime::s_Time;
+    m_StartTime = XGame::Fight::Util::FtTime::s_Time;
     mEnable = true;
 }
 
 void PickUpMotion::Update(float deltaTime, float time) {
     engine::Transform* moved = Moved();
     if (!moved || !m_Target) return Arrive();
-    m_Curspeed += m_Acclerate * deltaTime;
+    m_CurSpeed += m_Acceleration * deltaTime;
     const Vector3 position = moved->GetPosition();
     const Vector3 target = m_Target->GetPosition();
-    const float stepLength = m_Curspeed * deltaTime;
+    const float stepLength = m_CurSpeed * deltaTime;
     const Vector3 next = position + (target - position).Normalized() * stepLength;
     if (time - m_StartTime < floatTime || stepLength <= Vector3::Distance(position, target)) {
         moved->SetPosition(next);
@@ -54,4 +54,4 @@ void PickUpMotion::Stop() {
     m_ArriveFun.Clear();
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

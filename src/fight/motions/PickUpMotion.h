@@ -3,7 +3,7 @@
 #include "core/fight/ActionX.h"
 #include "fight/motions/BaseMotion.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// An item flying to its collector, faster and faster; it may swing past during `floatTime`.
 /// Once arrived it lets go of its transform, so it moves its object only once.
@@ -13,7 +13,8 @@ public:
 
     using BaseMotion::BaseMotion;
 
-    void MoveTo(engine::Transform* target, float speed, float acclerate, ActionX<> arriveFun);
+    void MoveTo(engine::Transform* target, float speed, float acclerate,
+                XGame::ActionX<> arriveFun);
     void Update(float deltaTime, float time) override;
     void Stop() override;
 
@@ -24,10 +25,10 @@ private:
     void Arrive();
 
     engine::Ref<engine::Transform> m_Target;
-    ActionX<> m_ArriveFun;
-    float m_Curspeed = 10;
-    float m_Acclerate = 5;
+    XGame::ActionX<> m_ArriveFun;
+    float m_CurSpeed = 10;
+    float m_Acceleration = 5;
     float m_StartTime = 0;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

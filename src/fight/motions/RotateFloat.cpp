@@ -6,7 +6,7 @@
 #include "engine/world/Time.h"
 #include "engine/world/Transform.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 void RotateFloat::Describe(engine::TypeBuilder<RotateFloat>& type) {
     type.Constructor<engine::Transform*>("transform")
@@ -40,4 +40,4 @@ void RotateFloat::UpdateUpDown() {
     moved.SetLocalPosition({world.x, offsetY + m_OldY + std::cos(m_Time) * radiusFloat, world.z});
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

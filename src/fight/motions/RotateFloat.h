@@ -3,7 +3,7 @@
 #include "engine/math/Vector3.h"
 #include "fight/motions/BaseMotion.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// A pickup spinning about `axis`, which can also bob up and down.
 class RotateFloat : public BaseMotion {
@@ -29,4 +29,4 @@ private:
     float m_OldY = 0;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

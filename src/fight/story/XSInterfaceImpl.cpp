@@ -16,7 +16,7 @@
 #include "scene/materials/XAvatarPartMaterialQuality.h"
 #include "scene/shadows/XProjShadow.h"
 
-namespace xgame {
+namespace xgame::fight {
 namespace {
 
 using AssetManagement::AssetCache;
@@ -160,4 +160,4 @@ void XSInterfaceImpl::RemoveCastShadow(const engine::Ref<engine::Renderer>& rend
     if (const auto shadow = ShadowOf(isUI)) shadow->RemoveCast(renderer);
 }
 
-}  // namespace xgame
+}  // namespace xgame::fight

@@ -3,7 +3,7 @@
 #include "engine/script/LuaValue.h"
 #include "scene/story/XSInterface.h"
 
-namespace xgame {
+namespace xgame::fight {
 
 /// The game's side of the story interface: its assets, its local player in Lua, its main avatar,
 /// its quality and its shadows.
@@ -35,4 +35,4 @@ private:
     engine::LuaFunction m_CallSpread;
 };
 
-}  // namespace xgame
+}  // namespace xgame::fight

@@ -7,9 +7,9 @@
 #include "engine/world/Transform.h"
 #include "fight/texts/FtExpText.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
-using Util::FtTime;
+using XGame::Fight::Util::FtTime;
 
 namespace {
 
@@ -67,10 +67,10 @@ void FtExpShow::Create(const std::string& text, float timeGap, const std::string
     WaitExp wait;
     wait.text = text;
     wait.birthTime = now;
-    wait.startTime = now + static_cast<float>(m_Waittexts.size()) * timeGap;
+    wait.startTime = now + static_cast<float>(m_WaitingTexts.size()) * timeGap;
     wait.topColor = topColor;
     wait.bottomColor = bottomColor;
-    m_Waittexts.push_back(std::move(wait));
+    m_WaitingTexts.push_back(std::move(wait));
     RecomputeSpeed();
 }
 
@@ -114,7 +114,7 @@ void FtExpShow::DestroyOldPooled(float time) {
 }
 
 void FtExpShow::ShowNextWaiting(float time) {
-    for (auto it = m_Waittexts.begin(); it != m_Waittexts.end(); ++it) {
+    for (auto it = m_WaitingTexts.begin(); it != m_WaitingTexts.end(); ++it) {
         if (it->startTime > time) continue;
         FtExpText* text = TakeText();
         if (!text) return;
@@ -124,7 +124,7 @@ void FtExpShow::ShowNextWaiting(float time) {
         text->DoReset();
         text->Visible(true);
         WaitExp shown = std::move(*it);
-        m_Waittexts.erase(it);
+        m_WaitingTexts.erase(it);
         shown.expText = text;
         shown.birthTime = time;
         text->birthTime = time;
@@ -182,4 +182,4 @@ void FtExpShow::Pool(FtExpText& text, float time) {
     m_PoolList.emplace_back(&text);
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -12,7 +12,7 @@ class SceneNode;
 class Transform;
 }  // namespace engine
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 class FtExpText;
 
@@ -46,7 +46,7 @@ public:
     float GetSpeed() const { return m_Speed; }
     void SetSpeed(float speed) { m_Speed = speed; }
     const std::vector<WaitExp>& GetShown() const { return m_Texts; }
-    const std::vector<WaitExp>& GetWaiting() const { return m_Waittexts; }
+    const std::vector<WaitExp>& GetWaiting() const { return m_WaitingTexts; }
     int GetPoolCount() const { return static_cast<int>(m_PoolList.size()); }
 
     engine::Ref<engine::Transform> textParent;
@@ -75,9 +75,9 @@ private:
     void Pool(FtExpText& text, float time);
 
     std::vector<WaitExp> m_Texts;
-    std::vector<WaitExp> m_Waittexts;
+    std::vector<WaitExp> m_WaitingTexts;
     float m_Speed = 1;
     std::vector<engine::Ref<FtExpText>> m_PoolList;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

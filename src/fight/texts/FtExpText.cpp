@@ -8,7 +8,7 @@
 #include "engine/world/Transform.h"
 #include "ui/text/GradientEffect.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 namespace {
 
@@ -34,7 +34,7 @@ void FtExpText::OnWake() {
     engine::SceneNode& node = GetNode();
     m_Text = node.GetComponentInChildren<engine::Text>(true);
     m_Rect = &GetTransform();
-    m_Canvagrop = node.GetComponentInChildren<engine::CanvasGroup>(true);
+    m_CanvasGroup = node.GetComponentInChildren<engine::CanvasGroup>(true);
     m_GradientEffect = node.GetComponentInChildren<GradientEffect>(true);
     if (m_Text) m_Text->SetAlignment(engine::Alignment::MiddleCenter);
 }
@@ -68,13 +68,13 @@ void FtExpText::Visible(bool visible) {
 }
 
 void FtExpText::SetAlpha(float amount) {
-    if (m_Canvagrop) m_Canvagrop->SetAlpha(m_Canvagrop->GetAlpha() - amount);
+    if (m_CanvasGroup) m_CanvasGroup->SetAlpha(m_CanvasGroup->GetAlpha() - amount);
 }
 
 void FtExpText::DoReset() {
     alpha = 1;
-    if (m_Canvagrop) m_Canvagrop->SetAlpha(1);
+    if (m_CanvasGroup) m_CanvasGroup->SetAlpha(1);
     if (m_Rect && m_Rect->HasRect()) m_Rect->SetAnchoredPosition({0, 0});
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -16,7 +16,7 @@ namespace xgame {
 class GradientEffect;
 }
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// One line of the experience column, painted in a two-colour gradient. A hidden line waits high
 /// above the column.
@@ -50,7 +50,7 @@ private:
     engine::Ref<engine::Text> m_Text;
     engine::Ref<engine::Transform> m_Rect;
     engine::Ref<GradientEffect> m_GradientEffect;
-    engine::Ref<engine::CanvasGroup> m_Canvagrop;
+    engine::Ref<engine::CanvasGroup> m_CanvasGroup;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

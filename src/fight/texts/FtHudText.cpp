@@ -10,10 +10,10 @@
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/Transform.h"
-#include "fight/UiProjection.h"
 #include "fight/assets/MapftingAssets.h"
+#include "fight/frame/UiProjection.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 using engine::Vector3;
 
@@ -145,7 +145,7 @@ void FtHudText::Create(const std::string& text, engine::Transform* anchor, float
     ft.xcountervail = ft.ycountervail = 0;
     ft.movX = RandomFactor(offSetmovX);
     ft.movY = RandomFactor(offSetmovY);
-    ft.startTime = ft.birthTime = ft.time = Util::FtTime::s_Time;
+    ft.startTime = ft.birthTime = ft.time = XGame::Fight::Util::FtTime::s_Time;
     if (engine::Text* label = ft.GetText()) {
         label->SetFontSize(engine::RoundToInt(static_cast<float>(fontSize) * fontRatio));
         label->SetText(text);
@@ -165,7 +165,7 @@ FtText* FtHudText::TakeText() {
             if (text) return text.Get();
         }
     }
-    auto* assets = Scene::MapftingAssets::s_Instance.Get();
+    auto* assets = MapftingAssets::s_Instance.Get();
     const engine::Ref<engine::SceneNode> node =
         assets ? assets->GetFtTextObj(fontPresetName) : nullptr;
     if (!node) return nullptr;
@@ -240,7 +240,7 @@ void FtHudText::Move(FtText& text, float deltaTime, float time) {
 
 void FtHudText::DeathOne(FtText& text) {
     text.SetVisible(false);
-    text.poolTime = Util::FtTime::s_Time;
+    text.poolTime = XGame::Fight::Util::FtTime::s_Time;
     text.DoReset();
     m_LoopPool[text.path].emplace_back(&text);
 }
@@ -273,4 +273,4 @@ void FtHudText::CleanAll() {
     }
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

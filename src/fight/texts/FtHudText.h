@@ -15,7 +15,7 @@ class Camera;
 class Transform;
 }  // namespace engine
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// One channel of floating fight texts, such as damage or healing: its look and motion, its live
 /// texts, oldest first, and a pool of finished text objects by template. The texts start at an
@@ -94,4 +94,4 @@ private:
     engine::Vector3 m_Lposition;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -7,11 +7,11 @@
 #include "engine/render/Camera.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
-#include "fight/FightProgram.h"
 #include "fight/entity/EntityHeadBarBones.h"
+#include "fight/frame/FightProgram.h"
 #include "fight/texts/FtHudText.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 namespace {
 
@@ -109,7 +109,7 @@ void FtHudTextManager::Hide() {
 
 void FtHudTextManager::UpdateEx(float deltaTime, float time) {
     if (!isEnable) return;
-    const bool trimPools = Util::FtTime::s_FrameCount % kPoolPeriod == 0;
+    const bool trimPools = XGame::Fight::Util::FtTime::s_FrameCount % kPoolPeriod == 0;
     // By index, each channel held for its step: the list is made once, and a channel destroyed
     // meanwhile stays in it as an empty handle.
     const auto& channels = GetTotalHUDTexts();
@@ -121,4 +121,4 @@ void FtHudTextManager::UpdateEx(float deltaTime, float time) {
     }
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

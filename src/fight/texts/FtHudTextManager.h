@@ -17,7 +17,7 @@ namespace xgame::AssetManagement {
 class AssetInternalLoader;
 }
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 class FtHudText;
 
@@ -61,4 +61,4 @@ private:
     std::shared_ptr<AssetManagement::AssetInternalLoader> m_FontLoad;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -7,7 +7,7 @@
 #include "engine/world/Transform.h"
 #include "fight/texts/FtHudTextManager.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 namespace {
 
@@ -68,4 +68,4 @@ engine::Transform* FtText::Rparent() {
     return m_ParentRect.Get();
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

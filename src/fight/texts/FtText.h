@@ -12,7 +12,7 @@ class Text;
 class Transform;
 }  // namespace engine
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// Where a floating text heads: up and down, sideways, or both.
 enum class FtGuidance { Up = 1, Down, Left, Right, LeftUp, RightUp, LeftDown, RightDown };
@@ -76,4 +76,4 @@ private:
     bool m_Visible = true;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

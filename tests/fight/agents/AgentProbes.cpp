@@ -4,12 +4,13 @@
 #include "core/fight/FightCallUtil.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/WorldMarshal.h"
+#include "fight/MapFtingPro.h"
 #include "fight/agents/EtAnimAgent.h"
 #include "fight/agents/EtAvatarAnimAgent.h"
 
 namespace test {
 
-using namespace xgame::XGame::Scene;
+using namespace xgame::fight;
 
 void AgentProbes::Describe(engine::TypeBuilder<AgentProbes>& type) {
     type.Function<&AvatarAgent>("AvatarAgent(parent, entityType)")
@@ -20,7 +21,8 @@ void AgentProbes::Describe(engine::TypeBuilder<AgentProbes>& type) {
 
 std::shared_ptr<EtAvatarAnimAgent> AgentProbes::AvatarAgent(
     const engine::Ref<engine::Transform>& parent, int entityType) {
-    return EtAvatarAnimAgent::Create(parent, entityType);
+    return EtAvatarAnimAgent::Create(xgame::fight::MapFtingPro::Instance().GetContext(), parent,
+                                     entityType);
 }
 
 std::shared_ptr<EtAnimAgent> AgentProbes::AnimAgent() {

@@ -9,10 +9,10 @@ namespace engine {
 class Transform;
 }
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 class EtAnimAgent;
 class EtAvatarAnimAgent;
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight
 
 namespace test {
 
@@ -21,9 +21,9 @@ struct AgentProbes {
     static void Describe(engine::TypeBuilder<AgentProbes>& type);
 
     /// The entity's avatar agent, made under its avatar node.
-    static std::shared_ptr<xgame::XGame::Scene::EtAvatarAnimAgent> AvatarAgent(
+    static std::shared_ptr<xgame::fight::EtAvatarAnimAgent> AvatarAgent(
         const engine::Ref<engine::Transform>& parent, int entityType);
-    static std::shared_ptr<xgame::XGame::Scene::EtAnimAgent> AnimAgent();
+    static std::shared_ptr<xgame::fight::EtAnimAgent> AnimAgent();
     /// One pass of the fight's late frame calls.
     static void LateFrame(float deltaTime, float time);
     /// How many objects of that name the "Empty" pool holds.

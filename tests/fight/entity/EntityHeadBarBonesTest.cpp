@@ -11,8 +11,8 @@
 namespace test {
 namespace {
 
-using xgame::EntityHeadBarBones;
-using xgame::XGame::Scene::GameEntity;
+using xgame::fight::EntityHeadBarBones;
+using xgame::fight::GameEntity;
 using EntityHeadBarBonesTest = GameTest;
 
 TEST_F(EntityHeadBarBonesTest, HeadAnchorsKeepTheFirstUntilRemovedAndForgetDestroyedOnes) {
@@ -31,10 +31,11 @@ TEST_F(EntityHeadBarBonesTest, HeadAnchorsKeepTheFirstUntilRemovedAndForgetDestr
 }
 
 TEST_F(EntityHeadBarBonesTest, AnEntityRegistersItsHeadAnchorUntilItIsReset) {
-    xgame::XGame::Mapfting::MapFtingPro::Instance().AwakeEntity();
-    const auto entity = std::make_shared<GameEntity>("Wolf");
+    auto& fight = xgame::fight::MapFtingPro::Instance();
+    fight.AwakeEntity();
+    const auto entity = std::make_shared<GameEntity>(fight.GetContext(), "Wolf");
     entity->InitByLua("Wolf", 2, "w1");
-    EXPECT_EQ(EntityHeadBarBones::GetBone("w1"), entity->GetHeadBarTransfrom());
+    EXPECT_EQ(EntityHeadBarBones::GetBone("w1"), entity->GetHeadBarTransform());
     entity->LuaReset();
     EXPECT_EQ(EntityHeadBarBones::GetBone("w1"), nullptr);
     entity->InitByLua("Wolf", 2, "w1");

@@ -17,7 +17,7 @@ namespace {
 /// The anchors that floating texts rise from, which scripts do not see.
 struct HeadBones {
     static void Describe(engine::TypeBuilder<HeadBones>& type) {
-        type.Function<&xgame::EntityHeadBarBones::GetBone>("GetBone(combindId)");
+        type.Function<&xgame::fight::EntityHeadBarBones::GetBone>("GetBone(combindId)");
     }
 };
 

@@ -18,7 +18,7 @@ void TextGame::Install() {
 }
 
 void TextGame::SetHeadAnchor(const std::string& combineId, engine::Transform* anchor) {
-    xgame::EntityHeadBarBones::AddItem(combineId, anchor);
+    xgame::fight::EntityHeadBarBones::AddItem(combineId, anchor);
 }
 
 }  // namespace test

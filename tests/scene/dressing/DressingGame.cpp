@@ -13,7 +13,7 @@ void DressingGame::Describe(engine::TypeBuilder<DressingGame>& type) {
 
 void DressingGame::Install(const std::map<std::string, std::string>& assets) {
     InstallAssets(assets, "scenery");
-    xgame::XSInterface::s_GameInterface = std::make_shared<xgame::XSInterfaceImpl>();
+    xgame::XSInterface::s_GameInterface = std::make_shared<xgame::fight::XSInterfaceImpl>();
 }
 
 int DressingGame::RawReferences(const std::string& assetName) {

@@ -8,7 +8,7 @@ namespace xgame {
 class MMOCamera;
 }
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// The fight's frame driver: each frame it copies the fight clock into `FtTime`, runs the frame
 /// lists and the delayed calls, and calls the scripts' "Fight_Update", "Fight_LateUpdate" and
@@ -27,11 +27,11 @@ public:
     /// its part sets it, and is then called with the engine's or the fight's values as noted.
     struct Hooks {
         /// The floating fight texts, after the delayed calls: the fight's (deltaTime, time).
-        ActionX<float, float> updateTexts;
+        XGame::ActionX<float, float> updateTexts;
         /// The head bars, last in the late step: the engine's (deltaTime, time).
-        ActionX<float, float> updateHeadBars;
+        XGame::ActionX<float, float> updateHeadBars;
         /// Lets the bounds agents test their visibility again in the next frame.
-        ActionX<> retestBounds;
+        XGame::ActionX<> retestBounds;
     };
     static Hooks& GetHooks();
 
@@ -77,4 +77,4 @@ private:
     engine::Ref<MMOCamera> m_Camera;
 };
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -1,9 +1,9 @@
-#include "fight/UiProjection.h"
+#include "fight/frame/UiProjection.h"
 
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/render/Camera.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 std::optional<engine::Vector3> ProjectOnRect(const engine::Camera& sceneCamera,
                                              engine::Camera& uiCamera,
@@ -18,4 +18,4 @@ std::optional<engine::Vector3> ProjectOnRect(const engine::Camera& sceneCamera,
     return engine::Vector3(local->x, local->y, screen.z);
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

@@ -1,4 +1,4 @@
-#include "fight/MPObject.h"
+#include "fight/frame/MPObject.h"
 
 #include <memory>
 #include <stdexcept>
@@ -10,14 +10,14 @@
 #include "engine/world/Transform.h"
 #include "engine/world/WorldMarshal.h"
 
-namespace xgame::XGame::Mapfting {
+namespace xgame::fight {
 
 using engine::Quaternion;
 using engine::Vector3;
-using Fight::Util::FightFrameUtil;
+using XGame::Fight::Util::FightFrameUtil;
 
 void MPObject::Describe(engine::TypeBuilder<MPObject>& type) {
-    type.Field<&MPObject::mtransfrom>("mtransfrom")
+    type.Field<&MPObject::transform>("mtransfrom")
         .Field<&MPObject::sceneNode>("sceneNode")
         .Field<&MPObject::point1>("point1")
         .Field<&MPObject::quaA>("quaA")
@@ -39,13 +39,13 @@ void MPObject::Describe(engine::TypeBuilder<MPObject>& type) {
         .Method<&MPObject::LookAtDir>("LookAtDir(x, y, z)")
         .Method<&MPObject::TransformPoint>("TransformPoint(x, y, z)")
         .Method<&MPObject::LookAtForward>("LookAtForward")
-        .Method<&MPObject::OffSetPos>("OffSetPos(x, y, z)")
+        .Method<&MPObject::OffsetPosition>("OffSetPos(x, y, z)")
         .Method<&MPObject::RemoveFrame>("RemoveFrame");
 }
 
 engine::Transform& MPObject::Moved() const {
-    if (!mtransfrom) throw std::logic_error("the object's transform has been cleared or destroyed");
-    return *mtransfrom;
+    if (!transform) throw std::logic_error("the object's transform has been cleared or destroyed");
+    return *transform;
 }
 
 void MPObject::SetScale(float x, float y, float z) {
@@ -119,8 +119,8 @@ void MPObject::SetRotation(float x, float y, float z, float w, bool isLocal) {
 void MPObject::SlerpRotation(float x, float y, float z, float w, float speed) {
     engine::Transform& moved = Moved();
     quaA = {x, y, z, w};
-    moved.SetRotation(
-        Quaternion::Slerp(moved.GetRotation(), quaA, Fight::Util::FtTime::s_DeltaTime * speed));
+    moved.SetRotation(Quaternion::Slerp(moved.GetRotation(), quaA,
+                                        XGame::Fight::Util::FtTime::s_DeltaTime * speed));
 }
 
 void MPObject::LookAt(float x, float y, float z, bool isLocal) {
@@ -148,9 +148,9 @@ void MPObject::LookAtForward() {
     moved.LookAt(moved.GetForward());
 }
 
-void MPObject::OffSetPos(float x, float y, float z) {
+void MPObject::OffsetPosition(float x, float y, float z) {
     engine::Transform& moved = Moved();
     moved.SetPosition(moved.GetPosition() + Vector3(x, y, z));
 }
 
-}  // namespace xgame::XGame::Mapfting
+}  // namespace xgame::fight

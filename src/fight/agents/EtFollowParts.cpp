@@ -7,7 +7,7 @@
 #include "engine/world/Time.h"
 #include "fight/agents/EtAvatarAnimAgent.h"
 
-namespace xgame::XGame::Scene {
+namespace xgame::fight {
 namespace {
 
 constexpr float kDegreesToRadians = 0.0174533f;
@@ -81,4 +81,4 @@ void EtAvatarAnimAgent::EtFllowPart::Follow(float deltaTime) {
     multiple = 1;
 }
 
-}  // namespace xgame::XGame::Scene
+}  // namespace xgame::fight

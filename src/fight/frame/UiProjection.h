@@ -9,7 +9,7 @@ class Camera;
 class Transform;
 }  // namespace engine
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 /// Where a world point seen by the 3D camera stands on an interface rectangle seen by the
 /// interface camera: the two cameras' viewports are matched, so the interface may draw at
@@ -20,4 +20,4 @@ std::optional<engine::Vector3> ProjectOnRect(const engine::Camera& sceneCamera,
                                              const engine::Transform& rectangle,
                                              engine::Vector3 worldPoint);
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

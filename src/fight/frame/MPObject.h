@@ -11,7 +11,7 @@ class SceneNode;
 class Transform;
 }  // namespace engine
 
-namespace xgame::XGame::Mapfting {
+namespace xgame::fight {
 
 /// The base of what the fight steps every frame: entities and effect loaders.
 ///
@@ -58,12 +58,12 @@ public:
     /// Faces the world point whose coordinates are those of its own forward vector.
     void LookAtForward();
     /// Moves the world position by the offset.
-    void OffSetPos(float x, float y, float z);
+    void OffsetPosition(float x, float y, float z);
     /// Leaves the frame list, if it is there.
     void RemoveFrame();
 
     /// The moved object's transform.
-    engine::Ref<engine::Transform> mtransfrom;
+    engine::Ref<engine::Transform> transform;
     engine::Ref<engine::SceneNode> sceneNode;
     /// The last position or look target given.
     engine::Vector3 point1;
@@ -79,4 +79,4 @@ protected:
     engine::Transform& Moved() const;
 };
 
-}  // namespace xgame::XGame::Mapfting
+}  // namespace xgame::fight

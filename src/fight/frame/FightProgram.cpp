@@ -1,4 +1,4 @@
-#include "fight/FightProgram.h"
+#include "fight/frame/FightProgram.h"
 
 #include "core/fight/FightCallUtil.h"
 #include "core/fight/FightDelayCall.h"
@@ -7,14 +7,14 @@
 #include "engine/base/Immortal.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/Time.h"
-#include "fight/FDeltaFPS.h"
+#include "fight/frame/FDeltaFPS.h"
 #include "scene/camera/MMOCamera.h"
 #include "scene/triggers/CameraRotateFarTrigger.h"
 
-namespace xgame::XGame::Fight {
+namespace xgame::fight {
 
 using engine::Time;
-using Util::FtTime;
+using XGame::Fight::Util::FtTime;
 
 FightProgram::Hooks& FightProgram::GetHooks() {
     return engine::Immortal<Hooks>();
@@ -60,11 +60,11 @@ void FightProgram::OnFrame() {
     FtTime::s_DeltaTime = dt;
     FtTime::s_FrameCount = Time::FrameCount();
 
-    Util::FightFrameUtil::Instance().Update(dt, time);
-    Util::FightDelayCall::Update(time);
+    XGame::Fight::Util::FightFrameUtil::Instance().Update(dt, time);
+    XGame::Fight::Util::FightDelayCall::Update(time);
     GetHooks().updateTexts(dt, time);
     luaUpdate(Time::Delta(), Time::UnscaledDelta());
-    Util::FightLateFrame::Instance().Update(dt, time);
+    XGame::Fight::Util::FightLateFrame::Instance().Update(dt, time);
 
     FDeltaFPS& monitor = FDeltaFPS::Instance();
     monitor.UpdateEx(dt, time);
@@ -96,4 +96,4 @@ void FightProgram::OnDestroy() {
     FDeltaFPS::Instance().onEvent.Clear();
 }
 
-}  // namespace xgame::XGame::Fight
+}  // namespace xgame::fight

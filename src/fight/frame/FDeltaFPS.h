@@ -6,7 +6,7 @@
 #include "engine/base/SharedObject.h"
 #include "engine/script/Describable.h"
 
-namespace xgame {
+namespace xgame::fight {
 
 /// The fight's frame-rate monitor: it samples the rate every `UpdateInterval` seconds and raises
 /// `OnEvent` every 8 seconds of real time that the rate stays below `LowFrame`.
@@ -39,4 +39,4 @@ public:
     int lowFrame = 15;
 };
 
-}  // namespace xgame
+}  // namespace xgame::fight

@@ -1,4 +1,4 @@
-#include "fight/FDeltaFPS.h"
+#include "fight/frame/FDeltaFPS.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/Time.h"
 
-namespace xgame {
+namespace xgame::fight {
 namespace {
 
 /// Real seconds that the rate stays low before each event.
@@ -71,4 +71,4 @@ void FDeltaFPS::CallChangeEvent() {
     onEvent();
 }
 
-}  // namespace xgame
+}  // namespace xgame::fight
