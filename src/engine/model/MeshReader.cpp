@@ -20,7 +20,8 @@ bool AllFinite(const std::vector<float>& values) {
 
 }  // namespace
 
-Ref<Mesh> MeshReader::Read(const tinygltf::Mesh& mesh, std::vector<int>& materials) {
+Ref<Mesh> MeshReader::Read(const tinygltf::Mesh& mesh, std::vector<int>& materials, int joints) {
+    m_Joints = joints;
     Streams streams;
     materials.clear();
     for (std::size_t i = 0; i < mesh.primitives.size(); ++i) {
@@ -139,9 +140,22 @@ void MeshReader::ReadBones(const tinygltf::Primitive& primitive, std::size_t fir
     const std::vector<float> values = ReadAttribute(weights, 4, count);
     for (std::size_t i = 0; i < count; ++i) {
         BoneWeight& weight = streams.bones[first + i];
+        float total = 0;
         for (std::size_t k = 0; k < 4; ++k) {
             weight.bones[k] = static_cast<std::uint8_t>(std::min(bones[4 * i + k], kMaxBoneIndex));
             weight.weights[k] = std::max(values[4 * i + k], 0.0f);
+            total += weight.weights[k];
+            // A bone of no weight may be any, as exporters fill unused places with 0.
+            if (m_Joints >= 0 && weight.weights[k] > 0 &&
+                bones[4 * i + k] >= static_cast<std::uint32_t>(m_Joints)) {
+                throw std::runtime_error(
+                    Format("JOINTS_0: vertex {0} names joint {1} of a skin of {2}", i,
+                           bones[4 * i + k], m_Joints));
+            }
+        }
+        if (m_Joints >= 0 && total <= 0) {
+            throw std::runtime_error(
+                Format("WEIGHTS_0: vertex {0} weighs nothing on any joint", i));
         }
     }
     streams.hasBones = true;

@@ -13,7 +13,9 @@ class MeshReader {
 public:
     explicit MeshReader(AccessorReader& accessors) : m_Accessors(accessors) {}
 
-    Ref<Mesh> Read(const tinygltf::Mesh& mesh, std::vector<int>& materials);
+    /// A mesh bent by a skin of `joints` bones, whose vertices must each name its bones and weigh
+    /// something; or by none, when `joints` is negative.
+    Ref<Mesh> Read(const tinygltf::Mesh& mesh, std::vector<int>& materials, int joints = -1);
 
 private:
     struct Streams {
@@ -36,6 +38,7 @@ private:
     std::vector<float> ReadAttribute(int accessor, int width, std::size_t count);
 
     AccessorReader& m_Accessors;
+    int m_Joints = -1;
 };
 
 }  // namespace engine

@@ -21,14 +21,15 @@ namespace {
 constexpr const char* kHostileModels = "/usr/share/assimp/models/glTF2";
 
 /// A model of one quad in two halves: the left on bone 0, the right on bone 1, each bone a node.
-/// `nodes` and `skins` replace those of the file, to break it.
-std::string TwoBoneQuad(std::string_view nodes = {}, std::string_view skins = {}) {
+/// `nodes` and `skins` replace those of the file, to break it, and `rightWeight` weighs the right.
+std::string TwoBoneQuad(std::string_view nodes = {}, std::string_view skins = {},
+                        float rightWeight = 1) {
     const float positions[] = {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0,
                                2, 0, 0, 3, 0, 0, 3, 1, 0, 2, 1, 0};
     const std::uint8_t joints[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                    1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
     float weights[32] = {};
-    for (int i = 0; i < 8; ++i) weights[4 * i] = 1;
+    for (int i = 0; i < 8; ++i) weights[4 * i] = i < 4 ? 1 : rightWeight;
     const std::uint16_t indices[] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
     std::string blob;
     const auto append = [&](const void* data, std::size_t size) {
@@ -117,6 +118,10 @@ TEST_F(ModelImport, BrokenTransformsAndSkinsAreNamedWhereTheyAre) {
          "nodes[2]: skins[0]: joints: a skin has at most 48 bones"},
         {TwoBoneQuad({}, R"([{"joints": [0, 1], "inverseBindMatrices": 0}])"),
          "nodes[2]: skins[0]: accessors[0]: expected 16 values to an element"},
+        {TwoBoneQuad({}, R"([{"joints": [0]}])"),
+         "nodes[2]: meshes[0]: primitives[0]: JOINTS_0: vertex 4 names joint 1 of a skin of 1"},
+        {TwoBoneQuad({}, {}, 0),
+         "nodes[2]: meshes[0]: primitives[0]: WEIGHTS_0: vertex 4 weighs nothing on any joint"},
     };
     for (const auto& [model, mistake] : cases) {
         const auto bundle = test::OpenFiles({{"bad.gltf", model}});
@@ -124,6 +129,31 @@ TEST_F(ModelImport, BrokenTransformsAndSkinsAreNamedWhereTheyAre) {
         EXPECT_FALSE(bundle->Load<SceneNode>("bad.gltf")) << mistake;
         bundle->Unload(true);
     }
+}
+
+TEST_F(ModelImport, JsonNestedTooDeeplyIsRefusedBeforeTheModelIsRead) {
+    // Deep enough to end the stack of a reader that recursed, as text and inside a binary file.
+    const std::string deep = Repeat("[", 20'000) + Repeat("]", 20'000);
+    const std::string text = R"({"asset": {"version": "2.0"}, "extras": )" + deep + "}";
+    std::string binary = "glTF";
+    const auto appendWord = [&](std::uint32_t word) {
+        binary.append(reinterpret_cast<const char*>(&word), sizeof word);
+    };
+    appendWord(2);
+    appendWord(static_cast<std::uint32_t>(20 + text.size()));
+    appendWord(static_cast<std::uint32_t>(text.size()));
+    binary += "JSON" + text;
+    // Brackets inside texts are no nesting.
+    const std::string quoted =
+        R"({"asset": {"version": "2.0"}, "extras": ")" + Repeat("[\\\"", 1000) + R"("})";
+    const auto bundle =
+        test::OpenFiles({{"deep.gltf", text}, {"deep.glb", binary}, {"quoted.gltf", quoted}});
+    for (const char* name : {"deep.gltf", "deep.glb"}) {
+        log.Expect(Format("{0}: its JSON is nested more than 200 levels deep", name));
+        EXPECT_FALSE(bundle->Load<SceneNode>(name));
+    }
+    EXPECT_TRUE(bundle->Load<SceneNode>("quoted.gltf"));
+    bundle->Unload(true);
 }
 
 TEST_F(ModelImport, AModelIsATemplateOfItsNodesWithSkinsBoundByNode) {

@@ -65,5 +65,21 @@ TEST_F(NavigationBakeTest, NamesTheSceneWhoseSurfaceNamesAnotherMesh) {
     EXPECT_THROWS(Pack(game.Path(), out.Path()), "assets/yard.engine");
 }
 
+TEST_F(NavigationBakeTest, AMistakeInABakedSceneIsReportedOnceAndAlone) {
+    WriteGame(R"({"nodes": [
+        {"name": "Navigation", "components": [{"type": "NavMeshSurface",
+                                               "navMeshData": "yard.navmesh"}]},
+        {"name": "Floor", "components": [{"type": "BoxCollider", "size": [20, 1, 20]},
+                                         {"type": "Animation", "wrapMode": "Bogus"}]}]})");
+    try {
+        Pack(game.Path(), out.Path());
+        FAIL() << "packed";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "assets/yard.engine:5: Floor: Animation: wrapMode: expected one of Default, "
+                  "Once, Loop, PingPong, ClampForever");
+    }
+}
+
 }  // namespace
 }  // namespace xgame::pack
