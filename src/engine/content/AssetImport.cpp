@@ -1,6 +1,8 @@
 #include "engine/content/AssetImport.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/base/Format.h"
 #include "engine/base/Paths.h"
@@ -11,6 +13,24 @@
 #include "engine/script/Stored.h"
 
 namespace engine {
+namespace {
+
+constexpr std::size_t kNamesListed = 5;
+
+/// Lists the parts of `type` that the file does have, for one that asked for another.
+std::string PartsListed(const AssetLibrary* library, std::string_view name, const TypeInfo& type) {
+    const ImportedFile* file = library ? library->FindImported(AssetName(name).file) : nullptr;
+    const std::vector<std::string> names = file ? file->NamesOf(type) : std::vector<std::string>{};
+    if (names.empty()) return {};
+    std::string listed;
+    for (std::size_t i = 0; i < std::min(names.size(), kNamesListed); ++i) {
+        listed.append(i ? ", \"" : "\"").append(names[i]).append("\"");
+    }
+    if (names.size() > kNamesListed) listed.append(Format(" and {0} more", names.size() - kNamesListed));
+    return "; it has " + listed;
+}
+
+}  // namespace
 
 const std::string& AssetImport::GetFileName() const {
     return m_File.GetName();
@@ -34,7 +54,10 @@ Ref<Object> AssetImport::Load(std::string_view name, const TypeInfo& type) {
         throw std::runtime_error(
             Format("\"{0}\" cannot be loaded: {1}", name, Split(error.what(), '\n').front()));
     }
-    if (!asset) throw std::runtime_error(Format("\"{0}\" gives no {1}", name, type.ShortName()));
+    if (!asset) {
+        throw std::runtime_error(Format("\"{0}\" gives no {1}{2}", name, type.ShortName(),
+                                        PartsListed(library, name, type)));
+    }
     return asset;
 }
 

@@ -178,8 +178,8 @@ TEST_F(ModelImport, AModelIsATemplateOfItsNodesWithSkinsBoundByNode) {
     EXPECT_EQ(renderer->GetSharedMesh(), bundle->Load<Mesh>("quad.gltf#Quad 0"));
 }
 
-/// One node, "Mover", and the clip "slide": a cubic move along x and a stepped growth.
-std::string SlidingNode() {
+/// One node, "Mover", and the clip `name`: a cubic move along x and a stepped growth.
+std::string SlidingNode(std::string_view name = "slide") {
     const float times[] = {0, 1};
     // In-tangent, value and out-tangent of each key.
     const float moves[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0};
@@ -192,7 +192,7 @@ std::string SlidingNode() {
     }
     return Format(R"({{"asset": {{"version": "2.0"}}, "scenes": [{{"nodes": [0]}}],
         "nodes": [{{"name": "Mover"}}],
-        "animations": [{{"name": "slide", "channels": [
+        "animations": [{{"name": "{2}", "channels": [
             {{"sampler": 0, "target": {{"node": 0, "path": "translation"}}}},
             {{"sampler": 1, "target": {{"node": 0, "path": "scale"}}}}],
           "samplers": [{{"input": 0, "output": 1, "interpolation": "CUBICSPLINE"}},
@@ -206,7 +206,7 @@ std::string SlidingNode() {
             {{"buffer": 0, "byteOffset": 8, "byteLength": 72}},
             {{"buffer": 0, "byteOffset": 80, "byteLength": 24}}],
         "buffers": [{{"byteLength": {0}, "uri": "data:application/octet-stream;base64,{1}"}}]}})",
-                  blob.size(), ToBase64(blob));
+                  blob.size(), ToBase64(blob), name);
 }
 
 TEST_F(ModelImport, AnimationsBecomeClipsThatKeepTheirInterpolation) {
@@ -226,6 +226,19 @@ TEST_F(ModelImport, AnimationsBecomeClipsThatKeepTheirInterpolation) {
     EXPECT_EQ(growth.interpolation, KeyInterpolation::Step);
     EXPECT_EQ(growth.EvaluateVector(0.9f), Vector3::One());
     EXPECT_EQ(growth.EvaluateVector(1), Vector3(3, 3, 3));
+}
+
+TEST_F(ModelImport, AMissingPartIsNamedWithThoseThatTheFileHas) {
+    const auto bundle = test::OpenFiles({
+        {"mover.gltf", SlidingNode("")},
+        {"strip.controller", R"({"states": {"sway": {"clip": "mover.gltf#animation"}}})"},
+    });
+    // Unnamed items are named after their kind and index.
+    EXPECT_TRUE(bundle->Load<AnimationClip>("mover.gltf#Animation 0"));
+    log.Expect(R"(strip.controller: states: sway: clip: "mover.gltf#animation" gives no )"
+               R"(AnimationClip; it has "Animation 0")");
+    EXPECT_FALSE(bundle->Load<Object>("strip.controller"));
+    bundle->Unload(true);
 }
 
 /// Draws the quad from the front, in white, and says which of its halves show at their places.
