@@ -26,7 +26,8 @@ std::string PartsListed(const AssetLibrary* library, std::string_view name, cons
     for (std::size_t i = 0; i < std::min(names.size(), kNamesListed); ++i) {
         listed.append(i ? ", \"" : "\"").append(names[i]).append("\"");
     }
-    if (names.size() > kNamesListed) listed.append(Format(" and {0} more", names.size() - kNamesListed));
+    if (names.size() > kNamesListed)
+        listed.append(Format(" and {0} more", names.size() - kNamesListed));
     return "; it has " + listed;
 }
 
@@ -39,6 +40,10 @@ const std::string& AssetImport::GetFileName() const {
 void AssetImport::Add(const Ref<Object>& object, std::string_view part) {
     object->SetName(std::string(part.empty() ? StemOf(GetFileName()) : part));
     m_File.Add(object, part);
+}
+
+bool AssetImport::Has(std::string_view name) const {
+    return m_Library.Contains(name) || Bundle::FindLibraryOf(name) || Resources::Contains(name);
 }
 
 Ref<Object> AssetImport::Load(std::string_view name, const TypeInfo& type) {

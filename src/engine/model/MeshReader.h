@@ -33,6 +33,8 @@ private:
     void ReadPrimitive(const tinygltf::Primitive& primitive, Streams& streams);
     void ReadAttributes(const tinygltf::Primitive& primitive, std::size_t first, Streams& streams);
     void ReadBones(const tinygltf::Primitive& primitive, std::size_t first, Streams& streams);
+    /// Gives each corner of the primitive's triangles a vertex of its own, facing as its face does.
+    static void MakeFlat(std::size_t first, std::size_t firstIndex, Streams& streams);
     /// -1 when the primitive has no such attribute.
     static int Find(const tinygltf::Primitive& primitive, const char* attribute);
     std::vector<float> ReadAttribute(int accessor, int width, std::size_t count);

@@ -9,6 +9,7 @@
 #include "engine/content/TextAsset.h"
 #include "engine/model/GltfDocument.h"
 #include "engine/model/ModelBuilder.h"
+#include "engine/model/SamplerReader.h"
 #include "engine/render/import/ReadValue.h"
 
 namespace engine {
@@ -43,12 +44,14 @@ void ModelImporter::Decode(AssetFile file) {
 
 void ModelImporter::Build(AssetImport& import) {
     if (!m_Model) {
-        m_Model = std::make_unique<tinygltf::Model>(ParseGltf(m_Bytes, [&](const std::string& name) {
-            return import.Load<TextAsset>(name)->GetBytes();
-        }));
+        m_Model =
+            std::make_unique<tinygltf::Model>(ParseGltf(m_Bytes, [&](const std::string& name) {
+                return import.Load<TextAsset>(name)->GetBytes();
+            }));
     }
     ModelBuilder builder(import, *m_Model);
     builder.Build();
+    ApplySamplers(import, *m_Model);
     if (!m_Settings.IsNull()) ApplySettings(import, builder.GetClips());
 }
 

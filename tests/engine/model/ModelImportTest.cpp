@@ -10,6 +10,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Paths.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/render/components/SkinnedMeshRenderer.h"
 #include "engine/world/Transform.h"
 #include "support/Content.h"
@@ -176,6 +177,53 @@ TEST_F(ModelImport, AModelIsATemplateOfItsNodesWithSkinsBoundByNode) {
     EXPECT_EQ(renderer->GetRootBone().Get(), &copy->GetTransform().GetChild(0));
     EXPECT_EQ(renderer->GetSharedMesh()->GetBonesUsed(), 2);
     EXPECT_EQ(renderer->GetSharedMesh(), bundle->Load<Mesh>("quad.gltf#Quad 0"));
+}
+
+TEST_F(ModelImport, AMeshWithoutNormalsHasFlatFaces) {
+    const auto bundle = test::OpenFiles({{"quad.gltf", TwoBoneQuad()}});
+    const auto mesh = bundle->Load<Mesh>("quad.gltf#Quad 0");
+    ASSERT_TRUE(mesh);
+    // Each corner a vertex of its own, facing as the file's front faces do: +z, which x's mirror
+    // leaves alone.
+    EXPECT_EQ(mesh->GetVertexCount(), 12);
+    ASSERT_EQ(mesh->GetNormals().size(), 12u);
+    for (const Vector3 normal : mesh->GetNormals()) EXPECT_EQ(normal, Vector3(0, 0, 1));
+    EXPECT_EQ(mesh->GetBonesUsed(), 2);
+}
+
+/// The textured box, whose texture mirrors along u and clamps along v, with `settings` beside its
+/// picture when they are given.
+test::Files TexturedBox(std::string_view settings = {}) {
+    const std::string folder = Format("{0}/BoxTextured-glTF/", kHostileModels);
+    test::Files files;
+    for (const char* name : {"BoxTextured.gltf", "BoxTextured0.bin", "CesiumLogoFlat.png"}) {
+        files.emplace(name, ReadFile(folder + name));
+    }
+    files.emplace("Texture.mat", R"({"shader": "Engine/Lit",
+        "properties": {"_MainTex": "CesiumLogoFlat.png"}})");
+    if (!settings.empty()) files.emplace("CesiumLogoFlat.png.import", std::string(settings));
+    return files;
+}
+
+TEST_F(ModelImport, ATextureTakesItsSamplerUnlessThePictureSettlesIt) {
+    test::StartDrawing(96, 96);
+    auto& camera = SceneNode::Create("Camera")->AddComponent<Camera>();
+    camera.GetTransform().SetPosition({1.2f, 1.2f, -1.5f});
+    camera.GetTransform().LookAt({0, 0, 0});
+    const auto mirrored = test::OpenFiles(TexturedBox());
+    ASSERT_TRUE(mirrored->Load<SceneNode>("BoxTextured.gltf"));
+    const auto box = mirrored->Load<SceneNode>("BoxTextured.gltf")->Clone();
+    EXPECT_EQ(mirrored->Load<Texture>("CesiumLogoFlat.png")->GetWrap(), TextureWrap::Mirror);
+    EXPECT_EQ(mirrored->Load<Texture>("CesiumLogoFlat.png")->GetFilter(), TextureFilter::Linear);
+    test::Screenshot();
+    Destroy(box);
+    mirrored->Unload(true);
+
+    const auto clamped = test::OpenFiles(TexturedBox(R"({"wrap": "Clamp", "filter": "Nearest"})"));
+    ASSERT_TRUE(clamped->Load<SceneNode>("BoxTextured.gltf"));
+    EXPECT_EQ(clamped->Load<Texture>("CesiumLogoFlat.png")->GetWrap(), TextureWrap::Clamp);
+    EXPECT_EQ(clamped->Load<Texture>("CesiumLogoFlat.png")->GetFilter(), TextureFilter::Nearest);
+    clamped->Unload(true);
 }
 
 /// One node, "Mover", and the clip `name`: a cubic move along x and a stepped growth.
