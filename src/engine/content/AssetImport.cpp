@@ -17,6 +17,11 @@ namespace {
 
 constexpr std::size_t kNamesListed = 5;
 
+/// The failure of a file that another refers to, by the first line of its error.
+std::string Failed(std::string_view name, std::string_view error) {
+    return Format("\"{0}\" cannot be loaded: {1}", name, Split(error, '\n').front());
+}
+
 /// Lists the parts of `type` that the file does have, for one that asked for another.
 std::string PartsListed(const AssetLibrary* library, std::string_view name, const TypeInfo& type) {
     const ImportedFile* file = library ? library->FindImported(AssetName(name).file) : nullptr;
@@ -55,9 +60,16 @@ Ref<Object> AssetImport::Load(std::string_view name, const TypeInfo& type) {
     Ref<Object> asset;
     try {
         asset = library ? library->Load(name, type) : Resources::Import(name, type);
+    } catch (const ChainMistake& error) {
+        throw ChainMistake(Failed(name, error.what()));
+    } catch (const MistakeReport& report) {
+        // A chain passes up as what it is: only the files of it together can mend it.
+        const auto chain =
+            std::ranges::find(report.GetLines(), MistakeKind::Chain, &MistakeLine::kind);
+        if (chain != report.GetLines().end()) throw ChainMistake(Failed(name, chain->text));
+        throw FollowingMistake(Failed(name, report.what()));
     } catch (const std::exception& error) {
-        throw std::runtime_error(
-            Format("\"{0}\" cannot be loaded: {1}", name, Split(error.what(), '\n').front()));
+        throw FollowingMistake(Failed(name, error.what()));
     }
     if (!asset) {
         throw std::runtime_error(Format("\"{0}\" gives no {1}{2}", name, type.ShortName(),
