@@ -10,6 +10,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Paths.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Texture.h"
 #include "engine/render/components/SkinnedMeshRenderer.h"
 #include "engine/world/Transform.h"
@@ -206,24 +207,36 @@ test::Files TexturedBox(std::string_view settings = {}) {
 }
 
 TEST_F(ModelImport, ATextureTakesItsSamplerUnlessThePictureSettlesIt) {
-    test::StartDrawing(96, 96);
+    test::StartDrawing(128, 128);
     auto& camera = SceneNode::Create("Camera")->AddComponent<Camera>();
-    camera.GetTransform().SetPosition({1.2f, 1.2f, -1.5f});
+    camera.GetTransform().SetPosition({1.3f, 1.1f, -1.6f});
     camera.GetTransform().LookAt({0, 0, 0});
-    const auto mirrored = test::OpenFiles(TexturedBox());
-    ASSERT_TRUE(mirrored->Load<SceneNode>("BoxTextured.gltf"));
-    const auto box = mirrored->Load<SceneNode>("BoxTextured.gltf")->Clone();
-    EXPECT_EQ(mirrored->Load<Texture>("CesiumLogoFlat.png")->GetWrap(), TextureWrap::Mirror);
-    EXPECT_EQ(mirrored->Load<Texture>("CesiumLogoFlat.png")->GetFilter(), TextureFilter::Linear);
-    test::Screenshot();
-    Destroy(box);
-    mirrored->Unload(true);
-
-    const auto clamped = test::OpenFiles(TexturedBox(R"({"wrap": "Clamp", "filter": "Nearest"})"));
-    ASSERT_TRUE(clamped->Load<SceneNode>("BoxTextured.gltf"));
-    EXPECT_EQ(clamped->Load<Texture>("CesiumLogoFlat.png")->GetWrap(), TextureWrap::Clamp);
-    EXPECT_EQ(clamped->Load<Texture>("CesiumLogoFlat.png")->GetFilter(), TextureFilter::Nearest);
-    clamped->Unload(true);
+    SceneNode::Create("Sun")->AddComponent<Light>().GetTransform().SetRotation(
+        Quaternion::Euler({40, -30, 0}));
+    // The box's faces run from u 0 to 6, so its picture is mirrored along them or stretched.
+    const auto draw = [](const test::Files& files, TextureWrap wrap, TextureFilter filter) {
+        const auto bundle = test::OpenFiles(files);
+        const auto box = bundle->Load<SceneNode>("BoxTextured.gltf");
+        EXPECT_TRUE(box);
+        const auto texture = bundle->Load<Texture>("CesiumLogoFlat.png");
+        EXPECT_EQ(texture->GetWrap(), wrap);
+        EXPECT_EQ(texture->GetFilter(), filter);
+        const auto copy = box->Clone();
+        Picture picture = test::Screenshot();
+        DestroyNow(copy);
+        bundle->Unload(true);
+        return picture;
+    };
+    const Picture mirrored = draw(TexturedBox(), TextureWrap::Mirror, TextureFilter::Linear);
+    const Picture clamped = draw(TexturedBox(R"({"wrap": "Clamp", "filter": "Nearest"})"),
+                                 TextureWrap::Clamp, TextureFilter::Nearest);
+    int differing = 0;
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 128; ++x) {
+            differing += std::abs(mirrored.At(x, y)[1] - clamped.At(x, y)[1]) > 40;
+        }
+    }
+    EXPECT_GT(differing, 500);
 }
 
 /// One node, "Mover", and the clip `name`: a cubic move along x and a stepped growth.
