@@ -13,7 +13,6 @@
 #include "engine/render/import/ReadValue.h"
 
 namespace engine {
-
 namespace {
 
 /// Stops a read in `Decode` at the first buffer that lies beside the model.
