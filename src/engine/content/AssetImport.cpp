@@ -61,12 +61,17 @@ Ref<Object> AssetImport::Load(std::string_view name, const TypeInfo& type) {
     try {
         asset = library ? library->Load(name, type) : Resources::Import(name, type);
     } catch (const ChainMistake& error) {
-        throw ChainMistake(Failed(name, error.what()));
+        // This file refers back to the one where the circle starts.
+        throw ChainMistake(Failed(name, error.what()), error.GetCircle());
     } catch (const MistakeReport& report) {
-        // A chain passes up as what it is: only the files of it together can mend it.
-        const auto chain =
-            std::ranges::find(report.GetLines(), MistakeKind::Chain, &MistakeLine::kind);
-        if (chain != report.GetLines().end()) throw ChainMistake(Failed(name, chain->text));
+        // A chain is the mistake of each file in it, since only they together can mend it; once
+        // it has come back to where it started, it is a consequence for the files above.
+        const auto chain = std::ranges::find_if(report.GetLines(), [&](const MistakeLine& line) {
+            return line.kind == MistakeKind::Chain && line.circle != AssetName(name).file;
+        });
+        if (chain != report.GetLines().end()) {
+            throw ChainMistake(Failed(name, chain->text), chain->circle);
+        }
         throw FollowingMistake(Failed(name, report.what()));
     } catch (const std::exception& error) {
         throw FollowingMistake(Failed(name, error.what()));

@@ -29,7 +29,7 @@ public:
             throw std::runtime_error(failure->second);
         }
         if (std::ranges::find(m_Chain.files, m_Id) != m_Chain.files.end()) {
-            throw ChainMistake("files may not refer to each other in a circle");
+            throw ChainMistake("files may not refer to each other in a circle", file);
         }
         if (m_Chain.files.size() == kMaxChainLength) {
             throw ChainMistake("too long a chain of files refers to it");

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -16,6 +17,8 @@ enum class MistakeKind {
 struct MistakeLine {
     std::string text;
     MistakeKind kind = MistakeKind::Own;
+    /// Of a circle, the file that it comes back to, beyond which it is only a consequence.
+    std::string circle;
 };
 
 /// What an import found wrong, line by line, as `Mistakes::ThrowIfAny` throws it; `what` holds
@@ -40,7 +43,14 @@ public:
 /// A chain of files that refer to each other, which no file of it can mend alone.
 class ChainMistake : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    /// `circle` as in `MistakeLine`; empty for a chain that is only too long.
+    explicit ChainMistake(const std::string& what, std::string circle = {})
+        : std::runtime_error(what), m_Circle(std::move(circle)) {}
+
+    const std::string& GetCircle() const { return m_Circle; }
+
+private:
+    std::string m_Circle;
 };
 
 }  // namespace engine

@@ -14,11 +14,11 @@ constexpr size_t kMaxLineLength = 1000;
 
 }  // namespace
 
-void Mistakes::Add(std::string_view what, MistakeKind kind) {
+void Mistakes::Add(std::string_view what, MistakeKind kind, std::string_view circle) {
     for (const std::string& line : Split(what, '\n')) {
         if (m_Lines.size() == kMaxLines) m_Lines.push_back({"and more mistakes"});
         if (m_Lines.size() > kMaxLines) return;
-        m_Lines.push_back({(m_Place + line).substr(0, kMaxLineLength), kind});
+        m_Lines.push_back({(m_Place + line).substr(0, kMaxLineLength), kind, std::string(circle)});
     }
 }
 
@@ -28,11 +28,11 @@ void Mistakes::At(std::string_view place, FunctionRef<void()> work) {
     try {
         work();
     } catch (const MistakeReport& report) {
-        for (const MistakeLine& line : report.GetLines()) Add(line.text, line.kind);
+        for (const MistakeLine& line : report.GetLines()) Add(line.text, line.kind, line.circle);
     } catch (const FollowingMistake& error) {
         Add(error.what(), MistakeKind::Following);
     } catch (const ChainMistake& error) {
-        Add(error.what(), MistakeKind::Chain);
+        Add(error.what(), MistakeKind::Chain, error.GetCircle());
     } catch (const std::exception& error) {
         Add(error.what());
     }

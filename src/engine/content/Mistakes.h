@@ -14,7 +14,8 @@ namespace engine {
 class Mistakes {
 public:
     /// Notes each line of `what` as "place: what", the place being that of the running `At` calls.
-    void Add(std::string_view what, MistakeKind kind = MistakeKind::Own);
+    void Add(std::string_view what, MistakeKind kind = MistakeKind::Own,
+             std::string_view circle = {});
 
     /// Runs `work` at a place, such as a file or a field, inside the current one. An error that
     /// leaves it is noted, a `MistakeReport` with the kinds of its lines.

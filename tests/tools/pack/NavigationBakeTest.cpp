@@ -73,9 +73,11 @@ TEST_F(NavigationBakeTest, EachMistakeIsReportedOnceWithoutWhatOnlyFollowsFromIt
                                          {"type": "Animation", "wrapMode": "Bogus"}]},
         {"name": "Gate", "from": "gate.preset"}]})");
     game.Write("assets/gate.preset", R"({"components": [{"type": "Animation", "wrapMode": 7}]})");
-    // Files that refer to each other in a circle are each one's mistake.
+    // Files that refer to each other in a circle are each one's mistake, and not of a file that
+    // only refers to one of them.
     game.Write("assets/a.preset", R"({"children": [{"name": "B", "from": "b.preset"}]})");
     game.Write("assets/b.preset", R"({"children": [{"name": "A", "from": "a.preset"}]})");
+    game.Write("assets/c.preset", R"({"children": [{"name": "A", "from": "a.preset"}]})");
     try {
         Pack(game.Path(), out.Path());
         FAIL() << "packed";
