@@ -1,7 +1,7 @@
 // Reads the 3D world's content: the first byte of the input chooses the reader, which gets the
 // rest. Seeds are text: "m" and a glTF model, for instance. scripts/fuzz adds the hostile models
-// of the test corpus and small navigation meshes ("n"), a sound one and damaged ones, each behind
-// its reader's byte.
+// of the test corpus, small navigation meshes ("n"), a sound one and damaged ones, and a deeply
+// nested model, each behind its reader's byte.
 
 #include <cstdint>
 #include <string>

@@ -125,6 +125,10 @@ TEST_F(SamplePages, OffersTheEditingStageInDebugBuilds) {
     RunLua(Lua().Run("return require 'editor'", "editor").As<engine::LuaFunction>());
 }
 
+TEST_F(SamplePages, LabelsAnEntryWithoutACaptionByItsPage) {
+    RunLua(Lua().Run("return require 'captions'", "captions").As<engine::LuaFunction>());
+}
+
 TEST_F(SamplePages, ListsItsViewsForTheDeveloperTools) {
     RunLua(Lua().Run("return require 'views'", "views").As<engine::LuaFunction>());
 }

@@ -37,6 +37,9 @@ public:
     /// Throws when there is none. The packer makes bundle dependencies of these calls.
     Ref<Object> Load(std::string_view name, const TypeInfo& type);
 
+    /// Whether `Load` would find the file.
+    bool Has(std::string_view name) const;
+
     template <class T>
     Ref<T> Load(std::string_view name) {
         return Load(name, TypeOf<T>()).template As<T>();

@@ -7,6 +7,7 @@
 
 #include "engine/base/Immortal.h"
 #include "engine/content/AssetImport.h"
+#include "engine/content/MistakeReport.h"
 #include "engine/content/TextAsset.h"
 
 namespace engine {
@@ -28,10 +29,10 @@ public:
             throw std::runtime_error(failure->second);
         }
         if (std::ranges::find(m_Chain.files, m_Id) != m_Chain.files.end()) {
-            throw std::runtime_error("files may not refer to each other in a circle");
+            throw ChainMistake("files may not refer to each other in a circle", file);
         }
         if (m_Chain.files.size() == kMaxChainLength) {
-            throw std::runtime_error("too long a chain of files refers to it");
+            throw ChainMistake("too long a chain of files refers to it");
         }
         m_Chain.files.push_back(m_Id);
     }

@@ -40,6 +40,14 @@ Ref<Object> ImportedFile::Find(std::string_view part, const TypeInfo& type) cons
     return nullptr;
 }
 
+std::vector<std::string> ImportedFile::NamesOf(const TypeInfo& type) const {
+    std::vector<std::string> names;
+    for (const auto& [name, object] : m_Parts) {
+        if (object && !name.empty() && type.matches && type.matches(*object)) names.push_back(name);
+    }
+    return names;
+}
+
 bool ImportedFile::IsWhole() const {
     return std::ranges::all_of(m_Parts, [](const Part& part) { return !!part.object; });
 }

@@ -29,6 +29,8 @@ public:
     /// The first `type` in that part, or in any if none is named. A template also gives the
     /// components of its root.
     Ref<Object> Find(std::string_view part, const TypeInfo& type) const;
+    /// The names of the parts that hold a `type`, in the file's order.
+    std::vector<std::string> NamesOf(const TypeInfo& type) const;
 
     /// The files that this one refers to directly, apart from built-in resources.
     const std::set<std::string>& GetReferences() const { return m_References; }

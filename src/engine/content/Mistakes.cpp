@@ -14,11 +14,11 @@ constexpr size_t kMaxLineLength = 1000;
 
 }  // namespace
 
-void Mistakes::Add(std::string_view what) {
+void Mistakes::Add(std::string_view what, MistakeKind kind, std::string_view circle) {
     for (const std::string& line : Split(what, '\n')) {
-        if (m_Lines.size() == kMaxLines) m_Lines.emplace_back("and more mistakes");
+        if (m_Lines.size() == kMaxLines) m_Lines.push_back({"and more mistakes"});
         if (m_Lines.size() > kMaxLines) return;
-        m_Lines.push_back((m_Place + line).substr(0, kMaxLineLength));
+        m_Lines.push_back({(m_Place + line).substr(0, kMaxLineLength), kind, std::string(circle)});
     }
 }
 
@@ -27,6 +27,12 @@ void Mistakes::At(std::string_view place, FunctionRef<void()> work) {
     if (!place.empty()) m_Place.append(place).append(": ");
     try {
         work();
+    } catch (const MistakeReport& report) {
+        for (const MistakeLine& line : report.GetLines()) Add(line.text, line.kind, line.circle);
+    } catch (const FollowingMistake& error) {
+        Add(error.what(), MistakeKind::Following);
+    } catch (const ChainMistake& error) {
+        Add(error.what(), MistakeKind::Chain, error.GetCircle());
     } catch (const std::exception& error) {
         Add(error.what());
     }
@@ -39,11 +45,21 @@ void Mistakes::ForEachMember(const Json& object,
 }
 
 std::string Mistakes::ToString() const {
-    return Join(m_Lines, "\n");
+    std::vector<std::string> lines;
+    for (const MistakeLine& line : m_Lines) lines.push_back(line.text);
+    return Join(lines, "\n");
+}
+
+std::string Mistakes::ToStringOfOwn() const {
+    std::vector<std::string> lines;
+    for (const MistakeLine& line : m_Lines) {
+        if (line.kind != MistakeKind::Following) lines.push_back(line.text);
+    }
+    return lines.empty() ? ToString() : Join(lines, "\n");
 }
 
 void Mistakes::ThrowIfAny() const {
-    if (!IsEmpty()) throw std::runtime_error(ToString());
+    if (!IsEmpty()) throw MistakeReport(ToString(), m_Lines);
 }
 
 void LogMistakesAt(std::string_view place, FunctionRef<void()> work) {

@@ -1,7 +1,11 @@
 #include "engine/model/GltfDocument.h"
 
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
+#include "engine/base/Format.h"
+#include "engine/base/Json.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Text.h"
 
@@ -9,6 +13,41 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kBinaryMagic = "glTF";
+/// Where a binary model's first chunk, its JSON, starts, and where that chunk's length is.
+constexpr std::size_t kJsonChunkStart = 20;
+constexpr std::size_t kJsonChunkLength = 12;
+
+/// The JSON text of a model, or as much of it as the file holds.
+std::string_view JsonOf(std::string_view bytes) {
+    if (!bytes.starts_with(kBinaryMagic)) return bytes;
+    if (bytes.size() < kJsonChunkStart) return {};
+    std::uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + kJsonChunkLength, sizeof length);
+    return bytes.substr(kJsonChunkStart, length);
+}
+
+/// The reader converts JSON by recursion, so a deep file would end the stack; the bound is the
+/// one that every other JSON of ours has.
+void CheckNesting(std::string_view json) {
+    std::size_t depth = 0;
+    bool isInText = false;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (isInText) {
+            if (c == '\\') ++i;
+            isInText = c != '"';
+        } else if (c == '"') {
+            isInText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > Json::kMaxDepth) {
+                throw std::runtime_error(
+                    Format("its JSON is nested more than {0} levels deep", Json::kMaxDepth));
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+}
 
 /// Only buffers are read beside the model; a picture that it names is never needed.
 bool IsBufferFile(const std::string& name) {
@@ -49,6 +88,7 @@ bool KeepImageUndecoded(tinygltf::Image*, const int, std::string*, std::string*,
 }  // namespace
 
 tinygltf::Model ParseGltf(std::string_view bytes, SideFileReader readSideFile) {
+    CheckNesting(JsonOf(bytes));
     tinygltf::TinyGLTF reader;
     reader.SetImageLoader(KeepImageUndecoded, nullptr);
     reader.SetFsCallbacks(

@@ -20,7 +20,8 @@ bool AllFinite(const std::vector<float>& values) {
 
 }  // namespace
 
-Ref<Mesh> MeshReader::Read(const tinygltf::Mesh& mesh, std::vector<int>& materials) {
+Ref<Mesh> MeshReader::Read(const tinygltf::Mesh& mesh, std::vector<int>& materials, int joints) {
+    m_Joints = joints;
     Streams streams;
     materials.clear();
     for (std::size_t i = 0; i < mesh.primitives.size(); ++i) {
@@ -77,7 +78,39 @@ void MeshReader::ReadPrimitive(const tinygltf::Primitive& primitive, Streams& st
     for (std::size_t i = firstIndex; i < streams.indices.size(); i += 3) {
         std::swap(streams.indices[i + 1], streams.indices[i + 2]);
     }
+    // Without normals, faces are drawn flat, as glTF asks.
+    if (Find(primitive, "NORMAL") < 0) MakeFlat(first, firstIndex, streams);
     streams.indexCounts.push_back(static_cast<int>(indexCount));
+}
+
+void MeshReader::MakeFlat(std::size_t first, std::size_t firstIndex, Streams& streams) {
+    std::vector<Vertex> vertices;
+    std::vector<Vector4> tangents;
+    std::vector<BoneWeight> bones;
+    for (std::size_t i = firstIndex; i < streams.indices.size(); ++i) {
+        const std::uint32_t index = streams.indices[i];
+        vertices.push_back(streams.vertices[index]);
+        tangents.push_back(streams.tangents[index]);
+        bones.push_back(streams.bones[index]);
+        streams.indices[i] = static_cast<std::uint32_t>(first + i - firstIndex);
+    }
+    std::vector<Vector3> normals;
+    for (std::size_t i = 0; i < vertices.size(); i += 3) {
+        const Vector3 a = vertices[i].position;
+        // Our front faces wind clockwise, in a left-handed space.
+        const Vector3 normal =
+            Vector3::Cross(vertices[i + 1].position - a, vertices[i + 2].position - a).Normalized();
+        normals.insert(normals.end(), 3, normal);
+    }
+    const auto replace = [first](auto& stream, auto& made) {
+        stream.resize(first);
+        stream.insert(stream.end(), made.begin(), made.end());
+    };
+    replace(streams.vertices, vertices);
+    replace(streams.normals, normals);
+    replace(streams.tangents, tangents);
+    replace(streams.bones, bones);
+    streams.hasNormals = true;
 }
 
 void MeshReader::ReadAttributes(const tinygltf::Primitive& primitive, std::size_t first,
@@ -139,9 +172,22 @@ void MeshReader::ReadBones(const tinygltf::Primitive& primitive, std::size_t fir
     const std::vector<float> values = ReadAttribute(weights, 4, count);
     for (std::size_t i = 0; i < count; ++i) {
         BoneWeight& weight = streams.bones[first + i];
+        float total = 0;
         for (std::size_t k = 0; k < 4; ++k) {
             weight.bones[k] = static_cast<std::uint8_t>(std::min(bones[4 * i + k], kMaxBoneIndex));
             weight.weights[k] = std::max(values[4 * i + k], 0.0f);
+            total += weight.weights[k];
+            // A bone of no weight may be any, as exporters fill unused places with 0.
+            if (m_Joints >= 0 && weight.weights[k] > 0 &&
+                bones[4 * i + k] >= static_cast<std::uint32_t>(m_Joints)) {
+                throw std::runtime_error(
+                    Format("JOINTS_0: vertex {0} names joint {1} of a skin of {2}", i,
+                           bones[4 * i + k], m_Joints));
+            }
+        }
+        if (m_Joints >= 0 && total <= 0) {
+            throw std::runtime_error(
+                Format("WEIGHTS_0: vertex {0} weighs nothing on any joint", i));
         }
     }
     streams.hasBones = true;

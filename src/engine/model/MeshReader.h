@@ -13,7 +13,9 @@ class MeshReader {
 public:
     explicit MeshReader(AccessorReader& accessors) : m_Accessors(accessors) {}
 
-    Ref<Mesh> Read(const tinygltf::Mesh& mesh, std::vector<int>& materials);
+    /// A mesh bent by a skin of `joints` bones, whose vertices must each name its bones and weigh
+    /// something; or by none, when `joints` is negative.
+    Ref<Mesh> Read(const tinygltf::Mesh& mesh, std::vector<int>& materials, int joints = -1);
 
 private:
     struct Streams {
@@ -31,11 +33,14 @@ private:
     void ReadPrimitive(const tinygltf::Primitive& primitive, Streams& streams);
     void ReadAttributes(const tinygltf::Primitive& primitive, std::size_t first, Streams& streams);
     void ReadBones(const tinygltf::Primitive& primitive, std::size_t first, Streams& streams);
+    /// Gives each corner of the primitive's triangles a vertex of its own, facing as its face does.
+    static void MakeFlat(std::size_t first, std::size_t firstIndex, Streams& streams);
     /// -1 when the primitive has no such attribute.
     static int Find(const tinygltf::Primitive& primitive, const char* attribute);
     std::vector<float> ReadAttribute(int accessor, int width, std::size_t count);
 
     AccessorReader& m_Accessors;
+    int m_Joints = -1;
 };
 
 }  // namespace engine

@@ -233,7 +233,9 @@ Ref<Mesh> ModelBuilder::MeshFor(int index, int skin, std::vector<int>& materials
     Ref<Mesh> mesh;
     m_Mistakes.At(Format("meshes[{0}]", index), [&] {
         const tinygltf::Mesh& source = At(m_Model.meshes, index, "mesh");
-        mesh = m_Meshes.Read(source, materials);
+        const int joints =
+            skin < 0 ? -1 : static_cast<int>(At(m_Model.skins, skin, "skin").joints.size());
+        mesh = m_Meshes.Read(source, materials, joints);
         const std::string name = source.name.empty() ? Format("Mesh {0}", index) : source.name;
         m_Import.Add(mesh, skin < 0 ? name : Format("{0} {1}", name, skin));
     });

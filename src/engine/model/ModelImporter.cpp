@@ -9,24 +9,48 @@
 #include "engine/content/TextAsset.h"
 #include "engine/model/GltfDocument.h"
 #include "engine/model/ModelBuilder.h"
+#include "engine/model/SamplerReader.h"
 #include "engine/render/import/ReadValue.h"
 
 namespace engine {
+namespace {
+
+/// Stops a read in `Decode` at the first buffer that lies beside the model.
+struct SideFileNeeded final : std::exception {};
+
+}  // namespace
+
+ModelImporter::ModelImporter() = default;
+ModelImporter::~ModelImporter() = default;
 
 void ModelImporter::Decode(AssetFile file) {
     if (file.bytes.size() > kMaxMegabytes << 20) {
         throw std::runtime_error(Format("a model may hold {0} MB", kMaxMegabytes));
     }
-    m_Bytes = std::move(file.bytes);
     m_Settings = std::move(file.settings);
+    bool needsSideFile = false;
+    try {
+        m_Model = std::make_unique<tinygltf::Model>(
+            ParseGltf(file.bytes, [&](const std::string&) -> std::string {
+                needsSideFile = true;
+                throw SideFileNeeded();
+            }));
+    } catch (const std::exception&) {
+        if (!needsSideFile) throw;
+        m_Bytes = std::move(file.bytes);
+    }
 }
 
 void ModelImporter::Build(AssetImport& import) {
-    // Read here rather than in Decode, because its buffers are other assets.
-    const tinygltf::Model model = ParseGltf(
-        m_Bytes, [&](const std::string& name) { return import.Load<TextAsset>(name)->GetBytes(); });
-    ModelBuilder builder(import, model);
+    if (!m_Model) {
+        m_Model =
+            std::make_unique<tinygltf::Model>(ParseGltf(m_Bytes, [&](const std::string& name) {
+                return import.Load<TextAsset>(name)->GetBytes();
+            }));
+    }
+    ModelBuilder builder(import, *m_Model);
     builder.Build();
+    ApplySamplers(import, *m_Model);
     if (!m_Settings.IsNull()) ApplySettings(import, builder.GetClips());
 }
 

@@ -85,9 +85,10 @@ void CheckResources(const GameFolder& game, Mistakes& mistakes) {
     }
 }
 
-/// Its `dependencies` are only the direct ones.
+/// Its `dependencies` are only the direct ones. The files in `failed` are not loaded again, since
+/// their mistakes are known.
 PackedBundle PackBundle(const BundlePlan& plan, const std::shared_ptr<SourceStore>& sources,
-                        Mistakes& mistakes) {
+                        const std::set<std::string>& failed, Mistakes& mistakes) {
     PackedBundle bundle{.options = plan.options, .holdsScripts = plan.holdsScripts};
     AssetLibrary library(sources);
     std::vector<Archive::Entry> entries;
@@ -101,7 +102,7 @@ PackedBundle PackBundle(const BundlePlan& plan, const std::shared_ptr<SourceStor
             entries.push_back({file.name, sources->Read(file.name)});
             if (IsSettingsFile(*sources, file.name)) return;
             bundle.assetNames.push_back(file.name);
-            if (plan.holdsScripts) return;
+            if (plan.holdsScripts || failed.contains(file.name)) return;
             for (const std::string& other : CheckAsset(library, file.name)) {
                 bundle.dependencies.push_back(sources->BundleOf(other));
             }
@@ -112,15 +113,22 @@ PackedBundle PackBundle(const BundlePlan& plan, const std::shared_ptr<SourceStor
     return bundle;
 }
 
-/// Adds the files that the packer makes for a bundle's scenes.
+/// Adds the files that the packer makes for a bundle's scenes, and notes in `failed` the scenes
+/// that could not be baked: baking loads them, so their mistakes are noted already, and what
+/// misses the mesh that was not made is only a consequence.
 BundlePlan AddMadeFiles(BundlePlan plan, const std::shared_ptr<SourceStore>& sources, int bundle,
-                        Mistakes& mistakes) {
+                        std::set<std::string>& failed, Mistakes& mistakes) {
     for (const SourceFile& file : std::vector(plan.files)) {
         if (!IsSceneFile(file.name) || !sources->Contains(file.name)) continue;
         mistakes.At(file.path, [&] {
-            if (const auto made = BakeNavigation(sources, file.name)) {
-                sources->AddMade(*made, bundle);
-                plan.files.push_back({made->name, made->name});
+            try {
+                if (const auto made = BakeNavigation(sources, file.name)) {
+                    sources->AddMade(*made, bundle);
+                    plan.files.push_back({made->name, made->name});
+                }
+            } catch (const std::exception&) {
+                failed.insert(file.name);
+                throw;
             }
         });
         FreeImportedAssets();
@@ -161,10 +169,11 @@ std::vector<PackedBundle> PackBundles(const GameFolder& game, Mistakes& mistakes
     }
 
     std::vector<PackedBundle> bundles;
+    std::set<std::string> failed;
     for (size_t i = 0; i < game.bundles.size(); ++i) {
         const int index = static_cast<int>(i);
-        const BundlePlan plan = AddMadeFiles(game.bundles[i], sources[i], index, mistakes);
-        bundles.push_back(PackBundle(plan, sources[i], mistakes));
+        const BundlePlan plan = AddMadeFiles(game.bundles[i], sources[i], index, failed, mistakes);
+        bundles.push_back(PackBundle(plan, sources[i], failed, mistakes));
         FreeImportedAssets();
     }
     FlattenDependencies(bundles);

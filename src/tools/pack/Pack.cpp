@@ -47,7 +47,9 @@ std::string Pack(const std::string& gamePath, const std::string& out) {
     const GameFolder game = GameFolder::Read(gamePath, mistakes);
     const std::vector<PackedBundle> bundles = PackBundles(game, mistakes);
     if (!mistakes.IsEmpty())
-        throw std::runtime_error(AddLineNumbers(mistakes.ToString(), gamePath));
+        // Every file is loaded in its own right, so what only follows from another file's
+        // mistake is left out.
+        throw std::runtime_error(AddLineNumbers(mistakes.ToStringOfOwn(), gamePath));
 
     Output output;
     output.AddToApp(GameInfo::kFileName, game.info.ToJson().Dump(2));

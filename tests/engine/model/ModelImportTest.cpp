@@ -10,6 +10,8 @@
 #include "engine/base/Format.h"
 #include "engine/base/Paths.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Texture.h"
 #include "engine/render/components/SkinnedMeshRenderer.h"
 #include "engine/world/Transform.h"
 #include "support/Content.h"
@@ -21,14 +23,15 @@ namespace {
 constexpr const char* kHostileModels = "/usr/share/assimp/models/glTF2";
 
 /// A model of one quad in two halves: the left on bone 0, the right on bone 1, each bone a node.
-/// `nodes` and `skins` replace those of the file, to break it.
-std::string TwoBoneQuad(std::string_view nodes = {}, std::string_view skins = {}) {
+/// `nodes` and `skins` replace those of the file, to break it, and `rightWeight` weighs the right.
+std::string TwoBoneQuad(std::string_view nodes = {}, std::string_view skins = {},
+                        float rightWeight = 1) {
     const float positions[] = {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0,
                                2, 0, 0, 3, 0, 0, 3, 1, 0, 2, 1, 0};
     const std::uint8_t joints[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                    1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
     float weights[32] = {};
-    for (int i = 0; i < 8; ++i) weights[4 * i] = 1;
+    for (int i = 0; i < 8; ++i) weights[4 * i] = i < 4 ? 1 : rightWeight;
     const std::uint16_t indices[] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
     std::string blob;
     const auto append = [&](const void* data, std::size_t size) {
@@ -117,6 +120,10 @@ TEST_F(ModelImport, BrokenTransformsAndSkinsAreNamedWhereTheyAre) {
          "nodes[2]: skins[0]: joints: a skin has at most 48 bones"},
         {TwoBoneQuad({}, R"([{"joints": [0, 1], "inverseBindMatrices": 0}])"),
          "nodes[2]: skins[0]: accessors[0]: expected 16 values to an element"},
+        {TwoBoneQuad({}, R"([{"joints": [0]}])"),
+         "nodes[2]: meshes[0]: primitives[0]: JOINTS_0: vertex 4 names joint 1 of a skin of 1"},
+        {TwoBoneQuad({}, {}, 0),
+         "nodes[2]: meshes[0]: primitives[0]: WEIGHTS_0: vertex 4 weighs nothing on any joint"},
     };
     for (const auto& [model, mistake] : cases) {
         const auto bundle = test::OpenFiles({{"bad.gltf", model}});
@@ -124,6 +131,31 @@ TEST_F(ModelImport, BrokenTransformsAndSkinsAreNamedWhereTheyAre) {
         EXPECT_FALSE(bundle->Load<SceneNode>("bad.gltf")) << mistake;
         bundle->Unload(true);
     }
+}
+
+TEST_F(ModelImport, JsonNestedTooDeeplyIsRefusedBeforeTheModelIsRead) {
+    // Deep enough to end the stack of a reader that recursed, as text and inside a binary file.
+    const std::string deep = Repeat("[", 20'000) + Repeat("]", 20'000);
+    const std::string text = R"({"asset": {"version": "2.0"}, "extras": )" + deep + "}";
+    std::string binary = "glTF";
+    const auto appendWord = [&](std::uint32_t word) {
+        binary.append(reinterpret_cast<const char*>(&word), sizeof word);
+    };
+    appendWord(2);
+    appendWord(static_cast<std::uint32_t>(20 + text.size()));
+    appendWord(static_cast<std::uint32_t>(text.size()));
+    binary += "JSON" + text;
+    // Brackets inside texts are no nesting.
+    const std::string quoted =
+        R"({"asset": {"version": "2.0"}, "extras": ")" + Repeat("[\\\"", 1000) + R"("})";
+    const auto bundle =
+        test::OpenFiles({{"deep.gltf", text}, {"deep.glb", binary}, {"quoted.gltf", quoted}});
+    for (const char* name : {"deep.gltf", "deep.glb"}) {
+        log.Expect(Format("{0}: its JSON is nested more than 200 levels deep", name));
+        EXPECT_FALSE(bundle->Load<SceneNode>(name));
+    }
+    EXPECT_TRUE(bundle->Load<SceneNode>("quoted.gltf"));
+    bundle->Unload(true);
 }
 
 TEST_F(ModelImport, AModelIsATemplateOfItsNodesWithSkinsBoundByNode) {
@@ -148,8 +180,67 @@ TEST_F(ModelImport, AModelIsATemplateOfItsNodesWithSkinsBoundByNode) {
     EXPECT_EQ(renderer->GetSharedMesh(), bundle->Load<Mesh>("quad.gltf#Quad 0"));
 }
 
-/// One node, "Mover", and the clip "slide": a cubic move along x and a stepped growth.
-std::string SlidingNode() {
+TEST_F(ModelImport, AMeshWithoutNormalsHasFlatFaces) {
+    const auto bundle = test::OpenFiles({{"quad.gltf", TwoBoneQuad()}});
+    const auto mesh = bundle->Load<Mesh>("quad.gltf#Quad 0");
+    ASSERT_TRUE(mesh);
+    // Each corner a vertex of its own, facing as the file's front faces do: +z, which x's mirror
+    // leaves alone.
+    EXPECT_EQ(mesh->GetVertexCount(), 12);
+    ASSERT_EQ(mesh->GetNormals().size(), 12u);
+    for (const Vector3 normal : mesh->GetNormals()) EXPECT_EQ(normal, Vector3(0, 0, 1));
+    EXPECT_EQ(mesh->GetBonesUsed(), 2);
+}
+
+/// The textured box, whose texture mirrors along u and clamps along v, with `settings` beside its
+/// picture when they are given.
+test::Files TexturedBox(std::string_view settings = {}) {
+    const std::string folder = Format("{0}/BoxTextured-glTF/", kHostileModels);
+    test::Files files;
+    for (const char* name : {"BoxTextured.gltf", "BoxTextured0.bin", "CesiumLogoFlat.png"}) {
+        files.emplace(name, ReadFile(folder + name));
+    }
+    files.emplace("Texture.mat", R"({"shader": "Engine/Lit",
+        "properties": {"_MainTex": "CesiumLogoFlat.png"}})");
+    if (!settings.empty()) files.emplace("CesiumLogoFlat.png.import", std::string(settings));
+    return files;
+}
+
+TEST_F(ModelImport, ATextureTakesItsSamplerUnlessThePictureSettlesIt) {
+    test::StartDrawing(128, 128);
+    auto& camera = SceneNode::Create("Camera")->AddComponent<Camera>();
+    camera.GetTransform().SetPosition({1.3f, 1.1f, -1.6f});
+    camera.GetTransform().LookAt({0, 0, 0});
+    SceneNode::Create("Sun")->AddComponent<Light>().GetTransform().SetRotation(
+        Quaternion::Euler({40, -30, 0}));
+    // The box's faces run from u 0 to 6, so its picture is mirrored along them or stretched.
+    const auto draw = [](const test::Files& files, TextureWrap wrap, TextureFilter filter) {
+        const auto bundle = test::OpenFiles(files);
+        const auto box = bundle->Load<SceneNode>("BoxTextured.gltf");
+        EXPECT_TRUE(box);
+        const auto texture = bundle->Load<Texture>("CesiumLogoFlat.png");
+        EXPECT_EQ(texture->GetWrap(), wrap);
+        EXPECT_EQ(texture->GetFilter(), filter);
+        const auto copy = box->Clone();
+        Picture picture = test::Screenshot();
+        DestroyNow(copy);
+        bundle->Unload(true);
+        return picture;
+    };
+    const Picture mirrored = draw(TexturedBox(), TextureWrap::Mirror, TextureFilter::Linear);
+    const Picture clamped = draw(TexturedBox(R"({"wrap": "Clamp", "filter": "Nearest"})"),
+                                 TextureWrap::Clamp, TextureFilter::Nearest);
+    int differing = 0;
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 128; ++x) {
+            differing += std::abs(mirrored.At(x, y)[1] - clamped.At(x, y)[1]) > 40;
+        }
+    }
+    EXPECT_GT(differing, 500);
+}
+
+/// One node, "Mover", and the clip `name`: a cubic move along x and a stepped growth.
+std::string SlidingNode(std::string_view name = "slide") {
     const float times[] = {0, 1};
     // In-tangent, value and out-tangent of each key.
     const float moves[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0};
@@ -162,7 +253,7 @@ std::string SlidingNode() {
     }
     return Format(R"({{"asset": {{"version": "2.0"}}, "scenes": [{{"nodes": [0]}}],
         "nodes": [{{"name": "Mover"}}],
-        "animations": [{{"name": "slide", "channels": [
+        "animations": [{{"name": "{2}", "channels": [
             {{"sampler": 0, "target": {{"node": 0, "path": "translation"}}}},
             {{"sampler": 1, "target": {{"node": 0, "path": "scale"}}}}],
           "samplers": [{{"input": 0, "output": 1, "interpolation": "CUBICSPLINE"}},
@@ -176,7 +267,7 @@ std::string SlidingNode() {
             {{"buffer": 0, "byteOffset": 8, "byteLength": 72}},
             {{"buffer": 0, "byteOffset": 80, "byteLength": 24}}],
         "buffers": [{{"byteLength": {0}, "uri": "data:application/octet-stream;base64,{1}"}}]}})",
-                  blob.size(), ToBase64(blob));
+                  blob.size(), ToBase64(blob), name);
 }
 
 TEST_F(ModelImport, AnimationsBecomeClipsThatKeepTheirInterpolation) {
@@ -196,6 +287,19 @@ TEST_F(ModelImport, AnimationsBecomeClipsThatKeepTheirInterpolation) {
     EXPECT_EQ(growth.interpolation, KeyInterpolation::Step);
     EXPECT_EQ(growth.EvaluateVector(0.9f), Vector3::One());
     EXPECT_EQ(growth.EvaluateVector(1), Vector3(3, 3, 3));
+}
+
+TEST_F(ModelImport, AMissingPartIsNamedWithThoseThatTheFileHas) {
+    const auto bundle = test::OpenFiles({
+        {"mover.gltf", SlidingNode("")},
+        {"strip.controller", R"({"states": {"sway": {"clip": "mover.gltf#animation"}}})"},
+    });
+    // Unnamed items are named after their kind and index.
+    EXPECT_TRUE(bundle->Load<AnimationClip>("mover.gltf#Animation 0"));
+    log.Expect(R"(strip.controller: states: sway: clip: "mover.gltf#animation" gives no )"
+               R"(AnimationClip; it has "Animation 0")");
+    EXPECT_FALSE(bundle->Load<Object>("strip.controller"));
+    bundle->Unload(true);
 }
 
 /// Draws the quad from the front, in white, and says which of its halves show at their places.

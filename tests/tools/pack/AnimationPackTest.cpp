@@ -1,4 +1,6 @@
 #include "engine/animation/AnimationTypes.h"
+#include "engine/base/Format.h"
+#include "engine/base/Text.h"
 #include "engine/script/TypeRegistry.h"
 #include "support/Content.h"
 #include "support/GameTest.h"
@@ -23,6 +25,9 @@ protected:
                  {"assets/heroes/hero.controller", R"({"parameters": {"speed": "float"},
                      "states": {"idle": {"clip": "idle.anim"}, "run": {"placeholder": "motion_1"}},
                      "transitions": [{"from": "run", "to": "run", "conditions": ["speed > 1"]}]})"},
+                 {"assets/heroes/waiting.controller", R"({"states": {"idle": {"placeholder": "a"},
+                     "run": {"placeholder": "b"}},
+                     "transitions": [{"from": "idle", "to": "run", "conditions": []}]})"},
                  {"assets/heroes/plain.controller",
                   R"({"states": {"idle": {"placeholder": "motion_1"}}})"},
                  {"assets/heroes/hero.overrideController",
@@ -44,8 +49,27 @@ TEST_F(AnimationPackTest, NamesTheFileAndFieldOfEachMistake) {
             "to itself",
             "assets/heroes/hero.overrideController:1: overrides: motion_9: the controller has no "
             "clip of this name",
+            "assets/heroes/waiting.controller:3: transitions: 0: a transition needs conditions or "
+            "an exit time",
         }) {
         EXPECT_THROWS(Pack(game.Path(), out.Path()), line);
+    }
+}
+
+TEST_F(AnimationPackTest, TooManyPartsAreOneMistakeWithTheirCount) {
+    std::string states;
+    for (int i = 0; i < 100'000; ++i) states += Format(R"({0}"s{1}": {{}})", i ? ", " : "", i);
+    game.Write("assets/heroes/crowd.controller", Format(R"({{"states": {{{0}}}}})", states));
+    try {
+        Pack(game.Path(), out.Path());
+        FAIL() << "packed";
+    } catch (const std::exception& error) {
+        const std::string report = error.what();
+        EXPECT_EQ(Split(report, "crowd.controller").size(), 2u) << report.substr(0, 2000);
+        EXPECT_TRUE(Contains(
+            report,
+            "assets/heroes/crowd.controller:1: states: 100000 states: at most 1024 are allowed"))
+            << report.substr(0, 2000);
     }
 }
 

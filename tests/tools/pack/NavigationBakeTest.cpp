@@ -115,5 +115,34 @@ TEST_F(NavigationBakeTest, NamesTheSceneWhoseSurfaceNamesAnotherMesh) {
     EXPECT_THROWS(Pack(game.Path(), out.Path()), "assets/yard.engine");
 }
 
+TEST_F(NavigationBakeTest, EachMistakeIsReportedOnceWithoutWhatOnlyFollowsFromIt) {
+    WriteGame(R"({"nodes": [
+        {"name": "Navigation", "components": [{"type": "NavMeshSurface",
+                                               "navMeshData": "yard.navmesh"}]},
+        {"name": "Floor", "components": [{"type": "BoxCollider", "size": [20, 1, 20]},
+                                         {"type": "Animation", "wrapMode": "Bogus"}]},
+        {"name": "Gate", "from": "gate.preset"}]})");
+    game.Write("assets/gate.preset", R"({"components": [{"type": "Animation", "wrapMode": 7}]})");
+    // Files that refer to each other in a circle are each one's mistake, and not of a file that
+    // only refers to one of them.
+    game.Write("assets/a.preset", R"({"children": [{"name": "B", "from": "b.preset"}]})");
+    game.Write("assets/b.preset", R"({"children": [{"name": "A", "from": "a.preset"}]})");
+    game.Write("assets/c.preset", R"({"children": [{"name": "A", "from": "a.preset"}]})");
+    try {
+        Pack(game.Path(), out.Path());
+        FAIL() << "packed";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "assets/a.preset:1: B: from: \"b.preset\" cannot be loaded: A: from: "
+                  "\"a.preset\" cannot be loaded: files may not refer to each other in a circle\n"
+                  "assets/b.preset:1: A: from: \"a.preset\" cannot be loaded: B: from: "
+                  "\"b.preset\" cannot be loaded: files may not refer to each other in a circle\n"
+                  "assets/gate.preset:1: Animation: wrapMode: expected one of Default, Once, "
+                  "Loop, PingPong, ClampForever\n"
+                  "assets/yard.engine:5: Floor: Animation: wrapMode: expected one of Default, "
+                  "Once, Loop, PingPong, ClampForever");
+    }
+}
+
 }  // namespace
 }  // namespace xgame::pack

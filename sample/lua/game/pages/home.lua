@@ -37,14 +37,20 @@ function Home:AddEntry(entry)
     local button = self.entry.sceneNode:Clone(self.menu.transform):GetComponent(XGUI.XButton)
     button.sceneNode:SetActive(true)
     button.onClick:Add(function() shell.open(entry.page, self.player) end)
-    self.entries[#self.entries + 1] = { button = button, caption = entry.caption }
+    self.entries[#self.entries + 1] = { button = button, caption = entry.caption, page = entry.page }
 end
 
 function Home:Relabel()
     self.playerLevel.text = text.get("level", NEW_HERO.level)
     self.boardTitle.text = text.get("board")
     self.logoutButton.label = text.get("logout")
-    for _, entry in ipairs(self.entries) do entry.button.label = text.get(entry.caption) end
+    for _, entry in ipairs(self.entries) do
+        -- A caption missing from game/text.lua is logged; its page's name stands in, and the
+        -- notices still show.
+        local found, label = pcall(text.get, entry.caption)
+        if not found then XLogger.ERROR("home: " .. tostring(label)) end
+        entry.button.label = found and label or entry.page
+    end
     self:ShowNotices()
 end
 

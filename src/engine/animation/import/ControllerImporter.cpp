@@ -28,6 +28,13 @@ constexpr std::pair<const char*, AnimatorConditionMode> kComparisons[] = {
     {"!=", AnimatorConditionMode::NotEqual},
 };
 
+/// Refuses a list longer than `most` at once, rather than each item beyond it.
+void CheckCount(std::size_t count, std::size_t most, std::string_view what) {
+    if (count > most) {
+        throw std::invalid_argument(Format("{0} {1}: at most {2} are allowed", count, what, most));
+    }
+}
+
 float ReadTime(const Json& json) {
     const double value = json.AsNumber();
     if (!std::isfinite(value) || value < 0 || value > 1e6) {
@@ -49,6 +56,7 @@ public:
         }
         m_Mistakes.ForEachMember(m_Json, [&](const std::string& key, const Json& value) {
             if (key == "transitions") {
+                CheckCount(value.AsArray().size(), AnimatorController::kMaxTransitions, key);
                 ForEachItem(m_Mistakes, value, [&](const Json& item) { ReadTransition(item); });
             } else if (key == "defaultState") {
                 m_DefaultState = FindState(value.AsText());
@@ -67,6 +75,10 @@ private:
     void At(std::string_view place, FunctionRef<void()> work) { m_Mistakes.At(place, work); }
 
     void ReadPart(std::string_view part, const Json& value) {
+        CheckCount(value.AsObject().size(),
+                   part == "parameters" ? AnimatorController::kMaxParameters
+                                        : AnimatorController::kMaxStates,
+                   part);
         m_Mistakes.ForEachMember(value, [&](const std::string& name, const Json& item) {
             if (part == "parameters") {
                 ReadParameter(name, item);
@@ -77,9 +89,6 @@ private:
     }
 
     void ReadParameter(const std::string& name, const Json& json) {
-        if (m_Parameters.size() >= AnimatorController::kMaxParameters) {
-            throw std::invalid_argument("too many parameters");
-        }
         AnimatorParameter parameter{.name = name};
         if (json.IsText()) {
             parameter.type = ReadNamed(json, kParameterTypes);
@@ -99,9 +108,6 @@ private:
     }
 
     void ReadState(const std::string& name, const Json& json) {
-        if (m_States.size() >= AnimatorController::kMaxStates) {
-            throw std::invalid_argument("too many states");
-        }
         AnimatorState state{.name = name};
         m_Mistakes.ForEachMember(json, [&](const std::string& key, const Json& value) {
             if (key == "clip") {
@@ -115,10 +121,8 @@ private:
             } else if (key == "wrapMode") {
                 state.wrapMode = ReadWrapMode(value);
             } else if (key == "behaviours") {
+                CheckCount(value.AsArray().size(), AnimatorController::kMaxBehaviours, key);
                 ForEachItem(m_Mistakes, value, [&](const Json& item) {
-                    if (state.behaviours.size() >= AnimatorController::kMaxBehaviours) {
-                        throw std::invalid_argument("too many behaviours");
-                    }
                     state.behaviours.push_back(ReadBehaviour(item));
                 });
             } else {
@@ -147,9 +151,6 @@ private:
     }
 
     void ReadTransition(const Json& json) {
-        if (m_Transitions.size() >= AnimatorController::kMaxTransitions) {
-            throw std::invalid_argument("too many transitions");
-        }
         AnimatorTransition transition;
         bool hasTarget = false;
         m_Mistakes.ForEachMember(json, [&](const std::string& key, const Json& value) {
@@ -179,7 +180,11 @@ private:
         if (hasTarget && transition.from == transition.to) {
             m_Mistakes.Add("to: a state cannot have a transition to itself");
         }
-        if (!json.Find("conditions") && !json.Find("exitTime")) {
+        // An empty list is no condition, and a transition without any would never wait.
+        const Json* conditions = json.Find("conditions");
+        const bool hasConditions =
+            conditions && conditions->IsArray() && !conditions->AsArray().empty();
+        if (!hasConditions && !transition.hasExitTime && !json.Find("exitTime")) {
             m_Mistakes.Add("a transition needs conditions or an exit time");
         }
         m_Transitions.push_back(std::move(transition));
