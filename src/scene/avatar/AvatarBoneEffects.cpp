@@ -6,6 +6,7 @@
 #include "assets/pools/GopManager.h"
 #include "core/nodes/EngineExtension.h"
 #include "core/quality/QualityCtrlUtilty.h"
+#include "core/quality/XEffectVisible.h"
 #include "engine/content/Resources.h"
 #include "engine/particles/TrailRenderer.h"
 #include "scene/avatar/XAvatar.h"
@@ -34,11 +35,6 @@ void Replace(std::string& text, std::string_view from, std::string_view to) {
 SceneNodePool* EffectPool() {
     GopManager* pools = GopManager::Instance();
     return pools ? pools->TryGet(GopManager::AvatarEffect) : nullptr;
-}
-
-void ApplyQuality(const XAvatarPart& part, SceneNode& target) {
-    const QualityAvatar& avatar = *part.GetXAvatar();
-    QualityCtrlUtilty::AvatarEffectQualityCtrl(avatar, part.GetPartType(), &target, true);
 }
 
 }  // namespace
@@ -84,7 +80,7 @@ void AvatarBoneEffects::Load(XAvatarPart& part, const std::string& objName) {
     const auto finish = [request](XAvatarPart& owner, bool hasAsset, const auto& instantiate) {
         AvatarBoneEffects& effects = owner.GetBoneEffects();
         const Ref<XAvatar>& target = owner.GetXAvatar();
-        if (!target || target->IsDestory()) return;
+        if (!target || target->IsDestroyed()) return;
         if (target->GetBoneEffQuality() == Quality::None) return effects.Clear();
         if (request != effects.m_Request || !hasAsset) return;
         effects.Complete(owner, instantiate(target->GetTransform()));
@@ -124,8 +120,16 @@ void AvatarBoneEffects::Complete(XAvatarPart& part, const Ref<SceneNode>& root) 
     }
     if (!m_Children) m_Children.emplace();
     for (const Ref<Transform>& child : transform.GetChildren()) m_Children->push_back(child);
+    m_RootEffectTiers = root->GetComponentInChildren<XEffectVisible>(true);
     Attach(part);
-    if (part.GetXAvatar()) ApplyQuality(part, *root);
+    ApplyQuality(part);
+}
+
+void AvatarBoneEffects::ApplyQuality(const XAvatarPart& part) const {
+    if (!part.GetXAvatar() || !m_Root) return;
+    const QualityAvatar& avatar = *part.GetXAvatar();
+    QualityCtrlUtilty::AvatarEffectQualityCtrl(avatar, part.GetPartType(), &m_Root->GetNode(),
+                                               m_RootEffectTiers.Get(), true);
 }
 
 void AvatarBoneEffects::QualityUpdate(XAvatarPart& part) {
@@ -137,7 +141,7 @@ void AvatarBoneEffects::QualityUpdate(XAvatarPart& part) {
         if (const auto& skeleton = part.GetSkeletonSceneNode()) Load(part, skeleton->GetName());
         if (const auto& mesh = part.GetMeshSceneNode()) Load(part, mesh->GetName());
     }
-    if (m_Root && m_Children && !m_Children->empty()) ApplyQuality(part, m_Root->GetNode());
+    if (m_Root && m_Children && !m_Children->empty()) ApplyQuality(part);
 }
 
 void AvatarBoneEffects::Attach(XAvatarPart& part) {
@@ -158,6 +162,7 @@ void AvatarBoneEffects::Attach(XAvatarPart& part) {
 void AvatarBoneEffects::Clear() {
     ++m_Request;
     if (m_AssetName.empty()) return;
+    m_RootEffectTiers = nullptr;
     if (const Ref<Transform> root = std::exchange(m_Root, nullptr)) {
         m_Trails.clear();
         if (m_Children) {

@@ -13,6 +13,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/world/Component.h"
 #include "scene/avatar/AvatarColor.h"
+#include "scene/avatar/AvatarPieceLoad.h"
 
 namespace xgame {
 
@@ -20,7 +21,8 @@ class XAvatarPart;
 
 /// A character assembled from parts, one per part type: skeleton and mesh templates loaded by
 /// name, bound bone by bone, with their bone effects, animations and looks. Owners set its flags
-/// and callbacks first, then add parts, in any order: binding is retried as each piece arrives.
+/// and callbacks first, then add parts, in any order: the avatar loads each piece of a part, and
+/// once one is in place binds again the parts that it concerns.
 class XAvatar : public engine::Component, public QualityAvatar {
 public:
     enum class LoadType { AssetManagement = 0, Resources = 1 };
@@ -53,6 +55,14 @@ public:
     PartPtr AddPart(int type, const std::optional<std::string>& skeleton,
                     const std::optional<std::string>& mesh = std::nullopt, int attachPartType = -1,
                     const std::optional<std::string>& attachBoneName = std::nullopt);
+    /// The same, and `loaded` runs once the piece that the request waits for is in place: its
+    /// skeleton when it names one that is not in place, else its mesh. Returns the load it waits
+    /// on, null when nothing loads for the request (then `loaded` never runs).
+    std::shared_ptr<AvatarPieceLoad> AddPart(int type, const std::optional<std::string>& skeleton,
+                                             const std::optional<std::string>& mesh,
+                                             int attachPartType,
+                                             const std::optional<std::string>& attachBoneName,
+                                             const engine::Callback<void()>& loaded);
     /// Adopts ready instances for a new part; an existing part only takes the attach values and
     /// the flags.
     PartPtr AddPart(int type, const engine::Ref<engine::SceneNode>& skeleton,
@@ -64,9 +74,17 @@ public:
     /// In the order they were added; null before the first.
     std::optional<PartMap> GetAvatarParts() const;
 
+    /// Makes the part's requested piece: from the pool at once, else from its template once
+    /// that has loaded, unless the request is outdated by then.
+    void LoadPiece(const PartPtr& part, AvatarPiece piece);
+    /// A piece of the part is in place: the parts that it concerns bind again, its load is done,
+    /// and the listeners hear of it.
+    void OnPieceArrived(const PartPtr& target, AvatarPiece piece);
+
     /// Before the part's skeleton goes: parts hanging from it step down to the avatar's root.
     void OnPreSkeletionChange(const PartPtr& target);
-    /// The part's new skeleton is in place: parts that hang from it or bind to it bind again.
+    /// The part's new skeleton is in place: it and the parts that hang from it or bind to it
+    /// bind again.
     void OnSkeletionChange(const PartPtr& target);
     void OnMeshChange(const PartPtr& target);
     void OnEffectChange(const PartPtr& target);
@@ -114,7 +132,7 @@ public:
 
     LoadType GetLoadType() const { return m_LoadType; }
     void SetLoadType(LoadType type) { m_LoadType = type; }
-    bool IsDestory() const { return m_IsDestory; }
+    bool IsDestroyed() const { return m_IsDestroyed; }
     int GetLayerMask() const { return m_LayerMask; }
 
     bool isUI = false;
@@ -132,7 +150,7 @@ public:
     bool materialAutoQuality = false;
     bool customLightEnabled = false;
     engine::Color customLightColor = engine::Color::White();
-    engine::Vector3 customLigthDirction{0, -1, 0};
+    engine::Vector3 customLightDirection{0, -1, 0};
 
     PartCallback onSkeletonChange;
     PartCallback onPreSkeletionChange;
@@ -150,11 +168,16 @@ private:
     template <class F>
     void EachPart(F&& call);
     void SetShaderNames(std::string repShaderName, std::string extShaderName);
+    /// After a piece of `arrived` is in place, one binding pass in the order the parts were
+    /// added: `arrived` itself, and the parts attached to it, which bind to or hang from its
+    /// skeleton, or, for the body's mesh, waited hidden for it. Then it takes the avatar's layer.
+    void Settle(XAvatarPart& arrived, AvatarPiece piece);
+    void Notify(const PartPtr& target, AvatarPiece piece);
 
     LoadType m_LoadType = LoadType::AssetManagement;
     BoneEffQuality m_BoneEffQuality = BoneEffQuality::None;
     std::optional<engine::WalkMap<int, PartPtr>> m_AvatarParts;
-    bool m_IsDestory = false;
+    bool m_IsDestroyed = false;
     bool m_IsCastShadow = true;
     std::string m_RepShaderName;
     std::string m_OverlayShaderName;

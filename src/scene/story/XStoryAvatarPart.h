@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/OrderedMap.h"
+#include "scene/avatar/AvatarBones.h"
 #include "engine/world/Component.h"
 
 namespace engine {
@@ -20,7 +20,7 @@ class XStoryAvatar;
 /// those of the part it hangs on.
 class XStoryAvatarPart : public engine::Component {
 public:
-    using BoneMap = engine::OrderedMap<std::string, engine::Ref<engine::Transform>>;
+    using BoneMap = AvatarBones::Map;
 
     static void Describe(engine::TypeBuilder<XStoryAvatarPart>& type);
 

@@ -216,7 +216,7 @@ bool XGUIAvatar::ApplySceneBacklight(int partType) {
     if (!parts) return false;
     const std::string sceneName = StageSceneName();
     for (const auto& [type, part] : *parts) {
-        if (part && !part->Hadlight(sceneName)) part->SetBacklight(profile);
+        if (part && !part->HasBacklight(sceneName)) part->SetBacklight(profile);
     }
     return true;
 }
