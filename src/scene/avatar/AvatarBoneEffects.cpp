@@ -39,14 +39,38 @@ SceneNodePool* EffectPool() {
 
 }  // namespace
 
-const std::string& AvatarBoneEffects::CompanionName(const std::string& objName) {
-    // Quality changes ask for the same names again and again; they should not allocate.
-    if (objName != m_CompanionSource) {
-        m_CompanionSource = objName;
-        m_CompanionName = objName;
-        Replace(m_CompanionName, kCloneSuffix, kSuffix);
+AvatarBoneEffects::Companion& AvatarBoneEffects::CompanionOf(const std::string& objName) {
+    // Quality changes ask about both instances again and again: that should neither allocate nor
+    // make a name anew, nor ask the asset service each time.
+    for (Companion& known : m_Companions) {
+        if (known.source == objName) return known;
     }
-    return m_CompanionName;
+    Companion& older = m_Companions[m_OlderCompanion];
+    m_OlderCompanion = 1 - m_OlderCompanion;
+    older.source = objName;
+    older.name = objName;
+    Replace(older.name, kCloneSuffix, kSuffix);
+    return older;
+}
+
+void AvatarBoneEffects::ForgetCompanions() {
+    for (Companion& known : m_Companions) known.source.clear();
+    for (Ref<SceneNode>& instance : m_Unlisted) instance = nullptr;
+}
+
+void AvatarBoneEffects::LoadFor(XAvatarPart& part, const Ref<SceneNode>& instance) {
+    // What loading the companion of an instance known to have none comes to. Comparing handles
+    // first spares every quality change a look at the instance itself.
+    if (instance == m_Unlisted[0] || instance == m_Unlisted[1]) {
+        if (instance) Clear();
+        return;
+    }
+    if (!instance) return;
+    m_WasUnlisted = false;
+    Load(part, instance->GetName());
+    if (!m_WasUnlisted) return;
+    m_Unlisted[m_OlderUnlisted] = instance;
+    m_OlderUnlisted = 1 - m_OlderUnlisted;
 }
 
 bool AvatarBoneEffects::IsAllowed(const XAvatarPart& part) {
@@ -61,10 +85,14 @@ bool AvatarBoneEffects::IsAllowed(const XAvatarPart& part) {
 void AvatarBoneEffects::Load(XAvatarPart& part, const std::string& objName) {
     const Ref<XAvatar>& avatar = part.GetXAvatar();
     if (!avatar || avatar->GetBoneEffQuality() == Quality::None || part.noBones) return;
-    const std::string& name = CompanionName(objName);
+    const std::string& name = CompanionOf(objName).name;
     if (name == m_AssetName) return;
     Clear();
-    if (!IsAllowed(part) || !AssetUtility::Contains(name)) return;
+    if (!IsAllowed(part)) return;
+    if (!AssetUtility::Contains(name)) {
+        m_WasUnlisted = true;
+        return;
+    }
     m_AssetName = name;
     const unsigned request = ++m_Request;
     SceneNodePool* pool = EffectPool();
@@ -138,8 +166,8 @@ void AvatarBoneEffects::QualityUpdate(XAvatarPart& part) {
     if (avatar->GetBoneEffQuality() == Quality::None) return Clear();
     if (!m_Root) {
         // The mesh's companion replaces the skeleton's when there are both.
-        if (const auto& skeleton = part.GetSkeletonSceneNode()) Load(part, skeleton->GetName());
-        if (const auto& mesh = part.GetMeshSceneNode()) Load(part, mesh->GetName());
+        LoadFor(part, part.GetSkeletonSceneNode());
+        LoadFor(part, part.GetMeshSceneNode());
     }
     if (m_Root && m_Children && !m_Children->empty()) ApplyQuality(part);
 }

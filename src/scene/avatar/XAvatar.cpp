@@ -8,6 +8,7 @@
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/Layers.h"
 #include "scene/avatar/XAvatarPart.h"
+#include "scene/materials/XAvatarPartMaterialQuality.h"
 
 namespace xgame {
 
@@ -326,6 +327,12 @@ void XAvatar::UpdateBoneEffQuality() {
 }
 
 void XAvatar::UpdatePartMaterialQuality() {
+    // Parts put on the keywords of the level as they arrive, and the light whenever it changes;
+    // a level that switches the same keywords as the last pass has nothing to change.
+    const int keyword =
+        static_cast<int>(XAvatarPartMaterialQuality::KeywordFor(isUI, materialAutoQuality));
+    if (keyword == m_PartsKeyword) return;
+    m_PartsKeyword = keyword;
     EachPart([](XAvatarPart& part) { part.MaterialQualityUpdate(); });
 }
 

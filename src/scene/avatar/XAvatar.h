@@ -184,6 +184,8 @@ private:
     std::string m_ExtShaderName;
     int m_LayerMask = -1;
     AvatarColor m_AvatarColor;
+    /// The quality keyword of the last pass over every part, -1 before the first.
+    int m_PartsKeyword = -1;
 };
 
 }  // namespace xgame

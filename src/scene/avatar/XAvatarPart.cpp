@@ -291,6 +291,7 @@ void XAvatarPart::ResetPlacement(SceneNode& node) const {
 }
 
 void XAvatarPart::ClearSkeleton() {
+    m_BoneEffects.ForgetCompanions();
     if (const Ref<SceneNode> node = m_Skeleton.node) {
         ClearBoneEffect();
         m_Animation.Release();
@@ -306,6 +307,7 @@ void XAvatarPart::ClearSkeleton() {
 }
 
 void XAvatarPart::ClearMesh() {
+    m_BoneEffects.ForgetCompanions();
     if (const Ref<SceneNode> node = m_Mesh.node) {
         ClearBoneEffect();
         ClearMaterialQuality();
@@ -453,7 +455,8 @@ void XAvatarPart::SwayBoneEnabled(bool enabled) {
 // Bone effects.
 
 void XAvatarPart::EffectQualityUpdate() {
-    if (m_Mesh.node) ApplyEffectQuality(*m_Mesh.node, false);
+    // Without tiers and without particle control, the rule has nothing to change.
+    if (m_MeshEffectTiers && m_Mesh.node) ApplyEffectQuality(*m_Mesh.node, false);
     BoneEffectQualityUpdate();
 }
 
@@ -508,7 +511,7 @@ void XAvatarPart::MaterialQualityUpdate() {
     if (!m_XAvatar) return;
     if (m_XMaterialComponent) {
         m_XMaterialComponent->SetUIShow(m_XAvatar->isUI);
-        m_XMaterialComponent->SetFoceLowQuality(m_XAvatar->materialAutoQuality);
+        m_XMaterialComponent->SetAutoQuality(m_XAvatar->materialAutoQuality);
         m_XMaterialComponent->UpdateMaterialKeyword();
         m_XMaterialComponent->CheckReplaceFurShader();
     }
@@ -581,7 +584,7 @@ void XAvatarPart::UpdateShadow(bool isRemove) {
 
 XAvatarPart::Renderers XAvatarPart::SwitchShader(const std::string& shaderName) {
     if ((!m_Mesh.node && !m_Skeleton.node) || !m_XMaterialComponent) return {};
-    const Renderers& renderers = m_XMaterialComponent->GetSkinReanders();
+    const Renderers& renderers = m_XMaterialComponent->GetSkinnedRenderers();
     if (renderers.empty()) return {};
     const auto shader = XShader::GetShader(shaderName);
     if (!shader) return {};

@@ -23,6 +23,8 @@ public:
     /// Switches one of "_QUALITY_HIGH", "_QUALITY_MIDDLE" and "_QUALITY_LOW" on and the others off,
     /// by the level of "GLOBAL_AVATAR_QUALITY" or else the current one. Outside the UI, without
     /// automatic quality, it is always the low one.
+    /// Which of the three quality keywords the rule switches on, at the current level.
+    static MaterialQuality KeywordFor(bool isUI, bool materialAutoQuality);
     static void MaterialKeyword(const engine::Ref<engine::Material>& mat, bool isUI,
                                 bool materialAutoQuality = false);
 
