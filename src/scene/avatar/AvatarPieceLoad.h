@@ -2,7 +2,6 @@
 
 #include <string>
 
-
 #include "engine/base/Callback.h"
 #include "engine/base/Waitable.h"
 
@@ -33,9 +32,7 @@ public:
     }
 
     /// The handlers of an outdated request, to run when this one is done.
-    void TakeOver(AvatarPieceLoad& outdated) {
-        m_OnDone.Add(outdated.m_OnDone.Take());
-    }
+    void TakeOver(AvatarPieceLoad& outdated) { m_OnDone.Add(outdated.m_OnDone.Take()); }
     /// Forgets the handlers: the piece was given up.
     void Abandon() { m_OnDone.Clear(); }
     /// Runs the handlers once; they may ask for the piece again.

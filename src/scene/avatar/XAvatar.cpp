@@ -182,28 +182,30 @@ void XAvatar::LoadPiece(const PartPtr& part, AvatarPiece piece) {
     // The part owns the completions: they go with it, and the avatar may have gone by then.
     if (m_LoadType == LoadType::Resources) {
         const auto request = engine::Resources::LoadAsync(name, engine::TypeOf<SceneNode>());
-        request->onComplete.Add(part, [owner = part.get(), piece, load, weak = std::weak_ptr(request)] {
-            const auto done = weak.lock();
-            const Ref<SceneNode> asset = done ? done->GetAsset().As<SceneNode>() : nullptr;
-            if (!asset || !owner->Wants(piece, *load)) return;
-            owner->Place(piece, asset->Clone(&owner->GetXAvatar()->GetTransform()), load->GetName());
-        });
+        request->onComplete.Add(
+            part, [owner = part.get(), piece, load, weak = std::weak_ptr(request)] {
+                const auto done = weak.lock();
+                const Ref<SceneNode> asset = done ? done->GetAsset().As<SceneNode>() : nullptr;
+                if (!asset || !owner->Wants(piece, *load)) return;
+                owner->Place(piece, asset->Clone(&owner->GetXAvatar()->GetTransform()),
+                             load->GetName());
+            });
         return;
     }
     const auto loader = AssetManagement::AssetUtility::LoadAsset<SceneNode>(name);
     if (!loader) return;
-    loader->onComplete.Add(part, [owner = part.get(), piece, load](
-                                     AssetManagement::AssetInternalLoader& done) {
-        const bool failed = !done.GetError().empty();
-        const bool outdated = owner->GetLoad(piece) != load;
-        if (piece == AvatarPiece::Mesh && (failed || outdated)) {
-            engine::LogInfo(load->GetName() + " 下载错误!" + done.GetError());
-            return;
-        }
-        if (failed || !owner->Wants(piece, *load)) return;
-        owner->Place(piece, done.Instantiate<SceneNode>(&owner->GetXAvatar()->GetTransform()),
-                     load->GetName());
-    });
+    loader->onComplete.Add(
+        part, [owner = part.get(), piece, load](AssetManagement::AssetInternalLoader& done) {
+            const bool failed = !done.GetError().empty();
+            const bool outdated = owner->GetLoad(piece) != load;
+            if (piece == AvatarPiece::Mesh && (failed || outdated)) {
+                engine::LogInfo(load->GetName() + " 下载错误!" + done.GetError());
+                return;
+            }
+            if (failed || !owner->Wants(piece, *load)) return;
+            owner->Place(piece, done.Instantiate<SceneNode>(&owner->GetXAvatar()->GetTransform()),
+                         load->GetName());
+        });
 }
 
 XAvatar::PartPtr XAvatar::AddPart(int type, const Ref<SceneNode>& skeleton,

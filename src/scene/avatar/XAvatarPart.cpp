@@ -7,6 +7,7 @@
 #include "assets/XShader.h"
 #include "assets/pools/GopManager.h"
 #include "core/quality/QualityCtrlUtilty.h"
+#include "core/quality/XEffectVisible.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -19,7 +20,6 @@
 #include "scene/avatar/XAvatar.h"
 #include "scene/avatar/XAvatarBoneData.h"
 #include "scene/avatar/XAvatarSkinned.h"
-#include "core/quality/XEffectVisible.h"
 #include "scene/looks/DiffuseData.h"
 #include "scene/looks/EtDiffuseAgent.h"
 #include "scene/materials/XMaterialComponent.h"
@@ -139,7 +139,8 @@ void XAvatarPart::SetAttachBoneName(const std::optional<std::string>& name) {
 }
 
 void XAvatarPart::SetMeshAsset(const std::optional<std::string>& name) {
-    if (Request(AvatarPiece::Mesh, name) && m_XAvatar) m_XAvatar->LoadPiece(Self(), AvatarPiece::Mesh);
+    if (Request(AvatarPiece::Mesh, name) && m_XAvatar)
+        m_XAvatar->LoadPiece(Self(), AvatarPiece::Mesh);
 }
 
 void XAvatarPart::SetSkeletonAsset(const std::optional<std::string>& name) {
@@ -562,7 +563,7 @@ void XAvatarPart::SetDiffuseAgent(std::shared_ptr<XGame::Scene::EtDiffuseAgent> 
 }
 
 bool XAvatarPart::ApplyBacklight(const std::string& sceneName) {
-    return GetDiffuseAgent()->Appy(sceneName);
+    return GetDiffuseAgent()->Apply(sceneName);
 }
 
 void XAvatarPart::SetBacklight(const Ref<XGame::Scene::DiffuseData>& changeToDat) {

@@ -36,7 +36,7 @@ void XAvatarPartMaterialQuality::Describe(engine::TypeBuilder<XAvatarPartMateria
         .Property<&Q::GetQuality, &Q::SetQuality>("quality")
         .Function<&Q::MaterialKeyword>("MaterialKeyword(mat, isUI, materialAutoQuality)", false)
         .Method<&Q::MaterialQualityUpdate>("MaterialQualityUpdate")
-        .Method<&Q::SetGloableQuality>("SetGloableQuality(level)")
+        .Method<&Q::SetGlobalQuality>("SetGloableQuality(level)")
         .Method<&Q::ClearMaterialQuality>("ClearMaterialQuality");
 }
 
@@ -44,10 +44,10 @@ XAvatarPartMaterialQuality::MaterialQuality XAvatarPartMaterialQuality::KeywordF
     bool isUI, bool materialAutoQuality) {
     // Made once: every avatar asks at every change of the level.
     static const std::string s_GlobalAvatarQuality(kGlobalAvatarQuality);
-    const int level = static_cast<int>(QualityManager::GetCustomQuality(
-        s_GlobalAvatarQuality, QualityManager::GetCurrentLevel()));
-    if (isUI) return level > static_cast<int>(Level::Low) ? MaterialQuality::Hih
-                                                          : MaterialQuality::Mid;
+    const int level = static_cast<int>(
+        QualityManager::GetCustomQuality(s_GlobalAvatarQuality, QualityManager::GetCurrentLevel()));
+    if (isUI)
+        return level > static_cast<int>(Level::Low) ? MaterialQuality::Hih : MaterialQuality::Mid;
     if (!materialAutoQuality) return MaterialQuality::Low;
     if (level > static_cast<int>(Level::Middle)) return MaterialQuality::Hih;
     return level == static_cast<int>(Level::Middle) ? MaterialQuality::Mid : MaterialQuality::Low;
@@ -84,7 +84,7 @@ void XAvatarPartMaterialQuality::MaterialQualityUpdate() {
     }
 }
 
-void XAvatarPartMaterialQuality::SetGloableQuality(QualityManager::QualityLevel level) {
+void XAvatarPartMaterialQuality::SetGlobalQuality(QualityManager::QualityLevel level) {
     if (level == Level::High || level == Level::Shigh) {
         m_MaterialQuality = MaterialQuality::Hih;
     } else {
@@ -100,9 +100,9 @@ void XAvatarPartMaterialQuality::ClearMaterialQuality() {
 }
 
 void XAvatarPartMaterialQuality::OnStart() {
-    SetGloableQuality(QualityManager::GetCurrentLevel());
+    SetGlobalQuality(QualityManager::GetCurrentLevel());
     QualityManager::s_OnChange.Add(
-        this, [this](Level, Level) { SetGloableQuality(QualityManager::GetCurrentLevel()); });
+        this, [this](Level, Level) { SetGlobalQuality(QualityManager::GetCurrentLevel()); });
     MaterialQualityUpdate();
 }
 

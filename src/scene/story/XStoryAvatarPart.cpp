@@ -187,7 +187,8 @@ void XStoryAvatarPart::HangOn(Transform& bone) {
 }
 
 void XStoryAvatarPart::BindSkin(const BoneMap& bones) {
-    const AvatarBones::Skin skin = AvatarBones::Bind(*m_XAvatarSkinned->GetXAvatarBoneData(), bones);
+    const AvatarBones::Skin skin =
+        AvatarBones::Bind(*m_XAvatarSkinned->GetXAvatarBoneData(), bones);
     for (const std::string& name : skin.missing) {
         engine::LogWarning(engine::Format("XAvatarPart::UpdateBones allBones not exist {0}", name));
     }

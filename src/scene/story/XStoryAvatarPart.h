@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "scene/avatar/AvatarBones.h"
 #include "engine/world/Component.h"
+#include "scene/avatar/AvatarBones.h"
 
 namespace engine {
 class SkinnedMeshRenderer;
