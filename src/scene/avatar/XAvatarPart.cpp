@@ -4,7 +4,6 @@
 
 #include "assets/AssetCache.h"
 #include "assets/AssetUtility.h"
-#include "assets/XShader.h"
 #include "assets/pools/GopManager.h"
 #include "core/quality/QualityCtrlUtilty.h"
 #include "core/quality/XEffectVisible.h"
@@ -23,7 +22,6 @@
 #include "scene/looks/DiffuseData.h"
 #include "scene/looks/EtDiffuseAgent.h"
 #include "scene/materials/XMaterialComponent.h"
-#include "scene/shadows/XProjShadow.h"
 
 namespace xgame {
 
@@ -503,63 +501,35 @@ void XAvatarPart::InitXMaterialComponent(const Ref<SceneNode>& node) {
 }
 
 void XAvatarPart::TakeMaterialComponent(const Ref<SceneNode>& node) {
-    if (!node) return;
-    m_XMaterialComponent = &node->GetOrAddComponent<XMaterialComponent>();
-    m_XMaterialComponent->Initialize();
+    m_Looks.TakeMaterials(node);
 }
 
 void XAvatarPart::MaterialQualityUpdate() {
-    if (!m_XAvatar) return;
-    if (m_XMaterialComponent) {
-        m_XMaterialComponent->SetUIShow(m_XAvatar->isUI);
-        m_XMaterialComponent->SetAutoQuality(m_XAvatar->materialAutoQuality);
-        m_XMaterialComponent->UpdateMaterialKeyword();
-        m_XMaterialComponent->CheckReplaceFurShader();
-    }
-    UpdateMaterialLight(m_XAvatar->customLightEnabled, m_XAvatar->customLightDirection,
-                        m_XAvatar->customLightColor);
+    m_Looks.UpdateQuality(*this);
 }
 
 void XAvatarPart::UpdateMaterialShader() {
-    if (!m_XMaterialComponent || !m_XAvatar) return;
-    const int type = m_PartType;
-    const bool takesXray = type == ToInt(AvatarPartType::Mount) ||
-                           type == ToInt(AvatarPartType::Body) ||
-                           type == ToInt(AvatarPartType::Head);
-    if (m_XAvatar->GetExtShaderName() == XAvatar::kXrayName && !takesXray) {
-        return UpdateAvatarColor();
-    }
-    const bool found = m_XMaterialComponent->UpdateMaterialShader(m_XAvatar->GetRepShaderName(),
-                                                                  m_XAvatar->GetExtShaderName());
-    UpdateAvatarColor();
-    if (found) MaterialQualityUpdate();
+    m_Looks.UpdateShader(*this);
 }
 
 void XAvatarPart::UpdateMaterialLight(bool enabled, engine::Vector3 dir, engine::Color color) {
-    if (m_XMaterialComponent) m_XMaterialComponent->UpdateMaterialLight(enabled, dir, color);
+    m_Looks.UpdateLight(enabled, dir, color);
 }
 
 void XAvatarPart::UpdateAvatarColor() {
-    if (!m_XMaterialComponent || !m_XAvatar) return;
-    m_XMaterialComponent->isUpdateOrder = m_XAvatar->isNode;
-    m_XAvatar->GetAvatarColor().Dye(*m_XMaterialComponent, m_PartType);
+    m_Looks.UpdateColor(*this);
 }
 
 void XAvatarPart::ClearMaterialQuality() {
-    RecoveryShader();
-    if (const auto component = std::exchange(m_XMaterialComponent, nullptr)) component->Reset();
-    GetDiffuseAgent()->Restore();
-    m_DiffuseAgent = nullptr;
+    m_Looks.Clear(*this);
 }
 
 const std::shared_ptr<XGame::Scene::EtDiffuseAgent>& XAvatarPart::GetDiffuseAgent() {
-    if (!m_DiffuseAgent) m_DiffuseAgent = std::make_shared<XGame::Scene::EtDiffuseAgent>();
-    m_DiffuseAgent->SetRenderer(GetSkinnedMeshRenderer());
-    return m_DiffuseAgent;
+    return m_Looks.GetDiffuseAgent(*this);
 }
 
 void XAvatarPart::SetDiffuseAgent(std::shared_ptr<XGame::Scene::EtDiffuseAgent> agent) {
-    m_DiffuseAgent = std::move(agent);
+    m_Looks.SetDiffuseAgent(std::move(agent));
 }
 
 bool XAvatarPart::ApplyBacklight(const std::string& sceneName) {
@@ -575,36 +545,15 @@ bool XAvatarPart::HasBacklight(const std::string& sceneName) {
 }
 
 void XAvatarPart::UpdateShadow(bool isRemove) {
-    const auto& renderer = GetSkinnedMeshRenderer();
-    if (!renderer || !m_XAvatar) return;
-    const Ref<XProjShadow> shadow =
-        m_XAvatar->isUI ? XProjShadow::GetGui() : XProjShadow::GetScene();
-    if (!shadow) return;
-    isRemove ? shadow->RemoveCast(renderer) : shadow->AddCast(renderer);
+    m_Looks.UpdateShadow(*this, isRemove);
 }
 
 XAvatarPart::Renderers XAvatarPart::SwitchShader(const std::string& shaderName) {
-    if ((!m_Mesh.node && !m_Skeleton.node) || !m_XMaterialComponent) return {};
-    const Renderers& renderers = m_XMaterialComponent->GetSkinnedRenderers();
-    if (renderers.empty()) return {};
-    const auto shader = XShader::GetShader(shaderName);
-    if (!shader) return {};
-    const auto material = engine::MakeAsset<engine::Material>(shader);
-    for (const auto& renderer : renderers) {
-        if (!renderer || m_OldShader.contains(renderer)) continue;
-        const auto& own = renderer->GetSharedMaterials();
-        m_OldShader.emplace(renderer, own);
-        if (!own.empty() && own.front()) material->SetMainTexture(own.front()->GetMainTexture());
-        renderer->SetSharedMaterial(material);
-    }
-    return renderers;
+    return m_Looks.SwitchShader(*this, shaderName);
 }
 
 void XAvatarPart::RecoveryShader() {
-    for (const auto& [renderer, materials] : m_OldShader) {
-        if (renderer) renderer->SetSharedMaterials(materials);
-    }
-    m_OldShader.clear();
+    m_Looks.RecoverShaders();
 }
 
 template <class Look>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include "scene/avatar/AvatarBoneEffects.h"
 #include "scene/avatar/AvatarBones.h"
 #include "scene/avatar/AvatarPartAnimation.h"
+#include "scene/avatar/AvatarPartLooks.h"
 #include "scene/avatar/AvatarPieceLoad.h"
 
 namespace engine {
@@ -47,7 +47,7 @@ class XAvatarPart : public engine::SharedObject {
 public:
     using BoneMap = AvatarBones::Map;
     using Load = std::shared_ptr<AvatarPieceLoad>;
-    using Renderers = std::vector<engine::Ref<engine::SkinnedMeshRenderer>>;
+    using Renderers = AvatarPartLooks::Renderers;
 
     /// The attach bone name that stands for the root of the target's skeleton; once bound, the
     /// part names that root instead, for good.
@@ -174,7 +174,7 @@ public:
     Renderers SwitchShader(const std::string& shaderName);
     void RecoveryShader();
     const engine::Ref<XMaterialComponent>& GetXMaterialComponent() const {
-        return m_XMaterialComponent;
+        return m_Looks.GetMaterials();
     }
     /// Made on first use, and bound to the current skinned renderer whenever it is asked for.
     const std::shared_ptr<XGame::Scene::EtDiffuseAgent>& GetDiffuseAgent();
@@ -235,10 +235,7 @@ private:
 
     AvatarBoneEffects m_BoneEffects;
 
-    engine::Ref<XMaterialComponent> m_XMaterialComponent;
-    std::shared_ptr<XGame::Scene::EtDiffuseAgent> m_DiffuseAgent;
-    std::map<engine::Ref<engine::SkinnedMeshRenderer>, std::vector<engine::Ref<engine::Material>>>
-        m_OldShader;
+    AvatarPartLooks m_Looks;
 };
 
 }  // namespace xgame
