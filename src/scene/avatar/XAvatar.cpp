@@ -131,9 +131,7 @@ XAvatar::PartPtr XAvatar::MakePart(int type, int attachPartType,
 XAvatar::PartPtr XAvatar::AddPart(int type, const std::optional<std::string>& skeleton,
                                   const std::optional<std::string>& mesh, int attachPartType,
                                   const std::optional<std::string>& attachBoneName) {
-    const PartPtr part = MakePart(type, attachPartType, attachBoneName);
-    AddPart(type, skeleton, mesh, attachPartType, attachBoneName, nullptr);
-    return part;
+    return Request(type, skeleton, mesh, attachPartType, attachBoneName, nullptr, nullptr);
 }
 
 std::shared_ptr<AvatarPieceLoad> XAvatar::AddPart(int type,
@@ -142,31 +140,39 @@ std::shared_ptr<AvatarPieceLoad> XAvatar::AddPart(int type,
                                                   int attachPartType,
                                                   const std::optional<std::string>& attachBoneName,
                                                   const engine::Callback<void()>& loaded) {
-    const PartPtr part = MakePart(type, attachPartType, attachBoneName);
+    std::shared_ptr<AvatarPieceLoad> awaited;
+    Request(type, skeleton, mesh, attachPartType, attachBoneName, loaded, &awaited);
+    return awaited;
+}
+
+XAvatar::PartPtr XAvatar::Request(int type, const std::optional<std::string>& skeleton,
+                                  const std::optional<std::string>& mesh, int attachPartType,
+                                  const std::optional<std::string>& attachBoneName,
+                                  const engine::Callback<void()>& loaded,
+                                  std::shared_ptr<AvatarPieceLoad>* awaited) {
+    PartPtr part = MakePart(type, attachPartType, attachBoneName);
     part->SetAttachPartType(attachPartType);
     part->SetAttachBoneName(attachBoneName);
     part->isUI = isUI;
     part->noBones = noBones;
     const bool loadsMesh = part->Request(AvatarPiece::Mesh, mesh);
     const bool loadsSkeleton = part->Request(AvatarPiece::Skeleton, skeleton);
-    // The skeleton when it is named and not in place, else the mesh.
-    const bool waitsForSkeleton =
-        skeleton && !skeleton->empty() && part->GetDoneSkeletonPath() != skeleton;
-    const bool waitsForMesh = mesh && !mesh->empty() && part->GetDoneMeshPath() != mesh;
-    std::shared_ptr<AvatarPieceLoad> awaited;
-    if (waitsForSkeleton) {
-        awaited = part->GetLoad(AvatarPiece::Skeleton);
-    } else if (waitsForMesh) {
-        awaited = part->GetLoad(AvatarPiece::Mesh);
+    if (awaited) {
+        // The skeleton when it is named and not in place, else the mesh.
+        if (skeleton && !skeleton->empty() && !part->IsInPlace(AvatarPiece::Skeleton, *skeleton)) {
+            *awaited = part->GetLoad(AvatarPiece::Skeleton);
+        } else if (mesh && !mesh->empty() && !part->IsInPlace(AvatarPiece::Mesh, *mesh)) {
+            *awaited = part->GetLoad(AvatarPiece::Mesh);
+        }
+        if (*awaited && loaded) (*awaited)->Then(loaded);
     }
-    if (awaited && loaded) awaited->Then(loaded);
     if (loadsMesh) {
         LoadPiece(part, AvatarPiece::Mesh);
         // A mesh from the pool is in place at once, and the scripts told may clear the avatar.
-        if (GetPart(type) != part) return awaited;
+        if (GetPart(type) != part) return part;
     }
     if (loadsSkeleton) LoadPiece(part, AvatarPiece::Skeleton);
-    return awaited;
+    return part;
 }
 
 void XAvatar::LoadPiece(const PartPtr& part, AvatarPiece piece) {

@@ -164,6 +164,12 @@ private:
     void OnGlobalQualityChange(QualityManager::QualityLevel last,
                                QualityManager::QualityLevel current);
     PartPtr MakePart(int type, int attachPartType, const std::optional<std::string>& attachBone);
+    /// What both `AddPart`s do; `awaited`, when given, receives the load that `loaded` waits on.
+    PartPtr Request(int type, const std::optional<std::string>& skeleton,
+                    const std::optional<std::string>& mesh, int attachPartType,
+                    const std::optional<std::string>& attachBoneName,
+                    const engine::Callback<void()>& loaded,
+                    std::shared_ptr<AvatarPieceLoad>* awaited);
     /// Each part in the order they were added, over a map that the calls may change.
     template <class F>
     void EachPart(F&& call);

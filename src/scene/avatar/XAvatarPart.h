@@ -118,6 +118,10 @@ public:
     void Place(AvatarPiece piece, engine::Ref<engine::SceneNode> node, const std::string& name);
     /// The requested mesh is not the one in place yet.
     bool IsMeshLoading() const { return m_Mesh.requested != m_Mesh.loaded; }
+    /// Whether the piece in place was made from the template of that name.
+    bool IsInPlace(AvatarPiece piece, std::string_view name) const {
+        return SlotOf(piece).loaded == name;
+    }
     /// Has something to bind or hang: a mesh, or a part to attach to.
     bool CanBind() const;
 
