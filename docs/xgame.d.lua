@@ -4701,7 +4701,7 @@ XAvatarPart = {}
 ---@field isUI boolean
 ---@field materialAutoQuality boolean
 ---@field quality XAvatarPartMaterialQuality.MaterialQuality
----@field MaterialKeyword fun(mat: Engine.Material?, isUI: boolean, materialAutoQuality?: boolean)
+---@field MaterialKeyword fun(mat: Engine.Material?, isUI: boolean, materialAutoQuality?: boolean) # Switches one of "_QUALITY_HIGH", "_QUALITY_MIDDLE" and "_QUALITY_LOW" on and the others off, by the level of "GLOBAL_AVATAR_QUALITY" or else the current one. Outside the UI, without automatic quality, it is always the low one.
 ---@field MaterialQualityUpdate fun(self: XAvatarPartMaterialQuality) # Takes the renderer's materials the first time, then puts the keywords on them.
 ---@field SetGloableQuality fun(self: XAvatarPartMaterialQuality, level: QualityManager.QualityLevel)
 ---@field ClearMaterialQuality fun(self: XAvatarPartMaterialQuality) # Forgets the materials, restoring nothing.
