@@ -58,6 +58,13 @@ void AvatarBoneEffects::ForgetCompanions() {
     for (Ref<SceneNode>& instance : m_Unlisted) instance = nullptr;
 }
 
+bool AvatarBoneEffects::IsIdle(const Ref<SceneNode>& skeleton, const Ref<SceneNode>& mesh) const {
+    const auto isUnlisted = [this](const Ref<SceneNode>& instance) {
+        return !instance || instance == m_Unlisted[0] || instance == m_Unlisted[1];
+    };
+    return m_AssetName.empty() && isUnlisted(skeleton) && isUnlisted(mesh);
+}
+
 void AvatarBoneEffects::LoadFor(XAvatarPart& part, const Ref<SceneNode>& instance) {
     // What loading the companion of an instance known to have none comes to. Comparing handles
     // first spares every quality change a look at the instance itself.
@@ -94,6 +101,7 @@ void AvatarBoneEffects::Load(XAvatarPart& part, const std::string& objName) {
         return;
     }
     m_AssetName = name;
+    avatar->ForgetEffectsIdle();
     const unsigned request = ++m_Request;
     SceneNodePool* pool = EffectPool();
     if (Ref<SceneNode> parked = pool ? pool->Get(name) : nullptr) {

@@ -37,6 +37,10 @@ public:
     void ShowTrails(bool visible) const;
     /// The part's instances change: what the asset service lists is asked again.
     void ForgetCompanions();
+    /// Whether a quality change between two visible qualities has nothing to do here: no
+    /// companion is in place or on its way, and the instances are known to have none.
+    bool IsIdle(const engine::Ref<engine::SceneNode>& skeleton,
+                const engine::Ref<engine::SceneNode>& mesh) const;
 
     const engine::Ref<engine::Transform>& GetRoot() const { return m_Root; }
 

@@ -311,8 +311,17 @@ void XAvatar::SetBoneEffQuality(BoneEffQuality quality) {
     BoneEffectQualityChange(quality);
 }
 
-void XAvatar::BoneEffectQualityChange(BoneEffQuality) {
-    EachPart([](XAvatarPart& part) { part.EffectQualityUpdate(); });
+void XAvatar::BoneEffectQualityChange(BoneEffQuality quality) {
+    // Parts without tiers or companions, whose instances are known to have none, change nothing
+    // between two visible qualities: a pass that found only such parts is not made again.
+    const bool isVisible = quality != BoneEffQuality::None;
+    if (isVisible && m_EffectsIdle) return;
+    bool idle = isVisible;
+    EachPart([&idle](XAvatarPart& part) {
+        part.EffectQualityUpdate();
+        idle = idle && part.IsEffectIdle();
+    });
+    m_EffectsIdle = idle;
 }
 
 void XAvatar::SetEffectVisible(bool visible) {

@@ -93,6 +93,8 @@ public:
     BoneEffQuality GetBoneEffQuality() const { return m_BoneEffQuality; }
     void SetBoneEffQuality(BoneEffQuality quality);
     void BoneEffectQualityChange(BoneEffQuality quality);
+    /// A part's instances or companions changed, so the next quality change visits every part.
+    void ForgetEffectsIdle() { m_EffectsIdle = false; }
     /// Hides every bone effect, or loads them again at the quality level.
     void SetEffectVisible(bool visible);
     /// Derives the bone-effect quality from the quality level.
@@ -192,6 +194,9 @@ private:
     AvatarColor m_AvatarColor;
     /// The quality keyword of the last pass over every part, -1 before the first.
     int m_PartsKeyword = -1;
+    /// The last bone-effect pass found nothing to do for a change between visible qualities,
+    /// and no part has changed since.
+    bool m_EffectsIdle = false;
 };
 
 }  // namespace xgame

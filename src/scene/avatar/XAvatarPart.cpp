@@ -224,6 +224,7 @@ void XAvatarPart::AdoptMesh(const Ref<SceneNode>& node) {
 
 void XAvatarPart::PlaceSkeleton(Ref<SceneNode> node, const std::string& name) {
     const auto self = Self();
+    if (m_XAvatar) m_XAvatar->ForgetEffectsIdle();
     ClearSkeleton();
     m_Skeleton.loaded = name;
     m_Skeleton.node = node;
@@ -243,6 +244,7 @@ void XAvatarPart::PlaceSkeleton(Ref<SceneNode> node, const std::string& name) {
 
 void XAvatarPart::PlaceMesh(Ref<SceneNode> node) {
     const auto self = Self();
+    if (m_XAvatar) m_XAvatar->ForgetEffectsIdle();
     ClearMesh();
     m_Mesh.node = node;
     m_Mesh.loaded = m_Mesh.requested;
@@ -457,6 +459,10 @@ void XAvatarPart::EffectQualityUpdate() {
     // Without tiers and without particle control, the rule has nothing to change.
     if (m_MeshEffectTiers && m_Mesh.node) ApplyEffectQuality(*m_Mesh.node, false);
     BoneEffectQualityUpdate();
+}
+
+bool XAvatarPart::IsEffectIdle() const {
+    return !m_MeshEffectTiers && m_BoneEffects.IsIdle(m_Skeleton.node, m_Mesh.node);
 }
 
 void XAvatarPart::ApplyEffectQuality(SceneNode& node, bool ctrlParticle) {

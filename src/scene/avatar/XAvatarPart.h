@@ -147,6 +147,8 @@ public:
 
     // Bone effects.
     void EffectQualityUpdate();
+    /// Whether a change between two visible bone-effect qualities has nothing to do here.
+    bool IsEffectIdle() const;
     void BoneEffectQualityUpdate();
     /// Loads the companion effects of the instance named `objName`.
     void LoadBoneEffect(const std::string& objName);
