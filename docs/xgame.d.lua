@@ -4550,7 +4550,7 @@ XAudioPriorityGroup = {}
 ---@field waitNextTime number # Seconds between tracks. Neither `Clear` nor a new list ends a pause that has begun.
 XAudioRepCycleGroup = {}
 
----A character assembled from parts, one per part type: skeleton and mesh templates loaded by name, bound bone by bone, with their bone effects, animations and looks. Owners set its flags and callbacks first, then add parts, in any order: binding is retried as each piece arrives.
+---A character assembled from parts, one per part type: skeleton and mesh templates loaded by name, bound bone by bone, with their bone effects, animations and looks. Owners set its flags and callbacks first, then add parts, in any order: the avatar loads each piece of a part, and once one is in place binds again the parts that it concerns.
 ---Stored fields: enabled
 ---@class XAvatar: Engine.Component
 ---@field GLOBAL_BONE_EFFECT_QUALITY string # The custom-quality subjects of bone effects and of avatar materials. [static]
@@ -4561,7 +4561,7 @@ XAudioRepCycleGroup = {}
 ---@field GetPart fun(self: XAvatar, type: integer): XAvatarPart?
 ---@field Clear fun(self: XAvatar) # Every part gives back its instances, then the parts are forgotten.
 ---@field OnPreSkeletionChange fun(self: XAvatar, target: XAvatarPart?) # Before the part's skeleton goes: parts hanging from it step down to the avatar's root.
----@field OnSkeletionChange fun(self: XAvatar, target: XAvatarPart?) # The part's new skeleton is in place: parts that hang from it or bind to it bind again.
+---@field OnSkeletionChange fun(self: XAvatar, target: XAvatarPart?) # The part's new skeleton is in place: it and the parts that hang from it or bind to it bind again.
 ---@field OnMeshChange fun(self: XAvatar, target: XAvatarPart?)
 ---@field OnEffectChange fun(self: XAvatar, target: XAvatarPart?)
 ---@field Fade fun(self: XAvatar, svalue: number, tvalue: number, duration: number)
@@ -4639,7 +4639,7 @@ XAvatar.LoadType = {
 ---@overload fun(): XAvatarBoneData?
 XAvatarBoneData = {}
 
----One part of an avatar: a skeleton and a mesh instance, each loaded by template name, the mesh bound to this skeleton or to the one of the part it attaches to, and hung from a bone of that part when it names one. It also plays the skeleton's animations, carries the bone effects of its instances and applies the avatar's looks to them. Owned by its avatar; a script that keeps it longer finds it inert.
+---One part of an avatar: a skeleton and a mesh instance, each made from a template named by scripts, the mesh bound to this skeleton or to the one of the part it attaches to, and hung from a bone of that part when it names one. It also plays the skeleton's animations, carries the bone effects of its instances and wears the avatar's looks. Owned by its avatar, which loads its pieces and binds its parts; a script that keeps it longer finds it inert.
 ---@class XAvatarPart
 ---@field rootSk string # The attach bone name that stands for the root of the target's skeleton; once bound, the part names that root instead, for good. [static]
 ---@field globalEntityLightDir Engine.Vector3 # Kept for scripts; nothing here reads it. [static]
@@ -7834,7 +7834,7 @@ XSCallEntityFunc.EntiyFun = {
 ---@class XSCreatePreset: Engine.Component
 XSCreatePreset = {}
 
----Builds a cut-scene character from the part templates of its cut-scene when created, copying the main avatar's parts where an entry asks, and lights its materials from a direction of its own.
+---Builds a cut-scene character from the part templates of its cut-scene when created, copying the main avatar's parts where an entry asks, dyed in the main avatar's colours, and lights its materials from a direction of its own.
 ---Stored fields: enabled isUI isShadows avatarParts customLigthDirction enabledCustomLight
 ---@class XSCreateStoryAvatar: Engine.Component
 ---@field customLigthDirction Engine.Vector3
@@ -7891,6 +7891,7 @@ XSInterface = {}
 ---@field CallEntityFunction fun(self: XSInterface.GameInterface, func: string, args: (any)[]?, useCallEntity: boolean)
 ---@field FindXSceneObject fun(self: XSInterface.GameInterface, type: Type?, relative: string): Engine.Object?
 ---@field GetMainAvatarPart fun(self: XSInterface.GameInterface, partType: integer): XSCreateStoryAvatar.AvatarPartInfo? # The templates of one part of the main avatar; the receiver gives back the references.
+---@field GetMainAvatarColor fun(self: XSInterface.GameInterface): XAvatar.AvatarColor? # The main avatar's dye colours, so that its copies in cut-scenes wear them too; null without a main avatar.
 ---@field SetAvatarPartMatQuality fun(self: XSInterface.GameInterface, go: Engine.SceneNode?, isUI: boolean)
 ---@field SetBloomQuality fun(self: XSInterface.GameInterface, go: Engine.SceneNode?, isUI: boolean)
 ---@field AddCastShadow fun(self: XSInterface.GameInterface, renderer: Engine.Renderer?, isUI: boolean)

@@ -71,6 +71,14 @@ void QualityCtrlUtilty::CGEffectQualityCtrl(SceneNode& cgObj) {
 void QualityCtrlUtilty::AvatarEffectQualityCtrl(const QualityAvatar& xAvatar, int partType,
                                                 SceneNode* targetobj, bool ctrlParticle) {
     if (!targetobj) return;
+    AvatarEffectQualityCtrl(xAvatar, partType, targetobj,
+                            targetobj->GetComponentInChildren<XEffectVisible>(true), ctrlParticle);
+}
+
+void QualityCtrlUtilty::AvatarEffectQualityCtrl(const QualityAvatar& xAvatar, int partType,
+                                                SceneNode* targetobj, XEffectVisible* visible,
+                                                bool ctrlParticle) {
+    if (!targetobj) return;
     const bool isUI = xAvatar.IsUIAvatar();
     const int bone = xAvatar.GetBoneEffectQuality() == 0 ? 1 : xAvatar.GetBoneEffectQuality();
     int entityType = kShowsAll;
@@ -91,7 +99,7 @@ void QualityCtrlUtilty::AvatarEffectQualityCtrl(const QualityAvatar& xAvatar, in
     }
 
     if (ctrlParticle) targetobj->SetActive(true);
-    if (auto* visible = targetobj->GetComponentInChildren<XEffectVisible>(true)) {
+    if (visible) {
         visible->entityType = entityType;
         visible->UpdateAvatarQuality(level);
     } else if (!ctrlParticle) {

@@ -9,6 +9,8 @@ class SceneNode;
 
 namespace xgame {
 
+class XEffectVisible;
+
 /// What the avatar effect rule reads of an avatar. The avatar class implements it, so that the
 /// rule needs nothing of the scene code.
 class QualityAvatar {
@@ -41,6 +43,11 @@ public:
     /// Activates the target unless `ctrlParticle` is false; nothing without a target.
     static void AvatarEffectQualityCtrl(const QualityAvatar& xAvatar, int partType,
                                         engine::SceneNode* targetobj, bool ctrlParticle = true);
+    /// The same with the target's effect tiers found already, null when it has none: an avatar
+    /// looks them up once per instance, not at every change of the level.
+    static void AvatarEffectQualityCtrl(const QualityAvatar& xAvatar, int partType,
+                                        engine::SceneNode* targetobj, XEffectVisible* visible,
+                                        bool ctrlParticle);
     /// The same for scripts, whose avatar is any object that is a `QualityAvatar`.
     static void AvatarEffectQualityCtrl(const engine::Object& xAvatar, int partType,
                                         engine::SceneNode* targetobj, bool ctrlParticle = true);

@@ -127,13 +127,11 @@ Ref<XAvatar> EtAvatarAgent::MakeSlot(int number) {
 }
 
 void EtAvatarAgent::Hook(XAvatar& avatar) {
-    avatar.onSkeletonChange.Add(this, &EtAvatarAgent::OnSkeletonChange);
     avatar.onPreSkeletionChange.Add(this, &EtAvatarAgent::OnPreSkeletonChange);
     avatar.onMeshChange.Add(this, &EtAvatarAgent::OnMeshChange);
 }
 
 void EtAvatarAgent::Unhook(XAvatar& avatar) {
-    avatar.onSkeletonChange.Remove(this, &EtAvatarAgent::OnSkeletonChange);
     avatar.onPreSkeletionChange.Remove(this, &EtAvatarAgent::OnPreSkeletonChange);
     avatar.onMeshChange.Remove(this, &EtAvatarAgent::OnMeshChange);
 }
@@ -220,43 +218,19 @@ void EtAvatarAgent::LoadPartAsync(int type, const Name& skeleton, const Name& me
     const bool meshDone = HadPart(type, mesh);
     if (skeletonDone && meshDone) return complete();
     if (!m_CurAvatar) return;
-    if (complete && !Register(type, skeletonName, skeletonDone, meshName, meshDone, complete))
-        return;
-    m_CurAvatar->AddPart(type, skeleton, mesh, attachPartType, attachBoneName);
+    if (complete && IsAwaited(type, skeletonName, skeletonDone, meshName)) return;
+    // The part's load runs `complete` before the avatar tells of the piece.
+    m_CurAvatar->AddPart(type, skeleton, mesh, attachPartType, attachBoneName, complete);
 }
 
-bool EtAvatarAgent::Register(int type, const std::string& skeleton, bool skeletonDone,
-                             const std::string& mesh, bool meshDone, ActionX<> complete) {
-    Calls* calls = nullptr;
-    const std::string* path = nullptr;
-    if (!skeleton.empty() && !skeletonDone) {
-        calls = &m_SkeletonChanged;
-        path = &skeleton;
-    } else if (!mesh.empty() && !meshDone) {
-        calls = &m_MeshChanged;
-        path = &mesh;
-    } else {
-        return true;
-    }
-    const auto [entry, added] = calls->try_emplace(type, EtACall{type, *path, complete});
-    if (added) return true;
-    if (entry->second.path == *path) return false;
-    // The avatar drops the earlier request, so the callbacks wait for this one.
-    entry->second.path = *path;
-    entry->second.fun.Add(complete);
-    return true;
-}
-
-void EtAvatarAgent::Finish(Calls& calls, int type, const std::string& path) {
-    const auto entry = calls.find(type);
-    if (entry == calls.end() || entry->second.path != path) return;
-    const ActionX<> fun = std::move(entry->second.fun);
-    calls.erase(entry);
-    fun();
-}
-
-void EtAvatarAgent::OnSkeletonChange(PartPtr part) {
-    if (part) Finish(m_SkeletonChanged, part->GetPartType(), part->GetSkeletonAsset());
+bool EtAvatarAgent::IsAwaited(int type, const std::string& skeleton, bool skeletonDone,
+                              const std::string& mesh) const {
+    const PartPtr part = GetPart(type);
+    if (!part) return false;
+    const bool waitsForSkeleton = !skeleton.empty() && !skeletonDone;
+    const auto& load = part->GetLoad(waitsForSkeleton ? AvatarPiece::Skeleton : AvatarPiece::Mesh);
+    const std::string& name = waitsForSkeleton ? skeleton : mesh;
+    return load && load->IsPending() && load->GetName() == name && load->HasWaiters();
 }
 
 void EtAvatarAgent::OnPreSkeletonChange(PartPtr part) {
@@ -264,10 +238,7 @@ void EtAvatarAgent::OnPreSkeletonChange(PartPtr part) {
 }
 
 void EtAvatarAgent::OnMeshChange(PartPtr part) {
-    if (!part) return;
-    const int type = part->GetPartType();
-    Finish(m_MeshChanged, type, part->GetMeshAsset());
-    onMeshChanged(type);
+    if (part) onMeshChanged(part->GetPartType());
 }
 
 bool EtAvatarAgent::HadPart(int type, const Name& name) const {
@@ -314,8 +285,7 @@ Ref<Transform> EtAvatarAgent::GetBone(int type, const std::string& boneName) con
 }
 
 void EtAvatarAgent::RemovePart(int type) {
-    m_SkeletonChanged.erase(type);
-    m_MeshChanged.erase(type);
+    // Clearing the part gives its loads up, and the completions waiting on them.
     if (const PartPtr part = GetPart(type)) part->Clear();
 }
 
@@ -404,8 +374,6 @@ void EtAvatarAgent::SetYinYang(bool on) {
 }
 
 void EtAvatarAgent::Reset() {
-    m_SkeletonChanged.clear();
-    m_MeshChanged.clear();
     onPreSkeletonChange = nullptr;
     onMeshChanged = nullptr;
     m_IsResetEx = true;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,14 +35,6 @@ class EtAvatarAgent : public engine::SharedObject {
 public:
     using Name = std::optional<std::string>;
     using PartPtr = std::shared_ptr<XAvatarPart>;
-
-    /// The completions waiting for one part's skeleton or mesh.
-    struct EtACall {
-        int type = 0;
-        /// The asset name waited for: the latest one asked for.
-        std::string path;
-        ActionX<> fun;
-    };
 
     static constexpr const char* kSlotPoolName = "avatarO";
     static constexpr const char* kYinYangShader = "X_Shader/C_Charactar/YinYang";
@@ -83,8 +74,9 @@ public:
     /// before.
     void LoadPartAsyncLua(int type, const Name& skeleton, const Name& mesh, int attachPartType,
                           const Name& attachBoneName, ActionX<> skeletoncomplete);
-    /// The same, with the completion called whatever happens to the agent meanwhile. A request for
-    /// what already loads for that part runs nothing more.
+    /// The same, with the completion called whatever happens to the agent meanwhile; it waits on
+    /// the part's load. A request for what already loads for that part, with a completion waiting
+    /// on it, runs nothing more.
     void LoadPartAsync(int type, const Name& skeleton, const Name& mesh, int attachPartType,
                        const Name& attachBoneName, ActionX<> complete);
     /// Whether the part's skeleton or mesh in place was loaded from `name`.
@@ -147,27 +139,21 @@ protected:
     FightContextPtr m_Fight;
 
 private:
-    using Calls = std::map<int, EtACall>;
-
     engine::Ref<XAvatar> MakeSlot(int number);
     void Hook(XAvatar& avatar);
     void Unhook(XAvatar& avatar);
-    /// Registers `complete` for what the load waits for; false when that is already loading.
-    bool Register(int type, const std::string& skeleton, bool skeletonDone, const std::string& mesh,
-                  bool meshDone, ActionX<> complete);
-    void OnSkeletonChange(PartPtr part);
+    /// Whether the piece that a request would wait for already loads under that name, and a
+    /// completion waits on it.
+    bool IsAwaited(int type, const std::string& skeleton, bool skeletonDone,
+                   const std::string& mesh) const;
     void OnPreSkeletonChange(PartPtr part);
     void OnMeshChange(PartPtr part);
-    /// Takes the entry out, then runs its callbacks, which may register again.
-    static void Finish(Calls& calls, int type, const std::string& path);
     template <class F>
     void EachSlot(F&& call) const;
 
     engine::Ref<engine::Transform> m_Parent;
     std::vector<engine::Ref<XAvatar>> m_Avatars;
     engine::Ref<XAvatar> m_CurAvatar;
-    Calls m_SkeletonChanged;
-    Calls m_MeshChanged;
     int m_EntityType = -1;
     bool m_BVisible = true;
     std::optional<std::vector<int>> m_PartHadEffect;

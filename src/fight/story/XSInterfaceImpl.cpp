@@ -137,6 +137,12 @@ std::optional<StoryAvatarPartInfo> XSInterfaceImpl::GetMainAvatarPart(int partTy
     return info;
 }
 
+std::optional<AvatarColor> XSInterfaceImpl::GetMainAvatarColor() {
+    const engine::Ref<XAvatar> main = XAvatar::s_Main;
+    if (!main) return std::nullopt;
+    return main->GetAvatarColor();
+}
+
 void XSInterfaceImpl::SetAvatarPartMatQuality(const engine::Ref<SceneNode>& go, bool isUI) {
     if (!go) return;
     auto& quality = go->AddComponent<XAvatarPartMaterialQuality>();

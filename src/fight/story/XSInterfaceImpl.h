@@ -25,6 +25,7 @@ public:
     engine::Object* FindXSceneObject(const engine::TypeInfo& type,
                                      const std::string& relative) override;
     std::optional<StoryAvatarPartInfo> GetMainAvatarPart(int partType) override;
+    std::optional<AvatarColor> GetMainAvatarColor() override;
     void SetAvatarPartMatQuality(const engine::Ref<engine::SceneNode>& go, bool isUI) override;
     void SetBloomQuality(const engine::Ref<engine::SceneNode>& go, bool isUI) override;
     void AddCastShadow(const engine::Ref<engine::Renderer>& renderer, bool isUI) override;

@@ -6,6 +6,7 @@
 #include "assets/pools/GopManager.h"
 #include "core/nodes/EngineExtension.h"
 #include "core/quality/QualityCtrlUtilty.h"
+#include "core/quality/XEffectVisible.h"
 #include "engine/content/Resources.h"
 #include "engine/particles/TrailRenderer.h"
 #include "scene/avatar/XAvatar.h"
@@ -36,21 +37,47 @@ SceneNodePool* EffectPool() {
     return pools ? pools->TryGet(GopManager::AvatarEffect) : nullptr;
 }
 
-void ApplyQuality(const XAvatarPart& part, SceneNode& target) {
-    const QualityAvatar& avatar = *part.GetXAvatar();
-    QualityCtrlUtilty::AvatarEffectQualityCtrl(avatar, part.GetPartType(), &target, true);
-}
-
 }  // namespace
 
-const std::string& AvatarBoneEffects::CompanionName(const std::string& objName) {
-    // Quality changes ask for the same names again and again; they should not allocate.
-    if (objName != m_CompanionSource) {
-        m_CompanionSource = objName;
-        m_CompanionName = objName;
-        Replace(m_CompanionName, kCloneSuffix, kSuffix);
+AvatarBoneEffects::Companion& AvatarBoneEffects::CompanionOf(const std::string& objName) {
+    // Quality changes ask about both instances again and again: that should neither allocate nor
+    // make a name anew, nor ask the asset service each time.
+    for (Companion& known : m_Companions) {
+        if (known.source == objName) return known;
     }
-    return m_CompanionName;
+    Companion& older = m_Companions[m_OlderCompanion];
+    m_OlderCompanion = 1 - m_OlderCompanion;
+    older.source = objName;
+    older.name = objName;
+    Replace(older.name, kCloneSuffix, kSuffix);
+    return older;
+}
+
+void AvatarBoneEffects::ForgetCompanions() {
+    for (Companion& known : m_Companions) known.source.clear();
+    for (Ref<SceneNode>& instance : m_Unlisted) instance = nullptr;
+}
+
+bool AvatarBoneEffects::IsIdle(const Ref<SceneNode>& skeleton, const Ref<SceneNode>& mesh) const {
+    const auto isUnlisted = [this](const Ref<SceneNode>& instance) {
+        return !instance || instance == m_Unlisted[0] || instance == m_Unlisted[1];
+    };
+    return m_AssetName.empty() && isUnlisted(skeleton) && isUnlisted(mesh);
+}
+
+void AvatarBoneEffects::LoadFor(XAvatarPart& part, const Ref<SceneNode>& instance) {
+    // What loading the companion of an instance known to have none comes to. Comparing handles
+    // first spares every quality change a look at the instance itself.
+    if (instance == m_Unlisted[0] || instance == m_Unlisted[1]) {
+        if (instance) Clear();
+        return;
+    }
+    if (!instance) return;
+    m_WasUnlisted = false;
+    Load(part, instance->GetName());
+    if (!m_WasUnlisted) return;
+    m_Unlisted[m_OlderUnlisted] = instance;
+    m_OlderUnlisted = 1 - m_OlderUnlisted;
 }
 
 bool AvatarBoneEffects::IsAllowed(const XAvatarPart& part) {
@@ -65,11 +92,16 @@ bool AvatarBoneEffects::IsAllowed(const XAvatarPart& part) {
 void AvatarBoneEffects::Load(XAvatarPart& part, const std::string& objName) {
     const Ref<XAvatar>& avatar = part.GetXAvatar();
     if (!avatar || avatar->GetBoneEffQuality() == Quality::None || part.noBones) return;
-    const std::string& name = CompanionName(objName);
+    const std::string& name = CompanionOf(objName).name;
     if (name == m_AssetName) return;
     Clear();
-    if (!IsAllowed(part) || !AssetUtility::Contains(name)) return;
+    if (!IsAllowed(part)) return;
+    if (!AssetUtility::Contains(name)) {
+        m_WasUnlisted = true;
+        return;
+    }
     m_AssetName = name;
+    avatar->ForgetEffectsIdle();
     const unsigned request = ++m_Request;
     SceneNodePool* pool = EffectPool();
     if (Ref<SceneNode> parked = pool ? pool->Get(name) : nullptr) {
@@ -84,7 +116,7 @@ void AvatarBoneEffects::Load(XAvatarPart& part, const std::string& objName) {
     const auto finish = [request](XAvatarPart& owner, bool hasAsset, const auto& instantiate) {
         AvatarBoneEffects& effects = owner.GetBoneEffects();
         const Ref<XAvatar>& target = owner.GetXAvatar();
-        if (!target || target->IsDestory()) return;
+        if (!target || target->IsDestroyed()) return;
         if (target->GetBoneEffQuality() == Quality::None) return effects.Clear();
         if (request != effects.m_Request || !hasAsset) return;
         effects.Complete(owner, instantiate(target->GetTransform()));
@@ -124,8 +156,16 @@ void AvatarBoneEffects::Complete(XAvatarPart& part, const Ref<SceneNode>& root) 
     }
     if (!m_Children) m_Children.emplace();
     for (const Ref<Transform>& child : transform.GetChildren()) m_Children->push_back(child);
+    m_RootEffectTiers = root->GetComponentInChildren<XEffectVisible>(true);
     Attach(part);
-    if (part.GetXAvatar()) ApplyQuality(part, *root);
+    ApplyQuality(part);
+}
+
+void AvatarBoneEffects::ApplyQuality(const XAvatarPart& part) const {
+    if (!part.GetXAvatar() || !m_Root) return;
+    const QualityAvatar& avatar = *part.GetXAvatar();
+    QualityCtrlUtilty::AvatarEffectQualityCtrl(avatar, part.GetPartType(), &m_Root->GetNode(),
+                                               m_RootEffectTiers.Get(), true);
 }
 
 void AvatarBoneEffects::QualityUpdate(XAvatarPart& part) {
@@ -134,10 +174,10 @@ void AvatarBoneEffects::QualityUpdate(XAvatarPart& part) {
     if (avatar->GetBoneEffQuality() == Quality::None) return Clear();
     if (!m_Root) {
         // The mesh's companion replaces the skeleton's when there are both.
-        if (const auto& skeleton = part.GetSkeletonSceneNode()) Load(part, skeleton->GetName());
-        if (const auto& mesh = part.GetMeshSceneNode()) Load(part, mesh->GetName());
+        LoadFor(part, part.GetSkeletonSceneNode());
+        LoadFor(part, part.GetMeshSceneNode());
     }
-    if (m_Root && m_Children && !m_Children->empty()) ApplyQuality(part, m_Root->GetNode());
+    if (m_Root && m_Children && !m_Children->empty()) ApplyQuality(part);
 }
 
 void AvatarBoneEffects::Attach(XAvatarPart& part) {
@@ -158,6 +198,7 @@ void AvatarBoneEffects::Attach(XAvatarPart& part) {
 void AvatarBoneEffects::Clear() {
     ++m_Request;
     if (m_AssetName.empty()) return;
+    m_RootEffectTiers = nullptr;
     if (const Ref<Transform> root = std::exchange(m_Root, nullptr)) {
         m_Trails.clear();
         if (m_Children) {

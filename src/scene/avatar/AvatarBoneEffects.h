@@ -13,6 +13,7 @@ class TrailRenderer;
 namespace xgame {
 
 class XAvatarPart;
+class XEffectVisible;
 
 /// The companion effects of an avatar part: glows, particles and trails made as a template of
 /// their own, named after the part's instance, whose children go onto the bones they name. They
@@ -34,25 +35,49 @@ public:
     /// Gathers the children under the root again, and parks it.
     void Clear();
     void ShowTrails(bool visible) const;
+    /// The part's instances change: what the asset service lists is asked again.
+    void ForgetCompanions();
+    /// Whether a quality change between two visible qualities has nothing to do here: no
+    /// companion is in place or on its way, and the instances are known to have none.
+    bool IsIdle(const engine::Ref<engine::SceneNode>& skeleton,
+                const engine::Ref<engine::SceneNode>& mesh) const;
 
     const engine::Ref<engine::Transform>& GetRoot() const { return m_Root; }
 
 private:
     using Transforms = std::vector<engine::Ref<engine::Transform>>;
 
+    /// The companion names of the last two instance names asked about: the skeleton's and the
+    /// mesh's.
+    struct Companion {
+        std::string source;
+        std::string name;
+    };
+
     /// The companion template of an instance of that name.
-    const std::string& CompanionName(const std::string& objName);
+    Companion& CompanionOf(const std::string& objName);
+    /// Loads the companion of the instance, unless the asset service was found not to list it.
+    void LoadFor(XAvatarPart& part, const engine::Ref<engine::SceneNode>& instance);
     void Complete(XAvatarPart& part, const engine::Ref<engine::SceneNode>& root);
     /// Whether the avatar's entity type and `partHadEffect` let this part carry effects.
     static bool IsAllowed(const XAvatarPart& part);
+    /// The avatar effect rule on the root, with the particles.
+    void ApplyQuality(const XAvatarPart& part) const;
 
     std::string m_AssetName;
     engine::Ref<engine::Transform> m_Root;
+    /// Of the root, found once: quality changes ask for it again and again.
+    engine::Ref<XEffectVisible> m_RootEffectTiers;
     std::optional<Transforms> m_Children;
     std::vector<engine::Ref<engine::TrailRenderer>> m_Trails;
     unsigned m_Request = 0;
-    std::string m_CompanionSource;
-    std::string m_CompanionName;
+    Companion m_Companions[2];
+    int m_OlderCompanion = 0;
+    /// The part's instances whose companions the asset service does not list, until they change:
+    /// quality changes would ask for them again and again.
+    engine::Ref<engine::SceneNode> m_Unlisted[2];
+    int m_OlderUnlisted = 0;
+    bool m_WasUnlisted = false;
 };
 
 }  // namespace xgame

@@ -43,7 +43,7 @@ void AvatarPartAnimation::Start(XAvatarPart& part) {
     Release();
     const unsigned run = ++m_Run;
     skeleton->GetTransform().SetLocalPosition({0, kParkedHeight, 0});
-    part.VisibeTrailRenderer(false);
+    part.ShowTrails(false);
     // On an avatar that does not run, the skeleton stays parked.
     if (avatar->IsActiveAndEnabled()) {
         avatar->StartRoutine(Load(engine::Share(part), run, skeleton));
@@ -164,7 +164,7 @@ engine::Routine AvatarPartAnimation::LoadClips(Part part, unsigned run, Ref<Scen
     skeleton->GetTransform().SetLocalPosition(engine::Vector3::Zero());
     co_await engine::Seconds(kTrailDelay);
     if (!Current(part.lock(), run, skeleton)) co_return;
-    part.lock()->VisibeTrailRenderer(true);
+    part.lock()->ShowTrails(true);
     co_await engine::Seconds(kSwayDelay);
     if (Current(part.lock(), run, skeleton)) part.lock()->SwayBoneEnabled(true);
 }

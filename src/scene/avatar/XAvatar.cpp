@@ -1,15 +1,31 @@
 #include "scene/avatar/XAvatar.h"
 
+#include "assets/AssetUtility.h"
+#include "assets/pools/GopManager.h"
 #include "audio/AudioManager.h"
+#include "engine/base/Log.h"
+#include "engine/content/Resources.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/Layers.h"
 #include "scene/avatar/XAvatarPart.h"
+#include "scene/materials/XAvatarPartMaterialQuality.h"
 
 namespace xgame {
 
 using engine::Ref;
 using engine::SceneNode;
 using Level = QualityManager::QualityLevel;
+
+namespace {
+
+constexpr int kBody = 1;
+
+SceneNodePool* PartPool() {
+    GopManager* pools = GopManager::Instance();
+    return pools ? pools->TryGet(GopManager::Avatar) : nullptr;
+}
+
+}  // namespace
 
 void XAvatar::Describe(engine::TypeBuilder<XAvatar>& type) {
     using A = XAvatar;
@@ -38,7 +54,7 @@ void XAvatar::Describe(engine::TypeBuilder<XAvatar>& type) {
         .Field<&A::noBones>("noBones")
         .Field<&A::entityType>("entityType")
         .Field<&A::partHadEffect>("partHadEffect")
-        .Property<&A::IsDestory>("isDestory")
+        .Property<&A::IsDestroyed>("isDestory")
         .Field<&A::isRevGlobalQualityEff>("isRevGlobalQualityEff")
         .Field<&A::materialAutoQuality>("materialAutoQuality")
         .Field<&A::onSkeletonChange>("onSkeletonChange")
@@ -69,10 +85,10 @@ void XAvatar::Describe(engine::TypeBuilder<XAvatar>& type) {
         .Method<&A::SetCustomLight>("SetCustomLight(enabled, dir, color)")
         .Field<&A::customLightEnabled>("m_CustomLightEnabled")
         .Field<&A::customLightColor>("m_CustomLightColor")
-        .Field<&A::customLigthDirction>("m_CustomLigthDirction")
+        .Field<&A::customLightDirection>("m_CustomLigthDirction")
         .Property<&A::customLightEnabled>("customLightEnabled")
         .Property<&A::customLightColor>("customLightColor")
-        .Property<&A::customLigthDirction>("customLigthDirction")
+        .Property<&A::customLightDirection>("customLigthDirction")
         .Property<&A::IsCastShadow, &A::SetCastShadow>("isCastShadow")
         .Method<&A::AphlaOne>("Aphla_one(power)", 6.22f)
         .Method<&A::AphlaTwo>("Aphla_two(color)")
@@ -90,7 +106,7 @@ void XAvatar::OnAttach() {
 }
 
 void XAvatar::OnDestroy() {
-    m_IsDestory = true;
+    m_IsDestroyed = true;
     QualityManager::s_OnChange.RemoveAll(this);
     Clear();
     if (s_Main.Get() == this) s_Main = nullptr;
@@ -115,19 +131,87 @@ XAvatar::PartPtr XAvatar::MakePart(int type, int attachPartType,
 XAvatar::PartPtr XAvatar::AddPart(int type, const std::optional<std::string>& skeleton,
                                   const std::optional<std::string>& mesh, int attachPartType,
                                   const std::optional<std::string>& attachBoneName) {
+    return Request(type, skeleton, mesh, attachPartType, attachBoneName, nullptr, nullptr);
+}
+
+std::shared_ptr<AvatarPieceLoad> XAvatar::AddPart(int type,
+                                                  const std::optional<std::string>& skeleton,
+                                                  const std::optional<std::string>& mesh,
+                                                  int attachPartType,
+                                                  const std::optional<std::string>& attachBoneName,
+                                                  const engine::Callback<void()>& loaded) {
+    std::shared_ptr<AvatarPieceLoad> awaited;
+    Request(type, skeleton, mesh, attachPartType, attachBoneName, loaded, &awaited);
+    return awaited;
+}
+
+XAvatar::PartPtr XAvatar::Request(int type, const std::optional<std::string>& skeleton,
+                                  const std::optional<std::string>& mesh, int attachPartType,
+                                  const std::optional<std::string>& attachBoneName,
+                                  const engine::Callback<void()>& loaded,
+                                  std::shared_ptr<AvatarPieceLoad>* awaited) {
     PartPtr part = MakePart(type, attachPartType, attachBoneName);
     part->SetAttachPartType(attachPartType);
     part->SetAttachBoneName(attachBoneName);
     part->isUI = isUI;
     part->noBones = noBones;
-    if ((mesh ? std::string_view(*mesh) : std::string_view()) != part->GetMeshAsset()) {
-        part->SetMeshAsset(mesh);
-        // A mesh from the pool is in place at once, and the scripts told may clear the avatar.
-        const PartPtr* kept = m_AvatarParts->Find(type);
-        if (!kept || *kept != part) return part;
+    const bool loadsMesh = part->Request(AvatarPiece::Mesh, mesh);
+    const bool loadsSkeleton = part->Request(AvatarPiece::Skeleton, skeleton);
+    if (awaited) {
+        // The skeleton when it is named and not in place, else the mesh.
+        if (skeleton && !skeleton->empty() && !part->IsInPlace(AvatarPiece::Skeleton, *skeleton)) {
+            *awaited = part->GetLoad(AvatarPiece::Skeleton);
+        } else if (mesh && !mesh->empty() && !part->IsInPlace(AvatarPiece::Mesh, *mesh)) {
+            *awaited = part->GetLoad(AvatarPiece::Mesh);
+        }
+        if (*awaited && loaded) (*awaited)->Then(loaded);
     }
-    part->SetSkeletonAsset(skeleton);
+    if (loadsMesh) {
+        LoadPiece(part, AvatarPiece::Mesh);
+        // A mesh from the pool is in place at once, and the scripts told may clear the avatar.
+        if (GetPart(type) != part) return part;
+    }
+    if (loadsSkeleton) LoadPiece(part, AvatarPiece::Skeleton);
     return part;
+}
+
+void XAvatar::LoadPiece(const PartPtr& part, AvatarPiece piece) {
+    const std::shared_ptr<AvatarPieceLoad> load = part ? part->GetLoad(piece) : nullptr;
+    if (!load || load->IsDone()) return;
+    const std::string& name = load->GetName();
+    if (SceneNodePool* pool = PartPool()) {
+        if (Ref<SceneNode> parked = pool->Get(name)) {
+            parked->GetTransform().SetParent(&GetTransform());
+            return part->Place(piece, parked, name);
+        }
+    }
+    // The part owns the completions: they go with it, and the avatar may have gone by then.
+    if (m_LoadType == LoadType::Resources) {
+        const auto request = engine::Resources::LoadAsync(name, engine::TypeOf<SceneNode>());
+        request->onComplete.Add(
+            part, [owner = part.get(), piece, load, weak = std::weak_ptr(request)] {
+                const auto done = weak.lock();
+                const Ref<SceneNode> asset = done ? done->GetAsset().As<SceneNode>() : nullptr;
+                if (!asset || !owner->Wants(piece, *load)) return;
+                owner->Place(piece, asset->Clone(&owner->GetXAvatar()->GetTransform()),
+                             load->GetName());
+            });
+        return;
+    }
+    const auto loader = AssetManagement::AssetUtility::LoadAsset<SceneNode>(name);
+    if (!loader) return;
+    loader->onComplete.Add(
+        part, [owner = part.get(), piece, load](AssetManagement::AssetInternalLoader& done) {
+            const bool failed = !done.GetError().empty();
+            const bool outdated = owner->GetLoad(piece) != load;
+            if (piece == AvatarPiece::Mesh && (failed || outdated)) {
+                engine::LogInfo(load->GetName() + " 下载错误!" + done.GetError());
+                return;
+            }
+            if (failed || !owner->Wants(piece, *load)) return;
+            owner->Place(piece, done.Instantiate<SceneNode>(&owner->GetXAvatar()->GetTransform()),
+                         load->GetName());
+        });
 }
 
 XAvatar::PartPtr XAvatar::AddPart(int type, const Ref<SceneNode>& skeleton,
@@ -179,31 +263,40 @@ void XAvatar::OnPreSkeletionChange(const PartPtr& target) {
     onPreSkeletionChange(target);
 }
 
+void XAvatar::OnPieceArrived(const PartPtr& target, AvatarPiece piece) {
+    if (!target) return;
+    Settle(*target, piece);
+    if (const auto& load = target->GetLoad(piece)) load->Finish();
+    Notify(target, piece);
+}
+
 void XAvatar::OnSkeletionChange(const PartPtr& target) {
     if (!target) return;
-    EachPart([&](XAvatarPart& part) {
-        if (&part != target.get() && part.GetAttachPartType() == target->GetPartType()) {
-            part.UpdateBones();
-        }
-    });
-    if (const auto& node = target->GetSkeletonSceneNode(); node && m_LayerMask >= 0) {
-        node->SetLayer(m_LayerMask);
-    }
-    onSkeletonChange(target);
+    Settle(*target, AvatarPiece::Skeleton);
+    Notify(target, AvatarPiece::Skeleton);
 }
 
 void XAvatar::OnMeshChange(const PartPtr& target) {
     if (!target) return;
-    constexpr int kBody = 1;
-    if (target->GetPartType() == kBody) {
-        EachPart([&](XAvatarPart& part) {
-            if (&part != target.get() && part.GetAttachPartType() == kBody) part.UpdateBones();
-        });
-    }
-    if (const auto& node = target->GetMeshSceneNode(); node && m_LayerMask >= 0) {
-        node->SetLayer(m_LayerMask);
-    }
-    onMeshChange(target);
+    Settle(*target, AvatarPiece::Mesh);
+    Notify(target, AvatarPiece::Mesh);
+}
+
+void XAvatar::Settle(XAvatarPart& arrived, AvatarPiece piece) {
+    const int type = arrived.GetPartType();
+    const bool concernsFollowers = piece == AvatarPiece::Skeleton || type == kBody;
+    EachPart([&](XAvatarPart& part) {
+        const bool follows =
+            &part != &arrived && concernsFollowers && part.GetAttachPartType() == type;
+        if (follows || (&part == &arrived && part.CanBind())) part.UpdateBones();
+    });
+    const Ref<SceneNode>& node = piece == AvatarPiece::Skeleton ? arrived.GetSkeletonSceneNode()
+                                                                : arrived.GetMeshSceneNode();
+    if (node && m_LayerMask >= 0) node->SetLayer(m_LayerMask);
+}
+
+void XAvatar::Notify(const PartPtr& target, AvatarPiece piece) {
+    piece == AvatarPiece::Skeleton ? onSkeletonChange(target) : onMeshChange(target);
 }
 
 void XAvatar::OnEffectChange(const PartPtr& target) {
@@ -218,8 +311,17 @@ void XAvatar::SetBoneEffQuality(BoneEffQuality quality) {
     BoneEffectQualityChange(quality);
 }
 
-void XAvatar::BoneEffectQualityChange(BoneEffQuality) {
-    EachPart([](XAvatarPart& part) { part.EffectQualityUpdate(); });
+void XAvatar::BoneEffectQualityChange(BoneEffQuality quality) {
+    // Parts without tiers or companions, whose instances are known to have none, change nothing
+    // between two visible qualities: a pass that found only such parts is not made again.
+    const bool isVisible = quality != BoneEffQuality::None;
+    if (isVisible && m_EffectsIdle) return;
+    bool idle = isVisible;
+    EachPart([&idle](XAvatarPart& part) {
+        part.EffectQualityUpdate();
+        idle = idle && part.IsEffectIdle();
+    });
+    m_EffectsIdle = idle;
 }
 
 void XAvatar::SetEffectVisible(bool visible) {
@@ -242,6 +344,12 @@ void XAvatar::UpdateBoneEffQuality() {
 }
 
 void XAvatar::UpdatePartMaterialQuality() {
+    // Parts put on the keywords of the level as they arrive, and the light whenever it changes;
+    // a level that switches the same keywords as the last pass has nothing to change.
+    const int keyword =
+        static_cast<int>(XAvatarPartMaterialQuality::KeywordFor(isUI, materialAutoQuality));
+    if (keyword == m_PartsKeyword) return;
+    m_PartsKeyword = keyword;
     EachPart([](XAvatarPart& part) { part.MaterialQualityUpdate(); });
 }
 
@@ -281,7 +389,7 @@ void XAvatar::UpdateAvatarColor() {
 
 void XAvatar::SetCustomLight(bool enabled, engine::Vector3 dir, engine::Color color) {
     customLightEnabled = enabled;
-    customLigthDirction = dir;
+    customLightDirection = dir;
     customLightColor = color;
     EachPart([&](XAvatarPart& part) { part.UpdateMaterialLight(enabled, dir, color); });
 }

@@ -13,6 +13,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/world/Component.h"
 #include "scene/avatar/AvatarColor.h"
+#include "scene/avatar/AvatarPieceLoad.h"
 
 namespace xgame {
 
@@ -20,7 +21,8 @@ class XAvatarPart;
 
 /// A character assembled from parts, one per part type: skeleton and mesh templates loaded by
 /// name, bound bone by bone, with their bone effects, animations and looks. Owners set its flags
-/// and callbacks first, then add parts, in any order: binding is retried as each piece arrives.
+/// and callbacks first, then add parts, in any order: the avatar loads each piece of a part, and
+/// once one is in place binds again the parts that it concerns.
 class XAvatar : public engine::Component, public QualityAvatar {
 public:
     enum class LoadType { AssetManagement = 0, Resources = 1 };
@@ -53,6 +55,14 @@ public:
     PartPtr AddPart(int type, const std::optional<std::string>& skeleton,
                     const std::optional<std::string>& mesh = std::nullopt, int attachPartType = -1,
                     const std::optional<std::string>& attachBoneName = std::nullopt);
+    /// The same, and `loaded` runs once the piece that the request waits for is in place: its
+    /// skeleton when it names one that is not in place, else its mesh. Returns the load it waits
+    /// on, null when nothing loads for the request (then `loaded` never runs).
+    std::shared_ptr<AvatarPieceLoad> AddPart(int type, const std::optional<std::string>& skeleton,
+                                             const std::optional<std::string>& mesh,
+                                             int attachPartType,
+                                             const std::optional<std::string>& attachBoneName,
+                                             const engine::Callback<void()>& loaded);
     /// Adopts ready instances for a new part; an existing part only takes the attach values and
     /// the flags.
     PartPtr AddPart(int type, const engine::Ref<engine::SceneNode>& skeleton,
@@ -64,9 +74,17 @@ public:
     /// In the order they were added; null before the first.
     std::optional<PartMap> GetAvatarParts() const;
 
+    /// Makes the part's requested piece: from the pool at once, else from its template once
+    /// that has loaded, unless the request is outdated by then.
+    void LoadPiece(const PartPtr& part, AvatarPiece piece);
+    /// A piece of the part is in place: the parts that it concerns bind again, its load is done,
+    /// and the listeners hear of it.
+    void OnPieceArrived(const PartPtr& target, AvatarPiece piece);
+
     /// Before the part's skeleton goes: parts hanging from it step down to the avatar's root.
     void OnPreSkeletionChange(const PartPtr& target);
-    /// The part's new skeleton is in place: parts that hang from it or bind to it bind again.
+    /// The part's new skeleton is in place: it and the parts that hang from it or bind to it
+    /// bind again.
     void OnSkeletionChange(const PartPtr& target);
     void OnMeshChange(const PartPtr& target);
     void OnEffectChange(const PartPtr& target);
@@ -75,6 +93,8 @@ public:
     BoneEffQuality GetBoneEffQuality() const { return m_BoneEffQuality; }
     void SetBoneEffQuality(BoneEffQuality quality);
     void BoneEffectQualityChange(BoneEffQuality quality);
+    /// A part's instances or companions changed, so the next quality change visits every part.
+    void ForgetEffectsIdle() { m_EffectsIdle = false; }
     /// Hides every bone effect, or loads them again at the quality level.
     void SetEffectVisible(bool visible);
     /// Derives the bone-effect quality from the quality level.
@@ -114,7 +134,7 @@ public:
 
     LoadType GetLoadType() const { return m_LoadType; }
     void SetLoadType(LoadType type) { m_LoadType = type; }
-    bool IsDestory() const { return m_IsDestory; }
+    bool IsDestroyed() const { return m_IsDestroyed; }
     int GetLayerMask() const { return m_LayerMask; }
 
     bool isUI = false;
@@ -132,7 +152,7 @@ public:
     bool materialAutoQuality = false;
     bool customLightEnabled = false;
     engine::Color customLightColor = engine::Color::White();
-    engine::Vector3 customLigthDirction{0, -1, 0};
+    engine::Vector3 customLightDirection{0, -1, 0};
 
     PartCallback onSkeletonChange;
     PartCallback onPreSkeletionChange;
@@ -146,21 +166,37 @@ private:
     void OnGlobalQualityChange(QualityManager::QualityLevel last,
                                QualityManager::QualityLevel current);
     PartPtr MakePart(int type, int attachPartType, const std::optional<std::string>& attachBone);
+    /// What both `AddPart`s do; `awaited`, when given, receives the load that `loaded` waits on.
+    PartPtr Request(int type, const std::optional<std::string>& skeleton,
+                    const std::optional<std::string>& mesh, int attachPartType,
+                    const std::optional<std::string>& attachBoneName,
+                    const engine::Callback<void()>& loaded,
+                    std::shared_ptr<AvatarPieceLoad>* awaited);
     /// Each part in the order they were added, over a map that the calls may change.
     template <class F>
     void EachPart(F&& call);
     void SetShaderNames(std::string repShaderName, std::string extShaderName);
+    /// After a piece of `arrived` is in place, one binding pass in the order the parts were
+    /// added: `arrived` itself, and the parts attached to it, which bind to or hang from its
+    /// skeleton, or, for the body's mesh, waited hidden for it. Then it takes the avatar's layer.
+    void Settle(XAvatarPart& arrived, AvatarPiece piece);
+    void Notify(const PartPtr& target, AvatarPiece piece);
 
     LoadType m_LoadType = LoadType::AssetManagement;
     BoneEffQuality m_BoneEffQuality = BoneEffQuality::None;
     std::optional<engine::WalkMap<int, PartPtr>> m_AvatarParts;
-    bool m_IsDestory = false;
+    bool m_IsDestroyed = false;
     bool m_IsCastShadow = true;
     std::string m_RepShaderName;
     std::string m_OverlayShaderName;
     std::string m_ExtShaderName;
     int m_LayerMask = -1;
     AvatarColor m_AvatarColor;
+    /// The quality keyword of the last pass over every part, -1 before the first.
+    int m_PartsKeyword = -1;
+    /// The last bone-effect pass found nothing to do for a change between visible qualities,
+    /// and no part has changed since.
+    bool m_EffectsIdle = false;
 };
 
 }  // namespace xgame

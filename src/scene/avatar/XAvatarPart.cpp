@@ -4,9 +4,9 @@
 
 #include "assets/AssetCache.h"
 #include "assets/AssetUtility.h"
-#include "assets/XShader.h"
 #include "assets/pools/GopManager.h"
 #include "core/quality/QualityCtrlUtilty.h"
+#include "core/quality/XEffectVisible.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -17,11 +17,11 @@
 #include "engine/script/TypeBuilder.h"
 #include "scene/avatar/AvatarPartType.h"
 #include "scene/avatar/XAvatar.h"
+#include "scene/avatar/XAvatarBoneData.h"
 #include "scene/avatar/XAvatarSkinned.h"
 #include "scene/looks/DiffuseData.h"
 #include "scene/looks/EtDiffuseAgent.h"
 #include "scene/materials/XMaterialComponent.h"
-#include "scene/shadows/XProjShadow.h"
 
 namespace xgame {
 
@@ -36,13 +36,6 @@ void ResetLocal(Transform& transform) {
     transform.SetLocalPosition(engine::Vector3::Zero());
     transform.SetLocalRotation(engine::Quaternion::Identity());
     transform.SetLocalScale(engine::Vector3::One());
-}
-
-/// Every transform at or below `transform` whose node is active itself, depth first.
-void CollectActive(Transform& transform, XAvatarPart::BoneMap& bones) {
-    if (!transform.GetNode().IsActiveSelf()) return;
-    bones.emplace(transform.GetNode().GetName(), Ref<Transform>(&transform));
-    for (int i = 0; i < transform.GetChildCount(); ++i) CollectActive(transform.GetChild(i), bones);
 }
 
 const QualityAvatar& AsQuality(const XAvatar& avatar) {
@@ -121,13 +114,13 @@ void XAvatarPart::Describe(engine::TypeBuilder<XAvatarPart>& type) {
             "innerAlphaBase)",
             0.0f, 3.0f, 4.1f, 2.6f, 0.38f)
         .Method<&P::AlphaExit>("Alpha_exit")
-        .Method<&P::SwichSahder>("SwichSahder(shaderName)")
+        .Method<&P::SwitchShader>("SwichSahder(shaderName)")
         .Method<&P::RecoveryShader>("RecoveryShader")
         .Property<&P::GetXMaterialComponent>("xMaterialComponent")
         .Property<&P::GetDiffuseAgent, &P::SetDiffuseAgent>("diffuseAgent")
         .Method<&P::ApplyBacklight>("ApplyBacklight(sceneName)")
         .Method<&P::SetBacklight>("SetBacklight(changeToDat)")
-        .Method<&P::Hadlight>("Hadlight(sceneName)");
+        .Method<&P::HasBacklight>("Hadlight(sceneName)");
 }
 
 XAvatarPart::XAvatarPart(const Ref<XAvatar>& avatar, int partType, int attachPartType,
@@ -144,15 +137,14 @@ void XAvatarPart::SetAttachBoneName(const std::optional<std::string>& name) {
 }
 
 void XAvatarPart::SetMeshAsset(const std::optional<std::string>& name) {
-    if (OrEmpty(name) == m_Mesh.requested) return;
-    m_Mesh.requested = name.value_or("");
-    Load(Kind::Mesh);
+    if (Request(AvatarPiece::Mesh, name) && m_XAvatar)
+        m_XAvatar->LoadPiece(Self(), AvatarPiece::Mesh);
 }
 
 void XAvatarPart::SetSkeletonAsset(const std::optional<std::string>& name) {
-    if (OrEmpty(name) == m_Skeleton.requested) return;
-    m_Skeleton.requested = name.value_or("");
-    Load(Kind::Skeleton);
+    if (Request(AvatarPiece::Skeleton, name) && m_XAvatar) {
+        m_XAvatar->LoadPiece(Self(), AvatarPiece::Skeleton);
+    }
 }
 
 std::optional<std::string> XAvatarPart::GetDoneMeshPath() const {
@@ -189,118 +181,110 @@ const Ref<engine::SkinnedMeshRenderer>& XAvatarPart::GetSkinnedMeshRenderer() {
     return m_SkinnedMeshRenderer;
 }
 
-// Loading.
+// Requests and placing.
 
-void XAvatarPart::Load(Kind kind) {
-    Slot& slot = SlotOf(kind);
-    // Every request, even for nothing or for what is in place, outdates the loads under way.
-    const unsigned request = ++slot.request;
-    if (slot.requested.empty()) return kind == Kind::Skeleton ? ClearSkeleton() : ClearMesh();
-    if (slot.requested == slot.loaded || !m_XAvatar) return;
-    const std::string name = slot.requested;
-    SceneNodePool* pool =
-        GopManager::Instance() ? GopManager::Instance()->TryGet(GopManager::Avatar) : nullptr;
-    if (Ref<SceneNode> parked = pool ? pool->Get(name) : nullptr) {
-        parked->GetTransform().SetParent(&m_XAvatar->GetTransform());
-        return Finish(kind, parked, name);
+bool XAvatarPart::Request(AvatarPiece piece, const std::optional<std::string>& name) {
+    Slot& slot = SlotOf(piece);
+    if (OrEmpty(name) == slot.requested) return false;
+    slot.requested = name.value_or("");
+    // Every request, even for nothing or for what is in place, outdates the load under way.
+    const Load outdated = std::exchange(slot.load, nullptr);
+    if (slot.requested.empty()) {
+        if (outdated) outdated->Abandon();
+        piece == AvatarPiece::Skeleton ? ClearSkeleton() : ClearMesh();
+        return false;
     }
-    if (m_XAvatar->GetLoadType() == XAvatar::LoadType::Resources) {
-        LoadFromResources(kind, name, request);
-    } else {
-        LoadFromAssets(kind, name, request);
+    if (slot.requested == slot.loaded) {
+        if (outdated) outdated->Abandon();
+        return false;
     }
+    slot.load = std::make_shared<AvatarPieceLoad>(slot.requested);
+    if (outdated && outdated->IsPending()) slot.load->TakeOver(*outdated);
+    return true;
 }
 
-bool XAvatarPart::Wants(Kind kind, unsigned request) const {
-    const Slot& slot = kind == Kind::Skeleton ? m_Skeleton : m_Mesh;
-    return slot.request == request && m_XAvatar && !m_XAvatar->IsDestory();
+bool XAvatarPart::Wants(AvatarPiece piece, const AvatarPieceLoad& load) const {
+    return SlotOf(piece).load.get() == &load && m_XAvatar && !m_XAvatar->IsDestroyed();
 }
 
-void XAvatarPart::LoadFromResources(Kind kind, const std::string& name, unsigned request) {
-    const auto load = engine::Resources::LoadAsync(name, engine::TypeOf<SceneNode>());
-    load->onComplete.Add(Self(), [this, kind, name, request, weak = std::weak_ptr(load)] {
-        const auto done = weak.lock();
-        const Ref<SceneNode> asset = done ? done->GetAsset().As<SceneNode>() : nullptr;
-        if (!Wants(kind, request) || !asset) return;
-        Finish(kind, asset->Clone(&m_XAvatar->GetTransform()), name);
-    });
-}
-
-void XAvatarPart::LoadFromAssets(Kind kind, const std::string& name, unsigned request) {
-    const auto loader = AssetUtility::LoadAsset<SceneNode>(name);
-    if (!loader) return;
-    loader->onComplete.Add(Self(), [this, kind, name, request](AssetInternalLoader& done) {
-        const bool failed = !done.GetError().empty();
-        if (kind == Kind::Mesh && (failed || SlotOf(kind).request != request)) {
-            engine::LogInfo(name + " 下载错误!" + done.GetError());
-            return;
-        }
-        if (failed || !Wants(kind, request)) return;
-        Finish(kind, done.Instantiate<SceneNode>(&m_XAvatar->GetTransform()), name);
-    });
-}
-
-void XAvatarPart::Finish(Kind kind, Ref<SceneNode> node, const std::string& name) {
-    kind == Kind::Skeleton ? FinishSkeleton(std::move(node), name) : FinishMesh(std::move(node));
+void XAvatarPart::Place(AvatarPiece piece, Ref<SceneNode> node, const std::string& name) {
+    piece == AvatarPiece::Skeleton ? PlaceSkeleton(std::move(node), name)
+                                   : PlaceMesh(std::move(node));
 }
 
 void XAvatarPart::AdoptSkeleton(const Ref<SceneNode>& node) {
     if (!node) return;
     m_Skeleton.requested = node->GetName();
-    FinishSkeleton(node, node->GetName());
+    PlaceSkeleton(node, node->GetName());
 }
 
 void XAvatarPart::AdoptMesh(const Ref<SceneNode>& node) {
-    if (node) FinishMesh(node);
+    if (node) PlaceMesh(node);
 }
 
-void XAvatarPart::FinishSkeleton(Ref<SceneNode> node, const std::string& name) {
+void XAvatarPart::PlaceSkeleton(Ref<SceneNode> node, const std::string& name) {
     const auto self = Self();
+    if (m_XAvatar) m_XAvatar->ForgetEffectsIdle();
     ClearSkeleton();
     m_Skeleton.loaded = name;
     m_Skeleton.node = node;
-    if (m_Mesh.requested.empty()) InitXMaterialComponent(node);
-    if (node) node->SetActive(true);
-    if (m_Mesh.node || m_AttachPartType >= 1) UpdateBones();
-    VisibeTrailRenderer(false);
-    if (node) ResetPlacement(*node);
-    if (m_XAvatar) m_XAvatar->OnSkeletionChange(self);
+    if (m_Mesh.requested.empty()) TakeMaterialComponent(node);
+    ShowTrails(false);
+    if (node) {
+        node->SetActive(true);
+        ResetPlacement(*node);
+    }
+    if (!m_XAvatar) return;
+    m_XAvatar->OnPieceArrived(self, AvatarPiece::Skeleton);
     // The scripts told may have replaced or cleared this skeleton.
     if (!node || m_Skeleton.node != node || !m_XAvatar) return;
-    ShowTrailsLater();
-    if (m_Mesh.requested.empty()) {
-        LoadBoneEffect(node->GetName());
-        if (m_XAvatar->IsCastShadow()) UpdateShadow(false);
-    } else {
-        // Clearing the old skeleton took the mesh's material state, shadow and bone effects with
-        // it; the mesh stays, so they come back.
-        if (m_Mesh.node) {
-            InitXMaterialComponent(m_Mesh.node);
-            LoadBoneEffect(m_Mesh.node->GetName());
-            if (m_XAvatar->IsCastShadow()) UpdateShadow(false);
-        }
-        UpdateBoneEffectAttach();
-        SwayBoneEnabled(false);
-    }
+    DressSkeleton(node);
     if (m_Skeleton.node == node) InitSklAnimation();
 }
 
-void XAvatarPart::FinishMesh(Ref<SceneNode> node) {
+void XAvatarPart::PlaceMesh(Ref<SceneNode> node) {
     const auto self = Self();
+    if (m_XAvatar) m_XAvatar->ForgetEffectsIdle();
     ClearMesh();
     m_Mesh.node = node;
     m_Mesh.loaded = m_Mesh.requested;
     m_XAvatarSkinned = node ? Ref<XAvatarSkinned>(node->GetComponent<XAvatarSkinned>()) : nullptr;
-    InitXMaterialComponent(node);
+    m_MeshEffectTiers = node ? node->GetComponentInChildren<XEffectVisible>(true) : nullptr;
+    TakeMaterialComponent(node);
     if (!node || !m_XAvatar) return;
-    QualityCtrlUtilty::AvatarEffectQualityCtrl(AsQuality(*m_XAvatar), m_PartType, node.Get(), true);
+    ApplyEffectQuality(*node, true);
+    // Hidden until a binding shows it.
     node->SetActive(false);
-    if (m_Skeleton.node || m_AttachPartType >= 1) UpdateBones();
     ResetPlacement(*node);
-    m_XAvatar->OnMeshChange(self);
+    m_XAvatar->OnPieceArrived(self, AvatarPiece::Mesh);
     if (m_Mesh.node != node || !m_XAvatar) return;
+    DressMesh(node);
+}
+
+void XAvatarPart::DressSkeleton(const Ref<SceneNode>& node) {
+    ShowTrailsLater();
+    if (m_Mesh.requested.empty()) {
+        UpdateMaterialShader();
+        MaterialQualityUpdate();
+        LoadBoneEffect(node->GetName());
+        if (m_XAvatar->IsCastShadow()) UpdateShadow(false);
+        return;
+    }
+    // Clearing the old skeleton took the mesh's material state, shadow and bone effects with it;
+    // the mesh stays, so they come back.
+    if (m_Mesh.node) {
+        TakeMaterialComponent(m_Mesh.node);
+        DressMesh(m_Mesh.node);
+    }
+    UpdateBoneEffectAttach();
+    SwayBoneEnabled(false);
+}
+
+void XAvatarPart::DressMesh(const Ref<SceneNode>& node) {
+    UpdateMaterialShader();
+    MaterialQualityUpdate();
     LoadBoneEffect(node->GetName());
-    if (m_XAvatar->IsCastShadow()) UpdateShadow(false);
+    if (m_XAvatar && m_XAvatar->IsCastShadow()) UpdateShadow(false);
 }
 
 void XAvatarPart::ResetPlacement(SceneNode& node) const {
@@ -308,6 +292,7 @@ void XAvatarPart::ResetPlacement(SceneNode& node) const {
 }
 
 void XAvatarPart::ClearSkeleton() {
+    m_BoneEffects.ForgetCompanions();
     if (const Ref<SceneNode> node = m_Skeleton.node) {
         ClearBoneEffect();
         m_Animation.Release();
@@ -323,6 +308,7 @@ void XAvatarPart::ClearSkeleton() {
 }
 
 void XAvatarPart::ClearMesh() {
+    m_BoneEffects.ForgetCompanions();
     if (const Ref<SceneNode> node = m_Mesh.node) {
         ClearBoneEffect();
         ClearMaterialQuality();
@@ -331,6 +317,7 @@ void XAvatarPart::ClearMesh() {
         m_Mesh.node = nullptr;
     }
     m_XAvatarSkinned = nullptr;
+    m_MeshEffectTiers = nullptr;
     m_SkinnedMeshRenderer = nullptr;
     m_Mesh.loaded.clear();
 }
@@ -348,33 +335,38 @@ void XAvatarPart::Release(const Ref<SceneNode>& node, const std::string& name) c
 }
 
 void XAvatarPart::Clear() {
-    ClearMesh();
-    m_Mesh.requested.clear();
-    ++m_Mesh.request;
-    ClearSkeleton();
-    m_Skeleton.requested.clear();
-    ++m_Skeleton.request;
+    for (const AvatarPiece piece : {AvatarPiece::Mesh, AvatarPiece::Skeleton}) {
+        Slot& slot = SlotOf(piece);
+        if (const Load outdated = std::exchange(slot.load, nullptr)) outdated->Abandon();
+        piece == AvatarPiece::Mesh ? ClearMesh() : ClearSkeleton();
+        slot.requested.clear();
+    }
 }
 
 // Binding.
 
 const XAvatarPart::BoneMap* XAvatarPart::GetAllBones() {
     if (noBones) return nullptr;
-    if (!m_AllBones.empty() || !m_Skeleton.node) return m_AllBones.empty() ? nullptr : &m_AllBones;
-    CollectActive(m_Skeleton.node->GetTransform(), m_AllBones);
+    if (m_AllBones.empty() && m_Skeleton.node) {
+        m_AllBones = AvatarBones::Collect(m_Skeleton.node->GetTransform());
+    }
     return m_AllBones.empty() ? nullptr : &m_AllBones;
 }
 
 Ref<Transform> XAvatarPart::GetBone(const std::string& name) {
     const BoneMap* bones = GetAllBones();
-    if (!bones) return nullptr;
-    const auto found = bones->find(name);
-    return found != bones->end() ? found->second : nullptr;
+    return bones ? AvatarBones::Find(*bones, name) : nullptr;
 }
 
 XAvatarPart* XAvatarPart::GetAttachTargetPart() const {
     if (!m_XAvatar) return nullptr;
     return m_XAvatar->GetPart(m_AttachPartType).get();
+}
+
+bool XAvatarPart::CanBind() const {
+    if (m_Mesh.node || m_AttachPartType >= 1) return true;
+    const XAvatarPart* target = GetAttachTargetPart();
+    return target && target != this && m_Skeleton.node;
 }
 
 Transform* XAvatarPart::GetHangingRoot() const {
@@ -389,10 +381,12 @@ void XAvatarPart::MoveToAvatarRoot() {
 
 void XAvatarPart::UpdateBones() {
     if (noBones) return;
-    const BoneMap* bones = GetAllBones();
+    const BoneMap* own = GetAllBones();
+    const BoneMap* bones = own;
     XAvatarPart* target = GetAttachTargetPart();
     if (target && target != this) {
-        if (IsBody(target->GetPartType()) && target->m_Mesh.requested != target->m_Mesh.loaded) {
+        // What hangs from the body waits, hidden, for the body's new mesh.
+        if (IsBody(target->GetPartType()) && target->IsMeshLoading()) {
             if (m_Mesh.node) m_Mesh.node->SetActive(false);
             if (m_Skeleton.node) m_Skeleton.node->SetActive(false);
             return;
@@ -400,39 +394,24 @@ void XAvatarPart::UpdateBones() {
         bones = target->GetAllBones();
     }
     if (!bones) return;
-    if (target && target->m_Skeleton.node && m_AttachBoneName == s_RootSk) {
-        m_AttachBoneName = target->m_Skeleton.node->GetName();
+    if (target && target->GetSkeletonSceneNode() && m_AttachBoneName == s_RootSk) {
+        m_AttachBoneName = target->GetSkeletonSceneNode()->GetName();
     }
     if (!m_AttachBoneName.empty()) {
-        if (const auto bone = bones->find(m_AttachBoneName); bone != bones->end() && bone->second) {
+        if (const auto bone = AvatarBones::Find(*bones, m_AttachBoneName)) {
             if (m_Mesh.node) m_Mesh.node->SetActive(true);
             if (m_Skeleton.node) m_Skeleton.node->SetActive(true);
-            if (Transform* root = GetHangingRoot()) root->SetParent(bone->second.Get(), false);
+            if (Transform* root = GetHangingRoot()) root->SetParent(bone.Get(), false);
         }
     }
-    if (!m_XAvatarSkinned || !m_XAvatarSkinned->GetXAvatarBoneData() || !GetSkinnedMeshRenderer()) {
-        return;
-    }
-    const BoneMap* own = GetAllBones();
-    BindSkin(own ? *own : *bones);
+    const XAvatarBoneData* data =
+        m_XAvatarSkinned ? m_XAvatarSkinned->GetXAvatarBoneData().Get() : nullptr;
+    if (!data || !GetSkinnedMeshRenderer()) return;
+    const AvatarBones::Skin skin = AvatarBones::Bind(*data, own ? *own : *bones);
+    if (skin.root) m_SkinnedMeshRenderer->SetRootBone(skin.root);
+    m_SkinnedMeshRenderer->SetBones(skin.bones);
     if (m_Mesh.node) m_Mesh.node->SetActive(true);
     if (m_Skeleton.node) m_Skeleton.node->SetActive(true);
-}
-
-void XAvatarPart::BindSkin(const BoneMap& bones) {
-    const XAvatarBoneData& data = *m_XAvatarSkinned->GetXAvatarBoneData();
-    engine::SkinnedMeshRenderer::Bones list;
-    list.reserve(data.GetBoneNames().size());
-    for (const std::string& name : data.GetBoneNames()) {
-        if (name.empty()) continue;
-        if (const auto bone = bones.find(name); bone != bones.end()) list.push_back(bone->second);
-    }
-    if (!data.GetRootBoneName().empty()) {
-        if (const auto root = bones.find(data.GetRootBoneName()); root != bones.end()) {
-            m_SkinnedMeshRenderer->SetRootBone(root->second);
-        }
-    }
-    m_SkinnedMeshRenderer->SetBones(list);
 }
 
 void XAvatarPart::OnAttachSkeletionChange(const std::shared_ptr<XAvatarPart>&) {
@@ -477,11 +456,19 @@ void XAvatarPart::SwayBoneEnabled(bool enabled) {
 // Bone effects.
 
 void XAvatarPart::EffectQualityUpdate() {
-    if (m_Mesh.node && m_XAvatar) {
-        QualityCtrlUtilty::AvatarEffectQualityCtrl(AsQuality(*m_XAvatar), m_PartType,
-                                                   m_Mesh.node.Get(), false);
-    }
+    // Without tiers and without particle control, the rule has nothing to change.
+    if (m_MeshEffectTiers && m_Mesh.node) ApplyEffectQuality(*m_Mesh.node, false);
     BoneEffectQualityUpdate();
+}
+
+bool XAvatarPart::IsEffectIdle() const {
+    return !m_MeshEffectTiers && m_BoneEffects.IsIdle(m_Skeleton.node, m_Mesh.node);
+}
+
+void XAvatarPart::ApplyEffectQuality(SceneNode& node, bool ctrlParticle) {
+    if (!m_XAvatar) return;
+    QualityCtrlUtilty::AvatarEffectQualityCtrl(AsQuality(*m_XAvatar), m_PartType, &node,
+                                               m_MeshEffectTiers.Get(), ctrlParticle);
 }
 
 void XAvatarPart::BoneEffectQualityUpdate() {
@@ -500,141 +487,85 @@ void XAvatarPart::ClearBoneEffect() {
     m_BoneEffects.Clear();
 }
 
-void XAvatarPart::VisibeTrailRenderer(bool visible) {
+void XAvatarPart::ShowTrails(bool visible) {
     m_BoneEffects.ShowTrails(visible);
 }
 
 void XAvatarPart::ShowTrailsLater() {
     if (!m_XAvatar) return;
     m_XAvatar->CallAfter(AvatarPartAnimation::kTrailDelay,
-                         engine::Callback<void()>(Self(), [this] { VisibeTrailRenderer(true); }));
+                         engine::Callback<void()>(Self(), [this] { ShowTrails(true); }));
 }
 
 // Looks.
 
 void XAvatarPart::InitXMaterialComponent(const Ref<SceneNode>& node) {
     if (!node) return;
-    m_XMaterialComponent = &node->GetOrAddComponent<XMaterialComponent>();
-    m_XMaterialComponent->Initialize();
+    TakeMaterialComponent(node);
     UpdateMaterialShader();
     MaterialQualityUpdate();
 }
 
+void XAvatarPart::TakeMaterialComponent(const Ref<SceneNode>& node) {
+    m_Looks.TakeMaterials(node);
+}
+
 void XAvatarPart::MaterialQualityUpdate() {
-    if (!m_XAvatar) return;
-    if (m_XMaterialComponent) {
-        m_XMaterialComponent->SetUIShow(m_XAvatar->isUI);
-        m_XMaterialComponent->SetFoceLowQuality(m_XAvatar->materialAutoQuality);
-        m_XMaterialComponent->UpdateMaterialKeyword();
-        m_XMaterialComponent->CheckReplaceFurShader();
-    }
-    UpdateMaterialLight(m_XAvatar->customLightEnabled, m_XAvatar->customLigthDirction,
-                        m_XAvatar->customLightColor);
+    m_Looks.UpdateQuality(*this);
 }
 
 void XAvatarPart::UpdateMaterialShader() {
-    if (!m_XMaterialComponent || !m_XAvatar) return;
-    const int type = m_PartType;
-    const bool takesXray = type == ToInt(AvatarPartType::Mount) ||
-                           type == ToInt(AvatarPartType::Body) ||
-                           type == ToInt(AvatarPartType::Head);
-    if (m_XAvatar->GetExtShaderName() == XAvatar::kXrayName && !takesXray) {
-        return UpdateAvatarColor();
-    }
-    const bool found = m_XMaterialComponent->UpdateMaterialShader(m_XAvatar->GetRepShaderName(),
-                                                                  m_XAvatar->GetExtShaderName());
-    UpdateAvatarColor();
-    if (found) MaterialQualityUpdate();
+    m_Looks.UpdateShader(*this);
 }
 
 void XAvatarPart::UpdateMaterialLight(bool enabled, engine::Vector3 dir, engine::Color color) {
-    if (m_XMaterialComponent) m_XMaterialComponent->UpdateMaterialLight(enabled, dir, color);
+    m_Looks.UpdateLight(enabled, dir, color);
 }
 
 void XAvatarPart::UpdateAvatarColor() {
-    if (!m_XMaterialComponent || !m_XAvatar) return;
-    const AvatarColor& color = m_XAvatar->GetAvatarColor();
-    m_XMaterialComponent->isUpdateOrder = m_XAvatar->isNode;
-    const int type = m_PartType;
-    if (type == ToInt(AvatarPartType::Body) || type == ToInt(AvatarPartType::RWeapon) ||
-        type == ToInt(AvatarPartType::LWeapon)) {
-        m_XMaterialComponent->UpdateMaterialColor(1, color.clothesColor);
-        m_XMaterialComponent->UpdateMaterialColor(2, color.baldricColor);
-        m_XMaterialComponent->UpdateMaterialColor(3, color.metalColor);
-    } else if (type == ToInt(AvatarPartType::Head)) {
-        m_XMaterialComponent->UpdateMaterialColor(0, color.hairColor);
-        m_XMaterialComponent->UpdateMaterialColor(0, color.clothesColor, 1);
-        m_XMaterialComponent->UpdateMaterialColor(0, color.baldricColor, 2);
-        m_XMaterialComponent->UpdateMaterialColor(0, color.metalColor, 3);
-    }
+    m_Looks.UpdateColor(*this);
 }
 
 void XAvatarPart::ClearMaterialQuality() {
-    RecoveryShader();
-    if (const auto component = std::exchange(m_XMaterialComponent, nullptr)) component->Reset();
-    GetDiffuseAgent()->Restore();
-    m_DiffuseAgent = nullptr;
+    m_Looks.Clear(*this);
 }
 
 const std::shared_ptr<XGame::Scene::EtDiffuseAgent>& XAvatarPart::GetDiffuseAgent() {
-    if (!m_DiffuseAgent) m_DiffuseAgent = std::make_shared<XGame::Scene::EtDiffuseAgent>();
-    m_DiffuseAgent->SetRenderer(GetSkinnedMeshRenderer());
-    return m_DiffuseAgent;
+    return m_Looks.GetDiffuseAgent(*this);
 }
 
 void XAvatarPart::SetDiffuseAgent(std::shared_ptr<XGame::Scene::EtDiffuseAgent> agent) {
-    m_DiffuseAgent = std::move(agent);
+    m_Looks.SetDiffuseAgent(std::move(agent));
 }
 
 bool XAvatarPart::ApplyBacklight(const std::string& sceneName) {
-    return GetDiffuseAgent()->Appy(sceneName);
+    return GetDiffuseAgent()->Apply(sceneName);
 }
 
 void XAvatarPart::SetBacklight(const Ref<XGame::Scene::DiffuseData>& changeToDat) {
     GetDiffuseAgent()->Set(changeToDat);
 }
 
-bool XAvatarPart::Hadlight(const std::string& sceneName) {
+bool XAvatarPart::HasBacklight(const std::string& sceneName) {
     return GetDiffuseAgent()->Had(sceneName);
 }
 
 void XAvatarPart::UpdateShadow(bool isRemove) {
-    const auto& renderer = GetSkinnedMeshRenderer();
-    if (!renderer || !m_XAvatar) return;
-    const Ref<XProjShadow> shadow =
-        m_XAvatar->isUI ? XProjShadow::GetGui() : XProjShadow::GetScene();
-    if (!shadow) return;
-    isRemove ? shadow->RemoveCast(renderer) : shadow->AddCast(renderer);
+    m_Looks.UpdateShadow(*this, isRemove);
 }
 
-XAvatarPart::Renderers XAvatarPart::SwichSahder(const std::string& shaderName) {
-    if ((!m_Mesh.node && !m_Skeleton.node) || !m_XMaterialComponent) return {};
-    const Renderers& renderers = m_XMaterialComponent->GetSkinReanders();
-    if (renderers.empty()) return {};
-    const auto shader = XShader::GetShader(shaderName);
-    if (!shader) return {};
-    const auto material = engine::MakeAsset<engine::Material>(shader);
-    for (const auto& renderer : renderers) {
-        if (!renderer || m_OldShader.contains(renderer)) continue;
-        const auto& own = renderer->GetSharedMaterials();
-        m_OldShader.emplace(renderer, own);
-        if (!own.empty() && own.front()) material->SetMainTexture(own.front()->GetMainTexture());
-        renderer->SetSharedMaterial(material);
-    }
-    return renderers;
+XAvatarPart::Renderers XAvatarPart::SwitchShader(const std::string& shaderName) {
+    return m_Looks.SwitchShader(*this, shaderName);
 }
 
 void XAvatarPart::RecoveryShader() {
-    for (const auto& [renderer, materials] : m_OldShader) {
-        if (renderer) renderer->SetSharedMaterials(materials);
-    }
-    m_OldShader.clear();
+    m_Looks.RecoverShaders();
 }
 
 template <class Look>
 void XAvatarPart::ApplyLook(const std::string& shaderName, Look&& look) {
     ClearBoneEffect();
-    for (const auto& renderer : SwichSahder(shaderName)) {
+    for (const auto& renderer : SwitchShader(shaderName)) {
         if (!renderer) continue;
         if (const auto material = renderer->GetSharedMaterial()) look(*material);
     }

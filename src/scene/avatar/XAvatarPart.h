@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,7 +12,10 @@
 #include "engine/world/Routine.h"
 #include "engine/world/SceneNode.h"
 #include "scene/avatar/AvatarBoneEffects.h"
+#include "scene/avatar/AvatarBones.h"
 #include "scene/avatar/AvatarPartAnimation.h"
+#include "scene/avatar/AvatarPartLooks.h"
+#include "scene/avatar/AvatarPieceLoad.h"
 
 namespace engine {
 class Material;
@@ -25,24 +27,27 @@ namespace xgame {
 
 class XAvatar;
 class XAvatarSkinned;
+class XEffectVisible;
 class XMaterialComponent;
 namespace XGame::Scene {
 class DiffuseData;
 class EtDiffuseAgent;
 }  // namespace XGame::Scene
 
-/// One part of an avatar: a skeleton and a mesh instance, each loaded by template name, the mesh
-/// bound to this skeleton or to the one of the part it attaches to, and hung from a bone of that
-/// part when it names one. It also plays the skeleton's animations, carries the bone effects of
-/// its instances and applies the avatar's looks to them. Owned by its avatar; a script that keeps
-/// it longer finds it inert.
+/// One part of an avatar: a skeleton and a mesh instance, each made from a template named by
+/// scripts, the mesh bound to this skeleton or to the one of the part it attaches to, and hung
+/// from a bone of that part when it names one. It also plays the skeleton's animations, carries
+/// the bone effects of its instances and wears the avatar's looks. Owned by its avatar, which
+/// loads its pieces and binds its parts; a script that keeps it longer finds it inert.
 ///
-/// Loads are never cancelled: each one carries a request number, and a result that arrives after a
-/// newer request, or after its part or avatar has gone, is dropped.
+/// A piece in place goes through three steps, each of its own: it is placed under the avatar,
+/// the avatar binds the parts that it concerns, and then it puts on its looks (materials, bone
+/// effects, shadow) and starts its animation, unless the scripts told of it replaced it meanwhile.
 class XAvatarPart : public engine::SharedObject {
 public:
-    using BoneMap = engine::OrderedMap<std::string, engine::Ref<engine::Transform>>;
-    using Renderers = std::vector<engine::Ref<engine::SkinnedMeshRenderer>>;
+    using BoneMap = AvatarBones::Map;
+    using Load = std::shared_ptr<AvatarPieceLoad>;
+    using Renderers = AvatarPartLooks::Renderers;
 
     /// The attach bone name that stands for the root of the target's skeleton; once bound, the
     /// part names that root instead, for good.
@@ -99,6 +104,27 @@ public:
     /// The skeleton root, else the mesh root: what hangs from a bone.
     engine::Transform* GetHangingRoot() const;
 
+    // The avatar's side of loading and binding.
+    /// Asks for the piece's template by name; false when that name was asked for already. A new
+    /// request outdates the load under way, whose waiters it takes over when it loads something.
+    bool Request(AvatarPiece piece, const std::optional<std::string>& name);
+    /// The latest request of the piece: pending while it loads, done once in place; null when
+    /// none is under way and nothing was loaded for it since.
+    const Load& GetLoad(AvatarPiece piece) const { return SlotOf(piece).load; }
+    /// Whether a finished load for `load` may still be placed.
+    bool Wants(AvatarPiece piece, const AvatarPieceLoad& load) const;
+    /// Puts a made instance in place of the piece, as loaded under `name`, and takes it through
+    /// binding and looks.
+    void Place(AvatarPiece piece, engine::Ref<engine::SceneNode> node, const std::string& name);
+    /// The requested mesh is not the one in place yet.
+    bool IsMeshLoading() const { return m_Mesh.requested != m_Mesh.loaded; }
+    /// Whether the piece in place was made from the template of that name.
+    bool IsInPlace(AvatarPiece piece, std::string_view name) const {
+        return SlotOf(piece).loaded == name;
+    }
+    /// Has something to bind or hang: a mesh, or a part to attach to.
+    bool CanBind() const;
+
     // Animation.
     const std::string& GetAnimatorControllerAssetName() const {
         return m_Animation.GetControllerAssetName();
@@ -121,13 +147,15 @@ public:
 
     // Bone effects.
     void EffectQualityUpdate();
+    /// Whether a change between two visible bone-effect qualities has nothing to do here.
+    bool IsEffectIdle() const;
     void BoneEffectQualityUpdate();
     /// Loads the companion effects of the instance named `objName`.
     void LoadBoneEffect(const std::string& objName);
     /// Puts the companion's children on the bones they name.
     void UpdateBoneEffectAttach();
     void ClearBoneEffect();
-    void VisibeTrailRenderer(bool visible);
+    void ShowTrails(bool visible);
     const engine::Ref<engine::Transform>& GetBoneEffRoot() const { return m_BoneEffects.GetRoot(); }
     AvatarBoneEffects& GetBoneEffects() { return m_BoneEffects; }
     /// Shows the trails again after a second, unless the part has gone.
@@ -149,10 +177,10 @@ public:
     void AlphaExit();
     /// Gives every skinned renderer one material of that shader, remembering its own; those
     /// switched earlier keep theirs. Empty when the part has nothing to switch.
-    Renderers SwichSahder(const std::string& shaderName);
+    Renderers SwitchShader(const std::string& shaderName);
     void RecoveryShader();
     const engine::Ref<XMaterialComponent>& GetXMaterialComponent() const {
-        return m_XMaterialComponent;
+        return m_Looks.GetMaterials();
     }
     /// Made on first use, and bound to the current skinned renderer whenever it is asked for.
     const std::shared_ptr<XGame::Scene::EtDiffuseAgent>& GetDiffuseAgent();
@@ -161,7 +189,7 @@ public:
     bool ApplyBacklight(const std::string& sceneName);
     /// Applies the profile after saving the current values.
     void SetBacklight(const engine::Ref<XGame::Scene::DiffuseData>& changeToDat);
-    bool Hadlight(const std::string& sceneName);
+    bool HasBacklight(const std::string& sceneName);
 
     bool isUI = false;
     bool noBones = false;
@@ -172,25 +200,25 @@ private:
         std::string requested;
         std::string loaded;
         engine::Ref<engine::SceneNode> node;
-        /// Counts the loads asked for, so that a finished load knows whether it is the latest.
-        unsigned request = 0;
+        Load load;
     };
-    enum class Kind { Skeleton, Mesh };
 
-    Slot& SlotOf(Kind kind) { return kind == Kind::Skeleton ? m_Skeleton : m_Mesh; }
-    void Load(Kind kind);
-    void LoadFromResources(Kind kind, const std::string& name, unsigned request);
-    void LoadFromAssets(Kind kind, const std::string& name, unsigned request);
-    /// Whether a finished load for that request may still be placed.
-    bool Wants(Kind kind, unsigned request) const;
-    void Finish(Kind kind, engine::Ref<engine::SceneNode> node, const std::string& name);
-    void FinishSkeleton(engine::Ref<engine::SceneNode> node, const std::string& name);
-    void FinishMesh(engine::Ref<engine::SceneNode> node);
+    Slot& SlotOf(AvatarPiece piece) { return piece == AvatarPiece::Skeleton ? m_Skeleton : m_Mesh; }
+    const Slot& SlotOf(AvatarPiece piece) const {
+        return piece == AvatarPiece::Skeleton ? m_Skeleton : m_Mesh;
+    }
+    void PlaceSkeleton(engine::Ref<engine::SceneNode> node, const std::string& name);
+    void PlaceMesh(engine::Ref<engine::SceneNode> node);
+    /// The looks of a skeleton in place: its own, or again those of the mesh that it carries.
+    void DressSkeleton(const engine::Ref<engine::SceneNode>& node);
+    void DressMesh(const engine::Ref<engine::SceneNode>& node);
     void ClearSkeleton();
     void ClearMesh();
     void Release(const engine::Ref<engine::SceneNode>& node, const std::string& name) const;
+    /// Takes the instance's material component, which reads its renderers while they are shown.
+    void TakeMaterialComponent(const engine::Ref<engine::SceneNode>& node);
+    void ApplyEffectQuality(engine::SceneNode& node, bool ctrlParticle);
 
-    void BindSkin(const BoneMap& bones);
     void ResetPlacement(engine::SceneNode& node) const;
     std::shared_ptr<XAvatarPart> Self() { return engine::Share(*this); }
 
@@ -204,6 +232,8 @@ private:
     Slot m_Skeleton;
     Slot m_Mesh;
     engine::Ref<XAvatarSkinned> m_XAvatarSkinned;
+    /// Of the mesh instance, found once: quality changes ask for it again and again.
+    engine::Ref<XEffectVisible> m_MeshEffectTiers;
     engine::Ref<engine::SkinnedMeshRenderer> m_SkinnedMeshRenderer;
     BoneMap m_AllBones;
 
@@ -211,10 +241,7 @@ private:
 
     AvatarBoneEffects m_BoneEffects;
 
-    engine::Ref<XMaterialComponent> m_XMaterialComponent;
-    std::shared_ptr<XGame::Scene::EtDiffuseAgent> m_DiffuseAgent;
-    std::map<engine::Ref<engine::SkinnedMeshRenderer>, std::vector<engine::Ref<engine::Material>>>
-        m_OldShader;
+    AvatarPartLooks m_Looks;
 };
 
 }  // namespace xgame

@@ -12,7 +12,7 @@ using Level = QualityManager::QualityLevel;
 void BloomQuality::Describe(engine::TypeBuilder<BloomQuality>& type) {
     type.StoredField<&BloomQuality::isUI>("isUI")
         .StoredField<&BloomQuality::bloomThreshold>("bloomThreshold")
-        .StoredProperty<&BloomQuality::m_BloomQuailtyActive, &BloomQuality::GetBloomActive,
+        .StoredProperty<&BloomQuality::m_BloomActive, &BloomQuality::GetBloomActive,
                         &BloomQuality::SetBloomActive>("bloomActive")
         .StoredProperty<&BloomQuality::m_BloomParameter, &BloomQuality::GetBloomParameter,
                         &BloomQuality::SetBloomParameter>("bloomParameter")
@@ -42,7 +42,7 @@ void BloomQuality::OnDestroy() {
 }
 
 void BloomQuality::SetBloomActive(bool active) {
-    m_BloomQuailtyActive = active;
+    m_BloomActive = active;
     ApplyQuality();
 }
 
@@ -64,7 +64,7 @@ void BloomQuality::ApplyQuality() {
     for (engine::ImageEffect* effect : {static_cast<engine::ImageEffect*>(m_Bloom.Get()),
                                         static_cast<engine::ImageEffect*>(m_BloomPlus.Get())}) {
         if (!effect) continue;
-        if (!m_BloomQuailtyActive) {
+        if (!m_BloomActive) {
             effect->SetEnabled(false);
         } else if (isUI) {
             effect->SetEnabled(isRich);

@@ -15,7 +15,7 @@ class BloomQuality : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<BloomQuality>& type);
 
-    bool GetBloomActive() const { return m_BloomQuailtyActive; }
+    bool GetBloomActive() const { return m_BloomActive; }
     void SetBloomActive(bool active);
     const BloomParameter& GetBloomParameter() const { return m_BloomParameter; }
     /// Handed on to a high-quality bloom; the fast bloom keeps its own settings.
@@ -36,7 +36,7 @@ private:
 
     engine::Ref<XImageEffects::Bloom> m_Bloom;
     engine::Ref<engine::BloomPlus> m_BloomPlus;
-    bool m_BloomQuailtyActive = true;
+    bool m_BloomActive = true;
     BloomParameter m_BloomParameter;
 };
 

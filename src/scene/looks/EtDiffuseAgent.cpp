@@ -17,7 +17,7 @@ void EtDiffuseAgent::Describe(engine::TypeBuilder<EtDiffuseAgent>& type) {
     type.Constructor<>()
         .Property<&A::GetRenderer, &A::SetRenderer>("renderer")
         .Property<&A::GetDiffuseConfig>("diffuse_config")
-        .Method<&A::Appy>("Appy(scenename)")
+        .Method<&A::Apply>("Appy(scenename)")
         .Method<&A::Had>("Had(scenename)")
         .Method<&A::Set>("Set(changeToData)")
         .Method<&A::ChangeDiffuse>("ChangeDiffuse(data)")
@@ -34,7 +34,7 @@ void EtDiffuseAgent::SetRenderer(const Ref<engine::SkinnedMeshRenderer>& rendere
     }
 }
 
-bool EtDiffuseAgent::Appy(const std::string& scenename) {
+bool EtDiffuseAgent::Apply(const std::string& scenename) {
     if (scenename.empty()) return false;
     for (const auto& data : std::vector(m_DiffuseConfig)) {
         if (data && data->scene == scenename) {

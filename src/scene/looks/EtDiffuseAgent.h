@@ -28,7 +28,7 @@ public:
     void SetRenderer(const engine::Ref<engine::SkinnedMeshRenderer>& renderer);
 
     /// Applies the first profile of that scene; false when there is none.
-    bool Appy(const std::string& scenename);
+    bool Apply(const std::string& scenename);
     bool Had(const std::string& scenename) const;
     /// Records the current values beside the renderer, then applies the profile. A second call
     /// without `Restore` records the values of the first profile.

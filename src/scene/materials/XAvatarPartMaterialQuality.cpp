@@ -36,28 +36,31 @@ void XAvatarPartMaterialQuality::Describe(engine::TypeBuilder<XAvatarPartMateria
         .Property<&Q::GetQuality, &Q::SetQuality>("quality")
         .Function<&Q::MaterialKeyword>("MaterialKeyword(mat, isUI, materialAutoQuality)", false)
         .Method<&Q::MaterialQualityUpdate>("MaterialQualityUpdate")
-        .Method<&Q::SetGloableQuality>("SetGloableQuality(level)")
+        .Method<&Q::SetGlobalQuality>("SetGloableQuality(level)")
         .Method<&Q::ClearMaterialQuality>("ClearMaterialQuality");
+}
+
+XAvatarPartMaterialQuality::MaterialQuality XAvatarPartMaterialQuality::KeywordFor(
+    bool isUI, bool materialAutoQuality) {
+    // Made once: every avatar asks at every change of the level.
+    static const std::string s_GlobalAvatarQuality(kGlobalAvatarQuality);
+    const int level = static_cast<int>(
+        QualityManager::GetCustomQuality(s_GlobalAvatarQuality, QualityManager::GetCurrentLevel()));
+    if (isUI)
+        return level > static_cast<int>(Level::Low) ? MaterialQuality::Hih : MaterialQuality::Mid;
+    if (!materialAutoQuality) return MaterialQuality::Low;
+    if (level > static_cast<int>(Level::Middle)) return MaterialQuality::Hih;
+    return level == static_cast<int>(Level::Middle) ? MaterialQuality::Mid : MaterialQuality::Low;
 }
 
 void XAvatarPartMaterialQuality::MaterialKeyword(const engine::Ref<engine::Material>& mat,
                                                  bool isUI, bool materialAutoQuality) {
     if (!mat) return;
-    const int level = static_cast<int>(
-        QualityManager::GetCustomQuality(kGlobalAvatarQuality, QualityManager::GetCurrentLevel()));
-    bool high = false;
-    bool middle = false;
-    if (isUI) {
-        high = level > static_cast<int>(Level::Low);
-        middle = !high;
-    } else if (materialAutoQuality) {
-        high = level > static_cast<int>(Level::Middle);
-        middle = level == static_cast<int>(Level::Middle);
-    }
+    const MaterialQuality on = KeywordFor(isUI, materialAutoQuality);
     const Keywords& keywords = GetKeywords();
-    Switch(*mat, keywords.high, high);
-    Switch(*mat, keywords.middle, middle);
-    Switch(*mat, keywords.low, !high && !middle);
+    Switch(*mat, keywords.high, on == MaterialQuality::Hih);
+    Switch(*mat, keywords.middle, on == MaterialQuality::Mid);
+    Switch(*mat, keywords.low, on == MaterialQuality::Low);
 }
 
 void XAvatarPartMaterialQuality::SetQuality(MaterialQuality quality) {
@@ -81,7 +84,7 @@ void XAvatarPartMaterialQuality::MaterialQualityUpdate() {
     }
 }
 
-void XAvatarPartMaterialQuality::SetGloableQuality(QualityManager::QualityLevel level) {
+void XAvatarPartMaterialQuality::SetGlobalQuality(QualityManager::QualityLevel level) {
     if (level == Level::High || level == Level::Shigh) {
         m_MaterialQuality = MaterialQuality::Hih;
     } else {
@@ -97,9 +100,9 @@ void XAvatarPartMaterialQuality::ClearMaterialQuality() {
 }
 
 void XAvatarPartMaterialQuality::OnStart() {
-    SetGloableQuality(QualityManager::GetCurrentLevel());
+    SetGlobalQuality(QualityManager::GetCurrentLevel());
     QualityManager::s_OnChange.Add(
-        this, [this](Level, Level) { SetGloableQuality(QualityManager::GetCurrentLevel()); });
+        this, [this](Level, Level) { SetGlobalQuality(QualityManager::GetCurrentLevel()); });
     MaterialQualityUpdate();
 }
 

@@ -20,6 +20,8 @@ public:
 
     static void Describe(engine::TypeBuilder<XAvatarPartMaterialQuality>& type);
 
+    /// Which of the three quality keywords the rule below switches on, at the current level.
+    static MaterialQuality KeywordFor(bool isUI, bool materialAutoQuality);
     /// Switches one of "_QUALITY_HIGH", "_QUALITY_MIDDLE" and "_QUALITY_LOW" on and the others off,
     /// by the level of "GLOBAL_AVATAR_QUALITY" or else the current one. Outside the UI, without
     /// automatic quality, it is always the low one.
@@ -30,7 +32,7 @@ public:
     void SetQuality(MaterialQuality quality);
     /// Takes the renderer's materials the first time, then puts the keywords on them.
     void MaterialQualityUpdate();
-    void SetGloableQuality(QualityManager::QualityLevel level);
+    void SetGlobalQuality(QualityManager::QualityLevel level);
     /// Forgets the materials, restoring nothing.
     void ClearMaterialQuality();
 

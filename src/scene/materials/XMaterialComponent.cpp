@@ -85,15 +85,15 @@ void XMaterialComponent::MaterialInfo::Describe(engine::TypeBuilder<MaterialInfo
 void XMaterialComponent::Describe(engine::TypeBuilder<XMaterialComponent>& type) {
     using X = XMaterialComponent;
     type.Property<&X::IsUIShow, &X::SetUIShow>("uiShow")
-        .Property<&X::IsFoceLowQuality, &X::SetFoceLowQuality>("foceLowQuality")
+        .Property<&X::IsAutoQuality, &X::SetAutoQuality>("foceLowQuality")
         .Property<&X::GetHairMaterialList>("hairMaterialList")
-        .Property<&X::GetSkinReanders>("skinReanders")
+        .Property<&X::GetSkinnedRenderers>("skinReanders")
         .Field<&X::isUpdateOrder>("isUpdateOrder")
         .Method<&X::Initialize>("Initialize")
         .Method<&X::UpdateMaterialKeyword>("UpdateMaterialKeyword")
         .Method<&X::UpdateMaterialLight>("UpdateMaterialLight(enabled, dir, color)")
         .Method<&X::UpdateMaterialShader>("UpdateMaterialShader(repShaderName, extShaderName)")
-        .Method<&X::ResetSahder>("ResetSahder")
+        .Method<&X::ResetShader>("ResetSahder")
         .Method<&X::UpdateMaterialColor>("UpdateMaterialColor(part, colorStr, hairPart)", 0)
         .Method<&X::ChangeHairMaterial>("ChangeHairMaterial(name)")
         .Method<&X::CheckReplaceFurShader>("CheckReplaceFurShader")
@@ -109,7 +109,7 @@ void XMaterialComponent::Initialize() {
     try {
         engine::SceneNode& node = GetNode();
         for (auto* skinned : node.GetComponentsInChildren<engine::SkinnedMeshRenderer>()) {
-            m_SkinReanders.emplace_back(skinned);
+            m_SkinnedRenderers.emplace_back(skinned);
         }
         if (GetTransform().GetChildCount() == 0) {
             m_Renderer = node.GetComponent<Renderer>();
@@ -150,56 +150,56 @@ XMaterialComponent::MaterialInfo* XMaterialComponent::GetLiveSingle() {
                                                                       : nullptr;
 }
 
-std::vector<XMaterialComponent::CopyPair> XMaterialComponent::GetPairs() {
-    std::vector<CopyPair> pairs;
-    const auto add = [&pairs](const MaterialInfo& info) {
+template <class F>
+void XMaterialComponent::EachPair(F&& visit) {
+    const auto walk = [&visit](const MaterialInfo& info) {
         if (!info.renderer) return;
         if (info.material || info.sharedMaterial) {
-            pairs.push_back({info.sharedMaterial, info.material});
+            visit(CopyPair{info.sharedMaterial, info.material});
         } else if (info.sharedMaterials.size() == info.materials.size()) {
             for (std::size_t i = 0; i < info.materials.size(); ++i) {
-                pairs.push_back({info.sharedMaterials[i], info.materials[i]});
+                visit(CopyPair{info.sharedMaterials[i], info.materials[i]});
             }
         }
     };
     if (const MaterialInfo* single = GetLiveSingle()) {
-        add(*single);
+        walk(*single);
     } else {
-        for (const MaterialInfo& info : m_MaterialInfos) add(info);
+        for (const MaterialInfo& info : m_MaterialInfos) walk(info);
     }
+}
+
+std::vector<XMaterialComponent::CopyPair> XMaterialComponent::GetPairs() {
+    std::vector<CopyPair> pairs;
+    EachPair([&pairs](const CopyPair& pair) { pairs.push_back(pair); });
     return pairs;
 }
 
-XMaterialComponent::Materials XMaterialComponent::GetCopies() {
-    Materials copies;
-    for (const CopyPair& pair : GetPairs()) {
-        if (pair.copy) copies.push_back(pair.copy);
-    }
-    return copies;
-}
-
+// Every quality change comes here for every avatar part: the walks below take no list of their
+// own, and the material calls in them reach no script.
 void XMaterialComponent::UpdateMaterialKeyword() {
-    for (const auto& material : GetCopies()) {
-        XAvatarPartMaterialQuality::MaterialKeyword(material, m_UIShow, m_FoceLowQuality);
-    }
+    EachPair([this](const CopyPair& pair) {
+        XAvatarPartMaterialQuality::MaterialKeyword(pair.copy, m_UIShow, m_AutoQuality);
+    });
 }
 
 void XMaterialComponent::UpdateMaterialLight(bool enabled, engine::Vector3 dir,
                                              engine::Color color) {
     const Ids& ids = GetIds();
-    for (const auto& material : GetCopies()) {
-        if (!material->HasProperty(ids.enabledCustomLight)) continue;
+    EachPair([&](const CopyPair& pair) {
+        engine::Material* material = pair.copy.Get();
+        if (!material || !material->HasProperty(ids.enabledCustomLight)) return;
         material->SetFloat(ids.enabledCustomLight, enabled ? 1.0f : 0.0f);
         if (material->HasProperty(ids.lightDir)) {
             material->SetVector(ids.lightDir, {dir.x, dir.y, dir.z, 0});
         }
         if (material->HasProperty(ids.lightColor)) material->SetColor(ids.lightColor, color);
-    }
+    });
 }
 
 bool XMaterialComponent::UpdateMaterialShader(const std::string& repShaderName,
                                               const std::string& extShaderName) {
-    if (repShaderName.empty() && extShaderName.empty()) return ResetSahder();
+    if (repShaderName.empty() && extShaderName.empty()) return ResetShader();
     bool isFound = false;
     for (const CopyPair& pair : GetPairs()) {
         if (ApplyShader(pair, repShaderName, extShaderName)) isFound = true;
@@ -238,7 +238,7 @@ void XMaterialComponent::ApplyXrayQueue(const CopyPair& pair) {
     }
 }
 
-bool XMaterialComponent::ResetSahder() {
+bool XMaterialComponent::ResetShader() {
     bool isReset = false;
     for (const CopyPair& pair : GetPairs()) {
         if (!pair.shared || !pair.copy || pair.copy->GetShader() == pair.shared->GetShader()) {
@@ -363,7 +363,7 @@ void XMaterialComponent::ReplaceFur(MaterialInfo& info) {
 }
 
 void XMaterialComponent::Reset() {
-    ResetSahder();
+    ResetShader();
     StopAllRoutines();
     ++m_HairRequest;
     m_Loader = nullptr;
@@ -373,7 +373,7 @@ void XMaterialComponent::OnDestroy() {
     ++m_HairRequest;
     m_Loader = nullptr;
     m_Renderers.clear();
-    m_SkinReanders.clear();
+    m_SkinnedRenderers.clear();
     m_OptimizeMaterialInfo.reset();
     m_MaterialInfos.clear();
 }

@@ -58,7 +58,7 @@ public:
     bool UpdateMaterialShader(const std::string& repShaderName, const std::string& extShaderName);
     /// True when any copy had another shader than its shared material. The fur substitute goes
     /// too, until the next fur check.
-    bool ResetSahder();
+    bool ResetShader();
     /// Dyes colour slot `part` (0 hair, 1 clothes, 2 baldric, 3 metal) with a hexadecimal colour
     /// without "#"; with part 0 the text is first taken as a hair material name, and `hairPart`
     /// picks the slot on the head's second material. An empty text switches the dye off. The last
@@ -75,12 +75,12 @@ public:
 
     bool IsUIShow() const { return m_UIShow; }
     void SetUIShow(bool show) { m_UIShow = show; }
-    bool IsFoceLowQuality() const { return m_FoceLowQuality; }
-    void SetFoceLowQuality(bool isLow) { m_FoceLowQuality = isLow; }
+    bool IsAutoQuality() const { return m_AutoQuality; }
+    void SetAutoQuality(bool isLow) { m_AutoQuality = isLow; }
     /// The active skinned renderers under the object, the object included, as taken at
     /// initialisation.
-    const std::vector<engine::Ref<engine::SkinnedMeshRenderer>>& GetSkinReanders() const {
-        return m_SkinReanders;
+    const std::vector<engine::Ref<engine::SkinnedMeshRenderer>>& GetSkinnedRenderers() const {
+        return m_SkinnedRenderers;
     }
 
     /// Puts render queue 3001 on a newly applied hair material.
@@ -97,8 +97,9 @@ private:
 
     /// The single record while its renderer lives.
     MaterialInfo* GetLiveSingle();
-    /// The copies of the single live record, else of every record.
-    Materials GetCopies();
+    /// The pairs of the single live record, else of every record, without a list of their own.
+    template <class F>
+    void EachPair(F&& visit);
     std::vector<CopyPair> GetPairs();
     bool ApplyShader(const CopyPair& pair, const std::string& rep, const std::string& ext);
     void ApplyXrayQueue(const CopyPair& pair);
@@ -110,12 +111,12 @@ private:
     static void ReplaceFur(MaterialInfo& info);
 
     bool m_UIShow = false;
-    bool m_FoceLowQuality = false;
+    bool m_AutoQuality = false;
     std::optional<MaterialInfo> m_OptimizeMaterialInfo;
     std::vector<MaterialInfo> m_MaterialInfos;
     bool m_IsInitialize = false;
     std::vector<engine::Ref<engine::Renderer>> m_Renderers;
-    std::vector<engine::Ref<engine::SkinnedMeshRenderer>> m_SkinReanders;
+    std::vector<engine::Ref<engine::SkinnedMeshRenderer>> m_SkinnedRenderers;
     engine::Ref<engine::Renderer> m_Renderer;
     bool m_IsCheck = false;
     std::shared_ptr<AssetManagement::AssetInternalLoader> m_Loader;

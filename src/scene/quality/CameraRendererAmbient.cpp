@@ -12,7 +12,7 @@ using engine::QualitySettings;
 
 void CameraRendererAmbient::Describe(engine::TypeBuilder<CameraRendererAmbient>& type) {
     using C = CameraRendererAmbient;
-    type.Field<&C::s_UseShadows>("s_useShadows").StoredField<&C::isAdpat>("isAdpat");
+    type.Field<&C::s_UseShadows>("s_useShadows").StoredField<&C::adaptsToScreen>("isAdpat");
 }
 
 void CameraRendererAmbient::OnEnable() {
@@ -23,7 +23,7 @@ void CameraRendererAmbient::OnEnable() {
 }
 
 void CameraRendererAmbient::OnStart() {
-    if (m_Camera && isAdpat && UIAdpat::IsCanAdpScale())
+    if (m_Camera && adaptsToScreen && UIAdpat::IsCanAdpScale())
         m_Camera->fieldOfView /= UIAdpat::GetAdpTargetScale();
 }
 

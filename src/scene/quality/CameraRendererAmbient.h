@@ -22,7 +22,7 @@ public:
     /// Whether cameras draw hard shadows from Middle up.
     static inline bool s_UseShadows = true;
     /// Whether the field of view follows the screen's shape.
-    bool isAdpat = false;
+    bool adaptsToScreen = false;
 
 private:
     void OnEnable() override;

@@ -8,18 +8,12 @@
 #include "scene/story/XStoryAvatarPart.h"
 
 namespace xgame {
-namespace {
-
-enum DyeSlot { kHair, kClothes, kBaldric, kMetal };
-
-}  // namespace
-
 void MotifyColor::Describe(engine::TypeBuilder<MotifyColor>& type) {
     using M = MotifyColor;
     type.Stored<&M::m_StoryAvatar>("StoryAvatar")
         .Stored<&M::m_CustomLightEnabled>("m_CustomLightEnabled")
         .Stored<&M::m_CustomLightColor>("m_CustomLightColor")
-        .Stored<&M::m_CustomLigthDirction>("m_CustomLigthDirction")
+        .Stored<&M::m_CustomLightDirection>("m_CustomLigthDirction")
         .StoredProperty<&M::m_AvatarColor, &M::GetAvatarColor, &M::SetAvatarColor>("avatarColor")
         .Property<&M::GetMaterialComponentDictionary>("materialComponentDictionary")
         .Method<&M::SetCustomLight>("SetCustomLight(enabled, dir, color)")
@@ -38,7 +32,7 @@ void MotifyColor::SetAvatarColor(const AvatarColor& color) {
 
 void MotifyColor::SetCustomLight(bool enabled, engine::Vector3 dir, engine::Color color) {
     m_CustomLightEnabled = enabled;
-    m_CustomLigthDirction = dir;
+    m_CustomLightDirection = dir;
     m_CustomLightColor = color;
     if (const auto body = GetMatComponent(ToInt(AvatarPartType::Body))) {
         body->UpdateMaterialLight(enabled, dir, color);
@@ -64,20 +58,11 @@ engine::Ref<XMaterialComponent> MotifyColor::GetMatComponent(int partType) {
 }
 
 void MotifyColor::ChangeAllColor() {
-    const AvatarColor& color = m_AvatarColor;
-    for (const AvatarPartType type :
-         {AvatarPartType::Body, AvatarPartType::RWeapon, AvatarPartType::LWeapon}) {
+    for (const AvatarPartType type : {AvatarPartType::Body, AvatarPartType::RWeapon,
+                                      AvatarPartType::LWeapon, AvatarPartType::Head}) {
         if (const auto component = GetMatComponent(ToInt(type))) {
-            component->UpdateMaterialColor(kClothes, color.clothesColor);
-            component->UpdateMaterialColor(kBaldric, color.baldricColor);
-            component->UpdateMaterialColor(kMetal, color.metalColor);
+            m_AvatarColor.Dye(*component, ToInt(type));
         }
-    }
-    if (const auto head = GetMatComponent(ToInt(AvatarPartType::Head))) {
-        head->UpdateMaterialColor(kHair, color.hairColor);
-        head->UpdateMaterialColor(kHair, color.clothesColor, kClothes);
-        head->UpdateMaterialColor(kHair, color.baldricColor, kBaldric);
-        head->UpdateMaterialColor(kHair, color.metalColor, kMetal);
     }
 }
 

@@ -36,7 +36,7 @@ private:
     engine::Ref<XStoryAvatar> m_StoryAvatar;
     bool m_CustomLightEnabled = false;
     engine::Color m_CustomLightColor = engine::Color::White();
-    engine::Vector3 m_CustomLigthDirction{0, -1, 0};
+    engine::Vector3 m_CustomLightDirection{0, -1, 0};
     Components m_Components;
     AvatarColor m_AvatarColor;
 };

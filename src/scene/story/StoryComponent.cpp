@@ -69,7 +69,7 @@ void StoryComponent::SetCustomLight(bool enable, engine::Vector3 dir) {
     m_CustomLigthDirction = dir;
     if (!m_CreateStory) return;
     m_CreateStory->enabledCustomLight = enable;
-    m_CreateStory->customLigthDirction = dir;
+    m_CreateStory->customLightDirection = dir;
     m_CreateStory->UpdateCustomDir();
 }
 

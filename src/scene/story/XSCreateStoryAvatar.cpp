@@ -5,6 +5,7 @@
 #include "engine/render/components/Renderer.h"
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
+#include "scene/materials/XMaterialComponent.h"
 #include "scene/story/XSInterface.h"
 #include "scene/story/XStoryAvatar.h"
 #include "scene/story/XStoryAvatarPart.h"
@@ -36,7 +37,7 @@ void XSCreateStoryAvatar::Describe(engine::TypeBuilder<XSCreateStoryAvatar>& typ
     type.Stored<&C::m_IsUI>("isUI")
         .Stored<&C::m_IsShadows>("isShadows")
         .Stored<&C::m_AvatarParts>("avatarParts")
-        .StoredField<&C::customLigthDirction>("customLigthDirction")
+        .StoredField<&C::customLightDirection>("customLigthDirction")
         .StoredField<&C::enabledCustomLight>("enabledCustomLight")
         .Method<&C::UpdateCustomDir>("UpdateCustomDir");
 }
@@ -47,6 +48,25 @@ void XSCreateStoryAvatar::OnWake() {
     m_Avatar->SetCastShadow(m_IsShadows);
     for (AvatarPartInfo& info : m_AvatarParts) {
         if (m_Avatar) AddPart(info);
+    }
+    WearMainAvatarColor();
+}
+
+void XSCreateStoryAvatar::WearMainAvatarColor() {
+    const auto& game = XSInterface::s_GameInterface;
+    if (!game || m_CopiedParts.empty() || !m_Avatar) return;
+    const std::optional<AvatarColor> color = game->GetMainAvatarColor();
+    if (!color) return;
+    for (const int type : m_CopiedParts) {
+        const auto part = m_Avatar->GetPart(type);
+        const auto& mesh = part ? part->GetMeshSceneNode() : nullptr;
+        if (!mesh) continue;
+        auto* component = mesh->GetComponent<XMaterialComponent>();
+        if (!component) {
+            component = &mesh->AddComponent<XMaterialComponent>();
+            component->Initialize();
+        }
+        color->Dye(*component, type);
     }
 }
 
@@ -73,6 +93,7 @@ void XSCreateStoryAvatar::TakeMainAvatarPart(AvatarPartInfo& info) {
     if (!game) return;
     const auto main = game->GetMainAvatarPart(static_cast<int>(info.ptype));
     if (!main) return;
+    m_CopiedParts.push_back(static_cast<int>(info.ptype));
     info.sklPreset = main->sklPreset;
     info.meshPreset = main->meshPreset;
     for (const auto& taken : {main->sklPreset, main->meshPreset}) {
@@ -93,7 +114,7 @@ void XSCreateStoryAvatar::WriteCustomLight(engine::Renderer& renderer) const {
     if (!material || !material->HasProperty(EnabledCustomLightId())) return;
     material->SetFloat(EnabledCustomLightId(), enabledCustomLight ? 1.0f : 0.0f);
     if (material->HasProperty(LightDirId())) {
-        const engine::Vector3 dir = customLigthDirction;
+        const engine::Vector3 dir = customLightDirection;
         material->SetVector(LightDirId(), {dir.x, dir.y, dir.z, 0});
     }
 }

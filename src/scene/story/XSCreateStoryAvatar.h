@@ -15,7 +15,8 @@ namespace xgame {
 class XStoryAvatar;
 
 /// Builds a cut-scene character from the part templates of its cut-scene when created, copying the
-/// main avatar's parts where an entry asks, and lights its materials from a direction of its own.
+/// main avatar's parts where an entry asks, dyed in the main avatar's colours, and lights its
+/// materials from a direction of its own.
 class XSCreateStoryAvatar : public engine::Component {
 public:
     using AvatarPartType = xgame::AvatarPartType;
@@ -26,7 +27,7 @@ public:
     /// Writes the custom light again into every material that took it.
     void UpdateCustomDir();
 
-    engine::Vector3 customLigthDirction;
+    engine::Vector3 customLightDirection;
     bool enabledCustomLight = false;
 
 private:
@@ -35,6 +36,8 @@ private:
 
     void AddPart(AvatarPartInfo& info);
     void TakeMainAvatarPart(AvatarPartInfo& info);
+    /// Dyes the parts copied from the main avatar as it is dyed.
+    void WearMainAvatarColor();
     /// Lights the instance's materials, and remembers its renderers for later changes.
     void ApplyCustomLight(engine::SceneNode& instance);
     void WriteCustomLight(engine::Renderer& renderer) const;
@@ -46,6 +49,8 @@ private:
     std::vector<engine::Ref<engine::Renderer>> m_Renderers;
     /// The main avatar's templates handed out to this character, each holding one reference.
     std::vector<engine::Ref<engine::SceneNode>> m_TakenTemplates;
+    /// The part types copied from the main avatar.
+    std::vector<int> m_CopiedParts;
 };
 
 }  // namespace xgame

@@ -65,6 +65,7 @@ void XSInterface::GameInterface::Describe(engine::TypeBuilder<GameInterface>& ty
                 self.FindXSceneObject(of ? *of : engine::TypeOf<engine::SceneNode>(), relative));
         }>("FindXSceneObject(type, relative)")
         .Method<&G::GetMainAvatarPart>("GetMainAvatarPart(partType)")
+        .Method<&G::GetMainAvatarColor>("GetMainAvatarColor")
         .Method<&G::SetAvatarPartMatQuality>("SetAvatarPartMatQuality(go, isUI)")
         .Method<&G::SetBloomQuality>("SetBloomQuality(go, isUI)")
         .Method<&G::AddCastShadow>("AddCastShadow(renderer, isUI)")

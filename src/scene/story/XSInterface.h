@@ -12,6 +12,7 @@
 #include "engine/base/SharedObject.h"
 #include "engine/script/Describable.h"
 #include "engine/script/TypeInfo.h"
+#include "scene/avatar/AvatarColor.h"
 #include "scene/story/StoryAvatarPartInfo.h"
 
 namespace engine {
@@ -57,6 +58,9 @@ public:
                                                  const std::string& relative) = 0;
         /// The templates of one part of the main avatar; the receiver gives back the references.
         virtual std::optional<StoryAvatarPartInfo> GetMainAvatarPart(int partType) = 0;
+        /// The main avatar's dye colours, so that its copies in cut-scenes wear them too; null
+        /// without a main avatar.
+        virtual std::optional<AvatarColor> GetMainAvatarColor() = 0;
         virtual void SetAvatarPartMatQuality(const engine::Ref<engine::SceneNode>& go,
                                              bool isUI) = 0;
         virtual void SetBloomQuality(const engine::Ref<engine::SceneNode>& go, bool isUI) = 0;

@@ -22,15 +22,8 @@ using engine::Transform;
 
 constexpr std::string_view kBoneEffectEnding = "_boneeff";
 
-void CollectActive(Transform& transform, XStoryAvatarPart::BoneMap& bones) {
-    if (!transform.GetNode().IsActiveSelf()) return;
-    const std::string& name = transform.GetNode().GetName();
-    if (!bones.emplace(name, Ref<Transform>(&transform)).second) {
-        engine::LogWarning(engine::Format("XStoryAvatarPart::get_allBones repeat name {0}", name));
-    }
-    for (const auto& child : transform.GetChildren()) {
-        if (child) CollectActive(*child, bones);
-    }
+void WarnRepeated(const std::string& name) {
+    engine::LogWarning(engine::Format("XStoryAvatarPart::get_allBones repeat name {0}", name));
 }
 
 void ResetLocal(Transform& transform) {
@@ -166,9 +159,7 @@ void XStoryAvatarPart::UpdateBones() {
     const BoneMap* bones = target ? target->GetAllBones() : GetAllBones();
     if (!bones) return;
     if (!m_AttachBoneName.empty()) {
-        if (const auto bone = bones->find(m_AttachBoneName); bone != bones->end() && bone->second) {
-            HangOn(*bone->second);
-        }
+        if (const auto bone = AvatarBones::Find(*bones, m_AttachBoneName)) HangOn(*bone);
     } else if (optimeizeSceneNodes && m_Mesh) {
         SceneNode* skeleton =
             m_Skeleton ? m_Skeleton.Get() : (target ? target->m_Skeleton.Get() : nullptr);
@@ -196,25 +187,13 @@ void XStoryAvatarPart::HangOn(Transform& bone) {
 }
 
 void XStoryAvatarPart::BindSkin(const BoneMap& bones) {
-    const XAvatarBoneData& data = *m_XAvatarSkinned->GetXAvatarBoneData();
-    engine::SkinnedMeshRenderer::Bones list;
-    list.reserve(data.GetBoneNames().size());
-    for (const std::string& name : data.GetBoneNames()) {
-        if (name.empty()) continue;
-        const auto bone = bones.find(name);
-        if (bone == bones.end()) {
-            engine::LogWarning(
-                engine::Format("XAvatarPart::UpdateBones allBones not exist {0}", name));
-            continue;
-        }
-        list.push_back(bone->second);
+    const AvatarBones::Skin skin =
+        AvatarBones::Bind(*m_XAvatarSkinned->GetXAvatarBoneData(), bones);
+    for (const std::string& name : skin.missing) {
+        engine::LogWarning(engine::Format("XAvatarPart::UpdateBones allBones not exist {0}", name));
     }
-    if (!data.GetRootBoneName().empty()) {
-        if (const auto root = bones.find(data.GetRootBoneName()); root != bones.end()) {
-            m_SkinnedMeshRenderer->SetRootBone(root->second);
-        }
-    }
-    m_SkinnedMeshRenderer->SetBones(list);
+    if (skin.root) m_SkinnedMeshRenderer->SetRootBone(skin.root);
+    m_SkinnedMeshRenderer->SetBones(skin.bones);
 }
 
 void XStoryAvatarPart::UpdateShadow(bool isRemove) {
@@ -236,12 +215,13 @@ bool XStoryAvatarPart::IsUI() const {
 Ref<Transform> XStoryAvatarPart::GetBone(const std::optional<std::string>& name) {
     const BoneMap* bones = GetAllBones();
     if (!bones || name.value_or("").empty()) return nullptr;
-    const auto found = bones->find(*name);
-    return found == bones->end() ? nullptr : found->second;
+    return AvatarBones::Find(*bones, *name);
 }
 
 const XStoryAvatarPart::BoneMap* XStoryAvatarPart::GetAllBones() {
-    if (m_AllBones.empty() && m_Skeleton) CollectActive(m_Skeleton->GetTransform(), m_AllBones);
+    if (m_AllBones.empty() && m_Skeleton) {
+        m_AllBones = AvatarBones::Collect(m_Skeleton->GetTransform(), WarnRepeated);
+    }
     return m_AllBones.empty() ? nullptr : &m_AllBones;
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/OrderedMap.h"
 #include "engine/world/Component.h"
+#include "scene/avatar/AvatarBones.h"
 
 namespace engine {
 class SkinnedMeshRenderer;
@@ -20,7 +20,7 @@ class XStoryAvatar;
 /// those of the part it hangs on.
 class XStoryAvatarPart : public engine::Component {
 public:
-    using BoneMap = engine::OrderedMap<std::string, engine::Ref<engine::Transform>>;
+    using BoneMap = AvatarBones::Map;
 
     static void Describe(engine::TypeBuilder<XStoryAvatarPart>& type);
 

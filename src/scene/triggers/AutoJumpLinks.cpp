@@ -84,13 +84,13 @@ void AutoJumpLinks::OnDestroy() {
 }
 
 const Points& AutoJumpLinks::GetCorners() {
-    m_Vconrners.clear();
-    if (start) m_Vconrners.push_back(start->GetPosition());
+    m_CornerPoints.clear();
+    if (start) m_CornerPoints.push_back(start->GetPosition());
     for (const engine::Ref<engine::Transform>& corner : corners) {
-        if (corner) m_Vconrners.push_back(corner->GetPosition());
+        if (corner) m_CornerPoints.push_back(corner->GetPosition());
     }
-    if (end) m_Vconrners.push_back(end->GetPosition());
-    return m_Vconrners;
+    if (end) m_CornerPoints.push_back(end->GetPosition());
+    return m_CornerPoints;
 }
 
 const Points& AutoJumpLinks::GetPosList() {
@@ -124,8 +124,8 @@ engine::Vector3 AutoJumpLinks::Bezier(float t, const Points& p) {
 }
 
 engine::Vector3 AutoJumpLinks::BezierTime(float curTime, float totalTime, const Points& /*p*/) {
-    if (m_Vconrners.empty()) GetCorners();
-    return EvaluateBezierAt(std::span<const Vector3>(m_Vconrners), curTime, totalTime);
+    if (m_CornerPoints.empty()) GetCorners();
+    return EvaluateBezierAt(std::span<const Vector3>(m_CornerPoints), curTime, totalTime);
 }
 
 float AutoJumpLinks::BezierTimeLua(float curTime, float totalTime, float& y, float& z) {

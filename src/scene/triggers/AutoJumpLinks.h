@@ -63,7 +63,7 @@ protected:
 private:
     void LinkNavigation();
 
-    Points m_Vconrners;
+    Points m_CornerPoints;
     Points m_PosList;
     engine::Ref<engine::LineRenderer> m_LineRenderer;
     engine::Ref<engine::OffMeshLink> m_NvOffLink;

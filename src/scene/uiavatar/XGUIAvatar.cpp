@@ -545,7 +545,7 @@ void XGUIAvatar::Describe(engine::TypeBuilder<XGUIAvatar>& type) {
         .Function<&A::ReCalcAvatarBounds>("ReCalcAvatarBounds")
         .Property<&A::s_XGUIAvatars>("s_XGUIAvatars")
         .Property<&A::GetRoot>("s_GUIAvatarRoot")
-        .Field<&A::s_LightDirction>("lightDirction")
+        .Field<&A::s_LightDirection>("lightDirction")
         .Field<&A::iscombination>("iscombination")
         .Field<&A::onSceneLoadFinish>("onSceneLoadFinish")
         .Field<&A::onPartLoadDone>("onPartLoadDone")

@@ -61,7 +61,7 @@ public:
     static engine::Ref<engine::Transform> GetRoot();
 
     /// Euler angles of the light made for a stage that brings none.
-    static inline engine::Vector3 s_LightDirction{32.81f, 52, 32.02f};
+    static inline engine::Vector3 s_LightDirection{32.81f, 52, 32.02f};
 
     // Parts and animations.
     void SetAvatarInfo(const AvatarPartInfo& info);

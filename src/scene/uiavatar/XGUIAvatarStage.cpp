@@ -136,7 +136,7 @@ void XGUIAvatar::FindCamera() {
     EngineExtension::TryGetComponent<CameraNotFog>(m_Camera->GetNode());
     m_Camera->GetNode().SetActive(m_CameraActive);
     // Without an image the stage draws to the screen, so its view follows the screen's shape.
-    EngineExtension::TryGetComponent<CameraRendererAmbient>(m_Camera->GetNode()).isAdpat =
+    EngineExtension::TryGetComponent<CameraRendererAmbient>(m_Camera->GetNode()).adaptsToScreen =
         !m_RawImage;
 }
 
@@ -147,7 +147,7 @@ void XGUIAvatar::FindLight() {
         Transform& made = SceneNode::Create("ShadowsLight", &stage.GetTransform())->GetTransform();
         made.SetLocalPosition(Vector3::Zero());
         made.SetLocalScale(Vector3::One());
-        made.SetLocalEulerAngles(s_LightDirction);
+        made.SetLocalEulerAngles(s_LightDirection);
         engine::Light& light = made.GetNode().AddComponent<engine::Light>();
         const Vector3 direction = -made.GetForward();
         for (const Ref<XAvatar>& avatar : Avatars()) {
@@ -216,7 +216,7 @@ bool XGUIAvatar::ApplySceneBacklight(int partType) {
     if (!parts) return false;
     const std::string sceneName = StageSceneName();
     for (const auto& [type, part] : *parts) {
-        if (part && !part->Hadlight(sceneName)) part->SetBacklight(profile);
+        if (part && !part->HasBacklight(sceneName)) part->SetBacklight(profile);
     }
     return true;
 }

@@ -29,6 +29,20 @@ test("parts bind to the body's skeleton, and a weapon hangs from the hand bone",
     assertEqual({ meshChanges, weapon.transformMesh.parent }, { 0, hand })
 end)
 
+test("a part's bones are bound by name, each at the place of the mesh's own binding", function()
+    avatar.install()
+    local hero, parts = avatar.hero()
+    local body = parts.body
+    local head = hero:AddPart(avatar.Head, nil, "gap_head.preset", avatar.Body)
+    avatar.await(head)
+    -- The skeleton lacks the second bone: its place stays empty, so the neck and the head keep
+    -- theirs; the tail at the end is left off.
+    local bones = head.skinnedMeshRenderer.bones
+    assertEqual({ #bones, bones[1], bones[2], bones[4], bones[5], bones[20] },
+        { 20, body:GetBone("Hips"), nil, body:GetBone("Neck"), body:GetBone("Head"), body:GetBone("Wing.R") })
+    assertEqual(head.transformMesh.sceneNode.activeSelf, true)
+end)
+
 test("replacing the body skeleton moves hanging parts over, and keeps the mesh dressed", function()
     avatar.install()
     local hero, parts = avatar.hero()
@@ -324,5 +338,11 @@ test("the assembled hero stands dressed, armed and winged", function()
     local sky = colorAt(Engine.Vector3(0, 3, -3))
     local chest = colorAt(parts.body:GetBone("Chest").position)
     assert(math.abs(chest.r - sky.r) + math.abs(chest.b - sky.b) > 0.3, "the body is drawn")
+    -- The head stands on its neck: between the chest's top and the head's chin there is skin,
+    -- as in the middle of the neck, and no sky or wing.
+    local neck = parts.body:GetBone("Neck").position
+    local low, middle = colorAt(neck + Engine.Vector3(0, -0.07, 0)), colorAt(neck + Engine.Vector3(0, 0.03, 0))
+    assert(math.abs(low.r - middle.r) + math.abs(low.g - middle.g) + math.abs(low.b - middle.b) < 0.1,
+        ("the neck reaches the chest: %s below, %s above"):format(tostring(low), tostring(middle)))
     assertEqual(hero:GetPart(avatar.RWeapon).skinnedMeshRenderer.sceneNode.activeInHierarchy, true)
 end)

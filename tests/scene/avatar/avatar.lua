@@ -57,6 +57,11 @@ avatar.files = {
     ["monster_skl.preset"] = [[{"from": "monster.glb"}]],
     ["hero_body.preset"] = meshPart("hero_body.glb"),
     ["hero_head.preset"] = meshPart("hero_head.glb"),
+    -- The head, as made for a skeleton with a spine bone of another name and a tail.
+    ["gap_bones.asset"] = ([[{"type": "XAvatarBoneData", "m_RootBoneName": "Hips", "m_BoneNames": [%s, "Tail"]}]])
+        :format((quoted(heroBones):gsub('"Spine"', '"Spine.001"'))),
+    ["gap_head.preset"] = [[{"from": "hero_head.glb",
+        "components": [{"type": "XAvatarSkinned", "m_XAvatarBoneData": "gap_bones.asset"}]}]],
     ["hero_weapon.preset"] = meshPart("hero_weapon.glb"),
     ["hero_wings.preset"] = meshPart("hero_wings.glb"),
     ["hero_body_BoneEffs.preset"] = companion({ "Chest", "Nowhere" }),
