@@ -81,18 +81,36 @@ end
 
 --- How far the camera orbits, in degrees a pixel of drag, and how far a pinch or a wheel notch zooms.
 local ORBIT_SPEED, ZOOM_STEP = 0.25, 1.2
+--- The nearest and farthest that a pinch takes the camera; a wall may bring it nearer still, down
+--- to the camera's own least distance, which must stay below the first so that walls can.
+local ZOOM_NEAREST, ZOOM_FARTHEST, WALL_NEAREST = 4, 16, 0.3
+--- The thickness of the camera's wall test, below the scenes' walkers' radius of 0.4.
+local CAST_RADIUS = 0.3
+
+--- A pinch or a wheel notch, kept within the player's zoom range.
+local function zoom(camera, by)
+    camera:SimpleControllZ(by)
+    local angles = camera.RotateAngles
+    if angles.z < ZOOM_NEAREST then camera:SetControllValues(angles.y, angles.x, ZOOM_NEAREST) end
+end
 
 --- The follow camera: it keeps behind the hero's shoulder from scene to scene, orbits by drag,
 --- zooms by pinch and wheel, keeps out of walls and shakes on a button.
 local function makeCamera()
     local camera = MMOCamera.CreateCamera()
     camera.sceneNode:KeepAcrossLoads()
-    camera.ZoomRangeMin, camera.ZoomRangeMax = 4, 16
+    camera.ZoomRangeMin, camera.ZoomRangeMax = WALL_NEAREST, ZOOM_FARTHEST
     camera.ZoomRotateXMin, camera.ZoomRotateXMax = 5, 60
+    -- A wall that the hero walks the camera into takes it in at once: the test runs only every
+    -- fifth frame, and a smoothed pull would trail into the stone.
+    camera.WallCollisionTime = 0
+    -- A cast overlooks the walls that it starts in: it must start clear of a wall that the hero
+    -- stands against, so its sphere stays thinner than the walkers the navigation mesh is baked for.
+    camera.SphereCastRadius = CAST_RADIUS
     -- Yaw, pitch and distance: in front of the hero, who faces the way in.
     camera:SetControllValues(180, 28, 12)
     camera.sceneNode:AddComponent(MultipleFingerScaleTouch).onPinch = function(amount)
-        camera:SimpleControllZ(-amount * ZOOM_STEP)
+        zoom(camera, -amount * ZOOM_STEP)
     end
     -- After the camera in the late step, so the shake moves the lens where the camera put it.
     local shaker = camera.transform:Find("Pivot/Camera").sceneNode:AddComponent(ShakeCamera)
