@@ -200,6 +200,9 @@ end
 
 function Monster:Destroy()
     self.isGone = true
+    -- The agent outlives the entity in its pool: it must not keep this page's functions.
+    local moves = self.entity.moveAgent
+    moves.OnBeginMove, moves.OnEndMove = nil, nil
     if self.body then
         self.flash:Clean()
         self.dissolve:Clean()
