@@ -51,7 +51,10 @@ local function nameOf(index)
     return words()[SCENES[index].asset:match("^(%w+)")]
 end
 
-local CHOSEN, UNCHOSEN = Engine.Color(0.98, 0.74, 0.3, 1), Engine.Color(0.55, 0.55, 0.62, 1)
+--- Switches light up while on and stay dim while off; buttons that act keep a colour of their own,
+--- which never reads as on.
+local CHOSEN, UNCHOSEN = Engine.Color(0.98, 0.74, 0.3, 1), Engine.Color(0.42, 0.43, 0.52, 1)
+local ACTION = Engine.Color(0.84, 0.88, 0.96, 1)
 
 --- The hero's own light: how much brighter than the sun, and how far down and to the side of
 --- the camera's view it shines, in degrees.
@@ -201,24 +204,57 @@ function World:ShowWardrobe()
     local function light(button, on)
         button.sceneNode:GetComponent(Engine.Image).color = on and CHOSEN or UNCHOSEN
     end
+    for _, button in ipairs({ self.weaponButton, self.dyeButton, self.attackButton }) do
+        button.sceneNode:GetComponent(Engine.Image).color = ACTION
+    end
     light(self.wingsButton, hero:HasWings())
     light(self.greyButton, hero.look == "grey")
     light(self.xrayButton, hero.look == "xray")
     light(self.glassButton, hero.look == "glass")
 end
 
+--- How far from a boar's middle on the screen a tap still picks it, as a part of the screen's
+--- height; and how long the mark of a tap on the ground stays.
+local TAP_SLACK, MARK_SECONDS = 0.07, 0.6
+
+--- The live boar under the tap, where it stands now: the one whose body the tap's ray meets, or
+--- else the nearest whose middle is within a small miss of the tap on the screen.
+function World:BoarAt(position, hit)
+    local lens, nearest, best = self.camera.mcamera, nil, Engine.Screen.height * TAP_SLACK
+    for _, monster in ipairs(self.monsters) do
+        if monster:IsAlive() then
+            if hit and monster:IsHit(hit) then return monster end
+            local at = lens:WorldToScreenPoint(monster:Centre())
+            local miss = Engine.Vector2.Distance(Engine.Vector2(at.x, at.y), position)
+            if at.z > 0 and miss < best then nearest, best = monster, miss end
+        end
+    end
+    return nearest
+end
+
 --- A tap on a boar strikes it; one elsewhere walks the hero to the ground there, round what
---- stands in the way, or behind it when the tap fell on a prop.
+--- stands in the way, or behind it when the tap fell on a prop, and marks the place a moment.
 function World:Tap(position)
     if not self.isArrived then return end
     local ray = self.camera.mcamera:ScreenPointToRay(Vector3(position.x, position.y, 0))
     local isHit, hit = Engine.Physics.Raycast(ray)
-    if not isHit then return end
-    for _, monster in ipairs(self.monsters) do
-        if monster:IsHit(hit) then return self.fight:Attack(monster) end
-    end
+    local boar = self:BoarAt(position, isHit and hit or nil)
+    if boar then return self.fight:Attack(boar) end
     local isGround, ground = Engine.Physics.Raycast(ray, math.huge, 1 << Engine.Layers.Find("Floor"))
-    if isGround then self.avatar:WalkTo(ground.point) end
+    if not isGround then return end
+    self.avatar:WalkTo(ground.point)
+    self:Mark(ground.point)
+end
+
+--- A short-lived sparkle on the ground where a tap sent the hero.
+function World:Mark(place)
+    local loader = AssetManagement.AssetUtility.LoadAsset("fx_mark.preset", Engine.SceneNode)
+    loader.onComplete:Add(function()
+        if loader.Error or not self.isArrived then return end
+        local mark = loader:Instantiate()
+        mark.transform.position = place + Vector3(0, 0.05, 0)
+        AssetManagement.AssetUtility.DestroyAsset(mark, MARK_SECONDS)
+    end)
 end
 
 --- The cut-scene of the gate, where the hero stands; the fight takes up again after it.

@@ -229,7 +229,10 @@ end
 --- Damage to a boar, with its number; a death gives experience and heals the hero.
 function Fight:Wound(target, damage)
     local from = self.hero:Position()
-    self:Float("damage", "-" .. damage, target.id, target:Position().x - from.x)
+    -- Off to the side away from the hero on the screen, while the experience rises straight up.
+    local side = self.camera and self.camera:WorldToScreenPoint(target:Position()).x -
+        self.camera:WorldToScreenPoint(from).x or 1
+    self:Float("damage", "-" .. damage, target.id, side)
     if not target:Hit(damage, from) then return end
     self.experience = self.experience + EXPERIENCE
     self:Float("exp", "EXP +" .. EXPERIENCE, target.id)
