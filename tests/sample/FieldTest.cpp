@@ -191,8 +191,10 @@ TEST_F(FieldTest, TheFollowCameraKeepsTheHeroInViewAgainstEveryWall) {
     const Case cases[] = {
         {"on the terrace, facing the north wall", {14, kGround + 0.6f, 15.5f}, 180, 10},
         {"on the terrace, looking down over the wall", {14, kGround + 0.6f, 14}, 180, 40},
-        {"on the terrace's corner, the east wall nearer than a zoom", {16.5f, kGround + 0.6f, 15.5f},
-         225, 5},
+        {"on the terrace's corner, the east wall nearer than a zoom",
+         {16.5f, kGround + 0.6f, 15.5f},
+         225,
+         5},
         {"beside the terrace, under its edge", {12, kGround, 6.5f}, 0, 5},
         {"at the foot of the north wall", {0, kGround, 19.5f}, 180, 20},
         {"in the gate, at the plinth's edge", {0, kGround, -20.5f}, 0, 15},
@@ -253,7 +255,6 @@ TEST_F(CourtyardTest, IsAPavedSquareInHighWalls) {
     const Color water = ColorAt(picture, {0, kGround + 0.7f, 3});
     EXPECT_TRUE(water.b > water.r) << Show(water);
 }
-
 
 TEST_F(CourtyardTest, TheFollowCameraKeepsTheHeroInViewAgainstItsHighWalls) {
     RunLua(std::string("half = 12\n") + kFollowCamera);

@@ -213,20 +213,25 @@ function World:ShowWardrobe()
     light(self.glassButton, hero.look == "glass")
 end
 
---- How far from a boar's middle on the screen a tap still picks it, as a part of the screen's
---- height; and how long the mark of a tap on the ground stays.
-local TAP_SLACK, MARK_SECONDS = 0.07, 0.6
+--- How far from a boar's middle a tap still picks it, in metres round the boar, and at least as a
+--- part of the screen's height, for a far boar; and how long the mark of a tap on the ground stays.
+local TAP_REACH, TAP_LEAST, MARK_SECONDS = 1.1, 0.02, 0.6
 
 --- The live boar under the tap, where it stands now: the one whose body the tap's ray meets, or
 --- else the nearest whose middle is within a small miss of the tap on the screen.
 function World:BoarAt(position, hit)
-    local lens, nearest, best = self.camera.mcamera, nil, Engine.Screen.height * TAP_SLACK
+    local lens, nearest, best = self.camera.mcamera, nil, math.huge
+    local aside = lens.transform.right * TAP_REACH
     for _, monster in ipairs(self.monsters) do
         if monster:IsAlive() then
             if hit and monster:IsHit(hit) then return monster end
             local at = lens:WorldToScreenPoint(monster:Centre())
-            local miss = Engine.Vector2.Distance(Engine.Vector2(at.x, at.y), position)
-            if at.z > 0 and miss < best then nearest, best = monster, miss end
+            local edge = lens:WorldToScreenPoint(monster:Centre() + aside)
+            local middle = Engine.Vector2(at.x, at.y)
+            local reach = math.max(Engine.Vector2.Distance(middle, Engine.Vector2(edge.x, edge.y)),
+                Engine.Screen.height * TAP_LEAST)
+            local miss = Engine.Vector2.Distance(middle, position)
+            if at.z > 0 and miss < reach and miss < best then nearest, best = monster, miss end
         end
     end
     return nearest
