@@ -96,6 +96,23 @@ TEST_F(FieldTest, ItsMeshLeadsRoundThePropsAndUpTheSteps) {
     EXPECT_NEAR(walker.GetTransform().GetPosition().y, kGround, 0.1f);
 }
 
+// What stands in the way is left out of the mesh, so that walkers go round it: a rock, a crate, a
+// tree and the camp fire.
+TEST_F(FieldTest, ItsMeshLeavesOutThePropsThatStandInTheWay) {
+    const Vector3 props[] = {
+        {-6, kGround, -6}, {10, kGround, -4}, {-14, kGround, 12}, {-3, kGround, -2}};
+    for (const Vector3& prop : props) {
+        NavMeshHit hit;
+        ASSERT_TRUE(NavMesh::SamplePosition(prop, hit, 3, NavMesh::kAllAreas));
+        EXPECT_GT(Vector3::Distance(hit.position, prop), 0.5f) << prop.x << " " << prop.z;
+        const NavMeshPath path =
+            PathBetween(prop - Vector3(2.5f, 0, 0), prop + Vector3(2.5f, 0, 0));
+        EXPECT_EQ(path.GetStatus(), NavMeshPathStatus::PathComplete);
+        EXPECT_GE(path.GetCorners().size(), 3u)
+            << "a straight way through " << prop.x << " " << prop.z;
+    }
+}
+
 TEST_F(FieldTest, LooksLikeAWalledMeadow) {
     const Picture picture = test::Screenshot();
     const Camera* camera = SceneNode::FindWithTag("MainCamera")->GetComponent<Camera>();

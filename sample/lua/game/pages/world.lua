@@ -195,7 +195,23 @@ function World:OpenWardrobe()
     pressed(self.greyButton, function() hero:SetLook("grey") end)
     pressed(self.xrayButton, function() hero:SetLook("xray") end)
     pressed(self.glassButton, function() hero:SetLook("glass") end)
+    -- Its caption folds it away to a tab at the edge, and opens it again.
+    self.wardrobeFold.onClick:Add(function() self:FoldWardrobe(not self.isWardrobeFolded) end)
     self:ShowWardrobe()
+end
+
+--- The wardrobe's height open, and folded to its caption.
+local WARDROBE_OPEN, WARDROBE_FOLDED = 334, 40
+
+function World:FoldWardrobe(folded)
+    self.isWardrobeFolded = folded
+    for _, button in ipairs({ self.weaponButton, self.wingsButton, self.dyeButton, self.greyButton,
+                              self.xrayButton, self.glassButton }) do
+        button.sceneNode:SetActive(not folded)
+    end
+    local rect = self.wardrobe.transform
+    rect.sizeDelta = Engine.Vector2(rect.sizeDelta.x, folded and WARDROBE_FOLDED or WARDROBE_OPEN)
+    self:Relabel()
 end
 
 --- Lights up what is on: the wings, and the look in place.
@@ -377,7 +393,7 @@ function World:Relabel()
     self.switchButton.label = caption.goTo:format(nameOf(SCENES[self.scene].next))
     self.shakeButton.label = caption.shake
     self.attackButton.label = caption.attack
-    self.wardrobeLabel.text = caption.wardrobe
+    self.wardrobeLabel.text = caption.wardrobe .. (self.isWardrobeFolded and " ▼" or " ▲")
     self.weaponButton.label, self.wingsButton.label, self.dyeButton.label =
         caption.weapon, caption.wings, caption.dye
     self.greyButton.label, self.xrayButton.label, self.glassButton.label = caption.grey, caption.xray, caption.glass

@@ -142,11 +142,12 @@ function Monster:Revive()
     if self.onLife then self.onLife(self) end
 end
 
---- A position from the server: walked to when near, jumped to when far.
+--- A position from the server, walked to along the navigation mesh, round the rocks and crates
+--- that stand between; one inside a prop is walked to the nearest place beside it.
 function Monster:Follow(x, y, z)
     if not self:IsAlive() then return end
     self.isFollowing, self.followed = true, self.followed + 1
-    self.entity.moveAgent:OtherPointMove(x, y, z)
+    self.entity.moveAgent:NavFindMove(Vector3(x, y, z))
 end
 
 --- Steps its looks, its wandering and its return on the fight clock.
