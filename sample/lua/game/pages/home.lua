@@ -24,11 +24,17 @@ function Home:Open(player)
     for _, entry in ipairs(menu) do self:AddEntry(entry) end
     -- Debug builds also offer the editing stage, which players never see.
     if Engine.Device.isDebugBuild then self:AddEntry({ page = "editor", caption = "editorPage" }) end
+    self:FitEntries()
     self.logoutButton.onClick:Add(function()
         world.leave()
         shell.open("login")
     end)
-    world.onNotice = function() self:ShowNotices() end
+    -- The board closes until the server has something new to say.
+    self.boardCloseButton.onClick:Add(function() self.board:SetActive(false) end)
+    world.onNotice = function()
+        self.board:SetActive(true)
+        self:ShowNotices()
+    end
     world.onLost = function() shell.open("login", "disconnected") end
     self:Relabel()
 end
@@ -38,6 +44,16 @@ function Home:AddEntry(entry)
     button.sceneNode:SetActive(true)
     button.onClick:Add(function() shell.open(entry.page, self.player) end)
     self.entries[#self.entries + 1] = { button = button, caption = entry.caption }
+end
+
+--- Every entry in sight: when the dock's rows would run past its edge, their cells narrow to fit.
+function Home:FitEntries()
+    local grid = self.menu:GetComponent(Engine.GridLayoutGroup)
+    local columns = math.ceil(#self.entries / grid.constraintCount)
+    local room = self.menu.transform.parent.rect.width
+    local cell, gap = grid.cellSize, grid.spacing.x
+    local fitting = (room - (columns - 1) * gap) / columns
+    if fitting < cell.x then grid.cellSize = Engine.Vector2(math.floor(fitting), cell.y) end
 end
 
 function Home:Relabel()
