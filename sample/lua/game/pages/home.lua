@@ -46,14 +46,25 @@ function Home:AddEntry(entry)
     self.entries[#self.entries + 1] = { button = button, caption = entry.caption }
 end
 
---- Every entry in sight: when the dock's rows would run past its edge, their cells narrow to fit.
+--- The narrowest that an entry may get for its caption to fit.
+local NARROWEST_ENTRY = 116
+
+--- Every entry in sight: when the dock's rows would run past its edge, their cells narrow to fit;
+--- when even the narrowest would not, the dock scrolls, and an arrow at its edge says there is more.
 function Home:FitEntries()
     local grid = self.menu:GetComponent(Engine.GridLayoutGroup)
     local columns = math.ceil(#self.entries / grid.constraintCount)
     local room = self.menu.transform.parent.rect.width
     local cell, gap = grid.cellSize, grid.spacing.x
-    local fitting = (room - (columns - 1) * gap) / columns
-    if fitting < cell.x then grid.cellSize = Engine.Vector2(math.floor(fitting), cell.y) end
+    local fitting = math.floor((room - (columns - 1) * gap) / columns)
+    if fitting >= cell.x then return end
+    if fitting >= NARROWEST_ENTRY then
+        grid.cellSize = Engine.Vector2(fitting, cell.y)
+        return
+    end
+    local function showMore(at) self.more:SetActive(at.x < 0.99) end
+    self.dock.onValueChanged = showMore
+    showMore(Engine.Vector2(0, 0))
 end
 
 function Home:Relabel()
