@@ -194,7 +194,13 @@ function Fight:Attack(target)
         self.hero:WalkTo(target:Position())
         return
     end
+    self:Swing(target, isBolt)
+end
+
+--- A swing at a boar in reach, which stands its ground meanwhile rather than walk out of the blow.
+function Fight:Swing(target, isBolt)
     self.hero:Attack(target:Position())
+    target:Hold(SWING)
     self.swing = { target = target, left = SWING, isBolt = isBolt }
 end
 
@@ -280,8 +286,7 @@ function Fight:Step(delta, now)
             self.chase = nil
         elseif Vector3.Distance(self.hero:Position(), target:Position()) <= REACH then
             self.chase = nil
-            self.hero:Attack(target:Position())
-            self.swing = { target = target, left = SWING }
+            self:Swing(target, false)
         elseif not self.hero.entity.moveAgent.IsMoveing then
             -- It has walked on meanwhile.
             self.hero:WalkTo(target:Position())

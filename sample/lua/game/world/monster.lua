@@ -142,6 +142,14 @@ function Monster:Revive()
     if self.onLife then self.onLife(self) end
 end
 
+--- Stands still for `seconds` at least, as when a blow is coming.
+function Monster:Hold(seconds)
+    if not self:IsAlive() then return end
+    self.isFollowing = false
+    self.entity.moveAgent:Stop(false)
+    self.rest = math.max(self.rest, seconds)
+end
+
 --- A position from the server, walked to along the navigation mesh, round the rocks and crates
 --- that stand between; one inside a prop is walked to the nearest place beside it.
 function Monster:Follow(x, y, z)
