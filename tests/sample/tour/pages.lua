@@ -292,7 +292,9 @@ end
 --- Where the newest text of a floating channel is, in the channels' common space.
 local function newestText(page, name)
     for _, channel in ipairs(page.hud.sceneNode:GetComponentsInChildren(Ft_HUDText, true)) do
-        if channel.nName == name and #channel.texts > 0 then return channel.texts[#channel.texts].transform.localPosition end
+        if channel.nName == name and #channel.texts > 0 then
+            return channel.texts[#channel.texts].transform.localPosition
+        end
     end
 end
 
