@@ -96,6 +96,23 @@ TEST_F(FieldTest, ItsMeshLeadsRoundThePropsAndUpTheSteps) {
     EXPECT_NEAR(walker.GetTransform().GetPosition().y, kGround, 0.1f);
 }
 
+// What stands in the way is left out of the mesh, so that walkers go round it: a rock, a crate, a
+// tree and the camp fire.
+TEST_F(FieldTest, ItsMeshLeavesOutThePropsThatStandInTheWay) {
+    const Vector3 props[] = {
+        {-6, kGround, -6}, {10, kGround, -4}, {-14, kGround, 12}, {-3, kGround, -2}};
+    for (const Vector3& prop : props) {
+        NavMeshHit hit;
+        ASSERT_TRUE(NavMesh::SamplePosition(prop, hit, 3, NavMesh::kAllAreas));
+        EXPECT_GT(Vector3::Distance(hit.position, prop), 0.5f) << prop.x << " " << prop.z;
+        const NavMeshPath path =
+            PathBetween(prop - Vector3(2.5f, 0, 0), prop + Vector3(2.5f, 0, 0));
+        EXPECT_EQ(path.GetStatus(), NavMeshPathStatus::PathComplete);
+        EXPECT_GE(path.GetCorners().size(), 3u)
+            << "a straight way through " << prop.x << " " << prop.z;
+    }
+}
+
 TEST_F(FieldTest, LooksLikeAWalledMeadow) {
     const Picture picture = test::Screenshot();
     const Camera* camera = SceneNode::FindWithTag("MainCamera")->GetComponent<Camera>();
@@ -150,6 +167,76 @@ TEST_F(FieldTest, TheFollowCameraKeepsInsideItsWalls) {
         assert(math.abs(camera.currentDist - 8) < 0.05, camera.currentDist))");
 }
 
+/// The world page's follow camera over the scene, following "hero"; `check` fails when the lens is
+/// out of the walls (`half` from the middle) or a wall stands between it and the hero's body.
+constexpr const char* kFollowCamera = R"(
+        SceneNode = Engine.SceneNode
+        SceneNode.FindWithTag("MainCamera"):GetComponent(Engine.Camera).enabled = false
+        hero = SceneNode("Hero")
+        camera = MMOCamera.CreateCamera()
+        camera.ZoomRangeMin, camera.ZoomRangeMax, camera.WallCollisionTime = 0.3, 16, 0
+        camera.SphereCastRadius = 0.3
+        camera.ZoomRotateXMin, camera.ZoomRotateXMax = 5, 60
+        camera.Target = hero.transform
+        lens = camera.transform:Find("Pivot/Camera")
+        walls = 1 << Engine.Layers.Find("Wall")
+        function check(name, slack)
+            local at, inside = lens.position, half + (slack or 0)
+            assert(math.abs(at.x) < inside and at.z < inside and at.z > -inside - 1.25,
+                name .. ": the lens went out to " .. tostring(at))
+            -- Inside the wall, between two of its tests, its top may hide the feet.
+            if slack then return end
+            for _, height in ipairs({ 0.3, 1, 1.7 }) do
+                local body = hero.transform.position + Engine.Vector3(0, height, 0)
+                local way = body - at
+                local isHidden = Engine.Physics.Raycast(at, way, way.length, walls)
+                assert(not isHidden, name .. ": a wall hides the hero from " .. tostring(at))
+            end
+        end)";
+
+// The world page's camera against the field's walls: wherever the hero stands and the camera
+// looks from, the lens stays inside the walls with nothing of them between it and the hero, also
+// while the hero walks it into a wall between two of its tests.
+TEST_F(FieldTest, TheFollowCameraKeepsTheHeroInViewAgainstEveryWall) {
+    RunLua(std::string("half = 20\n") + kFollowCamera);
+    struct Case {
+        const char* name;
+        Vector3 hero;
+        float yaw;
+        float pitch;
+    };
+    const Case cases[] = {
+        {"on the terrace, facing the north wall", {14, kGround + 0.6f, 15.5f}, 180, 10},
+        {"on the terrace, looking down over the wall", {14, kGround + 0.6f, 14}, 180, 40},
+        {"on the terrace's corner, the east wall nearer than a zoom",
+         {16.5f, kGround + 0.6f, 15.5f},
+         225,
+         5},
+        {"beside the terrace, under its edge", {12, kGround, 6.5f}, 0, 5},
+        {"at the foot of the north wall", {0, kGround, 19.5f}, 180, 20},
+        {"in the gate, at the plinth's edge", {0, kGround, -20.5f}, 0, 15},
+        {"in the gate, looking in from high", {0, kGround, -20.5f}, 0, 55},
+    };
+    for (const Case& c : cases) {
+        RunLua("hero.transform.position = Engine.Vector3(" + std::to_string(c.hero.x) + ", " +
+               std::to_string(c.hero.y) + ", " + std::to_string(c.hero.z) + ")\n" +
+               "camera:SetControllValues(" + std::to_string(c.yaw) + ", " +
+               std::to_string(c.pitch) + ", 12)\nstep(30)\ncheck(\"" + c.name + "\")");
+    }
+    // Running toward the camera and the north wall: the wall is tested on every fifth frame only,
+    // after the lens has been placed, so the lens, which stops where the cast touched the wall,
+    // trails into it by at most what the hero ran in five frames.
+    RunLua(R"(
+        hero.transform.position = Engine.Vector3(-4, 1, 10)
+        camera:SetControllValues(180, 12, 12)
+        step(30)
+        for frame = 1, 90 do
+            hero.transform.position = hero.transform.position + Engine.Vector3(0, 0, 0.1)
+            step(1)
+            check("walking to the wall, frame " .. frame, 0.5)
+        end)");
+}
+
 /// The second scene, which the sample's world page switches to and back.
 class CourtyardTest : public FieldTest {
 protected:
@@ -184,6 +271,17 @@ TEST_F(CourtyardTest, IsAPavedSquareInHighWalls) {
     EXPECT_TRUE(paving.r > 0.35f && std::abs(paving.r - paving.b) < 0.2f) << Show(paving);
     const Color water = ColorAt(picture, {0, kGround + 0.7f, 3});
     EXPECT_TRUE(water.b > water.r) << Show(water);
+}
+
+TEST_F(CourtyardTest, TheFollowCameraKeepsTheHeroInViewAgainstItsHighWalls) {
+    RunLua(std::string("half = 12\n") + kFollowCamera);
+    RunLua(R"lua(
+        for _, case in ipairs({ { 0, 11.5, 180, 15 }, { 11.5, -4, 270, 40 }, { 0, -12.5, 0, 10 } }) do
+            hero.transform.position = Engine.Vector3(case[1], 1, case[2])
+            camera:SetControllValues(case[3], case[4], 12)
+            step(30)
+            check(("at (%g, %g)"):format(case[1], case[2]))
+        end)lua");
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ fail() {
     exit 1
 }
 [ "$status" -eq 0 ] || fail "the client ended with the status $status"
+# A page that leaves its handlers with the framework when it closes keeps them until Lua closes.
+! grep -F 'Lua closes while C++ holds' "$log" || fail "a script's function outlived its page"
 grep -q 'tour: done' "$log" || fail "it did not reach its end"
 # Going back reopens the page just left. When that reading of its template spans the asset
 # manager's release of the bundle (every fifth frame), the release says so and leaves the bundle

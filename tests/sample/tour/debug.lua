@@ -1,4 +1,5 @@
--- A debug run: logs in, and opens the profiler over the home screen, the bag and the world.
+-- A debug run: logs in, and opens the profiler over the home screen, the bag and the world; then it
+-- quits in the world.
 local pages = require("tour.pages")
 local player = require("tour.player")
 local profiler = require("tour.profiler")
@@ -18,7 +19,7 @@ local function awaitPage(name)
 end
 
 --- Opens the page of the home screen's menu named `name`, and the profiler over it.
-local function visit(home, name, ready)
+local function visit(home, name, ready, stays)
     local menu = require("game.menu")
     for index, entry in ipairs(menu) do
         if entry.page == name then
@@ -31,6 +32,7 @@ local function visit(home, name, ready)
     end
     local page = awaitPage(name)
     if ready then waitUntil(function() return ready(page) end) end
+    if stays then return page end
     profiler.visit(name)
     shell.back()
     return awaitPage("home")
@@ -45,6 +47,8 @@ return function()
     profiler.visit("home")
     home = visit(home, "bag", function(bag) return #bag.grid.listItems > 0 end)
     home = visit(home, "world", function(world) return world.avatar:IsDressed() end)
-    click(home.logoutButton)
-    awaitPage("login")
+    -- The run ends in the world, after a blow: quitting closes the page with everything it set.
+    local world = visit(home, "world", function(page) return page.avatar:IsDressed() end, true)
+    click(world.attackButton)
+    waitUntil(function() return not world.fight.swing and not world.fight.chase end)
 end

@@ -256,6 +256,12 @@ local function wardrobe(page)
     click(page.glassButton)
     assertEqual({ body.skinnedMeshRenderer.sharedMaterial.shader.name, hero.look },
         { "X_Shader/C_Charactar/PBR/Standard", "plain" })
+    -- Its caption folds it away to the edge, and opens it again.
+    click(page.wardrobeFold)
+    assertEqual({ page.weaponButton.sceneNode.activeSelf, page.wardrobe.transform.sizeDelta.y < 60 }, { false, true })
+    look("world-wardrobe-folded")
+    click(page.wardrobeFold)
+    assertEqual(page.weaponButton.sceneNode.activeSelf, true)
 end
 
 --- Where a point of the world is on the screen.
@@ -280,6 +286,15 @@ end
 local function liveTexts(page, name)
     for _, channel in ipairs(page.hud.sceneNode:GetComponentsInChildren(Ft_HUDText, true)) do
         if channel.nName == name then return #channel.texts end
+    end
+end
+
+--- Where the newest text of a floating channel is, in the channels' common space.
+local function newestText(page, name)
+    for _, channel in ipairs(page.hud.sceneNode:GetComponentsInChildren(Ft_HUDText, true)) do
+        if channel.nName == name and #channel.texts > 0 then
+            return channel.texts[#channel.texts].transform.localPosition
+        end
     end
 end
 
@@ -321,12 +336,27 @@ local function fight(page)
     end
     assert(bolt, "a bolt flew")
     waitUntil(function() return liveTexts(page, "exp") > 0 and liveTexts(page, "heal") > 0 end)
+    -- The killing blow's damage and experience float from the same head, each along a way of its own.
+    step(15)
+    look("world-kill-numbers")
+    local damage, experience = newestText(page, "damage"), newestText(page, "exp")
+    assert(damage and experience and Engine.Vector3.Distance(damage, experience) > 50,
+        ("the blow's numbers overlap at %s and %s"):format(damage, experience))
     waitUntil(function() return monster.dissolve.autoTime > 0.5 end)
     look("world-monster-dissolving")
     waitUntil(function() return monster:IsAlive() end)
     step(5)
     assertEqual({ monster.life, bar.progress_img.fillAmount }, { monster.LIFE, 1 })
     look("world-monster-back")
+    -- A tap a little beside a boar, where it stands now, picks it.
+    waitUntil(function() return not fighting.swing and not fighting.chase end)
+    local target = fighting:Nearest()
+    local at = page.camera.mcamera:WorldToScreenPoint(target:Centre())
+    Engine.Input.InjectClick(Vector2(at.x + 12, at.y - 12))
+    step(2)
+    assert(fighting.chase == target or (fighting.swing and fighting.swing.target == target),
+        "a tap beside the boar did not pick it")
+    waitUntil(function() return not fighting.swing and not fighting.chase end)
 end
 
 --- Turns the camera to look from the hero toward `place`, taps the ground there and waits for the

@@ -127,6 +127,17 @@ end
 function checks.DebugPage(page)
     local base = XProfiler.resolution
     assertEqual(textAt(page, "Resolution/Text"), ("%d x %d"):format(base.x, base.y))
+    -- The game's own Lua profiler starts, counts a few frames and writes its report.
+    local profile = page.transform:Find("SProfiler")
+    click(profile)
+    assertEqual({ textAt(page, "SProfiler/Text"), require("perf.profiler").isRunning() }, { "StopSave", true })
+    step(5)
+    click(profile)
+    assertEqual(textAt(page, "SProfiler/Text"), "LuaProfiler")
+    local file = assert(io.open(AssetManagement.AssetDefine.persistentDataPath .. "/LuaProfiler.txt"))
+    local report = file:read("a")
+    file:close()
+    assert(report:find("^Lua profile of"), report)
 end
 
 --- The download overlay: the counters on its handle, then each tab of the panel it folds out.

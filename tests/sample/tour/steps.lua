@@ -36,6 +36,9 @@ return function()
     assertEqual({ home.playerName.text, home.greeting.text, home.notice.text },
         { "Ann", "Welcome, Ann!", "Ann has entered the world." })
     look("home")
+    -- The notice board closes; the home screen opened again shows it anew.
+    click(home.boardCloseButton)
+    assertEqual(home.board.activeSelf, false)
     for index, entry in ipairs(menu) do
         click(home.entries[index].button)
         local page = awaitPage(entry.page)

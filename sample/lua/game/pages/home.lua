@@ -24,11 +24,17 @@ function Home:Open(player)
     for _, entry in ipairs(menu) do self:AddEntry(entry) end
     -- Debug builds also offer the editing stage, which players never see.
     if Engine.Device.isDebugBuild then self:AddEntry({ page = "editor", caption = "editorPage" }) end
+    self:FitEntries()
     self.logoutButton.onClick:Add(function()
         world.leave()
         shell.open("login")
     end)
-    world.onNotice = function() self:ShowNotices() end
+    -- The board closes until the server has something new to say.
+    self.boardCloseButton.onClick:Add(function() self.board:SetActive(false) end)
+    world.onNotice = function()
+        self.board:SetActive(true)
+        self:ShowNotices()
+    end
     world.onLost = function() shell.open("login", "disconnected") end
     self:Relabel()
 end
@@ -38,6 +44,27 @@ function Home:AddEntry(entry)
     button.sceneNode:SetActive(true)
     button.onClick:Add(function() shell.open(entry.page, self.player) end)
     self.entries[#self.entries + 1] = { button = button, caption = entry.caption, page = entry.page }
+end
+
+--- The narrowest that an entry may get for its caption to fit.
+local NARROWEST_ENTRY = 116
+
+--- Every entry in sight: when the dock's rows would run past its edge, their cells narrow to fit;
+--- when even the narrowest would not, the dock scrolls, and an arrow at its edge says there is more.
+function Home:FitEntries()
+    local grid = self.menu:GetComponent(Engine.GridLayoutGroup)
+    local columns = math.ceil(#self.entries / grid.constraintCount)
+    local room = self.menu.transform.parent.rect.width
+    local cell, gap = grid.cellSize, grid.spacing.x
+    local fitting = math.floor((room - (columns - 1) * gap) / columns)
+    if fitting >= cell.x then return end
+    if fitting >= NARROWEST_ENTRY then
+        grid.cellSize = Engine.Vector2(fitting, cell.y)
+        return
+    end
+    local function showMore(at) self.more:SetActive(at.x < 0.99) end
+    self.dock.onValueChanged = showMore
+    showMore(Engine.Vector2(0, 0))
 end
 
 function Home:Relabel()

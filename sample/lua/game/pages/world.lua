@@ -51,7 +51,10 @@ local function nameOf(index)
     return words()[SCENES[index].asset:match("^(%w+)")]
 end
 
-local CHOSEN, UNCHOSEN = Engine.Color(0.98, 0.74, 0.3, 1), Engine.Color(0.55, 0.55, 0.62, 1)
+--- Switches light up while on and stay dim while off; buttons that act keep a colour of their own,
+--- which never reads as on.
+local CHOSEN, UNCHOSEN = Engine.Color(0.98, 0.74, 0.3, 1), Engine.Color(0.42, 0.43, 0.52, 1)
+local ACTION = Engine.Color(0.84, 0.88, 0.96, 1)
 
 --- The hero's own light: how much brighter than the sun, and how far down and to the side of
 --- the camera's view it shines, in degrees.
@@ -81,18 +84,36 @@ end
 
 --- How far the camera orbits, in degrees a pixel of drag, and how far a pinch or a wheel notch zooms.
 local ORBIT_SPEED, ZOOM_STEP = 0.25, 1.2
+--- The nearest and farthest that a pinch takes the camera; a wall may bring it nearer still, down
+--- to the camera's own least distance, which must stay below the first so that walls can.
+local ZOOM_NEAREST, ZOOM_FARTHEST, WALL_NEAREST = 4, 16, 0.3
+--- The thickness of the camera's wall test, below the scenes' walkers' radius of 0.4.
+local CAST_RADIUS = 0.3
+
+--- A pinch or a wheel notch, kept within the player's zoom range.
+local function zoom(camera, by)
+    camera:SimpleControllZ(by)
+    local angles = camera.RotateAngles
+    if angles.z < ZOOM_NEAREST then camera:SetControllValues(angles.y, angles.x, ZOOM_NEAREST) end
+end
 
 --- The follow camera: it keeps behind the hero's shoulder from scene to scene, orbits by drag,
 --- zooms by pinch and wheel, keeps out of walls and shakes on a button.
 local function makeCamera()
     local camera = MMOCamera.CreateCamera()
     camera.sceneNode:KeepAcrossLoads()
-    camera.ZoomRangeMin, camera.ZoomRangeMax = 4, 16
+    camera.ZoomRangeMin, camera.ZoomRangeMax = WALL_NEAREST, ZOOM_FARTHEST
     camera.ZoomRotateXMin, camera.ZoomRotateXMax = 5, 60
+    -- A wall that the hero walks the camera into takes it in at once: the test runs only every
+    -- fifth frame, and a smoothed pull would trail into the stone.
+    camera.WallCollisionTime = 0
+    -- A cast overlooks the walls that it starts in: it must start clear of a wall that the hero
+    -- stands against, so its sphere stays thinner than the walkers the navigation mesh is baked for.
+    camera.SphereCastRadius = CAST_RADIUS
     -- Yaw, pitch and distance: in front of the hero, who faces the way in.
     camera:SetControllValues(180, 28, 12)
     camera.sceneNode:AddComponent(MultipleFingerScaleTouch).onPinch = function(amount)
-        camera:SimpleControllZ(-amount * ZOOM_STEP)
+        zoom(camera, -amount * ZOOM_STEP)
     end
     -- After the camera in the late step, so the shake moves the lens where the camera put it.
     local shaker = camera.transform:Find("Pivot/Camera").sceneNode:AddComponent(ShakeCamera)
@@ -174,7 +195,23 @@ function World:OpenWardrobe()
     pressed(self.greyButton, function() hero:SetLook("grey") end)
     pressed(self.xrayButton, function() hero:SetLook("xray") end)
     pressed(self.glassButton, function() hero:SetLook("glass") end)
+    -- Its caption folds it away to a tab at the edge, and opens it again.
+    self.wardrobeFold.onClick:Add(function() self:FoldWardrobe(not self.isWardrobeFolded) end)
     self:ShowWardrobe()
+end
+
+--- The wardrobe's height open, and folded to its caption.
+local WARDROBE_OPEN, WARDROBE_FOLDED = 334, 40
+
+function World:FoldWardrobe(folded)
+    self.isWardrobeFolded = folded
+    for _, button in ipairs({ self.weaponButton, self.wingsButton, self.dyeButton, self.greyButton,
+                              self.xrayButton, self.glassButton }) do
+        button.sceneNode:SetActive(not folded)
+    end
+    local rect = self.wardrobe.transform
+    rect.sizeDelta = Engine.Vector2(rect.sizeDelta.x, folded and WARDROBE_FOLDED or WARDROBE_OPEN)
+    self:Relabel()
 end
 
 --- Lights up what is on: the wings, and the look in place.
@@ -183,24 +220,62 @@ function World:ShowWardrobe()
     local function light(button, on)
         button.sceneNode:GetComponent(Engine.Image).color = on and CHOSEN or UNCHOSEN
     end
+    for _, button in ipairs({ self.weaponButton, self.dyeButton, self.attackButton }) do
+        button.sceneNode:GetComponent(Engine.Image).color = ACTION
+    end
     light(self.wingsButton, hero:HasWings())
     light(self.greyButton, hero.look == "grey")
     light(self.xrayButton, hero.look == "xray")
     light(self.glassButton, hero.look == "glass")
 end
 
+--- How far from a boar's middle a tap still picks it, in metres round the boar, and at least as a
+--- part of the screen's height, for a far boar; and how long the mark of a tap on the ground stays.
+local TAP_REACH, TAP_LEAST, MARK_SECONDS = 1.1, 0.02, 0.6
+
+--- The live boar under the tap, where it stands now: the one whose body the tap's ray meets, or
+--- else the nearest whose middle is within a small miss of the tap on the screen.
+function World:BoarAt(position, hit)
+    local lens, nearest, best = self.camera.mcamera, nil, math.huge
+    local aside = lens.transform.right * TAP_REACH
+    for _, monster in ipairs(self.monsters) do
+        if monster:IsAlive() then
+            if hit and monster:IsHit(hit) then return monster end
+            local at = lens:WorldToScreenPoint(monster:Centre())
+            local edge = lens:WorldToScreenPoint(monster:Centre() + aside)
+            local middle = Engine.Vector2(at.x, at.y)
+            local reach = math.max(Engine.Vector2.Distance(middle, Engine.Vector2(edge.x, edge.y)),
+                Engine.Screen.height * TAP_LEAST)
+            local miss = Engine.Vector2.Distance(middle, position)
+            if at.z > 0 and miss < reach and miss < best then nearest, best = monster, miss end
+        end
+    end
+    return nearest
+end
+
 --- A tap on a boar strikes it; one elsewhere walks the hero to the ground there, round what
---- stands in the way, or behind it when the tap fell on a prop.
+--- stands in the way, or behind it when the tap fell on a prop, and marks the place a moment.
 function World:Tap(position)
     if not self.isArrived then return end
     local ray = self.camera.mcamera:ScreenPointToRay(Vector3(position.x, position.y, 0))
     local isHit, hit = Engine.Physics.Raycast(ray)
-    if not isHit then return end
-    for _, monster in ipairs(self.monsters) do
-        if monster:IsHit(hit) then return self.fight:Attack(monster) end
-    end
+    local boar = self:BoarAt(position, isHit and hit or nil)
+    if boar then return self.fight:Attack(boar) end
     local isGround, ground = Engine.Physics.Raycast(ray, math.huge, 1 << Engine.Layers.Find("Floor"))
-    if isGround then self.avatar:WalkTo(ground.point) end
+    if not isGround then return end
+    self.avatar:WalkTo(ground.point)
+    self:Mark(ground.point)
+end
+
+--- A short-lived sparkle on the ground where a tap sent the hero.
+function World:Mark(place)
+    local loader = AssetManagement.AssetUtility.LoadAsset("fx_mark.preset", Engine.SceneNode)
+    loader.onComplete:Add(function()
+        if loader.Error or not self.isArrived then return end
+        local mark = loader:Instantiate()
+        mark.transform.position = place + Vector3(0, 0.05, 0)
+        AssetManagement.AssetUtility.DestroyAsset(mark, MARK_SECONDS)
+    end)
 end
 
 --- The cut-scene of the gate, where the hero stands; the fight takes up again after it.
@@ -318,7 +393,7 @@ function World:Relabel()
     self.switchButton.label = caption.goTo:format(nameOf(SCENES[self.scene].next))
     self.shakeButton.label = caption.shake
     self.attackButton.label = caption.attack
-    self.wardrobeLabel.text = caption.wardrobe
+    self.wardrobeLabel.text = caption.wardrobe .. (self.isWardrobeFolded and " ▼" or " ▲")
     self.weaponButton.label, self.wingsButton.label, self.dyeButton.label =
         caption.weapon, caption.wings, caption.dye
     self.greyButton.label, self.xrayButton.label, self.glassButton.label = caption.grey, caption.xray, caption.glass

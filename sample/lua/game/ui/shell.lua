@@ -13,6 +13,13 @@ local current    -- The page shown: its module's instance, with `node`.
 local opening    -- The name of the page being loaded, if any.
 local previous   -- How to open the page shown before: { name, arguments }.
 
+local function close()
+    if not current then return end
+    if current.Close then current:Close() end
+    Assets.DestroyAsset(current.node)
+    current = nil
+end
+
 --- Makes the canvas. The loading screen stays until the first page is up.
 function shell.start(done)
     local loader = Assets.LoadAsset("ui_root.preset", Engine.SceneNode, true)
@@ -21,16 +28,16 @@ function shell.start(done)
         root = loader:Instantiate().transform
         -- Pages outlive the switches between scenes that the world page makes.
         root.sceneNode:KeepAcrossLoads()
+        -- A page closes when the app quits too, so that it lets go of what it gave the framework.
+        local function quit()
+            Engine.Application.onQuit:Remove(quit)
+            close()
+        end
+        Engine.Application.onQuit:Add(quit)
         done()
     end)
 end
 
-local function close()
-    if not current then return end
-    if current.Close then current:Close() end
-    Assets.DestroyAsset(current.node)
-    current = nil
-end
 
 --- Replaces the page shown by the page `name`, once its template has loaded (and downloaded, when
 --- it comes only from the server). Asking again while one loads changes nothing.

@@ -15,9 +15,9 @@ local PARTS = {
     { type = Part.RWeapon, attach = Part.Body, bone = "Hand.R" },
     { type = Part.Wings, attach = Part.Body },
 }
---- The hero's own light on the stage, as in the world: from over the stage camera's shoulder, whose
---- stage faces the other way, down and to the side in degrees, and how bright.
-local LIGHT_PITCH, LIGHT_YAW, LIGHT = 35, 205, Engine.Color(1.1, 1.06, 1, 1)
+--- The hero's own light on the stage: from the front, over the stage camera's shoulder, down and to
+--- the side in degrees, and how bright; the stage's ambient light fills in the shade.
+local LIGHT_PITCH, LIGHT_YAW, LIGHT = 35, 25, Engine.Color(0.95, 0.92, 0.86, 1)
 --- How the still is blurred: at half the screen, shifted down once more, over a few passes.
 local BLUR_DOWNSAMPLE, BLUR_ITERATIONS, BLUR_SIZE = 1, 3, 2
 

@@ -194,7 +194,13 @@ function Fight:Attack(target)
         self.hero:WalkTo(target:Position())
         return
     end
+    self:Swing(target, isBolt)
+end
+
+--- A swing at a boar in reach, which stands its ground meanwhile rather than walk out of the blow.
+function Fight:Swing(target, isBolt)
     self.hero:Attack(target:Position())
+    target:Hold(SWING)
     self.swing = { target = target, left = SWING, isBolt = isBolt }
 end
 
@@ -229,7 +235,10 @@ end
 --- Damage to a boar, with its number; a death gives experience and heals the hero.
 function Fight:Wound(target, damage)
     local from = self.hero:Position()
-    self:Float("damage", "-" .. damage, target.id, target:Position().x - from.x)
+    -- Off to the side away from the hero on the screen, while the experience rises straight up.
+    local side = self.camera and self.camera:WorldToScreenPoint(target:Position()).x -
+        self.camera:WorldToScreenPoint(from).x or 1
+    self:Float("damage", "-" .. damage, target.id, side)
     if not target:Hit(damage, from) then return end
     self.experience = self.experience + EXPERIENCE
     self:Float("exp", "EXP +" .. EXPERIENCE, target.id)
@@ -277,8 +286,7 @@ function Fight:Step(delta, now)
             self.chase = nil
         elseif Vector3.Distance(self.hero:Position(), target:Position()) <= REACH then
             self.chase = nil
-            self.hero:Attack(target:Position())
-            self.swing = { target = target, left = SWING }
+            self:Swing(target, false)
         elseif not self.hero.entity.moveAgent.IsMoveing then
             -- It has walked on meanwhile.
             self.hero:WalkTo(target:Position())

@@ -53,7 +53,7 @@ function Hero.new()
     moves.OnBeginMove = function() self:Play("run") end
     moves.OnEndMove = function() self:Play("idle") end
     XGame.Scene.ETBoundAgent.SetFouceTarget(entity.transfrom)
-    entity:GetSkipAgent(function() self:Leap() end, function() self:Leap() end)
+    self.jumps = entity:GetSkipAgent(function() self:Leap() end, function() self:Leap() end)
     return self
 end
 
@@ -99,7 +99,7 @@ end
 --- The jump that a gate or a link started: a curve from here to its landing point, after which
 --- the movement is let go again.
 function Hero:Leap()
-    local jumps = self.entity:GetSkipAgent(nil, nil)
+    local jumps = self.jumps
     local from, to = self:Position(), jumps.endPos
     self.entity.moveAgent:Stop(false)
     self.jump = { from = from, to = to, time = 0, agent = jumps }
@@ -173,6 +173,10 @@ end
 
 function Hero:Destroy()
     if XAvatar.main == self.avatar then XAvatar.main = nil end
+    -- The agents outlive the entity in its pool: they must not keep this page's functions.
+    local moves = self.entity.moveAgent
+    moves.OnBeginMove, moves.OnEndMove = nil, nil
+    self.jumps.LaunghJump, self.jumps.LaunghJump2 = nil, nil
     XGame.Scene.ETBoundAgent.SetFouceTarget(nil)
     self.entity:CSClean()
 end

@@ -142,11 +142,20 @@ function Monster:Revive()
     if self.onLife then self.onLife(self) end
 end
 
---- A position from the server: walked to when near, jumped to when far.
+--- Stands still for `seconds` at least, as when a blow is coming.
+function Monster:Hold(seconds)
+    if not self:IsAlive() then return end
+    self.isFollowing = false
+    self.entity.moveAgent:Stop(false)
+    self.rest = math.max(self.rest, seconds)
+end
+
+--- A position from the server, walked to along the navigation mesh, round the rocks and crates
+--- that stand between; one inside a prop is walked to the nearest place beside it.
 function Monster:Follow(x, y, z)
     if not self:IsAlive() then return end
     self.isFollowing, self.followed = true, self.followed + 1
-    self.entity.moveAgent:OtherPointMove(x, y, z)
+    self.entity.moveAgent:NavFindMove(Vector3(x, y, z))
 end
 
 --- Steps its looks, its wandering and its return on the fight clock.
@@ -200,6 +209,9 @@ end
 
 function Monster:Destroy()
     self.isGone = true
+    -- The agent outlives the entity in its pool: it must not keep this page's functions.
+    local moves = self.entity.moveAgent
+    moves.OnBeginMove, moves.OnEndMove = nil, nil
     if self.body then
         self.flash:Clean()
         self.dissolve:Clean()
