@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gl/GlDriverCall.h"
+
 namespace engine {
 namespace {
 
@@ -97,6 +99,7 @@ void GlMesh::UpdateIndices(std::size_t first, std::span<const std::uint32_t> ind
 
 void GlMesh::Draw(IndexRange range, bool isLines) const {
     glBindVertexArray(m_Array.Name());
+    const GlDriverCall call;
     glDrawElements(isLines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(range.count),
                    GL_UNSIGNED_INT, BufferOffset(range.first * sizeof(std::uint32_t)));
 }
