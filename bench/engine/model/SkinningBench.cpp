@@ -42,6 +42,14 @@ constexpr int kDressedLayer = 10;
 constexpr int kPlainLayer = 11;
 constexpr double kDrawnLimit = 1.3;
 
+/// What the driver takes from the heap inside a GL call is not the engine's, so no benchmark of the
+/// run counts it, whichever runs first.
+[[maybe_unused]] const bool s_IsDriverLeftOut = [] {
+    GlDriverCall::s_OnEnter = bench::PauseCounting;
+    GlDriverCall::s_OnLeave = bench::ResumeCounting;
+    return true;
+}();
+
 /// Skinned, and one colour whatever the light: the least a shader can do for a mesh.
 constexpr const char* kOneColour = R"(@shader Bench/OneColour
 @tag RenderType Opaque
@@ -170,9 +178,6 @@ struct Stage {
         Immortal<std::optional<Window>>().emplace(
             WindowOptions{.width = kScreenSide, .height = kScreenSide, .headless = true});
         if (!GlContext::Ensure()) return;
-        // What the driver takes from the heap in a draw is not the engine's.
-        GlDriverCall::s_OnEnter = bench::PauseCounting;
-        GlDriverCall::s_OnLeave = bench::ResumeCounting;
         camera = &SceneNode::Create("Camera")->AddComponent<Camera>();
         camera->GetTransform().SetPosition({0, 12, -14});
         camera->GetTransform().LookAt({0, 0, 8});
