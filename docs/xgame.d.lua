@@ -2929,7 +2929,7 @@ Engine.Waitable = {}
 ---@field reflectLayers integer # Bit n mirrors layer n.
 ---@field refractLayers integer
 ---@field quality Engine.WaterDetail
----@field fog boolean
+---@field fog boolean # Whether the world's fog falls on the surface.
 ---@field textureSize integer # The longer side of the textures.
 Engine.Water = {}
 

@@ -25,6 +25,7 @@ public:
 
     WaterMode waterMode = WaterMode::Reflective;
     WaterDetail quality = WaterDetail::High;
+    /// Whether the world's fog falls on the surface.
     bool fog = true;
     int reflectLayers = -1;  ///< Bit n mirrors layer n.
     int refractLayers = -1;
