@@ -842,15 +842,22 @@ Engine.AudioMixer = {}
 ---@field volume number # In decibels.
 Engine.AudioMixerGroup = {}
 
+---@enum Engine.AudioRolloffMode
+Engine.AudioRolloffMode = {
+    Inverse = 0,
+    Linear = 1,
+}
+
 ---Plays clips, flat or from its node's place, in real time whatever the time scale. A change to one of its fields is heard from the end of the frame.
----Stored fields: enabled clip outputAudioMixerGroup volume pitch spatialBlend minDistance maxDistance loop mute playOnAwake
+---Stored fields: enabled clip outputAudioMixerGroup volume pitch spatialBlend rolloffMode minDistance maxDistance loop mute playOnAwake
 ---@class Engine.AudioSource: Engine.Component
 ---@field clip Engine.AudioClip?
 ---@field outputAudioMixerGroup Engine.AudioMixerGroup?
 ---@field volume number
 ---@field pitch number
 ---@field spatialBlend number # From 0 for a flat sound to 1 for one that wholly comes from the node's place.
----@field minDistance number # A placed sound fades in inverse proportion to its distance, between these two.
+---@field rolloffMode Engine.AudioRolloffMode # A placed sound is at full volume up to `minDistance`, and fades by `rolloffMode` from there to `maxDistance`, beyond which it fades no more.
+---@field minDistance number
 ---@field maxDistance number
 ---@field loop boolean
 ---@field mute boolean
@@ -1603,14 +1610,15 @@ Engine.LayoutElement = {}
 ---@field childAlignment Engine.Alignment
 Engine.LayoutGroup = {}
 
----A directional light: it shines along its node's +z, with the same strength everywhere.
----Stored fields: enabled color intensity shadows shadowStrength
+---A directional light: it shines along its node's +z, with the same strength everywhere, on the renderers of the layers in its culling mask.
+---Stored fields: enabled cullingMask color intensity shadows shadowStrength
 ---@class Engine.Light: Engine.Component
+---@field cullingMask integer # Bit n lights layer n.
 ---@field color Engine.Color
 ---@field intensity number
 ---@field shadows Engine.LightShadows
 ---@field shadowStrength number
----@field sun Engine.Light? # The first light enabled of those that are, which lights every lit shader; null in the dark. [static read-only]
+---@field sun Engine.Light? # The first light enabled of those that are; null in the dark. [static read-only]
 Engine.Light = {}
 
 ---@enum Engine.LightShadows
@@ -2914,14 +2922,23 @@ Engine.VideoPlayer = {}
 ---@field isPending boolean # Asked on the main thread once a frame, after the frame steps. Stays true until the completion handlers have run, so that whoever waits resumes after them. [read-only]
 Engine.Waitable = {}
 
----A flat water surface at its node's height, drawn by the renderer on its node. Before each frame it renders, for the main camera, the chosen layers above its plane, mirrored, into "_ReflectionTex", and (when refractive) those below it into "_RefractionTex", and switches its material's keywords "WATER_REFLECTIVE" and "WATER_REFRACTIVE" to match. The built-in shader "Engine/Water" reads them.
----Stored fields: enabled waterMode reflectLayers refractLayers textureSize
+---A flat water surface at its node's height, drawn by the renderer on its node. Before each frame it renders, for the main camera, the chosen layers above its plane, mirrored, into "_ReflectionTex", and (when refractive) those below it into "_RefractionTex", and switches its material's keywords "WATER_REFLECTIVE" and "WATER_REFRACTIVE" to match. The built-in shader "Engine/Water" reads them. Fog falls on the surface unless its fog is off.
+---Stored fields: enabled waterMode reflectLayers refractLayers quality fog textureSize
 ---@class Engine.Water: Engine.Component
 ---@field waterMode Engine.WaterMode
 ---@field reflectLayers integer # Bit n mirrors layer n.
 ---@field refractLayers integer
+---@field quality Engine.WaterDetail
+---@field fog boolean # Whether the world's fog falls on the surface.
 ---@field textureSize integer # The longer side of the textures.
 Engine.Water = {}
+
+---@enum Engine.WaterDetail
+Engine.WaterDetail = {
+    Low = 0,
+    Medium = 1,
+    High = 2,
+}
 
 ---@enum Engine.WaterMode
 Engine.WaterMode = {
@@ -4381,7 +4398,7 @@ VorelPHPData = {}
 ---@field onBackPressed fun(self: VorelSdkProxy, text?: string)
 VorelSdkProxy = {}
 
----Chooses how the water on its node is drawn by the quality level: refractive at High and above, reflective at Middle, simple below. The water has no fog or quality setting of its own, so an interface water is drawn like any other.
+---Chooses how the water on its node is drawn by the quality level: refractive at High and above, reflective at Middle, simple below, with its pictures at their lowest detail always. An interface water has its fog switched off when this wakes.
 ---Stored fields: enabled isUI
 ---@class WaterQuality: Engine.Component
 ---@field isUI boolean # Water in the interface, such as a showcase's.
@@ -5490,7 +5507,7 @@ XGUI.XFlyTween = {}
 ---@field iscombination boolean
 ---@field onSceneLoadFinish Callback|fun()|nil
 ---@field onPartLoadDone Callback|fun(arg1: integer)|nil
----@field lightLayer string
+---@field lightLayer string # The one layer that the stage light lights; empty for "ShadowsCast".
 ---@field uiCfgName string
 ---@field isSceneLoadComplete boolean
 ---@field tempAvatar XAvatar?

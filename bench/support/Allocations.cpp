@@ -7,7 +7,12 @@
 namespace {
 
 thread_local int64_t s_Count = 0;
+thread_local int s_Pauses = 0;
 std::atomic<int64_t> s_Held = 0;
+
+[[maybe_unused]] void Count() {
+    if (s_Pauses == 0) ++s_Count;
+}
 
 [[maybe_unused]] void* Taken(void* memory) {
     if (memory) s_Held.fetch_add(1, std::memory_order_relaxed);
@@ -18,6 +23,14 @@ std::atomic<int64_t> s_Held = 0;
 
 int64_t bench::AllocationCount() {
     return s_Count;
+}
+
+void bench::PauseCounting() {
+    ++s_Pauses;
+}
+
+void bench::ResumeCounting() {
+    --s_Pauses;
 }
 
 int64_t bench::HeldBlockCount() {
@@ -44,17 +57,17 @@ void* __libc_memalign(size_t alignment, size_t size);
 void __libc_free(void* memory);
 
 void* malloc(size_t size) {
-    ++s_Count;
+    Count();
     return Taken(__libc_malloc(size));
 }
 
 void* calloc(size_t count, size_t size) {
-    ++s_Count;
+    Count();
     return Taken(__libc_calloc(count, size));
 }
 
 void* realloc(void* memory, size_t size) {
-    if (size > 0) ++s_Count;
+    if (size > 0) Count();
     void* moved = __libc_realloc(memory, size);
     // A new block, or one given back; a block that moves or grows is still one.
     if (!memory && moved) s_Held.fetch_add(1, std::memory_order_relaxed);
@@ -63,17 +76,17 @@ void* realloc(void* memory, size_t size) {
 }
 
 void* aligned_alloc(size_t alignment, size_t size) {
-    ++s_Count;
+    Count();
     return Taken(__libc_memalign(alignment, size));
 }
 
 void* memalign(size_t alignment, size_t size) {
-    ++s_Count;
+    Count();
     return Taken(__libc_memalign(alignment, size));
 }
 
 int posix_memalign(void** memory, size_t alignment, size_t size) {
-    ++s_Count;
+    Count();
     *memory = Taken(__libc_memalign(alignment, size));
     return *memory ? 0 : ENOMEM;
 }

@@ -9,6 +9,11 @@ namespace bench {
 /// heap, so in their builds this stays 0.
 int64_t AllocationCount();
 
+/// Between these two, the calling thread's blocks are not counted by `AllocationCount`: they are
+/// someone else's, such as the graphics driver's. Pauses nest.
+void PauseCounting();
+void ResumeCounting();
+
 /// How many blocks the whole process holds from the heap: those taken, by any thread, less those
 /// given back. Also 0 in the sanitizers' builds.
 int64_t HeldBlockCount();

@@ -13,9 +13,12 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/components/SkinnedMeshRenderer.h"
 #include "engine/render/frame/FrameRenderer.h"
 #include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/GlDriverCall.h"
 #include "engine/script/TypeRegistry.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/Transform.h"
@@ -35,6 +38,25 @@ constexpr int kScreenSide = 256;
 constexpr int kRowLength = 20;
 constexpr int kFewLayer = 8;
 constexpr int kManyLayer = 9;
+constexpr int kDressedLayer = 10;
+constexpr int kPlainLayer = 11;
+constexpr double kDrawnLimit = 1.3;
+
+/// What the driver takes from the heap inside a GL call is not the engine's, so no benchmark of the
+/// run counts it, whichever runs first.
+[[maybe_unused]] const bool s_IsDriverLeftOut = [] {
+    GlDriverCall::s_OnEnter = bench::PauseCounting;
+    GlDriverCall::s_OnLeave = bench::ResumeCounting;
+    return true;
+}();
+
+/// Skinned, and one colour whatever the light: the least a shader can do for a mesh.
+constexpr const char* kOneColour = R"(@shader Bench/OneColour
+@tag RenderType Opaque
+@pass opaque
+@fragment
+vec4 Fragment() { return vec4(0.6, 0.5, 0.4, 1.0); }
+)";
 
 /// The models made for this run, and the sample's materials. The sample may hold models too, made
 /// when it was last packed.
@@ -78,6 +100,13 @@ public:
         Show(false);
     }
 
+    ~Crowd() {
+        Show(false);
+        DestroyNow(m_Root);
+    }
+    Crowd(const Crowd&) = delete;
+    Crowd& operator=(const Crowd&) = delete;
+
     int CountParts() const {
         return static_cast<int>(m_Root->GetComponentsInChildren<SkinnedMeshRenderer>(true).size());
     }
@@ -95,59 +124,138 @@ public:
         Show(false);
     }
 
+    /// Draws one frame of this crowd as it stands, without animating it.
+    void DrawAlone(const RenderTexture& screen) {
+        ShowLayer(true);
+        FrameRenderer::Get().Capture(screen);
+        ShowLayer(false);
+    }
+
     /// Switches its animations and the camera's view of its layer, which allocates nothing.
     void Show(bool shown) {
         for (Animation* animation : m_Animations) animation->SetEnabled(shown);
+        ShowLayer(shown);
+    }
+
+    /// Gives every part its own copies of its materials, dyed and at the Low level, as the game's
+    /// avatars have them.
+    void DressAtLow() {
+        for (auto* renderer : m_Root->GetComponentsInChildren<SkinnedMeshRenderer>(true)) {
+            for (const Ref<Material>& material : renderer->GetMaterials()) {
+                if (!material) continue;
+                material->EnableKeyword("_MULTICOLOR");
+                material->EnableKeyword("_QUALITY_LOW");
+            }
+        }
+    }
+
+    /// Draws every part with that one material.
+    void DressAllIn(const Ref<Material>& material) {
+        for (auto* renderer : m_Root->GetComponentsInChildren<SkinnedMeshRenderer>(true)) {
+            Renderer::Materials materials = renderer->GetSharedMaterials();
+            std::ranges::fill(materials, material);
+            renderer->SetSharedMaterials(materials);
+        }
+    }
+
+private:
+    void ShowLayer(bool shown) {
         const int bit = 1 << m_Layer;
         m_Camera.cullingMask = shown ? m_Camera.cullingMask | bit : m_Camera.cullingMask & ~bit;
     }
 
-private:
     Ref<SceneNode> m_Root;
     Camera& m_Camera;
     int m_Layer;
     std::vector<Animation*> m_Animations;
 };
 
-void SkinningCharacters(benchmark::State& state) {
-    RegisterModelTypes(TypeRegistry::Get());
-    Immortal<std::optional<Window>>().emplace(
-        WindowOptions{.width = kScreenSide, .height = kScreenSide, .headless = true});
-    if (!GlContext::Ensure()) return state.SkipWithError("no GL context");
-    const auto bundle = OpenCharacters();
-    if (!bundle) return state.SkipWithError("the characters did not load");
-    auto& camera = SceneNode::Create("Camera")->AddComponent<Camera>();
-    camera.GetTransform().SetPosition({0, 12, -14});
-    camera.GetTransform().LookAt({0, 0, 8});
-    SceneNode::Create("Sun")->AddComponent<Light>().GetTransform().SetRotation(
-        Quaternion::Euler({50, 30, 0}));
-    const auto screen =
-        MakeAsset<RenderTexture>(kScreenSide, kScreenSide, RenderTexture::kDepthBits);
+/// A headless window, a camera over the crowds' ground and a sun, made once for every benchmark
+/// of crowds; each shows its crowds through the camera by their layers.
+struct Stage {
+    Stage() {
+        RegisterModelTypes(TypeRegistry::Get());
+        Immortal<std::optional<Window>>().emplace(
+            WindowOptions{.width = kScreenSide, .height = kScreenSide, .headless = true});
+        if (!GlContext::Ensure()) return;
+        camera = &SceneNode::Create("Camera")->AddComponent<Camera>();
+        camera->GetTransform().SetPosition({0, 12, -14});
+        camera->GetTransform().LookAt({0, 0, 8});
+        camera->cullingMask = 0;
+        SceneNode::Create("Sun")->AddComponent<Light>().GetTransform().SetRotation(
+            Quaternion::Euler({50, 30, 0}));
+        bundle = OpenCharacters();
+        screen = MakeAsset<RenderTexture>(kScreenSide, kScreenSide, RenderTexture::kDepthBits);
+    }
 
-    camera.cullingMask = 0;
-    Crowd few(*bundle, kFew, camera, kFewLayer);
-    Crowd many(*bundle, kMany, camera, kManyLayer);
+    /// Null without GL.
+    Camera* camera = nullptr;
+    Ref<Bundle> bundle;
+    Ref<RenderTexture> screen;
+};
+
+/// Null, after skipping the benchmark, when it cannot run.
+Stage* OpenStage(benchmark::State& state) {
+    auto& stage = Immortal<Stage>();
+    if (!stage.camera)
+        state.SkipWithError("no GL context");
+    else if (!stage.bundle)
+        state.SkipWithError("the characters did not load");
+    return stage.camera && stage.bundle ? &stage : nullptr;
+}
+
+void SkinningCharacters(benchmark::State& state) {
+    Stage* stage = OpenStage(state);
+    if (!stage) return;
+    Camera& camera = *stage->camera;
+    Bundle& bundle = *stage->bundle;
+    RenderTexture& screen = *stage->screen;
+    Crowd few(bundle, kFew, camera, kFewLayer);
+    Crowd many(bundle, kMany, camera, kManyLayer);
     if (many.CountParts() != kMany * kPartsPerCharacter) {
         return state.SkipWithError("a hero does not have four parts");
     }
     // After some frames every buffer has its size, and the steady state allocates nothing.
     for (int i = 0; i < 10; ++i) {
-        few.FrameAlone(*screen);
-        many.FrameAlone(*screen);
+        few.FrameAlone(screen);
+        many.FrameAlone(screen);
     }
     const int64_t allocations = bench::AllocationCount();
-    for (int i = 0; i < 10; ++i) many.FrameAlone(*screen);
+    for (int i = 0; i < 10; ++i) many.FrameAlone(screen);
     if (bench::AllocationCount() != allocations) return state.SkipWithError("a frame allocated");
 
     // The subject draws ten times the characters of the baseline, which therefore runs ten times.
     bench::Compare(
-        state, kPerCharacterLimit, [&] { many.FrameAlone(*screen); },
+        state, kPerCharacterLimit, [&] { many.FrameAlone(screen); },
         [&] {
-            for (int i = 0; i < kMany / kFew; ++i) few.FrameAlone(*screen);
+            for (int i = 0; i < kMany / kFew; ++i) few.FrameAlone(screen);
         },
         kMany);
 }
 BENCHMARK(SkinningCharacters)->Name("Skinning/Characters")->Unit(benchmark::kMillisecond);
+
+/// What drawing costs beyond the skinning itself: the same running crowd, once in its own
+/// materials at the Low level and once in a single one-colour material.
+void SkinningDrawn(benchmark::State& state) {
+    Stage* stage = OpenStage(state);
+    if (!stage) return;
+    Camera& camera = *stage->camera;
+    Bundle& bundle = *stage->bundle;
+    RenderTexture& screen = *stage->screen;
+    Crowd dressed(bundle, kMany, camera, kDressedLayer);
+    Crowd plain(bundle, kMany, camera, kPlainLayer);
+    dressed.DressAtLow();
+    plain.DressAllIn(MakeAsset<Material>(MakeAsset<Shader>(kOneColour)));
+    // Both stand in the same poses, part way through the run.
+    for (int i = 0; i < 5; ++i) {
+        dressed.FrameAlone(screen);
+        plain.FrameAlone(screen);
+    }
+    bench::Compare(
+        state, kDrawnLimit, [&] { dressed.DrawAlone(screen); }, [&] { plain.DrawAlone(screen); },
+        kMany);
+}
+BENCHMARK(SkinningDrawn)->Name("Skinning/Drawn")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Immortal.h"
+#include "engine/base/Numbers.h"
 #include "engine/script/TypeBuilder.h"
 
 namespace engine {
@@ -14,7 +15,8 @@ struct EnabledLights : std::vector<Ref<Light>> {};
 }  // namespace
 
 void Light::Describe(TypeBuilder<Light>& type) {
-    type.StoredField<&Light::color>("color")
+    type.StoredField<&Light::cullingMask>("cullingMask")
+        .StoredField<&Light::color>("color")
         .StoredField<&Light::intensity>("intensity")
         .StoredField<&Light::shadows>("shadows")
         .StoredField<&Light::shadowStrength>("shadowStrength")
@@ -24,6 +26,13 @@ void Light::Describe(TypeBuilder<Light>& type) {
 Ref<Light> Light::GetSun() {
     const auto& lights = Immortal<EnabledLights>();
     return lights.empty() ? nullptr : lights.front();
+}
+
+const Light* Light::FindFor(int layer) {
+    for (const Ref<Light>& light : Immortal<EnabledLights>()) {
+        if ((light->cullingMask & ShiftLeft(1, layer)) != 0) return light.Get();
+    }
+    return nullptr;
 }
 
 void Light::OnEnable() {

@@ -55,6 +55,9 @@ void RegisterEnums(TypeRegistry& types) {
     types.AddEnum<LightShadows>(
         "Engine.LightShadows",
         {{"None", LightShadows::None}, {"Hard", LightShadows::Hard}, {"Soft", LightShadows::Soft}});
+    types.AddEnum<WaterDetail>(
+        "Engine.WaterDetail",
+        {{"Low", WaterDetail::Low}, {"Medium", WaterDetail::Medium}, {"High", WaterDetail::High}});
     types.AddEnum<WaterMode>("Engine.WaterMode", {{"Simple", WaterMode::Simple},
                                                   {"Reflective", WaterMode::Reflective},
                                                   {"Refractive", WaterMode::Refractive}});

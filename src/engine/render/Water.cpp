@@ -50,12 +50,19 @@ Matrix4 MirrorAt(float height) {
            Matrix4::Translate({0, -height, 0});
 }
 
+float DetailScale(WaterDetail detail) {
+    if (detail == WaterDetail::Low) return 0.5f;
+    return detail == WaterDetail::Medium ? 0.75f : 1.0f;
+}
+
 }  // namespace
 
 void Water::Describe(TypeBuilder<Water>& type) {
     type.StoredField<&Water::waterMode>("waterMode")
         .StoredField<&Water::reflectLayers>("reflectLayers")
         .StoredField<&Water::refractLayers>("refractLayers")
+        .StoredField<&Water::quality>("quality")
+        .StoredField<&Water::fog>("fog")
         .StoredField<&Water::textureSize>("textureSize");
 }
 
@@ -65,10 +72,12 @@ void Water::OnEnable() {
 
 void Water::OnDisable() {
     Graphics::BeforeDrawing().Remove(this, &Water::Prepare);
+    if (auto* renderer = GetNode().GetComponent<Renderer>()) renderer->isFogged = true;
 }
 
 void Water::Prepare() {
     auto* renderer = GetNode().GetComponent<Renderer>();
+    if (renderer) renderer->isFogged = fog;
     const Ref<Camera> camera = Camera::GetMain();
     if (!renderer || !camera || camera.Get() == &Helper()) return;
     const Ref<Material> material = renderer->GetMaterial();
@@ -101,8 +110,9 @@ void Water::Prepare() {
 void Water::RenderInto(Camera& from, Ref<RenderTexture>& texture, int layers, const Matrix4& view,
                        Vector4 keptSide) {
     const Rect pixels = from.GetPixelRect();
-    const float scale = static_cast<float>(std::clamp(textureSize, 1, kMaxTextureSize)) /
-                        std::max({pixels.width, pixels.height, 1.0f});
+    const float side =
+        static_cast<float>(std::clamp(textureSize, 1, kMaxTextureSize)) * DetailScale(quality);
+    const float scale = side / std::max({pixels.width, pixels.height, 1.0f});
     const int width = std::max(1, RoundToInt(pixels.width * scale));
     const int height = std::max(1, RoundToInt(pixels.height * scale));
     if (!texture || texture->GetWidth() != width || texture->GetHeight() != height) {

@@ -8,11 +8,15 @@ namespace engine {
 /// How a water surface is drawn, from the cheapest.
 enum class WaterMode { Simple, Reflective, Refractive };
 
+/// How sharp the pictures in a water are: Low draws them at half of `textureSize`, Medium at three
+/// quarters and High at the whole.
+enum class WaterDetail { Low, Medium, High };
+
 /// A flat water surface at its node's height, drawn by the renderer on its node. Before each frame
 /// it renders, for the main camera, the chosen layers above its plane, mirrored, into
 /// "_ReflectionTex", and (when refractive) those below it into "_RefractionTex", and switches its
 /// material's keywords "WATER_REFLECTIVE" and "WATER_REFRACTIVE" to match. The built-in shader
-/// "Engine/Water" reads them.
+/// "Engine/Water" reads them. Fog falls on the surface unless its fog is off.
 class Water : public Component {
 public:
     static constexpr int kDefaultTextureSize = 256;
@@ -20,6 +24,9 @@ public:
     static void Describe(TypeBuilder<Water>& type);
 
     WaterMode waterMode = WaterMode::Reflective;
+    WaterDetail quality = WaterDetail::High;
+    /// Whether the world's fog falls on the surface.
+    bool fog = true;
     int reflectLayers = -1;  ///< Bit n mirrors layer n.
     int refractLayers = -1;
     int textureSize = kDefaultTextureSize;  ///< The longer side of the textures.

@@ -27,6 +27,7 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
         .StoredField<&AudioSource::volume>("volume")
         .StoredField<&AudioSource::pitch>("pitch")
         .StoredField<&AudioSource::spatialBlend>("spatialBlend")
+        .StoredField<&AudioSource::rolloffMode>("rolloffMode")
         .StoredField<&AudioSource::minDistance>("minDistance")
         .StoredField<&AudioSource::maxDistance>("maxDistance")
         .StoredField<&AudioSource::loop>("loop")
@@ -91,10 +92,19 @@ ChannelMix AudioSource::GetMix(float volumeScale) const {
     if (blend == 0) return mix;
     const Vector3 offset = AudioListener::ToListenerSpace(GetTransform().GetPosition());
     if (!offset.IsFinite()) return {.gain = 0, .direction = std::nullopt};
-    const float distance = std::min(offset.Length(), maxDistance);
-    if (distance > minDistance) mix.gain *= Lerp(1.0f, minDistance / distance, blend);
+    mix.gain *= Lerp(1.0f, GetRolloff(offset.Length()), blend);
     mix.direction = Vector3::Lerp(Vector3::Forward(), offset.Normalized(), blend);
     return mix;
+}
+
+float AudioSource::GetRolloff(float distance) const {
+    const float nearest = std::max(minDistance, 0.0f);
+    if (!(distance > nearest)) return 1;
+    const float farthest = std::max(maxDistance, nearest);
+    distance = std::min(distance, farthest);
+    if (rolloffMode == AudioRolloffMode::Linear)
+        return farthest > nearest ? (farthest - distance) / (farthest - nearest) : 1;
+    return nearest / distance;
 }
 
 void AudioSource::OnEnable() {

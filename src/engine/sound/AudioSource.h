@@ -10,6 +10,10 @@
 
 namespace engine {
 
+/// How a placed sound fades between its minimum and maximum distance: in inverse proportion to
+/// distance, or in a straight line down to silence at the maximum.
+enum class AudioRolloffMode { Inverse, Linear };
+
 /// Plays clips, flat or from its node's place, in real time whatever the time scale. A change to
 /// one of its fields is heard from the end of the frame.
 class AudioSource : public Component {
@@ -41,7 +45,9 @@ public:
     float pitch = 1;
     /// From 0 for a flat sound to 1 for one that wholly comes from the node's place.
     float spatialBlend = 0;
-    /// A placed sound fades in inverse proportion to its distance, between these two.
+    /// A placed sound is at full volume up to `minDistance`, and fades by `rolloffMode` from there
+    /// to `maxDistance`, beyond which it fades no more.
+    AudioRolloffMode rolloffMode = AudioRolloffMode::Inverse;
     float minDistance = 1;
     float maxDistance = 500;
     bool loop = false;
@@ -60,6 +66,8 @@ private:
     void OnDisable() override { Stop(); }
     void OnLateFrame() override;
 
+    /// The share of its volume that a placed sound keeps at that distance.
+    float GetRolloff(float distance) const;
     void SetPaused(bool isPaused);
     void ApplyFields();
 

@@ -29,6 +29,9 @@ void RegisterSoundTypes(TypeRegistry& types) {
     types.Add<AudioMixerGroup, Asset>("Engine.AudioMixerGroup");
     types.Add<AudioMixer, Asset>("Engine.AudioMixer");
     types.Add<AudioListener, Component>("Engine.AudioListener");
+    types.AddEnum<AudioRolloffMode>(
+        "Engine.AudioRolloffMode",
+        {{"Inverse", AudioRolloffMode::Inverse}, {"Linear", AudioRolloffMode::Linear}});
     types.Add<AudioSource, Component>("Engine.AudioSource");
     types.Add<Microphone>("Engine.Microphone");
 

@@ -17,8 +17,9 @@ void SceneAudioSource::OnStart() {
     m_Source = GetNode().GetComponent<engine::AudioSource>();
     if (!m_Source) return;
     m_Source->playOnAwake = true;
-    // The mixer fades placed sounds by distance in one way only, the inverse one.
-    if (m_Is3D) m_Source->spatialBlend = 1;
+    if (!m_Is3D) return;
+    m_Source->spatialBlend = 1;
+    m_Source->rolloffMode = engine::AudioRolloffMode::Linear;
 }
 
 }  // namespace xgame

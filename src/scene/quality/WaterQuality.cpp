@@ -24,11 +24,14 @@ void WaterQuality::Describe(engine::TypeBuilder<WaterQuality>& type) {
 }
 
 void WaterQuality::Apply() {
-    if (m_Water) m_Water->waterMode = ModeAt(QualityManager::GetCurrentLevel());
+    if (!m_Water) return;
+    m_Water->quality = engine::WaterDetail::Low;
+    m_Water->waterMode = ModeAt(QualityManager::GetCurrentLevel());
 }
 
 void WaterQuality::OnWake() {
     m_Water = GetNode().GetComponent<engine::Water>();
+    if (m_Water && isUI) m_Water->fog = false;
     QualityManager::s_OnChange.Add(this, [this](Level, Level) { Apply(); });
     Apply();
 }

@@ -10,8 +10,8 @@ class Water;
 namespace xgame {
 
 /// Chooses how the water on its node is drawn by the quality level: refractive at High and
-/// above, reflective at Middle, simple below. The water has no fog or quality setting of its own,
-/// so an interface water is drawn like any other.
+/// above, reflective at Middle, simple below, with its pictures at their lowest detail always. An
+/// interface water has its fog switched off when this wakes.
 class WaterQuality : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<WaterQuality>& type);

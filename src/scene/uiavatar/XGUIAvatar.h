@@ -144,6 +144,7 @@ public:
 
     bool iscombination = false;
     int delayRotateSecond = -1;
+    /// The one layer that the stage light lights; empty for "ShadowsCast".
     std::string lightLayer;
     std::string uiCfgName;
     bool isSceneLoadComplete = false;

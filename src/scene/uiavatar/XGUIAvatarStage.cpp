@@ -50,6 +50,13 @@ Transform* Child(SceneNode& stage, std::string_view name) {
     return stage.GetTransform().Find(name);
 }
 
+/// The stage light's culling mask: the named layer alone, or "ShadowsCast" alone without a name.
+/// A name that is no layer lights nothing.
+int StageLightMask(const std::string& lightLayer) {
+    const int layer = engine::Layers::Find(lightLayer.empty() ? "ShadowsCast" : lightLayer);
+    return layer >= 0 ? engine::ShiftLeft(1, layer) : 0;
+}
+
 }  // namespace
 
 void XGUIAvatar::SetSceneAssetName(const std::optional<std::string>& name) {
@@ -157,6 +164,7 @@ void XGUIAvatar::FindLight() {
     }
     m_MainLight = &EngineExtension::TryGetComponent<engine::Light>(node->GetNode());
     m_MainLight->shadows = engine::LightShadows::Hard;
+    m_MainLight->cullingMask = StageLightMask(lightLayer);
     m_MainLight->SetEnabled(m_CameraActive);
     const Ref<XProjShadow> shadow = XProjShadow::GetGui();
     if (!shadow) return;
@@ -181,6 +189,7 @@ void XGUIAvatar::UpdateUIBloomQuality() {
 
 void XGUIAvatar::UpdateLightLayer(const std::string& layerName) {
     lightLayer = layerName;
+    if (m_MainLight) m_MainLight->cullingMask = StageLightMask(lightLayer);
 }
 
 void XGUIAvatar::UpdateWater() {
@@ -188,6 +197,7 @@ void XGUIAvatar::UpdateWater() {
     EngineExtension::SetLayer(m_SceneSceneNode->GetTransform(), kUIModelLayer, true);
     engine::Water* water = m_SceneSceneNode->GetComponentInChildren<engine::Water>();
     if (!water) return;
+    water->fog = false;
     if (const int layer = engine::Layers::Find("Water"); layer >= 0)
         water->GetNode().SetLayer(layer);
     // The water mirrors the avatar and its stage alone, never the world far below.

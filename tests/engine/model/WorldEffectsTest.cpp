@@ -6,6 +6,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/BloomPlus.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Fog.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
@@ -408,6 +409,62 @@ TEST_F(WorldEffects, WaterReflectsTheChosenLayersOnly) {
     water.waterMode = WaterMode::Simple;
     const Color simple = ColorAt(test::Screenshot(), *camera, mirrored);
     EXPECT_LT(Redness(simple) + 0.15f, Redness(seen));
+}
+
+TEST_F(WorldEffects, ALightLightsTheLayersOfItsMaskAlone) {
+    hero->SetActive(false);
+    Lighting::s_AmbientColor = Color(0.1f, 0.1f, 0.1f, 1);
+    AddPlane("World", {-3, -1, 2.5f, 2}, Color::White(), 0);
+    AddPlane("Stage", {0.5f, -1, 2.5f, 2}, Color::White(), kCastLayer);
+    const Vector3 world(-1.75f, 0, 0), stage(1.75f, 0, 0);
+    const auto look = [&] {
+        const Picture picture = test::Screenshot();
+        return std::pair(ColorAt(picture, *camera, world), ColorAt(picture, *camera, stage));
+    };
+    const auto [bothLit, alsoLit] = look();
+    EXPECT_GT(Brightness(alsoLit), 1.2f);
+
+    // The sun leaves the stage's layer out, which keeps only the ambient light.
+    Ref<Light> sun = Light::GetSun();
+    sun->cullingMask = ~(1 << kCastLayer);
+    const auto [sunny, unlit] = look();
+    EXPECT_NEAR(Brightness(sunny), Brightness(bothLit), 0.03f);
+    EXPECT_NEAR(Brightness(unlit), 0.3f, 0.05f);
+
+    // A red light of its own lights the stage, and the world not at all, though it came later.
+    auto& lamp = SceneNode::Create("Lamp")->AddComponent<Light>();
+    lamp.GetTransform().SetRotation(sun->GetTransform().GetRotation());
+    lamp.color = Color::Red();
+    lamp.cullingMask = 1 << kCastLayer;
+    const auto [stillSunny, red] = look();
+    EXPECT_NEAR(Brightness(stillSunny), Brightness(bothLit), 0.03f);
+    EXPECT_GT(Redness(red), 0.4f);
+    EXPECT_LT(std::abs(Redness(stillSunny)), 0.05f);
+}
+
+TEST_F(WorldEffects, AWaterWithItsFogOffStandsClearOfTheFog) {
+    hero->SetActive(false);
+    auto& pond = AddPlane("Pond", {-6, -6, 12, 12}, Color::White(), kWaterLayer);
+    pond.SetSharedMaterial(MakeAsset<Material>(Shader::FindBuiltIn(BuiltInShaders::kWater)));
+    auto& water = pond.GetNode().AddComponent<Water>();
+    water.waterMode = WaterMode::Simple;
+    Fog::s_Enabled = true;
+    Fog::s_Color = Color(1, 0, 1, 1);
+    Fog::s_StartDistance = 0;
+    Fog::s_EndDistance = 1;
+    const Vector3 middle(0, 0, 0);
+
+    const Color fogged = ColorAt(test::Screenshot(), *camera, middle);
+    water.fog = false;
+    const Color clear = ColorAt(test::Screenshot(), *camera, middle);
+    water.SetEnabled(false);
+    const Color foggedAgain = ColorAt(test::Screenshot(), *camera, middle);
+    Fog::s_Enabled = false;
+
+    EXPECT_GT(fogged.r, 0.8f);
+    EXPECT_LT(clear.r, 0.4f);
+    EXPECT_GT(clear.g, 0.2f);
+    EXPECT_GT(foggedAgain.r, 0.8f);
 }
 
 }  // namespace

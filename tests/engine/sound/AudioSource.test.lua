@@ -90,6 +90,24 @@ test("a placed sound comes from its side and fades with distance", function()
     assertNear(level() / near.right, 0.25, 0.01)
 end)
 
+test("a placed sound fades by its roll-off between its minimum and maximum distance", function()
+    Engine.SceneNode("Ears"):AddComponent(Engine.AudioListener)
+    local source = makeSource()
+    source:Play()
+    local flat = level()
+    source.spatialBlend, source.minDistance, source.maxDistance = 1, 0.5, 20.5
+    -- Distance, then the share of the volume heard in each mode.
+    local cases = { { 0.25, 1, 1 }, { 10.5, 0.5 / 10.5, 0.5 }, { 20.5, 0.5 / 20.5, 0 }, { 40, 0.5 / 20.5, 0 } }
+    for _, case in ipairs(cases) do
+        local distance, inverse, linear = table.unpack(case)
+        source.transform.position = Engine.Vector3(0, 0, distance)
+        source.rolloffMode = Engine.AudioRolloffMode.Inverse
+        assertNear(level() / flat, inverse, 0.01)
+        source.rolloffMode = Engine.AudioRolloffMode.Linear
+        assertNear(level() / flat, linear, 0.01)
+    end
+end)
+
 test("the microphone fills its clip and then keeps its position", function()
     local path = storageFolder .. "/voice.wav"
     assert(io.open(path, "wb")):write(toneFile("wav", 440, 2)):close()

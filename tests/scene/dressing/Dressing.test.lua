@@ -81,15 +81,16 @@ test("an object switch shows and hides its lists, and follows its own enabling w
     assertEqual({ shown.activeSelf, hidden.activeSelf }, { false, true })
 end)
 
-test("a scene sound plays when woken, and is placed in the world unless told otherwise", function()
-    local cases = { { true, 1 }, { false, 0 } }
+test("a scene sound plays when woken, and is placed in the world with a linear fade unless told otherwise", function()
+    local modes = Engine.AudioRolloffMode
+    local cases = { { true, 1, modes.Linear }, { false, 0, modes.Inverse } }
     for _, case in ipairs(cases) do
-        local is3D, blend = table.unpack(case)
+        local is3D, blend, rolloff = table.unpack(case)
         local node = instantiate(([[{"components": [{"type": "AudioSource", "playOnAwake": false, "spatialBlend": 0},
             {"type": "SceneAudioSource", "is3D": %s}]}]]):format(tostring(is3D)))
         step()
         local source = node:GetComponent(Engine.AudioSource)
-        assertEqual({ source.playOnAwake, source.spatialBlend }, { true, blend })
+        assertEqual({ source.playOnAwake, source.spatialBlend, source.rolloffMode }, { true, blend, rolloff })
     end
 end)
 

@@ -189,7 +189,7 @@ test("an effect without a reach counts as at its rim, and destroyed or removed e
     assertEqual(kept.sceneNode.activeSelf, false)
 end)
 
-test("water is drawn simply below Middle, reflective at Middle and refractive above", function()
+test("water is drawn simply below Middle, reflective at Middle and refractive above, in low detail", function()
     local water = Engine.SceneNode("Lake"):AddComponent(Engine.Water)
     local waterQuality = water.sceneNode:AddComponent(WaterQuality)
     assertEqual({ waterQuality.water, water.waterMode }, { water, Engine.WaterMode.Simple })
@@ -200,6 +200,9 @@ test("water is drawn simply below Middle, reflective at Middle and refractive ab
         quality.set(level)
         assertEqual(water.waterMode, Engine.WaterMode[expected[name]], name)
     end
+    assertEqual({ water.quality, water.fog }, { Engine.WaterDetail.Low, true })
+    local interface = instantiate([[{"components": [{"type": "Water"}, {"type": "WaterQuality", "isUI": true}]}]])
+    assertEqual(interface:GetComponent(Engine.Water).fog, false)
 end)
 
 test("a camera has the shadows and anti-aliasing of the level while it draws, and the renderer's after", function()

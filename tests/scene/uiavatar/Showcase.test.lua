@@ -317,8 +317,20 @@ test("a stage camera follows the screen's shape only without an image, and its w
     local water = stageOf(onScreen).transform:Find("Pond/Water")
     local mirrored = (1 << Layers.Find("UIModel")) | (1 << Layers.Find("ShadowsCast"))
     local lake = water.sceneNode:GetComponent(Engine.Water)
-    assertEqual({ water.sceneNode.layer, lake.reflectLayers, lake.refractLayers },
-        { Layers.Find("Water"), mirrored, mirrored })
+    assertEqual({ water.sceneNode.layer, lake.reflectLayers, lake.refractLayers, lake.fog },
+        { Layers.Find("Water"), mirrored, mirrored, false })
     -- The rest of the stage, the water's parent included, is drawn as UI model.
     assertEqual(water.parent.sceneNode.layer, Layers.Find("UIModel"))
+end)
+
+test("the stage light lights the layer of cast shadows alone, or the layer that it is given", function()
+    showcase.install()
+    local Layers = Engine.Layers
+    local shown = showcase.get("stage_blue.preset", showcase.image())
+    local light = stageOf(shown).transform:Find("ShadowsLight").sceneNode:GetComponent(Engine.Light)
+    assertEqual(light.cullingMask, 1 << Layers.Find("ShadowsCast"))
+    shown:UpdateLightLayer("UIModel")
+    assertEqual({ shown.lightLayer, light.cullingMask }, { "UIModel", 1 << Layers.Find("UIModel") })
+    shown:UpdateLightLayer("NoSuchLayer")
+    assertEqual(light.cullingMask, 0)
 end)

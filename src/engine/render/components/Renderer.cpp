@@ -68,6 +68,7 @@ void Renderer::Collect(DrawList& list) {
     AddItems(list, {.matrix = GetTransform().GetLocalToWorld(),
                     .lightmapIndex = lightmapIndex,
                     .lightmapScaleOffset = lightmapScaleOffset,
+                    .isFogged = isFogged,
                     .maskInteraction = maskInteraction,
                     .layer = layer,
                     .sortingOrder = sortingOrder,

@@ -38,6 +38,9 @@ public:
     /// Which of `Lighting`'s lightmaps holds this renderer's baked light, and where in it.
     int lightmapIndex = -1;
     Vector4 lightmapScaleOffset{1, 1, 0, 0};
+    /// Whether the world's fog falls on what it draws. Components on its node switch it, as a water
+    /// does with its own fog switch.
+    bool isFogged = true;
 
 protected:
     void OnEnable() override { SetListed(true); }

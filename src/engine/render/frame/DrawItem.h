@@ -30,6 +30,7 @@ struct DrawItem {
     int lightmapIndex = -1;                   ///< Into `Lighting::lightmaps`; none below 0.
     Vector4 lightmapScaleOffset{1, 1, 0, 0};  ///< Applied to the second UV set.
     const Matrix4* projection = nullptr;      ///< A projector's, from the world to its clip space.
+    bool isFogged = true;                     ///< Whether the world's fog falls on it.
 
     std::optional<Rect> clip;  ///< In the mesh's space.
     float alphaCutoff = 0;     ///< Pixels with less alpha write nothing, to the stencil neither.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/base/Numbers.h"
 #include "engine/render/Camera.h"
@@ -136,19 +137,27 @@ void Painter::BeginView(const Matrix4& viewProjection, Vector3 cameraPosition, V
     m_Prelude.Set(ids.cameraPosition, Vector4(cameraPosition));
     m_Prelude.Set(ids.screenSize, Vector4(size.x, size.y, 0, 0));
     m_Prelude.Set(ids.time, Vector4(static_cast<float>(Time::Now()), 0, 0, 0));
-    m_Prelude.Set(ids.fogColor, Fog::s_Color.WithAlpha(Fog::s_Enabled ? 1 : 0).ToVector());
     m_Prelude.Set(ids.fogRange, Vector4(Fog::s_StartDistance, Fog::s_EndDistance, 0, 0));
-    SetLight();
+    m_Prelude.Set(ids.ambientColor, Lighting::s_AmbientColor.ToVector());
+    m_LitLayer.reset();
+    m_IsFogged.reset();
 }
 
-void Painter::SetLight() {
+void Painter::SetFog(bool isFogged) {
+    if (std::exchange(m_IsFogged, isFogged) == isFogged) return;
+    const bool isOn = isFogged && Fog::s_Enabled;
+    m_Prelude.Set(Immortal<PreludeIds>().fogColor, Fog::s_Color.WithAlpha(isOn ? 1 : 0).ToVector());
+}
+
+void Painter::SetLight(int layer) {
+    // Items of one layer follow one another, so the light is looked up once for each run.
+    if (std::exchange(m_LitLayer, layer) == layer) return;
     const auto& ids = Immortal<PreludeIds>();
-    const Ref<Light> sun = Light::GetSun();
+    const Light* sun = Light::FindFor(layer);
     const Color light = sun ? sun->color * sun->intensity : Color::Black();
     const Vector3 direction = sun ? sun->GetTransform().GetForward() : Vector3::Forward();
     m_Prelude.Set(ids.lightDirection, Vector4(direction));
     m_Prelude.Set(ids.lightColor, light.WithAlpha(1).ToVector());
-    m_Prelude.Set(ids.ambientColor, Lighting::s_AmbientColor.ToVector());
 }
 
 void Painter::DrawMasks(const DrawList& list, int sortingOrder) {
@@ -169,6 +178,8 @@ void Painter::DrawPasses(const DrawItem& item, const Shader& shader, int onlyPas
     m_Prelude.Set(ids.clipRect, ClipEdges(item.clip));
     m_Prelude.Set(ids.cutoff, Vector4(item.alphaCutoff, 0, 0, 0));
     if (item.projection) m_Prelude.Set(ids.projector, *item.projection);
+    SetLight(item.layer);
+    SetFog(item.isFogged);
     if (Ref<Texture> lightmap = Lighting::FindLightmap(item.lightmapIndex)) {
         m_Prelude.Set(ids.lightmap, std::move(lightmap));
         m_Prelude.Set(ids.lightmapScaleOffset, item.lightmapScaleOffset);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/Shader.h"
@@ -36,7 +37,8 @@ private:
     };
 
     void BeginView(const Matrix4& viewProjection, Vector3 cameraPosition, Vector2 size);
-    void SetLight();
+    void SetLight(int layer);
+    void SetFog(bool isFogged);
     void DrawMasks(const DrawList& list, int sortingOrder);
     void DrawPasses(const DrawItem& item, const Shader& shader, int onlyPass = kAllPasses);
     bool DrawPass(const DrawItem& item, const Shader& shader, const ShaderPass& pass);
@@ -51,6 +53,10 @@ private:
     /// The uniforms of the shaders' prelude.
     PropertyBlock m_Prelude;
     bool m_IsViewMirrored = false;
+    /// The layer whose light the prelude holds; none at the start of a view.
+    std::optional<int> m_LitLayer;
+    /// Whether the prelude's fog is that of a fogged item; none at the start of a view.
+    std::optional<bool> m_IsFogged;
     std::vector<PlainTexture> m_PlainTextures;
 };
 

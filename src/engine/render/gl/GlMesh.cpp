@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gl/GlDriverCall.h"
+
 namespace engine {
 namespace {
 
@@ -23,6 +25,7 @@ void DeclareAttribute(Attribute attribute, int count, GLenum type, std::size_t o
 template <class T>
 void Fill(GLenum target, const GlHandle& buffer, std::span<const T> data, GLenum usage) {
     glBindBuffer(target, buffer.Name());
+    const GlDriverCall call;
     glBufferData(target, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), usage);
 }
 
@@ -84,6 +87,7 @@ void GlMesh::Upload(std::span<const Vertex> vertices, const Extras& extras,
 
 void GlMesh::UpdateVertices(std::size_t first, std::span<const Vertex> vertices) {
     glBindBuffer(GL_ARRAY_BUFFER, m_Vertices.Name());
+    const GlDriverCall call;
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(Vertex)),
                     static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
 }
@@ -91,12 +95,14 @@ void GlMesh::UpdateVertices(std::size_t first, std::span<const Vertex> vertices)
 void GlMesh::UpdateIndices(std::size_t first, std::span<const std::uint32_t> indices) {
     // The array keeps its index buffer bound.
     glBindVertexArray(m_Array.Name());
+    const GlDriverCall call;
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(std::uint32_t)),
                     static_cast<GLsizeiptr>(indices.size_bytes()), indices.data());
 }
 
 void GlMesh::Draw(IndexRange range, bool isLines) const {
     glBindVertexArray(m_Array.Name());
+    const GlDriverCall call;
     glDrawElements(isLines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(range.count),
                    GL_UNSIGNED_INT, BufferOffset(range.first * sizeof(std::uint32_t)));
 }

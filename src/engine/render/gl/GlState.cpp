@@ -4,6 +4,7 @@
 
 #include "engine/base/Immortal.h"
 #include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/GlDriverCall.h"
 
 namespace engine {
 namespace {
@@ -55,6 +56,7 @@ void ApplyStencil(const StencilState& stencil) {
 /// Clearing obeys the write masks.
 void Clear(GLbitfield buffers, std::uint8_t stencilBits) {
     GlState::Apply({.stencil = {.bits = stencilBits}}, false);
+    const GlDriverCall call;
     glClear(buffers);
 }
 

@@ -8,6 +8,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/base/Format.h"
+#include "engine/render/gl/GlDriverCall.h"
 #include "engine/render/gl/GlState.h"
 #include "engine/render/gl/GlTexture.h"
 
@@ -42,10 +43,12 @@ Picture GlSurface::Read(int width, int height, bool holdsFloats) const {
     Picture picture(width, height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer.Name());
     if (!holdsFloats) {
+        const GlDriverCall call;
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
         return picture;
     }
     std::vector<float> values(picture.Bytes().size());
+    const GlDriverCall call;
     glReadPixels(0, 0, width, height, GL_RGBA, GL_FLOAT, values.data());
     std::ranges::transform(values, picture.Bytes().begin(), [](float value) {
         return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
@@ -56,6 +59,7 @@ Picture GlSurface::Read(int width, int height, bool holdsFloats) const {
 void GlSurface::CopyTo(const GlSurface& other, PixelArea area) const {
     other.Bind({0, 0, area.width, area.height});
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer.Name());
+    const GlDriverCall call;
     glBlitFramebuffer(area.x, area.y, area.x + area.width, area.y + area.height, 0, 0, area.width,
                       area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }

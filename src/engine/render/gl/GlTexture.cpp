@@ -6,6 +6,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gl/GlDriverCall.h"
 namespace engine {
 namespace {
 
@@ -99,11 +100,13 @@ void GlTexture::WriteRows(int firstRow, int rowCount, const std::uint8_t* pixels
     const DrawnLayout layout = LayoutOf(m_DrawnFormat);
     const bool isPlain = layout.type == GL_UNSIGNED_BYTE && layout.format == GL_RGBA;
     if (m_Format == TextureFormat::Alpha || isPlain) {
+        const GlDriverCall call;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, m_Width, rowCount, Layout(m_Format),
                         GL_UNSIGNED_BYTE, pixels);
     } else {
         const auto bytes =
             Converted(pixels, static_cast<std::size_t>(m_Width) * rowCount, m_DrawnFormat);
+        const GlDriverCall call;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, m_Width, rowCount, layout.format,
                         layout.type, bytes.data());
     }

@@ -42,12 +42,19 @@ mat4 gModel;
 #ifdef SKINNED
 uniform mat4 uBones[MAX_BONES];
 // The bones are in the world already. A vertex without weights stays where the mesh has it.
+// Bones only turn, scale and move, so their bottom rows are (0, 0, 0, 1) and only the top three
+// need blending: the driver fetches and weighs three quarters of each.
 mat4 SkinMatrix() {
     float total = dot(aWeights, vec4(1.0));
     if (total < 1e-6) return uModel;
     uvec4 b = min(aBones, uvec4(MAX_BONES - 1));
-    return (uBones[b.x] * aWeights.x + uBones[b.y] * aWeights.y + uBones[b.z] * aWeights.z +
-            uBones[b.w] * aWeights.w) / total;
+    vec4 w = aWeights / total;
+    mat4 blended = mat4(1.0);
+    for (int i = 0; i < 4; ++i) {
+        blended[i].xyz = uBones[b.x][i].xyz * w.x + uBones[b.y][i].xyz * w.y +
+                         uBones[b.z][i].xyz * w.z + uBones[b.w][i].xyz * w.w;
+    }
+    return blended;
 }
 #endif
 void Place(vec3 position) {
