@@ -1,11 +1,16 @@
 #include "devtools/checker/AssetsFileOrm.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
@@ -63,6 +68,46 @@ std::vector<fs::path> FindLists(const std::string& folder) {
     return lists;
 }
 
+[[noreturn]] void RefuseLog(std::string_view why) {
+    const std::string folder = fs::path(AssetsFileOrm::s_ErrorPath).parent_path().string();
+    throw std::runtime_error(
+        engine::Format("AssetsFileOrm: error.log in the folder {0} {1}", folder, why));
+}
+
+/// Opens the log without following a link: one planted in the checked folder would have the
+/// checker write over whatever it leads to.
+void WriteLog(std::string_view text, int mode) {
+    const int file = open(AssetsFileOrm::s_ErrorPath.c_str(),
+                          O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | mode, 0644);
+    if (file < 0) {
+        if (errno == ELOOP) RefuseLog("is a link, which the checker does not write through");
+        RefuseLog(std::string("cannot be written: ") + std::strerror(errno));
+    }
+    for (std::size_t at = 0; at < text.size();) {
+        const ssize_t written = write(file, text.data() + at, text.size() - at);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            close(file);
+            RefuseLog(std::string("cannot be written: ") + std::strerror(errno));
+        }
+        at += static_cast<std::size_t>(written);
+    }
+    close(file);
+}
+
+/// A fresh, empty log. An old one is removed rather than emptied, so that a second name that
+/// the file has elsewhere keeps its bytes.
+void StartLog() {
+    struct stat status{};
+    if (lstat(AssetsFileOrm::s_ErrorPath.c_str(), &status) == 0) {
+        if (S_ISLNK(status.st_mode))
+            RefuseLog("is a link, which the checker does not write through");
+        if (unlink(AssetsFileOrm::s_ErrorPath.c_str()) != 0)
+            RefuseLog(std::string("cannot be replaced: ") + std::strerror(errno));
+    }
+    WriteLog("", O_EXCL);
+}
+
 }  // namespace
 
 std::shared_ptr<AssetsFileOrm::FileOrm> AssetsFileOrm::FileOrm::Load(const std::string& filePath) {
@@ -72,10 +117,15 @@ std::shared_ptr<AssetsFileOrm::FileOrm> AssetsFileOrm::FileOrm::Load(const std::
 std::shared_ptr<AssetsFileOrm::FileOrm> AssetsFileOrm::FileOrm::Load(const std::string& path,
                                                                      const std::string& data) {
     auto orm = std::make_shared<FileOrm>(path);
-    const engine::Json json = engine::Json::Parse(data);
-    if (const auto* bundles = ArrayAt(json, "p_AssetBundleList")) {
-        for (const engine::Json& bundle : *bundles)
-            orm->assetBundleList.push_back(ReadBundle(bundle));
+    try {
+        const engine::Json json = engine::Json::Parse(data);
+        if (const auto* bundles = ArrayAt(json, "p_AssetBundleList")) {
+            for (const engine::Json& bundle : *bundles)
+                orm->assetBundleList.push_back(ReadBundle(bundle));
+        }
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(
+            engine::Format("AssetsFileOrm: the list {0} is damaged: {1}", path, error.what()));
     }
     return orm;
 }
@@ -92,7 +142,7 @@ void AssetsFileOrm::Load(const std::string& folder) {
         return;
     }
     s_ErrorPath = engine::JoinPath(folder, kErrorLogName);
-    std::ofstream(s_ErrorPath, std::ios::trunc | std::ios::binary);
+    StartLog();
     const std::vector<fs::path> lists = FindLists(folder);
     m_AllFileOrm = {};
     Log(engine::Format("AssetsFileOrm::Load() fileorm.txt count {0}", lists.size()));
@@ -136,7 +186,7 @@ void AssetsFileOrm::RepeCheck() const {
 }
 
 void AssetsFileOrm::Log(const std::string& text) {
-    std::ofstream(s_ErrorPath, std::ios::app | std::ios::binary) << text << "\r\n";
+    if (!s_ErrorPath.empty()) WriteLog(text + "\r\n", O_APPEND);
     std::cout << text << "\n";
 }
 

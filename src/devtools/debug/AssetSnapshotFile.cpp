@@ -130,7 +130,7 @@ private:
         return List(type, *items, elementClass);
     }
 
-    StreamValue Value(const std::string& text) { return text; }
+    StreamValue Value(const std::string& text) { return &m_Graph.AddString(text); }
 
     StreamValue Value(const std::shared_ptr<RawInfo>& info) {
         if (!info) return std::monostate{};
@@ -138,16 +138,19 @@ private:
         if (!isNew) return at->second;
         StreamObject& object = m_Graph.AddObject(Classes().raw);
         at->second = &object;
-        object.values = {info->referenceCount, info->assetName,
+        object.values = {info->referenceCount, Value(info->assetName),
                          OptionalList(Classes().stringList, info->instanceObjectNames, "")};
         return &object;
     }
 
     StreamValue Value(const std::shared_ptr<BundleInfo>& info) {
         if (!info) return std::monostate{};
+        const auto [at, isNew] = m_Bundles.try_emplace(info.get());
+        if (!isNew) return at->second;
         StreamObject& object = m_Graph.AddObject(Classes().bundle);
+        at->second = &object;
         object.values = {
-            info->bundleName,        info->referenceCount,
+            Value(info->bundleName), info->referenceCount,
             info->rawReferenceCount, info->destroyTime,
             info->beginDestroyTime,  OptionalList(Classes().rawList, info->rawObjects, kRawClass)};
         return &object;
@@ -155,15 +158,20 @@ private:
 
     ObjectGraph m_Graph;
     std::map<const RawInfo*, const StreamObject*> m_Raws;
+    std::map<const BundleInfo*, const StreamObject*> m_Bundles;
 };
 
 [[noreturn]] void Damaged(std::string_view why) {
     throw std::runtime_error("a damaged asset snapshot: " + std::string(why));
 }
 
-/// Turns the graph back into records, keeping one record per object.
+/// Turns the graph back into records, one record per object. A record holds its lists and texts
+/// by value, so records that share a list or a text in the file copy it: what they take together
+/// is bounded by the file's size, not by the references that a small file can make.
 class GraphReader {
 public:
+    explicit GraphReader(std::size_t fileSize) : m_BytesLeft(kBytesPerFileByte * fileSize) {}
+
     std::shared_ptr<AssetProfilerDetail> Read(const StreamObject& root) {
         if (root.type->name != kDetailClass) return nullptr;
         auto detail = std::make_shared<AssetProfilerDetail>();
@@ -177,6 +185,10 @@ public:
     }
 
 private:
+    /// Far more than any snapshot the tool writes takes: its texts are short and said once, and
+    /// each record and list slot costs several bytes of the file.
+    static constexpr std::size_t kBytesPerFileByte = 64;
+
     static const StreamValue& Member(const StreamObject& object, std::string_view name) {
         const StreamValue* value = object.Find(name);
         if (!value) Damaged(object.type->name + " lacks " + std::string(name));
@@ -195,19 +207,26 @@ private:
         return object;
     }
 
+    void Spend(std::size_t bytes) {
+        if (bytes > m_BytesLeft) Damaged("its records would take far more memory than its size");
+        m_BytesLeft -= bytes;
+    }
+
     /// Null for a null list.
     template <class Convert>
-    static auto Items(const StreamValue& value, Convert convert)
+    auto Items(const StreamValue& value, Convert convert)
         -> std::optional<std::vector<decltype(convert(value))>> {
+        using Item = decltype(convert(value));
         if (std::holds_alternative<std::monostate>(value)) return std::nullopt;
         const StreamObject* list = As<const StreamObject*>(value, "a list");
         const std::int32_t size = As<std::int32_t>(Member(*list, "_size"), "_size");
         const StreamValue& items = Member(*list, "_items");
-        std::vector<decltype(convert(value))> result;
+        std::vector<Item> result;
         if (size == 0) return result;
         const StreamArray* array = As<const StreamArray*>(items, "_items");
         if (size < 0 || static_cast<std::size_t>(size) > array->items.size())
             Damaged("a list counts more than it holds");
+        Spend(static_cast<std::size_t>(size) * sizeof(Item));
         result.reserve(size);
         for (std::int32_t i = 0; i < size; ++i) result.push_back(convert(array->items[i]));
         return result;
@@ -218,47 +237,67 @@ private:
         if (!object) return nullptr;
         auto& known = m_Raws[object];
         if (known) return known;
+        Spend(sizeof(RawInfo));
         known = std::make_shared<RawInfo>();
         known->referenceCount =
             As<std::int32_t>(Member(*object, "referenceCount"), "referenceCount");
         known->assetName = Text(Member(*object, "assetName"));
         known->instanceObjectNames = Items(Member(*object, "instanceObjectNames"),
-                                           [](const StreamValue& v) { return Text(v); });
+                                           [&](const StreamValue& v) { return Text(v); });
         return known;
     }
 
     std::shared_ptr<BundleInfo> Bundle(const StreamValue& value) {
         const StreamObject* object = Object(value, kBundleClass);
         if (!object) return nullptr;
-        auto info = std::make_shared<BundleInfo>();
+        auto& known = m_Bundles[object];
+        if (known) return known;
+        Spend(sizeof(BundleInfo));
+        known = std::make_shared<BundleInfo>();
         const auto number = [&](std::string_view name) {
             return As<std::int32_t>(Member(*object, name), name);
         };
-        info->bundleName = Text(Member(*object, "bundleName"));
-        info->referenceCount = number("referenceCount");
-        info->rawReferenceCount = number("rawReferenceCount");
-        info->destroyTime = number("destoryTime");
-        info->beginDestroyTime = number("beginDestoryTime");
-        info->rawObjects =
+        known->bundleName = Text(Member(*object, "bundleName"));
+        known->referenceCount = number("referenceCount");
+        known->rawReferenceCount = number("rawReferenceCount");
+        known->destroyTime = number("destoryTime");
+        known->beginDestroyTime = number("beginDestoryTime");
+        known->rawObjects =
             Items(Member(*object, "rawObjects"), [&](const StreamValue& v) { return Raw(v); });
-        return info;
+        return known;
     }
 
     /// A null string reads as empty.
-    static std::string Text(const StreamValue& value) {
+    std::string Text(const StreamValue& value) {
         if (std::holds_alternative<std::monostate>(value)) return "";
-        return As<std::string>(value, "a string");
+        const std::string& text = *As<const std::string*>(value, "a string");
+        Spend(text.size());
+        return text;
     }
 
+    std::size_t m_BytesLeft;
     std::map<const StreamObject*, std::shared_ptr<RawInfo>> m_Raws;
+    std::map<const StreamObject*, std::shared_ptr<BundleInfo>> m_Bundles;
 };
 
 }  // namespace
 
-void WriteAssetSnapshot(const AssetProfilerDetail& detail, const std::string& path) {
+std::string EncodeAssetSnapshot(const AssetProfilerDetail& detail) {
     GraphBuilder builder;
     const StreamObject& root = builder.Build(detail);
-    const std::string bytes = builder.Graph().Write(root);
+    return builder.Graph().Write(root);
+}
+
+std::shared_ptr<AssetProfilerDetail> DecodeAssetSnapshot(std::string_view bytes) {
+    const ObjectGraph graph =
+        ObjectGraph::Read(bytes, [](std::string_view library, std::string_view name) {
+            return Classes().Accepts(library, name);
+        });
+    return GraphReader(bytes.size()).Read(*graph.GetRoot());
+}
+
+void WriteAssetSnapshot(const AssetProfilerDetail& detail, const std::string& path) {
+    const std::string bytes = EncodeAssetSnapshot(detail);
     // Kept from the first version of the tool: an older, longer file keeps its tail.
     std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
     if (!file.is_open()) file.open(path, std::ios::out | std::ios::binary);
@@ -268,12 +307,7 @@ void WriteAssetSnapshot(const AssetProfilerDetail& detail, const std::string& pa
 }
 
 std::shared_ptr<AssetProfilerDetail> ReadAssetSnapshot(const std::string& path) {
-    const std::string bytes = engine::ReadFile(path);
-    const ObjectGraph graph =
-        ObjectGraph::Read(bytes, [](std::string_view library, std::string_view name) {
-            return Classes().Accepts(library, name);
-        });
-    return GraphReader().Read(*graph.GetRoot());
+    return DecodeAssetSnapshot(engine::ReadFile(path));
 }
 
 }  // namespace xgame

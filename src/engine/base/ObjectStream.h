@@ -14,9 +14,10 @@ namespace engine {
 struct StreamObject;
 struct StreamArray;
 
-/// A member or an element: null, a 32-bit integer, a string, an object or an array.
-using StreamValue = std::variant<std::monostate, std::int32_t, std::string, const StreamObject*,
-                                 const StreamArray*>;
+/// A member or an element: null, a 32-bit integer, a string, an object or an array. Strings are
+/// nodes of the graph like objects, so that one referred to from many places is held once.
+using StreamValue = std::variant<std::monostate, std::int32_t, const std::string*,
+                                 const StreamObject*, const StreamArray*>;
 
 /// How a member's value is stored, as the stream names it. Of the primitives only 32-bit
 /// integers are kept.
@@ -78,6 +79,7 @@ public:
 
     StreamObject& AddObject(std::shared_ptr<const StreamClass> type);
     StreamArray& AddArray();
+    const std::string& AddString(std::string text);
 
     /// The stream, from the header to the end record.
     std::string Write(const StreamObject& root) const;
@@ -94,6 +96,7 @@ public:
 private:
     std::deque<StreamObject> m_Objects;
     std::deque<StreamArray> m_Arrays;
+    std::deque<std::string> m_Strings;
     const StreamObject* m_Root = nullptr;
 
     friend class ObjectStreamReader;

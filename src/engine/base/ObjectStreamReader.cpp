@@ -54,7 +54,7 @@ private:
             }
             case Record::ObjectString: {
                 const std::int32_t id = TakeInt();
-                slot = TakeString();
+                slot = &m_Graph.AddString(TakeString());
                 return Name(id, slot);
             }
             case Record::ClassWithId: {

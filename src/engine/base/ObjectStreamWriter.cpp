@@ -123,7 +123,7 @@ private:
 
     void WriteValue(const StreamValue& value) {
         if (std::holds_alternative<std::monostate>(value)) return Put(Record::ObjectNull);
-        if (const auto* text = std::get_if<std::string>(&value)) return WriteString(*text);
+        if (const auto* text = std::get_if<const std::string*>(&value)) return WriteString(**text);
         if (const auto* object = std::get_if<const StreamObject*>(&value)) {
             return PutReference(IdOf(*object));
         }
@@ -206,6 +206,10 @@ StreamObject& ObjectGraph::AddObject(std::shared_ptr<const StreamClass> type) {
 
 StreamArray& ObjectGraph::AddArray() {
     return m_Arrays.emplace_back();
+}
+
+const std::string& ObjectGraph::AddString(std::string text) {
+    return m_Strings.emplace_back(std::move(text));
 }
 
 std::string ObjectGraph::Write(const StreamObject& root) const {

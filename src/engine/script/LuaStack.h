@@ -24,6 +24,11 @@ struct BadValue : std::runtime_error {
 /// "number", "XGUI.XButton", "destroyed Engine.SceneNode": for error texts.
 std::string DescribeValue(lua_State* lua, int index);
 
+// The names that the reference and error texts give composite types: "T?", "(T)[]", "table<K, V>".
+std::string NullableName(std::string (*name)());
+std::string ListName(std::string (*element)());
+std::string MapName(std::string (*key)(), std::string (*value)());
+
 int Top(lua_State* lua);
 bool IsNil(lua_State* lua, int index);
 void PushNil(lua_State* lua);
@@ -73,6 +78,25 @@ void PushTable(lua_State* lua, std::size_t elementCount);
 void StoreElement(lua_State* lua, std::size_t position);
 /// Pops a key and a value into the table beneath them.
 void StorePair(lua_State* lua);
+
+/// What passing a list needs of its type; `GetList` and the rest do the work out of line.
+struct ListOps {
+    std::size_t (*size)(const void* list);
+    /// Puts the value at a stack index in place `index`; one past the end appends, to a list that
+    /// can grow.
+    void (*store)(lua_State* lua, void* list, std::size_t index, int value);
+    /// Drops the last element; null for a list of fixed length.
+    void (*popBack)(void* list);
+    /// Pushes a copy of element `index`.
+    void (*push)(lua_State* lua, const void* list, std::size_t index);
+};
+void GetList(lua_State* lua, int index, void* list, const ListOps& ops);
+void PushList(lua_State* lua, const void* list, const ListOps& ops);
+/// Pushes the element at a position counted from 1, or nil past the end.
+void PushListElement(lua_State* lua, const void* list, int key, const ListOps& ops);
+/// As in a table, nil in the last place shortens the list and the place after it extends it.
+void SetListElement(lua_State* lua, void* list, int key, int value, const ListOps& ops);
+[[noreturn]] void ThrowOutsideList();
 
 /// How a live view works on its list, map or callback. Keys and values are stack indices.
 struct ViewOps {

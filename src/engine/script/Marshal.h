@@ -72,7 +72,7 @@ using MarshalOf = Marshal<std::remove_cvref_t<T>>;
 template <class T>
 struct MarshalNullable {
     static constexpr bool kAcceptsNil = true;
-    static std::string Name() { return MarshalOf<T>::Name() + "?"; }
+    static std::string Name() { return lua::NullableName(MarshalOf<T>::Name); }
     static Fit Match(lua_State* lua, int index) {
         return lua::IsNil(lua, index) ? Fit::Exact : MarshalOf<T>::Match(lua, index);
     }

@@ -31,42 +31,24 @@ template <class List>
 struct MarshalList {
     using Element = Marshal<typename List::value_type>;
 
-    static std::string Name() { return "(" + Element::Name() + ")[]"; }
+    static std::string Name() { return lua::ListName(Element::Name); }
     static constexpr auto Match = lua::MatchCollection;
 
     static List Get(lua_State* lua, int index) {
+        static_assert(kCanStore, "scripts cannot make such an element");
         List list{};
-        std::size_t count = 0;
-        lua::ForEachElement(lua, index, [&](int value) { Store(lua, list, count++, value); });
+        lua::GetList(lua, index, &list, kOps);
         return list;
     }
-
-    static void Push(lua_State* lua, const List& list) {
-        lua::PushTable(lua, list.size());
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            PushDetached<typename List::value_type>(lua, list[i]);
-            lua::StoreElement(lua, i + 1);
-        }
-    }
+    static void Push(lua_State* lua, const List& list) { lua::PushList(lua, &list, kOps); }
 
     static std::size_t Size(const void* list) { return static_cast<const List*>(list)->size(); }
-
     static void GetElement(lua_State* lua, const void* list, int key) {
-        const std::size_t index = Marshal<std::size_t>::Get(lua, key) - 1;
-        if (index >= Size(list)) return lua::PushNil(lua);
-        PushDetached<typename List::value_type>(lua, (*static_cast<const List*>(list))[index]);
+        lua::PushListElement(lua, list, key, kOps);
     }
-
-    /// As in a table, nil in the last place shortens the list and the place after it extends it.
-    static void SetElement(lua_State* lua, void* target, int key, int value) {
-        List& list = *static_cast<List*>(target);
-        const std::size_t position = Marshal<std::size_t>::Get(lua, key);
-        if constexpr (kCanGrow) {
-            if (lua::IsNil(lua, value) && position == list.size() && position > 0) {
-                return list.pop_back();
-            }
-        }
-        Store(lua, list, position - 1, value);
+    static void SetElement(lua_State* lua, void* list, int key, int value) {
+        static_assert(kCanStore, "scripts cannot make such an element");
+        lua::SetListElement(lua, list, key, value, kOps);
     }
 
     static constexpr lua::ViewOps ReadOnlyView() {
@@ -75,15 +57,37 @@ struct MarshalList {
 
 private:
     static constexpr bool kCanGrow = requires(List list) { list.pop_back(); };
+    /// False for a list that scripts only read, such as one of C strings.
+    static constexpr bool kCanStore =
+        requires(lua_State* lua) { typename List::value_type(Element::Get(lua, 0)); };
 
-    static void Store(lua_State* lua, List& list, std::size_t index, int value) {
-        typename List::value_type element = Element::Get(lua, value);
-        if constexpr (kCanGrow) {
-            if (index == list.size()) return list.push_back(std::move(element));
-        }
-        if (index >= list.size()) throw std::out_of_range("the position is outside the list");
-        list[index] = std::move(element);
+    static void PopBack([[maybe_unused]] void* list) {
+        if constexpr (kCanGrow) static_cast<List*>(list)->pop_back();
     }
+
+    static void PushAt(lua_State* lua, const void* list, std::size_t index) {
+        PushDetached<typename List::value_type>(lua, (*static_cast<const List*>(list))[index]);
+    }
+
+    static void Store([[maybe_unused]] lua_State* lua, [[maybe_unused]] void* target,
+                      [[maybe_unused]] std::size_t index, [[maybe_unused]] int value) {
+        if constexpr (kCanStore) {
+            List& list = *static_cast<List*>(target);
+            typename List::value_type element = Element::Get(lua, value);
+            if constexpr (kCanGrow) {
+                if (index == list.size()) return list.push_back(std::move(element));
+            }
+            if (index >= list.size()) lua::ThrowOutsideList();
+            list[index] = std::move(element);
+        }
+    }
+
+    static constexpr lua::ListOps kOps = {
+        .size = Size,
+        .store = kCanStore ? Store : nullptr,
+        .popBack = kCanGrow ? PopBack : nullptr,
+        .push = PushAt,
+    };
 };
 
 template <class T>
@@ -98,7 +102,7 @@ struct Marshal<Map> {
     using Key = Marshal<typename Map::key_type>;
     using Value = Marshal<typename Map::mapped_type>;
 
-    static std::string Name() { return "table<" + Key::Name() + ", " + Value::Name() + ">"; }
+    static std::string Name() { return lua::MapName(Key::Name, Value::Name); }
     static constexpr auto Match = lua::MatchCollection;
 
     static Map Get(lua_State* lua, int index) {

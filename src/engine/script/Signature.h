@@ -65,15 +65,21 @@ struct Signature {
     template <auto F>
     static int Call(lua_State* lua) {
         if constexpr (std::is_member_function_pointer_v<decltype(F)>) {
-            return Invoke(lua, [](auto& self, auto&&... args) -> R {
-                return (self.*F)(static_cast<decltype(args)>(args)...);
-            });
+            return Invoke(lua, CallMethod<F>{}, std::index_sequence_for<A...>());
         } else {
-            return Invoke(lua, F);
+            return Invoke(lua, F, std::index_sequence_for<A...>());
         }
     }
 
 private:
+    template <auto F>
+    struct CallMethod {
+        template <class Self, class... Args>
+        R operator()(Self& self, Args&&... args) const {
+            return (self.*F)(static_cast<Args&&>(args)...);
+        }
+    };
+
     template <class F, std::size_t... I>
     static int Invoke([[maybe_unused]] lua_State* lua, const F& function,
                       std::index_sequence<I...>) {
@@ -137,6 +143,11 @@ auto SignatureOf(Lambda lambda) -> decltype(SignatureOf<T>(+lambda));
 
 std::string CallbackName(std::span<const Parameter> parameters, std::string (*result)());
 
+/// The Lua function at `index`, for a callback of the kind of `ops` to call. Nil when it is another
+/// callback of that kind, whose handlers it appends to `target` instead; anything else throws.
+LuaFunction FunctionToAppend(lua_State* lua, int index, const lua::ViewOps& ops,
+                             CallbackBase& target);
+
 }  // namespace detail
 
 template <class T>
@@ -165,12 +176,13 @@ struct Marshal<Callback<R(A...)>> {
 
     static void Append(lua_State* lua, void* target, int, int value) {
         auto& callback = *static_cast<CallbackBase*>(target);
-        if (const auto* other = lua::ToCallback(lua, value, kOps))
-            return callback.AppendAll(*other);
-        const LuaFunction function = Marshal<LuaFunction>::Get(lua, value);
-        if (!function) lua::ThrowExpected(lua, value, "function");
+        LuaFunction function = detail::FunctionToAppend(lua, value, kOps, callback);
+        if (!function) return;
+        const auto key = Type::Key::Of(function.Identity());
+        // The target may be a copy held as its base, so the handler joins it from a callback of
+        // the signature.
         Type added;
-        added.AddWithKey({}, Type::Key::Of(function.Identity()), [function](A... args) {
+        added.AddWithKey({}, key, [function = std::move(function)](A... args) {
             return function ? function.Call<R>(args...) : R();
         });
         callback.AppendAll(added);
@@ -179,7 +191,12 @@ struct Marshal<Callback<R(A...)>> {
     static int Fire(lua_State* lua, const CallbackBase& target) {
         Type callback;
         static_cast<CallbackBase&>(callback) = target;
-        return Signature::Invoke(lua, callback);
+        if constexpr (std::is_void_v<R>) {
+            // Nothing but this copy sees its handlers, so the call need not hold on to them.
+            return Signature::Invoke(lua, [&callback](A... args) { callback.CallKept(args...); });
+        } else {
+            return Signature::Invoke(lua, callback);
+        }
     }
 
     static constexpr lua::ViewOps kOps = {

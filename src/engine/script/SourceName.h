@@ -25,4 +25,8 @@ constexpr std::string_view MemberSourceName() {
     return Bound(__PRETTY_FUNCTION__);
 }
 
+/// Found while compiling, so that a description runs no search for it.
+template <auto F>
+inline constexpr std::string_view kMemberSourceName = MemberSourceName<F>();
+
 }  // namespace engine::detail

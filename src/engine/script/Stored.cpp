@@ -153,6 +153,30 @@ void ReadElements(const Json& json, std::size_t most,
     }
 }
 
+void ReadList(void* list, const StoredList& ops, const Json& json, const ReadOptions& options) {
+    ops.reset(list, json.AsArray().size());
+    ReadElements(json, ops.size(list), [&](std::size_t index, const Json& element) {
+        ops.element.read(ops.at(list, index), element, options);
+    });
+}
+
+Json WriteList(const void* list, const StoredList& ops) {
+    // Writing only reads the elements that `at` finds.
+    void* const source = const_cast<void*>(list);
+    Json::Array elements;
+    elements.reserve(ops.size(list));
+    for (std::size_t i = 0; i < ops.size(list); ++i)
+        elements.push_back(ops.element.write(ops.at(source, i)));
+    return elements;
+}
+
+void CopyList(void* to, const void* from, const StoredList& ops, Remap remap) {
+    void* const source = const_cast<void*>(from);
+    ops.resize(to, ops.size(from));
+    for (std::size_t i = 0; i < ops.size(from); ++i)
+        ops.element.copy(ops.at(to, i), ops.at(source, i), remap);
+}
+
 void ReadMembers(const Json& json, FunctionRef<void(const std::string&, const Json&)> read) {
     for (const auto& [key, value] : json.AsObject()) {
         Within([&] { return key; }, [&] { read(key, value); });

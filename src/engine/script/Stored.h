@@ -140,29 +140,63 @@ struct Store<std::optional<T>> : StoreNullable<std::optional<T>, T> {};
 template <class T>
 struct Store<std::shared_ptr<T>> : StoreNullable<std::shared_ptr<T>, T> {};
 
+namespace detail {
+/// What storing a list needs of its type; the rest is out of line, so that each type of list adds
+/// little to a description.
+struct StoredList {
+    std::size_t (*size)(const void* list);
+    /// Empties the list, then makes it `size` long; a list of fixed length is only emptied.
+    void (*reset)(void* list, std::size_t size);
+    /// Makes it `size` long, if it can change length.
+    void (*resize)(void* list, std::size_t size);
+    void* (*at)(void* list, std::size_t index);
+    const StoredType& element;
+};
+void ReadList(void* list, const StoredList& ops, const Json& json, const ReadOptions& options);
+Json WriteList(const void* list, const StoredList& ops);
+void CopyList(void* to, const void* from, const StoredList& ops, Remap remap);
+
+/// Plain functions rather than lambdas: a lambda that turns into a pointer compiles twice.
+template <class T>
+struct StoredFunctions {
+    static void Read(void* field, const Json& json, const ReadOptions& options) {
+        Store<T>::Read(*static_cast<T*>(field), json, options);
+    }
+    static Json Write(const void* field) { return Store<T>::Write(*static_cast<const T*>(field)); }
+    static void Copy(void* to, const void* from, Remap remap) {
+        Store<T>::Copy(*static_cast<T*>(to), *static_cast<const T*>(from), remap);
+    }
+};
+}  // namespace detail
+
+template <class T>
+inline constexpr StoredType kStoredType = {detail::StoredFunctions<T>::Read,
+                                           detail::StoredFunctions<T>::Write,
+                                           detail::StoredFunctions<T>::Copy};
+
 template <class List, class T = List::value_type>
 struct StoreList {
     static void Read(List& list, const Json& json, const ReadOptions& options) {
-        list = {};
-        Resize(list, json.AsArray().size());
-        detail::ReadElements(json, list.size(), [&](std::size_t index, const Json& element) {
-            Store<T>::Read(list[index], element, options);
-        });
+        detail::ReadList(&list, kOps, json, options);
     }
-    static Json Write(const List& list) {
-        Json::Array elements;
-        for (const T& element : list) elements.push_back(Store<T>::Write(element));
-        return elements;
-    }
+    static Json Write(const List& list) { return detail::WriteList(&list, kOps); }
     static void Copy(List& to, const List& from, Remap remap) {
-        Resize(to, from.size());
-        for (std::size_t i = 0; i < from.size(); ++i) Store<T>::Copy(to[i], from[i], remap);
+        detail::CopyList(&to, &from, kOps, remap);
     }
 
 private:
-    static void Resize([[maybe_unused]] List& list, [[maybe_unused]] std::size_t size) {
-        if constexpr (requires { list.resize(size); }) list.resize(size);
+    static List& Of(void* list) { return *static_cast<List*>(list); }
+    static std::size_t Size(const void* list) { return static_cast<const List*>(list)->size(); }
+    static void Reset(void* list, std::size_t size) {
+        Of(list) = List();
+        Resize(list, size);
     }
+    static void Resize([[maybe_unused]] void* list, [[maybe_unused]] std::size_t size) {
+        if constexpr (requires(List& l) { l.resize(size); }) Of(list).resize(size);
+    }
+    static void* At(void* list, std::size_t index) { return &Of(list)[index]; }
+
+    static constexpr detail::StoredList kOps = {Size, Reset, Resize, At, kStoredType<T>};
 };
 
 template <class T>
@@ -191,17 +225,6 @@ struct Store<Map> {
         to.clear();
         for (const auto& [key, value] : from) Value::Copy(to[key], value, remap);
     }
-};
-
-template <class T>
-inline constexpr StoredType kStoredType = {
-    [](void* field, const Json& json, const ReadOptions& options) {
-        Store<T>::Read(*static_cast<T*>(field), json, options);
-    },
-    [](const void* field) { return Store<T>::Write(*static_cast<const T*>(field)); },
-    [](void* to, const void* from, Remap remap) {
-        Store<T>::Copy(*static_cast<T*>(to), *static_cast<const T*>(from), remap);
-    },
 };
 
 /// Decodes a JSON record through its stored fields. Unknown keys are ignored and missing ones keep

@@ -72,6 +72,10 @@ void TypeBuilderBase::AddMessage(std::string_view name,
     m_Type.messages.push_back({std::string(name), receive});
 }
 
+void TypeBuilderBase::AddDefault(Overload& overload, DefaultValue value) {
+    overload.defaults.push_back(std::move(value));
+}
+
 Member& TypeBuilderBase::FindOrAdd(std::string_view name, bool isStatic) {
     for (Member& member : m_Type.members) {
         if (member.name != name || member.isStatic != isStatic) continue;

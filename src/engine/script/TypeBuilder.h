@@ -25,6 +25,7 @@ protected:
                      Thunk set, std::string_view source);
     void AddStored(std::string_view name, void* (*locate)(void*), const StoredType& type);
     void AddMessage(std::string_view name, void (*receive)(Object&, const std::string&));
+    static void AddDefault(Overload& overload, DefaultValue value);
 
     TypeInfo& m_Type;
 
@@ -89,17 +90,14 @@ public:
     template <auto Get, auto Set>
     TypeBuilder& Property(std::string_view name) {
         using Access = detail::Accessor<T, Get>;
-        return AddProperty<Access, Get>(name, Access::template Get<false>, [](lua_State* lua) {
-            return detail::Set<Set>(lua, static_cast<SignatureOf<Set>*>(nullptr));
-        });
+        return AddProperty<Access, Get>(name, Access::template Get<false>, SetThrough<Set>);
     }
 
     /// A field that templates and JSON records hold, and that cloning copies.
     template <auto F>
     TypeBuilder& Stored(std::string_view name) {
         using Value = std::remove_reference_t<decltype(std::declval<T&>().*F)>;
-        const auto locate = [](void* instance) -> void* { return &(FromInstance<T>(instance).*F); };
-        AddStored(name, locate, kStoredType<Value>);
+        AddStored(name, Locate<F>, kStoredType<Value>);
         return *this;
     }
 
@@ -150,6 +148,16 @@ private:
     template <auto F>
     using SignatureOf = decltype(detail::SignatureOf<T>(F));
 
+    // Plain functions rather than lambdas: a lambda that turns into a pointer compiles twice.
+    template <auto Set>
+    static int SetThrough(lua_State* lua) {
+        return detail::Set<Set>(lua, static_cast<SignatureOf<Set>*>(nullptr));
+    }
+    template <auto F>
+    static void* Locate(void* instance) {
+        return &(FromInstance<T>(instance).*F);
+    }
+
     template <class... A>
     static auto Construct(A... args) {
         if constexpr (EngineObject<T>) {
@@ -164,23 +172,31 @@ private:
     template <auto F, class... Defaults>
     TypeBuilder& Add(Role role, std::string_view declaration, const Defaults&... defaults) {
         using Signature = SignatureOf<F>;
-        [[maybe_unused]] Overload& overload = AddOverload(
-            role, declaration, Signature::template Call<F>, Signature::kParameters,
-            Signature::ResultName(), sizeof...(Defaults), detail::MemberSourceName<F>());
+        [[maybe_unused]] Overload& overload =
+            AddOverload(role, declaration, Signature::template Call<F>, Signature::kParameters,
+                        Signature::ResultName(), sizeof...(Defaults), detail::kMemberSourceName<F>);
         (AddDefault(overload, defaults), ...);
         return *this;
     }
 
     template <class V>
     static void AddDefault(Overload& overload, const V& value) {
-        overload.defaults.emplace_back([value](lua_State* lua) { Marshal<V>::Push(lua, value); });
+        TypeBuilderBase::AddDefault(overload, {{new V(value), DeleteDefault<V>}, PushDefault<V>});
+    }
+    template <class V>
+    static void DeleteDefault(const void* value) {
+        delete static_cast<const V*>(value);
+    }
+    template <class V>
+    static void PushDefault(lua_State* lua, const void* value) {
+        Marshal<V>::Push(lua, *static_cast<const V*>(value));
     }
 
     template <class Access, auto F>
     TypeBuilder& AddProperty(std::string_view name, Thunk get, Thunk set) {
         const Parameter& value = detail::kParameter<typename Access::Value>;
         TypeBuilderBase::AddProperty(name, Access::kIsStatic, value, get, set,
-                                     detail::MemberSourceName<F>());
+                                     detail::kMemberSourceName<F>);
         return *this;
     }
 };

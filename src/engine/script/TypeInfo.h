@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,14 +33,23 @@ struct Parameter {
 /// Reads its arguments off the Lua stack, pushes its results and returns their number.
 using Thunk = int (*)(lua_State* lua);
 
+/// The default value of an input, with what pushes it. A pointer and two plain functions for
+/// each type of default keep descriptions quick to compile.
+struct DefaultValue {
+    std::unique_ptr<const void, void (*)(const void*)> value{nullptr, nullptr};
+    void (*push)(lua_State* lua, const void* value) = nullptr;
+
+    void Push(lua_State* lua) const { push(lua, value.get()); }
+};
+
 /// One signature of a method or constructor. An instance method's first parameter is the object.
 struct Overload {
     Thunk call = nullptr;
     std::span<const Parameter> parameters;
     std::string (*result)() = nullptr;
     std::vector<std::string> parameterNames;
-    /// Each pushes the default value of one of the last inputs.
-    std::vector<Callback<void(lua_State*)>> defaults;
+    /// Those of the last inputs.
+    std::vector<DefaultValue> defaults;
     int inputCount = 0;
     int requiredCount = 0;
     bool isVariadic = false;

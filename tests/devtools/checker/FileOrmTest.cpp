@@ -99,13 +99,37 @@ TEST(FileOrm, AMissingFolderIsSaidOnTheConsoleOnly) {
     EXPECT_FALSE(fs::exists(folder / "absent/error.log"));
 }
 
-TEST(FileOrm, ADamagedListStopsTheLoadWithItsError) {
+TEST(FileOrm, ADamagedListStopsTheLoadWithItsErrorAndItsPath) {
     const TempFolder folder;
     const std::string builds = CopyBuilds(folder);
-    engine::WriteFile(builds + "/ios/fileorm.txt", R"({"p_AssetBundleList": [{"p_Assets": 3}]})");
+    for (const char* damage : {R"({"p_AssetBundleList": [{"p_Assets": 3}]})",
+                               "{\"p_AssetBundleList\": [", R"({"p_AssetBundleList": "all"})"}) {
+        engine::WriteFile(builds + "/ios/fileorm.txt", damage);
+        const CheckRun run = Check(builds);
+        EXPECT_EQ(run.status, 1) << damage;
+        EXPECT_THAT(run.output, HasSubstr("the list " + builds + "/ios/fileorm.txt is damaged: "))
+            << damage;
+        EXPECT_THAT(engine::ReadFile(builds + "/error.log"),
+                    testing::Not(HasSubstr("ios/fileorm")));
+    }
+}
+
+TEST(FileOrm, ALinkPlantedAsTheLogIsRefusedAndWhatItLeadsToKept) {
+    const TempFolder folder;
+    const std::string builds = CopyBuilds(folder);
+    engine::WriteFile(folder / "precious.txt", "kept");
+    fs::create_symlink(folder / "precious.txt", builds + "/error.log");
     const CheckRun run = Check(builds);
     EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(engine::ReadFile(builds + "/error.log"), testing::Not(HasSubstr("ios/fileorm")));
+    EXPECT_THAT(run.output, HasSubstr("error.log in the folder " + builds + " is a link"));
+    EXPECT_EQ(engine::ReadFile(folder / "precious.txt"), "kept");
+
+    // A second name of another file is replaced by a log of its own, not emptied.
+    fs::remove(builds + "/error.log");
+    fs::create_hard_link(folder / "precious.txt", builds + "/error.log");
+    EXPECT_EQ(Check(builds).status, 0);
+    EXPECT_EQ(engine::ReadFile(folder / "precious.txt"), "kept");
+    EXPECT_THAT(engine::ReadFile(builds + "/error.log"), HasSubstr("fileorm.txt count 2\r\n"));
 }
 
 TEST(FileOrm, NullMembersReadAsAbsent) {

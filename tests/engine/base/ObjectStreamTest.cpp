@@ -1,6 +1,9 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/ObjectStream.h"
+#include "support/PeakMemory.h"
 #include "support/Throws.h"
 
 namespace engine {
@@ -23,9 +26,10 @@ struct Sample {
                          {"names", StreamType::StringArray},
                          {"leaves", StreamType::Class, "Game+Leaf[]", "game, Version=1.0.0.0"}}});
         StreamObject& shared = graph.AddObject(leaf);
-        shared.values = {std::string("长 sword"), 7};
+        const std::string& sword = graph.AddString("长 sword");
+        shared.values = {&sword, 7};
         StreamArray& names = graph.AddArray();
-        names.items = {std::string("长 sword"), std::monostate{}, std::string("bow")};
+        names.items = {&graph.AddString("长 sword"), std::monostate{}, &graph.AddString("bow")};
         StreamArray& leaves = graph.AddArray();
         leaves.elementClass = "Game+Leaf";
         leaves.elementLibrary = "game, Version=1.0.0.0";
@@ -58,12 +62,13 @@ TEST(ObjectStream, ReadsBackWhatItWritesWithSharedObjectsOnce) {
     EXPECT_EQ(root.type->library, "game, Version=1.0.0.0");
     const auto* left = Get<const StreamObject*>(root, "left");
     EXPECT_EQ(left, Get<const StreamObject*>(root, "right"));
-    EXPECT_EQ(Get<std::string>(*left, "name"), "长 sword");
+    EXPECT_EQ(*Get<const std::string*>(*left, "name"), "长 sword");
     EXPECT_EQ(Get<std::int32_t>(*left, "count"), 7);
 
     const auto& names = Get<const StreamArray*>(root, "names")->items;
     ASSERT_EQ(names.size(), 3u);
-    EXPECT_EQ(std::get<std::string>(names[0]), "长 sword");
+    // The name read once serves both places.
+    EXPECT_EQ(std::get<const std::string*>(names[0]), Get<const std::string*>(*left, "name"));
     EXPECT_TRUE(std::holds_alternative<std::monostate>(names[1]));
     const StreamArray& leaves = *Get<const StreamArray*>(root, "leaves");
     ASSERT_EQ(leaves.items.size(), 6u);
@@ -122,6 +127,35 @@ TEST(ObjectStream, CountsBeyondTheFileAreDamage) {
         putInt(10000);
     }
     EXPECT_THROWS(ObjectGraph::Read(runs + "\x0b", kAcceptAll), "its arrays exceed the file");
+}
+
+TEST(ObjectStream, AStringReferredToFromManySlotsIsHeldOnce) {
+    // A root whose one member is an array of strings: the first slot holds a long string and
+    // every other slot refers to it.
+    std::string bytes("\0\1\0\0\0\xff\xff\xff\xff\1\0\0\0\0\0\0\0", 17);
+    const auto putInt = [&](std::uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(value >> shift);
+    };
+    constexpr std::uint32_t kSlots = 8000;
+    const std::string text(16 * 1024, 'x');
+    bytes += std::string("\x04\1\0\0\0\4Root\1\0\0\0\5names\6", 21);
+    bytes += '\x11';
+    putInt(2);
+    putInt(kSlots);
+    bytes += std::string("\x06\3\0\0\0\x80\x80\1", 8) + text;
+    for (std::uint32_t slot = 1; slot < kSlots; ++slot) {
+        bytes += '\x09';
+        putInt(3);
+    }
+    bytes += '\x0b';
+
+    std::optional<ObjectGraph> read;
+    const std::int64_t growth =
+        test::PeakMemoryGrowth([&] { read.emplace(ObjectGraph::Read(bytes, kAcceptAll)); });
+    EXPECT_LT(growth, 16 * 1024 * 1024) << "for a stream of " << bytes.size() << " bytes";
+    const auto& names = Get<const StreamArray*>(*read->GetRoot(), "names")->items;
+    ASSERT_EQ(names.size(), kSlots);
+    EXPECT_EQ(names.front(), names.back());
 }
 
 TEST(ObjectStream, AGraphWithACycleReadsAndEnds) {

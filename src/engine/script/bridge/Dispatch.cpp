@@ -43,7 +43,7 @@ void FillIn(lua_State* lua, const Overload& overload, int count) {
     Reserve(lua, overload.inputCount + LUA_MINSTACK);
     const int firstDefault = overload.inputCount - static_cast<int>(overload.defaults.size());
     for (int input = count; input < overload.inputCount - overload.isVariadic; ++input) {
-        input < firstDefault ? lua_pushnil(lua) : overload.defaults[input - firstDefault](lua);
+        input < firstDefault ? lua_pushnil(lua) : overload.defaults[input - firstDefault].Push(lua);
     }
 }
 
@@ -125,6 +125,30 @@ std::string DescribeInputs(const Member& member, const Overload& overload) {
 }
 
 }  // namespace engine::lua
+
+engine::LuaFunction engine::detail::FunctionToAppend(lua_State* lua, int index,
+                                                     const lua::ViewOps& ops,
+                                                     CallbackBase& target) {
+    if (const CallbackBase* other = lua::ToCallback(lua, index, ops)) {
+        target.AppendAll(*other);
+        return {};
+    }
+    LuaFunction function = Marshal<LuaFunction>::Get(lua, index);
+    if (!function) lua::ThrowExpected(lua, index, "function");
+    return function;
+}
+
+std::string engine::lua::NullableName(std::string (*name)()) {
+    return name() + "?";
+}
+
+std::string engine::lua::ListName(std::string (*element)()) {
+    return "(" + element() + ")[]";
+}
+
+std::string engine::lua::MapName(std::string (*key)(), std::string (*value)()) {
+    return "table<" + key() + ", " + value() + ">";
+}
 
 std::string engine::detail::CallbackName(std::span<const Parameter> parameters,
                                          std::string (*result)()) {

@@ -1,3 +1,6 @@
+#include <limits>
+#include <stdexcept>
+
 #include "engine/script/bridge/Bridge.h"
 
 namespace engine::lua {
@@ -220,6 +223,45 @@ void ForEachElement(lua_State* lua, int index, FunctionRef<void(int)> visit) {
             lua_settop(lua, table);
         }
     });
+}
+
+void GetList(lua_State* lua, int index, void* list, const ListOps& ops) {
+    std::size_t count = 0;
+    ForEachElement(lua, index, [&](int value) { ops.store(lua, list, count++, value); });
+}
+
+void PushList(lua_State* lua, const void* list, const ListOps& ops) {
+    PushTable(lua, ops.size(list));
+    for (std::size_t i = 0; i < ops.size(list); ++i) {
+        ops.push(lua, list, i);
+        StoreElement(lua, i + 1);
+    }
+}
+
+namespace {
+/// Counted from 1; anything below 1 is past the end too.
+std::size_t PositionAt(lua_State* lua, int key) {
+    return static_cast<std::size_t>(GetInteger(lua, key, std::numeric_limits<std::int64_t>::min(),
+                                               std::numeric_limits<std::int64_t>::max()));
+}
+}  // namespace
+
+void PushListElement(lua_State* lua, const void* list, int key, const ListOps& ops) {
+    const std::size_t index = PositionAt(lua, key) - 1;
+    if (index >= ops.size(list)) return PushNil(lua);
+    ops.push(lua, list, index);
+}
+
+void SetListElement(lua_State* lua, void* list, int key, int value, const ListOps& ops) {
+    const std::size_t position = PositionAt(lua, key);
+    if (ops.popBack && IsNil(lua, value) && position == ops.size(list) && position > 0) {
+        return ops.popBack(list);
+    }
+    ops.store(lua, list, position - 1, value);
+}
+
+void ThrowOutsideList() {
+    throw std::out_of_range("the position is outside the list");
 }
 
 void ForEachPair(lua_State* lua, int index, FunctionRef<void(int, int)> visit) {
