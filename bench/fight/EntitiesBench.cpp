@@ -11,6 +11,7 @@
 
 #include "assets/AssetManager.h"
 #include "assets/options/GameLoaderOptions.h"
+#include "assets/pools/GopManager.h"
 #include "assets/records/XAssetsFiles.h"
 #include "core/config/AssetDefine.h"
 #include "core/config/LauncherMode.h"
@@ -195,6 +196,8 @@ public:
     ~Crowd() {
         FightFrameUtil::Instance().Remove(m_FrameCall);
         if (m_Lua) m_Fight.Get<engine::LuaFunction>("clear").Call();
+        // What the entities parked in the pools would otherwise expire in later benchmarks.
+        if (xgame::GopManager* pools = xgame::GopManager::Instance()) pools->ClearAll(std::nullopt);
         Frame();
         m_Fight = {};
         m_Lua.reset();
@@ -276,8 +279,8 @@ void Entities(benchmark::State& state) {
     lua_gc(lua, LUA_GCRESTART);
 
     // A warm frame allocates nothing, with few entities or many.
-    bench::CheckLimit(state, "few_allocations", static_cast<double>(turns.allocations[0]), 0);
-    bench::CheckLimit(state, "many_allocations", static_cast<double>(turns.allocations[1]), 0);
+    bench::CheckCount(state, "few_allocations", static_cast<double>(turns.allocations[0]), 0);
+    bench::CheckCount(state, "many_allocations", static_cast<double>(turns.allocations[1]), 0);
     state.counters["few_frame_us"] = turns.Median(0) / kTurnFrames / 1000;
     state.counters["many_frame_us"] = turns.Median(1) / kTurnFrames / 1000;
     bench::CheckLimit(state, "per_entity_ratio", turns.MedianRatio(1, 0) * kFew / kMany,

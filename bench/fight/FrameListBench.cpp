@@ -97,6 +97,10 @@ void CompareCalls(benchmark::State& state,
     s_Calls = 0;
     FightFrames::Frame();
     int calls = s_Calls;
+    if (calls > std::ssize(plain)) {
+        return state.SkipWithError(
+            "a frame made more calls than the lists hold: another fight runs");
+    }
     bench::Compare(
         state, kLimit,
         [&] {

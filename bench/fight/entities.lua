@@ -160,6 +160,10 @@ function fight.clear()
     XGame.Scene.ETBoundAgent.SetFouceTarget(nil)
     XGame.Scene.EntityHeadManager.instance:Stop()
     for _, node in ipairs({ eye, uiEye, canvasNode, player }) do Engine.Object.Destroy(node) end
+    -- The fight's driver and roots go too, so that no other fight frame runs after this one.
+    local roots = { mapFting.fightProgram, mapFting.effectParent, mapFting.effectDead, mapFting.buffParent,
+        mapFting.buffDead, mapFting.entityParent, mapFting.entityDead }
+    for _, root in pairs(roots) do Engine.Object.Destroy(root.sceneNode) end
 end
 
 --- Whether the shaders, and every part, clip and effect asked for, are in place.

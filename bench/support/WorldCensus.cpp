@@ -1,8 +1,12 @@
 #include "support/WorldCensus.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/world/Scene.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/Transform.h"
+#include "engine/world/World.h"
 
 namespace bench {
 namespace {
@@ -14,6 +18,14 @@ int CountActive(const engine::Transform& transform) {
     return count;
 }
 
+std::vector<engine::Ref<engine::SceneNode>> ListRoots() {
+    std::vector<engine::Ref<engine::SceneNode>> roots = engine::Scene::GetKept().GetRootNodes();
+    for (const auto& scene : engine::Scene::GetLoaded()) {
+        for (const auto& root : scene->GetRootNodes()) roots.push_back(root);
+    }
+    return roots;
+}
+
 int CountActive(const engine::Scene& scene) {
     int count = 0;
     for (const auto& root : scene.GetRootNodes()) {
@@ -23,6 +35,21 @@ int CountActive(const engine::Scene& scene) {
 }
 
 }  // namespace
+
+NewRoots::NewRoots(std::vector<std::string> kept)
+    : m_Before(ListRoots()), m_Kept(std::move(kept)) {}
+
+NewRoots::~NewRoots() {
+    for (const auto& root : ListRoots()) {
+        if (!root || std::ranges::find(m_Before, root) != m_Before.end() ||
+            std::ranges::find(m_Kept, root->GetName()) != m_Kept.end()) {
+            continue;
+        }
+        root->SetActive(false);
+        engine::Destroy(root);
+    }
+    engine::World::Step(1.0f / 30);
+}
 
 int CountActiveNodes() {
     int count = CountActive(engine::Scene::GetKept());

@@ -246,7 +246,8 @@ void CanvasOverlapping(benchmark::State& state) {
                          {[&] { enter(few, many); }, [&] { enter(many, few); }});
     bench::CheckLimit(state, "per_bar_ratio", turns.MedianRatio(1, 0) * kFewBars / kManyBars,
                       kPerBarLimit);
-    bench::CheckLimit(state, "allocations", static_cast<double>(turns.allocations[1]), 0);
+    bench::CheckCount(state, "allocations",
+                      static_cast<double>(turns.allocations[0] + turns.allocations[1]), 0);
     state.counters["few_bar_ns"] = turns.Median(0) / kBarFrames / kFewBars;
     state.counters["many_bar_ns"] = turns.Median(1) / kBarFrames / kManyBars;
     state.counters["draw_calls"] = static_cast<double>(many.list.Size());
