@@ -44,6 +44,7 @@
 #include "support/Allocations.h"
 #include "support/Compare.h"
 #include "support/Limits.h"
+#include "support/WorldCensus.h"
 #include "tools/pack/Pack.h"
 #include "tools/serve/ContentServer.h"
 #include "tools/serve/HttpServer.h"
@@ -166,6 +167,10 @@ private:
     fs::path m_Scratch;
     serve::HttpServer m_Http;
     std::optional<engine::Window> m_Window;
+    /// Made before the game starts, and gone first: the game's interface, touch input, launcher
+    /// and profiler go while there is a window; the asset and sound services stay for the
+    /// benchmarks after this one.
+    bench::NewRoots m_Game{{"AssetManager", "AudioManager"}};
 };
 
 XProfiler& StartProfiler() {
@@ -291,7 +296,7 @@ void ProfilerOpen(benchmark::State& state) {
     const bool same = closeClick.IsSameAs(closeHandlers) &&
                       engine::LogMessages::OnMessage().IsSameAs(logHandlers);
     state.counters["openings"] = kOpenings;
-    bench::CheckLimit(state, "added_listeners", same ? 0 : 1, 0);
+    bench::CheckCount(state, "added_listeners", same ? 0 : 1, 0);
 
     // Allocations of the framework's own: a drawn frame adds the GL driver's, one or more a draw.
     for (int i = 0; i < kFramesPerTurn; ++i) SampleBag::Frame();
@@ -299,7 +304,7 @@ void ProfilerOpen(benchmark::State& state) {
     Open(profiler, false);
     for (int i = 0; i < kFramesPerTurn; ++i) SampleBag::Frame();
     const int64_t shut = SteadyAllocations(*bar);
-    bench::CheckLimit(state, "steady_frame_allocations",
+    bench::CheckCount(state, "steady_frame_allocations",
                       static_cast<double>(open - shut) / kFramesPerTurn, 0);
 
     const OverlayCost cost = MeasureOverlay(state, profiler);

@@ -1,4 +1,3 @@
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -12,6 +11,7 @@
 
 #include "assets/AssetManager.h"
 #include "assets/options/GameLoaderOptions.h"
+#include "assets/pools/GopManager.h"
 #include "assets/records/XAssetsFiles.h"
 #include "core/config/AssetDefine.h"
 #include "core/config/LauncherMode.h"
@@ -27,7 +27,6 @@
 #include "engine/content/TextAsset.h"
 #include "engine/device/AppFolders.h"
 #include "engine/device/Screen.h"
-#include "engine/math/Vector3.h"
 #include "engine/script/LuaVm.h"
 #include "engine/script/MarshalCollections.h"
 #include "engine/script/Signature.h"
@@ -36,7 +35,6 @@
 #include "engine/world/Transform.h"
 #include "engine/world/World.h"
 #include "fight/FightTypes.h"
-#include "support/Allocations.h"
 #include "support/Compare.h"
 #include "support/Limits.h"
 #include "tools/pack/Pack.h"
@@ -54,10 +52,13 @@ constexpr int kFew = 30;
 constexpr int kMany = 300;
 /// What one of many entities may cost beside one of few.
 constexpr double kPerEntityLimit = 1.1;
-/// Frames timed for each crowd: a few floating texts' lives, so that their pools cycle.
-constexpr int kTimedFrames = 300;
-/// Frames that a crowd runs before it is timed: every text channel, bar and pool is warm.
+/// Frames of one timed turn of a crowd: a second, in which each entity does all it does.
+constexpr int kTurnFrames = 30;
+/// Frames that a new crowd runs before it is timed: every text channel, bar and pool is warm.
 constexpr int kWarmFrames = 300;
+/// Frames that a crowd runs, untimed, when it comes back to fight: the parked crowd's last numbers
+/// fade, and its own float again.
+constexpr int kRewarmFrames = 90;
 /// Frames allowed for the crowd's parts, clips and effects to load.
 constexpr int kLoadFrames = 3000;
 
@@ -191,22 +192,30 @@ public:
             FightFrameUtil::Instance().AddEvent([frame](float, float) { frame.Call(); }, false);
     }
 
+    // The fight ends as a game's does, and takes its entities, bars and cameras with it.
     ~Crowd() {
         FightFrameUtil::Instance().Remove(m_FrameCall);
+        if (m_Lua) m_Fight.Get<engine::LuaFunction>("clear").Call();
+        // What the entities parked in the pools would otherwise expire in later benchmarks.
+        if (xgame::GopManager* pools = xgame::GopManager::Instance()) pools->ClearAll(std::nullopt);
+        Frame();
+        m_Fight = {};
+        m_Lua.reset();
         std::error_code ignored;
         if (!m_Scratch.empty()) fs::remove_all(m_Scratch, ignored);
     }
     Crowd(const Crowd&) = delete;
     Crowd& operator=(const Crowd&) = delete;
 
-    /// Grows to `count` entities, waits for all they load, and runs until they are warm.
-    bool Grow(int count) {
-        m_Fight.Get<engine::LuaFunction>("grow").Call(count);
+    /// Adds a crowd of `count` entities, waits for all they load, and runs it until it is warm.
+    /// It fights from now on; the number to `Switch` back to it, or 0 when it did not load.
+    int Grow(int count) {
+        const int crowd = m_Fight.Get<engine::LuaFunction>("grow").Call<int>(count);
         const auto ready = m_Fight.Get<engine::LuaFunction>("ready");
         for (int frame = 0; !ready.Call<bool>(); ++frame) {
             if (frame == kLoadFrames) {
                 m_State.SkipWithError("the entities did not load");
-                return false;
+                return 0;
             }
             Frame();
         }
@@ -215,33 +224,28 @@ public:
             m_Fight.Get<engine::LuaFunction>("check").Call<std::optional<std::string>>();
         if (missing) {
             m_State.SkipWithError(missing->c_str());
-            return false;
+            return 0;
         }
-        m_Lua->CollectGarbage();
-        return true;
+        return crowd;
     }
+
+    /// Parks the crowd that fights and brings back `crowd`, which then runs a few frames to warm
+    /// again: none of this is timed.
+    void Switch(int crowd) {
+        m_Fight.Get<engine::LuaFunction>("switch").Call(crowd);
+        for (int frame = 0; frame < kRewarmFrames; ++frame) Frame();
+    }
+
+    int CountFighting() const { return m_Fight.Get<engine::LuaFunction>("count").Call<int>(); }
 
     static void Frame() { engine::World::Step(kFrameTime); }
 
-    /// The median nanoseconds of a frame over a few seconds of the fight, and the blocks that those
-    /// frames took from the heap, in C++ and in Lua.
-    std::pair<double, int64_t> TimeFrames() {
-        std::vector<double> nanoseconds(kTimedFrames);
-        lua_State* lua = m_Lua->GetState();
-        lua_gc(lua, LUA_GCSTOP);
-        const int64_t before = bench::AllocationCount();
-        for (double& took : nanoseconds) {
-            const auto start = std::chrono::steady_clock::now();
-            Frame();
-            took =
-                std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
-                    .count();
-        }
-        const int64_t allocations = bench::AllocationCount() - before;
-        lua_gc(lua, LUA_GCRESTART);
-        std::ranges::nth_element(nanoseconds, nanoseconds.begin() + kTimedFrames / 2);
-        return {nanoseconds[kTimedFrames / 2], allocations};
+    /// A second of the fight: each entity turns, loses health and floats its number once.
+    static void Turn() {
+        for (int frame = 0; frame < kTurnFrames; ++frame) Frame();
     }
+
+    lua_State* GetLua() const { return m_Lua->GetState(); }
 
 private:
     benchmark::State& m_State;
@@ -251,60 +255,37 @@ private:
     int m_FrameCall = 0;
 };
 
-/// What a frame would cost if it did no more than move as many transforms.
-class BareLoop {
-public:
-    explicit BareLoop(int count) {
-        for (int i = 0; i < count; ++i) {
-            m_Nodes.push_back(SceneNode::Create("Bare"));
-            m_Headings.push_back(i % 2 == 0 ? 1.0f : -1.0f);
-        }
-    }
-    ~BareLoop() {
-        for (const auto& node : m_Nodes) engine::Destroy(node);
-    }
-    BareLoop(const BareLoop&) = delete;
-    BareLoop& operator=(const BareLoop&) = delete;
-
-    void Step() {
-        for (size_t i = 0; i < m_Nodes.size(); ++i) {
-            Transform& transform = m_Nodes[i]->GetTransform();
-            transform.SetPosition(transform.GetPosition() +
-                                  engine::Vector3(m_Headings[i] * 1.5f * kFrameTime, 0, 0));
-        }
-    }
-
-private:
-    std::vector<Ref<SceneNode>> m_Nodes;
-    std::vector<float> m_Headings;
-};
-
 /// A fight frame of 300 entities costs, per entity, no more than one of 30, and allocates nothing
-/// once warm. Both crowds stand as far apart under one camera that looks straight down, so that
-/// the larger is as dense on screen and its bars overlap as often per entity. Beside it, the
-/// frame's cost against a loop that only moves 300 transforms.
+/// once warm. The crowds fight in turns, a second at a time, so that a busy machine slows both
+/// alike; both stand on the same ground under one camera that looks straight down, so that the
+/// larger is as dense on screen and its bars overlap as often per entity.
 void Entities(benchmark::State& state) {
     Crowd crowd(state);
-    if (state.error_occurred() || !crowd.Grow(kFew)) return;
-    const auto [few, fewAllocations] = crowd.TimeFrames();
-    if (!crowd.Grow(kMany)) return;
-    const auto [many, manyAllocations] = crowd.TimeFrames();
+    if (state.error_occurred()) return;
+    const int few = crowd.Grow(kFew);
+    if (few == 0) return;
+    const int many = crowd.Grow(kMany);
+    if (many == 0) return;
+    crowd.Switch(few);
+    if (crowd.CountFighting() != kFew) return state.SkipWithError("the crowds did not switch");
+
+    // The scripts' collector waits while the frames are timed, so that what they allocate counts.
+    lua_State* lua = crowd.GetLua();
+    lua_gc(lua, LUA_GCCOLLECT);
+    lua_gc(lua, LUA_GCSTOP);
+    const bench::Turns turns =
+        bench::TakeTurns(state, {[] { Crowd::Turn(); }, [] { Crowd::Turn(); }},
+                         {[&] { crowd.Switch(few); }, [&] { crowd.Switch(many); }});
+    lua_gc(lua, LUA_GCRESTART);
 
     // A warm frame allocates nothing, with few entities or many.
-    bench::CheckLimit(state, "few_allocations", static_cast<double>(fewAllocations), 0);
-    bench::CheckLimit(state, "many_allocations", static_cast<double>(manyAllocations), 0);
-    state.counters["few_frame_us"] = few / 1000;
-    state.counters["many_frame_us"] = many / 1000;
-    bench::CheckLimit(state, "per_entity_ratio", (many / kMany) / (few / kFew), kPerEntityLimit);
-
-    BareLoop bare(kMany);
-    const bench::Turns turns =
-        bench::TakeTurns(state, {[] { Crowd::Frame(); }, [&bare] { bare.Step(); }});
-    state.counters["frame_ns"] = turns.Median(0);
-    state.counters["bare_loop_ns"] = turns.Median(1);
-    state.counters["frame_over_bare_loop"] = turns.MedianRatio(0, 1);
+    bench::CheckCount(state, "few_allocations", static_cast<double>(turns.allocations[0]), 0);
+    bench::CheckCount(state, "many_allocations", static_cast<double>(turns.allocations[1]), 0);
+    state.counters["few_frame_us"] = turns.Median(0) / kTurnFrames / 1000;
+    state.counters["many_frame_us"] = turns.Median(1) / kTurnFrames / 1000;
+    bench::CheckLimit(state, "per_entity_ratio", turns.MedianRatio(1, 0) * kFew / kMany,
+                      kPerEntityLimit);
 }
-// The crowd is built once per run: the world keeps what it made.
-BENCHMARK(Entities)->Name("Fight/Entities")->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(Entities)->Name("Fight/Entities")->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,9 +25,13 @@ using xgame::fight::FightProgram;
 constexpr float kFrameTime = 1.0f / 30;
 constexpr double kLimit = 1.5;
 
+/// Calls made since the last look, by the lists or by the plain loop alike.
+int s_Calls = 0;
+
 /// What an entity's frame might do: move a little.
 struct Body {
     void Step(float deltaTime, float time) {
+        ++s_Calls;
         position += velocity * deltaTime;
         velocity += time * 1e-6f;
     }
@@ -56,12 +60,14 @@ public:
         // Every delayed call has fired and been armed again at least once.
         for (int i = 0; i < 90; ++i) Frame();
     }
+    // The last made go first: each leaves from the end of its list.
     ~FightFrames() {
-        for (const int id : m_Frames) {
-            FightFrameUtil::Instance().Remove(id);
-            FightLateFrame::Instance().Remove(id);
+        for (size_t i = m_Frames.size(); i-- > 0;) {
+            auto& list = i % 2 == 0 ? static_cast<Util::FightCallUtil&>(FightFrameUtil::Instance())
+                                    : FightLateFrame::Instance();
+            list.Remove(m_Frames[i]);
         }
-        for (const int id : m_Delays) FightDelayCall::Delete(id);
+        for (size_t i = m_Delays.size(); i-- > 0;) FightDelayCall::Delete(m_Delays[i]);
         engine::Destroy(m_Node);
         Frame();
     }
@@ -85,6 +91,30 @@ void CheckNoAllocations(benchmark::State& state, lua_State* lua) {
     if (lua) lua_gc(lua, LUA_GCRESTART);
 }
 
+/// The fight's frames beside a plain loop that makes as many calls as the frame before made
+/// through the lists: all the frame calls, and the few delayed calls that fell due.
+void CompareCalls(benchmark::State& state,
+                  const std::vector<std::function<void(float, float)>>& plain) {
+    s_Calls = 0;
+    FightFrames::Frame();
+    int calls = s_Calls;
+    if (calls > std::ssize(plain)) {
+        return state.SkipWithError(
+            "a frame made more calls than the lists hold: another fight runs");
+    }
+    bench::Compare(
+        state, kLimit,
+        [&] {
+            s_Calls = 0;
+            FightFrames::Frame();
+            calls = s_Calls;
+        },
+        [&] {
+            for (int i = 0; i < calls; ++i) plain[static_cast<std::size_t>(i)](kFrameTime, 1);
+        },
+        calls);
+}
+
 /// Frame calls and delayed calls of C++, beside as many plain calls of the same work.
 void FrameListsOfCpp(benchmark::State& state, int entries) {
     std::vector<Body> bodies(static_cast<std::size_t>(entries) * 2);
@@ -101,13 +131,7 @@ void FrameListsOfCpp(benchmark::State& state, int entries) {
     for (Body& body : bodies) {
         plain.emplace_back([&body](float deltaTime, float time) { body.Step(deltaTime, time); });
     }
-    const auto frame = [] { FightFrames::Frame(); };
-    bench::Compare(
-        state, kLimit, frame,
-        [&] {
-            for (const auto& call : plain) call(kFrameTime, 1);
-        },
-        entries * 2);
+    CompareCalls(state, plain);
 }
 
 /// The same with the game's own Lua functions, beside plain calls of them.
@@ -131,27 +155,28 @@ void FrameListsOfLua(benchmark::State& state, int entries) {
         entries,
         [&](int i) {
             const engine::LuaFunction& function = functions[i];
-            return FightFrames::FrameCall(
-                [function](float deltaTime, float time) { function.Call(deltaTime, time); });
+            return FightFrames::FrameCall([function](float deltaTime, float time) {
+                ++s_Calls;
+                function.Call(deltaTime, time);
+            });
         },
         [&](int i) {
             const engine::LuaFunction& function = functions[entries + i];
-            return xgame::XGame::ActionX<>([function] { function.Call(); });
+            return xgame::XGame::ActionX<>([function] {
+                ++s_Calls;
+                function.Call();
+            });
         });
     CheckNoAllocations(state, vm.GetState());
 
     std::vector<std::function<void(float, float)>> plain;
     for (const engine::LuaFunction& function : functions) {
-        plain.emplace_back(
-            [function](float deltaTime, float time) { function.Call(deltaTime, time); });
+        plain.emplace_back([function](float deltaTime, float time) {
+            ++s_Calls;
+            function.Call(deltaTime, time);
+        });
     }
-    const auto frame = [] { FightFrames::Frame(); };
-    bench::Compare(
-        state, kLimit, frame,
-        [&] {
-            for (const auto& call : plain) call(kFrameTime, 1);
-        },
-        entries * 2);
+    CompareCalls(state, plain);
 }
 
 /// A fight frame whose calls are C++ or Lua functions.

@@ -1,12 +1,15 @@
 -- A fight as a game's scripts set it up: entities dressed as the sample's hero, each walking to and
 -- fro, playing its run clip, with two effects on its bones, a head bar and a floating number every
--- second. The host steps the frames; `frame` is the scripts' own per-frame work.
+-- second. The host steps the frames; `frame` is the scripts' own per-frame work. The entities come
+-- in crowds that stand on the same ground: one fights while the others wait, dead, as a game parks
+-- the entities it keeps for later.
 local V = Engine.Vector3
 local Body, Head, RWeapon, Wings = 1, 2, 3, 5
 local uiLayer = 5
 local columns, spacing = 20, 2.5
 
-local fight = { entities = {}, bars = {} }
+local fight = { crowds = {}, entities = {} }
+local fighting = {}
 local pending = 0
 
 local mapFting = XGame.Mapfting.MapFtingPro.instance
@@ -69,10 +72,10 @@ local function done()
 end
 
 --- One more entity: the hero's four parts, then its clip and effects once the body is there.
-local function make(index)
+local function make(crowd, index)
     local column, row = index % columns, index // columns
     local at = V((column - columns / 2) * spacing, 0, row * spacing)
-    local id = "bench-" .. index
+    local id = "bench-" .. #fight.entities
     local entity = XGame.Scene.GameEntity("Hero")
     entity:InitByLua("Hero", 2, id)
     entity:Live(true)
@@ -86,7 +89,7 @@ local function make(index)
             entity.aimAgent.animator:Play("run", 0)
             local effects = entity.effectAgent
             pending = pending + 2
-            local record = fight.entities[index + 1]
+            local record = crowd[index + 1]
             record.effects = {
                 effects:LoadEtfRes("glow.preset", avatar:GetBone(Body, "Hand.R"), done, false, false),
                 effects:LoadEtfRes("spark.preset", avatar:GetBone(Body, "Head"), done, false, false),
@@ -107,12 +110,60 @@ local function make(index)
     bar:SetCurMax(100, 100, false, true)
 
     local record = { entity = entity, moves = moves, bar = bar, id = id, heading = heading, health = 100 }
+    crowd[#crowd + 1] = record
     fight.entities[#fight.entities + 1] = record
 end
 
---- Adds entities up to `count` in all.
+--- Parks the crowd that fights, as a game parks the entities it keeps for later.
+local function park()
+    for _, record in ipairs(fighting) do
+        record.x, record.y, record.z = record.entity:GetPosition()
+        record.bar:SetTarget(nil)
+        record.bar.sceneNode:SetActive(false)
+        record.entity:Dead()
+    end
+    fighting = {}
+end
+
+--- Adds a crowd of `count` entities, which fights from now on; returns its number.
 function fight.grow(count)
-    for index = #fight.entities, count - 1 do make(index) end
+    park()
+    local crowd = {}
+    fight.crowds[#fight.crowds + 1] = crowd
+    for index = 0, count - 1 do make(crowd, index) end
+    fighting = crowd
+    return #fight.crowds
+end
+
+--- Parks the crowd that fights, and brings crowd `which` back in its place, where it stood.
+function fight.switch(which)
+    park()
+    fighting = fight.crowds[which]
+    for _, record in ipairs(fighting) do
+        record.entity:Live(true)
+        record.entity:SetPosition(record.x, record.y, record.z, false)
+        -- Coming back to life starts its clips over.
+        record.entity.aimAgent.animator:Play("run", 0)
+        record.bar.sceneNode:SetActive(true)
+        record.bar:SetTarget(record.entity.HeadBarTransfrom)
+    end
+end
+
+--- Ends the fight: every entity, bar, number and camera goes.
+function fight.clear()
+    for _, record in ipairs(fight.entities) do
+        record.bar:SetTarget(nil)
+        record.entity:Dispose()
+        Engine.Object.Destroy(record.entity.sceneNode)
+    end
+    fight.entities, fight.crowds, fighting = {}, {}, {}
+    XGame.Scene.ETBoundAgent.SetFouceTarget(nil)
+    XGame.Scene.EntityHeadManager.instance:Stop()
+    for _, node in ipairs({ eye, uiEye, canvasNode, player }) do Engine.Object.Destroy(node) end
+    -- The fight's driver and roots go too, so that no other fight frame runs after this one.
+    local roots = { mapFting.fightProgram, mapFting.effectParent, mapFting.effectDead, mapFting.buffParent,
+        mapFting.buffDead, mapFting.entityParent, mapFting.entityDead }
+    for _, root in pairs(roots) do Engine.Object.Destroy(root.sceneNode) end
 end
 
 --- Whether the shaders, and every part, clip and effect asked for, are in place.
@@ -120,9 +171,14 @@ function fight.ready()
     return loader:IsDone() and pending == 0
 end
 
+--- How many entities fight now.
+function fight.count()
+    return #fighting
+end
+
 --- What is missing from the fight once it is ready, or nil.
 function fight.check()
-    for _, record in ipairs(fight.entities) do
+    for _, record in ipairs(fighting) do
         local entity = record.entity
         if not entity.aimAgent or not entity.aimAgent.animator then return "an entity has no clip player" end
         for _, part in ipairs({ Body, Head, RWeapon, Wings }) do
@@ -146,7 +202,7 @@ for i = 1, 100 do numbers[i] = tostring(-99 - i) end
 function fight.frame()
     frameCount = frameCount + 1
     local turn = frameCount % 30
-    local list = fight.entities
+    local list = fighting
     for index = turn + 1, #list, 30 do
         local record = list[index]
         record.heading = -record.heading

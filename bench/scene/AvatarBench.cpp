@@ -70,6 +70,18 @@ public:
         }
     }
 
+    // The avatars and the parts parked for them go, so that later benchmarks step none of them.
+    ~Avatars() {
+        for (const auto& avatar : m_Avatars) {
+            if (avatar) engine::Destroy(avatar->GetNode());
+        }
+        engine::World::Step(1.0f / 30);
+        if (GopManager* pools = GopManager::Instance())
+            pools->TryGet(GopManager::Avatar)->UnloadAll();
+    }
+    Avatars(const Avatars&) = delete;
+    Avatars& operator=(const Avatars&) = delete;
+
     /// Adds every part again, with the names it has.
     void AddKnownParts() const {
         for (const auto& avatar : m_Avatars) {

@@ -63,26 +63,26 @@ private:
     std::array<RaycastHit, 3> m_Hits;
 };
 
-/// Rigs far apart, each following a hero that walks in a circle with a wall behind it.
+/// Rigs far apart, each following a hero that walks in a circle with a wall behind it, all under
+/// one root so that they can be set aside while another set of rigs is timed.
 class Rigs {
 public:
-    explicit Rigs(bool isPlain) {
+    explicit Rigs(bool isPlain) : m_Root(SceneNode::Create(isPlain ? "PlainRigs" : "FollowRigs")) {
+        Transform* root = &m_Root->GetTransform();
         for (int i = 0; i < kRigs; ++i) {
             const int row = i / kRow;
             const Vector3 place{static_cast<float>(i % kRow) * kSpacing, 0,
                                 static_cast<float>(row) * kSpacing};
-            const Ref<SceneNode> hero = SceneNode::Create("Hero");
+            const Ref<SceneNode> hero = SceneNode::Create("Hero", root);
             hero->GetTransform().SetPosition(place);
             m_Heroes.push_back(&hero->GetTransform());
-            const Ref<SceneNode> wall = SceneNode::Create("Wall");
+            const Ref<SceneNode> wall = SceneNode::Create("Wall", root);
             wall->GetTransform().SetPosition(place + Vector3(0, 1, -4));
             wall->AddComponent<BoxCollider>().SetSize({10, 10, 0.5f});
-            m_Nodes.push_back(hero);
-            m_Nodes.push_back(wall);
             MMOCamera* camera = MMOCamera::CreateCamera();
+            camera->GetTransform().SetParent(root);
             camera->SetControllValues(0, 20, kDistance);
             camera->SetTarget(&hero->GetTransform());
-            m_Nodes.push_back(&camera->GetNode());
             if (isPlain) {
                 camera->SetEnabled(false);
                 auto& plain = camera->GetNode().AddComponent<PlainFollow>();
@@ -96,7 +96,7 @@ public:
         for (int i = 0; i < 2 * kFrames; ++i) Frame();
     }
     ~Rigs() {
-        for (const Ref<SceneNode>& node : m_Nodes) engine::Destroy(node);
+        engine::Destroy(m_Root);
         World::Step(kFrameTime);
     }
     Rigs(const Rigs&) = delete;
@@ -127,8 +127,11 @@ public:
         for (int i = 0; i < kFrames; ++i) Frame();
     }
 
+    /// Sets these rigs aside, or brings them back: the world steps only what is active.
+    void SetActive(bool isActive) const { m_Root->SetActive(isActive); }
+
 private:
-    std::vector<Ref<SceneNode>> m_Nodes;
+    Ref<SceneNode> m_Root;
     std::vector<Transform*> m_Heroes;
     std::vector<MMOCamera*> m_Cameras;
     int m_Frame = 0;
@@ -140,14 +143,25 @@ void Camera(benchmark::State& state, int rigs) {
     xgame::RegisterSceneTypes(types);
     if (types.BeginModule("bench-camera")) types.Add<PlainFollow, Component>("Bench.PlainFollow");
     Rigs follow(false);
+    follow.SetActive(false);
     Rigs plain(true);
+    // Each set of rigs is timed in a world of its own: the other is set aside, and the one that
+    // comes back takes a frame, untimed, to stand in the physics world again.
+    const auto enter = [](Rigs& back, const Rigs& aside) {
+        aside.SetActive(false);
+        back.SetActive(true);
+        back.Frame();
+    };
+    enter(follow, plain);
     if (!follow.AreWallsMet()) return state.SkipWithError("the walls are missed");
     const int64_t before = bench::AllocationCount();
     follow.Turn();
     if (bench::AllocationCount() != before) {
         return state.SkipWithError("a follow camera's frame allocates");
     }
-    bench::Compare(state, kLimit, [&] { follow.Turn(); }, [&] { plain.Turn(); }, rigs * kFrames);
+    bench::Compare(
+        state, kLimit, [&] { follow.Turn(); }, [&] { enter(follow, plain); }, [&] { plain.Turn(); },
+        [&] { enter(plain, follow); }, rigs * kFrames);
 }
 
 BENCHMARK_CAPTURE(Camera, Follow, kRigs);

@@ -96,9 +96,9 @@ void IdleBlur(benchmark::State& state) {
         Draw(camera);
         return Graphics::GetDrawCalls() - before;
     };
-    bench::CheckLimit(state, "extra_allocations",
+    bench::CheckCount(state, "extra_allocations",
                       static_cast<double>(allocations(blurred) - allocations(plain)), 0);
-    bench::CheckLimit(state, "extra_draws", draws(blurred) - draws(plain), 0);
+    bench::CheckCount(state, "extra_draws", draws(blurred) - draws(plain), 0);
     bench::Compare(
         state, kIdleLimit,
         [&] {

@@ -182,8 +182,8 @@ void UiAvatarRounds(benchmark::State& state) {
         state.counters["held_200"] = static_cast<double>(afterTwoHundred - start);
     }
     state.counters["pools_changed"] = samePools ? 0 : 1;
-    if (!samePools) state.SetLabel(bench::kOverLimit);
-    bench::CheckLimit(state, "held_growth", static_cast<double>(growth), kHeldGrowthLimit);
+    if (!samePools) state.SkipWithError("the pools changed");
+    bench::CheckCount(state, "held_growth", static_cast<double>(growth), kHeldGrowthLimit);
 }
 BENCHMARK(UiAvatarRounds)
     ->Name("Effects/UiAvatarRounds")

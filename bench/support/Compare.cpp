@@ -30,13 +30,21 @@ double Turns::MedianRatio(size_t work, size_t baseline) const {
     return bench::Median(ratios);
 }
 
-Turns TakeTurns(benchmark::State& state, std::initializer_list<Work> works) {
-    for (const Work& work : works) work();
+Turns TakeTurns(benchmark::State& state, std::initializer_list<Work> works,
+                std::initializer_list<Work> enters) {
+    const auto enter = [&](size_t i) {
+        if (enters.size() > i) enters.begin()[i]();
+    };
+    for (size_t i = 0; i < works.size(); ++i) {
+        enter(i);
+        works.begin()[i]();
+    }
 
     Turns turns{.nanoseconds = std::vector<std::vector<double>>(works.size()),
                 .allocations = std::vector<int64_t>(works.size())};
     for (auto _ : state) {
         for (size_t i = 0; i < works.size(); ++i) {
+            enter(i);
             const int64_t allocations = AllocationCount();
             const auto start = std::chrono::steady_clock::now();
             works.begin()[i]();
@@ -49,8 +57,13 @@ Turns TakeTurns(benchmark::State& state, std::initializer_list<Work> works) {
     return turns;
 }
 
-void Compare(benchmark::State& state, double limit, Work subject, Work baseline, int operations) {
-    const Turns turns = TakeTurns(state, {subject, baseline});
+Turns TakeTurns(benchmark::State& state, std::initializer_list<Work> works) {
+    return TakeTurns(state, works, {});
+}
+
+namespace {
+
+void Report(benchmark::State& state, double limit, const Turns& turns, int operations) {
     const auto perOperation = [&](size_t work) {
         return benchmark::Counter(static_cast<double>(turns.allocations[work]) / operations,
                                   benchmark::Counter::kAvgIterations);
@@ -60,6 +73,18 @@ void Compare(benchmark::State& state, double limit, Work subject, Work baseline,
     state.counters["baseline_ns"] = turns.Median(1) / operations;
     state.counters["allocations"] = perOperation(0);
     state.counters["baseline_allocations"] = perOperation(1);
+}
+
+}  // namespace
+
+void Compare(benchmark::State& state, double limit, Work subject, Work baseline, int operations) {
+    Report(state, limit, TakeTurns(state, {subject, baseline}), operations);
+}
+
+void Compare(benchmark::State& state, double limit, Work subject, Work enterSubject, Work baseline,
+             Work enterBaseline, int operations) {
+    Report(state, limit, TakeTurns(state, {subject, baseline}, {enterSubject, enterBaseline}),
+           operations);
 }
 
 }  // namespace bench

@@ -27,6 +27,11 @@ struct Turns {
 /// all alike. What is made on first use is not measured: each runs once before.
 Turns TakeTurns(benchmark::State& state, std::initializer_list<Work> works);
 
+/// The same for works that each need the world to themselves: before each turn of a work, its
+/// `enter`, untimed, readies its own part of the world and sets the others' aside.
+Turns TakeTurns(benchmark::State& state, std::initializer_list<Work> works,
+                std::initializer_list<Work> enters);
+
 /// The body of a benchmark: times `subject` and `baseline` in turns. Each call should take ten
 /// microseconds or more; `operations` says how many of the measured things one call does.
 ///
@@ -35,5 +40,10 @@ Turns TakeTurns(benchmark::State& state, std::initializer_list<Work> works);
 /// `AllocationCount`) that each makes for one operation.
 void Compare(benchmark::State& state, double limit, Work subject, Work baseline,
              int operations = 1);
+
+/// The same for a subject and a baseline that each step a world of their own: `enterSubject` and
+/// `enterBaseline`, untimed, ready one world and set the other aside before each turn.
+void Compare(benchmark::State& state, double limit, Work subject, Work enterSubject, Work baseline,
+             Work enterBaseline, int operations = 1);
 
 }  // namespace bench

@@ -29,6 +29,12 @@ constexpr double kFlatGrowth = 2;
 constexpr double kSlowGrowth = 4;
 /// Of a full rebuild, on either board.
 constexpr double kReorderLimit = 0.2;
+constexpr int kFewBars = 150;
+constexpr int kManyBars = 1'500;
+/// What one of many bars piled on one spot may cost beside one of few.
+constexpr double kPerBarLimit = 1.2;
+/// Frames of one timed turn of a pile of bars.
+constexpr int kBarFrames = 8;
 
 Ref<Sprite> MakeSprite() {
     return MakeAsset<Sprite>(MakeAsset<Texture2D>(16, 16));
@@ -56,7 +62,11 @@ struct Board {
         Frame();
     }
 
-    ~Board() { canvas->GetNode().SetActive(false); }
+    // Out of the next frames at once, and out of the world at the end of the next.
+    ~Board() {
+        canvas->GetNode().SetActive(false);
+        Destroy(canvas->GetNode());
+    }
 
     template <class T>
     static Ref<T> Add(const Component& parent, Vector2 place) {
@@ -174,6 +184,75 @@ BENCHMARK_CAPTURE(CanvasGrowth, Texture, kSlowGrowth, [](Board& board, int turn)
     board.images[board.Middle()]->SetSprite(turn % 2 ? board.otherSprite : board.sprite);
 });
 BENCHMARK(CanvasReorder)->Name("CanvasGrowth/Reorder")->Iterations(3);
+
+/// Head bars as a fight shows them, parked on one spot: a trail, a fill and a marker each.
+struct Pile {
+    explicit Pile(int bars) {
+        for (int i = 0; i < bars; ++i) {
+            const Ref<Image> bar = Board::Add<Image>(*canvas, {});
+            bar->SetSprite(sprite);
+            bar->GetTransform().SetSizeDelta({60, 8});
+            for (const Color color : {Color::Red(), Color::White()}) {
+                const Ref<Image> part = Board::Add<Image>(*bar, {});
+                part->SetSprite(sprite);
+                part->SetColor(color);
+                part->GetTransform().SetSizeDelta({i % 2 == 0 ? 60.0f : 2.0f, 8});
+            }
+            m_Bars.push_back(bar);
+        }
+        Canvas::ForceUpdate();
+    }
+
+    ~Pile() {
+        canvas->GetNode().SetActive(false);
+        Destroy(canvas->GetNode());
+    }
+
+    /// Every bar moves a little, as parked bars do when their entities come and go.
+    void Turn() {
+        for (int frame = 0; frame < kBarFrames; ++frame) {
+            const Vector2 place(static_cast<float>(++m_Turn % 2), 0);
+            for (const Ref<Image>& bar : m_Bars) bar->GetTransform().SetAnchoredPosition(place);
+            Canvas::ForceUpdate();
+            list.Collect(nullptr);
+        }
+    }
+
+    Ref<Canvas> canvas = MakeCanvas();
+    Ref<Sprite> sprite = MakeSprite();
+    DrawList list;
+
+private:
+    std::vector<Ref<Image>> m_Bars;
+    int m_Turn = 0;
+};
+
+/// Moving bars piled on one spot cost, each, no more among many than among few: planning the
+/// batches grows with the graphics that moved, however they overlap. The piles take turns, each
+/// with the other set aside.
+void CanvasOverlapping(benchmark::State& state) {
+    Pile few(kFewBars);
+    Pile many(kManyBars);
+    const auto enter = [](Pile& back, const Pile& aside) {
+        aside.canvas->GetNode().SetActive(false);
+        back.canvas->GetNode().SetActive(true);
+        back.Turn();
+    };
+    enter(few, many);
+    if (few.list.Size() != 1)
+        return state.SkipWithError("a pile of one style took more draw calls");
+    const bench::Turns turns =
+        bench::TakeTurns(state, {[&] { few.Turn(); }, [&] { many.Turn(); }},
+                         {[&] { enter(few, many); }, [&] { enter(many, few); }});
+    bench::CheckLimit(state, "per_bar_ratio", turns.MedianRatio(1, 0) * kFewBars / kManyBars,
+                      kPerBarLimit);
+    bench::CheckCount(state, "allocations",
+                      static_cast<double>(turns.allocations[0] + turns.allocations[1]), 0);
+    state.counters["few_bar_ns"] = turns.Median(0) / kBarFrames / kFewBars;
+    state.counters["many_bar_ns"] = turns.Median(1) / kBarFrames / kManyBars;
+    state.counters["draw_calls"] = static_cast<double>(many.list.Size());
+}
+BENCHMARK(CanvasOverlapping)->Name("CanvasGrowth/Overlapping");
 
 void CanvasOneTexture(benchmark::State& state) {
     Board board(kSmallBoard, false);

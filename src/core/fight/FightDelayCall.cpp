@@ -13,6 +13,9 @@ namespace {
 
 struct DelayCalls {
     std::vector<FtDelyCall> maplist;
+    /// Each entry's `callTime`, side by side, so that a pass runs through those not yet due
+    /// without touching the entries themselves.
+    std::vector<float> dueTimes;
     int localIndex = 1;
     std::vector<int> needRemove;
     /// Passes under way, and the callbacks deleted during them, which may be the one running.
@@ -33,6 +36,38 @@ FixedCalls& Fixed() {
     return engine::Immortal<FixedCalls>();
 }
 
+/// The first index from `index` on whose entry is due at `time`, or the end.
+std::size_t NextDue(const std::vector<float>& dueTimes, std::size_t index, float time) {
+    // Most are not due: look at a block of them at once, without a branch for each.
+    constexpr std::size_t kBlock = 16;
+    const float* due = dueTimes.data();
+    while (index + kBlock <= dueTimes.size()) {
+        bool isAnyDue = false;
+        for (std::size_t i = 0; i < kBlock; ++i) isAnyDue |= !(time < due[index + i]);
+        if (isAnyDue) break;
+        index += kBlock;
+    }
+    while (index < dueTimes.size() && time < due[index]) ++index;
+    return index;
+}
+
+/// Takes out the entries queued in `needRemove`, with their due times.
+void RemoveQueued(DelayCalls& state) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < state.maplist.size(); ++i) {
+        if (std::ranges::find(state.needRemove, state.maplist[i].id) != state.needRemove.end()) {
+            continue;
+        }
+        if (kept != i) {
+            state.maplist[kept] = std::move(state.maplist[i]);
+            state.dueTimes[kept] = state.dueTimes[i];
+        }
+        ++kept;
+    }
+    state.maplist.resize(kept);
+    state.dueTimes.resize(kept);
+}
+
 /// The entry with that id, looked for first where it was.
 FtDelyCall* Find(std::vector<FtDelyCall>& calls, std::size_t index, int id) {
     if (index < calls.size() && calls[index].id == id) return &calls[index];
@@ -50,12 +85,15 @@ int FightDelayCall::DelayCall(ActionX<> actio, float inteval, int loopNum) {
     if (!actio) return 0;
     const int id = GetLocalId();
     const float interval = inteval <= 0 ? 0.1f : inteval;
-    Calls().maplist.push_back({.id = id,
-                               .callTime = static_cast<float>(FtTime::ClockNow()) + interval,
-                               .intervalTime = interval,
-                               .loopNum = loopNum,
-                               .loop = loopNum <= 0,
-                               .callFun = std::move(actio)});
+    const float callTime = static_cast<float>(FtTime::ClockNow()) + interval;
+    DelayCalls& state = Calls();
+    state.maplist.push_back({.id = id,
+                             .callTime = callTime,
+                             .intervalTime = interval,
+                             .loopNum = loopNum,
+                             .loop = loopNum <= 0,
+                             .callFun = std::move(actio)});
+    state.dueTimes.push_back(callTime);
     return id;
 }
 
@@ -65,6 +103,7 @@ void FightDelayCall::Delete(int gid) {
     const auto found = std::ranges::find(state.maplist, gid, &FtDelyCall::id);
     if (found == state.maplist.end()) return;
     if (state.passes > 0) state.deleted.push_back(std::move(found->callFun));
+    state.dueTimes.erase(state.dueTimes.begin() + (found - state.maplist.begin()));
     state.maplist.erase(found);
 }
 
@@ -80,9 +119,9 @@ void FightDelayCall::Update(float time) {
             if (--state.passes == 0) state.deleted.clear();
         }
     } passEnd{state};
-    for (std::size_t index = 0; index < state.maplist.size(); ++index) {
+    for (std::size_t index = NextDue(state.dueTimes, 0, time); index < state.maplist.size();
+         index = NextDue(state.dueTimes, index + 1, time)) {
         const FtDelyCall& entry = state.maplist[index];
-        if (time < entry.callTime) continue;
         const int id = entry.id;
         bool hasFailed = false;
         try {
@@ -102,12 +141,11 @@ void FightDelayCall::Update(float time) {
             state.needRemove.push_back(id);
         } else {
             armed->callTime = time + armed->intervalTime;
+            state.dueTimes[static_cast<std::size_t>(armed - state.maplist.data())] =
+                armed->callTime;
         }
     }
-    if (state.needRemove.empty()) return;
-    std::erase_if(state.maplist, [&](const FtDelyCall& call) {
-        return std::ranges::find(state.needRemove, call.id) != state.needRemove.end();
-    });
+    if (!state.needRemove.empty()) RemoveQueued(state);
 }
 
 const std::vector<FtDelyCall>& FightDelayCall::GetMaplist() {

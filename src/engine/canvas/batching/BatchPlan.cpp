@@ -41,6 +41,7 @@ void BatchPlan::Make(std::span<const Rect> bounds, CanShare canShare) {
     m_GroupBounds.assign(bounds.size() / kGroupLength + 1, {});
     for (Level& level : m_Levels) level.examples.clear();
     m_Grid.Build(bounds);
+    m_CellLevels.assign(m_Grid.GetCellCount(), {});
 
     for (size_t i = 0; i < bounds.size(); ++i) {
         if (bounds[i].IsEmpty()) continue;
@@ -54,6 +55,7 @@ void BatchPlan::Make(std::span<const Rect> bounds, CanShare canShare) {
         if (example == examples.end()) examples.push_back(i);
 
         Enclose(i, bounds[i]);
+        RecordInCells(i, level, canShare);
     }
     NumberBatches(canShare);
 }
@@ -106,8 +108,34 @@ int BatchPlan::FindLevel(size_t element, std::span<const Rect> bounds, CanShare 
             level = below.level + (canShare(element, i) ? 0 : 1);
         }
     };
-    if (!m_Grid.VisitBefore(element, rise)) VisitNear(own, element, rise);
+    const auto riseOverCell = [&](size_t cell) {
+        const CellLevels& cellLevels = m_CellLevels[cell];
+        for (int style = 0; style < cellLevels.styles; ++style) {
+            const bool shares = canShare(element, cellLevels.examples[style]);
+            level = std::max(level, cellLevels.levels[style] + (shares ? 0 : 1));
+        }
+        if (cellLevels.otherLevel >= 0) level = std::max(level, cellLevels.otherLevel + 1);
+    };
+    if (!m_Grid.VisitBefore(element, rise, riseOverCell)) VisitNear(own, element, rise);
     return level;
+}
+
+void BatchPlan::RecordInCells(size_t element, int level, CanShare canShare) {
+    m_Grid.ForEachCrowdedCell(element, [&](size_t cell) {
+        CellLevels& cellLevels = m_CellLevels[cell];
+        for (int style = 0; style < cellLevels.styles; ++style) {
+            if (canShare(element, cellLevels.examples[style])) {
+                cellLevels.levels[style] = std::max(cellLevels.levels[style], level);
+                return;
+            }
+        }
+        if (cellLevels.styles < CellLevels::kStyles) {
+            cellLevels.examples[cellLevels.styles] = element;
+            cellLevels.levels[cellLevels.styles++] = level;
+        } else {
+            cellLevels.otherLevel = std::max(cellLevels.otherLevel, level);
+        }
+    });
 }
 
 void BatchPlan::NumberBatches(CanShare canShare) {

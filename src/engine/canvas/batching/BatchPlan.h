@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -54,12 +55,26 @@ private:
         int firstBatch = 0;
     };
 
+    /// What the elements planned so far in a crowded cell of the grid come to: the highest level
+    /// of each style, with an element of it, and of those beyond the few styles kept. An element
+    /// in that cell is planned as if it overlapped them all, which may cost a batch but never
+    /// changes the picture.
+    struct CellLevels {
+        static constexpr int kStyles = 4;
+        std::array<size_t, kStyles> examples{};
+        std::array<int, kStyles> levels{};
+        int styles = 0;
+        int otherLevel = -1;
+    };
+
     /// Calls `visit` with each element before `end` whose bounds may overlap `area`.
     template <class Visit>
     void VisitNear(const Rect& area, size_t end, Visit visit) const;
     /// Widens the bounds of the run and the group of `element` to take in `bounds`.
     void Enclose(size_t element, const Rect& bounds);
     int FindLevel(size_t element, std::span<const Rect> bounds, CanShare canShare) const;
+    /// Adds the element, planned at `level`, to the crowded cells that it lies in.
+    void RecordInCells(size_t element, int level, CanShare canShare);
     void NumberBatches(CanShare canShare);
 
     std::vector<Element> m_Elements;
@@ -73,6 +88,7 @@ private:
     /// What each element may overlap while a plan is made, when elements far apart in the order
     /// lie near each other on screen.
     OverlapGrid m_Grid;
+    std::vector<CellLevels> m_CellLevels;
     int m_BatchCount = 0;
 };
 

@@ -136,6 +136,7 @@ void BatchedMesh::MarkChanged(const PlacedMesh& mesh) {
 
 void BatchedMesh::Update() {
     Work work = m_IsListNew && !TryReorder() ? Work::Replan : Work::Rewrite;
+    if (work != Work::Replan && HaveManyMoved()) work = Work::Replan;
     int checksLeft = kMaxMoveChecks;
     for (size_t i = 0; i < m_Changed.size() && work != Work::Replan; ++i) {
         work = std::max(work, Assess(m_Changed[i], checksLeft));
@@ -205,6 +206,17 @@ bool BatchedMesh::TryReorder() {
             return false;
     }
     return true;
+}
+
+// Each move is checked against what lies near it, which in a pile is everything: when more moved
+// than are checked, the plan is made anew without looking.
+bool BatchedMesh::HaveManyMoved() const {
+    if (m_Bounds.size() != m_Slots.size()) return false;
+    int moved = 0;
+    for (const size_t index : m_Changed) {
+        if (m_Bounds[index] != m_Slots[index].mesh->bounds && ++moved > kMaxMoveChecks) return true;
+    }
+    return false;
 }
 
 BatchedMesh::Work BatchedMesh::Assess(size_t index, int& checksLeft) {

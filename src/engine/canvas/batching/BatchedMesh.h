@@ -66,6 +66,8 @@ private:
     /// Keeps the plan and the mesh for a new list that holds the same slots with few of them in
     /// another order; false when it cannot.
     bool TryReorder();
+    /// Whether more slots moved than `Assess` would check before it gave up.
+    bool HaveManyMoved() const;
     Work Assess(size_t index, int& checksLeft);
     bool MoveToOwnStyle(size_t index);
     /// Whether the slots of its batch that it overlaps lie in the mesh in their drawing order.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -18,8 +19,21 @@ public:
     /// Calls `visit` with each non-empty element before `element` that may overlap it, some more
     /// than once, and returns true; or returns false at once when `element` itself covers many
     /// cells, or there are too few elements for a grid to pay, for the caller to look another way.
+    /// A cell that holds more than `kMaxVisitsPerCell` elements before `element` is not walked:
+    /// `visitCrowded` gets its number instead, for the caller to stand in for all of them at once,
+    /// so that a pile of rectangles on one spot costs no more for each than a few.
+    template <class Visit, class VisitCrowded>
+    bool VisitBefore(size_t element, Visit visit, VisitCrowded visitCrowded) const;
+
+    /// Calls `visit` with the number of each cell that holds more than `kMaxVisitsPerCell`
+    /// elements, among those that `element` is filed under.
     template <class Visit>
-    bool VisitBefore(size_t element, Visit visit) const;
+    void ForEachCrowdedCell(size_t element, Visit visit) const;
+
+    size_t GetCellCount() const { return m_CellStarts.empty() ? 0 : m_CellStarts.size() - 1; }
+
+    /// Well above what a cell holds where rectangles lie side by side, even in layers.
+    static constexpr size_t kMaxVisitsPerCell = 64;
 
 private:
     struct Cells {
@@ -51,8 +65,8 @@ private:
     std::vector<float> m_Heights;
 };
 
-template <class Visit>
-bool OverlapGrid::VisitBefore(size_t element, Visit visit) const {
+template <class Visit, class VisitCrowded>
+bool OverlapGrid::VisitBefore(size_t element, Visit visit, VisitCrowded visitCrowded) const {
     if (!m_IsUsed || m_Cover[element].isLarge) return false;
     const Cells& own = m_Cover[element];
     for (const size_t large : m_Large) {
@@ -62,13 +76,30 @@ bool OverlapGrid::VisitBefore(size_t element, Visit visit) const {
     for (int row = own.firstRow; row <= own.lastRow; ++row) {
         for (int column = own.firstColumn; column <= own.lastColumn; ++column) {
             const size_t cell = static_cast<size_t>(row) * m_Columns + column;
-            for (size_t i = m_CellStarts[cell]; i < m_CellStarts[cell + 1]; ++i) {
-                if (m_Filed[i] >= element) break;
-                visit(m_Filed[i]);
+            const auto first = m_Filed.begin() + m_CellStarts[cell];
+            const auto end = m_Filed.begin() + m_CellStarts[cell + 1];
+            // Each cell lists its elements in order, `element` among them.
+            const auto before = std::lower_bound(first, end, static_cast<uint32_t>(element));
+            if (static_cast<size_t>(before - first) > kMaxVisitsPerCell) {
+                visitCrowded(cell);
+                continue;
             }
+            for (auto i = first; i != before; ++i) visit(*i);
         }
     }
     return true;
+}
+
+template <class Visit>
+void OverlapGrid::ForEachCrowdedCell(size_t element, Visit visit) const {
+    if (!m_IsUsed || m_Cover[element].isLarge) return;
+    const Cells& own = m_Cover[element];
+    for (int row = own.firstRow; row <= own.lastRow; ++row) {
+        for (int column = own.firstColumn; column <= own.lastColumn; ++column) {
+            const size_t cell = static_cast<size_t>(row) * m_Columns + column;
+            if (m_CellStarts[cell + 1] - m_CellStarts[cell] > kMaxVisitsPerCell) visit(cell);
+        }
+    }
 }
 
 }  // namespace engine

@@ -49,6 +49,19 @@ TEST(BatchPlan, DrawsAGridOfCellsWithOneCallForEachTexture) {
     EXPECT_TRUE(grid.IsDrawnRight());
 }
 
+// Bars parked on one spot, over a row of icons: too many in one place to compare each with all
+// before it, so the pile is planned as a whole, still drawn right, one call for a single style.
+TEST(BatchPlan, PlansAPileOnOneSpotAsAWhole) {
+    for (const int styles : {1, 3, 7}) {
+        Picture pile;
+        for (int i = 0; i < 40; ++i) pile.Add(Rect(i * 10, 0, 10, 10), 0);
+        for (int i = 0; i < 600; ++i) pile.Add(Rect(100 + i % 2, 0, 60, 8), i % styles);
+        pile.Plan();
+        EXPECT_TRUE(pile.IsDrawnRight()) << styles;
+        if (styles == 1) EXPECT_EQ(pile.plan.GetBatchCount(), 1);
+    }
+}
+
 // Head bars in the order their entities were made, which is not their order on screen, between
 // two elements seen in perspective, which may overlap anything.
 TEST(BatchPlan, FindsWhatOverlapsAmongACrowdOutOfOrder) {
