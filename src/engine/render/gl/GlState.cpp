@@ -9,11 +9,17 @@
 namespace engine {
 namespace {
 
-constexpr GLenum kFactors[] = {GL_ZERO,      GL_ONE,
-                               GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR,
-                               GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-                               GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR,
-                               GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA};
+constexpr GLenum kFactors[] = {GL_ZERO,
+                               GL_ONE,
+                               GL_DST_COLOR,
+                               GL_SRC_COLOR,
+                               GL_ONE_MINUS_DST_COLOR,
+                               GL_SRC_ALPHA,
+                               GL_ONE_MINUS_SRC_COLOR,
+                               GL_DST_ALPHA,
+                               GL_ONE_MINUS_DST_ALPHA,
+                               GL_SRC_ALPHA_SATURATE,
+                               GL_ONE_MINUS_SRC_ALPHA};
 constexpr GLenum kComparisons[] = {GL_NEVER,   GL_LESS,     GL_EQUAL,  GL_LEQUAL,
                                    GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
 constexpr GLenum kActions[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT};

@@ -80,7 +80,7 @@ vec4 Fragment() { return texture(_MainTex, vUv); }
 @property float _Cull 0
 @property float _ZWrite 0
 @pass transparent
-@blend source-alpha one-minus-source-alpha
+@blend $_SrcBlend $_DstBlend
 @cull $_Cull
 @depth-write $_ZWrite
 @fragment

@@ -4,18 +4,20 @@
 
 namespace engine {
 
-// Shaders can take these from float properties, so the numbers are part of the content format.
+// Shaders can take these from float properties, so the numbers are part of the content format:
+// those of the material properties that scripts and templates set (5 and 10 blend by alpha).
 enum class BlendFactor {
     Zero,
     One,
-    SourceColor,
-    OneMinusSourceColor,
-    SourceAlpha,
-    OneMinusSourceAlpha,
     TargetColor,
+    SourceColor,
     OneMinusTargetColor,
+    SourceAlpha,
+    OneMinusSourceColor,
     TargetAlpha,
-    OneMinusTargetAlpha
+    OneMinusTargetAlpha,
+    SourceAlphaSaturate,
+    OneMinusSourceAlpha
 };
 enum class Comparison { Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
 enum class StencilAction { Keep, Zero, Replace, Increment, Decrement, Invert };

@@ -6,11 +6,17 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kFactors[] = {"zero",         "one",
-                                         "source-color", "one-minus-source-color",
-                                         "source-alpha", "one-minus-source-alpha",
-                                         "target-color", "one-minus-target-color",
-                                         "target-alpha", "one-minus-target-alpha"};
+constexpr std::string_view kFactors[] = {"zero",
+                                         "one",
+                                         "target-color",
+                                         "source-color",
+                                         "one-minus-target-color",
+                                         "source-alpha",
+                                         "one-minus-source-color",
+                                         "target-alpha",
+                                         "one-minus-target-alpha",
+                                         "source-alpha-saturate",
+                                         "one-minus-source-alpha"};
 constexpr std::string_view kComparisons[] = {"never",   "less",      "equal",         "less-equal",
                                              "greater", "not-equal", "greater-equal", "always"};
 constexpr std::string_view kActions[] = {"keep",      "zero",      "replace",
