@@ -16,12 +16,14 @@ namespace {
 constexpr std::string_view kLightingType = "SceneLighting";
 
 /// The scene's fog, ambient colour and lightmaps become the fields of a component on a node of
-/// their own, which applies them when the scene is loaded.
+/// their own, which applies them when the scene is loaded. The node comes first, so that what
+/// the other nodes read of the lighting as they wake is the scene's own.
 void AddLighting(const Json& lighting, Json::Array& nodes) {
     Json::Object component{{"type", Json(kLightingType)}};
     for (const auto& [key, value] : lighting.AsObject()) component.emplace_back(key, value);
-    nodes.push_back(Json::Object{{"name", Json("Lighting")},
-                                 {"components", Json::Array{Json(std::move(component))}}});
+    nodes.insert(nodes.begin(),
+                 Json(Json::Object{{"name", Json("Lighting")},
+                                   {"components", Json::Array{Json(std::move(component))}}}));
 }
 
 }  // namespace

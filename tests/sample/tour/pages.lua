@@ -478,6 +478,15 @@ local function character(page)
         shown.xAvatar:GetPart(3).doneMeshPath }, { false, true, true, page.avatar.weapons[page.avatar.weapon] })
     local tunic = shown.xAvatar:GetPart(1).skinnedMeshRenderer.sharedMaterial
     assertEqual(tunic:GetColor("_MultiColorR"), Engine.Color(0x2f / 255, 0x6f / 255, 0xd8 / 255, 1))
+    -- The stage's light keeps to the showcase's layer, and the world's sun to the others.
+    local showcase = 1 << Engine.Layers.Find("UIModel")
+    local stageLight = shown.uiCamera.transform.parent:Find("ShadowsLight"):GetComponent(Engine.Light)
+    local sun
+    for _, node in ipairs(XScene.activeXScene.scene:GetRootNodes()) do
+        sun = sun or node.name == "Sun" and node:GetComponent(Engine.Light) or nil
+    end
+    assertEqual({ stageLight.cullingMask, sun.cullingMask & showcase, sun.cullingMask | showcase },
+        { showcase, 0, -1 })
     look("world-character")
     local pivot = shown.avatarTs:Find("Pivot")
     local facing = pivot.localEulerAngles.y

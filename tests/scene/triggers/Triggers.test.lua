@@ -137,6 +137,28 @@ test("the fog switches colour at once and fades its distances there and back", f
     assertEqual({ Fog.startDistance, Fog.endDistance }, { 0, 300 })
 end)
 
+test("a fog gate in a scene gives back the fog that the scene brought, not the one before it", function()
+    local Fog = Engine.Fog
+    Fog.color, Fog.startDistance, Fog.endDistance = Engine.Color(0, 0, 1, 1), 0, 300
+    local bundle = openFiles({
+        ["pass.engine"] = [[{"nodes": [{"name": "Gate", "position": [0, 1, 0], "components": [
+                {"type": "BoxCollider", "size": [4, 2, 4]},
+                {"type": "FogTrigger", "mode": "EnterExit", "triggerCount": 2, "targetStartDistance": 5,
+                 "targetEndDistance": 50, "targetColor": [1, 0, 0, 1], "fadeSpeed": 10}]}],
+            "lighting": {"fog": true, "fogColor": [0.5, 0.6, 0.7, 1], "fogStartDistance": 10,
+                "fogEndDistance": 60}}]],
+    })
+    local request = bundle:LoadSceneAsync("pass.engine")
+    waitUntil(function() return request.isDone end)
+    local controller = walker.make()
+    step()
+    walker.enter(controller)
+    waitUntil(function() return Fog.startDistance == 5 and Fog.endDistance == 50 end)
+    walker.leave(controller)
+    assertEqual(Fog.color, Engine.Color(0.5, 0.6, 0.7, 1))
+    waitUntil(function() return Fog.startDistance == 10 and Fog.endDistance == 60 end)
+end)
+
 test("objects show and hide in the frame step after the physics saw the walker enter or leave", function()
     local controller = walker.make()
     local gate = walker.gate("ObjActiveTrigger",

@@ -8,6 +8,8 @@ local Part = XSCreateStoryAvatar.AvatarPartType
 local XGUIAvatar = XGUI.XGUIAvatar
 
 local STAGE = "character_stage.preset"
+--- The layer of showcases, which the stage's light keeps to and the world's sun leaves alone.
+local SHOWCASE_LAYER = "UIModel"
 --- The hero's parts as the showcase hangs them: each on the body, the weapon in the right hand.
 local PARTS = {
     { type = Part.Body },
@@ -51,6 +53,7 @@ function Character:Open()
     shown:SetAnimations({ "hero_idle" })
     shown.xAvatar:SetCustomLight(true, Engine.Quaternion.Euler(LIGHT_PITCH, LIGHT_YAW, 0) * Engine.Vector3.forward,
         LIGHT)
+    shown:UpdateLightLayer(SHOWCASE_LAYER)
     shown.onSceneLoadFinish = function() shown.cameraActive = true end
     shown.sceneAssetName = STAGE
     shown.xAvatar.avatarColor = self.page.avatar.avatar.avatarColor
