@@ -136,8 +136,6 @@ private:
     /// on for a little while when the next one is late, unless the last point was the final one.
     struct PlayerSync {
         bool final = false;
-        std::vector<Vector3> directions;
-        Vector3 lastDirection;
         /// Forecast steps taken since the last point received, and when the wait after them
         /// began.
         int forecastSteps = 0;
@@ -157,8 +155,8 @@ private:
     /// Walks towards the first queued point; `snap` is how far a point may lie before the entity
     /// jumps onto it, `player` the player's record when the points come with facings.
     void QueueStep(float deltaTime, float snap, PlayerSync* player);
-    /// Takes the first point, and its direction, from the queues.
-    void DropPoint(PlayerSync* player);
+    /// Takes the first point, and its facing when one is queued, from the queues.
+    void DropPoint();
     /// Queues a short step ahead for a player whose next point is late; false when it may not.
     bool Forecast(PlayerSync& player);
     /// Empties the queue, and the facings that come with it.
@@ -167,6 +165,11 @@ private:
     FightContextPtr m_Fight;
     Mode m_Mode;
     std::vector<Vector3> m_Points;
+    /// The facings queued with the player's points, and the last one taken. They are the agent's,
+    /// not the player mode's, as the scripts know them: another mode keeps them until the queues
+    /// are cleared, and drops a facing with each point it drops.
+    std::vector<Vector3> m_SyncDirections;
+    Vector3 m_LastDirection;
     bool m_LockMove = false;
     float m_RotaSpeed = 10;
     bool m_IsTurning = false;

@@ -341,7 +341,14 @@ void GameEntity::OnColliderEnter(engine::Collider* other) {
 }
 
 void GameEntity::Update(float deltaTime, float time) {
-    m_Agents.Step({deltaTime, time, engine::Time::FrameCount()});
+    m_Agents.Step(*this, {deltaTime, time, engine::Time::FrameCount()});
+}
+
+void GameEntity::StepAgent(ETBoundAgent& bounds, const FrameTime& /*frame*/) {
+    if (m_EntityType > 0) bounds.Update();
+    if (const auto& link = m_Agents.Find<TriggerLink>(); link && link->Get()) {
+        link->Get()->inScnece = bounds.IsInScreen();
+    }
 }
 
 void GameEntity::Live(bool lanuchUpdate) {

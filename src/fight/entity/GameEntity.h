@@ -46,7 +46,6 @@ public:
     std::shared_ptr<A> Agent() {
         return m_Agents.Get<A>(*this, EntityAgentFactories());
     }
-    const EntityAgents& GetAgents() const { return m_Agents; }
     std::shared_ptr<EtAutoJumpAgent> GetSkipAgent(XGame::ActionX<std::string> lanuchFun,
                                                   XGame::ActionX<int> autoJumpFun);
     /// The animation of the body's skeleton; null until the avatar has a body with one.
@@ -101,6 +100,10 @@ public:
     void OnColliderEnter(engine::Collider* other);
 
     void Update(float deltaTime, float time) override;
+    /// The bounds' step in the entity's frame: tested only for entities other than the local
+    /// player that have their type, by the entity's type whatever scripts wrote into the agent's;
+    /// the trigger agent learns at once whether the entity is on screen.
+    void StepAgent(ETBoundAgent& bounds, const FrameTime& frame);
     void Live(bool lanuchUpdate) override;
     void Dead() override;
     void Dispose() override;

@@ -194,3 +194,18 @@ test("a monster past the floor's edge takes the player's height near it, else it
         player:CSClean()
     end
 end)
+
+test("a player's facings stay queued with its points while other points come between", function()
+    prepare()
+    local entity, moves = mover(1)
+    -- The first point faces +z; the other kind of sync adds a point without a facing, and the
+    -- player's next point brings +x, which is taken up only once the first point is passed.
+    moves:SyncPlayerPointMove(3, 1, 0, 0, 0, 1)
+    moves:OtherPointMove(5, 1, 0)
+    moves:SyncPointMove(V(7, 1, 0), V(1, 0, 0), true, false)
+    step(8)
+    assertEqual(entities.position(entity).x < 3, true)
+    assertNear(V(entity:GetForward()), V(0, 0, 1), 0.05)
+    waitUntil(function() return entities.position(entity).x >= 7 end)
+    assertNear(V(entity:GetForward()), V(1, 0, 0), 0.05)
+end)
