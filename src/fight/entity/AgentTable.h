@@ -44,9 +44,7 @@ public:
     /// Releases every agent, and drops those that do not outlive it.
     void Release() {
         (Call(Find<Agents>(), [](EntityAgent& agent) { agent.OnEntityRelease(); }), ...);
-        ((Slot<Agents>() && !Slot<Agents>()->OutlivesRelease() ? Slot<Agents>() = nullptr
-                                                               : Slot<Agents>()),
-         ...);
+        (DropUnlessKept<Agents>(), ...);
     }
 
 private:
@@ -58,6 +56,11 @@ private:
         } else {
             static_cast<EntityAgent&>(*agent).Step(frame);
         }
+    }
+    template <class A>
+    void DropUnlessKept() {
+        std::shared_ptr<A>& slot = Slot<A>();
+        if (slot && !static_cast<const EntityAgent&>(*slot).OutlivesRelease()) slot = nullptr;
     }
     template <class A, class F>
     static void Call(std::shared_ptr<A> agent, F&& call) {
