@@ -372,15 +372,19 @@ engine::CharacterController* EtMoveAgent::CreateCharacterController(engine::Scen
 }
 
 void EtMoveAgent::Update(float deltaTime, float /*time*/) {
-    if (m_LockMove) return;
+    // Once a script has cleaned the agent it rests: raising from the fight's frame would stop
+    // every entity stepped after this one.
+    if (m_LockMove || !transform) return;
     if (!m_LockRotate) TurnStep(deltaTime);
     if (m_IsMoving) {
         loseMomentum = false;
         if (moveSpeed != m_TargetSpeed) {
             moveSpeed = engine::Lerp(moveSpeed, m_TargetSpeed, deltaTime * 0.5f);
         }
-        // The mode step still runs once after a stop, as the scripts expect.
+        // The mode step still runs once after a stop, as the scripts expect, unless the end
+        // callback let go of the entity.
         if (moveSpeed <= 0) Stop(true);
+        if (!transform) return;
         isvkMove = false;
         const bool steering = std::holds_alternative<Steer>(m_Mode);
         // A step that calls the scripts returns at once: they may change the mode.

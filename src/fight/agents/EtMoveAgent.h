@@ -29,7 +29,8 @@ namespace xgame::fight {
 /// character controller, and do nothing without one. The entity steps it each frame.
 ///
 /// Each mode is a record with its own state and step. The queue of points is the agent's: every
-/// mode that follows points appends to it, and scripts watch it as `PointPath`.
+/// mode that follows points appends to it, and scripts watch it as `PointPath`. So are the
+/// facings queued with a player's points, which go with those points whatever the mode.
 class EtMoveAgent : public engine::SharedObject, public EntityAgent {
 public:
     using Vector3 = engine::Vector3;
