@@ -3526,7 +3526,7 @@ MMOCameraRotate = {}
 
 ---Plays scene effects for scripts by asset name, and hands back a key for each: at a place, stretched or drawn between two nodes, or flown along a Bezier path. An effect ends after its duration on the fight clock, on arrival, or when deleted, and goes back to the effects' pool.
 ---@class MapftingEffectsAssets
----@field instance MapftingEffectsAssets? # [static read-only]
+---@field instance MapftingEffectsAssets? # Made on first use; it lives as long as the process. [static read-only]
 ---@field PlayEffct fun(self: MapftingEffectsAssets, path: string, position: Engine.Vector3, parent: Engine.Transform?, disabieTime: number): string # At `position` local to `parent`, or to the fight's effect root without one. A duration of -1 keeps it until it is deleted.
 ---@field PlayLinkEffect fun(self: MapftingEffectsAssets, path: string, start: Engine.Transform?, end: Engine.Transform?, linkType: integer, originalL: number, disabieTime: number): string # Between two nodes, under the effect root, of type 1, 2 or 3.
 ---@field PlayBezierMove fun(self: MapftingEffectsAssets, path: string, corners: (Engine.Vector3)[], totalTime: number, arriveFun: Callback|fun()|nil): string # Along the corners' Bezier curve in `totalTime` seconds; `arriveFun` is called on arrival, after which the next step removes it.
@@ -6660,7 +6660,7 @@ XGame.Fight.EffectQuality = {}
 ---Outlines the hit areas of a skill for five seconds of engine time, on the fight driver's node.
 ---Stored fields: enabled
 ---@class XGame.Fight.FightDebugDraw: Engine.Component
----@field Instance fun(): XGame.Fight.FightDebugDraw?
+---@field Instance fun(): XGame.Fight.FightDebugDraw? # Added to the fight driver's node on first use; null while there is no driver.
 ---@field DrawArea fun(self: XGame.Fight.FightDebugDraw, targetType: integer, targetParam: string, fightPoint: Engine.Vector3, attacker: Engine.Transform?, defencer: Engine.Transform?) # Replaces what is drawn by the areas of one skill, when bit 8 of `targetType` is set. A group too short for its shape, or with a field that is not an integer, is an error.
 ---@field Clean fun(self: XGame.Fight.FightDebugDraw) # Takes every outline away.
 XGame.Fight.FightDebugDraw = {}
@@ -7220,7 +7220,7 @@ XGame.Scene.EtTriggerAgent = {}
 ---@field Clean fun(self: XGame.Scene.FTMotionsAgent)
 XGame.Scene.FTMotionsAgent = {}
 
----One character of the scene as the framework holds it: a pooled node under the fight's "Entities", a head anchor for its head bar and floating texts, and agents that are made the first time a script or the entity asks for them. Once live, the fight steps it each frame, and it steps its agents in the order of its table of agents (`EntityAgents.h`).
+---One character of the scene as the framework holds it: a pooled node under the fight's "Entities", a head anchor for its head bar and floating texts, and agents that are made the first time a script or the entity asks for them. Once live, the fight steps it each frame, and it steps its agents in a fixed order: avatar and animation (every fifth frame), visibility, movement, looks, effects, triggers, hit motions and jumps (its table of agents, `EntityAgents.h`).
 ---@class XGame.Scene.GameEntity: XGame.Scene.BaseEntity
 ---@field g_total table<XGame.Scene.GameEntity?, boolean> # Kept for the scripts; nothing here reads it. [static]
 ---@field invalidAutoJump boolean # Blocks the jump on touching a gate.
@@ -7229,14 +7229,14 @@ XGame.Scene.FTMotionsAgent = {}
 ---@field moveAgent XGame.Scene.EtMoveAgent? # [read-only]
 ---@field motionAgent XGame.Scene.FTMotionsAgent? # [read-only]
 ---@field aimAgent XGame.Scene.EtAnimAgent? # The animation of the body's skeleton; null until the avatar has a body with one. [read-only]
----@field avatarAgent XGame.Scene.EtAvatarAnimAgent? # [read-only]
+---@field avatarAgent XGame.Scene.EtAvatarAnimAgent? # The avatar under the entity's own "AVATAR" node. [read-only]
 ---@field bundAgent XGame.Scene.ETBoundAgent? # [read-only]
 ---@field triggerAgent XGame.Scene.EtTriggerAgent? # [read-only]
----@field diffuseAgent XGame.Scene.EtDiffuseAgent? # [read-only]
----@field reflectiveAgent XGame.Scene.EtReflectiveAgent? # [read-only]
----@field deadDissolveAgent XGame.Scene.EtDeadDissolveAgent? # [read-only]
----@field ghostEyeAgent XGame.Scene.EtGhostEyeAgent? # [read-only]
----@field effectAgent XGame.Scene.EtEffectAgent? # [read-only]
+---@field diffuseAgent XGame.Scene.EtDiffuseAgent? # The body's back light; null until the body has its skinned mesh, to which every read binds it again. [read-only]
+---@field reflectiveAgent XGame.Scene.EtReflectiveAgent? # The body's reflective flash; null until the body has its skinned mesh, to which every read binds it again. [read-only]
+---@field deadDissolveAgent XGame.Scene.EtDeadDissolveAgent? # The body's death dissolve; null until the body has its skinned mesh, to which every read binds it again. [read-only]
+---@field ghostEyeAgent XGame.Scene.EtGhostEyeAgent? # The body's ghost eyes; null until the body has its skinned mesh, to which every read binds it again. [read-only]
+---@field effectAgent XGame.Scene.EtEffectAgent? # Effects carried on the entity, its bones, or where it stands. [read-only]
 ---@field cameraPos Engine.Transform? # [read-only]
 ---@field combineID string? # [read-only]
 ---@field transfrom Engine.Transform? # [read-only]

@@ -82,18 +82,12 @@ void DescribeEntityEffects(engine::TypeBuilder<EtEffectAgent>& type) {
 }
 
 void DescribeSceneEffects(engine::TypeBuilder<MapftingEffectsAssets>& type) {
-    type.Property<[] {
-        const auto& effects = MapftingEffectsAssets::Instance();
-        effects->SetFight(MapFtingPro::Instance().GetContext());
-        return effects;
-    }>("instance");
+    type.Property<&MapFtingPro::GetSceneEffects>("instance");
     MapftingEffectsAssets::Describe(type);
 }
 
 void DescribeDebugDrawing(engine::TypeBuilder<FightDebugDraw>& type) {
-    type.Function<[] {
-        return FightDebugDraw::Instance(MapFtingPro::Instance().GetFightProgram());
-    }>("Instance");
+    type.Function<&MapFtingPro::GetDebugDraw>("Instance");
     FightDebugDraw::Describe(type);
 }
 

@@ -11,6 +11,8 @@
 #include "engine/world/WorldMarshal.h"
 #include "fight/agents/ETBoundAgent.h"
 #include "fight/assets/MapftingAssets.h"
+#include "fight/assets/MapftingEffectsAssets.h"
+#include "fight/debug/FightDebugDraw.h"
 #include "fight/frame/FightProgram.h"
 #include "fight/frame/FightRoots.h"
 #include "scene/avatar/XAvatar.h"
@@ -108,6 +110,16 @@ void MapFtingPro::KeepEntitiesApart() {
 
 void MapFtingPro::AwakeEntity() {
     m_Roots->MakeEntityRoots();
+}
+
+std::shared_ptr<MapftingEffectsAssets> MapFtingPro::GetSceneEffects() {
+    const std::shared_ptr<MapftingEffectsAssets>& effects = MapftingEffectsAssets::Instance();
+    effects->SetFight(Instance().GetContext());
+    return effects;
+}
+
+FightDebugDraw* MapFtingPro::GetDebugDraw() {
+    return FightDebugDraw::Instance(Instance().GetFightProgram());
 }
 
 FightProgram* MapFtingPro::GetFightProgram() const {

@@ -10,8 +10,10 @@
 
 namespace xgame::fight {
 
+class FightDebugDraw;
 class FightProgram;
 class FightRoots;
+class MapftingEffectsAssets;
 
 /// The fight scene's root "MapFtingPro", kept across scene loads and carrying the fight's assets
 /// (`MapftingAssets`), with the roots of entities, effects and buffs beneath it.
@@ -37,6 +39,14 @@ public:
 
     /// What the objects that scripts make in the fight are handed.
     const FightContextPtr& GetContext() const { return m_Context; }
+    /// Made on first use; it lives as long as the process.
+    ///
+    /// Scripts reach it as `MapftingEffectsAssets.instance`, handed this fight.
+    static std::shared_ptr<MapftingEffectsAssets> GetSceneEffects();
+    /// Added to the fight driver's node on first use; null while there is no driver.
+    ///
+    /// Scripts reach it as `FightDebugDraw.Instance`, of this fight's driver.
+    static FightDebugDraw* GetDebugDraw();
     FightRoots& GetRoots() const { return *m_Roots; }
 
     /// The fight's driver.

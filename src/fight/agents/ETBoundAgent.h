@@ -37,10 +37,7 @@ public:
 
     bool IsInScreen() const { return inScreen; }
 
-    /// Never tests the local player, nor an entity not yet given its type.
-    void Step(const FrameTime& /*frame*/) override {
-        if (entityType > 0) Update();
-    }
+    // The entity steps it itself (`GameEntity::StepAgent`): by the entity's type, not this one's.
     void OnEntityReset() override { Reset(); }
     void OnEntityRelease() override { Clean(); }
 

@@ -172,13 +172,13 @@ void EtMoveAgent::Stop(bool callLua) {
 
 void EtMoveAgent::ClearQueue() {
     m_Points.clear();
-    if (auto* player = std::get_if<PlayerSync>(&m_Mode)) player->directions.clear();
+    m_SyncDirections.clear();
 }
 
 void EtMoveAgent::ResetMove() {
     ClearQueue();
     if (auto* steer = std::get_if<Steer>(&m_Mode)) steer->direction = {};
-    if (auto* player = std::get_if<PlayerSync>(&m_Mode)) player->lastDirection = {};
+    m_LastDirection = {};
 }
 
 void EtMoveAgent::VSKeyBoardMove(float h, float v) {
@@ -219,7 +219,7 @@ void EtMoveAgent::SyncPointMove(Vector3 pos, Vector3 dir, bool isPlayer, bool is
         auto* player = std::get_if<PlayerSync>(&m_Mode);
         if (!player) player = &m_Mode.emplace<PlayerSync>();
         player->final = isFinal;
-        player->directions.push_back(dir);
+        m_SyncDirections.push_back(dir);
     } else {
         m_Mode = OtherSync{};
     }
@@ -372,15 +372,19 @@ engine::CharacterController* EtMoveAgent::CreateCharacterController(engine::Scen
 }
 
 void EtMoveAgent::Update(float deltaTime, float /*time*/) {
-    if (m_LockMove) return;
+    // Once a script has cleaned the agent it rests: raising from the fight's frame would stop
+    // every entity stepped after this one.
+    if (m_LockMove || !transform) return;
     if (!m_LockRotate) TurnStep(deltaTime);
     if (m_IsMoving) {
         loseMomentum = false;
         if (moveSpeed != m_TargetSpeed) {
             moveSpeed = engine::Lerp(moveSpeed, m_TargetSpeed, deltaTime * 0.5f);
         }
-        // The mode step still runs once after a stop, as the scripts expect.
+        // The mode step still runs once after a stop, as the scripts expect, unless the end
+        // callback let go of the entity.
         if (moveSpeed <= 0) Stop(true);
+        if (!transform) return;
         isvkMove = false;
         const bool steering = std::holds_alternative<Steer>(m_Mode);
         // A step that calls the scripts returns at once: they may change the mode.
@@ -470,11 +474,9 @@ void EtMoveAgent::StepMode(PlayerSync& mode, float deltaTime) {
     QueueStep(deltaTime, kPlayerSnap, &mode);
 }
 
-void EtMoveAgent::DropPoint(PlayerSync* player) {
+void EtMoveAgent::DropPoint() {
     if (!m_Points.empty()) m_Points.erase(m_Points.begin());
-    if (player && !player->directions.empty()) {
-        player->directions.erase(player->directions.begin());
-    }
+    if (!m_SyncDirections.empty()) m_SyncDirections.erase(m_SyncDirections.begin());
 }
 
 void EtMoveAgent::QueueStep(float deltaTime, float snap, PlayerSync* player) {
@@ -498,12 +500,12 @@ void EtMoveAgent::QueueStep(float deltaTime, float snap, PlayerSync* player) {
     const Vector3 position = moved.GetPosition();
     const Vector3 tarpos = Flat(m_Points.front());
     const Vector3 curpos = Flat(position);
-    if (tarpos == curpos) return DropPoint(player);
+    if (tarpos == curpos) return DropPoint();
     const Vector3 dir = (tarpos - curpos).Normalized();
     // A point without a facing of its own keeps the last one.
-    const Vector3 tarDir = !player                      ? Vector3{}
-                           : player->directions.empty() ? Flat(player->lastDirection)
-                                                        : Flat(player->directions.front());
+    const Vector3 tarDir = !player                    ? Vector3{}
+                           : m_SyncDirections.empty() ? Flat(m_LastDirection)
+                                                      : Flat(m_SyncDirections.front());
     const float distance = Vector3::Distance(tarpos, curpos);
     const bool snaps = snap > 0 && distance >= snap;
     // Kept as the scripts know it: a step may pass its point, which then leaves the queue.
@@ -520,17 +522,21 @@ void EtMoveAgent::QueueStep(float deltaTime, float snap, PlayerSync* player) {
             } else {
                 engine::LogInfo("怪物消失修正!");
                 moved.SetPosition(focusPosition);
-                return DropPoint(player);
+                return DropPoint();
             }
         } else {
             mapEdge = true;
-            return DropPoint(player);
+            return DropPoint();
         }
     }
-    if (Vector3::Distance(next, curpos) >= distance || snaps) DropPoint(player);
+    // A passed point leaves the queue; its facing too, but only in a player's walk.
+    if (Vector3::Distance(next, curpos) >= distance || snaps) {
+        m_Points.erase(m_Points.begin());
+        if (player && !m_SyncDirections.empty()) m_SyncDirections.erase(m_SyncDirections.begin());
+    }
     if (player) {
         FaceToDir(tarDir, defaultRotaSpeed);
-        player->lastDirection = tarDir;
+        m_LastDirection = tarDir;
     } else {
         FaceToTarget(tarpos + Vector3(0, position.y, 0), defaultRotaSpeed);
     }
@@ -542,7 +548,7 @@ bool EtMoveAgent::Forecast(PlayerSync& player) {
     if (player.forecastSteps >= kForecastSteps) return false;
     ++player.forecastSteps;
     const Vector3 position = Moved().GetPosition();
-    const Vector3 dir = Flat(player.lastDirection);
+    const Vector3 dir = Flat(m_LastDirection);
     if (XGame::Scene::SceneUtil::CrashWallTest(position.x, position.y, position.z, dir.x, dir.y,
                                                dir.z, kForecastWall) == 1) {
         return false;
@@ -550,7 +556,7 @@ bool EtMoveAgent::Forecast(PlayerSync& player) {
     const Vector3 point = position + dir * (moveSpeed * kForecastTime);
     if (XGame::Scene::SceneUtil::GetTerrainHeight(point.x, point.z, false) <= 0) return false;
     m_Points.push_back(point);
-    player.directions.push_back(dir);
+    m_SyncDirections.push_back(dir);
     return true;
 }
 

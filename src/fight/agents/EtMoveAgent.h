@@ -29,7 +29,8 @@ namespace xgame::fight {
 /// character controller, and do nothing without one. The entity steps it each frame.
 ///
 /// Each mode is a record with its own state and step. The queue of points is the agent's: every
-/// mode that follows points appends to it, and scripts watch it as `PointPath`.
+/// mode that follows points appends to it, and scripts watch it as `PointPath`. So are the
+/// facings queued with a player's points, which go with those points whatever the mode.
 class EtMoveAgent : public engine::SharedObject, public EntityAgent {
 public:
     using Vector3 = engine::Vector3;
@@ -136,8 +137,6 @@ private:
     /// on for a little while when the next one is late, unless the last point was the final one.
     struct PlayerSync {
         bool final = false;
-        std::vector<Vector3> directions;
-        Vector3 lastDirection;
         /// Forecast steps taken since the last point received, and when the wait after them
         /// began.
         int forecastSteps = 0;
@@ -157,8 +156,8 @@ private:
     /// Walks towards the first queued point; `snap` is how far a point may lie before the entity
     /// jumps onto it, `player` the player's record when the points come with facings.
     void QueueStep(float deltaTime, float snap, PlayerSync* player);
-    /// Takes the first point, and its direction, from the queues.
-    void DropPoint(PlayerSync* player);
+    /// Takes the first point, and its facing when one is queued, from the queues.
+    void DropPoint();
     /// Queues a short step ahead for a player whose next point is late; false when it may not.
     bool Forecast(PlayerSync& player);
     /// Empties the queue, and the facings that come with it.
@@ -167,6 +166,11 @@ private:
     FightContextPtr m_Fight;
     Mode m_Mode;
     std::vector<Vector3> m_Points;
+    /// The facings queued with the player's points, and the last one taken. They are the agent's,
+    /// not the player mode's, as the scripts know them: another mode keeps them until the queues
+    /// are cleared, and drops a facing with each point it drops.
+    std::vector<Vector3> m_SyncDirections;
+    Vector3 m_LastDirection;
     bool m_LockMove = false;
     float m_RotaSpeed = 10;
     bool m_IsTurning = false;

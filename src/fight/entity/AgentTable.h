@@ -34,8 +34,9 @@ public:
         return slot;
     }
 
-    void Step(const FrameTime& frame) const {
-        (Call(Find<Agents>(), [&](EntityAgent& agent) { agent.Step(frame); }), ...);
+    /// Steps every agent; the owner steps a kind itself where it has `StepAgent` for it.
+    void Step(Owner& owner, const FrameTime& frame) const {
+        (StepOne(owner, Find<Agents>(), frame), ...);
     }
     void Reset() const {
         (Call(Find<Agents>(), [](EntityAgent& agent) { agent.OnEntityReset(); }), ...);
@@ -43,12 +44,24 @@ public:
     /// Releases every agent, and drops those that do not outlive it.
     void Release() {
         (Call(Find<Agents>(), [](EntityAgent& agent) { agent.OnEntityRelease(); }), ...);
-        ((Slot<Agents>() && !Slot<Agents>()->OutlivesRelease() ? Slot<Agents>() = nullptr
-                                                               : Slot<Agents>()),
-         ...);
+        (DropUnlessKept<Agents>(), ...);
     }
 
 private:
+    template <class A>
+    static void StepOne(Owner& owner, std::shared_ptr<A> agent, const FrameTime& frame) {
+        if (!agent) return;
+        if constexpr (requires { owner.StepAgent(*agent, frame); }) {
+            owner.StepAgent(*agent, frame);
+        } else {
+            static_cast<EntityAgent&>(*agent).Step(frame);
+        }
+    }
+    template <class A>
+    void DropUnlessKept() {
+        std::shared_ptr<A>& slot = Slot<A>();
+        if (slot && !static_cast<const EntityAgent&>(*slot).OutlivesRelease()) slot = nullptr;
+    }
     template <class A, class F>
     static void Call(std::shared_ptr<A> agent, F&& call) {
         if (agent) call(static_cast<EntityAgent&>(*agent));

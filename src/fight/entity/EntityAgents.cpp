@@ -86,7 +86,7 @@ Made<TriggerLink> MakeTrigger(GameEntity& entity) {
     agent->visible = entity.IsVisible();
     agent->inScnece = entity.IsInScene();
     agent->stateName = entity.GetStateName();
-    return std::make_shared<TriggerLink>(*agent, engine::Share(entity));
+    return std::make_shared<TriggerLink>(*agent);
 }
 
 Made<FTMotionsAgent> MakeMotions(GameEntity& entity) {

@@ -59,14 +59,14 @@ void GameEntity::Describe(engine::TypeBuilder<GameEntity>& type) {
         .Property<&E::Agent<EtMoveAgent>>("moveAgent")
         .Property<&E::Agent<FTMotionsAgent>>("motionAgent")
         .Property<&E::GetAimAgent>("aimAgent")
-        .Property<&E::Agent<EtAvatarAnimAgent>>("avatarAgent")
+        .Property<&E::GetAvatarAgent>("avatarAgent")
         .Property<&E::Agent<ETBoundAgent>>("bundAgent")
         .Property<&E::GetTriggerAgent>("triggerAgent")
-        .Property<&E::GetLookAgent<EtDiffuseAgent>>("diffuseAgent")
-        .Property<&E::GetLookAgent<EtReflectiveAgent>>("reflectiveAgent")
-        .Property<&E::GetLookAgent<EtDeadDissolveAgent>>("deadDissolveAgent")
-        .Property<&E::GetLookAgent<EtGhostEyeAgent>>("ghostEyeAgent")
-        .Property<&E::Agent<EtEffectAgent>>("effectAgent")
+        .Property<&E::GetDiffuseAgent>("diffuseAgent")
+        .Property<&E::GetReflectiveAgent>("reflectiveAgent")
+        .Property<&E::GetDeadDissolveAgent>("deadDissolveAgent")
+        .Property<&E::GetGhostEyeAgent>("ghostEyeAgent")
+        .Property<&E::GetEffectAgent>("effectAgent")
         .Property<&E::GetCameraPos>("cameraPos")
         .Property<&E::GetCombineID>("combineID")
         .Property<&E::GetEntityTransform>("transfrom")
@@ -177,6 +177,22 @@ std::shared_ptr<Look> GameEntity::GetLookAgent() {
     const std::shared_ptr<XAvatarPart> body = Part(kBody);
     link->Get()->SetRenderer(body ? body->GetSkinnedMeshRenderer() : nullptr);
     return link->Get();
+}
+
+std::shared_ptr<EtDiffuseAgent> GameEntity::GetDiffuseAgent() {
+    return GetLookAgent<EtDiffuseAgent>();
+}
+
+std::shared_ptr<EtReflectiveAgent> GameEntity::GetReflectiveAgent() {
+    return GetLookAgent<EtReflectiveAgent>();
+}
+
+std::shared_ptr<EtDeadDissolveAgent> GameEntity::GetDeadDissolveAgent() {
+    return GetLookAgent<EtDeadDissolveAgent>();
+}
+
+std::shared_ptr<EtGhostEyeAgent> GameEntity::GetGhostEyeAgent() {
+    return GetLookAgent<EtGhostEyeAgent>();
 }
 
 template <class A>
@@ -341,7 +357,14 @@ void GameEntity::OnColliderEnter(engine::Collider* other) {
 }
 
 void GameEntity::Update(float deltaTime, float time) {
-    m_Agents.Step({deltaTime, time, engine::Time::FrameCount()});
+    m_Agents.Step(*this, {deltaTime, time, engine::Time::FrameCount()});
+}
+
+void GameEntity::StepAgent(ETBoundAgent& bounds, const FrameTime& /*frame*/) {
+    if (m_EntityType > 0) bounds.Update();
+    if (const auto& link = m_Agents.Find<TriggerLink>(); link && link->Get()) {
+        link->Get()->inScnece = bounds.IsInScreen();
+    }
 }
 
 void GameEntity::Live(bool lanuchUpdate) {

@@ -28,7 +28,9 @@ namespace xgame::fight {
 /// One character of the scene as the framework holds it: a pooled node under the fight's
 /// "Entities", a head anchor for its head bar and floating texts, and agents that are made the
 /// first time a script or the entity asks for them. Once live, the fight steps it each frame, and
-/// it steps its agents in the order of its table of agents (`EntityAgents.h`).
+/// it steps its agents in a fixed order: avatar and animation (every fifth frame), visibility,
+/// movement, looks, effects, triggers, hit motions and jumps (its table of agents,
+/// `EntityAgents.h`).
 ///
 /// Scripts make it and keep it through shared ownership. Agents they hold outlive `Dispose`,
 /// which lets go of the entity's transform, and raise an error when asked to move it then.
@@ -46,15 +48,29 @@ public:
     std::shared_ptr<A> Agent() {
         return m_Agents.Get<A>(*this, EntityAgentFactories());
     }
-    const EntityAgents& GetAgents() const { return m_Agents; }
     std::shared_ptr<EtAutoJumpAgent> GetSkipAgent(XGame::ActionX<std::string> lanuchFun,
                                                   XGame::ActionX<int> autoJumpFun);
+    // The getters that have something to tell scripts are named, so that the Lua reference carries
+    // their comments.
+    /// The avatar under the entity's own "AVATAR" node.
+    std::shared_ptr<EtAvatarAnimAgent> GetAvatarAgent() { return Agent<EtAvatarAnimAgent>(); }
     /// The animation of the body's skeleton; null until the avatar has a body with one.
     std::shared_ptr<EtAnimAgent> GetAimAgent();
+    /// Effects carried on the entity, its bones, or where it stands.
+    std::shared_ptr<EtEffectAgent> GetEffectAgent() { return Agent<EtEffectAgent>(); }
     EtTriggerAgent* GetTriggerAgent();
-    /// A look of the body: made once the body has its skinned mesh, to which every read binds it.
-    template <class Look>
-    std::shared_ptr<Look> GetLookAgent();
+    /// The body's back light; null until the body has its skinned mesh, to which every read binds
+    /// it again.
+    std::shared_ptr<EtDiffuseAgent> GetDiffuseAgent();
+    /// The body's reflective flash; null until the body has its skinned mesh, to which every read
+    /// binds it again.
+    std::shared_ptr<EtReflectiveAgent> GetReflectiveAgent();
+    /// The body's death dissolve; null until the body has its skinned mesh, to which every read
+    /// binds it again.
+    std::shared_ptr<EtDeadDissolveAgent> GetDeadDissolveAgent();
+    /// The body's ghost eyes; null until the body has its skinned mesh, to which every read binds
+    /// it again.
+    std::shared_ptr<EtGhostEyeAgent> GetGhostEyeAgent();
 
     // Anchors.
     engine::Transform* GetCameraPos() const { return m_CameraPos.Get(); }
@@ -101,6 +117,10 @@ public:
     void OnColliderEnter(engine::Collider* other);
 
     void Update(float deltaTime, float time) override;
+    /// The bounds' step in the entity's frame: tested only for entities other than the local
+    /// player that have their type, by the entity's type whatever scripts wrote into the agent's;
+    /// the trigger agent learns at once whether the entity is on screen.
+    void StepAgent(ETBoundAgent& bounds, const FrameTime& frame);
     void Live(bool lanuchUpdate) override;
     void Dead() override;
     void Dispose() override;
@@ -118,6 +138,9 @@ private:
     /// Releases the agent of that kind and drops it.
     template <class A>
     void DropAgent();
+    /// A look of the body: made once the body has its skinned mesh, to which every read binds it.
+    template <class Look>
+    std::shared_ptr<Look> GetLookAgent();
     engine::Ref<engine::SceneNode> TakeAnchor(const std::string& name);
     void PlaceCollider(engine::Collider* part, float bodySize);
     void ForgetHeadAnchor() const;

@@ -1,20 +1,16 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/base/Ref.h"
 #include "fight/agents/EntityAgent.h"
 #include "fight/agents/EtTriggerAgent.h"
 
 namespace xgame::fight {
 
-class GameEntity;
-
-/// Holds the entity's trigger agent, a component on the entity's node, in its table of agents:
-/// gives it the entity's on-screen state and steps it while it is armed.
+/// Holds the entity's trigger agent, a component on the entity's node, in its table of agents,
+/// and steps it while it is armed.
 class TriggerLink final : public EntityAgent {
 public:
-    TriggerLink(EtTriggerAgent& trigger, std::weak_ptr<const GameEntity> entity);
+    explicit TriggerLink(EtTriggerAgent& trigger) : m_Trigger(&trigger) {}
 
     /// Null once the component is destroyed.
     EtTriggerAgent* Get() const { return m_Trigger.Get(); }
@@ -25,7 +21,6 @@ public:
 
 private:
     engine::Ref<EtTriggerAgent> m_Trigger;
-    std::weak_ptr<const GameEntity> m_Entity;
 };
 
 }  // namespace xgame::fight

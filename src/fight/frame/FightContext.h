@@ -27,7 +27,8 @@ struct FightContext {
     /// The scene-object pools; null while they are being destroyed.
     std::function<GopManager*()> pools;
     /// Where scripts keep the local player's node (the focus of the screen and distance tests)
-    /// and its avatar.
+    /// and its avatar: statics of the process, which outlive every context and every object
+    /// handed one. Read through them at each use; a script may change them at any call.
     engine::Ref<engine::Transform>* playerNode = nullptr;
     engine::Ref<XAvatar>* playerAvatar = nullptr;
 

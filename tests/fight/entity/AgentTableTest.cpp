@@ -47,6 +47,11 @@ struct Jumps final : Logged {
 struct Owner {
     using Table = AgentTable<Owner, Movement, Effects, Jumps>;
 
+    /// Steps the effects in place of their own step.
+    void StepAgent(Effects& /*effects*/, const FrameTime& frame) {
+        log.push_back("owner steps effects " + std::to_string(frame.frame));
+    }
+
     std::vector<std::string> log;
     Table agents;
     int made = 0;
@@ -78,7 +83,7 @@ TEST(AgentTableTest, MakesEachKindOnceAndStepsResetsAndReleasesInTheListedOrder)
     EXPECT_EQ(owner.agents.Find<Effects>(), nullptr);
 
     // Made jumps first, but stepped after the movement, as the list orders them.
-    owner.agents.Step({0.1f, 1, 5});
+    owner.agents.Step(owner, {0.1f, 1, 5});
     owner.agents.Get<Effects>(owner, kFactories);
     owner.agents.Reset();
     owner.agents.Release();
@@ -91,6 +96,16 @@ TEST(AgentTableTest, MakesEachKindOnceAndStepsResetsAndReleasesInTheListedOrder)
     EXPECT_NE(owner.agents.Find<Effects>(), nullptr);
 }
 
+TEST(AgentTableTest, AnOwnerStepsTheKindsItHasAStepForInTheirPlace) {
+    Owner owner;
+    owner.agents.Get<Jumps>(owner, kFactories);
+    owner.agents.Get<Effects>(owner, kFactories);
+    owner.agents.Get<Movement>(owner, kFactories);
+    owner.agents.Step(owner, {0.1f, 1, 2});
+    EXPECT_EQ(owner.log,
+              (std::vector<std::string>{"move step 2", "owner steps effects 2", "jumps step 2"}));
+}
+
 TEST(AgentTableTest, AnAgentThatDropsItselfAndAnotherDuringItsStepLivesToTheEndOfIt) {
     Owner owner;
     owner.agents.Get<Movement>(owner, kFactories)->onStep = [&owner] {
@@ -101,7 +116,7 @@ TEST(AgentTableTest, AnAgentThatDropsItselfAndAnotherDuringItsStepLivesToTheEndO
     owner.agents.Get<Jumps>(owner, kFactories);
     const std::weak_ptr<Movement> move = owner.agents.Find<Movement>();
     // Only the table holds them: the movement's step drops both, and the jumps never step.
-    owner.agents.Step({0.1f, 1, 1});
+    owner.agents.Step(owner, {0.1f, 1, 1});
     EXPECT_TRUE(move.expired());
     EXPECT_EQ(owner.agents.Find<Jumps>(), nullptr);
     EXPECT_EQ(owner.log, (std::vector<std::string>{"move step 1", "still here"}));

@@ -9,6 +9,14 @@ local Body, Head = agents.Body, agents.Head
 
 avatar.files["glow.preset"] = [[{"children": [{"name": "Glow"}]}]]
 
+local function sampleFile(path)
+    local file <close> = assert(io.open(testFolder .. "/../../../sample/assets/" .. path, "rb"))
+    return file:read("a")
+end
+-- The death dissolve's material, for the looks that an entity's reset takes off its body.
+avatar.files["DissolveEffect.shader"] = sampleFile("shaders/DissolveEffect.shader")
+avatar.files["Custom_DissolveEffect.mat"] = sampleFile("shaders/Custom_DissolveEffect.mat")
+
 local function fifth()
     return Engine.Time.frameCount % 5 == 0
 end
@@ -241,4 +249,30 @@ test("the hero dressed through its entity is drawn where the entity stands, turn
     local chest = colorAt(avatarAgent:GetBone(Body, "Chest").position)
     assert(math.abs(chest.r - sky.r) + math.abs(chest.b - sky.b) > 0.3, "the body is drawn")
     assert(avatarAgent:GetBone(Body, "Spine").localRotation.y > 0.01, "the run clip turns the spine")
+end)
+
+test("a reset or a dispose while the body dissolves gives the body its own material and back light", function()
+    agents.install()
+    entities.startFight()
+    for _, release in ipairs({ "LuaReset", "Dispose" }) do
+        local entity = entities.make(release, 2)
+        local avatarAgent, done = entity.avatarAgent, false
+        avatarAgent:LoadPartAsyncLua(Body, "hero_skl.preset", "hero_body.preset", -1, nil, function() done = true end)
+        waitUntil(function() return done end)
+        local body = avatarAgent:GetPart(Body).skinnedMeshRenderer
+        local own = body.sharedMaterial
+        local before = own:GetColor("_DiffuseScatteringColor")
+        local profile = body.sceneNode:AddComponent(XGame.Scene.DiffuseData)
+        profile.scene, profile.color = "field", Engine.Color(1, 0.5, 0, 1)
+        assertEqual(entity.diffuseAgent:Appy("field"), true)
+        local dissolve = entity.deadDissolveAgent
+        dissolve:PlayDissovle(Engine.Color(0, 1, 0, 1))
+        waitUntil(function() return dissolve.breflective end)
+        assertEqual(body.sharedMaterial.name, "Custom_DissolveEffect")
+        -- The dissolve goes first: the back light is then restored on the body's own material.
+        entity[release](entity)
+        step()
+        assertEqual({ body.sharedMaterial, own:GetColor("_DiffuseScatteringColor") }, { own, before }, release)
+        entity:CSClean()
+    end
 end)

@@ -194,3 +194,40 @@ test("a monster past the floor's edge takes the player's height near it, else it
         player:CSClean()
     end
 end)
+
+test("a player's facings stay queued with its points while other points come between", function()
+    prepare()
+    local entity, moves = mover(1)
+    -- The first point faces +z; the other kind of sync adds a point without a facing, and the
+    -- player's next point brings +x, which is taken up only once the first point is passed.
+    moves:SyncPlayerPointMove(3, 1, 0, 0, 0, 1)
+    moves:OtherPointMove(5, 1, 0)
+    moves:SyncPointMove(V(7, 1, 0), V(1, 0, 0), true, false)
+    step(8)
+    assertEqual(entities.position(entity).x < 3, true)
+    assertNear(V(entity:GetForward()), V(0, 0, 1), 0.05)
+    waitUntil(function() return entities.position(entity).x >= 7 end)
+    assertNear(V(entity:GetForward()), V(1, 0, 0), 0.05)
+end)
+
+test("a move agent cleaned by a script rests, and the entities stepped after it still move", function()
+    prepare()
+    local cleaned, moves = mover(2)
+    local counts = counting(moves)
+    moves:PathPointMove(5, 1, 0)
+    local stopped, stopping = mover(2, V(0, 1, 3))
+    stopping:OtherPointMove(5, 1, 3)
+    step()
+    moves:Clean()
+    -- A stop at speed 0 whose end callback lets go of the entity skips the stopped step.
+    stopping.OnEndMove = function() stopping:Clean() end
+    stopping.MoveSpeed, stopping.m_moveSpeed = 0, 0
+    local other = mover(2, V(0, 1, -3))
+    other.moveAgent:PathPointMove(5, 1, -3)
+    local rested = { entities.position(cleaned), entities.position(stopped) }
+    step(10)
+    assertEqual({ entities.position(cleaned), entities.position(stopped) }, rested)
+    assertEqual({ counts.ended, stopping.IsMoveing }, { 0, false })
+    assertEqual(entities.position(other).x > 1, true)
+    assertRaises("the move agent's entity has been cleared", moves.NavFindMove, moves, 1, 1, 0)
+end)

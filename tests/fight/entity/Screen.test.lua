@@ -116,3 +116,43 @@ test("a distance trigger calls once on entering and once on leaving, in even fra
     step(4)
     assertEqual(#seen, 2)
 end)
+
+test("the entity's own type decides the screen test, whatever a script wrote into the agent", function()
+    entities.startFight()
+    entities.player(V(0, 0, 0))
+    local seen = {}
+    -- A local player near another player: it is never tested, though its agent says otherwise.
+    local other = entities.make("other", 0, V(5, 0, 0))
+    local bounds = other.bundAgent
+    bounds.entityType = 2
+    bounds.LuaScreenChange = function(inside) seen[#seen + 1] = "other " .. tostring(inside) end
+    -- A monster whose agent a script has marked the other way is still tested.
+    local monster, mark = watch(seen, "wolf", V(6, 0, 0))
+    step(2)
+    assertEqual(seen, { "wolf true" })
+    mark.entityType = 0
+    monster:SetPosition(50, 0, 0, false)
+    step(2)
+    assertEqual(seen, { "wolf true" })
+end)
+
+test("the trigger agent knows the entity is on screen before the other agents step", function()
+    entities.startFight()
+    entities.field()
+    entities.player(V(0, 1, 0))
+    local monster = entities.make("wolf", 2, V(5, 1, 0))
+    local moves = monster.moveAgent
+    moves.MoveSpeed = 7
+    local trigger = monster.triggerAgent
+    local seenByMove
+    moves.OnEndMove = function() seenByMove = trigger.inScnece end
+    moves:PathPointMove(5.05, 1, 0)
+    -- The point is reached in the first frame; the move ends in the next, when the monster comes
+    -- on screen.
+    step()
+    assertEqual({ moves.IsMoveing, #moves.PointPath }, { true, 0 })
+    monster.bundAgent.b_cameraView = false
+    monster.bundAgent.LuaScreenChange = function() end
+    step()
+    assertEqual({ seenByMove, trigger.inScnece }, { true, true })
+end)
