@@ -24,7 +24,8 @@ constexpr float kRadius = 0.5f;
 struct Field {
     Field() {
         RegisterPhysicsTypes(TypeRegistry::Get());
-        const auto floor = SceneNode::Create("Floor");
+        root = SceneNode::Create("Field");
+        const auto floor = SceneNode::Create("Floor", &root->GetTransform());
         floor->AddComponent<BoxCollider>().SetSize({kSide, 1, kSide});
         Random::Seed(7);
         const auto place = [&](Component& collider) {
@@ -34,7 +35,7 @@ struct Field {
             collider.GetTransform().SetEulerAngles({0, Random::Range(0.0f, 360.0f), 0});
         };
         for (int i = 0; i < kColliders; ++i) {
-            const Ref<SceneNode> node = SceneNode::Create("Prop");
+            const Ref<SceneNode> node = SceneNode::Create("Prop", &root->GetTransform());
             if (i % 3 == 0) place(node->AddComponent<BoxCollider>());
             if (i % 3 == 1) place(node->AddComponent<SphereCollider>());
             if (i % 3 == 2) place(node->AddComponent<CapsuleCollider>());
@@ -45,9 +46,10 @@ struct Field {
             directions.push_back(
                 Vector3(Random::Range(-1.0f, 1.0f), -2, Random::Range(-1.0f, 1.0f)).Normalized());
         }
-        PhysicsWorld::Get().Sync();
     }
 
+    /// Inactive between the benchmarks that share it, so that no later one steps it.
+    Ref<SceneNode> root;
     std::vector<Vector3> origins;
     std::vector<Vector3> directions;
 };
@@ -58,6 +60,8 @@ btVector3 ToBullet(Vector3 value) {
 
 void Physics(benchmark::State& state, bool isSphere) {
     static Field field;
+    field.root->SetActive(true);
+    PhysicsWorld::Get().Sync();
     btCollisionWorld& bullet = PhysicsWorld::Get().GetBulletWorld();
     btSphereShape probe(kRadius);
     constexpr float kLength = 100;
@@ -93,9 +97,13 @@ void Physics(benchmark::State& state, bool isSphere) {
     subject();
     const int64_t before = bench::AllocationCount();
     subject();
-    if (bench::AllocationCount() != before) return state.SkipWithError("a cast allocated");
-    bench::Compare(state, kLimit, subject, baseline, kCasts);
+    if (bench::AllocationCount() == before) {
+        bench::Compare(state, kLimit, subject, baseline, kCasts);
+    } else {
+        state.SkipWithError("a cast allocated");
+    }
     benchmark::DoNotOptimize(hits);
+    field.root->SetActive(false);
 }
 
 BENCHMARK_CAPTURE(Physics, RayCast, false);

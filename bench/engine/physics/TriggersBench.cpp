@@ -89,6 +89,7 @@ private:
 
 void Triggers(benchmark::State& state) {
     static Crowd crowd;
+    crowd.few->SetActive(true);
     bench::Turns turns{.nanoseconds = std::vector<std::vector<double>>(2),
                        .allocations = std::vector<int64_t>(2)};
     const auto measure = [&](int size, int movers) {
@@ -112,6 +113,9 @@ void Triggers(benchmark::State& state) {
                       static_cast<double>(turns.allocations[0] + turns.allocations[1]), 0);
     state.counters["mover_step_ns"] = turns.Median(1) / kSteps;
     state.counters["mover_step_ns_of_30"] = turns.Median(0) / kSteps;
+    // Left inactive, so that no later benchmark steps the crowd.
+    crowd.few->SetActive(false);
+    crowd.many->SetActive(false);
 }
 
 BENCHMARK(Triggers)->Name("Physics/Triggers");
