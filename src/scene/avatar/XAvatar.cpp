@@ -155,23 +155,25 @@ XAvatar::PartPtr XAvatar::Request(int type, const std::optional<std::string>& sk
     part->SetAttachBoneName(attachBoneName);
     part->isUI = isUI;
     part->noBones = noBones;
-    const bool loadsMesh = part->Request(AvatarPiece::Mesh, mesh);
-    const bool loadsSkeleton = part->Request(AvatarPiece::Skeleton, skeleton);
-    if (awaited) {
-        // The skeleton when it is named and not in place, else the mesh.
-        if (skeleton && !skeleton->empty() && !part->IsInPlace(AvatarPiece::Skeleton, *skeleton)) {
-            *awaited = part->GetLoad(AvatarPiece::Skeleton);
-        } else if (mesh && !mesh->empty() && !part->IsInPlace(AvatarPiece::Mesh, *mesh)) {
-            *awaited = part->GetLoad(AvatarPiece::Mesh);
+    // The piece that `loaded` waits for, chosen before either loads: one from the pool is in
+    // place at once.
+    const auto isAwaited = [&](AvatarPiece piece, const std::optional<std::string>& name) {
+        return name && !name->empty() && !part->IsInPlace(piece, *name);
+    };
+    const bool awaitsSkeleton = awaited && isAwaited(AvatarPiece::Skeleton, skeleton);
+    const bool awaitsMesh = awaited && !awaitsSkeleton && isAwaited(AvatarPiece::Mesh, mesh);
+    // The mesh is asked for and loaded before the skeleton is even asked for, so that a mesh from
+    // the pool binds to the skeleton in place, and scripts hear of the mesh first.
+    for (const AvatarPiece piece : {AvatarPiece::Mesh, AvatarPiece::Skeleton}) {
+        const bool loads = part->Request(piece, piece == AvatarPiece::Mesh ? mesh : skeleton);
+        if (piece == AvatarPiece::Mesh ? awaitsMesh : awaitsSkeleton) {
+            *awaited = part->GetLoad(piece);
+            if (*awaited && loaded) (*awaited)->Then(loaded);
         }
-        if (*awaited && loaded) (*awaited)->Then(loaded);
-    }
-    if (loadsMesh) {
-        LoadPiece(part, AvatarPiece::Mesh);
-        // A mesh from the pool is in place at once, and the scripts told may clear the avatar.
+        if (loads) LoadPiece(part, piece);
+        // The scripts told of a piece from the pool may have cleared the avatar.
         if (GetPart(type) != part) return part;
     }
-    if (loadsSkeleton) LoadPiece(part, AvatarPiece::Skeleton);
     return part;
 }
 
@@ -265,6 +267,7 @@ void XAvatar::OnPreSkeletionChange(const PartPtr& target) {
 
 void XAvatar::OnPieceArrived(const PartPtr& target, AvatarPiece piece) {
     if (!target) return;
+    if (target->BindsOnArrival(piece)) target->UpdateBones();
     Settle(*target, piece);
     if (const auto& load = target->GetLoad(piece)) load->Finish();
     Notify(target, piece);
@@ -285,11 +288,11 @@ void XAvatar::OnMeshChange(const PartPtr& target) {
 void XAvatar::Settle(XAvatarPart& arrived, AvatarPiece piece) {
     const int type = arrived.GetPartType();
     const bool concernsFollowers = piece == AvatarPiece::Skeleton || type == kBody;
-    EachPart([&](XAvatarPart& part) {
-        const bool follows =
-            &part != &arrived && concernsFollowers && part.GetAttachPartType() == type;
-        if (follows || (&part == &arrived && part.CanBind())) part.UpdateBones();
-    });
+    if (concernsFollowers) {
+        EachPart([&](XAvatarPart& part) {
+            if (&part != &arrived && part.GetAttachPartType() == type) part.UpdateBones();
+        });
+    }
     const Ref<SceneNode>& node = piece == AvatarPiece::Skeleton ? arrived.GetSkeletonSceneNode()
                                                                 : arrived.GetMeshSceneNode();
     if (node && m_LayerMask >= 0) node->SetLayer(m_LayerMask);

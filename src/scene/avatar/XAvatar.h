@@ -77,14 +77,13 @@ public:
     /// Makes the part's requested piece: from the pool at once, else from its template once
     /// that has loaded, unless the request is outdated by then.
     void LoadPiece(const PartPtr& part, AvatarPiece piece);
-    /// A piece of the part is in place: the parts that it concerns bind again, its load is done,
-    /// and the listeners hear of it.
+    /// A piece of the part is in place: the part binds when it can, then the parts attached to
+    /// it; its load is done, and the listeners hear of it.
     void OnPieceArrived(const PartPtr& target, AvatarPiece piece);
 
     /// Before the part's skeleton goes: parts hanging from it step down to the avatar's root.
     void OnPreSkeletionChange(const PartPtr& target);
-    /// The part's new skeleton is in place: it and the parts that hang from it or bind to it
-    /// bind again.
+    /// The part's new skeleton is in place: the parts that hang from it or bind to it bind again.
     void OnSkeletionChange(const PartPtr& target);
     void OnMeshChange(const PartPtr& target);
     void OnEffectChange(const PartPtr& target);
@@ -176,9 +175,9 @@ private:
     template <class F>
     void EachPart(F&& call);
     void SetShaderNames(std::string repShaderName, std::string extShaderName);
-    /// After a piece of `arrived` is in place, one binding pass in the order the parts were
-    /// added: `arrived` itself, and the parts attached to it, which bind to or hang from its
-    /// skeleton, or, for the body's mesh, waited hidden for it. Then it takes the avatar's layer.
+    /// After a piece of `arrived` is in place, the parts attached to it bind again, in the order
+    /// they were added: those that bind to or hang from its skeleton, or, for the body's mesh,
+    /// those that waited hidden for it. Then the piece takes the avatar's layer.
     void Settle(XAvatarPart& arrived, AvatarPiece piece);
     void Notify(const PartPtr& target, AvatarPiece piece);
 

@@ -213,9 +213,9 @@ void XAvatarPart::Place(AvatarPiece piece, Ref<SceneNode> node, const std::strin
 }
 
 void XAvatarPart::AdoptSkeleton(const Ref<SceneNode>& node) {
-    if (!node) return;
-    m_Skeleton.requested = node->GetName();
-    PlaceSkeleton(node, node->GetName());
+    // Known by its object name, yet asked for by none: scripts read an empty `skeletonAsset`, a
+    // later request without a skeleton keeps it, and it sets up no animation of its own.
+    if (node) PlaceSkeleton(node, node->GetName());
 }
 
 void XAvatarPart::AdoptMesh(const Ref<SceneNode>& node) {
@@ -363,10 +363,10 @@ XAvatarPart* XAvatarPart::GetAttachTargetPart() const {
     return m_XAvatar->GetPart(m_AttachPartType).get();
 }
 
-bool XAvatarPart::CanBind() const {
-    if (m_Mesh.node || m_AttachPartType >= 1) return true;
-    const XAvatarPart* target = GetAttachTargetPart();
-    return target && target != this && m_Skeleton.node;
+bool XAvatarPart::BindsOnArrival(AvatarPiece piece) const {
+    const Slot& other =
+        SlotOf(piece == AvatarPiece::Skeleton ? AvatarPiece::Mesh : AvatarPiece::Skeleton);
+    return other.node || m_AttachPartType >= 1;
 }
 
 Transform* XAvatarPart::GetHangingRoot() const {

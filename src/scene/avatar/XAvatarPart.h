@@ -122,8 +122,10 @@ public:
     bool IsInPlace(AvatarPiece piece, std::string_view name) const {
         return SlotOf(piece).loaded == name;
     }
-    /// Has something to bind or hang: a mesh, or a part to attach to.
-    bool CanBind() const;
+    /// Whether the arrival of that piece binds the part itself: when the other piece is in place,
+    /// or the part attaches to a part of type 1 and up. One attached to the mount (0) binds only
+    /// when the mount's skeleton arrives, as scripts have always seen it.
+    bool BindsOnArrival(AvatarPiece piece) const;
 
     // Animation.
     const std::string& GetAnimatorControllerAssetName() const {
