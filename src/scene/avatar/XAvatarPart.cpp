@@ -16,6 +16,7 @@
 #include "engine/render/components/SkinnedMeshRenderer.h"
 #include "engine/script/TypeBuilder.h"
 #include "scene/avatar/AvatarPartType.h"
+#include "scene/avatar/HeldFlag.h"
 #include "scene/avatar/XAvatar.h"
 #include "scene/avatar/XAvatarBoneData.h"
 #include "scene/avatar/XAvatarSkinned.h"
@@ -225,7 +226,10 @@ void XAvatarPart::AdoptMesh(const Ref<SceneNode>& node) {
 void XAvatarPart::PlaceSkeleton(Ref<SceneNode> node, const std::string& name) {
     const auto self = Self();
     if (m_XAvatar) m_XAvatar->ForgetEffectsIdle();
+    const Load load = m_Skeleton.load;
     ClearSkeleton();
+    // The scripts told that the old skeleton goes may have given this one up.
+    if (m_Skeleton.load != load || m_Skeleton.node) return Release(node, name);
     m_Skeleton.loaded = name;
     m_Skeleton.node = node;
     if (m_Mesh.requested.empty()) TakeMaterialComponent(node);
@@ -293,14 +297,21 @@ void XAvatarPart::ResetPlacement(SceneNode& node) const {
 
 void XAvatarPart::ClearSkeleton() {
     m_BoneEffects.ForgetCompanions();
+    // A script told that the skeleton goes may clear the part again; the skeleton still goes to
+    // the pool once, and the scripts hear of it once.
+    if (m_IsReleasingSkeleton) return;
     if (const Ref<SceneNode> node = m_Skeleton.node) {
+        const std::string name = m_Skeleton.loaded;
         ClearBoneEffect();
         m_Animation.Release();
         ClearMaterialQuality();
         UpdateShadow(true);
-        if (m_XAvatar) m_XAvatar->OnPreSkeletionChange(Self());
-        Release(node, m_Skeleton.loaded);
-        if (m_Skeleton.node == node) m_Skeleton.node = nullptr;
+        if (m_XAvatar) {
+            const HeldFlag releasing(m_IsReleasingSkeleton);
+            m_XAvatar->OnPreSkeletionChange(Self());
+        }
+        Release(node, name);
+        m_Skeleton.node = nullptr;
     }
     m_AllBones.clear();
     m_Skeleton.loaded.clear();

@@ -238,6 +238,8 @@ private:
     engine::Ref<XEffectVisible> m_MeshEffectTiers;
     engine::Ref<engine::SkinnedMeshRenderer> m_SkinnedMeshRenderer;
     BoneMap m_AllBones;
+    /// The scripts are being told that the skeleton goes.
+    bool m_IsReleasingSkeleton = false;
 
     AvatarPartAnimation m_Animation;
 

@@ -384,3 +384,28 @@ test("the assembled hero stands dressed, armed and winged", function()
         ("the neck reaches the chest: %s below, %s above"):format(tostring(low), tostring(middle)))
     assertEqual(hero:GetPart(avatar.RWeapon).skinnedMeshRenderer.sceneNode.activeInHierarchy, true)
 end)
+
+test("a script that clears the part while told its skeleton goes parks that skeleton once", function()
+    avatar.install()
+    for index, clear in ipairs({ function(hero) hero:Clear() end, function(_, part) part:Clear() end }) do
+        local hero, parts = avatar.hero(index * 4)
+        GopManager.Instance:Get("AvatarPartPool"):UnloadAll()
+        local old = parts.body.transformSkeleton
+        hero.onPreSkeletionChange = function(part) clear(hero, part) end
+        parts.body.skeletonAsset = "heroine_skl.preset"
+        step(5)
+        -- The skeleton that arrived for the cleared part is not placed, and goes to the pool too.
+        assertEqual({ parts.body.transformSkeleton, avatar.countChildren(hero.transform, "heroine_skl(Clone)") },
+            { nil, 0 }, "case " .. index)
+        -- Parked once, the old skeleton is handed out once.
+        local first = avatar.make(20):AddPart(avatar.Body, "hero_skl.preset")
+        local second = avatar.make(24):AddPart(avatar.Body, "hero_skl.preset")
+        avatar.await(first)
+        avatar.await(second)
+        assertEqual({ first.transformSkeleton, second.transformSkeleton ~= old }, { old, true }, "case " .. index)
+        Engine.Object.Destroy(first.xAvatar.sceneNode)
+        Engine.Object.Destroy(second.xAvatar.sceneNode)
+        Engine.Object.Destroy(hero.sceneNode)
+        step()
+    end
+end)
