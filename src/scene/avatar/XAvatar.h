@@ -81,6 +81,8 @@ public:
     /// it; its load is done, and the listeners hear of it.
     void OnPieceArrived(const PartPtr& target, AvatarPiece piece);
 
+    // The notices below are public for scripts, which may call them; the avatar's own loads go
+    // through `OnPieceArrived`, which also binds the part itself and finishes its load.
     /// Before the part's skeleton goes: parts hanging from it step down to the avatar's root.
     void OnPreSkeletionChange(const PartPtr& target);
     /// The part's new skeleton is in place: the parts that hang from it or bind to it bind again.

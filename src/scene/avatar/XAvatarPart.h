@@ -105,7 +105,8 @@ public:
     engine::Transform* GetHangingRoot() const;
 
     // The avatar's side of loading and binding.
-    /// Asks for the piece's template by name; false when that name was asked for already. A new
+    /// Asks for the piece's template by name; true when it must now be loaded, false when that
+    /// name was asked for already, is in place, or is none (which clears the piece). A new
     /// request outdates the load under way, whose waiters it takes over when it loads something.
     bool Request(AvatarPiece piece, const std::optional<std::string>& name);
     /// The latest request of the piece: pending while it loads, done once in place; null when
