@@ -187,6 +187,12 @@ void XAvatar::LoadPiece(const PartPtr& part, AvatarPiece piece) {
             return part->Place(piece, parked, name);
         }
     }
+    LoadTemplate(part, piece, load);
+}
+
+void XAvatar::LoadTemplate(const PartPtr& part, AvatarPiece piece,
+                           const std::shared_ptr<AvatarPieceLoad>& load) {
+    const std::string& name = load->GetName();
     // The part owns the completions: they go with it, and the avatar may have gone by then.
     if (m_LoadType == LoadType::Resources) {
         const auto request = engine::Resources::LoadAsync(name, engine::TypeOf<SceneNode>());
@@ -206,6 +212,7 @@ void XAvatar::LoadPiece(const PartPtr& part, AvatarPiece piece) {
         part, [owner = part.get(), piece, load](AssetManagement::AssetInternalLoader& done) {
             const bool failed = !done.GetError().empty();
             const bool outdated = owner->GetLoad(piece) != load;
+            // An outdated mesh is logged as a failed one, as it always has been.
             if (piece == AvatarPiece::Mesh && (failed || outdated)) {
                 engine::LogInfo(load->GetName() + " 下载错误!" + done.GetError());
                 return;
@@ -269,7 +276,8 @@ void XAvatar::OnPieceArrived(const PartPtr& target, AvatarPiece piece) {
     if (!target) return;
     if (target->BindsOnArrival(piece)) target->UpdateBones();
     Settle(*target, piece);
-    if (const auto& load = target->GetLoad(piece)) load->Finish();
+    // A copy: the handlers may ask for the piece again, which replaces the part's load.
+    if (const std::shared_ptr<AvatarPieceLoad> load = target->GetLoad(piece)) load->Finish();
     Notify(target, piece);
 }
 

@@ -167,6 +167,10 @@ private:
     void OnGlobalQualityChange(QualityManager::QualityLevel last,
                                QualityManager::QualityLevel current);
     PartPtr MakePart(int type, int attachPartType, const std::optional<std::string>& attachBone);
+    /// Loads the template of the piece that `load` asks for, from the resource store or the asset
+    /// service as the load type says; the part places it unless `load` is outdated by then.
+    void LoadTemplate(const PartPtr& part, AvatarPiece piece,
+                      const std::shared_ptr<AvatarPieceLoad>& load);
     /// What both `AddPart`s do; `awaited`, when given, receives the load that `loaded` waits on.
     PartPtr Request(int type, const std::optional<std::string>& skeleton,
                     const std::optional<std::string>& mesh, int attachPartType,
