@@ -131,7 +131,7 @@ XAvatar::PartPtr XAvatar::MakePart(int type, int attachPartType,
 XAvatar::PartPtr XAvatar::AddPart(int type, const std::optional<std::string>& skeleton,
                                   const std::optional<std::string>& mesh, int attachPartType,
                                   const std::optional<std::string>& attachBoneName) {
-    return Request(type, skeleton, mesh, attachPartType, attachBoneName, nullptr, nullptr);
+    return RequestPart(type, skeleton, mesh, attachPartType, attachBoneName, nullptr, nullptr);
 }
 
 std::shared_ptr<AvatarPieceLoad> XAvatar::AddPart(int type,
@@ -141,15 +141,15 @@ std::shared_ptr<AvatarPieceLoad> XAvatar::AddPart(int type,
                                                   const std::optional<std::string>& attachBoneName,
                                                   const engine::Callback<void()>& loaded) {
     std::shared_ptr<AvatarPieceLoad> awaited;
-    Request(type, skeleton, mesh, attachPartType, attachBoneName, loaded, &awaited);
+    RequestPart(type, skeleton, mesh, attachPartType, attachBoneName, loaded, &awaited);
     return awaited;
 }
 
-XAvatar::PartPtr XAvatar::Request(int type, const std::optional<std::string>& skeleton,
-                                  const std::optional<std::string>& mesh, int attachPartType,
-                                  const std::optional<std::string>& attachBoneName,
-                                  const engine::Callback<void()>& loaded,
-                                  std::shared_ptr<AvatarPieceLoad>* awaited) {
+XAvatar::PartPtr XAvatar::RequestPart(int type, const std::optional<std::string>& skeleton,
+                                      const std::optional<std::string>& mesh, int attachPartType,
+                                      const std::optional<std::string>& attachBoneName,
+                                      const engine::Callback<void()>& loaded,
+                                      std::shared_ptr<AvatarPieceLoad>* awaited) {
     PartPtr part = MakePart(type, attachPartType, attachBoneName);
     part->SetAttachPartType(attachPartType);
     part->SetAttachBoneName(attachBoneName);

@@ -171,12 +171,13 @@ private:
     /// service as the load type says; the part places it unless `load` is outdated by then.
     void LoadTemplate(const PartPtr& part, AvatarPiece piece,
                       const std::shared_ptr<AvatarPieceLoad>& load);
-    /// What both `AddPart`s do; `awaited`, when given, receives the load that `loaded` waits on.
-    PartPtr Request(int type, const std::optional<std::string>& skeleton,
-                    const std::optional<std::string>& mesh, int attachPartType,
-                    const std::optional<std::string>& attachBoneName,
-                    const engine::Callback<void()>& loaded,
-                    std::shared_ptr<AvatarPieceLoad>* awaited);
+    /// What the two `AddPart`s by name do; `awaited`, when given, receives the load that `loaded`
+    /// waits on.
+    PartPtr RequestPart(int type, const std::optional<std::string>& skeleton,
+                        const std::optional<std::string>& mesh, int attachPartType,
+                        const std::optional<std::string>& attachBoneName,
+                        const engine::Callback<void()>& loaded,
+                        std::shared_ptr<AvatarPieceLoad>* awaited);
     /// Each part in the order they were added, over a map that the calls may change.
     template <class F>
     void EachPart(F&& call);
