@@ -170,7 +170,8 @@ XAvatar::PartPtr XAvatar::RequestPart(int type, const std::optional<std::string>
             *awaited = part->GetLoad(piece);
             if (*awaited && loaded) (*awaited)->Then(loaded);
         }
-        if (loads) LoadPiece(part, piece);
+        if (!loads) continue;
+        LoadPiece(part, piece);
         // The scripts told of a piece from the pool may have cleared the avatar.
         if (GetPart(type) != part) return part;
     }
