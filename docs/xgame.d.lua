@@ -4578,7 +4578,7 @@ XAudioRepCycleGroup = {}
 ---@field GetPart fun(self: XAvatar, type: integer): XAvatarPart?
 ---@field Clear fun(self: XAvatar) # Every part gives back its instances, then the parts are forgotten.
 ---@field OnPreSkeletionChange fun(self: XAvatar, target: XAvatarPart?) # Before the part's skeleton goes: parts hanging from it step down to the avatar's root.
----@field OnSkeletionChange fun(self: XAvatar, target: XAvatarPart?) # The part's new skeleton is in place: it and the parts that hang from it or bind to it bind again.
+---@field OnSkeletionChange fun(self: XAvatar, target: XAvatarPart?) # The part's new skeleton is in place: the parts that hang from it or bind to it bind again.
 ---@field OnMeshChange fun(self: XAvatar, target: XAvatarPart?)
 ---@field OnEffectChange fun(self: XAvatar, target: XAvatarPart?)
 ---@field Fade fun(self: XAvatar, svalue: number, tvalue: number, duration: number)

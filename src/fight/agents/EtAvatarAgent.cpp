@@ -154,6 +154,9 @@ bool EtAvatarAgent::ShowModel(int n) {
         } else {
             slot->GetNode().SetActive(false);
             slot->Clear();
+            // The scripts told of the parts that go may have reset the agent or shown another
+            // slot; the slots walked here are not its own any more.
+            if (m_ModelType != n) return true;
         }
     }
     return true;

@@ -72,10 +72,7 @@ void AvatarBoneEffects::LoadFor(XAvatarPart& part, const Ref<SceneNode>& instanc
         if (instance) Clear();
         return;
     }
-    if (!instance) return;
-    m_WasUnlisted = false;
-    Load(part, instance->GetName());
-    if (!m_WasUnlisted) return;
+    if (!instance || Load(part, instance->GetName())) return;
     m_Unlisted[m_OlderUnlisted] = instance;
     m_OlderUnlisted = 1 - m_OlderUnlisted;
 }
@@ -89,17 +86,14 @@ bool AvatarBoneEffects::IsAllowed(const XAvatarPart& part) {
            std::ranges::find(*allowed, part.GetPartType()) != allowed->end();
 }
 
-void AvatarBoneEffects::Load(XAvatarPart& part, const std::string& objName) {
+bool AvatarBoneEffects::Load(XAvatarPart& part, const std::string& objName) {
     const Ref<XAvatar>& avatar = part.GetXAvatar();
-    if (!avatar || avatar->GetBoneEffQuality() == Quality::None || part.noBones) return;
+    if (!avatar || avatar->GetBoneEffQuality() == Quality::None || part.noBones) return true;
     const std::string& name = CompanionOf(objName).name;
-    if (name == m_AssetName) return;
+    if (name == m_AssetName) return true;
     Clear();
-    if (!IsAllowed(part)) return;
-    if (!AssetUtility::Contains(name)) {
-        m_WasUnlisted = true;
-        return;
-    }
+    if (!IsAllowed(part)) return true;
+    if (!AssetUtility::Contains(name)) return false;
     m_AssetName = name;
     avatar->ForgetEffectsIdle();
     const unsigned request = ++m_Request;
@@ -110,8 +104,14 @@ void AvatarBoneEffects::Load(XAvatarPart& part, const std::string& objName) {
         transform.SetLocalPosition(engine::Vector3::Zero());
         transform.SetLocalRotation(engine::Quaternion::Identity());
         transform.SetLocalScale(engine::Vector3::One());
-        return Complete(part, parked);
+        Complete(part, parked);
+        return true;
     }
+    LoadTemplate(part, name, request);
+    return true;
+}
+
+void AvatarBoneEffects::LoadTemplate(XAvatarPart& part, const std::string& name, unsigned request) {
     // Both sources end here, with the instance made under the avatar's root.
     const auto finish = [request](XAvatarPart& owner, bool hasAsset, const auto& instantiate) {
         AvatarBoneEffects& effects = owner.GetBoneEffects();
@@ -122,7 +122,7 @@ void AvatarBoneEffects::Load(XAvatarPart& part, const std::string& objName) {
         effects.Complete(owner, instantiate(target->GetTransform()));
     };
     const auto self = engine::Share(part);
-    if (avatar->GetLoadType() == XAvatar::LoadType::Resources) {
+    if (part.GetXAvatar()->GetLoadType() == XAvatar::LoadType::Resources) {
         const auto load = engine::Resources::LoadAsync(name, engine::TypeOf<SceneNode>());
         load->onComplete.Add(self, [owner = self.get(), weak = std::weak_ptr(load), finish] {
             const auto done = weak.lock();

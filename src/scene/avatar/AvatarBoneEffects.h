@@ -26,8 +26,9 @@ public:
     static constexpr const char* kSuffix = "_BoneEffs.preset";
     static constexpr const char* kChildSuffix = "_boneeff";
 
-    /// Loads the companion of the instance named `objName`, unless it is the one in use.
-    void Load(XAvatarPart& part, const std::string& objName);
+    /// Loads the companion of the instance named `objName`, unless it is the one in use. False
+    /// when the asset service does not list that companion.
+    bool Load(XAvatarPart& part, const std::string& objName);
     /// Loads a companion if none is in place, or fits the one in place to the quality level.
     void QualityUpdate(XAvatarPart& part);
     /// Puts the children on the bones they name, else on the part's skeleton or mesh root.
@@ -58,6 +59,8 @@ private:
     Companion& CompanionOf(const std::string& objName);
     /// Loads the companion of the instance, unless the asset service was found not to list it.
     void LoadFor(XAvatarPart& part, const engine::Ref<engine::SceneNode>& instance);
+    /// Loads the companion's template; it is placed unless request `request` is outdated by then.
+    void LoadTemplate(XAvatarPart& part, const std::string& name, unsigned request);
     void Complete(XAvatarPart& part, const engine::Ref<engine::SceneNode>& root);
     /// Whether the avatar's entity type and `partHadEffect` let this part carry effects.
     static bool IsAllowed(const XAvatarPart& part);
@@ -77,7 +80,6 @@ private:
     /// quality changes would ask for them again and again.
     engine::Ref<engine::SceneNode> m_Unlisted[2];
     int m_OlderUnlisted = 0;
-    bool m_WasUnlisted = false;
 };
 
 }  // namespace xgame

@@ -90,6 +90,7 @@ void AvatarPartAnimation::TakeController(const Ref<engine::RuntimeAnimatorContro
     if (!m_OverrideController) {
         m_OverrideController = engine::MakeAsset<engine::AnimatorOverrideController>();
     }
+    // The override controller is made once, but wraps whichever controller the part names now.
     if (m_OverrideController->GetBase() != controller) m_OverrideController->SetBase(controller);
     if (m_Animator) m_Animator->SetController(m_OverrideController);
     if (!m_ClipOverrides) {

@@ -131,7 +131,7 @@ XAvatar::PartPtr XAvatar::MakePart(int type, int attachPartType,
 XAvatar::PartPtr XAvatar::AddPart(int type, const std::optional<std::string>& skeleton,
                                   const std::optional<std::string>& mesh, int attachPartType,
                                   const std::optional<std::string>& attachBoneName) {
-    return Request(type, skeleton, mesh, attachPartType, attachBoneName, nullptr, nullptr);
+    return RequestPart(type, skeleton, mesh, attachPartType, attachBoneName, nullptr, nullptr);
 }
 
 std::shared_ptr<AvatarPieceLoad> XAvatar::AddPart(int type,
@@ -141,37 +141,40 @@ std::shared_ptr<AvatarPieceLoad> XAvatar::AddPart(int type,
                                                   const std::optional<std::string>& attachBoneName,
                                                   const engine::Callback<void()>& loaded) {
     std::shared_ptr<AvatarPieceLoad> awaited;
-    Request(type, skeleton, mesh, attachPartType, attachBoneName, loaded, &awaited);
+    RequestPart(type, skeleton, mesh, attachPartType, attachBoneName, loaded, &awaited);
     return awaited;
 }
 
-XAvatar::PartPtr XAvatar::Request(int type, const std::optional<std::string>& skeleton,
-                                  const std::optional<std::string>& mesh, int attachPartType,
-                                  const std::optional<std::string>& attachBoneName,
-                                  const engine::Callback<void()>& loaded,
-                                  std::shared_ptr<AvatarPieceLoad>* awaited) {
+XAvatar::PartPtr XAvatar::RequestPart(int type, const std::optional<std::string>& skeleton,
+                                      const std::optional<std::string>& mesh, int attachPartType,
+                                      const std::optional<std::string>& attachBoneName,
+                                      const engine::Callback<void()>& loaded,
+                                      std::shared_ptr<AvatarPieceLoad>* awaited) {
     PartPtr part = MakePart(type, attachPartType, attachBoneName);
     part->SetAttachPartType(attachPartType);
     part->SetAttachBoneName(attachBoneName);
     part->isUI = isUI;
     part->noBones = noBones;
-    const bool loadsMesh = part->Request(AvatarPiece::Mesh, mesh);
-    const bool loadsSkeleton = part->Request(AvatarPiece::Skeleton, skeleton);
-    if (awaited) {
-        // The skeleton when it is named and not in place, else the mesh.
-        if (skeleton && !skeleton->empty() && !part->IsInPlace(AvatarPiece::Skeleton, *skeleton)) {
-            *awaited = part->GetLoad(AvatarPiece::Skeleton);
-        } else if (mesh && !mesh->empty() && !part->IsInPlace(AvatarPiece::Mesh, *mesh)) {
-            *awaited = part->GetLoad(AvatarPiece::Mesh);
+    // The piece that `loaded` waits for, chosen before either loads: one from the pool is in
+    // place at once.
+    const auto isAwaited = [&](AvatarPiece piece, const std::optional<std::string>& name) {
+        return name && !name->empty() && !part->IsInPlace(piece, *name);
+    };
+    const bool awaitsSkeleton = awaited && isAwaited(AvatarPiece::Skeleton, skeleton);
+    const bool awaitsMesh = awaited && !awaitsSkeleton && isAwaited(AvatarPiece::Mesh, mesh);
+    // The mesh is asked for and loaded before the skeleton is even asked for, so that a mesh from
+    // the pool binds to the skeleton in place, and scripts hear of the mesh first.
+    for (const AvatarPiece piece : {AvatarPiece::Mesh, AvatarPiece::Skeleton}) {
+        const bool loads = part->Request(piece, piece == AvatarPiece::Mesh ? mesh : skeleton);
+        if (piece == AvatarPiece::Mesh ? awaitsMesh : awaitsSkeleton) {
+            *awaited = part->GetLoad(piece);
+            if (*awaited && loaded) (*awaited)->Then(loaded);
         }
-        if (*awaited && loaded) (*awaited)->Then(loaded);
-    }
-    if (loadsMesh) {
-        LoadPiece(part, AvatarPiece::Mesh);
-        // A mesh from the pool is in place at once, and the scripts told may clear the avatar.
+        if (!loads) continue;
+        LoadPiece(part, piece);
+        // The scripts told of a piece from the pool may have cleared the avatar.
         if (GetPart(type) != part) return part;
     }
-    if (loadsSkeleton) LoadPiece(part, AvatarPiece::Skeleton);
     return part;
 }
 
@@ -185,6 +188,12 @@ void XAvatar::LoadPiece(const PartPtr& part, AvatarPiece piece) {
             return part->Place(piece, parked, name);
         }
     }
+    LoadTemplate(part, piece, load);
+}
+
+void XAvatar::LoadTemplate(const PartPtr& part, AvatarPiece piece,
+                           const std::shared_ptr<AvatarPieceLoad>& load) {
+    const std::string& name = load->GetName();
     // The part owns the completions: they go with it, and the avatar may have gone by then.
     if (m_LoadType == LoadType::Resources) {
         const auto request = engine::Resources::LoadAsync(name, engine::TypeOf<SceneNode>());
@@ -204,6 +213,7 @@ void XAvatar::LoadPiece(const PartPtr& part, AvatarPiece piece) {
         part, [owner = part.get(), piece, load](AssetManagement::AssetInternalLoader& done) {
             const bool failed = !done.GetError().empty();
             const bool outdated = owner->GetLoad(piece) != load;
+            // An outdated mesh is logged as a failed one, as it always has been.
             if (piece == AvatarPiece::Mesh && (failed || outdated)) {
                 engine::LogInfo(load->GetName() + " 下载错误!" + done.GetError());
                 return;
@@ -265,8 +275,10 @@ void XAvatar::OnPreSkeletionChange(const PartPtr& target) {
 
 void XAvatar::OnPieceArrived(const PartPtr& target, AvatarPiece piece) {
     if (!target) return;
+    if (target->BindsOnArrival(piece)) target->UpdateBones();
     Settle(*target, piece);
-    if (const auto& load = target->GetLoad(piece)) load->Finish();
+    // A copy: the handlers may ask for the piece again, which replaces the part's load.
+    if (const std::shared_ptr<AvatarPieceLoad> load = target->GetLoad(piece)) load->Finish();
     Notify(target, piece);
 }
 
@@ -285,11 +297,11 @@ void XAvatar::OnMeshChange(const PartPtr& target) {
 void XAvatar::Settle(XAvatarPart& arrived, AvatarPiece piece) {
     const int type = arrived.GetPartType();
     const bool concernsFollowers = piece == AvatarPiece::Skeleton || type == kBody;
-    EachPart([&](XAvatarPart& part) {
-        const bool follows =
-            &part != &arrived && concernsFollowers && part.GetAttachPartType() == type;
-        if (follows || (&part == &arrived && part.CanBind())) part.UpdateBones();
-    });
+    if (concernsFollowers) {
+        EachPart([&](XAvatarPart& part) {
+            if (&part != &arrived && part.GetAttachPartType() == type) part.UpdateBones();
+        });
+    }
     const Ref<SceneNode>& node = piece == AvatarPiece::Skeleton ? arrived.GetSkeletonSceneNode()
                                                                 : arrived.GetMeshSceneNode();
     if (node && m_LayerMask >= 0) node->SetLayer(m_LayerMask);

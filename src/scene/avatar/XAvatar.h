@@ -77,14 +77,15 @@ public:
     /// Makes the part's requested piece: from the pool at once, else from its template once
     /// that has loaded, unless the request is outdated by then.
     void LoadPiece(const PartPtr& part, AvatarPiece piece);
-    /// A piece of the part is in place: the parts that it concerns bind again, its load is done,
-    /// and the listeners hear of it.
+    /// A piece of the part is in place: the part binds when it can, then the parts attached to
+    /// it; its load is done, and the listeners hear of it.
     void OnPieceArrived(const PartPtr& target, AvatarPiece piece);
 
+    // The notices below are public for scripts, which may call them; the avatar's own loads go
+    // through `OnPieceArrived`, which also binds the part itself and finishes its load.
     /// Before the part's skeleton goes: parts hanging from it step down to the avatar's root.
     void OnPreSkeletionChange(const PartPtr& target);
-    /// The part's new skeleton is in place: it and the parts that hang from it or bind to it
-    /// bind again.
+    /// The part's new skeleton is in place: the parts that hang from it or bind to it bind again.
     void OnSkeletionChange(const PartPtr& target);
     void OnMeshChange(const PartPtr& target);
     void OnEffectChange(const PartPtr& target);
@@ -166,19 +167,24 @@ private:
     void OnGlobalQualityChange(QualityManager::QualityLevel last,
                                QualityManager::QualityLevel current);
     PartPtr MakePart(int type, int attachPartType, const std::optional<std::string>& attachBone);
-    /// What both `AddPart`s do; `awaited`, when given, receives the load that `loaded` waits on.
-    PartPtr Request(int type, const std::optional<std::string>& skeleton,
-                    const std::optional<std::string>& mesh, int attachPartType,
-                    const std::optional<std::string>& attachBoneName,
-                    const engine::Callback<void()>& loaded,
-                    std::shared_ptr<AvatarPieceLoad>* awaited);
+    /// Loads the template of the piece that `load` asks for, from the resource store or the asset
+    /// service as the load type says; the part places it unless `load` is outdated by then.
+    void LoadTemplate(const PartPtr& part, AvatarPiece piece,
+                      const std::shared_ptr<AvatarPieceLoad>& load);
+    /// What the two `AddPart`s by name do; `awaited`, when given, receives the load that `loaded`
+    /// waits on.
+    PartPtr RequestPart(int type, const std::optional<std::string>& skeleton,
+                        const std::optional<std::string>& mesh, int attachPartType,
+                        const std::optional<std::string>& attachBoneName,
+                        const engine::Callback<void()>& loaded,
+                        std::shared_ptr<AvatarPieceLoad>* awaited);
     /// Each part in the order they were added, over a map that the calls may change.
     template <class F>
     void EachPart(F&& call);
     void SetShaderNames(std::string repShaderName, std::string extShaderName);
-    /// After a piece of `arrived` is in place, one binding pass in the order the parts were
-    /// added: `arrived` itself, and the parts attached to it, which bind to or hang from its
-    /// skeleton, or, for the body's mesh, waited hidden for it. Then it takes the avatar's layer.
+    /// After a piece of `arrived` is in place, the parts attached to it bind again, in the order
+    /// they were added: those that bind to or hang from its skeleton, or, for the body's mesh,
+    /// those that waited hidden for it. Then the piece takes the avatar's layer.
     void Settle(XAvatarPart& arrived, AvatarPiece piece);
     void Notify(const PartPtr& target, AvatarPiece piece);
 

@@ -16,6 +16,7 @@
 #include "engine/render/components/SkinnedMeshRenderer.h"
 #include "engine/script/TypeBuilder.h"
 #include "scene/avatar/AvatarPartType.h"
+#include "scene/avatar/HeldFlag.h"
 #include "scene/avatar/XAvatar.h"
 #include "scene/avatar/XAvatarBoneData.h"
 #include "scene/avatar/XAvatarSkinned.h"
@@ -213,9 +214,9 @@ void XAvatarPart::Place(AvatarPiece piece, Ref<SceneNode> node, const std::strin
 }
 
 void XAvatarPart::AdoptSkeleton(const Ref<SceneNode>& node) {
-    if (!node) return;
-    m_Skeleton.requested = node->GetName();
-    PlaceSkeleton(node, node->GetName());
+    // Known by its object name, yet asked for by none: scripts read an empty `skeletonAsset`, a
+    // later request without a skeleton keeps it, and it sets up no animation of its own.
+    if (node) PlaceSkeleton(node, node->GetName());
 }
 
 void XAvatarPart::AdoptMesh(const Ref<SceneNode>& node) {
@@ -225,7 +226,10 @@ void XAvatarPart::AdoptMesh(const Ref<SceneNode>& node) {
 void XAvatarPart::PlaceSkeleton(Ref<SceneNode> node, const std::string& name) {
     const auto self = Self();
     if (m_XAvatar) m_XAvatar->ForgetEffectsIdle();
+    const Load load = m_Skeleton.load;
     ClearSkeleton();
+    // The scripts told that the old skeleton goes may have given this one up.
+    if (m_Skeleton.load != load || m_Skeleton.node) return Release(node, name);
     m_Skeleton.loaded = name;
     m_Skeleton.node = node;
     if (m_Mesh.requested.empty()) TakeMaterialComponent(node);
@@ -293,14 +297,21 @@ void XAvatarPart::ResetPlacement(SceneNode& node) const {
 
 void XAvatarPart::ClearSkeleton() {
     m_BoneEffects.ForgetCompanions();
+    // A script told that the skeleton goes may clear the part again; the skeleton still goes to
+    // the pool once, and the scripts hear of it once.
+    if (m_IsReleasingSkeleton) return;
     if (const Ref<SceneNode> node = m_Skeleton.node) {
+        const std::string name = m_Skeleton.loaded;
         ClearBoneEffect();
         m_Animation.Release();
         ClearMaterialQuality();
         UpdateShadow(true);
-        if (m_XAvatar) m_XAvatar->OnPreSkeletionChange(Self());
-        Release(node, m_Skeleton.loaded);
-        if (m_Skeleton.node == node) m_Skeleton.node = nullptr;
+        if (m_XAvatar) {
+            const HeldFlag releasing(m_IsReleasingSkeleton);
+            m_XAvatar->OnPreSkeletionChange(Self());
+        }
+        Release(node, name);
+        m_Skeleton.node = nullptr;
     }
     m_AllBones.clear();
     m_Skeleton.loaded.clear();
@@ -363,10 +374,10 @@ XAvatarPart* XAvatarPart::GetAttachTargetPart() const {
     return m_XAvatar->GetPart(m_AttachPartType).get();
 }
 
-bool XAvatarPart::CanBind() const {
-    if (m_Mesh.node || m_AttachPartType >= 1) return true;
-    const XAvatarPart* target = GetAttachTargetPart();
-    return target && target != this && m_Skeleton.node;
+bool XAvatarPart::BindsOnArrival(AvatarPiece piece) const {
+    const Slot& other =
+        SlotOf(piece == AvatarPiece::Skeleton ? AvatarPiece::Mesh : AvatarPiece::Skeleton);
+    return other.node || m_AttachPartType >= 1;
 }
 
 Transform* XAvatarPart::GetHangingRoot() const {

@@ -105,7 +105,8 @@ public:
     engine::Transform* GetHangingRoot() const;
 
     // The avatar's side of loading and binding.
-    /// Asks for the piece's template by name; false when that name was asked for already. A new
+    /// Asks for the piece's template by name; true when it must now be loaded, false when that
+    /// name was asked for already, is in place, or is none (which clears the piece). A new
     /// request outdates the load under way, whose waiters it takes over when it loads something.
     bool Request(AvatarPiece piece, const std::optional<std::string>& name);
     /// The latest request of the piece: pending while it loads, done once in place; null when
@@ -122,8 +123,10 @@ public:
     bool IsInPlace(AvatarPiece piece, std::string_view name) const {
         return SlotOf(piece).loaded == name;
     }
-    /// Has something to bind or hang: a mesh, or a part to attach to.
-    bool CanBind() const;
+    /// Whether the arrival of that piece binds the part itself: when the other piece is in place,
+    /// or the part attaches to a part of type 1 and up. One attached to the mount (0) binds only
+    /// when the mount's skeleton arrives, as scripts have always seen it.
+    bool BindsOnArrival(AvatarPiece piece) const;
 
     // Animation.
     const std::string& GetAnimatorControllerAssetName() const {
@@ -236,6 +239,8 @@ private:
     engine::Ref<XEffectVisible> m_MeshEffectTiers;
     engine::Ref<engine::SkinnedMeshRenderer> m_SkinnedMeshRenderer;
     BoneMap m_AllBones;
+    /// The scripts are being told that the skeleton goes.
+    bool m_IsReleasingSkeleton = false;
 
     AvatarPartAnimation m_Animation;
 

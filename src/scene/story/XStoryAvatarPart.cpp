@@ -8,6 +8,7 @@
 #include "engine/script/TypeBuilder.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/Transform.h"
+#include "scene/avatar/HeldFlag.h"
 #include "scene/avatar/XAvatarBoneData.h"
 #include "scene/avatar/XAvatarSkinned.h"
 #include "scene/story/XSInterface.h"
@@ -127,10 +128,17 @@ void XStoryAvatarPart::Adopt(SceneNode& instance, bool active) {
 }
 
 void XStoryAvatarPart::ClearSkeleton() {
-    if (m_Skeleton) {
+    // A script told that the skeleton goes may clear the part again: it hears of it once, and
+    // the skeleton still goes.
+    if (m_IsReleasingSkeleton) return;
+    if (const Ref<SceneNode> skeleton = m_Skeleton) {
         UpdateShadow(true);
-        if (xStoryAvatar) xStoryAvatar->OnPreSkeletionChange(this);
-        if (m_Skeleton) engine::Destroy(std::exchange(m_Skeleton, nullptr));
+        if (xStoryAvatar) {
+            const HeldFlag releasing(m_IsReleasingSkeleton);
+            xStoryAvatar->OnPreSkeletionChange(this);
+        }
+        engine::Destroy(skeleton);
+        if (m_Skeleton == skeleton) m_Skeleton = nullptr;
     }
     m_AllBones.clear();
 }

@@ -78,6 +78,8 @@ private:
     engine::Ref<engine::SkinnedMeshRenderer> m_SkinnedMeshRenderer;
     engine::Ref<engine::Transform> m_BoneEffRoot;
     std::vector<engine::Ref<engine::Transform>> m_BoneEffChilds;
+    /// The scripts are being told that the skeleton goes.
+    bool m_IsReleasingSkeleton = false;
 };
 
 }  // namespace xgame

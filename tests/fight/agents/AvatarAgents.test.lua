@@ -253,3 +253,14 @@ test("a follower is drawn on its circle beside the hero", function()
     local wing = colorAt(agent:GetPartSkeleteon(Wings):Find("Hips/Spine/Chest/Wing.R").position)
     assert(math.abs(wing.r - sky.r) + math.abs(wing.b - sky.b) > 0.3, "the follower is drawn")
 end)
+
+test("a script that resets the agent while a hidden slot lets its parts go shows no parked slot", function()
+    agents.install()
+    local agent = agents.entity()
+    local done = false
+    agent:LoadPartAsyncLua(Body, "hero_skl.preset", nil, -1, nil, function() done = true end)
+    agents.waitUntil(function() return done end)
+    agent.onPreSkeletonChange = function() agent:Reset() end
+    assertEqual(agent:ShowModel(2), true)
+    assertEqual({ agent:GetCurAvatar(), Test.Agents.Parked("avatarO") }, { nil, 2 })
+end)

@@ -312,6 +312,44 @@ test("ready instances are adopted by a new part only, and bind as loaded ones do
     local other = instance("hero_weapon.preset")
     assertEqual(hero:AddPart(avatar.RWeapon, nil, other, avatar.Body, "Hand.L"), weapon)
     assertEqual({ weapon.transformMesh.parent, other.transform.parent }, { body:GetBone("Hand.L"), nil })
+
+    -- No name asked for the adopted skeleton: a request without one keeps it, and it sets up no
+    -- clips named after its object.
+    local adopted = body.transformSkeleton
+    hero:AddPart(avatar.Body, nil, "")
+    body.animatorControllerAssetName = "AvatarCtrl.controller"
+    body.ationNames = { "idle" }
+    assertEqual({ body.skeletonAsset, body.transformSkeleton, adopted.localPosition.y }, { "", adopted, 0 })
+end)
+
+test("a part binds on arrival only with its other piece or a part of type 1 and up to attach to", function()
+    avatar.install()
+    local hero = avatar.make()
+    local mount = hero:AddPart(0, "hero_skl.preset")
+    avatar.await(mount)
+    -- Hung on the mount, whose skeleton is in place, a lone mesh still waits, hidden...
+    local saddle = hero:AddPart(7, nil, "hero_body.preset", 0)
+    avatar.await(saddle)
+    step(2)
+    assertEqual({ saddle.transformMesh.sceneNode.activeSelf, saddle.transformMesh.parent },
+        { false, hero.CacheTransform })
+    -- ...until the mount's skeleton arrives.
+    mount.skeletonAsset = "heroine_skl.preset"
+    avatar.await(mount)
+    assertEqual({ saddle.transformMesh.sceneNode.activeSelf, saddle.skinnedMeshRenderer.rootBone },
+        { true, mount:GetBone("Hips") })
+end)
+
+test("a request loads its mesh before it asks for its skeleton", function()
+    avatar.install()
+    local hero, parts = avatar.hero()
+    parts.head.meshAsset = nil
+    local events = {}
+    hero.onMeshChange = function(part) events[#events + 1] = { "mesh", part.partType } end
+    hero.onPreSkeletionChange = function(part) events[#events + 1] = { "pre", part.partType } end
+    -- The parked head comes back at once, and only then does the body let its skeleton go.
+    hero:AddPart(avatar.Body, nil, "hero_head.preset")
+    assertEqual({ events, parts.body.transformSkeleton }, { { { "mesh", 1 }, { "pre", 1 } }, nil })
 end)
 
 test("the assembled hero stands dressed, armed and winged", function()
@@ -345,4 +383,29 @@ test("the assembled hero stands dressed, armed and winged", function()
     assert(math.abs(low.r - middle.r) + math.abs(low.g - middle.g) + math.abs(low.b - middle.b) < 0.1,
         ("the neck reaches the chest: %s below, %s above"):format(tostring(low), tostring(middle)))
     assertEqual(hero:GetPart(avatar.RWeapon).skinnedMeshRenderer.sceneNode.activeInHierarchy, true)
+end)
+
+test("a script that clears the part while told its skeleton goes parks that skeleton once", function()
+    avatar.install()
+    for index, clear in ipairs({ function(hero) hero:Clear() end, function(_, part) part:Clear() end }) do
+        local hero, parts = avatar.hero(index * 4)
+        GopManager.Instance:Get("AvatarPartPool"):UnloadAll()
+        local old = parts.body.transformSkeleton
+        hero.onPreSkeletionChange = function(part) clear(hero, part) end
+        parts.body.skeletonAsset = "heroine_skl.preset"
+        step(5)
+        -- The skeleton that arrived for the cleared part is not placed, and goes to the pool too.
+        assertEqual({ parts.body.transformSkeleton, avatar.countChildren(hero.transform, "heroine_skl(Clone)") },
+            { nil, 0 }, "case " .. index)
+        -- Parked once, the old skeleton is handed out once.
+        local first = avatar.make(20):AddPart(avatar.Body, "hero_skl.preset")
+        local second = avatar.make(24):AddPart(avatar.Body, "hero_skl.preset")
+        avatar.await(first)
+        avatar.await(second)
+        assertEqual({ first.transformSkeleton, second.transformSkeleton ~= old }, { old, true }, "case " .. index)
+        Engine.Object.Destroy(first.xAvatar.sceneNode)
+        Engine.Object.Destroy(second.xAvatar.sceneNode)
+        Engine.Object.Destroy(hero.sceneNode)
+        step()
+    end
 end)

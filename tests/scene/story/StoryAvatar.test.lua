@@ -152,3 +152,20 @@ test("a shadowed character's skins cast the scene's projected shadow while it ca
     step()
     assertEqual(shadow.sceneNode.activeSelf, false)
 end)
+
+test("a script that clears a part while told its skeleton goes hears of it once", function()
+    install(false)
+    avatar.expectWarnings()
+    local component = showCast()
+    local character = component.storyAvatar:GetComponent(XStoryAvatar)
+    local body = character:GetPart(avatar.Body)
+    local skeleton = body.skeletonSceneNode
+    local told = 0
+    character.onPreSkeletionChange = function(part)
+        told = told + 1
+        part:Clear()
+    end
+    character:Clear()
+    step()
+    assertEqual({ told, EngineExtension.IsNull(skeleton), body.skeletonSceneNode }, { 1, true, nil })
+end)
