@@ -113,6 +113,16 @@ TEST_F(FieldTest, ItsMeshLeavesOutThePropsThatStandInTheWay) {
     }
 }
 
+// The camp fire stops walkers, but the follow camera's wall test passes over it, so that a fight
+// beside the fire keeps its view.
+TEST_F(FieldTest, ItsCampFireStopsWalkersButNotTheCamera) {
+    RaycastHit hit;
+    EXPECT_TRUE(
+        Physics::Raycast({-6, kGround + 0.3f, -2}, Vector3::Right(), hit, 6, Physics::kAllLayers));
+    EXPECT_FALSE(Physics::SphereCast({-6, kGround + 1.2f, -2}, 0.3f, Vector3::Right(), hit, 6,
+                                     Physics::kAllLayers));
+}
+
 TEST_F(FieldTest, LooksLikeAWalledMeadow) {
     const Picture picture = test::Screenshot();
     const Camera* camera = SceneNode::FindWithTag("MainCamera")->GetComponent<Camera>();
