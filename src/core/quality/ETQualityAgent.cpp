@@ -83,9 +83,10 @@ void ETQualityAgent::InitChilds() {
 }
 
 void ETQualityAgent::UpdateVisible(int level) {
-    // Switching a child runs scripts' steps, which may change the list: walk a copy.
-    const std::vector<engine::Ref<engine::Transform>> children = *m_AllChilds;
-    for (const engine::Ref<engine::Transform>& child : children) {
+    // The list is made once, before the first switch; a child that a script destroys while
+    // another is switched tests false.
+    for (std::size_t i = 0; i < m_AllChilds->size(); ++i) {
+        const engine::Ref<engine::Transform>& child = (*m_AllChilds)[i];
         UpdateGameObj(child ? &*child : nullptr, level);
     }
 }
@@ -94,8 +95,10 @@ void ETQualityAgent::UpdateGameObj(engine::Transform* child, int level) {
     if (!child) return;
     engine::SceneNode& node = child->GetNode();
     if (belongType == kNoLimit) return node.SetActive(true);
-    const std::string name = engine::ToLower(node.GetName());
-    const auto has = [&](std::string_view suffix) { return name.find(suffix) != name.npos; };
+    const std::string& name = node.GetName();
+    const auto has = [&](std::string_view suffix) {
+        return engine::ContainsIgnoringCase(name, suffix);
+    };
     // The first suffix found decides; a child without one is left as it is.
     if (has("_high")) {
         node.SetActive(level > 3);

@@ -92,6 +92,10 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, Lower, Lower);
 }
 
+bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
+    return !std::ranges::search(text, part, {}, Lower, Lower).empty() || part.empty();
+}
+
 std::string ToHex(std::string_view bytes) {
     constexpr std::string_view kDigits = "0123456789abcdef";
     std::string hex;

@@ -43,6 +43,8 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+/// `part` is best written in lower case: only the text's letters are folded.
+bool ContainsIgnoringCase(std::string_view text, std::string_view part);
 
 /// Two lower-case digits for each byte.
 std::string ToHex(std::string_view bytes);

@@ -23,6 +23,9 @@ TEST(Text, TrimsReplacesAndChangesCase) {
     EXPECT_EQ(Replace("a", "", "x"), "a");
     EXPECT_EQ(ToLower("AÉz"), "aÉz");
     EXPECT_TRUE(EqualsIgnoringCase("Ui/A", "uI/a"));
+    EXPECT_TRUE(ContainsIgnoringCase("Spark_HIGH(Clone)", "_high"));
+    EXPECT_TRUE(ContainsIgnoringCase("a", ""));
+    EXPECT_FALSE(ContainsIgnoringCase("Spark_Hi", "_high"));
 }
 
 TEST(Text, PercentEncodes) {
