@@ -75,9 +75,6 @@ void Mesh::SwapGeometry(std::vector<Vertex>& vertices, std::vector<std::uint32_t
     if (normals.size() != vertices.size())
         throw std::invalid_argument("one normal for each vertex");
     if (indices.size() % 3 != 0) throw std::invalid_argument("indices come three to a triangle");
-    if (!indices.empty() && std::ranges::max(indices) >= vertices.size()) {
-        throw std::out_of_range(Format("an index is not one of the {0} vertices", vertices.size()));
-    }
     m_Vertices.swap(vertices);
     m_Indices.swap(indices);
     m_Normals.swap(normals);

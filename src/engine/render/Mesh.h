@@ -29,8 +29,9 @@ public:
     /// the indices are not whole triangles of these vertices.
     void SetGeometry(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
     /// The same with a normal for each vertex, taking the buffers in place of its own and handing
-    /// those back, so that geometry built anew each frame is not copied. The buffers handed back
-    /// hold what the mesh held before.
+    /// those back, so that geometry built anew each frame is neither copied nor read again: the
+    /// indices must stay below the number of vertices, as with `EditIndices`. The buffers handed
+    /// back hold what the mesh held before.
     void SwapGeometry(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices,
                       std::vector<Vector3>& normals);
     /// The same from bare positions.
