@@ -26,6 +26,8 @@ void Ribbon::Build(std::span<const Vector3> points, bool isLoop, FunctionRef<flo
     const float total = m_Distances.back();
     m_Vertices.resize(count * 2);
     m_Normals.resize(count * 2);
+    // The quads' indices depend only on their place, so what the buffer already holds stands.
+    const std::size_t quadsHeld = m_Indices.size() / 6;
     m_Indices.resize((count - 1) * 6);
     Vector3 min = m_Points.front();
     Vector3 max = min;
@@ -48,14 +50,14 @@ void Ribbon::Build(std::span<const Vector3> points, bool isLoop, FunctionRef<flo
         min = Vector3::Min(min, m_Points[i] - reach);
         max = Vector3::Max(max, m_Points[i] + reach);
     }
-    for (std::uint32_t i = 0; i + 1 < count; ++i) {
+    for (auto i = static_cast<std::uint32_t>(quadsHeld); i + 1 < count; ++i) {
         const std::uint32_t v = i * 2;
         const std::uint32_t quad[] = {v, v + 1, v + 3, v + 3, v + 2, v};
         std::copy(std::begin(quad), std::end(quad), m_Indices.begin() + i * 6);
     }
-    m_Mesh->SetGeometry(m_Vertices, m_Indices);
-    m_Mesh->SetNormals(m_Normals);
     m_IndexCount = static_cast<std::uint32_t>(m_Indices.size());
+    // Swapped rather than copied: the buffers come back as the mesh held them, a build ago.
+    m_Mesh->SwapGeometry(m_Vertices, m_Indices, m_Normals);
     m_Bounds = Bounds::FromMinMax(min, max);
 }
 

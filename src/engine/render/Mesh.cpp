@@ -57,6 +57,10 @@ void Mesh::SetGeometry(std::span<const Vertex> vertices, std::span<const std::ui
     m_Vertices.assign(vertices.begin(), vertices.end());
     m_Indices.assign(indices.begin(), indices.end());
     m_Normals.clear();
+    Reshaped();
+}
+
+void Mesh::Reshaped() {
     m_Tangents.clear();
     m_BoneWeights.clear();
     m_BonesUsed = 0;
@@ -64,6 +68,17 @@ void Mesh::SetGeometry(std::span<const Vertex> vertices, std::span<const std::ui
     m_Bounds.reset();
     m_IsReshaped = true;
     m_IsLines = false;
+}
+
+void Mesh::SwapGeometry(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices,
+                        std::vector<Vector3>& normals) {
+    if (normals.size() != vertices.size())
+        throw std::invalid_argument("one normal for each vertex");
+    if (indices.size() % 3 != 0) throw std::invalid_argument("indices come three to a triangle");
+    m_Vertices.swap(vertices);
+    m_Indices.swap(indices);
+    m_Normals.swap(normals);
+    Reshaped();
 }
 
 void Mesh::SetLines(std::span<const Vertex> vertices) {

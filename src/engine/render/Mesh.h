@@ -28,6 +28,12 @@ public:
     /// Replaces everything, leaving one sub-mesh and no normals. Throws, and changes nothing, when
     /// the indices are not whole triangles of these vertices.
     void SetGeometry(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+    /// The same with a normal for each vertex, taking the buffers in place of its own and handing
+    /// those back, so that geometry built anew each frame is neither copied nor read again: the
+    /// indices must stay below the number of vertices, as with `EditIndices`. The buffers handed
+    /// back hold what the mesh held before.
+    void SwapGeometry(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices,
+                      std::vector<Vector3>& normals);
     /// The same from bare positions.
     void SetTriangles(const std::vector<Vector3>& positions, const std::vector<int>& indices);
     void Clear() { SetGeometry({}, {}); }
@@ -71,6 +77,8 @@ public:
     void Draw(IndexRange range) const;
 
 private:
+    /// Clears what hangs on the vertices beside their normals, after new geometry.
+    void Reshaped();
     template <class Value, class Field>
     void SetEach(const std::vector<Value>& values, Field Vertex::* field);
     void CheckCount(std::size_t count) const;

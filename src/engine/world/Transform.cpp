@@ -91,7 +91,9 @@ void Transform::LookAt(Vector3 point, Vector3 up) {
 }
 
 const Matrix4& Transform::GetLocalToWorld() const {
-    if (std::exchange(m_IsMatrixStale, false)) {
+    // Tested before it is cleared, so that reading an up-to-date matrix writes no memory.
+    if (m_IsMatrixStale) {
+        m_IsMatrixStale = false;
         const Matrix4 local = Matrix4::Trs(m_LocalPosition, m_LocalRotation, m_LocalScale);
         m_LocalToWorld = m_Parent ? m_Parent->GetLocalToWorld() * local : local;
     }
@@ -109,7 +111,10 @@ void Transform::OnStoredFieldsRead() {
 }
 
 void Transform::Moved() {
-    m_IsMatrixStale = true;
+    // Below a stale transform all are stale, so with no notice to send there is nothing to do:
+    // a pose that turns a chain of bones, parent first, walks the chain once rather than once a
+    // bone, and leaves the children's memory alone.
+    if (std::exchange(m_IsMatrixStale, true) && m_TreeMoveTakers == 0) return;
     if (m_MoveTakers > 0) {
         for (Component* component : GetNode().Components()) {
             if (component->m_IsRunning && component->m_TakesMoves)

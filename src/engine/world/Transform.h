@@ -156,25 +156,25 @@ private:
     void Notify(Notice notice);
     void NotifyTree(Notice notice);
 
+    // What every move and every matrix look-up reads comes first, together, so that a walk over
+    // a large hierarchy touches as few cache lines of each transform as it can.
     Transform* m_Parent = nullptr;
-    /// Set only at the top of the hierarchy.
-    std::shared_ptr<Scene> m_Scene;
     std::vector<Transform*> m_Children;
-    unsigned m_HierarchyVersion = 0;
-
-    Vector3 m_LocalPosition;
-    Quaternion m_LocalRotation;
-    Vector3 m_LocalScale = Vector3::One();
-    std::optional<RectPlacement> m_Placement;
-    Rect m_Rect;
-
     /// Components that take move notices, on the node and in its whole subtree.
     int m_MoveTakers = 0;
     int m_TreeMoveTakers = 0;
-
-    mutable Matrix4 m_LocalToWorld;
     /// Matrices are brought up to date from the top, so below a stale one all are stale.
     mutable bool m_IsMatrixStale = true;
+    Vector3 m_LocalPosition;
+    Quaternion m_LocalRotation;
+    Vector3 m_LocalScale = Vector3::One();
+    mutable Matrix4 m_LocalToWorld;
+
+    /// Set only at the top of the hierarchy.
+    std::shared_ptr<Scene> m_Scene;
+    unsigned m_HierarchyVersion = 0;
+    std::optional<RectPlacement> m_Placement;
+    Rect m_Rect;
 };
 
 }  // namespace engine

@@ -63,3 +63,21 @@ test("a line joins its points and a trail follows its node", function()
         { 70, 80, Color.yellow }, { 88, 80, Color.yellow }, { 70, 86, Color.black }, { 55, 80, Color.black },
     })
 end)
+
+test("a line redrawn with fewer and then more points draws each of its segments", function()
+    start()
+    local line = Engine.SceneNode("Line"):AddComponent(Engine.LineRenderer)
+    line.startWidth, line.endWidth = 4, 4
+    line.startColor, line.endColor = Color.white, Color.white
+    local corners = { Vector3(10, 20, 0), Vector3(50, 20, 0), Vector3(50, 60, 0), Vector3(90, 60, 0),
+        Vector3(90, 90, 0) }
+    for _, count in ipairs({ 3, 2, 4, 1, 5 }) do
+        line.positionCount = count
+        for index = 1, count do line:SetPosition(index - 1, corners[index]) end
+        step()
+    end
+    screen.assertShows({
+        { 30, 20, Color.white }, { 50, 40, Color.white }, { 70, 60, Color.white }, { 90, 75, Color.white },
+        { 70, 20, Color.black }, { 30, 60, Color.black },
+    })
+end)
