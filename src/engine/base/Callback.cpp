@@ -1,8 +1,24 @@
 #include "engine/base/Callback.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
+
+CallbackBase::SharedHandler::SharedHandler(HandlerBase* made) noexcept : m_Handler(made) {
+    m_Handler->holds = 1;
+}
+
+// Callbacks are copied on more than one thread, and with them their handlers.
+CallbackBase::SharedHandler::SharedHandler(const SharedHandler& other) noexcept
+    : m_Handler(other.m_Handler) {
+    if (m_Handler) std::atomic_ref(m_Handler->holds).fetch_add(1, std::memory_order_relaxed);
+}
+
+CallbackBase::SharedHandler::~SharedHandler() {
+    if (m_Handler && std::atomic_ref(m_Handler->holds).fetch_sub(1, std::memory_order_acq_rel) == 1)
+        m_Handler->destroy(m_Handler);
+}
 
 CallbackBase::operator bool() const {
     const auto isLive = [](const auto& handler) { return !handler->owner.IsGone(); };
@@ -44,7 +60,7 @@ bool CallbackBase::IsSameAs(const CallbackBase& other) const {
     return std::ranges::equal(LiveHandlers(), other.LiveHandlers(), same);
 }
 
-void CallbackBase::Append(std::shared_ptr<HandlerBase> added, const Owner& owner, Key key) {
+void CallbackBase::Append(SharedHandler added, const Owner& owner, Key key) {
     added->owner = owner;
     added->key = key;
     Handlers handlers = LiveHandlers();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -47,14 +48,43 @@ public:
     bool IsSameAs(const CallbackBase& other) const;
 
 protected:
+    /// What every handler has, whatever it calls. A handler is made once and shared, never
+    /// changed, by the lists that hold it, so a call keeps the handlers of the list it walks.
     struct HandlerBase {
-        virtual ~HandlerBase() = default;
         Owner owner;
         Key key;
+        /// Ends the handler as the type it was made as.
+        void (*destroy)(HandlerBase* handler) = nullptr;
+        /// The lists that hold it, counted by `SharedHandler`.
+        int holds = 0;
     };
-    using Handlers = std::vector<std::shared_ptr<HandlerBase>>;
 
-    void Append(std::shared_ptr<HandlerBase> handler, const Owner& owner, Key key);
+    /// A counted hold on a handler, the same for every signature: a handler costs one type of its
+    /// own, and its signature and the list cost nothing more.
+    class SharedHandler {
+    public:
+        SharedHandler() = default;
+        /// Takes a handler just made.
+        explicit SharedHandler(HandlerBase* made) noexcept;
+        SharedHandler(const SharedHandler& other) noexcept;
+        SharedHandler(SharedHandler&& other) noexcept
+            : m_Handler(std::exchange(other.m_Handler, nullptr)) {}
+        SharedHandler& operator=(SharedHandler other) noexcept {
+            std::swap(m_Handler, other.m_Handler);
+            return *this;
+        }
+        ~SharedHandler();
+
+        HandlerBase& operator*() const { return *m_Handler; }
+        HandlerBase* operator->() const { return m_Handler; }
+        bool operator==(const SharedHandler& other) const { return m_Handler == other.m_Handler; }
+
+    private:
+        HandlerBase* m_Handler = nullptr;
+    };
+    using Handlers = std::vector<SharedHandler>;
+
+    void Append(SharedHandler handler, const Owner& owner, Key key);
 
     /// Never changed in place: a call walks the list as it was when the call began.
     std::shared_ptr<const Handlers> m_Handlers;
@@ -112,7 +142,7 @@ public:
 
     template <class F>
     void AddWithKey(const Owner& owner, Key key, F function) {
-        Append(std::make_shared<Bound<F>>(std::move(function)), owner, key);
+        Append(SharedHandler(new Bound<F>(std::move(function))), owner, key);
     }
 
     void Remove(R (*function)(Args...)) { RemoveByKey({}, Key::Of(function)); }
@@ -155,45 +185,102 @@ public:
     }
 
 private:
+    /// A small function, or a pointer to a handler, passed by value: in registers.
+    struct Copy {
+        alignas(void*) unsigned char bytes[2 * sizeof(void*)] = {};
+    };
+
     struct Handler : HandlerBase {
-        virtual R Call(Args... args) = 0;
+        R Call(Args... args) { return call(function, args...); }
+        R (*call)(void* function, Args... args) = nullptr;
+        void* function = nullptr;
+        /// Calls a copy of the function, when a copy does just what the function does; else null.
+        R (*callCopy)(Copy copy, Args... args) = nullptr;
+        unsigned char copySize = 0;
     };
 
 public:
     /// The single handler of a callback that has just one, which belongs to nobody and so can be
     /// called without the walk. For lists that call the same callbacks every frame and keep them,
-    /// unchanged, for as long as they keep this.
+    /// unchanged, for as long as they keep this. A small plain function, such as a lambda that
+    /// captures a pointer or two, is copied here, so a list of these calls them without a visit
+    /// to each handler.
     class Lone {
     public:
         Lone() = default;
-        explicit operator bool() const { return m_Handler != nullptr; }
-        R operator()(Args... args) const { return m_Handler->Call(args...); }
-        /// Asks for the handler to be in the cache by the time it is called.
+        explicit operator bool() const { return m_Call != nullptr; }
+        /// The call takes what this holds by value, since it may move or end the entry that holds
+        /// this.
+        R operator()(Args... args) const { return m_Call(m_Copy, args...); }
+        /// Asks for a handler that is not copied here to be in the cache by the time it is called.
         void Prefetch() const {
-            // The bound function lies at the far end of the handler, often on its next line.
-            __builtin_prefetch(m_Handler);
-            __builtin_prefetch(reinterpret_cast<const char*>(m_Handler) + sizeof(HandlerBase));
+            if (m_Call != &CallHandler) return;
+            const auto* handler = *reinterpret_cast<const char* const*>(m_Copy.bytes);
+            __builtin_prefetch(handler);
+            __builtin_prefetch(handler + sizeof(Handler));
         }
 
     private:
         friend class Callback;
-        explicit Lone(Handler* handler) : m_Handler(handler) {}
-        Handler* m_Handler = nullptr;
+
+        explicit Lone(const Handler& handler) {
+            if (handler.callCopy) {
+                m_Call = handler.callCopy;
+                __builtin_memcpy(m_Copy.bytes, handler.function, handler.copySize);
+            } else {
+                m_Call = &CallHandler;
+                const Handler* held = &handler;
+                __builtin_memcpy(m_Copy.bytes, &held, sizeof(held));
+            }
+        }
+        static R CallHandler(Copy copy, Args... args) {
+            Handler* handler = nullptr;
+            __builtin_memcpy(&handler, copy.bytes, sizeof(handler));
+            return handler->Call(args...);
+        }
+
+        R (*m_Call)(Copy copy, Args... args) = nullptr;
+        /// The function, or the handler that holds it.
+        Copy m_Copy;
     };
 
     /// Empty unless the callback has exactly one handler, and it belongs to nobody.
     Lone GetLone() const {
         if (!m_Handlers || m_Handlers->size() != 1) return {};
-        HandlerBase& handler = *m_Handlers->front();
-        return handler.owner.IsNobody() ? Lone(static_cast<Handler*>(&handler)) : Lone();
+        const HandlerBase& handler = *m_Handlers->front();
+        return handler.owner.IsNobody() ? Lone(static_cast<const Handler&>(handler)) : Lone();
     }
 
 private:
     template <class F>
     struct Bound final : Handler {
-        explicit Bound(F callable) : function(std::move(callable)) {}
-        R Call(Args... args) override { return static_cast<R>(function(args...)); }
-        F function;
+        /// A copy calls the same function and leaves nothing to end: it holds no more than a few
+        /// pointers or numbers, and changes none of them when called.
+        static constexpr bool kIsCopied =
+            std::is_trivially_copyable_v<F> && sizeof(F) <= sizeof(Copy) &&
+            alignof(F) <= alignof(Copy) && std::is_invocable_v<const F&, Args&...>;
+        using Called = std::conditional_t<kIsCopied, const F, F>;
+
+        explicit Bound(F callable) : stored(std::move(callable)) {
+            this->destroy = &Destroy;
+            this->call = &Invoke;
+            this->function = &stored;
+            if constexpr (kIsCopied) {
+                this->callCopy = &InvokeCopy;
+                this->copySize = sizeof(F);
+            }
+        }
+        static void Destroy(HandlerBase* handler) { delete static_cast<Bound*>(handler); }
+        static R Invoke(void* function, Args... args) {
+            return static_cast<R>((*static_cast<Called*>(function))(args...));
+        }
+        static R InvokeCopy(Copy copy, Args... args) {
+            // Copying the bytes makes the function there, and gives its address.
+            alignas(F) unsigned char bytes[sizeof(F)];
+            return Invoke(__builtin_memcpy(bytes, copy.bytes, sizeof(F)), args...);
+        }
+
+        F stored;
     };
 
     template <class Visit>
