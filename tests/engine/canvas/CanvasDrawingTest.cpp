@@ -161,6 +161,37 @@ TEST_F(CanvasDrawing, LooksLikeAFreshCopyAfterAnyRunOfChanges) {
     }
 }
 
+// Images that trade their textures for long fill each batch's room with holes, which moves the
+// batch to the end of the mesh; the one that goes back at once gives its room back.
+TEST_F(CanvasDrawing, KeepsPictureAndCallsWhileImagesTradeTexturesForLong) {
+    const auto filled = [](Color color) {
+        const auto texture = MakeAsset<Texture2D>(1, 1);
+        texture->SetPixel(0, 0, color);
+        return texture;
+    };
+    const Ref<Texture> textures[] = {filled(Color::Red()), filled(Color::Green())};
+    // A pile below the row looked at, so that the mesh is large enough to keep room for moves.
+    for (int i = 0; i < 1000; ++i) AddImage(canvas, {0, 0, 2, 2}, Color::Blue());
+    std::vector<Ref<RawImage>> images;
+    std::string expected = "..........";
+    for (int i = 0; i < 5; ++i) {
+        images.push_back(Add<RawImage>(canvas, Band(2 * i, 1)));
+        images.back()->SetTexture(textures[0]);
+        expected[2 * i] = 'R';
+    }
+
+    for (int turn = 0; turn < 400; ++turn) {
+        // In turn at first, so that moves leave holes; then one to and fro.
+        const int i = turn < 300 ? turn * 3 % 5 : 2;
+        const bool isRed = expected[2 * i] == 'R';
+        images[i]->SetTexture(textures[isRed ? 1 : 0]);
+        expected[2 * i] = isRed ? 'G' : 'R';
+        ASSERT_EQ(Row(), expected) << "turn " << turn;
+        const bool hasBoth = expected.find('R') != std::string::npos && expected.find('G') != std::string::npos;
+        ASSERT_EQ(Graphics::GetDrawCalls(), hasBoth ? 3 : 2) << "turn " << turn;
+    }
+}
+
 TEST_F(CanvasDrawing, RewritesMeshesThatShrinkAndGrow) {
     const auto text = AddText(canvas, Band(0, 10), "一二", 20);
     const auto two = Ink();

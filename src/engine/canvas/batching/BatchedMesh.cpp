@@ -294,28 +294,59 @@ bool BatchedMesh::Place(size_t index) {
 
 bool BatchedMesh::MoveToEnd(size_t index, int batch) {
     Slot& slot = m_Slots[index];
-    Batch& target = m_Batches[batch];
     const auto vertexCount = static_cast<uint32_t>(slot.mesh->GetShownVertices().size());
     const auto indexCount = static_cast<uint32_t>(slot.mesh->GetShownIndices().size());
     const bool needsVertices = vertexCount > slot.vertices.count;
-    if (indexCount > target.room || (needsVertices && vertexCount > SpareVertices()) ||
-        !CanGoLast(index, batch)) {
-        return false;
-    }
+    if ((needsVertices && vertexCount > SpareVertices()) || !CanGoLast(index, batch)) return false;
+    Leave(slot);
+    if (!MakeRoom(batch, indexCount)) return false;
 
-    // What it leaves behind draws nothing.
-    std::ranges::fill(m_Mesh->EditIndices(slot.indices.first, slot.indices.count), 0);
-    if (slot.batch != BatchPlan::kNoBatch) m_Batches[slot.batch].shownIndices -= slot.shownIndices;
-    slot.shownIndices = 0;
     if (needsVertices) {
         slot.vertices = {m_FreeVertex, vertexCount};
         m_FreeVertex += vertexCount;
     }
-    slot.indices = {target.indices.first + target.indices.count, indexCount};
+    Batch& target = m_Batches[batch];
+    slot.indices = {target.indices.count, indexCount};
     slot.batch = batch;
     target.indices.count += indexCount;
     target.room -= indexCount;
     Rewrite(slot);
+    return true;
+}
+
+// What it leaves behind draws nothing. At the end of its batch, it gives its room back, so that a
+// graphic that moves to and fro between two batches uses up none.
+void BatchedMesh::Leave(Slot& slot) {
+    if (slot.batch == BatchPlan::kNoBatch) return;
+    Batch& batch = m_Batches[slot.batch];
+    std::ranges::fill(
+        m_Mesh->EditIndices(batch.indices.first + slot.indices.first, slot.indices.count), 0);
+    batch.shownIndices -= slot.shownIndices;
+    if (slot.indices.first + slot.indices.count == batch.indices.count) {
+        batch.indices.count -= slot.indices.count;
+        batch.room += slot.indices.count;
+    }
+    slot.shownIndices = 0;
+    slot.indices = {};
+    slot.batch = BatchPlan::kNoBatch;
+}
+
+// A batch that has run out of room moves to the end of the mesh with as much room again as it
+// holds, so that moving it costs, over the moves in that fill that room, a few indices each.
+bool BatchedMesh::MakeRoom(int batch, uint32_t count) {
+    Batch& target = m_Batches[batch];
+    if (count <= target.room) return true;
+    const uint32_t held = target.indices.count;
+    // Whole triangles, as each of these is.
+    const uint32_t room = std::max({count, held, kMinRoom});
+    if (held + room > SpareIndices()) return false;
+
+    const std::span<const uint32_t> indices = m_Mesh->GetIndices();
+    const auto from = indices.begin() + target.indices.first;
+    std::copy(from, from + held, m_Mesh->EditIndices(m_FreeIndex, held).begin());
+    target.indices.first = m_FreeIndex;
+    target.room = room;
+    m_FreeIndex += held + room;
     return true;
 }
 
@@ -324,15 +355,16 @@ void BatchedMesh::Rewrite(Slot& slot) {
     const std::span<const Vertex> shown = slot.mesh->GetShownVertices();
     std::fill(std::copy(shown.begin(), shown.end(), room.begin()), room.end(), Vertex());
 
-    const std::span<uint32_t> indices = m_Mesh->EditIndices(slot.indices.first, slot.indices.count);
+    Batch& batch = m_Batches[slot.batch];
+    const std::span<uint32_t> indices =
+        m_Mesh->EditIndices(batch.indices.first + slot.indices.first, slot.indices.count);
     const std::span<const uint32_t> own = slot.mesh->GetShownIndices();
     const uint32_t first = slot.vertices.first;
     std::fill(std::transform(own.begin(), own.end(), indices.begin(),
                              [=](uint32_t index) { return index + first; }),
               indices.end(), 0);
     const auto shownIndices = static_cast<uint32_t>(own.size());
-    m_Batches[slot.batch].shownIndices +=
-        shownIndices - std::exchange(slot.shownIndices, shownIndices);
+    batch.shownIndices += shownIndices - std::exchange(slot.shownIndices, shownIndices);
 }
 
 void BatchedMesh::Replan() {
@@ -386,9 +418,9 @@ void BatchedMesh::Repack() {
         const std::span<const uint32_t> indices = slot.mesh->GetShownIndices();
         const auto first = static_cast<uint32_t>(packed.vertices.size());
         slot.vertices = {first, static_cast<uint32_t>(vertices.size())};
-        slot.indices.first += batch.indices.first;
         packed.vertices.insert(packed.vertices.end(), vertices.begin(), vertices.end());
-        std::transform(indices.begin(), indices.end(), packed.indices.begin() + slot.indices.first,
+        std::transform(indices.begin(), indices.end(),
+                       packed.indices.begin() + batch.indices.first + slot.indices.first,
                        [=](uint32_t index) { return index + first; });
     });
     m_FreeVertex = static_cast<uint32_t>(packed.vertices.size());

@@ -40,7 +40,8 @@ private:
     struct Slot {
         const PlacedMesh* mesh;
         bool closesMask = false;
-        /// Its room in the mesh, which may hold more than it shows.
+        /// Its room in the mesh, which may hold more than it shows; its indices count from the
+        /// first of its batch's, so that a batch moves without its slots.
         IndexRange vertices;
         IndexRange indices;
         /// The batch in whose room its indices lie, and how many of them it shows.
@@ -77,6 +78,9 @@ private:
     /// Each returns false when it needs room that is not there.
     bool Place(size_t index);
     bool MoveToEnd(size_t index, int batch);
+    /// Takes the slot out of the batch whose room it lies in.
+    void Leave(Slot& slot);
+    bool MakeRoom(int batch, uint32_t count);
     void Rewrite(Slot& slot);
     void Repack();
     void Replan();
