@@ -49,7 +49,17 @@ private:
         uint32_t shownIndices = 0;
         /// Whether it changed before the list was made anew.
         bool isChanged = false;
+        /// What its mesh showed when it was listed or last changed, so that a pass over all
+        /// slots reads them in a row rather than from every mesh.
+        Rect shownBounds;
+        uint32_t shownVertexCount = 0;
+        uint32_t shownIndexCount = 0;
 
+        void Refresh();
+        Rect GetBounds() const { return closesMask ? mesh->bounds : shownBounds; }
+        uint32_t GetIndexCount() const;
+        /// Whether what its mesh shows fits into its room.
+        bool Fits() const;
         BatchStyle::Role GetRole() const;
         bool CanShare(const Slot& other) const;
     };
@@ -83,7 +93,15 @@ private:
     bool MakeRoom(int batch, uint32_t count);
     void Rewrite(Slot& slot);
     void Repack();
+    /// Makes a new plan; the batches follow it either in place, where the mesh already lies as
+    /// it wants, or once taken and packed.
     void Replan();
+    /// Whether the mesh lies as the new plan wants it: each batch with the same style, and each
+    /// slot in its batch, in drawing order.
+    bool KeepsBatches() const;
+    /// Rewrites the changed slots where they lie, unless one no longer fits there.
+    bool RewriteInPlace();
+    void TakePlannedBatches();
     uint32_t SpareVertices() const;
     uint32_t SpareIndices() const;
 
@@ -97,6 +115,10 @@ private:
     int m_PatchesLeft = 0;
     BatchPlan m_Plan;
     std::vector<Batch> m_Batches;
+    /// The styles of the batches of a new plan, while the mesh is fitted to it.
+    std::vector<BatchStyle> m_PlannedStyles;
+    /// Whether each batch holds its slots in the mesh in drawing order, as packing leaves them.
+    bool m_IsInOrder = false;
     /// The spare room at the end of the mesh, for slots that outgrow theirs and for new batches.
     uint32_t m_FreeVertex = 0;
     uint32_t m_FreeIndex = 0;
