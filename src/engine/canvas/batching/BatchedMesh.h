@@ -13,9 +13,11 @@ struct DrawItem;
 
 /// The one mesh of a sorting canvas, and the draw calls that it is cut into. A change costs as
 /// little as it can: a graphic is rewritten where it lies if it still fits there, or else moved to
-/// the end of its batch, into room that each batch and the mesh keep spare; the mesh is repacked
-/// when that room runs out, and batches are planned anew only when the plan cannot be patched.
-/// Triangles that a graphic leaves behind are made empty, so that they draw nothing.
+/// the end of its batch, into room that each batch keeps spare; a batch whose room runs out moves
+/// to the spare room at the end of the mesh, and the mesh is repacked when that runs out too.
+/// Batches are planned anew only when the plan cannot be patched, and a new plan that keeps each
+/// graphic in its batch leaves the mesh where it lies. Triangles that a graphic leaves behind are
+/// made empty, so that they draw nothing.
 class BatchedMesh {
 public:
     /// Starts a new list. What is added must stay alive until the next `Clear`, or else `Update`
