@@ -61,6 +61,33 @@ protected:
         }
     }
 
+    /// Whether the canvas, patched by all that happened to it, draws as a copy of it drawn anew.
+    void ExpectLikeAFreshCopy() {
+        const std::string patched = Row();
+        const std::vector<uint8_t> patchedPixels = Pixels();
+        const Ref<SceneNode> copy = canvas->GetNode().Clone();
+        copy->GetComponent<Canvas>()->SetSortingOrder(1);
+        AddImage(copy->GetTransform(), Band(0, 10), Color::Black())
+            ->GetTransform()
+            .SetAsFirstSibling();
+        ASSERT_EQ(patched, Row());
+        ASSERT_TRUE(patchedPixels == Pixels()) << "the rows agree, but other pixels do not";
+        Destroy(copy);
+        Step();
+    }
+
+    static std::vector<uint8_t> Pixels() {
+        const Picture picture = Graphics::CapturePicture();
+        std::vector<uint8_t> pixels;
+        for (int y = 0; y < picture.GetHeight(); ++y) {
+            for (int x = 0; x < picture.GetWidth(); ++x) {
+                const auto pixel = picture.At(x, y);
+                pixels.insert(pixels.end(), pixel.begin(), pixel.end());
+            }
+        }
+        return pixels;
+    }
+
     /// A band across `count` tenths of the screen.
     static Rect Band(float first, float count) { return {20 * first, 0, 20 * count, 100}; }
 
@@ -148,16 +175,107 @@ TEST_F(CanvasDrawing, LooksLikeAFreshCopyAfterAnyRunOfChanges) {
             Step();
         }
         if (pick(3) == 0) continue;
+        ASSERT_NO_FATAL_FAILURE(ExpectLikeAFreshCopy()) << "turn " << turn;
+    }
+}
 
-        const std::string patched = Row();
-        const Ref<SceneNode> copy = canvas->GetNode().Clone();
-        copy->GetComponent<Canvas>()->SetSortingOrder(1);
-        AddImage(copy->GetTransform(), Band(0, 10), Color::Black())
-            ->GetTransform()
-            .SetAsFirstSibling();
-        ASSERT_EQ(patched, Row()) << "turn " << turn;
-        Destroy(copy);
-        Step();
+// Moving all at once plans the batches anew, which keeps the mesh where it lies as the plan
+// wants it, or packs it again.
+TEST_F(CanvasDrawing, LooksLikeAFreshCopyWhileAllMoveTogether) {
+    std::mt19937 random(2);
+    const auto pick = [&](size_t count) { return static_cast<int>(random() % count); };
+    const Ref<Texture> textures[] = {nullptr, MakeSlotted()};
+    const Color colors[] = {Color::Red(), Color::Green(), Color::Blue()};
+    std::vector<Ref<RawImage>> images;
+    for (int i = 0; i < 24; ++i) {
+        images.push_back(Add<RawImage>(canvas, Band(pick(9), 1 + pick(2))));
+        images.back()->SetColor(colors[pick(3)]);
+    }
+    images[5]->GetNode().AddComponent<Mask>();
+    images[6]->GetTransform().SetParent(&images[5]->GetTransform());
+    const Ref<Text> caption = AddText(images[9], Band(0, 3), "一", 20);
+    caption->SetAlignment(Alignment::MiddleLeft);
+
+    for (int turn = 0; turn < 120; ++turn) {
+        for (const Ref<RawImage>& image : images) {
+            // One moves with its mask.
+            if (image == images[6]) continue;
+            const Vector2 place = image->GetTransform().GetAnchoredPosition();
+            image->GetTransform().SetAnchoredPosition(place + Vector2(turn % 2 ? 20 : -20, 0));
+        }
+        const Ref<RawImage>& image = images[pick(images.size())];
+        const int change = pick(8);
+        if (change == 0) {
+            image->GetNode().SetActive(!image->GetNode().IsActiveSelf());
+        } else if (change == 1) {
+            image->SetTexture(textures[pick(2)]);
+        } else if (change == 2) {
+            caption->SetText("一" + std::string(pick(6), 'I'));
+        } else if (change == 3) {
+            image->SetColor(colors[pick(3)]);
+        }
+        ASSERT_NO_FATAL_FAILURE(ExpectLikeAFreshCopy()) << "turn " << turn;
+    }
+}
+
+// Images that trade their textures for long fill each batch's room with holes, which moves the
+// batch to the end of the mesh; the one that goes back at once gives its room back.
+TEST_F(CanvasDrawing, KeepsPictureAndCallsWhileImagesTradeTexturesForLong) {
+    const auto filled = [](Color color) {
+        const auto texture = MakeAsset<Texture2D>(1, 1);
+        texture->SetPixel(0, 0, color);
+        return texture;
+    };
+    const Ref<Texture> textures[] = {filled(Color::Red()), filled(Color::Green())};
+    // A pile below the row looked at, so that the mesh is large enough to keep room for moves.
+    for (int i = 0; i < 1000; ++i) AddImage(canvas, {0, 0, 2, 2}, Color::Blue());
+    std::vector<Ref<RawImage>> images;
+    std::string expected = "..........";
+    for (int i = 0; i < 5; ++i) {
+        images.push_back(Add<RawImage>(canvas, Band(2 * i, 1)));
+        images.back()->SetTexture(textures[0]);
+        expected[2 * i] = 'R';
+    }
+
+    for (int turn = 0; turn < 400; ++turn) {
+        // In turn at first, so that moves leave holes; then one to and fro.
+        const int i = turn < 300 ? turn * 3 % 5 : 2;
+        const bool isRed = expected[2 * i] == 'R';
+        images[i]->SetTexture(textures[isRed ? 1 : 0]);
+        expected[2 * i] = isRed ? 'G' : 'R';
+        ASSERT_EQ(Row(), expected) << "turn " << turn;
+        const bool hasBoth =
+            expected.find('R') != std::string::npos && expected.find('G') != std::string::npos;
+        ASSERT_EQ(Graphics::GetDrawCalls(), hasBoth ? 3 : 2) << "turn " << turn;
+    }
+}
+
+// Moving alike keeps the plan, and so the mesh, save for what must be packed anew: the shape of a
+// mask in the slot that closes it, a caption that outgrows its room.
+TEST_F(CanvasDrawing, KeepsItsMeshWhereItLiesWhileAllMoveAlike) {
+    const auto strip = [](float first, float count) {
+        return Rect{20 * first, 40, 20 * count, 20};
+    };
+    // Enough to move for the batches to be planned anew, in a corner below the rest.
+    std::vector<Ref<Component>> moving;
+    for (int i = 0; i < 20; ++i) moving.push_back(AddImage(canvas, {0, 0, 2, 2}, Color::Blue()));
+    const auto shape = AddImage(canvas, strip(0, 3), Color::Red());
+    shape->GetNode().AddComponent<Mask>();
+    AddImage(shape, {0, 0, 100, 20}, Color::Green());
+    const auto caption = AddText(canvas, strip(5, 4), "一", 20);
+    // A mask after the first, which finds the stencil clear only if that one cleared it.
+    const auto later = AddImage(canvas, strip(2, 2), Color::White());
+    later->GetNode().AddComponent<Mask>();
+    AddImage(later, {20, 0, 100, 20}, Color::Blue());
+    moving.insert(moving.end(), {shape, caption, later});
+
+    for (int turn = 0; turn < 6; ++turn) {
+        for (const Ref<Component>& graphic : moving) {
+            Transform& transform = graphic->GetTransform();
+            transform.SetAnchoredPosition(transform.GetAnchoredPosition() + Vector2(20, 0));
+        }
+        if (turn == 2) caption->SetText("一二三");
+        ASSERT_NO_FATAL_FAILURE(ExpectLikeAFreshCopy()) << "turn " << turn;
     }
 }
 

@@ -96,6 +96,23 @@ void ApplyMasking(const BatchStyle& style, DrawItem& item) {
 
 }  // namespace
 
+void BatchedMesh::Slot::Refresh() {
+    shownBounds = mesh->bounds;
+    shownVertexCount = static_cast<uint32_t>(mesh->GetShownVertices().size());
+    shownIndexCount = static_cast<uint32_t>(mesh->GetShownIndices().size());
+}
+
+bool BatchedMesh::Slot::Fits() const {
+    return closesMask ? mesh->GetShownVertices().size() <= vertices.count &&
+                            mesh->GetShownIndices().size() <= indices.count
+                      : shownVertexCount <= vertices.count && shownIndexCount <= indices.count;
+}
+
+// A slot that closes a mask is not marked when the mask changes.
+uint32_t BatchedMesh::Slot::GetIndexCount() const {
+    return closesMask ? static_cast<uint32_t>(mesh->GetShownIndices().size()) : shownIndexCount;
+}
+
 Role BatchedMesh::Slot::GetRole() const {
     return closesMask ? Role::ClosesMask : mesh->style.role;
 }
@@ -119,6 +136,7 @@ void BatchedMesh::Add(PlacedMesh& mesh) {
     m_PreviousPlaces.push_back(wasListed ? mesh.slot : kNotListed);
     mesh.slot = m_Slots.size();
     m_Slots.push_back({&mesh});
+    m_Slots.back().Refresh();
 }
 
 void BatchedMesh::CloseMask(const PlacedMesh& mask) {
@@ -131,22 +149,34 @@ bool BatchedMesh::Holds(const PlacedMesh& mesh) const {
 }
 
 void BatchedMesh::MarkChanged(const PlacedMesh& mesh) {
-    if (Holds(mesh)) m_Changed.push_back(mesh.slot);
+    if (!Holds(mesh)) return;
+    m_Changed.push_back(mesh.slot);
+    m_Slots[mesh.slot].Refresh();
 }
 
 void BatchedMesh::Update() {
-    Work work = m_IsListNew && !TryReorder() ? Work::Replan : Work::Rewrite;
+    const bool keepsList = !m_IsListNew || TryReorder();
+    Work work = keepsList ? Work::Rewrite : Work::Replan;
     if (work != Work::Replan && HaveManyMoved()) work = Work::Replan;
     int checksLeft = kMaxMoveChecks;
     for (size_t i = 0; i < m_Changed.size() && work != Work::Replan; ++i) {
         work = std::max(work, Assess(m_Changed[i], checksLeft));
     }
 
-    if (work == Work::Replan) Replan();
-    for (size_t i = 0; i < m_Changed.size() && work == Work::Rewrite; ++i) {
-        if (!Place(m_Changed[i])) work = Work::Repack;
+    if (work == Work::Replan) {
+        Replan();
+        if (!keepsList || !KeepsBatches() || !RewriteInPlace()) {
+            TakePlannedBatches();
+            Repack();
+        }
+        // What they refer to need not wait for the next plan to be let go.
+        m_PlannedStyles.clear();
+    } else {
+        for (size_t i = 0; i < m_Changed.size() && work == Work::Rewrite; ++i) {
+            if (!Place(m_Changed[i])) work = Work::Repack;
+        }
+        if (work != Work::Rewrite) Repack();
     }
-    if (work != Work::Rewrite) Repack();
     m_Changed.clear();
     m_IsListNew = false;
 }
@@ -181,6 +211,8 @@ bool BatchedMesh::TryReorder() {
     std::vector<size_t>& moved = Immortal<Scratch>().moved;
     FindMoved(m_PreviousPlaces, moved);
     if (std::ssize(moved) > kMaxMoveChecks) return false;
+    // The mesh keeps the old order, which those that moved leave.
+    if (!moved.empty()) m_IsInOrder = false;
 
     std::vector<Rect>& bounds = Immortal<Scratch>().bounds;
     bounds.swap(m_Bounds);
@@ -214,7 +246,7 @@ bool BatchedMesh::HaveManyMoved() const {
     if (m_Bounds.size() != m_Slots.size()) return false;
     int moved = 0;
     for (const size_t index : m_Changed) {
-        if (m_Bounds[index] != m_Slots[index].mesh->bounds && ++moved > kMaxMoveChecks) return true;
+        if (m_Bounds[index] != m_Slots[index].GetBounds() && ++moved > kMaxMoveChecks) return true;
     }
     return false;
 }
@@ -283,9 +315,7 @@ bool BatchedMesh::Place(size_t index) {
     Slot& slot = m_Slots[index];
     const int batch = m_Plan.GetBatch(index);
     if (batch == BatchPlan::kNoBatch) return true;
-    const bool fits = slot.mesh->GetShownVertices().size() <= slot.vertices.count &&
-                      slot.mesh->GetShownIndices().size() <= slot.indices.count;
-    if (slot.batch == batch && fits) {
+    if (slot.batch == batch && slot.Fits()) {
         Rewrite(slot);
         return true;
     }
@@ -294,28 +324,60 @@ bool BatchedMesh::Place(size_t index) {
 
 bool BatchedMesh::MoveToEnd(size_t index, int batch) {
     Slot& slot = m_Slots[index];
-    Batch& target = m_Batches[batch];
     const auto vertexCount = static_cast<uint32_t>(slot.mesh->GetShownVertices().size());
     const auto indexCount = static_cast<uint32_t>(slot.mesh->GetShownIndices().size());
     const bool needsVertices = vertexCount > slot.vertices.count;
-    if (indexCount > target.room || (needsVertices && vertexCount > SpareVertices()) ||
-        !CanGoLast(index, batch)) {
-        return false;
-    }
+    if ((needsVertices && vertexCount > SpareVertices()) || !CanGoLast(index, batch)) return false;
+    Leave(slot);
+    if (!MakeRoom(batch, indexCount)) return false;
 
-    // What it leaves behind draws nothing.
-    std::ranges::fill(m_Mesh->EditIndices(slot.indices.first, slot.indices.count), 0);
-    if (slot.batch != BatchPlan::kNoBatch) m_Batches[slot.batch].shownIndices -= slot.shownIndices;
-    slot.shownIndices = 0;
     if (needsVertices) {
         slot.vertices = {m_FreeVertex, vertexCount};
         m_FreeVertex += vertexCount;
     }
-    slot.indices = {target.indices.first + target.indices.count, indexCount};
+    m_IsInOrder = false;
+    Batch& target = m_Batches[batch];
+    slot.indices = {target.indices.count, indexCount};
     slot.batch = batch;
     target.indices.count += indexCount;
     target.room -= indexCount;
     Rewrite(slot);
+    return true;
+}
+
+// What it leaves behind draws nothing. At the end of its batch, it gives its room back, so that a
+// graphic that moves to and fro between two batches uses up none.
+void BatchedMesh::Leave(Slot& slot) {
+    if (slot.batch == BatchPlan::kNoBatch) return;
+    Batch& batch = m_Batches[slot.batch];
+    std::ranges::fill(
+        m_Mesh->EditIndices(batch.indices.first + slot.indices.first, slot.indices.count), 0);
+    batch.shownIndices -= slot.shownIndices;
+    if (slot.indices.first + slot.indices.count == batch.indices.count) {
+        batch.indices.count -= slot.indices.count;
+        batch.room += slot.indices.count;
+    }
+    slot.shownIndices = 0;
+    slot.indices = {};
+    slot.batch = BatchPlan::kNoBatch;
+}
+
+// A batch that has run out of room moves to the end of the mesh with as much room again as it
+// holds, so that moving it costs, over the moves in that fill that room, a few indices each.
+bool BatchedMesh::MakeRoom(int batch, uint32_t count) {
+    Batch& target = m_Batches[batch];
+    if (count <= target.room) return true;
+    const uint32_t held = target.indices.count;
+    // Whole triangles, as each of these is.
+    const uint32_t room = std::max({count, held, kMinRoom});
+    if (held + room > SpareIndices()) return false;
+
+    const std::span<const uint32_t> indices = m_Mesh->GetIndices();
+    const auto from = indices.begin() + target.indices.first;
+    std::copy(from, from + held, m_Mesh->EditIndices(m_FreeIndex, held).begin());
+    target.indices.first = m_FreeIndex;
+    target.room = room;
+    m_FreeIndex += held + room;
     return true;
 }
 
@@ -324,36 +386,69 @@ void BatchedMesh::Rewrite(Slot& slot) {
     const std::span<const Vertex> shown = slot.mesh->GetShownVertices();
     std::fill(std::copy(shown.begin(), shown.end(), room.begin()), room.end(), Vertex());
 
-    const std::span<uint32_t> indices = m_Mesh->EditIndices(slot.indices.first, slot.indices.count);
+    Batch& batch = m_Batches[slot.batch];
+    const std::span<uint32_t> indices =
+        m_Mesh->EditIndices(batch.indices.first + slot.indices.first, slot.indices.count);
     const std::span<const uint32_t> own = slot.mesh->GetShownIndices();
     const uint32_t first = slot.vertices.first;
     std::fill(std::transform(own.begin(), own.end(), indices.begin(),
                              [=](uint32_t index) { return index + first; }),
               indices.end(), 0);
     const auto shownIndices = static_cast<uint32_t>(own.size());
-    m_Batches[slot.batch].shownIndices +=
-        shownIndices - std::exchange(slot.shownIndices, shownIndices);
+    batch.shownIndices += shownIndices - std::exchange(slot.shownIndices, shownIndices);
 }
 
 void BatchedMesh::Replan() {
     m_PatchesLeft = std::max(kMinPatches, static_cast<int>(m_Slots.size() / kSlotsPerPatch));
     m_Bounds.clear();
-    for (const Slot& slot : m_Slots) m_Bounds.push_back(slot.mesh->bounds);
+    for (const Slot& slot : m_Slots) m_Bounds.push_back(slot.GetBounds());
     m_Plan.Make(m_Bounds, [&](size_t a, size_t b) { return m_Slots[a].CanShare(m_Slots[b]); });
 
-    m_Batches.assign(m_Plan.GetBatchCount(), {});
+    m_PlannedStyles.resize(m_Plan.GetBatchCount());
     std::vector<bool>& isStyled = Immortal<Scratch>().isStyled;
-    isStyled.assign(m_Batches.size(), false);
+    isStyled.assign(m_PlannedStyles.size(), false);
     for (size_t i = 0; i < m_Slots.size(); ++i) {
         const int batch = m_Plan.GetBatch(i);
         if (batch == BatchPlan::kNoBatch || isStyled[batch]) continue;
         isStyled[batch] = true;
-        m_Batches[batch].style = m_Slots[i].mesh->style;
-        m_Batches[batch].style.role = m_Slots[i].GetRole();
+        m_PlannedStyles[batch] = m_Slots[i].mesh->style;
+        m_PlannedStyles[batch].role = m_Slots[i].GetRole();
     }
 }
 
+void BatchedMesh::TakePlannedBatches() {
+    m_Batches.assign(m_PlannedStyles.size(), {});
+    for (size_t batch = 0; batch < m_Batches.size(); ++batch)
+        m_Batches[batch].style = std::move(m_PlannedStyles[batch]);
+}
+
+// Slots that the new plan hides may still lie in a batch; they are emptied where they lie.
+bool BatchedMesh::KeepsBatches() const {
+    if (!m_IsInOrder || !m_Mesh || m_PlannedStyles.size() != m_Batches.size()) return false;
+    for (size_t batch = 0; batch < m_Batches.size(); ++batch) {
+        if (m_PlannedStyles[batch] != m_Batches[batch].style) return false;
+    }
+    for (size_t i = 0; i < m_Slots.size(); ++i) {
+        const int batch = m_Plan.GetBatch(i);
+        if (batch != m_Slots[i].batch && batch != BatchPlan::kNoBatch) return false;
+    }
+    return true;
+}
+
+// A mask's shape is also in the slot that closes it, which the mask's changes do not mark.
+bool BatchedMesh::RewriteInPlace() {
+    for (const size_t index : m_Changed) {
+        const Slot& slot = m_Slots[index];
+        if (slot.mesh->OpensMask() || !slot.Fits()) return false;
+    }
+    for (const size_t index : m_Changed) {
+        if (m_Slots[index].batch != BatchPlan::kNoBatch) Rewrite(m_Slots[index]);
+    }
+    return true;
+}
+
 void BatchedMesh::Repack() {
+    m_IsInOrder = true;
     const auto forEachDrawn = [&](const auto& visit) {
         for (size_t i = 0; i < m_Slots.size(); ++i) {
             const int batch = m_Plan.GetBatch(i);
@@ -365,7 +460,7 @@ void BatchedMesh::Repack() {
     for (Batch& batch : m_Batches) batch.indices = {}, batch.shownIndices = 0;
     for (Slot& slot : m_Slots) slot.vertices = slot.indices = {}, slot.shownIndices = 0;
     forEachDrawn([](Slot& slot, Batch& batch) {
-        slot.shownIndices = static_cast<uint32_t>(slot.mesh->GetShownIndices().size());
+        slot.shownIndices = slot.GetIndexCount();
         slot.indices = {batch.indices.count, slot.shownIndices};
         batch.indices.count += slot.shownIndices;
         batch.shownIndices += slot.shownIndices;
@@ -386,9 +481,9 @@ void BatchedMesh::Repack() {
         const std::span<const uint32_t> indices = slot.mesh->GetShownIndices();
         const auto first = static_cast<uint32_t>(packed.vertices.size());
         slot.vertices = {first, static_cast<uint32_t>(vertices.size())};
-        slot.indices.first += batch.indices.first;
         packed.vertices.insert(packed.vertices.end(), vertices.begin(), vertices.end());
-        std::transform(indices.begin(), indices.end(), packed.indices.begin() + slot.indices.first,
+        std::transform(indices.begin(), indices.end(),
+                       packed.indices.begin() + batch.indices.first + slot.indices.first,
                        [=](uint32_t index) { return index + first; });
     });
     m_FreeVertex = static_cast<uint32_t>(packed.vertices.size());

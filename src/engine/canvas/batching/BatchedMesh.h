@@ -13,9 +13,11 @@ struct DrawItem;
 
 /// The one mesh of a sorting canvas, and the draw calls that it is cut into. A change costs as
 /// little as it can: a graphic is rewritten where it lies if it still fits there, or else moved to
-/// the end of its batch, into room that each batch and the mesh keep spare; the mesh is repacked
-/// when that room runs out, and batches are planned anew only when the plan cannot be patched.
-/// Triangles that a graphic leaves behind are made empty, so that they draw nothing.
+/// the end of its batch, into room that each batch keeps spare; a batch whose room runs out moves
+/// to the spare room at the end of the mesh, and the mesh is repacked when that runs out too.
+/// Batches are planned anew only when the plan cannot be patched, and a new plan that keeps each
+/// graphic in its batch leaves the mesh where it lies. Triangles that a graphic leaves behind are
+/// made empty, so that they draw nothing.
 class BatchedMesh {
 public:
     /// Starts a new list. What is added must stay alive until the next `Clear`, or else `Update`
@@ -40,7 +42,8 @@ private:
     struct Slot {
         const PlacedMesh* mesh;
         bool closesMask = false;
-        /// Its room in the mesh, which may hold more than it shows.
+        /// Its room in the mesh, which may hold more than it shows; its indices count from the
+        /// first of its batch's, so that a batch moves without its slots.
         IndexRange vertices;
         IndexRange indices;
         /// The batch in whose room its indices lie, and how many of them it shows.
@@ -48,7 +51,17 @@ private:
         uint32_t shownIndices = 0;
         /// Whether it changed before the list was made anew.
         bool isChanged = false;
+        /// What its mesh showed when it was listed or last changed, so that a pass over all
+        /// slots reads them in a row rather than from every mesh.
+        Rect shownBounds;
+        uint32_t shownVertexCount = 0;
+        uint32_t shownIndexCount = 0;
 
+        void Refresh();
+        Rect GetBounds() const { return closesMask ? mesh->bounds : shownBounds; }
+        uint32_t GetIndexCount() const;
+        /// Whether what its mesh shows fits into its room.
+        bool Fits() const;
         BatchStyle::Role GetRole() const;
         bool CanShare(const Slot& other) const;
     };
@@ -77,9 +90,20 @@ private:
     /// Each returns false when it needs room that is not there.
     bool Place(size_t index);
     bool MoveToEnd(size_t index, int batch);
+    /// Takes the slot out of the batch whose room it lies in.
+    void Leave(Slot& slot);
+    bool MakeRoom(int batch, uint32_t count);
     void Rewrite(Slot& slot);
     void Repack();
+    /// Makes a new plan; the batches follow it either in place, where the mesh already lies as
+    /// it wants, or once taken and packed.
     void Replan();
+    /// Whether the mesh lies as the new plan wants it: each batch with the same style, and each
+    /// slot in its batch, in drawing order.
+    bool KeepsBatches() const;
+    /// Rewrites the changed slots where they lie, unless one no longer fits there.
+    bool RewriteInPlace();
+    void TakePlannedBatches();
     uint32_t SpareVertices() const;
     uint32_t SpareIndices() const;
 
@@ -93,6 +117,10 @@ private:
     int m_PatchesLeft = 0;
     BatchPlan m_Plan;
     std::vector<Batch> m_Batches;
+    /// The styles of the batches of a new plan, while the mesh is fitted to it.
+    std::vector<BatchStyle> m_PlannedStyles;
+    /// Whether each batch holds its slots in the mesh in drawing order, as packing leaves them.
+    bool m_IsInOrder = false;
     /// The spare room at the end of the mesh, for slots that outgrow theirs and for new batches.
     uint32_t m_FreeVertex = 0;
     uint32_t m_FreeIndex = 0;

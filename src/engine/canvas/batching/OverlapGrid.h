@@ -78,13 +78,14 @@ bool OverlapGrid::VisitBefore(size_t element, Visit visit, VisitCrowded visitCro
             const size_t cell = static_cast<size_t>(row) * m_Columns + column;
             const auto first = m_Filed.begin() + m_CellStarts[cell];
             const auto end = m_Filed.begin() + m_CellStarts[cell + 1];
-            // Each cell lists its elements in order, `element` among them.
-            const auto before = std::lower_bound(first, end, static_cast<uint32_t>(element));
-            if (static_cast<size_t>(before - first) > kMaxVisitsPerCell) {
+            // Each cell lists its elements in order, `element` among them, so one look tells
+            // whether more than the most to visit come before it, however many the cell holds.
+            const auto own = static_cast<uint32_t>(element);
+            if (end - first > std::ptrdiff_t{kMaxVisitsPerCell} && first[kMaxVisitsPerCell] < own) {
                 visitCrowded(cell);
                 continue;
             }
-            for (auto i = first; i != before; ++i) visit(*i);
+            for (auto i = first; i != end && *i < own; ++i) visit(*i);
         }
     }
     return true;

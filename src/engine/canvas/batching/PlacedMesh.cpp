@@ -39,10 +39,12 @@ Rect FindBounds(const std::vector<Vertex>& vertices) {
 
 }  // namespace
 
-bool PlacedMesh::Place(const VertexBuilder& mesh, const Matrix4& toCanvas, Color tint) {
+bool PlacedMesh::Place(const VertexBuilder& mesh, const Matrix4& toCanvas, Color tint,
+                       bool isReshaped) {
     const Color32 factor(tint);
     vertices.assign(mesh.GetVertices().begin(), mesh.GetVertices().end());
-    indices.assign(mesh.GetIndices().begin(), mesh.GetIndices().end());
+    if (isReshaped || indices.size() != mesh.GetIndices().size())
+        indices.assign(mesh.GetIndices().begin(), mesh.GetIndices().end());
     for (Vertex& vertex : vertices) {
         vertex.position = toCanvas.TransformPoint(vertex.position);
         if (factor != Color32::White()) vertex.color = Multiply(vertex.color, factor);

@@ -36,8 +36,9 @@ struct BatchStyle {
 
 /// A graphic's mesh, ready to be copied into its canvas's: in the root canvas's space and faded.
 struct PlacedMesh {
-    /// Returns false when the style's clip leaves nothing of it.
-    bool Place(const VertexBuilder& mesh, const Matrix4& toCanvas, Color tint);
+    /// Returns false when the style's clip leaves nothing of it. Unless `isReshaped`, `mesh` has
+    /// the triangles of the last call, which are then kept rather than copied again.
+    bool Place(const VertexBuilder& mesh, const Matrix4& toCanvas, Color tint, bool isReshaped);
 
     /// Empty while there is nothing to draw.
     std::span<const Vertex> GetShownVertices() const {

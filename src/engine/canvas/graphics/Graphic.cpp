@@ -224,6 +224,7 @@ bool Graphic::BuildMesh() {
         }
     });
     m_IsMeshDirty = false;
+    m_IsReshaped = true;
     return true;
 }
 
@@ -237,7 +238,8 @@ bool Graphic::PlaceMesh() {
     Color tint = GetTint();
     tint.a *= m_Surroundings.GetAlpha();
     Guarded([&] { m_Placed.style = GetStyle(); });
-    const bool isCulled = !m_Placed.Place(m_Mesh, toCanvas, tint);
+    const bool isCulled =
+        !m_Placed.Place(m_Mesh, toCanvas, tint, std::exchange(m_IsReshaped, false));
     m_Surroundings.sortingCanvas->m_Batches.MarkChanged(m_Placed);
     return std::exchange(m_IsCulled, isCulled) != isCulled;
 }

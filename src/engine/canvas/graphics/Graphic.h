@@ -122,6 +122,8 @@ private:
     float m_BuiltScale = 0;
     bool m_IsShown = false;
     bool m_IsMeshDirty = false;
+    /// Whether the mesh was built anew since it was last placed.
+    bool m_IsReshaped = true;
     bool m_IsQueued = false;
     bool m_IsCulled = false;
 };
