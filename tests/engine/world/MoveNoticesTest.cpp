@@ -1,3 +1,6 @@
+#include <random>
+#include <vector>
+
 #include "Probe.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/Transform.h"
@@ -65,6 +68,49 @@ TEST_F(MoveNotices, FollowATakerThatChangesParentOrGoes) {
     body.SetPosition({20, 0, 0});
     EXPECT_EQ(armTaker.moves, 1);
     EXPECT_EQ(arm.GetPosition(), Vector3(21, 0, 0));
+}
+
+/// The matrix a transform's local values and those of its ancestors make, worked out afresh.
+Matrix4 Composed(const Transform& transform) {
+    const Matrix4 local = Matrix4::Trs(transform.GetLocalPosition(), transform.GetLocalRotation(),
+                                       transform.GetLocalScale());
+    return transform.GetParent() ? Composed(*transform.GetParent()) * local : local;
+}
+
+// Moves only mark their own transform, and reads bring chains up to date in any order: whatever
+// was moved, re-parented or read before, every matrix agrees with one worked out afresh.
+class Matrices : public test::GameTest {};
+
+TEST_F(Matrices, AgreeWithTheirChainsWhateverWasMovedOrReadBefore) {
+    std::vector<Transform*> nodes;
+    std::minstd_rand random(7);
+    const auto pick = [&] { return nodes[random() % nodes.size()]; };
+    for (int i = 0; i < 24; ++i) {
+        Transform* parent = nodes.empty() || i % 5 == 0 ? nullptr : pick();
+        nodes.push_back(&SceneNode::Create("node", parent)->GetTransform());
+        nodes.back()->SetLocalPosition({static_cast<float>(i), 1, 0});
+        nodes.back()->SetLocalEulerAngles({0, static_cast<float>(i * 15), 0});
+    }
+    for (int step = 0; step < 2000; ++step) {
+        Transform& node = *pick();
+        switch (random() % 4) {
+            case 0: node.SetLocalPosition(node.GetLocalPosition() + Vector3(0.5f, 0, 0)); break;
+            case 1: node.Rotate({0, 10, 0}); break;
+            case 2: {
+                Transform* parent = pick();
+                if (!parent->IsChildOf(node)) node.SetParent(parent, step % 2 == 0);
+                break;
+            }
+            default: {
+                const Matrix4 read = node.GetLocalToWorld();
+                const Matrix4 expected = Composed(node);
+                for (int cell = 0; cell < 16; ++cell) {
+                    ASSERT_NEAR(read.Data()[cell], expected.Data()[cell], 1e-3f) << "at " << step;
+                }
+            }
+        }
+        if (step % 97 == 0) Step();
+    }
 }
 
 }  // namespace
