@@ -8,6 +8,7 @@
 #include "engine/physics/BulletQueries.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ColliderBody.h"
+#include "engine/physics/TriggerTree.h"
 #include "engine/world/Layers.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/World.h"
@@ -50,6 +51,7 @@ public:
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btCollisionWorld world;
+    TriggerTree triggers;
     btSphereShape probe{1};
 };
 
@@ -68,7 +70,10 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Add(Collider& collider) {
     if (!collider.m_Body) collider.m_Body = std::make_unique<ColliderBody>(collider);
-    if (auto* mover = dynamic_cast<CharacterController*>(&collider)) m_Movers.push_back(mover);
+    if (auto* mover = dynamic_cast<CharacterController*>(&collider)) {
+        collider.m_Body->isMover = true;
+        m_Movers.push_back(mover);
+    }
     MarkMoved(collider);
 }
 
@@ -76,6 +81,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     ColliderBody* body = collider.m_Body.get();
     if (!body) return;
     if (body->isInWorld) m_Bullet->world.removeCollisionObject(&body->object);
+    m_Bullet->triggers.Remove(*body);
     std::erase(m_Moved, &collider);
     std::erase(m_Movers, &collider);
     std::erase_if(m_Touching, [&](const Pair& pair) {
@@ -99,21 +105,28 @@ void PhysicsWorld::Sync() {
 void PhysicsWorld::Place(Collider& collider) {
     ColliderBody& body = *collider.m_Body;
     body.isMoved = false;
-    const bool wasInWorld = body.isInWorld;
-    if (wasInWorld && body.IsScaleStale()) {
+    const ColliderBody::Placement placement = body.Place();
+    if (body.isInWorld && placement != ColliderBody::Placement::Moved) {
         // Bullet keeps the shape's bounds in its tree, so a new shape must enter anew.
         m_Bullet->world.removeCollisionObject(&body.object);
         body.isInWorld = false;
     }
-    const bool isPlaced = body.Place();
-    if (isPlaced && !body.isInWorld) {
+    if (placement == ColliderBody::Placement::Out) {
+        m_Bullet->triggers.Remove(body);
+        return;
+    }
+    if (body.isInWorld) {
+        m_Bullet->world.updateSingleAabb(&body.object);
+    } else {
         m_Bullet->world.addCollisionObject(&body.object);
         body.isInWorld = true;
-    } else if (isPlaced) {
-        m_Bullet->world.updateSingleAabb(&body.object);
-    } else if (body.isInWorld) {
-        m_Bullet->world.removeCollisionObject(&body.object);
-        body.isInWorld = false;
+    }
+    if (collider.IsTrigger() && !body.isMover) {
+        btVector3 min, max;
+        body.object.getCollisionShape()->getAabb(body.object.getWorldTransform(), min, max);
+        m_Bullet->triggers.Place(body, min, max);
+    } else {
+        m_Bullet->triggers.Remove(body);
     }
 }
 
@@ -222,12 +235,19 @@ void PhysicsWorld::FindTouchingPairs() {
     Sync();
     m_Found.clear();
     for (CharacterController* mover : m_Movers) {
-        ColliderBody* body = mover->GetBody();
-        if (!body->isInWorld) continue;
-        m_Contacts.clear();
-        TriggerContacts callback(*this, *mover, m_Contacts);
-        m_Bullet->world.contactTest(&body->object, callback);
-        for (Collider* trigger : m_Contacts) m_Found.push_back({trigger, mover});
+        ColliderBody& body = *mover->m_Body;
+        if (!body.isInWorld) continue;
+        // Its bounds in Bullet's tree, a little wider than its shape.
+        const btBroadphaseProxy& proxy = *body.object.getBroadphaseHandle();
+        const int layer = mover->GetNode().GetLayer();
+        m_Bullet->triggers.ForEachMeeting(
+            proxy.m_aabbMin, proxy.m_aabbMax, [&](ColliderBody& other) {
+                Collider& trigger = other.owner;
+                if (!trigger.IsTrigger() || !Collides(trigger.GetNode().GetLayer(), layer)) return;
+                Touch touch;
+                m_Bullet->world.contactPairTest(&body.object, &other.object, touch);
+                if (touch.touches) m_Found.push_back({&trigger, mover});
+            });
     }
     std::ranges::sort(m_Found);
 }
