@@ -46,6 +46,35 @@ public:
         return !isEmpty;
     }
 
+    /// Sets a placed object's bounds in the tree, as `updateSingleAabb` does. Bullet takes a moved
+    /// leaf out and files it again from the root, at a cost that grows with the tree; when its new
+    /// bounds lie within the branch around it, it is filed again from that branch, which they then
+    /// leave no wider.
+    void Move(btCollisionObject& object) {
+        btVector3 min, max;
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+        const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                                  gContactBreakingThreshold);
+        min -= threshold;
+        max += threshold;
+        auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
+        btDbvt& tree = broadphase.m_sets[btDbvtBroadphase::DYNAMIC_SET];
+        const btDbvtNode* branch = proxy->leaf;
+        // Taking the leaf out leaves its grandparent or a node above it, from which the tree
+        // climbs.
+        for (int i = 0; i < kLookahead + 2 && branch->parent; ++i) branch = branch->parent;
+        // Bullet widens a moved leaf by its margin.
+        btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
+        volume.Expand(btVector3(gDbvtMargin, gDbvtMargin, gDbvtMargin));
+        const bool isNear =
+            proxy->stage != btDbvtBroadphase::STAGECOUNT && branch->volume.Contain(volume);
+        tree.m_lkhd = isNear ? kLookahead : -1;
+        broadphase.setAabb(proxy, min, max, &dispatcher);
+    }
+
+    /// How far up from where a leaf was taken out the tree looks for its new place.
+    static constexpr int kLookahead = 2;
+
     NoPairs noPairs;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher;
@@ -116,7 +145,7 @@ void PhysicsWorld::Place(Collider& collider) {
         return;
     }
     if (body.isInWorld) {
-        m_Bullet->world.updateSingleAabb(&body.object);
+        m_Bullet->Move(body.object);
     } else {
         m_Bullet->world.addCollisionObject(&body.object);
         body.isInWorld = true;
