@@ -112,7 +112,7 @@ test("the components of both nodes hear of it", function()
 end)
 
 test("a trigger that moves, grows or is cloned onto a controller standing still meets it", function()
-    local walker = makeWalker(V(0, 0, 0))
+    makeWalker(V(0, 0, 0))
     local gate = makeTrigger(V(10, 1, 0))
     local seen = record(gate)
     step()
