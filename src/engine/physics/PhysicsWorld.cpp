@@ -268,11 +268,12 @@ void PhysicsWorld::FindTouchingPairs() {
         if (!body.isInWorld) continue;
         // Its bounds in Bullet's tree, a little wider than its shape.
         const btBroadphaseProxy& proxy = *body.object.getBroadphaseHandle();
-        const int layer = mover->GetNode().GetLayer();
         m_Bullet->triggers.ForEachMeeting(
             proxy.m_aabbMin, proxy.m_aabbMax, [&](ColliderBody& other) {
                 Collider& trigger = other.owner;
-                if (!trigger.IsTrigger() || !Collides(trigger.GetNode().GetLayer(), layer)) return;
+                // A controller's node is read only for a trigger that it may meet.
+                if (!trigger.IsTrigger()) return;
+                if (!Collides(trigger.GetNode().GetLayer(), mover->GetNode().GetLayer())) return;
                 Touch touch;
                 m_Bullet->world.contactPairTest(&body.object, &other.object, touch);
                 if (touch.touches) m_Found.push_back({&trigger, mover});
