@@ -126,8 +126,36 @@ void PhysicsWorld::MarkMoved(Collider& collider) {
     m_Moved.push_back(&collider);
 }
 
+namespace {
+
+/// Asks for the lines of an object to be in the cache by the time they are read.
+template <class T>
+void Prefetch(const T* object) {
+    const auto* bytes = reinterpret_cast<const char*>(object);
+    for (std::size_t offset = 0; offset < sizeof(T); offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
+}  // namespace
+
 void PhysicsWorld::Sync() {
-    for (Collider* collider : m_Moved) Place(*collider);
+    // A collider's parts lie all over the heap, each found through the one before: those of the
+    // next few are fetched, a step further each, while one is placed.
+    const std::size_t count = m_Moved.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 3 < count) Prefetch(m_Moved[i + 3]);
+        if (i + 2 < count) {
+            Prefetch(m_Moved[i + 2]->m_Body.get());
+            __builtin_prefetch(&m_Moved[i + 2]->GetNode());
+        }
+        if (i + 1 < count) {
+            const ColliderBody& next = *m_Moved[i + 1]->m_Body;
+            Prefetch(&m_Moved[i + 1]->GetTransform());
+            __builtin_prefetch(next.object.getCollisionShape());
+            __builtin_prefetch(next.object.getBroadphaseHandle());
+        }
+        Place(*m_Moved[i]);
+    }
     m_Moved.clear();
 }
 
@@ -263,7 +291,14 @@ bool PhysicsWorld::Collides(int layer1, int layer2) const {
 void PhysicsWorld::FindTouchingPairs() {
     Sync();
     m_Found.clear();
-    for (CharacterController* mover : m_Movers) {
+    const std::size_t count = m_Movers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 3 < count) Prefetch(m_Movers[i + 3]);
+        if (i + 2 < count) Prefetch(m_Movers[i + 2]->m_Body.get());
+        if (i + 1 < count && m_Movers[i + 1]->m_Body->isInWorld) {
+            __builtin_prefetch(m_Movers[i + 1]->m_Body->object.getBroadphaseHandle());
+        }
+        CharacterController* mover = m_Movers[i];
         ColliderBody& body = *mover->m_Body;
         if (!body.isInWorld) continue;
         // Its bounds in Bullet's tree, a little wider than its shape.
