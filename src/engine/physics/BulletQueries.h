@@ -195,33 +195,16 @@ private:
     btVector3 m_Motion;
 };
 
-/// The triggers that a controller touches.
-class TriggerContacts final : public btCollisionWorld::ContactResultCallback {
+/// Whether two shapes touch or overlap.
+class Touch final : public btCollisionWorld::ContactResultCallback {
 public:
-    TriggerContacts(const PhysicsWorld& world, Collider& mover, std::vector<Collider*>& touched)
-        : m_World(world), m_Mover(mover), m_Touched(touched) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const Collider& other = ColliderBody::OwnerOf(*object);
-        return other.IsTrigger() &&
-               m_World.Collides(other.GetNode().GetLayer(), m_Mover.GetNode().GetLayer());
-    }
-
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int,
-                             int, const btCollisionObjectWrapper* second, int, int) override {
-        if (point.getDistance() > 0) return 0;
-        const btCollisionObject* object = first->getCollisionObject();
-        if (&ColliderBody::OwnerOf(*object) == &m_Mover) object = second->getCollisionObject();
-        Collider* other = &ColliderBody::OwnerOf(*object);
-        if (std::ranges::find(m_Touched, other) == m_Touched.end()) m_Touched.push_back(other);
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        touches = touches || point.getDistance() <= 0;
         return 0;
     }
 
-private:
-    const PhysicsWorld& m_World;
-    Collider& m_Mover;
-    std::vector<Collider*>& m_Touched;
+    bool touches = false;
 };
 
 /// What a cast asked for, made safe for Bullet; empty when it can meet nothing.

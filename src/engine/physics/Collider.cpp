@@ -12,13 +12,23 @@ void Collider::Describe(TypeBuilder<Collider>& type) {
         .Property<&Collider::GetBounds>("bounds")
         .Field<&Collider::onTriggerEnter>("onTriggerEnter")
         .Field<&Collider::onTriggerStay>("onTriggerStay")
-        .Field<&Collider::onTriggerExit>("onTriggerExit");
+        .Field<&Collider::onTriggerExit>("onTriggerExit")
+        .AfterRead<&Collider::Refile>();
 }
 
 Collider::Collider() = default;
 
 Collider::~Collider() {
     if (m_Body) PhysicsWorld::Get().Remove(*this);
+}
+
+void Collider::SetTrigger(bool isTrigger) {
+    m_IsTrigger = isTrigger;
+    Refile();
+}
+
+void Collider::Refile() {
+    if (m_Body) PhysicsWorld::Get().MarkMoved(*this);
 }
 
 Bounds Collider::GetBounds() const {

@@ -22,7 +22,7 @@ public:
     ~Collider() override;
 
     bool IsTrigger() const { return m_IsTrigger; }
-    virtual void SetTrigger(bool isTrigger) { m_IsTrigger = isTrigger; }
+    virtual void SetTrigger(bool isTrigger);
     /// In world space; empty while the collider is disabled or out of the world.
     Bounds GetBounds() const;
 
@@ -45,6 +45,9 @@ protected:
 
 private:
     friend class PhysicsWorld;
+
+    /// The world keeps its triggers apart, so it sorts this one anew when it next places it.
+    void Refile();
 
     std::unique_ptr<ColliderBody> m_Body;
     bool m_IsTrigger = false;

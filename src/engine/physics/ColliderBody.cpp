@@ -40,28 +40,25 @@ ColliderBody::ColliderBody(Collider& owner) : owner(owner) {
     object.setUserPointer(&owner);
 }
 
-bool ColliderBody::IsScaleStale() const {
-    return m_IsStale || !Same(Abs(owner.GetTransform().GetWorldScale()), m_Scale);
-}
-
 void ColliderBody::Invalidate() {
     m_IsStale = true;
 }
 
-bool ColliderBody::Place() {
+ColliderBody::Placement ColliderBody::Place() {
     const Transform& transform = owner.GetTransform();
     const Vector3 scale = Abs(transform.GetWorldScale());
     const ColliderShape shape = owner.GetShape();
     const Quaternion rotation = transform.GetRotation();
     const Vector3 center = transform.GetPosition() + rotation * Vector3::Scale(shape.center, scale);
     if (!IsInWorld(center) || !IsInWorld(scale) || !IsInWorld(rotation * Vector3::One())) {
-        return false;
+        return Placement::Out;
     }
-    if (IsScaleStale()) BuildShape(scale);
-    if (!m_Shape) return false;
+    const bool isReshaped = m_IsStale || !Same(scale, m_Scale);
+    if (isReshaped) BuildShape(scale);
+    if (!m_Shape) return Placement::Out;
     object.setWorldTransform(btTransform(
         btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(center)));
-    return true;
+    return isReshaped ? Placement::Reshaped : Placement::Moved;
 }
 
 void ColliderBody::BuildShape(Vector3 scale) {

@@ -18,24 +18,29 @@ public:
     static constexpr float kMinExtent = 1e-3f;
     static constexpr float kMaxCoordinate = 1e6f;
 
+    /// What `Place` did.
+    enum class Placement { Out, Moved, Reshaped };
+
     explicit ColliderBody(Collider& owner);
 
     static Collider& OwnerOf(const btCollisionObject& object) {
         return *static_cast<Collider*>(object.getUserPointer());
     }
 
-    /// Rebuilds the shape at the node's present scale and places the object where the node is.
-    /// Returns false when the node's placement is not finite, or there is nothing to collide.
-    bool Place();
-    /// Whether the shape must be rebuilt, for a new scale or after `Invalidate`.
-    bool IsScaleStale() const;
+    /// Places the object where the node is, rebuilding its shape first for a new scale or after
+    /// `Invalidate`. Out when the node's placement is not finite, or there is nothing to collide.
+    Placement Place();
     /// The collider's shape has changed.
     void Invalidate();
 
     Collider& owner;
-    btCollisionObject object;
     bool isInWorld = false;
     bool isMoved = false;
+    /// A character controller's, which the world looks up its triggers for.
+    bool isMover = false;
+    /// Its place among the triggers, while it is one in the world.
+    btDbvtNode* triggerLeaf = nullptr;
+    btCollisionObject object;
 
 private:
     void BuildShape(Vector3 scale);

@@ -8,6 +8,7 @@
 #include "engine/physics/BulletQueries.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ColliderBody.h"
+#include "engine/physics/TriggerTree.h"
 #include "engine/world/Layers.h"
 #include "engine/world/SceneNode.h"
 #include "engine/world/World.h"
@@ -45,11 +46,41 @@ public:
         return !isEmpty;
     }
 
+    /// Sets a placed object's bounds in the tree, as `updateSingleAabb` does. Bullet takes a moved
+    /// leaf out and files it again from the root, at a cost that grows with the tree; when its new
+    /// bounds lie within the branch around it, it is filed again from that branch, which they then
+    /// leave no wider.
+    void Move(btCollisionObject& object) {
+        btVector3 min, max;
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+        const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                                  gContactBreakingThreshold);
+        min -= threshold;
+        max += threshold;
+        auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
+        btDbvt& tree = broadphase.m_sets[btDbvtBroadphase::DYNAMIC_SET];
+        const btDbvtNode* branch = proxy->leaf;
+        // Taking the leaf out leaves its grandparent or a node above it, from which the tree
+        // climbs.
+        for (int i = 0; i < kLookahead + 2 && branch->parent; ++i) branch = branch->parent;
+        // Bullet widens a moved leaf by its margin.
+        btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
+        volume.Expand(btVector3(gDbvtMargin, gDbvtMargin, gDbvtMargin));
+        const bool isNear =
+            proxy->stage != btDbvtBroadphase::STAGECOUNT && branch->volume.Contain(volume);
+        tree.m_lkhd = isNear ? kLookahead : -1;
+        broadphase.setAabb(proxy, min, max, &dispatcher);
+    }
+
+    /// How far up from where a leaf was taken out the tree looks for its new place.
+    static constexpr int kLookahead = 2;
+
     NoPairs noPairs;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btCollisionWorld world;
+    TriggerTree triggers;
     btSphereShape probe{1};
 };
 
@@ -68,7 +99,10 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Add(Collider& collider) {
     if (!collider.m_Body) collider.m_Body = std::make_unique<ColliderBody>(collider);
-    if (auto* mover = dynamic_cast<CharacterController*>(&collider)) m_Movers.push_back(mover);
+    if (auto* mover = dynamic_cast<CharacterController*>(&collider)) {
+        collider.m_Body->isMover = true;
+        m_Movers.push_back(mover);
+    }
     MarkMoved(collider);
 }
 
@@ -76,6 +110,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     ColliderBody* body = collider.m_Body.get();
     if (!body) return;
     if (body->isInWorld) m_Bullet->world.removeCollisionObject(&body->object);
+    m_Bullet->triggers.Remove(*body);
     std::erase(m_Moved, &collider);
     std::erase(m_Movers, &collider);
     std::erase_if(m_Touching, [&](const Pair& pair) {
@@ -91,29 +126,64 @@ void PhysicsWorld::MarkMoved(Collider& collider) {
     m_Moved.push_back(&collider);
 }
 
+namespace {
+
+/// Asks for the lines of an object to be in the cache by the time they are read.
+template <class T>
+void Prefetch(const T* object) {
+    const auto* bytes = reinterpret_cast<const char*>(object);
+    for (std::size_t offset = 0; offset < sizeof(T); offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
+}  // namespace
+
 void PhysicsWorld::Sync() {
-    for (Collider* collider : m_Moved) Place(*collider);
+    // A collider's parts lie all over the heap, each found through the one before: those of the
+    // next few are fetched, a step further each, while one is placed.
+    const std::size_t count = m_Moved.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 3 < count) Prefetch(m_Moved[i + 3]);
+        if (i + 2 < count) {
+            Prefetch(m_Moved[i + 2]->m_Body.get());
+            __builtin_prefetch(&m_Moved[i + 2]->GetNode());
+        }
+        if (i + 1 < count) {
+            const ColliderBody& next = *m_Moved[i + 1]->m_Body;
+            Prefetch(&m_Moved[i + 1]->GetTransform());
+            __builtin_prefetch(next.object.getCollisionShape());
+            __builtin_prefetch(next.object.getBroadphaseHandle());
+        }
+        Place(*m_Moved[i]);
+    }
     m_Moved.clear();
 }
 
 void PhysicsWorld::Place(Collider& collider) {
     ColliderBody& body = *collider.m_Body;
     body.isMoved = false;
-    const bool wasInWorld = body.isInWorld;
-    if (wasInWorld && body.IsScaleStale()) {
+    const ColliderBody::Placement placement = body.Place();
+    if (body.isInWorld && placement != ColliderBody::Placement::Moved) {
         // Bullet keeps the shape's bounds in its tree, so a new shape must enter anew.
         m_Bullet->world.removeCollisionObject(&body.object);
         body.isInWorld = false;
     }
-    const bool isPlaced = body.Place();
-    if (isPlaced && !body.isInWorld) {
+    if (placement == ColliderBody::Placement::Out) {
+        m_Bullet->triggers.Remove(body);
+        return;
+    }
+    if (body.isInWorld) {
+        m_Bullet->Move(body.object);
+    } else {
         m_Bullet->world.addCollisionObject(&body.object);
         body.isInWorld = true;
-    } else if (isPlaced) {
-        m_Bullet->world.updateSingleAabb(&body.object);
-    } else if (body.isInWorld) {
-        m_Bullet->world.removeCollisionObject(&body.object);
-        body.isInWorld = false;
+    }
+    if (collider.IsTrigger() && !body.isMover) {
+        btVector3 min, max;
+        body.object.getCollisionShape()->getAabb(body.object.getWorldTransform(), min, max);
+        m_Bullet->triggers.Place(body, min, max);
+    } else {
+        m_Bullet->triggers.Remove(body);
     }
 }
 
@@ -221,13 +291,28 @@ bool PhysicsWorld::Collides(int layer1, int layer2) const {
 void PhysicsWorld::FindTouchingPairs() {
     Sync();
     m_Found.clear();
-    for (CharacterController* mover : m_Movers) {
-        ColliderBody* body = mover->GetBody();
-        if (!body->isInWorld) continue;
-        m_Contacts.clear();
-        TriggerContacts callback(*this, *mover, m_Contacts);
-        m_Bullet->world.contactTest(&body->object, callback);
-        for (Collider* trigger : m_Contacts) m_Found.push_back({trigger, mover});
+    const std::size_t count = m_Movers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 3 < count) Prefetch(m_Movers[i + 3]);
+        if (i + 2 < count) Prefetch(m_Movers[i + 2]->m_Body.get());
+        if (i + 1 < count && m_Movers[i + 1]->m_Body->isInWorld) {
+            __builtin_prefetch(m_Movers[i + 1]->m_Body->object.getBroadphaseHandle());
+        }
+        CharacterController* mover = m_Movers[i];
+        ColliderBody& body = *mover->m_Body;
+        if (!body.isInWorld) continue;
+        // Its bounds in Bullet's tree, a little wider than its shape.
+        const btBroadphaseProxy& proxy = *body.object.getBroadphaseHandle();
+        m_Bullet->triggers.ForEachMeeting(
+            proxy.m_aabbMin, proxy.m_aabbMax, [&](ColliderBody& other) {
+                Collider& trigger = other.owner;
+                // A controller's node is read only for a trigger that it may meet.
+                if (!trigger.IsTrigger()) return;
+                if (!Collides(trigger.GetNode().GetLayer(), mover->GetNode().GetLayer())) return;
+                Touch touch;
+                m_Bullet->world.contactPairTest(&body.object, &other.object, touch);
+                if (touch.touches) m_Found.push_back({&trigger, mover});
+            });
     }
     std::ranges::sort(m_Found);
 }

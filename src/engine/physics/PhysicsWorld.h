@@ -90,7 +90,6 @@ private:
     /// step allocates nothing.
     std::vector<Pair> m_Touching;
     std::vector<Pair> m_Found;
-    std::vector<Collider*> m_Contacts;
     std::vector<std::pair<Pair, Notice>> m_Notices;
     std::array<std::uint32_t, 32> m_Ignored{};
 };

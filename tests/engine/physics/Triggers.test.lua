@@ -110,3 +110,27 @@ test("the components of both nodes hear of it", function()
     assertEqual({ gateCounter.entered, gateCounter.left, walkerCounter.entered }, { 1, 1, 1 })
     assertEqual({ gateCounter.last, walkerCounter.last }, { walker, gate })
 end)
+
+test("a trigger that moves, grows or is cloned onto a controller standing still meets it", function()
+    makeWalker(V(0, 0, 0))
+    local gate = makeTrigger(V(10, 1, 0))
+    -- Only the passes: how many fixed steps a frame holds depends on where the test begins.
+    local passes = {}
+    gate.onTriggerEnter = function() passes[#passes + 1] = "enter" end
+    gate.onTriggerExit = function() passes[#passes + 1] = "exit" end
+    step()
+    gate.transform.position = V(0.5, 1, 0)
+    step()
+    gate.transform.position = V(10, 1, 0)
+    step()
+    gate.transform.localScale = V(12, 1, 1)
+    step()
+    assertEqual(passes, { "enter", "exit", "enter" })
+
+    local far = makeTrigger(V(0, 1, 30))
+    local copy = far.sceneNode:Clone(nil):GetComponent(Engine.BoxCollider)
+    local copied = record(copy)
+    copy.transform.position = V(0, 1, 0)
+    step()
+    assertEqual(copied[1], "enter Player")
+end)
