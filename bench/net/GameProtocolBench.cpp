@@ -55,6 +55,7 @@ void PushToLua(benchmark::State& state) {
     bench::Compare(
         state, kPushLimit, [&] { reader.Process(frame.GetBuffer()); }, callBare, kPushes);
     manager.onMessage = nullptr;
+    luaL_unref(lua, LUA_REGISTRYINDEX, handler);
 }
 BENCHMARK(PushToLua);
 

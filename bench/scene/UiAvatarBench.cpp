@@ -74,6 +74,8 @@ function page.open(image, stage)
     page.shown = shown
 end
 function page.close()
+    -- A parked showcase keeps its callbacks for the page that takes it next.
+    page.shown.onSceneLoadFinish = nil
     XGUIAvatar.Release(page.shown)
     page.shown = nil
 end
