@@ -1,6 +1,7 @@
 #include "core/quality/ETQualityAgent.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/base/Text.h"
 #include "engine/particles/ParticleSystem.h"
@@ -38,6 +39,31 @@ const ShareRow& RowFor(const ShareRow (&rows)[N], int particles) {
         if (particles > row.above) return row;
     }
     return rows[N - 1];
+}
+
+/// The suffixes that switch a child, each with the lowest level that shows it; the first that a
+/// name holds decides, wherever it stands and in any case.
+struct Suffix {
+    std::string_view word;
+    int shownAbove;
+};
+constexpr Suffix kSuffixes[] = {{"_high", 3}, {"_mid", 2}, {"_low", 1}, {"_slow", 0}};
+
+/// The first of `kSuffixes` in `name`, or null: one pass over the name, since every quality
+/// change asks again of each child.
+const Suffix* SuffixOf(std::string_view name) {
+    const Suffix* first = nullptr;
+    for (std::size_t at = name.find('_'); at != std::string_view::npos;
+         at = name.find('_', at + 1)) {
+        for (const Suffix& suffix : kSuffixes) {
+            if (&suffix == first) break;
+            if (engine::EqualsIgnoringCase(name.substr(at, suffix.word.size()), suffix.word)) {
+                first = &suffix;
+                break;
+            }
+        }
+    }
+    return first;
 }
 
 bool IsActive(const engine::Ref<engine::ParticleSystem>& system) {
@@ -95,20 +121,8 @@ void ETQualityAgent::UpdateGameObj(engine::Transform* child, int level) {
     if (!child) return;
     engine::SceneNode& node = child->GetNode();
     if (belongType == kNoLimit) return node.SetActive(true);
-    const std::string& name = node.GetName();
-    const auto has = [&](std::string_view suffix) {
-        return engine::ContainsIgnoringCase(name, suffix);
-    };
-    // The first suffix found decides; a child without one is left as it is.
-    if (has("_high")) {
-        node.SetActive(level > 3);
-    } else if (has("_mid")) {
-        node.SetActive(level > 2);
-    } else if (has("_low")) {
-        node.SetActive(level > 1);
-    } else if (has("_slow")) {
-        node.SetActive(true);
-    }
+    // A child without a suffix is left as it is.
+    if (const Suffix* suffix = SuffixOf(node.GetName())) node.SetActive(level > suffix->shownAbove);
 }
 
 void ETQualityAgent::CheckPartices() {
