@@ -41,29 +41,43 @@ const ShareRow& RowFor(const ShareRow (&rows)[N], int particles) {
     return rows[N - 1];
 }
 
-/// The suffixes that switch a child, each with the lowest level that shows it; the first that a
-/// name holds decides, wherever it stands and in any case.
+/// The suffixes that switch a child, in lower case, each with the lowest level that shows it; the
+/// first that a name holds decides, wherever it stands and in any case.
 struct Suffix {
     std::string_view word;
     int shownAbove;
 };
 constexpr Suffix kSuffixes[] = {{"_high", 3}, {"_mid", 2}, {"_low", 1}, {"_slow", 0}};
 
-/// The first of `kSuffixes` in `name`, or null: one pass over the name, since every quality
+bool StartsWithIgnoringCase(std::string_view text, std::string_view lower) {
+    if (text.size() < lower.size()) return false;
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        const char c = text[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lower[i]) return false;
+    }
+    return true;
+}
+
+/// The first of `kSuffixes` that `name` holds, or null: one pass over the name, since every quality
 /// change asks again of each child.
 const Suffix* SuffixOf(std::string_view name) {
-    const Suffix* first = nullptr;
-    for (std::size_t at = name.find('_'); at != std::string_view::npos;
+    const Suffix* first = std::end(kSuffixes);
+    for (std::size_t at = name.find('_'); at != std::string_view::npos && first != kSuffixes;
          at = name.find('_', at + 1)) {
-        for (const Suffix& suffix : kSuffixes) {
-            if (&suffix == first) break;
-            if (engine::EqualsIgnoringCase(name.substr(at, suffix.word.size()), suffix.word)) {
-                first = &suffix;
+        for (const Suffix* suffix = kSuffixes; suffix != first; ++suffix) {
+            if (StartsWithIgnoringCase(name.substr(at), suffix->word)) {
+                first = suffix;
                 break;
             }
         }
     }
-    return first;
+    return first == std::end(kSuffixes) ? nullptr : first;
+}
+
+/// Setting a child to the state it is in would only make it look at its parents again, which every
+/// forced pass would do for every child.
+void Switch(engine::SceneNode& node, bool active) {
+    if (node.IsActiveSelf() != active) node.SetActive(active);
 }
 
 bool IsActive(const engine::Ref<engine::ParticleSystem>& system) {
@@ -120,9 +134,9 @@ void ETQualityAgent::UpdateVisible(int level) {
 void ETQualityAgent::UpdateGameObj(engine::Transform* child, int level) {
     if (!child) return;
     engine::SceneNode& node = child->GetNode();
-    if (belongType == kNoLimit) return node.SetActive(true);
+    if (belongType == kNoLimit) return Switch(node, true);
     // A child without a suffix is left as it is.
-    if (const Suffix* suffix = SuffixOf(node.GetName())) node.SetActive(level > suffix->shownAbove);
+    if (const Suffix* suffix = SuffixOf(node.GetName())) Switch(node, level > suffix->shownAbove);
 }
 
 void ETQualityAgent::CheckPartices() {
