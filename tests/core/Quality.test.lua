@@ -107,6 +107,7 @@ local EFFECT = [[{"name": "Fx", "components": [{"type": "XEffectVisible",
     {"name": "Halo"},
     {"name": "Spark_HIGH_low", "components": [{"type": "ParticleSystem", "maxParticles": 30}]},
     {"name": "Dust_mid", "components": [{"type": "ParticleSystem", "maxParticles": 20}]},
+    {"name": "Fog_top_MID"},
     {"name": "Ring_low"},
     {"name": "Ember", "active": false, "components": [{"type": "ParticleSystem", "maxParticles": 7}]}]}]]
 
@@ -116,7 +117,7 @@ end
 
 local function shown(effect)
     local names = {}
-    for _, name in ipairs({ "Core", "Glow", "Halo", "Spark_HIGH_low", "Dust_mid", "Ring_low" }) do
+    for _, name in ipairs({ "Core", "Glow", "Halo", "Spark_HIGH_low", "Dust_mid", "Fog_top_MID", "Ring_low" }) do
         if child(effect, name).sceneNode.activeInHierarchy then names[#names + 1] = name end
     end
     return table.concat(names, " ")
@@ -135,12 +136,12 @@ test("levels switch an effect's tiers and its particle budgets", function()
     -- Active particles choose the shares: 100 of them are few, 101 to 200 more.
     local cases = {
         { Level.Low, "Core Ring_low", { 70, 50, 30, 20, 7 } },
-        { Level.Middle, "Core Dust_mid Ring_low", { 70, 50, 30, 14, 7 } },
+        { Level.Middle, "Core Dust_mid Fog_top_MID Ring_low", { 70, 50, 30, 14, 7 } },
         -- Children and particles take no level below SLow; a hidden system keeps its last limit.
         { Level.None, "Core Ring_low", { 70, 50, 30, 14, 7 } },
-        { Level.Shigh, "Core Glow Spark_HIGH_low Dust_mid Ring_low", { 100, 50, 30, 20, 7 } },
+        { Level.Shigh, "Core Glow Spark_HIGH_low Dust_mid Fog_top_MID Ring_low", { 100, 50, 30, 20, 7 } },
         { Level.SLow, "Core", { 70, 50, 30, 20, 7 } },
-        { Level.High, "Core Glow Spark_HIGH_low Dust_mid Ring_low", { 100, 50, 30, 20, 7 } },
+        { Level.High, "Core Glow Spark_HIGH_low Dust_mid Fog_top_MID Ring_low", { 100, 50, 30, 20, 7 } },
     }
     for _, case in ipairs(cases) do
         Quality.SetQuality(case[1])

@@ -79,9 +79,6 @@ void FightCallUtil::Update(float deltaTime, float time) {
         }
     } passEnd{*this};
     for (std::size_t index = 0; index < m_Maplist.size();) {
-        // The handlers lie apart on the heap: ask for the ones a few calls ahead.
-        constexpr std::size_t kAhead = 8;
-        if (index + kAhead < m_Maplist.size()) m_Maplist[index + kAhead].lone.Prefetch();
         const FFramCall& entry = m_Maplist[index];
         const int id = entry.id;
         if (!entry.safe) {

@@ -1,6 +1,7 @@
 #include "core/quality/ETQualityAgent.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/base/Text.h"
 #include "engine/particles/ParticleSystem.h"
@@ -38,6 +39,45 @@ const ShareRow& RowFor(const ShareRow (&rows)[N], int particles) {
         if (particles > row.above) return row;
     }
     return rows[N - 1];
+}
+
+/// The suffixes that switch a child, in lower case, each with the lowest level that shows it; the
+/// first that a name holds decides, wherever it stands and in any case.
+struct Suffix {
+    std::string_view word;
+    int shownAbove;
+};
+constexpr Suffix kSuffixes[] = {{"_high", 3}, {"_mid", 2}, {"_low", 1}, {"_slow", 0}};
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view lower) {
+    if (text.size() < lower.size()) return false;
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        const char c = text[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lower[i]) return false;
+    }
+    return true;
+}
+
+/// The first of `kSuffixes` that `name` holds, or null: one pass over the name, since every quality
+/// change asks again of each child.
+const Suffix* SuffixOf(std::string_view name) {
+    const Suffix* first = std::end(kSuffixes);
+    for (std::size_t at = name.find('_'); at != std::string_view::npos && first != kSuffixes;
+         at = name.find('_', at + 1)) {
+        for (const Suffix* suffix = kSuffixes; suffix != first; ++suffix) {
+            if (StartsWithIgnoringCase(name.substr(at), suffix->word)) {
+                first = suffix;
+                break;
+            }
+        }
+    }
+    return first == std::end(kSuffixes) ? nullptr : first;
+}
+
+/// Setting a child to the state it is in would only make it look at its parents again, which every
+/// forced pass would do for every child.
+void Switch(engine::SceneNode& node, bool active) {
+    if (node.IsActiveSelf() != active) node.SetActive(active);
 }
 
 bool IsActive(const engine::Ref<engine::ParticleSystem>& system) {
@@ -94,21 +134,9 @@ void ETQualityAgent::UpdateVisible(int level) {
 void ETQualityAgent::UpdateGameObj(engine::Transform* child, int level) {
     if (!child) return;
     engine::SceneNode& node = child->GetNode();
-    if (belongType == kNoLimit) return node.SetActive(true);
-    const std::string& name = node.GetName();
-    const auto has = [&](std::string_view suffix) {
-        return engine::ContainsIgnoringCase(name, suffix);
-    };
-    // The first suffix found decides; a child without one is left as it is.
-    if (has("_high")) {
-        node.SetActive(level > 3);
-    } else if (has("_mid")) {
-        node.SetActive(level > 2);
-    } else if (has("_low")) {
-        node.SetActive(level > 1);
-    } else if (has("_slow")) {
-        node.SetActive(true);
-    }
+    if (belongType == kNoLimit) return Switch(node, true);
+    // A child without a suffix is left as it is.
+    if (const Suffix* suffix = SuffixOf(node.GetName())) Switch(node, level > suffix->shownAbove);
 }
 
 void ETQualityAgent::CheckPartices() {

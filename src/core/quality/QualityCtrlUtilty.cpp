@@ -72,13 +72,16 @@ void QualityCtrlUtilty::AvatarEffectQualityCtrl(const QualityAvatar& xAvatar, in
                                                 SceneNode* targetobj, bool ctrlParticle) {
     if (!targetobj) return;
     AvatarEffectQualityCtrl(xAvatar, partType, targetobj,
-                            targetobj->GetComponentInChildren<XEffectVisible>(true), ctrlParticle);
+                            targetobj->GetComponentInChildren<XEffectVisible>(true), nullptr,
+                            ctrlParticle);
 }
 
-void QualityCtrlUtilty::AvatarEffectQualityCtrl(const QualityAvatar& xAvatar, int partType,
-                                                SceneNode* targetobj, XEffectVisible* visible,
-                                                bool ctrlParticle) {
-    if (!targetobj) return;
+ETQualityAgent* QualityCtrlUtilty::AvatarEffectQualityCtrl(const QualityAvatar& xAvatar,
+                                                           int partType, SceneNode* targetobj,
+                                                           XEffectVisible* visible,
+                                                           ETQualityAgent* agent,
+                                                           bool ctrlParticle) {
+    if (!targetobj) return nullptr;
     const bool isUI = xAvatar.IsUIAvatar();
     const int bone = xAvatar.GetBoneEffectQuality() == 0 ? 1 : xAvatar.GetBoneEffectQuality();
     int entityType = kShowsAll;
@@ -103,13 +106,14 @@ void QualityCtrlUtilty::AvatarEffectQualityCtrl(const QualityAvatar& xAvatar, in
         visible->entityType = entityType;
         visible->UpdateAvatarQuality(level);
     } else if (!ctrlParticle) {
-        return;
+        return agent;
     }
-    auto* agent = targetobj->GetComponent<ETQualityAgent>();
+    if (!agent) agent = targetobj->GetComponent<ETQualityAgent>();
     if (!agent && !isUI) agent = &targetobj->AddComponent<ETQualityAgent>();
-    if (!agent) return;
+    if (!agent) return nullptr;
     agent->belongType = entityType;
     agent->ShowByQuality(level + 1, true);
+    return agent;
 }
 
 void QualityCtrlUtilty::AvatarEffectQualityCtrl(const engine::Object& xAvatar, int partType,

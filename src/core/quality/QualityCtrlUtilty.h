@@ -10,6 +10,9 @@ class SceneNode;
 namespace xgame {
 
 class XEffectVisible;
+namespace XGame::Fight {
+class ETQualityAgent;
+}
 
 /// What the avatar effect rule reads of an avatar. The avatar class implements it, so that the
 /// rule needs nothing of the scene code.
@@ -43,11 +46,12 @@ public:
     /// Activates the target unless `ctrlParticle` is false; nothing without a target.
     static void AvatarEffectQualityCtrl(const QualityAvatar& xAvatar, int partType,
                                         engine::SceneNode* targetobj, bool ctrlParticle = true);
-    /// The same with the target's effect tiers found already, null when it has none: an avatar
-    /// looks them up once per instance, not at every change of the level.
-    static void AvatarEffectQualityCtrl(const QualityAvatar& xAvatar, int partType,
-                                        engine::SceneNode* targetobj, XEffectVisible* visible,
-                                        bool ctrlParticle);
+    /// The same with what an avatar keeps of the target: its effect tiers, null when it has none,
+    /// and its quality agent, null when not known yet, so that it looks neither up at every change
+    /// of the level. Returns the agent, null when the rule left the target without one.
+    static XGame::Fight::ETQualityAgent* AvatarEffectQualityCtrl(
+        const QualityAvatar& xAvatar, int partType, engine::SceneNode* targetobj,
+        XEffectVisible* visible, XGame::Fight::ETQualityAgent* agent, bool ctrlParticle);
     /// The same for scripts, whose avatar is any object that is a `QualityAvatar`.
     static void AvatarEffectQualityCtrl(const engine::Object& xAvatar, int partType,
                                         engine::SceneNode* targetobj, bool ctrlParticle = true);

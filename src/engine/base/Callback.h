@@ -212,13 +212,6 @@ public:
         /// The call takes what this holds by value, since it may move or end the entry that holds
         /// this.
         R operator()(Args... args) const { return m_Call(m_Copy, args...); }
-        /// Asks for a handler that is not copied here to be in the cache by the time it is called.
-        void Prefetch() const {
-            if (m_Call != &CallHandler) return;
-            const auto* handler = *reinterpret_cast<const char* const*>(m_Copy.bytes);
-            __builtin_prefetch(handler);
-            __builtin_prefetch(handler + sizeof(Handler));
-        }
 
     private:
         friend class Callback;

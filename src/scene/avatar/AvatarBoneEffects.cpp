@@ -5,6 +5,7 @@
 #include "assets/AssetUtility.h"
 #include "assets/pools/GopManager.h"
 #include "core/nodes/EngineExtension.h"
+#include "core/quality/ETQualityAgent.h"
 #include "core/quality/QualityCtrlUtilty.h"
 #include "core/quality/XEffectVisible.h"
 #include "engine/content/Resources.h"
@@ -161,11 +162,12 @@ void AvatarBoneEffects::Complete(XAvatarPart& part, const Ref<SceneNode>& root) 
     ApplyQuality(part);
 }
 
-void AvatarBoneEffects::ApplyQuality(const XAvatarPart& part) const {
+void AvatarBoneEffects::ApplyQuality(const XAvatarPart& part) {
     if (!part.GetXAvatar() || !m_Root) return;
     const QualityAvatar& avatar = *part.GetXAvatar();
-    QualityCtrlUtilty::AvatarEffectQualityCtrl(avatar, part.GetPartType(), &m_Root->GetNode(),
-                                               m_RootEffectTiers.Get(), true);
+    m_RootAgent = QualityCtrlUtilty::AvatarEffectQualityCtrl(
+        avatar, part.GetPartType(), &m_Root->GetNode(), m_RootEffectTiers.Get(), m_RootAgent.Get(),
+        true);
 }
 
 void AvatarBoneEffects::QualityUpdate(XAvatarPart& part) {
@@ -199,6 +201,7 @@ void AvatarBoneEffects::Clear() {
     ++m_Request;
     if (m_AssetName.empty()) return;
     m_RootEffectTiers = nullptr;
+    m_RootAgent = nullptr;
     if (const Ref<Transform> root = std::exchange(m_Root, nullptr)) {
         m_Trails.clear();
         if (m_Children) {

@@ -14,6 +14,9 @@ namespace xgame {
 
 class XAvatarPart;
 class XEffectVisible;
+namespace XGame::Fight {
+class ETQualityAgent;
+}
 
 /// The companion effects of an avatar part: glows, particles and trails made as a template of
 /// their own, named after the part's instance, whose children go onto the bones they name. They
@@ -65,12 +68,13 @@ private:
     /// Whether the avatar's entity type and `partHadEffect` let this part carry effects.
     static bool IsAllowed(const XAvatarPart& part);
     /// The avatar effect rule on the root, with the particles.
-    void ApplyQuality(const XAvatarPart& part) const;
+    void ApplyQuality(const XAvatarPart& part);
 
     std::string m_AssetName;
     engine::Ref<engine::Transform> m_Root;
-    /// Of the root, found once: quality changes ask for it again and again.
+    /// Of the root, found once: quality changes ask for them again and again.
     engine::Ref<XEffectVisible> m_RootEffectTiers;
+    engine::Ref<XGame::Fight::ETQualityAgent> m_RootAgent;
     std::optional<Transforms> m_Children;
     std::vector<engine::Ref<engine::TrailRenderer>> m_Trails;
     unsigned m_Request = 0;

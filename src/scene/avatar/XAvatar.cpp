@@ -248,6 +248,8 @@ XAvatar::PartPtr XAvatar::GetPart(int type) const {
 
 void XAvatar::Clear() {
     // A script told of a clearing part may add parts meanwhile; they go too.
+    m_EffectParts.clear();
+    m_HasEffectParts = false;
     while (m_AvatarParts && !m_AvatarParts->IsEmpty()) {
         const auto [type, part] = *m_AvatarParts->begin();
         m_AvatarParts->Remove(type);
@@ -325,15 +327,23 @@ void XAvatar::SetBoneEffQuality(BoneEffQuality quality) {
 
 void XAvatar::BoneEffectQualityChange(BoneEffQuality quality) {
     // Parts without tiers or companions, whose instances are known to have none, change nothing
-    // between two visible qualities: a pass that found only such parts is not made again.
+    // between two visible qualities: once a pass has found them, only the others are visited.
     const bool isVisible = quality != BoneEffQuality::None;
-    if (isVisible && m_EffectsIdle) return;
-    bool idle = isVisible;
-    EachPart([&idle](XAvatarPart& part) {
-        part.EffectQualityUpdate();
-        idle = idle && part.IsEffectIdle();
-    });
-    m_EffectsIdle = idle;
+    if (isVisible && m_HasEffectParts) {
+        // By index, each held: a script told of an effect may clear the avatar.
+        for (std::size_t i = 0; i < m_EffectParts.size(); ++i) {
+            const PartPtr part = m_EffectParts[i];
+            part->EffectQualityUpdate();
+        }
+        return;
+    }
+    m_EffectParts.clear();
+    m_HasEffectParts = isVisible && m_AvatarParts.has_value();
+    if (!m_AvatarParts) return;
+    for (const auto& [type, part] : *m_AvatarParts) {
+        part->EffectQualityUpdate();
+        if (!part->IsEffectIdle()) m_EffectParts.push_back(part);
+    }
 }
 
 void XAvatar::SetEffectVisible(bool visible) {

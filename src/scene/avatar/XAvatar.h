@@ -95,7 +95,7 @@ public:
     void SetBoneEffQuality(BoneEffQuality quality);
     void BoneEffectQualityChange(BoneEffQuality quality);
     /// A part's instances or companions changed, so the next quality change visits every part.
-    void ForgetEffectsIdle() { m_EffectsIdle = false; }
+    void ForgetEffectsIdle() { m_HasEffectParts = false; }
     /// Hides every bone effect, or loads them again at the quality level.
     void SetEffectVisible(bool visible);
     /// Derives the bone-effect quality from the quality level.
@@ -200,9 +200,10 @@ private:
     AvatarColor m_AvatarColor;
     /// The quality keyword of the last pass over every part, -1 before the first.
     int m_PartsKeyword = -1;
-    /// The last bone-effect pass found nothing to do for a change between visible qualities,
-    /// and no part has changed since.
-    bool m_EffectsIdle = false;
+    /// The parts that the last bone-effect pass between visible qualities found anything to
+    /// change on, while no part has changed since: the others are passed over.
+    std::vector<PartPtr> m_EffectParts;
+    bool m_HasEffectParts = false;
 };
 
 }  // namespace xgame

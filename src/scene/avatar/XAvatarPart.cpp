@@ -479,7 +479,7 @@ bool XAvatarPart::IsEffectIdle() const {
 void XAvatarPart::ApplyEffectQuality(SceneNode& node, bool ctrlParticle) {
     if (!m_XAvatar) return;
     QualityCtrlUtilty::AvatarEffectQualityCtrl(AsQuality(*m_XAvatar), m_PartType, &node,
-                                               m_MeshEffectTiers.Get(), ctrlParticle);
+                                               m_MeshEffectTiers.Get(), nullptr, ctrlParticle);
 }
 
 void XAvatarPart::BoneEffectQualityUpdate() {
