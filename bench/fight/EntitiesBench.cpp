@@ -10,6 +10,7 @@
 #include <lua.hpp>
 
 #include "assets/AssetManager.h"
+#include "assets/options/DefaultAssetLoaderOptions.h"
 #include "assets/options/GameLoaderOptions.h"
 #include "assets/pools/GopManager.h"
 #include "assets/records/XAssetsFiles.h"
@@ -153,6 +154,16 @@ bool InstallGame(const std::string& scratch) {
     return true;
 }
 
+/// Leaves the asset service as a process starts with it, so that later benchmarks find no game's
+/// assets: with them, an avatar would load the effects that go with its parts.
+void UninstallGame() {
+    using namespace xgame;
+    using namespace xgame::AssetManagement;
+    LauncherMode::s_AssetBundleMode = false;
+    XAssetsFiles::s_CurrentAssets = XAssetsFiles::s_BuildinAssets = nullptr;
+    AssetManager::Instance().Initialize(std::make_shared<DefaultAssetLoaderOptions>());
+}
+
 /// A node made from a template's text, as the scripts' interface code makes its widgets.
 Ref<SceneNode> Instantiate(const std::string& json, Transform* parent) {
     constexpr const char* kFile = "widget.preset";
@@ -201,6 +212,7 @@ public:
         Frame();
         m_Fight = {};
         m_Lua.reset();
+        UninstallGame();
         std::error_code ignored;
         if (!m_Scratch.empty()) fs::remove_all(m_Scratch, ignored);
     }
