@@ -42,15 +42,18 @@ void TrailRenderer::OnLateFrame() {
     const double now = Time::Now();
     const double lifetime = std::isfinite(time) ? std::max(time, 0.0f) : 0.0;
     // The clock never runs back, so the points go in the order they came.
-    std::size_t expired = m_First;
-    while (expired < m_Births.size() && now - m_Births[expired] >= lifetime) ++expired;
-    Forget(expired - m_First);
+    if (m_First < m_Births.size() && now - m_OldestBirth >= lifetime) {
+        std::size_t expired = m_First + 1;
+        while (expired < m_Births.size() && now - m_Births[expired] >= lifetime) ++expired;
+        Forget(expired - m_First);
+    }
     const Vector3 here = GetTransform().GetPosition();
     const float spacing = std::isfinite(minVertexDistance) ? std::max(minVertexDistance, 0.0f) : 0;
     const bool isEmpty = m_First == m_Births.size();
     if (emitting && here.IsFinite() &&
         (isEmpty || Vector3::Distance(m_Positions.back(), here) >= spacing)) {
         if (GetPositionCount() == kMaxPoints) Forget(1);
+        if (m_First == m_Births.size()) m_OldestBirth = now;
         m_Positions.push_back(here);
         m_Births.push_back(now);
     }
@@ -66,6 +69,7 @@ void TrailRenderer::OnLateFrame() {
 
 void TrailRenderer::Forget(std::size_t count) {
     m_First += count;
+    if (m_First < m_Births.size()) m_OldestBirth = m_Births[m_First];
     if (m_First == 0 || m_First < m_Births.size() - m_First) return;
     const auto gone = static_cast<std::ptrdiff_t>(m_First);
     m_Positions.erase(m_Positions.begin(), m_Positions.begin() + gone);

@@ -44,6 +44,8 @@ private:
     std::vector<Vector3> m_Positions;
     std::vector<double> m_Births;
     std::size_t m_First = 0;
+    /// The oldest point's time, so that a frame in which no point goes reads none of the times.
+    double m_OldestBirth = 0;
     Ribbon m_Ribbon;
 };
 
