@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationPose.h"
 
 #include <algorithm>
+#include <span>
 
 namespace engine {
 namespace {
@@ -15,6 +16,7 @@ void AnimationPose::Rebind(Transform& root) {
     if (m_Root.Get() != &root) m_Targets.clear();
     m_Root = &root;
     m_Bindings.clear();
+    m_Links.clear();
     std::erase_if(m_Targets, [](const Target& target) { return !target.transform; });
 }
 
@@ -24,15 +26,16 @@ int AnimationPose::Bind(const AnimationClip& clip) {
         std::ranges::find(m_Bindings, &clip, [](const Binding& b) { return b.clip.Get(); });
     if (found != m_Bindings.end()) return static_cast<int>(found - m_Bindings.begin());
 
-    Binding binding{.clip = const_cast<AnimationClip*>(&clip)};
+    Binding binding{.clip = const_cast<AnimationClip*>(&clip), .first = m_Links.size()};
     const auto curves = clip.GetCurves();
     for (std::size_t i = 0; i < curves.size(); ++i) {
         if (curves[i].path.empty()) continue;
         Transform* node = m_Root->Find(curves[i].path);
         if (node && node != m_Root.Get()) {
-            binding.curves.push_back({static_cast<int>(i), FindTarget(*node)});
+            m_Links.push_back({static_cast<int>(i), FindTarget(*node)});
         }
     }
+    binding.count = m_Links.size() - binding.first;
     m_Bindings.push_back(std::move(binding));
     return static_cast<int>(m_Bindings.size()) - 1;
 }
@@ -61,7 +64,7 @@ void AnimationPose::Add(int binding, float time, float weight) {
     const Binding& bound = m_Bindings[binding];
     if (!bound.clip) return;
     const auto curves = bound.clip->GetCurves();
-    for (const CurveBinding& link : bound.curves) {
+    for (const CurveBinding& link : std::span(m_Links).subspan(bound.first, bound.count)) {
         const NodeCurve& curve = curves[link.curve];
         Target& target = m_Targets[link.target];
         const int property = static_cast<int>(curve.property);

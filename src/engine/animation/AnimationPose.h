@@ -40,9 +40,11 @@ private:
         int curve = 0;
         int target = 0;
     };
+    /// A clip's run of curve bindings in `m_Links`.
     struct Binding {
         Ref<AnimationClip> clip;
-        std::vector<CurveBinding> curves;
+        std::size_t first = 0;
+        std::size_t count = 0;
     };
 
     int FindTarget(Transform& transform);
@@ -50,6 +52,8 @@ private:
     Ref<Transform> m_Root;
     std::vector<Target> m_Targets;
     std::vector<Binding> m_Bindings;
+    /// Every binding's links, one after another, so that posing reads them from one block.
+    std::vector<CurveBinding> m_Links;
 };
 
 }  // namespace engine

@@ -68,7 +68,8 @@ void LineRenderer::Build() {
         m_World.push_back(useWorldSpace ? position : toWorld.TransformPoint(position));
     }
     m_Ribbon.Build(
-        m_World, loop, [&](float t) { return LerpUnclamped(startWidth, endWidth, t); },
+        m_World, loop, Ribbon::Start::First,
+        [&](float t) { return LerpUnclamped(startWidth, endWidth, t); },
         [&](float t) { return MixColors(startColor, endColor, t); });
 }
 

@@ -22,12 +22,15 @@ constexpr Color MixColors(Color from, Color to, float t) {
 /// Once it has held its most points it allocates no more.
 class Ribbon {
 public:
+    /// Which end of the points the strip starts from.
+    enum class Start : std::uint8_t { First, Last };
+
     Ribbon();
 
-    /// `width` and `color` take the fraction of the length from the first point. Points that are
-    /// not finite are left out.
-    void Build(std::span<const Vector3> points, bool isLoop, FunctionRef<float(float)> width,
-               FunctionRef<Color(float)> color);
+    /// `width` and `color` take the fraction of the length from the starting point. Points that
+    /// are not finite are left out.
+    void Build(std::span<const Vector3> points, bool isLoop, Start start,
+               FunctionRef<float(float)> width, FunctionRef<Color(float)> color);
     void Clear() { m_IndexCount = 0; }
 
     Bounds GetBounds() const { return m_Bounds; }
@@ -35,9 +38,16 @@ public:
     void AddTo(DrawList& list, DrawItem item, const Material* material) const;
 
 private:
+    /// Builds from the points where they lie, unless one is not finite: then it returns false and
+    /// leaves the strip as it was.
+    bool Shape(std::span<const Vector3> points, Start start, FunctionRef<float(float)> width,
+               FunctionRef<Color(float)> color);
+
     Ref<Mesh> m_Mesh;
+    /// The points when some must be left out or the loop closed; else they are read where they lie.
     std::vector<Vector3> m_Points;
-    std::vector<float> m_Distances;
+    // Taken back from the mesh for each build and handed to it again, so that one set of buffers
+    // serves every build rather than two in turn.
     std::vector<Vertex> m_Vertices;
     std::vector<Vector3> m_Normals;
     std::vector<std::uint32_t> m_Indices;

@@ -24,37 +24,57 @@ void TrailRenderer::Describe(TypeBuilder<TrailRenderer>& type) {
 }
 
 void TrailRenderer::Clear() {
-    m_Points.clear();
+    m_Positions.clear();
+    m_Births.clear();
+    m_First = 0;
     m_Ribbon.Clear();
 }
 
 void TrailRenderer::OnEnable() {
     Renderer::OnEnable();
     Clear();
-    m_Points.reserve(kMaxPoints);
-    m_Strip.reserve(kMaxPoints + 1);
+    // Those gone stay until as many are held, and the node's own position joins while building.
+    m_Positions.reserve(kMaxPoints * 2 + 1);
+    m_Births.reserve(kMaxPoints * 2);
 }
 
 void TrailRenderer::OnLateFrame() {
     const double now = Time::Now();
     const double lifetime = std::isfinite(time) ? std::max(time, 0.0f) : 0.0;
-    std::erase_if(m_Points, [&](const Point& point) { return now - point.birth >= lifetime; });
+    // The clock never runs back, so the points go in the order they came.
+    if (m_First < m_Births.size() && now - m_OldestBirth >= lifetime) {
+        std::size_t expired = m_First + 1;
+        while (expired < m_Births.size() && now - m_Births[expired] >= lifetime) ++expired;
+        Forget(expired - m_First);
+    }
     const Vector3 here = GetTransform().GetPosition();
     const float spacing = std::isfinite(minVertexDistance) ? std::max(minVertexDistance, 0.0f) : 0;
+    const bool isEmpty = m_First == m_Births.size();
     if (emitting && here.IsFinite() &&
-        (m_Points.empty() || Vector3::Distance(m_Points.back().position, here) >= spacing)) {
-        if (m_Points.size() == kMaxPoints) m_Points.erase(m_Points.begin());
-        m_Points.push_back({here, now});
+        (isEmpty || Vector3::Distance(m_Positions.back(), here) >= spacing)) {
+        if (GetPositionCount() == kMaxPoints) Forget(1);
+        if (m_First == m_Births.size()) m_OldestBirth = now;
+        m_Positions.push_back(here);
+        m_Births.push_back(now);
     }
-    m_Strip.clear();
-    if (emitting && !m_Points.empty() && !Same(m_Points.back().position, here))
-        m_Strip.push_back(here);
-    for (auto point = m_Points.rbegin(); point != m_Points.rend(); ++point) {
-        m_Strip.push_back(point->position);
-    }
+    const bool isNodeApart =
+        emitting && m_First < m_Births.size() && !Same(m_Positions.back(), here);
+    if (isNodeApart) m_Positions.push_back(here);
     m_Ribbon.Build(
-        m_Strip, false, [&](float t) { return LerpUnclamped(startWidth, endWidth, t); },
+        std::span(m_Positions).subspan(m_First), false, Ribbon::Start::Last,
+        [&](float t) { return LerpUnclamped(startWidth, endWidth, t); },
         [&](float t) { return MixColors(startColor, endColor, t); });
+    if (isNodeApart) m_Positions.pop_back();
+}
+
+void TrailRenderer::Forget(std::size_t count) {
+    m_First += count;
+    if (m_First < m_Births.size()) m_OldestBirth = m_Births[m_First];
+    if (m_First == 0 || m_First < m_Births.size() - m_First) return;
+    const auto gone = static_cast<std::ptrdiff_t>(m_First);
+    m_Positions.erase(m_Positions.begin(), m_Positions.begin() + gone);
+    m_Births.erase(m_Births.begin(), m_Births.begin() + gone);
+    m_First = 0;
 }
 
 Bounds TrailRenderer::GetLocalBounds() const {

@@ -16,7 +16,7 @@ public:
     static void Describe(TypeBuilder<TrailRenderer>& type);
 
     void Clear();
-    int GetPositionCount() const { return static_cast<int>(m_Points.size()); }
+    int GetPositionCount() const { return static_cast<int>(m_Births.size() - m_First); }
 
     float time = 5;
     /// A new point is kept once the node is this far from the last.
@@ -30,19 +30,22 @@ public:
     Color endColor = Color::White().WithAlpha(0);
 
 private:
-    struct Point {
-        Vector3 position;
-        double birth = 0;
-    };
-
     void OnEnable() override;
     void OnLateFrame() override;
+    /// Lets go of the oldest points.
+    void Forget(std::size_t count);
     Bounds GetLocalBounds() const override;
     void AddItems(DrawList& list, DrawItem item) const override;
     Ref<Material> GetDefaultMaterial() const override;
 
-    std::vector<Point> m_Points;   ///< Oldest first.
-    std::vector<Vector3> m_Strip;  ///< Newest first, from the node.
+    // The points held, oldest first, from `m_First` on: those before it are gone, and are moved
+    // over only once as many are gone as are held. The positions lie apart from the times, so
+    // that the ribbon reads them where they are, after the node's own while it is built.
+    std::vector<Vector3> m_Positions;
+    std::vector<double> m_Births;
+    std::size_t m_First = 0;
+    /// The oldest point's time, so that a frame in which no point goes reads none of the times.
+    double m_OldestBirth = 0;
     Ribbon m_Ribbon;
 };
 

@@ -81,3 +81,32 @@ test("a line redrawn with fewer and then more points draws each of its segments"
         { 70, 20, Color.black }, { 30, 60, Color.black },
     })
 end)
+
+test("a trail narrows and fades towards its oldest point, and lets each point go after its time", function()
+    start()
+    local trail = Engine.SceneNode("Comet"):AddComponent(Engine.TrailRenderer)
+    trail.time, trail.minVertexDistance, trail.startWidth, trail.endWidth = 0.99, 0, 12, 0
+    trail.startColor, trail.endColor = Color.white, Color(1, 1, 1, 0)
+    -- Round a circle every 45 frames for 20 seconds: a point a frame, each kept for 30 frames.
+    local function circle(degrees)
+        local angle = math.rad(degrees)
+        return Vector3(50 + 35 * math.cos(angle), 50 + 35 * math.sin(angle), 0)
+    end
+    for frame = 1, 600 do
+        trail.transform.position = circle(frame * 8)
+        step()
+    end
+    assertEqual(trail.positionCount, 30)
+    -- The node stands at 120 degrees; the oldest point 232 degrees behind it, at 248.
+    local picture = screen.capture()
+    local function brightness(degrees)
+        local at = circle(degrees)
+        return picture:GetPixel(math.floor(at.x + 0.5), math.floor(at.y + 0.5)).r
+    end
+    assert(brightness(120) > 0.9, "the trail is whole at its node")
+    local halfway = brightness(0)
+    assert(halfway > 0.3 and halfway < 0.7, "halfway along, the trail is half faded: " .. halfway)
+    screen.assertShows({
+        { 50, 50, Color.black }, { 20, 67, Color.black }, { 32, 20, Color.black },
+    }, picture)
+end)

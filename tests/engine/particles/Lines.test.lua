@@ -18,6 +18,18 @@ test("a trail switched off and on starts afresh, and its points expire", functio
     assertEqual(trail.positionCount, 0)
 end)
 
+test("a trail at its most points lets the oldest go for each new one, and spans the newest", function()
+    local trail = Engine.SceneNode("Comet"):AddComponent(Engine.TrailRenderer)
+    trail.time, trail.startWidth, trail.endWidth = 1000, 0, 0
+    for x = 1, 2500 do
+        trail.transform.position = Vector3(x, 0, 0)
+        step()
+    end
+    local bounds = trail.bounds
+    assertEqual({ trail.positionCount, bounds.min, bounds.max },
+        { 1000, Vector3(1501, 0, 0), Vector3(2500, 0, 0) })
+end)
+
 test("a line's points are bounded and checked", function()
     local line = Engine.SceneNode("Line"):AddComponent(Engine.LineRenderer)
     line.positionCount = 1 << 30
