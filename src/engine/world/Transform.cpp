@@ -4,14 +4,6 @@
 #include "engine/world/SceneNode.h"
 
 namespace engine {
-namespace {
-
-/// Counts the matrices worked out, by any transform.
-std::uint64_t s_LastMatrixStamp = 0;
-/// Counts the moves of any transform. Starts above what a new transform has checked.
-std::uint64_t s_Moves = 1;
-
-}  // namespace
 
 void Transform::Describe(TypeBuilder<Transform>& type) {
     using T = Transform;
@@ -99,18 +91,12 @@ void Transform::LookAt(Vector3 point, Vector3 up) {
 }
 
 const Matrix4& Transform::GetLocalToWorld() const {
-    // With nothing moved since, not even the chain above needs a look; and a walk up the chain
-    // stops at the first transform already looked at since the last move, so that reading every
-    // bone of a still skeleton costs a look at each, not at each one's chain.
-    if (m_CheckedAt == s_Moves) return m_LocalToWorld;
-    if (m_Parent) m_Parent->GetLocalToWorld();
-    if (IsMatrixStale()) {
+    // Tested before it is cleared, so that reading an up-to-date matrix writes no memory.
+    if (m_IsMatrixStale) {
+        m_IsMatrixStale = false;
         const Matrix4 local = Matrix4::Trs(m_LocalPosition, m_LocalRotation, m_LocalScale);
-        m_LocalToWorld = m_Parent ? m_Parent->m_LocalToWorld * local : local;
-        m_MatrixStamp = ++s_LastMatrixStamp;
-        m_HasMoved = false;
+        m_LocalToWorld = m_Parent ? m_Parent->GetLocalToWorld() * local : local;
     }
-    m_CheckedAt = s_Moves;
     return m_LocalToWorld;
 }
 
@@ -125,22 +111,19 @@ void Transform::OnStoredFieldsRead() {
 }
 
 void Transform::Moved() {
-    // The matrices below need no visit: their stamps tell them that their parent moved.
-    m_HasMoved = true;
-    ++s_Moves;
-    if (m_TreeMoveTakers > 0) SendMoveNotices();
-}
-
-void Transform::SendMoveNotices() {
+    // Below a stale transform all are stale, so with no notice to send there is nothing to do:
+    // a pose that turns a chain of bones, parent first, walks the chain once rather than once a
+    // bone, and leaves the children's memory alone.
+    if (std::exchange(m_IsMatrixStale, true) && m_TreeMoveTakers == 0) return;
     if (m_MoveTakers > 0) {
         for (Component* component : GetNode().Components()) {
             if (component->m_IsRunning && component->m_TakesMoves)
                 Guarded([&] { component->OnMoved(); });
         }
     }
-    // By index, since a notice may change the hierarchy.
-    for (std::size_t i = 0; i < m_Children.size(); ++i) {
-        if (m_Children[i]->m_TreeMoveTakers > 0) m_Children[i]->SendMoveNotices();
+    // A stale child has nothing to mark below it; only a notice may still have to reach there.
+    for (Transform* child : m_Children) {
+        if (!child->m_IsMatrixStale || child->m_TreeMoveTakers > 0) child->Moved();
     }
 }
 

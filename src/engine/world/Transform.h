@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -150,10 +149,6 @@ private:
     void OnStoredFieldsRead();
 
     void Moved();
-    void SendMoveNotices();
-    bool IsMatrixStale() const {
-        return m_HasMoved || (m_Parent && m_Parent->m_MatrixStamp > m_MatrixStamp);
-    }
     /// Adds `change` to the components of the node that take move notices, and so to the
     /// subtree counts of the node and its ancestors.
     void CountMoveTakers(int change);
@@ -161,24 +156,19 @@ private:
     void Notify(Notice notice);
     void NotifyTree(Notice notice);
 
-    // What every move and every matrix look-up reads comes first, together, so that a walk up a
-    // large hierarchy touches as few cache lines of each transform as it can.
+    // What every move and every matrix look-up reads comes first, together, so that a walk over
+    // a large hierarchy touches as few cache lines of each transform as it can.
     Transform* m_Parent = nullptr;
-    /// When the matrix was worked out, from the count of all workings-out: a matrix is current
-    /// while its transform has not moved and its parent's is current and older. So a move marks
-    /// only its own transform, and a read brings up to date just the chain above it.
-    mutable std::uint64_t m_MatrixStamp = 0;
-    /// The count of moves anywhere when the matrix was last found current.
-    mutable std::uint64_t m_CheckedAt = 0;
-    mutable bool m_HasMoved = true;
+    std::vector<Transform*> m_Children;
     /// Components that take move notices, on the node and in its whole subtree.
     int m_MoveTakers = 0;
     int m_TreeMoveTakers = 0;
+    /// Matrices are brought up to date from the top, so below a stale one all are stale.
+    mutable bool m_IsMatrixStale = true;
     Vector3 m_LocalPosition;
     Quaternion m_LocalRotation;
     Vector3 m_LocalScale = Vector3::One();
     mutable Matrix4 m_LocalToWorld;
-    std::vector<Transform*> m_Children;
 
     /// Set only at the top of the hierarchy.
     std::shared_ptr<Scene> m_Scene;
