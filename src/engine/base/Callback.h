@@ -46,6 +46,10 @@ public:
     /// method of the same object, the same function or Lua function, or the very same lambda. Two
     /// empty callbacks are the same.
     bool IsSameAs(const CallbackBase& other) const;
+    /// Whether both hold the very same list, as a copy does until either of them is changed.
+    bool SharesHandlersWith(const CallbackBase& other) const {
+        return m_Handlers == other.m_Handlers;
+    }
 
 protected:
     /// What every handler has, whatever it calls. A handler is made once and shared, never

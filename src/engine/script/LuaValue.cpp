@@ -107,9 +107,9 @@ LuaValue::Frame::~Frame() {
     lua_settop(lua, base);
 }
 
-void LuaValue::Frame::Run() const {
+void LuaValue::Frame::Run(int results) const {
     const int handler = base + 1;
-    if (lua_pcall(lua, lua_gettop(lua) - handler - 1, 1, handler) == LUA_OK) return;
+    if (lua_pcall(lua, lua_gettop(lua) - handler - 1, results, handler) == LUA_OK) return;
     const char* text = lua_tostring(lua, -1);
     throw ScriptError(text ? text : "error in Lua");
 }

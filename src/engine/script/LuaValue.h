@@ -57,8 +57,8 @@ protected:
         Frame(const Frame&) = delete;
         ~Frame();
 
-        /// Runs the operation, leaving one result on top. Throws `ScriptError`.
-        void Run() const;
+        /// Runs the operation, leaving `results` results on top. Throws `ScriptError`.
+        void Run(int results = 1) const;
 
         template <class T>
         T Result() const {
@@ -76,8 +76,12 @@ protected:
     R Perform(Operation operation, const Args&... args) const {
         const Frame frame(*this, operation);
         (Marshal<Args>::Push(frame.lua, args), ...);
-        frame.Run();
-        if constexpr (!std::is_void_v<R>) return frame.Result<R>();
+        if constexpr (std::is_void_v<R>) {
+            frame.Run(0);
+        } else {
+            frame.Run();
+            return frame.Result<R>();
+        }
     }
 
 private:

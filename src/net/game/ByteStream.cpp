@@ -68,11 +68,6 @@ std::string_view ByteStream::GetBuffer() const {
     return GetStorage().substr(m_Readpos, Length());
 }
 
-int ByteStream::ReadSize() {
-    const auto first = Read<uint8_t>();
-    return first == kLongSizeMark ? Read<int32_t>() : first;
-}
-
 void ByteStream::WriteSize(int size) {
     if (size < 0) throw std::invalid_argument("a size must not be negative");
     if (size < kLongSizeMark) return Write(static_cast<uint8_t>(size));

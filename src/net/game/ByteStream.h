@@ -44,7 +44,10 @@ public:
         std::memcpy(&value, Take(sizeof value).data(), sizeof value);
         return value;
     }
-    int ReadSize();
+    int ReadSize() {
+        const auto first = Read<uint8_t>();
+        return first == kLongSizeMark ? Read<int32_t>() : first;
+    }
     std::string_view ReadString() { return Take(ReadSize()); }
 
     template <class Number>

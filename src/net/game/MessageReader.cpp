@@ -101,52 +101,64 @@ void MessageReader::DeliverBody() {
         next = message->end;
     }
     m_IsDelivering = false;
+    if (MessageSink* const sink = m_Sink.Get()) sink->OnFrameDelivered();
     Expect(ReadState::Header, kHeaderLength);
 }
 
 std::optional<MessageReader::Extent> MessageReader::ReadExtent() {
-    const int sizeField = m_ByteStream->GetReadPos();
-    const int size = HasSizeBefore(m_MsgLen) ? m_ByteStream->ReadSize() : kLongSizeBytes;
-    const int start = m_ByteStream->GetReadPos();
-    if (size < 0) {
-        Fail(Format("MessageReader::OnMessages() invalid message size {0}", size));
-        return std::nullopt;
-    }
-    if (size > m_MsgLen - start) {
-        XLogger::DebugFormat(
-            "MessageReader::OnMessages() msgSize > m_ByteStream.Length()  readpos={0}  "
-            "writepos={1} msgSize={2} Length={3}",
-            start, m_MsgLen, size, m_MsgLen - start);
+    ByteStream& stream = *m_ByteStream;
+    const int sizeField = stream.GetReadPos();
+    const int size = HasSizeBefore(m_MsgLen) ? stream.ReadSize() : kLongSizeBytes;
+    const int start = stream.GetReadPos();
+    if (size < 0 || size > m_MsgLen - start) [[unlikely]] {
+        RejectSize(size, start);
         return std::nullopt;
     }
     return Extent{sizeField, start, start + size};
 }
 
+void MessageReader::RejectSize(int size, int start) {
+    if (size < 0) return Fail(Format("MessageReader::OnMessages() invalid message size {0}", size));
+    XLogger::DebugFormat(
+        "MessageReader::OnMessages() msgSize > m_ByteStream.Length()  readpos={0}  "
+        "writepos={1} msgSize={2} Length={3}",
+        start, m_MsgLen, size, m_MsgLen - start);
+}
+
 bool MessageReader::DeliverMessage(const Extent& message) {
-    if (message.Size() == 0) {
+    if (message.Size() == 0) [[unlikely]] {
         XLogger::ERROR("MessageReader::OnMessages() skipped an empty message");
         return true;
     }
-    switch (const int kind = m_ByteStream->Read<uint8_t>()) {
-        case kPushKind: DeliverPush(message); return true;
-        case kReplyKind: DeliverReply(message); return true;
-        default:
-            Fail(Format("MessageReader::OnMessages() 序列化处理消息类型不存在 msgType={0} ", kind));
-            return false;
+    const int kind = m_ByteStream->Read<uint8_t>();
+    if (kind == kPushKind) [[likely]] {
+        DeliverPush(message);
+    } else if (kind == kReplyKind) {
+        DeliverReply(message);
+    } else {
+        Fail(Format("MessageReader::OnMessages() 序列化处理消息类型不存在 msgType={0} ", kind));
+        return false;
     }
+    return true;
 }
 
 void MessageReader::DeliverPush(const Extent& message) {
-    if (NetworkProfiler::s_Enabled) ProfilePush(message);
+    if (NetworkProfiler::s_Enabled) [[unlikely]]
+        ProfilePush(message);
     Deliver(m_Sink, [this](MessageSink& sink) { sink.OnPush(m_ByteStream); });
     // Handlers may leave a push's last byte unread.
     const int position = m_ByteStream->GetReadPos();
-    if (IsBodyWhole() && position != message.end && position != message.end - 1) {
-        XLogger::WarningFormat(
-            "MessageReader::OnMessages() 下推消息序列化异常 msgId={0} msgSize={1} handleSize={2}",
-            m_MessageId, message.Size(), position - message.start);
+    if (position != message.end && position != message.end - 1 && IsBodyWhole()) [[unlikely]] {
+        WarnPushLeftover(message, position);
     }
-    if (NetworkProfiler::s_Enabled) NetworkProfiler::EndProfilerCall(m_MessageId);
+    if (NetworkProfiler::s_Enabled) [[unlikely]]
+        NetworkProfiler::EndProfilerCall(m_MessageId);
+}
+
+void MessageReader::WarnPushLeftover(const Extent& message, int position) const {
+    XLogger::WarningFormat(
+        "MessageReader::OnMessages() 下推消息序列化异常 msgId={0} msgSize={1} handleSize={2}",
+        m_MessageId, message.Size(), position - message.start);
 }
 
 void MessageReader::DeliverReply(const Extent& message) {

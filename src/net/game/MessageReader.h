@@ -51,8 +51,10 @@ private:
     void DeliverBody();
     /// These two say whether, and where, the body goes on.
     std::optional<Extent> ReadExtent();
+    [[gnu::cold]] void RejectSize(int size, int start);
     bool DeliverMessage(const Extent& message);
     void DeliverPush(const Extent& message);
+    [[gnu::cold]] void WarnPushLeftover(const Extent& message, int position) const;
     void DeliverReply(const Extent& message);
     void ProfilePush(const Extent& message);
     bool HasSizeBefore(int end) const;

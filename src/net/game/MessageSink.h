@@ -16,6 +16,8 @@ public:
     virtual void OnReply(int state, int sendId, const std::shared_ptr<ByteStream>& fields) = 0;
     /// A push, whose content begins at the stream's read position.
     virtual void OnPush(const std::shared_ptr<ByteStream>& content) = 0;
+    /// The messages of a frame have all been handed over, or the rest of them dropped.
+    virtual void OnFrameDelivered() = 0;
 
 protected:
     ~MessageSink() = default;

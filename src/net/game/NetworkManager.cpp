@@ -133,7 +133,23 @@ void NetworkManager::OnReply(int state, int sendId, const std::shared_ptr<ByteSt
 
 void NetworkManager::OnPush(const std::shared_ptr<ByteStream>& content) {
     LuaSerialization::ReadFrom(content);
-    onMessage();
+    // A handler that has a reader deliver another frame comes back here.
+    if (m_IsCallingPush) return onMessage();
+    // A frame brings pushes by the hundred, so the handlers are held once for all of them rather
+    // than for each. A change that a handler makes to them still counts from the next push.
+    if (!m_PushHandlers.SharesHandlersWith(onMessage)) m_PushHandlers = onMessage;
+    m_IsCallingPush = true;
+    try {
+        m_PushHandlers.CallKept();
+    } catch (...) {
+        m_IsCallingPush = false;
+        throw;
+    }
+    m_IsCallingPush = false;
+}
+
+void NetworkManager::OnFrameDelivered() {
+    if (!m_IsCallingPush) m_PushHandlers = nullptr;
 }
 
 void NetworkManager::OnFrame() {
@@ -146,6 +162,7 @@ void NetworkManager::OnDestroy() {
     m_Requests.clear();
     onConnectEvent = onErrorEvent = onDisconnectedEvent = nullptr;
     onSendInvalid = onMessage = nullptr;
+    OnFrameDelivered();
     onMessageInvoke = nullptr;
     onApplicationPause = nullptr;
 }

@@ -81,6 +81,7 @@ private:
     bool SendFrame(const ByteStream& frame);
     void OnReply(int state, int sendId, const std::shared_ptr<ByteStream>& fields) override;
     void OnPush(const std::shared_ptr<ByteStream>& content) override;
+    void OnFrameDelivered() override;
     void OnConnect(const NetworkEvent::Data& data);
     void Raise(const ConnectionEvent& event, const NetworkEvent::Data& data);
     Action TakeAction(int state, int sendId);
@@ -89,6 +90,9 @@ private:
     Connection m_Gate;
     Connection m_Active;
     std::vector<Request> m_Requests;
+    /// `onMessage` as the latest push of the frame being delivered found it.
+    Action m_PushHandlers;
+    bool m_IsCallingPush = false;
 };
 
 }  // namespace xgame

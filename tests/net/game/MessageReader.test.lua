@@ -47,6 +47,36 @@ test("the reader goes on at the end, whatever a handler does", function()
     assertEqual(wire.take(heard, 0), { "e" })
 end)
 
+test("what a push handler does to the handlers counts from the next push", function()
+    local manager, heard = NetworkManager.Instance, wire.listen()
+    local function note(text) heard[#heard + 1] = text end
+    local function broken()
+        manager.onMessage = nil
+        error("broken push handler")
+    end
+    local function loud()
+        local text = LuaSerialization.ReadString()
+        note(text:upper())
+        if text == "b" then manager.onMessage:Add(broken) end
+    end
+    manager.onMessage = function()
+        note(LuaSerialization.ReadString())
+        manager.onMessage = loud
+    end
+    expectLog("broken push handler")
+    feed(frame(push("a"), push("b"), push("c"), push("")))
+    assertEqual(wire.take(heard, 0), { "a", "B", "C" })
+
+    manager.onMessage = function()
+        local text = LuaSerialization.ReadString()
+        note(text)
+        -- Another reader, fed from inside, hands its pushes to the same handlers.
+        if text == "e" then feed(frame(push("f"), push("g"))) end
+    end
+    feed(frame(push("e"), push("h")))
+    assertEqual(wire.take(heard, 0), { "e", "f", "g", "h" })
+end)
+
 test("a reset from inside a handler ends the body quietly", function()
     local manager, peer, heard = wire.connect()
     manager.onMessage:Add(function() manager:Reset() end)
