@@ -43,11 +43,6 @@ const QualityAvatar& AsQuality(const XAvatar& avatar) {
     return avatar;
 }
 
-/// The name, or empty for none, without a copy.
-std::string_view OrEmpty(const std::optional<std::string>& name) {
-    return name ? std::string_view(*name) : std::string_view();
-}
-
 bool IsBody(int type) {
     return type == ToInt(AvatarPartType::Body);
 }
@@ -131,8 +126,7 @@ XAvatarPart::XAvatarPart(const Ref<XAvatar>& avatar, int partType, int attachPar
       m_AttachPartType(attachPartType),
       m_AttachBoneName(std::move(attachBoneName)) {}
 
-void XAvatarPart::SetAttachBoneName(const std::optional<std::string>& name) {
-    if (OrEmpty(name) == m_AttachBoneName) return;
+void XAvatarPart::RenameAttachBone(const std::optional<std::string>& name) {
     m_AttachBoneName = name.value_or("");
     UpdateBones();
 }
@@ -172,7 +166,7 @@ const Ref<engine::SkinnedMeshRenderer>& XAvatarPart::GetSkinnedMeshRenderer() {
     if (m_Mesh.node) {
         m_SkinnedMeshRenderer =
             m_Mesh.node->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
-    } else if (m_Mesh.requested.empty() && m_Skeleton.node) {
+    } else if (m_MeshAsset.empty() && m_Skeleton.node) {
         Transform& root = m_Skeleton.node->GetTransform();
         for (int i = 0; i < root.GetChildCount() && !m_SkinnedMeshRenderer; ++i) {
             m_SkinnedMeshRenderer =
@@ -184,22 +178,22 @@ const Ref<engine::SkinnedMeshRenderer>& XAvatarPart::GetSkinnedMeshRenderer() {
 
 // Requests and placing.
 
-bool XAvatarPart::Request(AvatarPiece piece, const std::optional<std::string>& name) {
+bool XAvatarPart::Rerequest(AvatarPiece piece, const std::optional<std::string>& name) {
     Slot& slot = SlotOf(piece);
-    if (OrEmpty(name) == slot.requested) return false;
-    slot.requested = name.value_or("");
+    std::string& requested = RequestedOf(piece);
+    requested = name.value_or("");
     // Every request, even for nothing or for what is in place, outdates the load under way.
     const Load outdated = std::exchange(slot.load, nullptr);
-    if (slot.requested.empty()) {
+    if (requested.empty()) {
         if (outdated) outdated->Abandon();
         piece == AvatarPiece::Skeleton ? ClearSkeleton() : ClearMesh();
         return false;
     }
-    if (slot.requested == slot.loaded) {
+    if (requested == slot.loaded) {
         if (outdated) outdated->Abandon();
         return false;
     }
-    slot.load = std::make_shared<AvatarPieceLoad>(slot.requested);
+    slot.load = std::make_shared<AvatarPieceLoad>(requested);
     if (outdated && outdated->IsPending()) slot.load->TakeOver(*outdated);
     return true;
 }
@@ -232,7 +226,7 @@ void XAvatarPart::PlaceSkeleton(Ref<SceneNode> node, const std::string& name) {
     if (m_Skeleton.load != load || m_Skeleton.node) return Release(node, name);
     m_Skeleton.loaded = name;
     m_Skeleton.node = node;
-    if (m_Mesh.requested.empty()) TakeMaterialComponent(node);
+    if (m_MeshAsset.empty()) TakeMaterialComponent(node);
     ShowTrails(false);
     if (node) {
         node->SetActive(true);
@@ -251,7 +245,7 @@ void XAvatarPart::PlaceMesh(Ref<SceneNode> node) {
     if (m_XAvatar) m_XAvatar->ForgetEffectsIdle();
     ClearMesh();
     m_Mesh.node = node;
-    m_Mesh.loaded = m_Mesh.requested;
+    m_Mesh.loaded = m_MeshAsset;
     m_XAvatarSkinned = node ? Ref<XAvatarSkinned>(node->GetComponent<XAvatarSkinned>()) : nullptr;
     m_MeshEffectTiers = node ? node->GetComponentInChildren<XEffectVisible>(true) : nullptr;
     TakeMaterialComponent(node);
@@ -267,7 +261,7 @@ void XAvatarPart::PlaceMesh(Ref<SceneNode> node) {
 
 void XAvatarPart::DressSkeleton(const Ref<SceneNode>& node) {
     ShowTrailsLater();
-    if (m_Mesh.requested.empty()) {
+    if (m_MeshAsset.empty()) {
         UpdateMaterialShader();
         MaterialQualityUpdate();
         LoadBoneEffect(node->GetName());
@@ -315,7 +309,7 @@ void XAvatarPart::ClearSkeleton() {
     }
     m_AllBones.clear();
     m_Skeleton.loaded.clear();
-    if (m_Mesh.requested.empty()) m_SkinnedMeshRenderer = nullptr;
+    if (m_MeshAsset.empty()) m_SkinnedMeshRenderer = nullptr;
 }
 
 void XAvatarPart::ClearMesh() {
@@ -350,7 +344,7 @@ void XAvatarPart::Clear() {
         Slot& slot = SlotOf(piece);
         if (const Load outdated = std::exchange(slot.load, nullptr)) outdated->Abandon();
         piece == AvatarPiece::Mesh ? ClearMesh() : ClearSkeleton();
-        slot.requested.clear();
+        RequestedOf(piece).clear();
     }
 }
 
@@ -458,7 +452,7 @@ void XAvatarPart::PlayAnim(const std::string& stateName, const std::string& setT
 }
 
 void XAvatarPart::SwayBoneEnabled(bool enabled) {
-    if (m_Mesh.requested.empty() || !m_Skeleton.node) return;
+    if (m_MeshAsset.empty() || !m_Skeleton.node) return;
     for (engine::SwayBone* sway : m_Skeleton.node->GetComponents<engine::SwayBone>()) {
         sway->SetEnabled(enabled);
     }

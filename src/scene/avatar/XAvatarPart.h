@@ -65,12 +65,14 @@ public:
     void SetAttachPartType(int type) { m_AttachPartType = type; }
     const std::string& GetAttachBoneName() const { return m_AttachBoneName; }
     /// Binds again when the name changes.
-    void SetAttachBoneName(const std::optional<std::string>& name);
+    void SetAttachBoneName(const std::optional<std::string>& name) {
+        if (!IsNamed(m_AttachBoneName, name)) RenameAttachBone(name);
+    }
     const engine::Ref<XAvatar>& GetXAvatar() const { return m_XAvatar; }
 
-    const std::string& GetMeshAsset() const { return m_Mesh.requested; }
+    const std::string& GetMeshAsset() const { return m_MeshAsset; }
     void SetMeshAsset(const std::optional<std::string>& name);
-    const std::string& GetSkeletonAsset() const { return m_Skeleton.requested; }
+    const std::string& GetSkeletonAsset() const { return m_SkeletonAsset; }
     void SetSkeletonAsset(const std::optional<std::string>& name);
     /// Null while nothing is in place.
     std::optional<std::string> GetDoneMeshPath() const;
@@ -108,7 +110,10 @@ public:
     /// Asks for the piece's template by name; true when it must now be loaded, false when that
     /// name was asked for already, is in place, or is none (which clears the piece). A new
     /// request outdates the load under way, whose waiters it takes over when it loads something.
-    bool Request(AvatarPiece piece, const std::optional<std::string>& name);
+    bool Request(AvatarPiece piece, const std::optional<std::string>& name) {
+        // Inline, as a character dressed again mostly asks for what it has.
+        return !IsNamed(RequestedOf(piece), name) && Rerequest(piece, name);
+    }
     /// The latest request of the piece: pending while it loads, done once in place; null when
     /// none is under way and nothing was loaded for it since.
     const Load& GetLoad(AvatarPiece piece) const { return SlotOf(piece).load; }
@@ -118,7 +123,7 @@ public:
     /// binding and looks.
     void Place(AvatarPiece piece, engine::Ref<engine::SceneNode> node, const std::string& name);
     /// The requested mesh is not the one in place yet.
-    bool IsMeshLoading() const { return m_Mesh.requested != m_Mesh.loaded; }
+    bool IsMeshLoading() const { return m_MeshAsset != m_Mesh.loaded; }
     /// Whether the piece in place was made from the template of that name.
     bool IsInPlace(AvatarPiece piece, std::string_view name) const {
         return SlotOf(piece).loaded == name;
@@ -198,14 +203,26 @@ public:
     bool noBones = false;
 
 private:
-    /// One of the two instances and the names around it.
+    /// One of the two instances, the name it was loaded under and its load.
     struct Slot {
-        std::string requested;
         std::string loaded;
         engine::Ref<engine::SceneNode> node;
         Load load;
     };
 
+    /// Whether `name`, null counting as empty, is `current`.
+    static bool IsNamed(const std::string& current, const std::optional<std::string>& name) {
+        return name ? *name == current : current.empty();
+    }
+    void RenameAttachBone(const std::optional<std::string>& name);
+    /// `Request` for a name other than the one asked for.
+    bool Rerequest(AvatarPiece piece, const std::optional<std::string>& name);
+    std::string& RequestedOf(AvatarPiece piece) {
+        return piece == AvatarPiece::Skeleton ? m_SkeletonAsset : m_MeshAsset;
+    }
+    const std::string& RequestedOf(AvatarPiece piece) const {
+        return piece == AvatarPiece::Skeleton ? m_SkeletonAsset : m_MeshAsset;
+    }
     Slot& SlotOf(AvatarPiece piece) { return piece == AvatarPiece::Skeleton ? m_Skeleton : m_Mesh; }
     const Slot& SlotOf(AvatarPiece piece) const {
         return piece == AvatarPiece::Skeleton ? m_Skeleton : m_Mesh;
@@ -232,6 +249,10 @@ private:
     int m_PartType;
     int m_AttachPartType;
     std::string m_AttachBoneName;
+    // The names asked for sit by the attach bone's, as a part added again with what it has
+    // reads just these.
+    std::string m_SkeletonAsset;
+    std::string m_MeshAsset;
     Slot m_Skeleton;
     Slot m_Mesh;
     engine::Ref<XAvatarSkinned> m_XAvatarSkinned;
