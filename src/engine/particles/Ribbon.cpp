@@ -1,7 +1,6 @@
 #include "engine/particles/Ribbon.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/render/Material.h"
 #include "engine/render/frame/DrawList.h"
@@ -30,10 +29,7 @@ bool Ribbon::Shape(std::span<const Vector3> points, Start start, FunctionRef<flo
     const auto at = [&](std::size_t i) {
         return points[start == Start::First ? i : count - 1 - i];
     };
-    const auto isFinite = [](Vector3 p) {
-        return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-    };
-    if (!std::ranges::all_of(points, isFinite)) return false;
+    if (!std::ranges::all_of(points, [](Vector3 point) { return point.IsFinite(); })) return false;
     m_IndexCount = 0;
     if (count < 2) return true;
 
