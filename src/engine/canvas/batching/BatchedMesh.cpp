@@ -1,6 +1,8 @@
 #include "engine/canvas/batching/BatchedMesh.h"
 
 #include <algorithm>
+#include <bit>
+#include <functional>
 #include <utility>
 
 #include "engine/base/Immortal.h"
@@ -48,7 +50,30 @@ struct Scratch {
     std::vector<size_t> rises;
     std::vector<size_t> before;
     std::vector<bool> isKept;
+    std::vector<size_t> firstOfStyle;
 };
+
+/// Equal styles hash alike: the clip's corners are compared as numbers, so negative zeros are
+/// made plain ones.
+size_t HashStyle(const BatchStyle& style) {
+    size_t hash = std::hash<const void*>{}(style.material.GetBlock());
+    const auto mix = [&hash](size_t value) {
+        hash ^= value + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
+    };
+    mix(std::hash<const void*>{}(style.texture.GetBlock()));
+    mix(std::hash<const void*>{}(style.canvas.GetBlock()));
+    mix(static_cast<size_t>(style.maskDepth) << 3 | static_cast<size_t>(style.role));
+    if (style.clip) {
+        for (const float corner :
+             {style.clip->x, style.clip->y, style.clip->width, style.clip->height}) {
+            mix(std::hash<float>{}(corner + 0.0f));
+        }
+    }
+    // The handles' addresses differ in their middle bits; the table is indexed by the lowest.
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccd;
+    return hash ^ (hash >> 33);
+}
 
 /// Fills `moved` with the places that lie outside the longest rising run of `places`, in order:
 /// those that changed their order with respect to the others.
@@ -115,10 +140,6 @@ uint32_t BatchedMesh::Slot::GetIndexCount() const {
 
 Role BatchedMesh::Slot::GetRole() const {
     return closesMask ? Role::ClosesMask : mesh->style.role;
-}
-
-bool BatchedMesh::Slot::CanShare(const Slot& other) const {
-    return closesMask == other.closesMask && mesh->style == other.mesh->style;
 }
 
 void BatchedMesh::Clear() {
@@ -402,7 +423,9 @@ void BatchedMesh::Replan() {
     m_PatchesLeft = std::max(kMinPatches, static_cast<int>(m_Slots.size() / kSlotsPerPatch));
     m_Bounds.clear();
     for (const Slot& slot : m_Slots) m_Bounds.push_back(slot.GetBounds());
-    m_Plan.Make(m_Bounds, [&](size_t a, size_t b) { return m_Slots[a].CanShare(m_Slots[b]); });
+    NumberStyles();
+    m_Plan.Make(m_Bounds,
+                [&](size_t a, size_t b) { return m_StyleNumbers[a] == m_StyleNumbers[b]; });
 
     m_PlannedStyles.resize(m_Plan.GetBatchCount());
     std::vector<bool>& isStyled = Immortal<Scratch>().isStyled;
@@ -413,6 +436,33 @@ void BatchedMesh::Replan() {
         isStyled[batch] = true;
         m_PlannedStyles[batch] = m_Slots[i].mesh->style;
         m_PlannedStyles[batch].role = m_Slots[i].GetRole();
+    }
+}
+
+// Slots share when their styles are equal and neither or both close a mask. Each slot's style is
+// read once, against the first slot of each style that hashes to the same place.
+void BatchedMesh::NumberStyles() {
+    std::vector<size_t>& firstOfStyle = Immortal<Scratch>().firstOfStyle;
+    const size_t places = std::bit_ceil(m_Slots.size() * 2 + 1);
+    firstOfStyle.assign(places, kNotListed);
+    m_StyleNumbers.resize(m_Slots.size());
+    uint32_t styles = 0;
+    for (size_t i = 0; i < m_Slots.size(); ++i) {
+        const Slot& slot = m_Slots[i];
+        size_t place = (HashStyle(slot.mesh->style) * 2 + slot.closesMask) & (places - 1);
+        for (;; place = (place + 1) & (places - 1)) {
+            const size_t first = firstOfStyle[place];
+            if (first == kNotListed) {
+                firstOfStyle[place] = i;
+                m_StyleNumbers[i] = styles++;
+                break;
+            }
+            const Slot& other = m_Slots[first];
+            if (other.closesMask == slot.closesMask && other.mesh->style == slot.mesh->style) {
+                m_StyleNumbers[i] = m_StyleNumbers[first];
+                break;
+            }
+        }
     }
 }
 

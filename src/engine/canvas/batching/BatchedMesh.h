@@ -63,7 +63,6 @@ private:
         /// Whether what its mesh shows fits into its room.
         bool Fits() const;
         BatchStyle::Role GetRole() const;
-        bool CanShare(const Slot& other) const;
     };
 
     struct Batch {
@@ -98,6 +97,9 @@ private:
     /// Makes a new plan; the batches follow it either in place, where the mesh already lies as
     /// it wants, or once taken and packed.
     void Replan();
+    /// Gives each slot a number that it shares with exactly the slots it may share a draw call
+    /// with, so that planning compares numbers rather than reading every graphic's style.
+    void NumberStyles();
     /// Whether the mesh lies as the new plan wants it: each batch with the same style, and each
     /// slot in its batch, in drawing order.
     bool KeepsBatches() const;
@@ -112,6 +114,8 @@ private:
     std::vector<Slot> m_Previous;
     std::vector<size_t> m_PreviousPlaces;
     std::vector<Rect> m_Bounds;
+    /// Each slot's number from `NumberStyles`, while a plan is made.
+    std::vector<uint32_t> m_StyleNumbers;
     std::vector<size_t> m_Changed;
     bool m_IsListNew = false;
     int m_PatchesLeft = 0;
