@@ -22,10 +22,6 @@ void Component::Describe(TypeBuilder<Component>& type) {
         .Method<&Component::CancelCalls>("CancelCalls");
 }
 
-Transform& Component::GetTransform() const {
-    return m_Node->GetTransform();
-}
-
 const std::string& Component::GetName() const {
     return m_Node->GetName();
 }

@@ -19,7 +19,7 @@ public:
     static void Describe(TypeBuilder<Component>& type);
 
     SceneNode& GetNode() const { return *m_Node; }
-    Transform& GetTransform() const;
+    Transform& GetTransform() const { return *m_Transform; }
     /// The node's name.
     const std::string& GetName() const final;
     void SetName(std::string name) final;
@@ -96,6 +96,8 @@ private:
     void RunDestroyStep();
 
     SceneNode* m_Node = nullptr;
+    /// The node's, kept here too: steps that read it then touch no memory of the node's.
+    Transform* m_Transform = nullptr;
     std::array<int, kStepCount> m_StepSlots = {kUnsubscribed, kUnsubscribed, kUnsubscribed,
                                                kUnsubscribed};
     /// Routines that began under another number have ended.

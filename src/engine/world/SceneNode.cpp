@@ -40,6 +40,7 @@ void SceneNode::Describe(TypeBuilder<SceneNode>& type) {
 SceneNode::SceneNode(std::string name, Scene& scene)
     : m_Name(std::move(name)), m_Transform(new Transform) {
     m_Transform->m_Node = this;
+    m_Transform->m_Transform = m_Transform;
     m_Components.Add(m_Transform);
     m_Transform->m_StepSlots.fill(Component::kNotOverridden);
     m_Transform->m_TakesMoves = false;
@@ -99,6 +100,7 @@ Component& SceneNode::AddComponent(const TypeInfo& type) {
     }
     auto& component = static_cast<Component&>(*type.create());
     component.m_Node = this;
+    component.m_Transform = m_Transform;
     m_Components.Add(&component);
     m_Transform->CountMoveTakers(1);
     Guarded([&] { component.OnAttach(); });
