@@ -213,6 +213,7 @@ public:
     void SetBacklight(const engine::Ref<XGame::Scene::DiffuseData>& changeToDat);
     bool HasBacklight(const std::string& sceneName);
 
+    // The first fields of the part, with those below: see `m_Names`.
     bool isUI = false;
     bool noBones = false;
 
@@ -253,8 +254,8 @@ private:
     template <class Look>
     void ApplyLook(const std::string& shaderName, Look&& look);
 
-    // What a part added again with what it has reads comes first, beside the flags and the
-    // reference count, so that it takes a cache line or two.
+    // What a part added again with what it has reads comes first, after the flags and right
+    // behind the reference count that the call's result takes, in two or three cache lines.
     int m_AttachPartType;
     AvatarPartNames m_Names;
     engine::Ref<XAvatar> m_XAvatar;
