@@ -153,7 +153,7 @@ XAvatar::PartPtr XAvatar::RequestPart(int type, const std::optional<std::string>
     const PartPtr& found = MakePart(type, attachPartType, attachBoneName);
     // A part added again with what it has, as a re-dressed character's parts mostly are, would
     // go through every step below to change nothing: it tells so from its first bytes, and
-    // only the handle returned is copied.
+    // only the handle returned is copied. A caller that waits on a load finds it below.
     if (!awaited && found->Holds(attachPartType, attachBoneName, skeleton, mesh, isUI, noBones))
         return found;
     // Held, as the steps below may run scripts, which may change the map.
