@@ -118,14 +118,14 @@ void XAvatar::EachPart(F&& call) {
     for (const auto& [type, part] : *m_AvatarParts) call(*part);
 }
 
-XAvatar::PartPtr XAvatar::MakePart(int type, int attachPartType,
-                                   const std::optional<std::string>& attachBone) {
+const XAvatar::PartPtr& XAvatar::MakePart(int type, int attachPartType,
+                                          const std::optional<std::string>& attachBone) {
     if (!m_AvatarParts) m_AvatarParts.emplace();
     if (const PartPtr* part = m_AvatarParts->Find(type)) return *part;
-    auto part = std::make_shared<XAvatarPart>(Ref<XAvatar>(this), type, attachPartType,
-                                              attachBone.value_or(""));
-    m_AvatarParts->Set(type, part);
-    return part;
+    m_AvatarParts->Set(type, std::make_shared<XAvatarPart>(
+                                 Ref<XAvatar>(this), type, attachPartType,
+                                 attachBone ? std::string_view(*attachBone) : std::string_view()));
+    return *m_AvatarParts->Find(type);
 }
 
 XAvatar::PartPtr XAvatar::AddPart(int type, const std::optional<std::string>& skeleton,
@@ -150,7 +150,14 @@ XAvatar::PartPtr XAvatar::RequestPart(int type, const std::optional<std::string>
                                       const std::optional<std::string>& attachBoneName,
                                       const engine::Callback<void()>& loaded,
                                       std::shared_ptr<AvatarPieceLoad>* awaited) {
-    PartPtr part = MakePart(type, attachPartType, attachBoneName);
+    const PartPtr& found = MakePart(type, attachPartType, attachBoneName);
+    // A part added again with what it has, as a re-dressed character's parts mostly are, would
+    // go through every step below to change nothing: it tells so from its first bytes, and
+    // only the handle returned is copied. A caller that waits on a load finds it below.
+    if (!awaited && found->Holds(attachPartType, attachBoneName, skeleton, mesh, isUI, noBones))
+        return found;
+    // Held, as the steps below may run scripts, which may change the map.
+    PartPtr part = found;
     part->SetAttachPartType(attachPartType);
     part->SetAttachBoneName(attachBoneName);
     part->isUI = isUI;

@@ -166,7 +166,9 @@ private:
 
     void OnGlobalQualityChange(QualityManager::QualityLevel last,
                                QualityManager::QualityLevel current);
-    PartPtr MakePart(int type, int attachPartType, const std::optional<std::string>& attachBone);
+    /// The part of that type, made when there is none. Valid until the map next changes.
+    const PartPtr& MakePart(int type, int attachPartType,
+                            const std::optional<std::string>& attachBone);
     /// Loads the template of the piece that `load` asks for, from the resource store or the asset
     /// service as the load type says; the part places it unless `load` is outdated by then.
     void LoadTemplate(const PartPtr& part, AvatarPiece piece,

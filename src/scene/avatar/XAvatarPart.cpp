@@ -120,14 +120,14 @@ void XAvatarPart::Describe(engine::TypeBuilder<XAvatarPart>& type) {
 }
 
 XAvatarPart::XAvatarPart(const Ref<XAvatar>& avatar, int partType, int attachPartType,
-                         std::string attachBoneName)
-    : m_XAvatar(avatar),
-      m_PartType(partType),
-      m_AttachPartType(attachPartType),
-      m_AttachBoneName(std::move(attachBoneName)) {}
+                         std::string_view attachBoneName)
+    : m_AttachPartType(attachPartType),
+      m_Names(attachBoneName),
+      m_XAvatar(avatar),
+      m_PartType(partType) {}
 
 void XAvatarPart::RenameAttachBone(const std::optional<std::string>& name) {
-    m_AttachBoneName = name.value_or("");
+    m_Names.Set(AvatarPartNames::kAttachBone, name);
     UpdateBones();
 }
 
@@ -166,7 +166,7 @@ const Ref<engine::SkinnedMeshRenderer>& XAvatarPart::GetSkinnedMeshRenderer() {
     if (m_Mesh.node) {
         m_SkinnedMeshRenderer =
             m_Mesh.node->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
-    } else if (m_MeshAsset.empty() && m_Skeleton.node) {
+    } else if (GetMeshAsset().empty() && m_Skeleton.node) {
         Transform& root = m_Skeleton.node->GetTransform();
         for (int i = 0; i < root.GetChildCount() && !m_SkinnedMeshRenderer; ++i) {
             m_SkinnedMeshRenderer =
@@ -180,8 +180,8 @@ const Ref<engine::SkinnedMeshRenderer>& XAvatarPart::GetSkinnedMeshRenderer() {
 
 bool XAvatarPart::Rerequest(AvatarPiece piece, const std::optional<std::string>& name) {
     Slot& slot = SlotOf(piece);
-    std::string& requested = RequestedOf(piece);
-    requested = name.value_or("");
+    m_Names.Set(NameOf(piece), name);
+    const std::string& requested = RequestedOf(piece);
     // Every request, even for nothing or for what is in place, outdates the load under way.
     const Load outdated = std::exchange(slot.load, nullptr);
     if (requested.empty()) {
@@ -226,7 +226,7 @@ void XAvatarPart::PlaceSkeleton(Ref<SceneNode> node, const std::string& name) {
     if (m_Skeleton.load != load || m_Skeleton.node) return Release(node, name);
     m_Skeleton.loaded = name;
     m_Skeleton.node = node;
-    if (m_MeshAsset.empty()) TakeMaterialComponent(node);
+    if (GetMeshAsset().empty()) TakeMaterialComponent(node);
     ShowTrails(false);
     if (node) {
         node->SetActive(true);
@@ -245,7 +245,7 @@ void XAvatarPart::PlaceMesh(Ref<SceneNode> node) {
     if (m_XAvatar) m_XAvatar->ForgetEffectsIdle();
     ClearMesh();
     m_Mesh.node = node;
-    m_Mesh.loaded = m_MeshAsset;
+    m_Mesh.loaded = GetMeshAsset();
     m_XAvatarSkinned = node ? Ref<XAvatarSkinned>(node->GetComponent<XAvatarSkinned>()) : nullptr;
     m_MeshEffectTiers = node ? node->GetComponentInChildren<XEffectVisible>(true) : nullptr;
     TakeMaterialComponent(node);
@@ -261,7 +261,7 @@ void XAvatarPart::PlaceMesh(Ref<SceneNode> node) {
 
 void XAvatarPart::DressSkeleton(const Ref<SceneNode>& node) {
     ShowTrailsLater();
-    if (m_MeshAsset.empty()) {
+    if (GetMeshAsset().empty()) {
         UpdateMaterialShader();
         MaterialQualityUpdate();
         LoadBoneEffect(node->GetName());
@@ -309,7 +309,7 @@ void XAvatarPart::ClearSkeleton() {
     }
     m_AllBones.clear();
     m_Skeleton.loaded.clear();
-    if (m_MeshAsset.empty()) m_SkinnedMeshRenderer = nullptr;
+    if (GetMeshAsset().empty()) m_SkinnedMeshRenderer = nullptr;
 }
 
 void XAvatarPart::ClearMesh() {
@@ -344,7 +344,7 @@ void XAvatarPart::Clear() {
         Slot& slot = SlotOf(piece);
         if (const Load outdated = std::exchange(slot.load, nullptr)) outdated->Abandon();
         piece == AvatarPiece::Mesh ? ClearMesh() : ClearSkeleton();
-        RequestedOf(piece).clear();
+        m_Names.Set(NameOf(piece), std::string_view());
     }
 }
 
@@ -399,11 +399,12 @@ void XAvatarPart::UpdateBones() {
         bones = target->GetAllBones();
     }
     if (!bones) return;
-    if (target && target->GetSkeletonSceneNode() && m_AttachBoneName == s_RootSk) {
-        m_AttachBoneName = target->GetSkeletonSceneNode()->GetName();
+    if (target && target->GetSkeletonSceneNode() && GetAttachBoneName() == s_RootSk) {
+        const std::string_view root = target->GetSkeletonSceneNode()->GetName();
+        m_Names.Set(AvatarPartNames::kAttachBone, root);
     }
-    if (!m_AttachBoneName.empty()) {
-        if (const auto bone = AvatarBones::Find(*bones, m_AttachBoneName)) {
+    if (const std::string& attachBone = GetAttachBoneName(); !attachBone.empty()) {
+        if (const auto bone = AvatarBones::Find(*bones, attachBone)) {
             if (m_Mesh.node) m_Mesh.node->SetActive(true);
             if (m_Skeleton.node) m_Skeleton.node->SetActive(true);
             if (Transform* root = GetHangingRoot()) root->SetParent(bone.Get(), false);
@@ -429,7 +430,7 @@ void XAvatarPart::OnAttachPreSkeletionChange(const std::shared_ptr<XAvatarPart>&
 
 std::string XAvatarPart::ToString() const {
     return engine::Format("XAvatarPart: m_PartType={0} m_AttachPartType={1} m_AttachBoneName={2}",
-                          m_PartType, m_AttachPartType, m_AttachBoneName);
+                          m_PartType, m_AttachPartType, GetAttachBoneName());
 }
 
 // Animation.
@@ -452,7 +453,7 @@ void XAvatarPart::PlayAnim(const std::string& stateName, const std::string& setT
 }
 
 void XAvatarPart::SwayBoneEnabled(bool enabled) {
-    if (m_MeshAsset.empty() || !m_Skeleton.node) return;
+    if (GetMeshAsset().empty() || !m_Skeleton.node) return;
     for (engine::SwayBone* sway : m_Skeleton.node->GetComponents<engine::SwayBone>()) {
         sway->SetEnabled(enabled);
     }

@@ -15,6 +15,7 @@
 #include "scene/avatar/AvatarBones.h"
 #include "scene/avatar/AvatarPartAnimation.h"
 #include "scene/avatar/AvatarPartLooks.h"
+#include "scene/avatar/AvatarPartNames.h"
 #include "scene/avatar/AvatarPieceLoad.h"
 
 namespace engine {
@@ -58,21 +59,23 @@ public:
     static void Describe(engine::TypeBuilder<XAvatarPart>& type);
 
     XAvatarPart(const engine::Ref<XAvatar>& avatar, int partType, int attachPartType,
-                std::string attachBoneName);
+                std::string_view attachBoneName);
 
     int GetPartType() const { return m_PartType; }
     int GetAttachPartType() const { return m_AttachPartType; }
     void SetAttachPartType(int type) { m_AttachPartType = type; }
-    const std::string& GetAttachBoneName() const { return m_AttachBoneName; }
+    const std::string& GetAttachBoneName() const {
+        return m_Names.Get(AvatarPartNames::kAttachBone);
+    }
     /// Binds again when the name changes.
     void SetAttachBoneName(const std::optional<std::string>& name) {
-        if (!IsNamed(m_AttachBoneName, name)) RenameAttachBone(name);
+        if (!m_Names.Holds(AvatarPartNames::kAttachBone, name)) RenameAttachBone(name);
     }
     const engine::Ref<XAvatar>& GetXAvatar() const { return m_XAvatar; }
 
-    const std::string& GetMeshAsset() const { return m_MeshAsset; }
+    const std::string& GetMeshAsset() const { return m_Names.Get(AvatarPartNames::kMesh); }
     void SetMeshAsset(const std::optional<std::string>& name);
-    const std::string& GetSkeletonAsset() const { return m_SkeletonAsset; }
+    const std::string& GetSkeletonAsset() const { return m_Names.Get(AvatarPartNames::kSkeleton); }
     void SetSkeletonAsset(const std::optional<std::string>& name);
     /// Null while nothing is in place.
     std::optional<std::string> GetDoneMeshPath() const;
@@ -112,7 +115,18 @@ public:
     /// request outdates the load under way, whose waiters it takes over when it loads something.
     bool Request(AvatarPiece piece, const std::optional<std::string>& name) {
         // Inline, as a character dressed again mostly asks for what it has.
-        return !IsNamed(RequestedOf(piece), name) && Rerequest(piece, name);
+        return !m_Names.Holds(NameOf(piece), name) && Rerequest(piece, name);
+    }
+    /// Whether adding the part again with these values would change nothing in it: the same
+    /// attach type, attach bone, template names and flags.
+    bool Holds(int attachPartType, const std::optional<std::string>& attachBoneName,
+               const std::optional<std::string>& skeleton, const std::optional<std::string>& mesh,
+               bool avatarIsUI, bool avatarNoBones) const {
+        return m_AttachPartType == attachPartType && isUI == avatarIsUI &&
+               noBones == avatarNoBones &&
+               m_Names.Holds(AvatarPartNames::kAttachBone, attachBoneName) &&
+               m_Names.Holds(AvatarPartNames::kSkeleton, skeleton) &&
+               m_Names.Holds(AvatarPartNames::kMesh, mesh);
     }
     /// The latest request of the piece: pending while it loads, done once in place; null when
     /// none is under way and nothing was loaded for it since.
@@ -123,7 +137,7 @@ public:
     /// binding and looks.
     void Place(AvatarPiece piece, engine::Ref<engine::SceneNode> node, const std::string& name);
     /// The requested mesh is not the one in place yet.
-    bool IsMeshLoading() const { return m_MeshAsset != m_Mesh.loaded; }
+    bool IsMeshLoading() const { return GetMeshAsset() != m_Mesh.loaded; }
     /// Whether the piece in place was made from the template of that name.
     bool IsInPlace(AvatarPiece piece, std::string_view name) const {
         return SlotOf(piece).loaded == name;
@@ -199,6 +213,7 @@ public:
     void SetBacklight(const engine::Ref<XGame::Scene::DiffuseData>& changeToDat);
     bool HasBacklight(const std::string& sceneName);
 
+    // The first fields of the part, with those below: see `m_Names`.
     bool isUI = false;
     bool noBones = false;
 
@@ -210,19 +225,13 @@ private:
         Load load;
     };
 
-    /// Whether `name`, null counting as empty, is `current`.
-    static bool IsNamed(const std::string& current, const std::optional<std::string>& name) {
-        return name ? *name == current : current.empty();
-    }
     void RenameAttachBone(const std::optional<std::string>& name);
     /// `Request` for a name other than the one asked for.
     bool Rerequest(AvatarPiece piece, const std::optional<std::string>& name);
-    std::string& RequestedOf(AvatarPiece piece) {
-        return piece == AvatarPiece::Skeleton ? m_SkeletonAsset : m_MeshAsset;
+    static AvatarPartNames::Which NameOf(AvatarPiece piece) {
+        return piece == AvatarPiece::Skeleton ? AvatarPartNames::kSkeleton : AvatarPartNames::kMesh;
     }
-    const std::string& RequestedOf(AvatarPiece piece) const {
-        return piece == AvatarPiece::Skeleton ? m_SkeletonAsset : m_MeshAsset;
-    }
+    const std::string& RequestedOf(AvatarPiece piece) const { return m_Names.Get(NameOf(piece)); }
     Slot& SlotOf(AvatarPiece piece) { return piece == AvatarPiece::Skeleton ? m_Skeleton : m_Mesh; }
     const Slot& SlotOf(AvatarPiece piece) const {
         return piece == AvatarPiece::Skeleton ? m_Skeleton : m_Mesh;
@@ -245,14 +254,12 @@ private:
     template <class Look>
     void ApplyLook(const std::string& shaderName, Look&& look);
 
+    // What a part added again with what it has reads comes first, after the flags and right
+    // behind the reference count that the call's result takes, in two or three cache lines.
+    int m_AttachPartType;
+    AvatarPartNames m_Names;
     engine::Ref<XAvatar> m_XAvatar;
     int m_PartType;
-    int m_AttachPartType;
-    std::string m_AttachBoneName;
-    // The names asked for sit by the attach bone's, as a part added again with what it has
-    // reads just these.
-    std::string m_SkeletonAsset;
-    std::string m_MeshAsset;
     Slot m_Skeleton;
     Slot m_Mesh;
     engine::Ref<XAvatarSkinned> m_XAvatarSkinned;

@@ -29,6 +29,24 @@ test("parts bind to the body's skeleton, and a weapon hangs from the hand bone",
     assertEqual({ meshChanges, weapon.transformMesh.parent }, { 0, hand })
 end)
 
+test("a part given its long names again loads nothing, and loads a name that differs at its end", function()
+    -- Longer than the names that a part compares in place, and alike up to their last letter.
+    local long, other = "hero_wings_of_a_long_name_a.preset", "hero_wings_of_a_long_name_b.preset"
+    avatar.files[long], avatar.files[other] = avatar.files["hero_wings.preset"], avatar.files["hero_wings.preset"]
+    avatar.install()
+    local hero = avatar.hero()
+    local wings = hero:AddPart(avatar.Wings, nil, long, avatar.Body)
+    avatar.await(wings)
+    local meshChanges = 0
+    hero.onMeshChange = function() meshChanges = meshChanges + 1 end
+    assertEqual(hero:AddPart(avatar.Wings, nil, long, avatar.Body), wings)
+    step(2)
+    assertEqual(meshChanges, 0)
+    hero:AddPart(avatar.Wings, nil, other, avatar.Body)
+    avatar.await(wings)
+    assertEqual({ meshChanges, wings.doneMeshPath, wings.transformMesh.sceneNode.activeSelf }, { 1, other, true })
+end)
+
 test("a part's bones are bound by name, each at the place of the mesh's own binding", function()
     avatar.install()
     local hero, parts = avatar.hero()
