@@ -67,10 +67,8 @@ void LineRenderer::Build() {
     for (const Vector3 position : m_Positions) {
         m_World.push_back(useWorldSpace ? position : toWorld.TransformPoint(position));
     }
-    m_Ribbon.Build(
-        m_World, loop, Ribbon::Start::First,
-        [&](float t) { return LerpUnclamped(startWidth, endWidth, t); },
-        [&](float t) { return MixColors(startColor, endColor, t); });
+    m_Ribbon.Build(m_World, loop, Ribbon::Start::First,
+                   {startWidth, endWidth, startColor, endColor});
 }
 
 Bounds LineRenderer::GetLocalBounds() const {

@@ -10,21 +10,19 @@ namespace engine {
 
 Ribbon::Ribbon() : m_Mesh(MakeAsset<Mesh>()) {}
 
-void Ribbon::Build(std::span<const Vector3> points, bool isLoop, Start start,
-                   FunctionRef<float(float)> width, FunctionRef<Color(float)> color) {
+void Ribbon::Build(std::span<const Vector3> points, bool isLoop, Start start, const Ends& ends) {
     const bool isClosed = isLoop && points.size() > 2;
-    if (!isClosed && Shape(points, start, width, color)) return;
+    if (!isClosed && Shape(points, start, ends)) return;
     m_Points.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vector3 point = points[start == Start::First ? i : points.size() - 1 - i];
         if (point.IsFinite()) m_Points.push_back(point);
     }
     if (isLoop && m_Points.size() > 2) m_Points.push_back(m_Points.front());
-    Shape(m_Points, Start::First, width, color);
+    Shape(m_Points, Start::First, ends);
 }
 
-bool Ribbon::Shape(std::span<const Vector3> points, Start start, FunctionRef<float(float)> width,
-                   FunctionRef<Color(float)> color) {
+bool Ribbon::Shape(std::span<const Vector3> points, Start start, const Ends& ends) {
     const std::size_t count = points.size();
     const auto at = [&](std::size_t i) {
         return points[start == Start::First ? i : count - 1 - i];
@@ -56,8 +54,8 @@ bool Ribbon::Shape(std::span<const Vector3> points, Start start, FunctionRef<flo
         const Vector3 before = at(i > 0 ? i - 1 : i);
         const Vector3 after = at(i + 1 < count ? i + 1 : i);
         const Vector3 tangent = (after - before).Normalized();
-        const float half = std::max(width(along), 0.0f) / 2;
-        const Color32 shade(color(along));
+        const float half = std::max(LerpUnclamped(ends.startWidth, ends.endWidth, along), 0.0f) / 2;
+        const Color32 shade(MixColors(ends.startColor, ends.endColor, along));
         for (int side = 0; side < 2; ++side) {
             m_Vertices[i * 2 + side] = {.position = here,
                                         .color = shade,

@@ -3,7 +3,6 @@
 #include <span>
 #include <vector>
 
-#include "engine/base/FunctionRef.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/frame/DrawItem.h"
 
@@ -17,20 +16,26 @@ constexpr Color MixColors(Color from, Color to, float t) {
             LerpUnclamped(from.b, to.b, t), LerpUnclamped(from.a, to.a, t)};
 }
 
-/// A strip through points in the world, as wide and of the colour that it is told at each
-/// fraction of its length, turned to the camera as it is drawn. Shared by lines and trails.
+/// A strip through points in the world, turned to the camera as it is drawn, its width and colour
+/// mixed from those of its two ends by the fraction of its length. Shared by lines and trails.
 /// Once it has held its most points it allocates no more.
 class Ribbon {
 public:
     /// Which end of the points the strip starts from.
     enum class Start : std::uint8_t { First, Last };
 
+    /// The strip's width and colour where it starts and where it ends, mixed unclamped between.
+    struct Ends {
+        float startWidth;
+        float endWidth;
+        Color startColor;
+        Color endColor;
+    };
+
     Ribbon();
 
-    /// `width` and `color` take the fraction of the length from the starting point. Points that
-    /// are not finite are left out.
-    void Build(std::span<const Vector3> points, bool isLoop, Start start,
-               FunctionRef<float(float)> width, FunctionRef<Color(float)> color);
+    /// Points that are not finite are left out.
+    void Build(std::span<const Vector3> points, bool isLoop, Start start, const Ends& ends);
     void Clear() { m_IndexCount = 0; }
 
     Bounds GetBounds() const { return m_Bounds; }
@@ -40,8 +45,7 @@ public:
 private:
     /// Builds from the points where they lie, unless one is not finite: then it returns false and
     /// leaves the strip as it was.
-    bool Shape(std::span<const Vector3> points, Start start, FunctionRef<float(float)> width,
-               FunctionRef<Color(float)> color);
+    bool Shape(std::span<const Vector3> points, Start start, const Ends& ends);
 
     Ref<Mesh> m_Mesh;
     /// The points when some must be left out or the loop closed; else they are read where they lie.

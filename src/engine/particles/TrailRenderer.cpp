@@ -60,10 +60,8 @@ void TrailRenderer::OnLateFrame() {
     const bool isNodeApart =
         emitting && m_First < m_Births.size() && !Same(m_Positions.back(), here);
     if (isNodeApart) m_Positions.push_back(here);
-    m_Ribbon.Build(
-        std::span(m_Positions).subspan(m_First), false, Ribbon::Start::Last,
-        [&](float t) { return LerpUnclamped(startWidth, endWidth, t); },
-        [&](float t) { return MixColors(startColor, endColor, t); });
+    m_Ribbon.Build(std::span(m_Positions).subspan(m_First), false, Ribbon::Start::Last,
+                   {startWidth, endWidth, startColor, endColor});
     if (isNodeApart) m_Positions.pop_back();
 }
 
