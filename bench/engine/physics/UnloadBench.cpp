@@ -78,7 +78,8 @@ struct Scene {
 };
 
 /// What Bullet spends on the same scene: as many boxes as the world has placed, in a Bullet world
-/// set up as the physics world sets up its own, taken out one by one.
+/// set up as the physics world sets up its own, taken out one by one. Its time is shown for each
+/// collider of the scene, placed or not.
 struct BulletScene {
     explicit BulletScene(int count) : dispatcher(&configuration) {
         broadphase.m_deferedcollide = true;
@@ -109,10 +110,9 @@ struct BulletScene {
 /// Unloading follows a frame's other work, which leaves little of a scene in the cache: so that
 /// neither size runs from the cache, which holds more of the smaller, each starts from a cold one.
 /// From a warm cache Bullet alone spends two to three times as much on each object of the larger.
-void Evict() {
-    static std::vector<char> s_Junk(64 << 20);
-    for (size_t i = 0; i < s_Junk.size(); i += 64) s_Junk[i] = static_cast<char>(s_Junk[i] + 1);
-    benchmark::DoNotOptimize(s_Junk.data());
+void Evict(std::vector<char>& junk) {
+    for (size_t i = 0; i < junk.size(); i += 64) junk[i] = static_cast<char>(junk[i] + 1);
+    benchmark::DoNotOptimize(junk.data());
 }
 
 /// Unloading a scene costs each of its colliders the same, however many there are, whether the
@@ -122,12 +122,13 @@ void Unload(benchmark::State& state) {
     RegisterPhysicsTypes(TypeRegistry::Get());
     std::unique_ptr<Scene> scene;
     std::unique_ptr<BulletScene> bullet;
+    std::vector<char> junk(64 << 20);
     const auto enter = [&](int count) {
         return [&, count] {
             scene.reset();
             bullet.reset();
             scene = std::make_unique<Scene>(count);
-            Evict();
+            Evict(junk);
         };
     };
     const auto enterBullet = [&](int count) {
@@ -135,7 +136,7 @@ void Unload(benchmark::State& state) {
             scene.reset();
             bullet.reset();
             bullet = std::make_unique<BulletScene>(count);
-            Evict();
+            Evict(junk);
         };
     };
     const auto unload = [&] { scene->Unload(); };
@@ -149,6 +150,7 @@ void Unload(benchmark::State& state) {
     PhysicsWorld::Get().StepTriggers();
 
     bench::CheckLimit(state, "growth", turns.MedianRatio(2, 0) / kSizes, kGrowthLimit);
+    bench::CheckCount(state, "allocations", static_cast<double>(turns.allocations[2]), 0);
     state.counters["collider_ns"] = turns.Median(2) / kMany;
     state.counters["collider_ns_of_1000"] = turns.Median(0) / kFew;
     state.counters["bullet_ns"] = turns.Median(3) / kMany;
