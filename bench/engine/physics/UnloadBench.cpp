@@ -19,8 +19,10 @@ namespace {
 
 using namespace engine;
 
-/// Each collider's share of removing 10,000 over its share of removing 1,000.
-constexpr double kGrowthLimit = 1.2;
+/// Each collider's share of removing 10,000 over its share of removing 1,000. Even from a cold
+/// cache the larger scene costs each a little more on a busy machine, where it shares the cache:
+/// around 1.0 alone and up to 1.25 in a full run. A search of the world's lists doubles it.
+constexpr double kGrowthLimit = 1.4;
 constexpr int kFew = 1000;
 constexpr int kMany = 10000;
 constexpr double kSizes = static_cast<double>(kMany) / kFew;
@@ -158,6 +160,6 @@ void Unload(benchmark::State& state) {
     state.counters["bullet_growth"] = turns.MedianRatio(3, 1) / kSizes;
 }
 
-BENCHMARK(Unload)->Name("Physics/Unload")->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(Unload)->Name("Physics/Unload")->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
