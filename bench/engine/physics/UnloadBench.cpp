@@ -20,9 +20,10 @@ namespace {
 using namespace engine;
 
 /// Each collider's share of removing 10,000 over its share of removing 1,000. Even from a cold
-/// cache the larger scene costs each a little more on a busy machine, where it shares the cache:
-/// around 1.0 alone and up to 1.25 in a full run. A search of the world's lists doubles it.
-constexpr double kGrowthLimit = 1.4;
+/// cache the larger scene costs each a little more on a busy machine, whose other work takes the
+/// shared cache that it outgrows: around 1.0 alone, up to 1.35 in a full run. A search of the
+/// world's lists for each collider makes it 2.5.
+constexpr double kGrowthLimit = 1.5;
 constexpr int kFew = 1000;
 constexpr int kMany = 10000;
 constexpr double kSizes = static_cast<double>(kMany) / kFew;
