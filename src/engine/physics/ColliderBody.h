@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include <btBulletCollisionCommon.h>
@@ -38,6 +40,13 @@ public:
     bool isMoved = false;
     /// A character controller's, which the world looks up its triggers for.
     bool isMover = false;
+    /// Its places in the world's lists of moved colliders and of controllers, while it is in them:
+    /// so that it leaves them without a search.
+    std::size_t movedIndex = 0;
+    std::size_t moverIndex = 0;
+    /// The last step that found it touching another collider. Only a collider found in the last
+    /// step has pairs for the next to drop when it leaves.
+    std::uint64_t touchedStep = 0;
     /// Its place among the triggers, while it is one in the world.
     btDbvtNode* triggerLeaf = nullptr;
     btCollisionObject object;

@@ -17,6 +17,13 @@ namespace engine {
 
 using namespace bullet;
 
+namespace {
+
+/// Gaps in the list of moved colliders that are not worth closing before the next query.
+constexpr std::size_t kFewGaps = 32;
+
+}  // namespace
+
 class PhysicsWorld::Bullet {
 public:
     Bullet() : dispatcher(&configuration), world(&dispatcher, &broadphase, &configuration) {
@@ -99,8 +106,11 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Add(Collider& collider) {
     if (!collider.m_Body) collider.m_Body = std::make_unique<ColliderBody>(collider);
-    if (auto* mover = dynamic_cast<CharacterController*>(&collider)) {
-        collider.m_Body->isMover = true;
+    ColliderBody& body = *collider.m_Body;
+    auto* mover = dynamic_cast<CharacterController*>(&collider);
+    if (mover && !body.isMover) {
+        body.isMover = true;
+        body.moverIndex = m_Movers.size();
         m_Movers.push_back(mover);
     }
     MarkMoved(collider);
@@ -111,19 +121,35 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (!body) return;
     if (body->isInWorld) m_Bullet->world.removeCollisionObject(&body->object);
     m_Bullet->triggers.Remove(*body);
-    std::erase(m_Moved, &collider);
-    std::erase(m_Movers, &collider);
-    std::erase_if(m_Touching, [&](const Pair& pair) {
-        return pair.trigger == &collider || pair.mover == &collider;
-    });
+    if (body->isMoved) {
+        m_Moved[body->movedIndex] = nullptr;
+        ++m_Gaps;
+    }
+    if (body->isMover) {
+        CharacterController* last = m_Movers.back();
+        m_Movers[body->moverIndex] = last;
+        last->m_Body->moverIndex = body->moverIndex;
+        m_Movers.pop_back();
+    }
+    // Its pairs are dropped by the next step, which finds its body gone or new.
+    if (body->touchedStep == m_Step) m_HasLeavers = true;
     collider.m_Body.reset();
 }
 
 void PhysicsWorld::MarkMoved(Collider& collider) {
     ColliderBody* body = collider.m_Body.get();
     if (!body || body->isMoved) return;
+    // Colliders enabled and disabled again and again between two queries leave gaps alone.
+    if (m_Gaps > kFewGaps && m_Gaps * 2 > m_Moved.size()) CloseGaps();
     body->isMoved = true;
+    body->movedIndex = m_Moved.size();
     m_Moved.push_back(&collider);
+}
+
+void PhysicsWorld::CloseGaps() {
+    std::erase(m_Moved, nullptr);
+    for (std::size_t i = 0; i < m_Moved.size(); ++i) m_Moved[i]->m_Body->movedIndex = i;
+    m_Gaps = 0;
 }
 
 namespace {
@@ -141,6 +167,7 @@ void Prefetch(const T* object) {
 void PhysicsWorld::Sync() {
     // A collider's parts lie all over the heap, each found through the one before: those of the
     // next few are fetched, a step further each, while one is placed.
+    if (m_Gaps > 0) CloseGaps();
     const std::size_t count = m_Moved.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i + 3 < count) Prefetch(m_Moved[i + 3]);
@@ -288,8 +315,21 @@ bool PhysicsWorld::Collides(int layer1, int layer2) const {
     return (m_Ignored[layer1] >> layer2 & 1u) == 0;
 }
 
+void PhysicsWorld::DropLeavers() {
+    if (!m_HasLeavers) return;
+    m_HasLeavers = false;
+    // A collider that has left since has no body, or one that this step has yet to find.
+    const auto hasLeft = [&](const Ref<Collider>& collider) {
+        const ColliderBody* body = collider ? collider->m_Body.get() : nullptr;
+        return !body || body->touchedStep != m_Step;
+    };
+    std::erase_if(m_Touching,
+                  [&](const Pair& pair) { return hasLeft(pair.trigger) || hasLeft(pair.mover); });
+}
+
 void PhysicsWorld::FindTouchingPairs() {
     Sync();
+    ++m_Step;
     m_Found.clear();
     const std::size_t count = m_Movers.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -311,13 +351,17 @@ void PhysicsWorld::FindTouchingPairs() {
                 if (!Collides(trigger.GetNode().GetLayer(), mover->GetNode().GetLayer())) return;
                 Touch touch;
                 m_Bullet->world.contactPairTest(&body.object, &other.object, touch);
-                if (touch.touches) m_Found.push_back({&trigger, mover});
+                if (!touch.touches) return;
+                m_Found.push_back({&trigger, mover});
+                body.touchedStep = m_Step;
+                other.touchedStep = m_Step;
             });
     }
     std::ranges::sort(m_Found);
 }
 
 void PhysicsWorld::StepTriggers() {
+    DropLeavers();
     FindTouchingPairs();
     // Both lists are sorted, so one walk along each finds what is new, what stays and what went.
     m_Notices.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -79,16 +80,27 @@ private:
     enum class Notice { Enter, Stay, Exit };
 
     void Place(Collider& collider);
+    /// A removed collider leaves a gap in `m_Moved`, so that the rest keep their order; the
+    /// gaps are closed when they are half the list, and by `Sync`.
+    void CloseGaps();
+    /// Drops the pairs of colliders removed since the last step.
+    void DropLeavers();
     /// Fills `m_Found`, sorted.
     void FindTouchingPairs();
     static void Notify(Collider& collider, Collider& other, Notice notice);
 
     std::unique_ptr<Bullet> m_Bullet;
+    /// In the order in which they moved, which is the order in which they are placed.
     std::vector<Collider*> m_Moved;
+    std::size_t m_Gaps = 0;
+    /// In no order: the pairs they find are sorted.
     std::vector<CharacterController*> m_Movers;
-    /// The pairs of the last step, sorted. The lists below are kept from step to step, so that a
-    /// step allocates nothing.
+    /// The pairs of the last step, sorted. While `m_HasLeavers`, some are of colliders removed
+    /// since, which the next step drops first. The lists below are kept from step to step, so that
+    /// a step allocates nothing.
     std::vector<Pair> m_Touching;
+    std::uint64_t m_Step = 0;
+    bool m_HasLeavers = false;
     std::vector<Pair> m_Found;
     std::vector<std::pair<Pair, Notice>> m_Notices;
     std::array<std::uint32_t, 32> m_Ignored{};

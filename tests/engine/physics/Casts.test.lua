@@ -107,3 +107,48 @@ test("zero, endless and broken casts meet nothing and break nothing", function()
         wall:AddComponent(Engine.MeshCollider):SetTriangles({ V(0, 0, 0) }, { 0, 0, 1 })
     end)
 end)
+
+test("casts after many colliders leave at once meet those that stay, and only once", function()
+    -- A row along the ray: half placed in the last frame, half added in this one.
+    local boxes = {}
+    for i = 1, 120 do
+        if i == 61 then step() end
+        boxes[i] = box("Box" .. i, V(0, 0, i * 2))
+    end
+    -- On and off again and again, between two casts.
+    local flicker = boxes[1]:GetComponent(Engine.BoxCollider)
+    for _ = 1, 100 do
+        flicker.enabled = false
+        flicker.enabled = true
+    end
+    local kept = {}
+    for i, node in ipairs(boxes) do
+        if i % 3 == 0 then
+            node:GetComponent(Engine.BoxCollider).enabled = false
+        elseif i % 4 == 0 then
+            node:SetActive(false)
+        elseif i % 5 == 0 then
+            node:SetActive(false)
+            node:SetActive(true)
+            kept[#kept + 1] = node.name
+        else
+            kept[#kept + 1] = node.name
+        end
+    end
+    local function met()
+        local names = {}
+        for _, hit in ipairs(Engine.Physics.RaycastAll(V(0, 0, 0), V(0, 0, 1))) do
+            names[#names + 1] = hit.collider.name
+        end
+        return names
+    end
+    assertEqual(met(), kept)
+    step()
+    assertEqual(met(), kept)
+
+    for _, node in ipairs(boxes) do node:SetActive(false) end
+    boxes[7]:SetActive(true)
+    local isHit, hit = Engine.Physics.SphereCast(V(0, 0, 0), 0.5, V(0, 0, 1))
+    assertEqual({ isHit, hit.collider.name }, { true, "Box7" })
+    assertEqual(met(), { "Box7" })
+end)

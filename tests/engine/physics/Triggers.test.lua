@@ -134,3 +134,43 @@ test("a trigger that moves, grows or is cloned onto a controller standing still 
     step()
     assertEqual(copied[1], "enter Player")
 end)
+
+test("many colliders leaving at once take their pairs with them, and the rest keep theirs", function()
+    -- A row of gates, each with a walker standing in it.
+    local gates, walkers = {}, {}
+    for i = 1, 12 do
+        gates[i] = makeTrigger(V(i * 10, 1, 0))
+        walkers[i] = makeWalker(V(i * 10, 0, 0))
+    end
+    step()
+    local log, stays = {}, {}
+    for i, gate in ipairs(gates) do
+        stays[i] = 0
+        gate.onTriggerEnter = function() log[#log + 1] = "enter " .. i end
+        gate.onTriggerStay = function() stays[i] = stays[i] + 1 end
+        gate.onTriggerExit = function() log[#log + 1] = "exit " .. i end
+    end
+    walkers[2].onTriggerExit = error
+
+    walkers[1].enabled = false
+    gates[2].enabled = false
+    walkers[3].sceneNode:SetActive(false)
+    walkers[3].sceneNode:SetActive(true)
+    walkers[4].transform.position = V(40, 0, 5)
+    gates[5].enabled = false
+    gates[5].enabled = true
+    for i = 7, 11 do walkers[i].enabled = false end
+    step()
+    -- Those that left and came back enter anew, and only the walker that walked out leaves.
+    assertEqual(log, { "enter 3", "enter 5", "exit 4" })
+    assertEqual({ stays[1], stays[2], stays[4], stays[7], stays[11] }, { 0, 0, 0, 0, 0 })
+    assertEqual(stays[6] > 0 and stays[12] > 0, true)
+
+    log = {}
+    walkers[12].transform.position = V(120, 0, 5)
+    walkers[6].enabled = false
+    walkers[1].enabled = true
+    walkers[9].enabled = true
+    step()
+    assertEqual(log, { "enter 1", "enter 9", "exit 12" })
+end)
