@@ -126,19 +126,16 @@ void Unload(benchmark::State& state) {
     std::unique_ptr<Scene> scene;
     std::unique_ptr<BulletScene> bullet;
     std::vector<char> junk(64 << 20);
-    const auto enter = [&](int count) {
-        return [&, count] {
+    // Each turn builds its scene, in our world or in Bullet's, with nothing else standing.
+    const auto enter = [&](int count, bool isBullet = false) {
+        return [&, count, isBullet] {
             scene.reset();
             bullet.reset();
-            scene = std::make_unique<Scene>(count);
-            Evict(junk);
-        };
-    };
-    const auto enterBullet = [&](int count) {
-        return [&, count] {
-            scene.reset();
-            bullet.reset();
-            bullet = std::make_unique<BulletScene>(count);
+            if (isBullet) {
+                bullet = std::make_unique<BulletScene>(count);
+            } else {
+                scene = std::make_unique<Scene>(count);
+            }
             Evict(junk);
         };
     };
@@ -146,7 +143,7 @@ void Unload(benchmark::State& state) {
     const auto unloadBullet = [&] { bullet->Unload(); };
     const bench::Turns turns =
         bench::TakeTurns(state, {unload, unloadBullet, unload, unloadBullet},
-                         {enter(kFew), enterBullet(kFew), enter(kMany), enterBullet(kMany)});
+                         {enter(kFew), enter(kFew, true), enter(kMany), enter(kMany, true)});
     scene.reset();
     bullet.reset();
     // Lets go of the pairs of the last scene.
