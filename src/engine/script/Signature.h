@@ -167,7 +167,7 @@ struct Marshal<Callback<R(A...)>> {
 
     static Type Get(lua_State* lua, int index) {
         Type callback;
-        if (!lua::IsNil(lua, index)) Append(lua, static_cast<CallbackBase*>(&callback), 0, index);
+        lua::FillCallback(lua, index, kOps, callback);
         return callback;
     }
     static void Push(lua_State* lua, const Type& callback) {
@@ -178,25 +178,17 @@ struct Marshal<Callback<R(A...)>> {
         auto& callback = *static_cast<CallbackBase*>(target);
         LuaFunction function = detail::FunctionToAppend(lua, value, kOps, callback);
         if (!function) return;
+        // The target may be a copy held as its base.
         const auto key = Type::Key::Of(function.Identity());
-        // The target may be a copy held as its base, so the handler joins it from a callback of
-        // the signature.
-        Type added;
-        added.AddWithKey({}, key, [function = std::move(function)](A... args) {
+        Type::AddWithKeyTo(callback, {}, key, [function = std::move(function)](A... args) {
             return function ? function.Call<R>(args...) : R();
         });
-        callback.AppendAll(added);
     }
 
+    /// `target` is a copy that nothing else sees, so the call need not hold on to its handlers.
     static int Fire(lua_State* lua, const CallbackBase& target) {
-        Type callback;
-        static_cast<CallbackBase&>(callback) = target;
-        if constexpr (std::is_void_v<R>) {
-            // Nothing but this copy sees its handlers, so the call need not hold on to them.
-            return Signature::Invoke(lua, [&callback](A... args) { callback.CallKept(args...); });
-        } else {
-            return Signature::Invoke(lua, callback);
-        }
+        return Signature::Invoke(
+            lua, [&target](A... args) { return Type::CallKeptOf(target, args...); });
     }
 
     static constexpr lua::ViewOps kOps = {

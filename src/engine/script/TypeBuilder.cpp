@@ -72,8 +72,11 @@ void TypeBuilderBase::AddMessage(std::string_view name,
     m_Type.messages.push_back({std::string(name), receive});
 }
 
-void TypeBuilderBase::AddDefault(Overload& overload, DefaultValue value) {
-    overload.defaults.push_back(std::move(value));
+void TypeBuilderBase::AddDefault(Overload& overload, const void* value,
+                                 void (*destroy)(const void*),
+                                 void (*push)(lua_State* lua, const void* value)) {
+    DefaultValue made{{value, destroy}, push};
+    overload.defaults.push_back(std::move(made));
 }
 
 Member& TypeBuilderBase::FindOrAdd(std::string_view name, bool isStatic) {

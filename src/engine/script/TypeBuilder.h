@@ -25,7 +25,9 @@ protected:
                      Thunk set, std::string_view source);
     void AddStored(std::string_view name, void* (*locate)(void*), const StoredType& type);
     void AddMessage(std::string_view name, void (*receive)(Object&, const std::string&));
-    static void AddDefault(Overload& overload, DefaultValue value);
+    /// Takes `value`, which `destroy` ends.
+    static void AddDefault(Overload& overload, const void* value, void (*destroy)(const void*),
+                           void (*push)(lua_State* lua, const void* value));
 
     TypeInfo& m_Type;
 
@@ -181,7 +183,7 @@ private:
 
     template <class V>
     static void AddDefault(Overload& overload, const V& value) {
-        TypeBuilderBase::AddDefault(overload, {{new V(value), DeleteDefault<V>}, PushDefault<V>});
+        TypeBuilderBase::AddDefault(overload, new V(value), DeleteDefault<V>, PushDefault<V>);
     }
     template <class V>
     static void DeleteDefault(const void* value) {

@@ -138,6 +138,26 @@ engine::LuaFunction engine::detail::FunctionToAppend(lua_State* lua, int index,
     return function;
 }
 
+std::string engine::lua::BooleanName() {
+    return "boolean";
+}
+
+std::string engine::lua::IntegerName() {
+    return "integer";
+}
+
+std::string engine::lua::NumberName() {
+    return "number";
+}
+
+std::string engine::lua::StringName() {
+    return "string";
+}
+
+std::string engine::lua::TypeName(const TypeInfo& type) {
+    return type.name;
+}
+
 std::string engine::lua::NullableName(std::string (*name)()) {
     return name() + "?";
 }
