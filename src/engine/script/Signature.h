@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <tuple>
 #include <utility>
 
 #include "engine/script/LuaValue.h"
@@ -36,6 +35,22 @@ constexpr bool kIsInput<InOut<T>&> = true;
 /// Stands for the object of a method, which is never an output even when it is a value.
 template <class T>
 struct Self {};
+
+/// The arguments of a call with outputs, which outlive it to be pushed after its result. Lighter
+/// to compile than a tuple, whose constructors each description would weigh.
+template <std::size_t I, class T>
+struct HeldArgument {
+    T value;
+};
+template <class Indices, class... T>
+struct HeldArguments;
+template <std::size_t... I, class... T>
+struct HeldArguments<std::index_sequence<I...>, T...> : HeldArgument<I, T>... {};
+
+template <std::size_t I, class T>
+T& ArgumentAt(HeldArgument<I, T>& held) {
+    return held.value;
+}
 
 template <class A>
 inline constexpr Parameter kParameter = {MarshalOf<A>::Match, MarshalOf<A>::Name,
@@ -84,9 +99,10 @@ private:
     static int Invoke([[maybe_unused]] lua_State* lua, const F& function,
                       std::index_sequence<I...>) {
         if constexpr ((kIsOutput<A> || ...)) {
-            std::tuple<Held<A>...> held{Hold<A>(lua, StackIndex(I))...};
-            const int count = Finish(lua, [&]() -> R { return function(std::get<I>(held)...); });
-            (PushOutput<A>(lua, std::get<I>(held)), ...);
+            HeldArguments<std::index_sequence<I...>, Held<A>...> held{
+                {Hold<A>(lua, StackIndex(I))}...};
+            const int count = Finish(lua, [&]() -> R { return function(ArgumentAt<I>(held)...); });
+            (PushOutput<A>(lua, ArgumentAt<I>(held)), ...);
             return count + (kIsOutput<A> + ...);
         } else if constexpr (std::is_void_v<R>) {
             function(MarshalOf<A>::Get(lua, I + 1)...);
@@ -141,7 +157,9 @@ template <class T, class Lambda>
     requires std::is_class_v<Lambda>
 auto SignatureOf(Lambda lambda) -> decltype(SignatureOf<T>(+lambda));
 
-std::string CallbackName(std::span<const Parameter> parameters, std::string (*result)());
+// The parameters come as a pointer and a count: a span made from an array would cost each
+// description a check of the range concepts.
+std::string CallbackName(const Parameter* parameters, std::size_t count, std::string (*result)());
 
 /// The Lua function at `index`, for a callback of the kind of `ops` to call. Nil when it is another
 /// callback of that kind, whose handlers it appends to `target` instead; anything else throws.
@@ -161,7 +179,8 @@ struct Marshal<Callback<R(A...)>> {
 
     static constexpr bool kAcceptsNil = true;
     static std::string Name() {
-        return detail::CallbackName(Signature::kParameters, Signature::ResultName());
+        return detail::CallbackName(Signature::kParameters.data(), Signature::kParameters.size(),
+                                    Signature::ResultName());
     }
     static Fit Match(lua_State* lua, int index) { return lua::MatchCallback(lua, index, kOps); }
 

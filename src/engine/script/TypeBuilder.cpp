@@ -33,7 +33,7 @@ void CountInputs(Overload& overload, int defaultCount) {
 }  // namespace
 
 Overload& TypeBuilderBase::AddOverload(Role role, std::string_view declaration, Thunk call,
-                                       std::span<const Parameter> parameters,
+                                       const Parameter* parameters, std::size_t parameterCount,
                                        std::string (*result)(), int defaultCount,
                                        std::string_view source) {
     const std::string_view name =
@@ -42,7 +42,7 @@ Overload& TypeBuilderBase::AddOverload(Role role, std::string_view declaration, 
         role == Role::Constructor ? m_Type.constructor : FindOrAdd(name, role == Role::Function);
     Overload& overload = member.overloads.emplace_back(Overload{
         .call = call,
-        .parameters = parameters,
+        .parameters = {parameters, parameterCount},
         .result = result,
         .parameterNames = ParameterNames(declaration.substr(name.size())),
     });

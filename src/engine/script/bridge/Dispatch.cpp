@@ -170,9 +170,9 @@ std::string engine::lua::MapName(std::string (*key)(), std::string (*value)()) {
     return "table<" + key() + ", " + value() + ">";
 }
 
-std::string engine::detail::CallbackName(std::span<const Parameter> parameters,
+std::string engine::detail::CallbackName(const Parameter* parameters, std::size_t count,
                                          std::string (*result)()) {
-    const Overload overload{.parameters = parameters, .requiredCount = int(parameters.size())};
+    const Overload overload{.parameters = {parameters, count}, .requiredCount = int(count)};
     const std::string inputs = lua::DescribeInputs({.isStatic = true}, overload);
     return "Callback|fun" + inputs + (result ? ": " + result() : "") + "|nil";
 }
