@@ -56,7 +56,11 @@ struct Accessor : Getter<T, G> {
     }
 
     static int Assign(lua_State* lua) {
-        Read(lua, kSelfIndex) = Marshal<Value>::Get(lua, kValueIndex);
+        if constexpr (kIsEvent) {
+            lua::AssignCallback(lua, kValueIndex, Marshal<Value>::kOps, Locate<CallbackBase>);
+        } else {
+            Read(lua, kSelfIndex) = Marshal<Value>::Get(lua, kValueIndex);
+        }
         return 0;
     }
 
