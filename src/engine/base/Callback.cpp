@@ -68,18 +68,6 @@ void CallbackBase::Append(SharedHandler added, const Owner& owner, Key key) {
     Replace(std::move(handlers));
 }
 
-void CallbackBase::AppendTo(CallbackBase& callback, SharedHandler handler, const Owner& owner,
-                            Key key) {
-    callback.Append(std::move(handler), owner, key);
-}
-
-void CallbackBase::VisitKept(const CallbackBase& callback, FunctionRef<void(HandlerBase&)> visit) {
-    if (!callback.m_Handlers) return;
-    for (const auto& handler : *callback.m_Handlers) {
-        if (const auto pin = handler->owner.Hold()) visit(*handler);
-    }
-}
-
 CallbackBase::Handlers CallbackBase::LiveHandlers() const {
     Handlers handlers = m_Handlers ? *m_Handlers : Handlers();
     std::erase_if(handlers, [](const auto& handler) { return handler->owner.IsGone(); });

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/FunctionRef.h"
 #include "engine/base/Log.h"
 #include "engine/base/Owner.h"
 
@@ -90,11 +89,6 @@ protected:
     using Handlers = std::vector<SharedHandler>;
 
     void Append(SharedHandler handler, const Owner& owner, Key key);
-    /// `Append` for a callback that may be held as its base.
-    static void AppendTo(CallbackBase& callback, SharedHandler handler, const Owner& owner,
-                         Key key);
-    /// Visits the handlers of `callback` whose owners live, as `CallKept` does, out of line.
-    static void VisitKept(const CallbackBase& callback, FunctionRef<void(HandlerBase&)> visit);
 
     /// Never changed in place: a call walks the list as it was when the call began.
     std::shared_ptr<const Handlers> m_Handlers;
@@ -155,12 +149,6 @@ public:
         Append(SharedHandler(new Bound<F>(std::move(function))), owner, key);
     }
 
-    /// `AddWithKey` on a callback of this signature held as its base.
-    template <class F>
-    static void AddWithKeyTo(CallbackBase& callback, const Owner& owner, Key key, F function) {
-        AppendTo(callback, SharedHandler(new Bound<F>(std::move(function))), owner, key);
-    }
-
     void Remove(R (*function)(Args...)) { RemoveByKey({}, Key::Of(function)); }
     template <class Method>
         requires std::is_member_function_pointer_v<Method>
@@ -192,22 +180,6 @@ public:
         for (const auto& handler : *m_Handlers) {
             if (const auto pin = handler->owner.Hold())
                 static_cast<Handler&>(*handler).Call(args...);
-        }
-    }
-
-    /// `CallKept` on a callback of this signature held as its base, which nothing changes until
-    /// the call returns; the result is the last handler's, or `R{}`. The walk is out of line: for
-    /// rare calls, such as a script's, that should not cost each signature a walk of its own.
-    static R CallKeptOf(const CallbackBase& callback, Args... args) {
-        if constexpr (std::is_void_v<R>) {
-            VisitKept(callback,
-                      [&](HandlerBase& handler) { static_cast<Handler&>(handler).Call(args...); });
-        } else {
-            R result{};
-            VisitKept(callback, [&](HandlerBase& handler) {
-                result = static_cast<Handler&>(handler).Call(args...);
-            });
-            return result;
         }
     }
 

@@ -56,11 +56,7 @@ struct Accessor : Getter<T, G> {
     }
 
     static int Assign(lua_State* lua) {
-        if constexpr (kIsEvent) {
-            lua::AssignCallback(lua, kValueIndex, Marshal<Value>::kOps, Locate<CallbackBase>);
-        } else {
-            Read(lua, kSelfIndex) = Marshal<Value>::Get(lua, kValueIndex);
-        }
+        Read(lua, kSelfIndex) = Marshal<Value>::Get(lua, kValueIndex);
         return 0;
     }
 

@@ -24,13 +24,7 @@ struct BadValue : std::runtime_error {
 /// "number", "XGUI.XButton", "destroyed Engine.SceneNode": for error texts.
 std::string DescribeValue(lua_State* lua, int index);
 
-// The names that the reference and error texts give types, such as "number", "T?", "(T)[]" and
-// "table<K, V>". Out of line, so that no description builds their texts.
-std::string BooleanName();
-std::string IntegerName();
-std::string NumberName();
-std::string StringName();
-std::string TypeName(const TypeInfo& type);
+// The names that the reference and error texts give composite types: "T?", "(T)[]", "table<K, V>".
 std::string NullableName(std::string (*name)());
 std::string ListName(std::string (*element)());
 std::string MapName(std::string (*key)(), std::string (*value)());
@@ -56,8 +50,6 @@ void PushNumber(lua_State* lua, double value);
 Fit MatchText(lua_State* lua, int index);
 /// Valid while the value stays on the stack. A number is turned into its text.
 std::string_view GetText(lua_State* lua, int index);
-/// A copy of the text, which outlives the value.
-std::string GetString(lua_State* lua, int index);
 void PushText(lua_State* lua, std::string_view text);
 
 /// For all three kinds of instance: objects, shared objects and values.
@@ -132,11 +124,6 @@ void PushView(lua_State* lua, const ViewOps& ops, Locate locate);
 /// Pushes a view of a copy of `callback`, or nil when it is empty.
 void PushCallback(lua_State* lua, const ViewOps& ops, const CallbackBase& callback);
 Fit MatchCallback(lua_State* lua, int index, const ViewOps& ops);
-/// Adds to an empty callback what the value at `index` stands for: a Lua function, or the handlers
-/// of another callback of the kind of `ops`. Nil adds nothing.
-void FillCallback(lua_State* lua, int index, const ViewOps& ops, CallbackBase& target);
-/// Replaces the callback that `locate` finds in the object at index 1 by the value at `index`.
-void AssignCallback(lua_State* lua, int index, const ViewOps& ops, Locate locate);
 /// The callback behind the view at `index` if it has these operations; otherwise null.
 const CallbackBase* ToCallback(lua_State* lua, int index, const ViewOps& ops);
 

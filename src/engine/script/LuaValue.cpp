@@ -53,11 +53,6 @@ struct LuaValue::Anchor {
     int reference;
 };
 
-LuaValue::LuaValue(const LuaValue& other) = default;
-LuaValue& LuaValue::operator=(const LuaValue& other) = default;
-LuaValue& LuaValue::operator=(LuaValue&& other) noexcept = default;
-LuaValue::~LuaValue() = default;
-
 LuaValue LuaValue::FromStack(lua_State* lua, int index) {
     LuaValue value;
     if (!lua::IsNil(lua, index)) value.m_Anchor = std::make_shared<Anchor>(lua, index);

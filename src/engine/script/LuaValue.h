@@ -16,14 +16,6 @@ public:
     enum class Type { Nil, Boolean, Integer, Number, Text, Table, Function, Other };
 
     LuaValue() = default;
-    // Out of line, so that keeping a handler's Lua function adds no reference counting to each
-    // description that binds a callback.
-    LuaValue(const LuaValue& other);
-    LuaValue(LuaValue&& other) noexcept = default;
-    LuaValue& operator=(const LuaValue& other);
-    LuaValue& operator=(LuaValue&& other) noexcept;
-    ~LuaValue();
-
     static LuaValue FromStack(lua_State* lua, int index);
     void Push(lua_State* lua) const;
 

@@ -46,7 +46,7 @@ void* ToInstance(const T& value) {
 /// nil and destroyed objects are errors; the specialisations serve everything else.
 template <class T>
 struct Marshal {
-    static std::string Name() { return lua::TypeName(TypeOf<T>()); }
+    static std::string Name() { return TypeOf<T>().name; }
     static Fit Match(lua_State* lua, int index) {
         return lua::MatchInstance(lua, index, TypeOf<T>());
     }
@@ -129,7 +129,7 @@ struct Marshal<std::nullptr_t> {
 
 template <>
 struct Marshal<bool> {
-    static constexpr auto Name = lua::BooleanName;
+    static std::string Name() { return "boolean"; }
     static constexpr auto Match = lua::MatchBool;
     static constexpr auto Get = lua::GetBool;
     static constexpr auto Push = lua::PushBool;
@@ -140,7 +140,7 @@ template <std::integral T>
 struct Marshal<T> {
     using Range = std::numeric_limits<std::conditional_t<sizeof(T) == 8, std::int64_t, T>>;
 
-    static constexpr auto Name = lua::IntegerName;
+    static std::string Name() { return "integer"; }
     static constexpr auto Match = lua::MatchInteger;
     static T Get(lua_State* lua, int index) {
         return static_cast<T>(lua::GetInteger(lua, index, Range::min(), Range::max()));
@@ -152,7 +152,7 @@ struct Marshal<T> {
 
 template <std::floating_point T>
 struct Marshal<T> {
-    static constexpr auto Name = lua::NumberName;
+    static std::string Name() { return "number"; }
     static constexpr auto Match = lua::MatchNumber;
     static T Get(lua_State* lua, int index) {
         if constexpr (std::is_same_v<T, float>) {
@@ -167,7 +167,7 @@ struct Marshal<T> {
 template <class E>
     requires std::is_enum_v<E>
 struct Marshal<E> {
-    static std::string Name() { return lua::TypeName(TypeOf<E>()); }
+    static std::string Name() { return TypeOf<E>().name; }
     static constexpr auto Match = lua::MatchInteger;
     static E Get(lua_State* lua, int index) {
         return static_cast<E>(lua::GetEnum(lua, index, TypeOf<E>()));
@@ -179,7 +179,7 @@ struct Marshal<E> {
 
 template <>
 struct Marshal<std::string_view> {
-    static constexpr auto Name = lua::StringName;
+    static std::string Name() { return "string"; }
     static constexpr auto Match = lua::MatchText;
     static constexpr auto Get = lua::GetText;
     static constexpr auto Push = lua::PushText;
@@ -187,7 +187,9 @@ struct Marshal<std::string_view> {
 
 template <>
 struct Marshal<std::string> : Marshal<std::string_view> {
-    static constexpr auto Get = lua::GetString;
+    static std::string Get(lua_State* lua, int index) {
+        return std::string(lua::GetText(lua, index));
+    }
 };
 
 template <>

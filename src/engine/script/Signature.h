@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <tuple>
 #include <utility>
 
 #include "engine/script/LuaValue.h"
@@ -35,22 +36,6 @@ constexpr bool kIsInput<InOut<T>&> = true;
 /// Stands for the object of a method, which is never an output even when it is a value.
 template <class T>
 struct Self {};
-
-/// The arguments of a call with outputs, which outlive it to be pushed after its result. Lighter
-/// to compile than a tuple, whose constructors each description would weigh.
-template <std::size_t I, class T>
-struct HeldArgument {
-    T value;
-};
-template <class Indices, class... T>
-struct HeldArguments;
-template <std::size_t... I, class... T>
-struct HeldArguments<std::index_sequence<I...>, T...> : HeldArgument<I, T>... {};
-
-template <std::size_t I, class T>
-T& ArgumentAt(HeldArgument<I, T>& held) {
-    return held.value;
-}
 
 template <class A>
 inline constexpr Parameter kParameter = {MarshalOf<A>::Match, MarshalOf<A>::Name,
@@ -99,10 +84,9 @@ private:
     static int Invoke([[maybe_unused]] lua_State* lua, const F& function,
                       std::index_sequence<I...>) {
         if constexpr ((kIsOutput<A> || ...)) {
-            HeldArguments<std::index_sequence<I...>, Held<A>...> held{
-                {Hold<A>(lua, StackIndex(I))}...};
-            const int count = Finish(lua, [&]() -> R { return function(ArgumentAt<I>(held)...); });
-            (PushOutput<A>(lua, ArgumentAt<I>(held)), ...);
+            std::tuple<Held<A>...> held{Hold<A>(lua, StackIndex(I))...};
+            const int count = Finish(lua, [&]() -> R { return function(std::get<I>(held)...); });
+            (PushOutput<A>(lua, std::get<I>(held)), ...);
             return count + (kIsOutput<A> + ...);
         } else if constexpr (std::is_void_v<R>) {
             function(MarshalOf<A>::Get(lua, I + 1)...);
@@ -157,9 +141,7 @@ template <class T, class Lambda>
     requires std::is_class_v<Lambda>
 auto SignatureOf(Lambda lambda) -> decltype(SignatureOf<T>(+lambda));
 
-// The parameters come as a pointer and a count: a span made from an array would cost each
-// description a check of the range concepts.
-std::string CallbackName(const Parameter* parameters, std::size_t count, std::string (*result)());
+std::string CallbackName(std::span<const Parameter> parameters, std::string (*result)());
 
 /// The Lua function at `index`, for a callback of the kind of `ops` to call. Nil when it is another
 /// callback of that kind, whose handlers it appends to `target` instead; anything else throws.
@@ -179,14 +161,13 @@ struct Marshal<Callback<R(A...)>> {
 
     static constexpr bool kAcceptsNil = true;
     static std::string Name() {
-        return detail::CallbackName(Signature::kParameters.data(), Signature::kParameters.size(),
-                                    Signature::ResultName());
+        return detail::CallbackName(Signature::kParameters, Signature::ResultName());
     }
     static Fit Match(lua_State* lua, int index) { return lua::MatchCallback(lua, index, kOps); }
 
     static Type Get(lua_State* lua, int index) {
         Type callback;
-        lua::FillCallback(lua, index, kOps, callback);
+        if (!lua::IsNil(lua, index)) Append(lua, static_cast<CallbackBase*>(&callback), 0, index);
         return callback;
     }
     static void Push(lua_State* lua, const Type& callback) {
@@ -197,17 +178,25 @@ struct Marshal<Callback<R(A...)>> {
         auto& callback = *static_cast<CallbackBase*>(target);
         LuaFunction function = detail::FunctionToAppend(lua, value, kOps, callback);
         if (!function) return;
-        // The target may be a copy held as its base.
         const auto key = Type::Key::Of(function.Identity());
-        Type::AddWithKeyTo(callback, {}, key, [function = std::move(function)](A... args) {
+        // The target may be a copy held as its base, so the handler joins it from a callback of
+        // the signature.
+        Type added;
+        added.AddWithKey({}, key, [function = std::move(function)](A... args) {
             return function ? function.Call<R>(args...) : R();
         });
+        callback.AppendAll(added);
     }
 
-    /// `target` is a copy that nothing else sees, so the call need not hold on to its handlers.
     static int Fire(lua_State* lua, const CallbackBase& target) {
-        return Signature::Invoke(
-            lua, [&target](A... args) { return Type::CallKeptOf(target, args...); });
+        Type callback;
+        static_cast<CallbackBase&>(callback) = target;
+        if constexpr (std::is_void_v<R>) {
+            // Nothing but this copy sees its handlers, so the call need not hold on to them.
+            return Signature::Invoke(lua, [&callback](A... args) { callback.CallKept(args...); });
+        } else {
+            return Signature::Invoke(lua, callback);
+        }
     }
 
     static constexpr lua::ViewOps kOps = {

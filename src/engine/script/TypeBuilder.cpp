@@ -33,7 +33,7 @@ void CountInputs(Overload& overload, int defaultCount) {
 }  // namespace
 
 Overload& TypeBuilderBase::AddOverload(Role role, std::string_view declaration, Thunk call,
-                                       const Parameter* parameters, std::size_t parameterCount,
+                                       std::span<const Parameter> parameters,
                                        std::string (*result)(), int defaultCount,
                                        std::string_view source) {
     const std::string_view name =
@@ -42,7 +42,7 @@ Overload& TypeBuilderBase::AddOverload(Role role, std::string_view declaration, 
         role == Role::Constructor ? m_Type.constructor : FindOrAdd(name, role == Role::Function);
     Overload& overload = member.overloads.emplace_back(Overload{
         .call = call,
-        .parameters = {parameters, parameterCount},
+        .parameters = parameters,
         .result = result,
         .parameterNames = ParameterNames(declaration.substr(name.size())),
     });
@@ -72,11 +72,8 @@ void TypeBuilderBase::AddMessage(std::string_view name,
     m_Type.messages.push_back({std::string(name), receive});
 }
 
-void TypeBuilderBase::AddDefault(Overload& overload, const void* value,
-                                 void (*destroy)(const void*),
-                                 void (*push)(lua_State* lua, const void* value)) {
-    DefaultValue made{{value, destroy}, push};
-    overload.defaults.push_back(std::move(made));
+void TypeBuilderBase::AddDefault(Overload& overload, DefaultValue value) {
+    overload.defaults.push_back(std::move(value));
 }
 
 Member& TypeBuilderBase::FindOrAdd(std::string_view name, bool isStatic) {

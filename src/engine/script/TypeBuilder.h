@@ -18,17 +18,14 @@ public:
 protected:
     enum class Role { Method, Function, Constructor };
 
-    // The parameters come as a pointer and a count, as in `detail::CallbackName`.
     Overload& AddOverload(Role role, std::string_view declaration, Thunk call,
-                          const Parameter* parameters, std::size_t parameterCount,
-                          std::string (*result)(), int defaultCount, std::string_view source);
+                          std::span<const Parameter> parameters, std::string (*result)(),
+                          int defaultCount, std::string_view source);
     void AddProperty(std::string_view name, bool isStatic, const Parameter& value, Thunk get,
                      Thunk set, std::string_view source);
     void AddStored(std::string_view name, void* (*locate)(void*), const StoredType& type);
     void AddMessage(std::string_view name, void (*receive)(Object&, const std::string&));
-    /// Takes `value`, which `destroy` ends.
-    static void AddDefault(Overload& overload, const void* value, void (*destroy)(const void*),
-                           void (*push)(lua_State* lua, const void* value));
+    static void AddDefault(Overload& overload, DefaultValue value);
 
     TypeInfo& m_Type;
 
@@ -175,17 +172,16 @@ private:
     template <auto F, class... Defaults>
     TypeBuilder& Add(Role role, std::string_view declaration, const Defaults&... defaults) {
         using Signature = SignatureOf<F>;
-        [[maybe_unused]] Overload& overload = AddOverload(
-            role, declaration, Signature::template Call<F>, Signature::kParameters.data(),
-            Signature::kParameters.size(), Signature::ResultName(), sizeof...(Defaults),
-            detail::MemberSourceName<F>());
+        [[maybe_unused]] Overload& overload =
+            AddOverload(role, declaration, Signature::template Call<F>, Signature::kParameters,
+                        Signature::ResultName(), sizeof...(Defaults), detail::kMemberSourceName<F>);
         (AddDefault(overload, defaults), ...);
         return *this;
     }
 
     template <class V>
     static void AddDefault(Overload& overload, const V& value) {
-        TypeBuilderBase::AddDefault(overload, new V(value), DeleteDefault<V>, PushDefault<V>);
+        TypeBuilderBase::AddDefault(overload, {{new V(value), DeleteDefault<V>}, PushDefault<V>});
     }
     template <class V>
     static void DeleteDefault(const void* value) {
@@ -200,7 +196,7 @@ private:
     TypeBuilder& AddProperty(std::string_view name, Thunk get, Thunk set) {
         const Parameter& value = detail::kParameter<typename Access::Value>;
         TypeBuilderBase::AddProperty(name, Access::kIsStatic, value, get, set,
-                                     detail::MemberSourceName<F>());
+                                     detail::kMemberSourceName<F>);
         return *this;
     }
 };

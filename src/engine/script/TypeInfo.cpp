@@ -4,15 +4,8 @@
 #include <stdexcept>
 
 #include "engine/base/TypeName.h"
-#include "engine/script/SourceName.h"
 
 namespace engine {
-
-std::string_view detail::Bound(std::string_view signature) {
-    const std::size_t start = signature.rfind("= ");
-    if (start == std::string_view::npos || !signature.ends_with(']')) return {};
-    return signature.substr(start + 2, signature.size() - start - 3);
-}
 
 std::string_view TypeInfo::ShortName() const {
     return std::string_view(name).substr(name.rfind('.') + 1);

@@ -138,26 +138,6 @@ engine::LuaFunction engine::detail::FunctionToAppend(lua_State* lua, int index,
     return function;
 }
 
-std::string engine::lua::BooleanName() {
-    return "boolean";
-}
-
-std::string engine::lua::IntegerName() {
-    return "integer";
-}
-
-std::string engine::lua::NumberName() {
-    return "number";
-}
-
-std::string engine::lua::StringName() {
-    return "string";
-}
-
-std::string engine::lua::TypeName(const TypeInfo& type) {
-    return type.name;
-}
-
 std::string engine::lua::NullableName(std::string (*name)()) {
     return name() + "?";
 }
@@ -170,9 +150,9 @@ std::string engine::lua::MapName(std::string (*key)(), std::string (*value)()) {
     return "table<" + key() + ", " + value() + ">";
 }
 
-std::string engine::detail::CallbackName(const Parameter* parameters, std::size_t count,
+std::string engine::detail::CallbackName(std::span<const Parameter> parameters,
                                          std::string (*result)()) {
-    const Overload overload{.parameters = {parameters, count}, .requiredCount = int(count)};
+    const Overload overload{.parameters = parameters, .requiredCount = int(parameters.size())};
     const std::string inputs = lua::DescribeInputs({.isStatic = true}, overload);
     return "Callback|fun" + inputs + (result ? ": " + result() : "") + "|nil";
 }

@@ -105,10 +105,6 @@ std::string_view GetText(lua_State* lua, int index) {
     return {text, size};
 }
 
-std::string GetString(lua_State* lua, int index) {
-    return std::string(GetText(lua, index));
-}
-
 void PushText(lua_State* lua, std::string_view text) {
     lua_pushlstring(lua, text.data(), text.size());
 }

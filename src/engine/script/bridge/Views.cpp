@@ -201,16 +201,6 @@ Fit MatchCallback(lua_State* lua, int index, const ViewOps& ops) {
     return fits ? Fit::Exact : Fit::None;
 }
 
-void FillCallback(lua_State* lua, int index, const ViewOps& ops, CallbackBase& target) {
-    if (!IsNil(lua, index)) ops.set(lua, &target, 0, index);
-}
-
-void AssignCallback(lua_State* lua, int index, const ViewOps& ops, Locate locate) {
-    CallbackBase made;
-    FillCallback(lua, index, ops, made);
-    *static_cast<CallbackBase*>(locate(lua, 1)) = std::move(made);
-}
-
 const CallbackBase* ToCallback(lua_State* lua, int index, const ViewOps& ops) {
     const View* view = ToTagged<View>(lua, index);
     return view && view->ops == &ops ? &Open(lua, index, true).AsCallback() : nullptr;
