@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstddef>
 
+#include "engine/base/ObjectHeap.h"
+
 namespace {
 
 thread_local int64_t s_Count = 0;
@@ -21,8 +23,9 @@ std::atomic<int64_t> s_Held = 0;
 
 }  // namespace
 
+// Engine objects come from slots of their own, which are counted with the heap's blocks.
 int64_t bench::AllocationCount() {
-    return s_Count;
+    return s_Count + engine::ObjectHeap::GetTakenCount();
 }
 
 void bench::PauseCounting() {
@@ -34,7 +37,7 @@ void bench::ResumeCounting() {
 }
 
 int64_t bench::HeldBlockCount() {
-    return s_Held.load(std::memory_order_relaxed);
+    return s_Held.load(std::memory_order_relaxed) + engine::ObjectHeap::GetHeldCount();
 }
 
 #define XGAME_COUNTS_ALLOCATIONS \

@@ -4,9 +4,9 @@
 
 namespace bench {
 
-/// How many blocks the calling thread has taken from the heap so far: `new`, `malloc`, and Lua's
-/// allocator (which grows and shrinks blocks with `realloc`) alike. The sanitizers bring their own
-/// heap, so in their builds this stays 0.
+/// How many blocks the calling thread has taken from the heap so far: `new`, `malloc`, Lua's
+/// allocator (which grows and shrinks blocks with `realloc`) and the slots of engine objects alike.
+/// The sanitizers bring their own heap, so in their builds this stays 0.
 int64_t AllocationCount();
 
 /// Between these two, the calling thread's blocks are not counted by `AllocationCount`: they are

@@ -143,9 +143,6 @@ class IdleSamplePage : public SamplePages, public testing::WithParamInterface<st
 
 TEST_P(IdleSamplePage, AllocatesNothing) {
     if (!bench::CountsAllocations()) GTEST_SKIP() << "the sanitizers' heap is not counted";
-    // A beat that falls due as the player logs out may find the connection closed, on a busy
-    // machine.
-    log.Allow("NetworkSender::AsyncSend(): network interface invalid!");
     RunLua(GetParam() == "home" ? "local visit = require 'visit' visit.start() visit.logIn()"
                                 : "require('pages').open('" + GetParam() + "')");
     // A playing film is not idle: its pictures and sound arrive as the clock of the sound goes.

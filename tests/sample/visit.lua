@@ -5,9 +5,6 @@ local visit = {}
 
 --- What the launcher does once the content is current.
 function visit.start()
-    -- Logging out closes the connection, and a heartbeat already handed to the sending thread then
-    -- finds it closed and says so.
-    allowLog("NetworkSender::AsyncSend(): network interface invalid!")
     local mixer = AudioManager.Init()
     TimerManager.AddCoroutine(mixer)
     waitUntil(function() return not mixer.isPending end)

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/ObjectHeap.h"
+
 namespace engine {
 
 class Object;
@@ -20,6 +22,9 @@ struct ObjectBlock {
         if (--refs == 0) OnUnreferenced();
     }
     void Unwatch();
+
+    static void* operator new(std::size_t size) { return ObjectHeap::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) { ObjectHeap::Free(memory, size); }
 
 private:
     void OnUnreferenced();
@@ -44,6 +49,9 @@ public:
     bool IsBeingDestroyed() const { return m_Ending; }
 
     ObjectBlock& GetBlock() const { return *m_Block; }
+
+    static void* operator new(std::size_t size) { return ObjectHeap::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) { ObjectHeap::Free(memory, size); }
 
 protected:
     Object();

@@ -33,9 +33,6 @@ void TrailRenderer::Clear() {
 void TrailRenderer::OnEnable() {
     Renderer::OnEnable();
     Clear();
-    // Those gone stay until as many are held, and the node's own position joins while building.
-    m_Positions.reserve(kMaxPoints * 2 + 1);
-    m_Births.reserve(kMaxPoints * 2);
 }
 
 void TrailRenderer::OnLateFrame() {

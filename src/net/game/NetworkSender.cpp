@@ -31,6 +31,9 @@ bool NetworkSender::Send(const ByteStream& stream) {
 
 void NetworkSender::AsyncSend() {
     const auto hold = std::move(m_WorkerHold);
+    // Closing from this side between a send and its worker drops what is unsent, as the receive
+    // thread ends silently on such a close.
+    if (m_Socket->IsClosed()) return;
     if (!m_Socket->IsConnected()) {
         return XLogger::WARNING("NetworkSender::AsyncSend(): network interface invalid!");
     }

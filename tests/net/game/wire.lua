@@ -38,8 +38,6 @@ function wire.take(heard, count)
 end
 
 function wire.connect()
-    -- A send worker may start only after the test has closed its connection.
-    allowLog("NetworkSender::AsyncSend(): network interface invalid!")
     local manager, peer, heard = NetworkManager.Instance, Test.Peer(), wire.listen()
     manager:ConnectLogin("127.0.0.1", peer.port)
     assertEqual(wire.take(heard, 1), { "connect 0 " })

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace engine {
+
+/// Where engine objects and their handles' blocks live. Objects of one size share runs of slots
+/// cut from large pages, which the system may back with huge ones, so that the nodes, transforms
+/// and components of a crowd lie together and take few entries of the address translation
+/// caches. A freed slot waits for the next object of its size; the pages are never given back.
+/// Main thread only, as objects are. The sanitizers' builds use the ordinary heap, so that they
+/// still watch every object's memory.
+class ObjectHeap {
+public:
+    /// Slots are aligned for any fundamental type; larger objects go to the ordinary heap.
+    static void* Allocate(std::size_t size);
+    static void Free(void* memory, std::size_t size) noexcept;
+
+    /// Slots handed out so far, and those held now; the ordinary heap counts the rest.
+    static std::int64_t GetTakenCount();
+    static std::int64_t GetHeldCount();
+};
+
+}  // namespace engine

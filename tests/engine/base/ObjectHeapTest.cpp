@@ -1,0 +1,63 @@
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/ObjectHeap.h"
+
+namespace engine {
+namespace {
+
+struct Taken {
+    unsigned char* memory;
+    std::size_t size;
+    unsigned char mark;
+};
+
+Taken Take(std::size_t size, unsigned char mark) {
+    auto* memory = static_cast<unsigned char*>(ObjectHeap::Allocate(size));
+    std::memset(memory, mark, size);
+    return {memory, size, mark};
+}
+
+bool IsWhole(const Taken& taken) {
+    for (std::size_t i = 0; i < taken.size; ++i) {
+        if (taken.memory[i] != taken.mark) return false;
+    }
+    return true;
+}
+
+// Sizes in and beyond the slots' range, on both sides of each step between slot sizes, taken and
+// given back in turns: no two blocks may overlap, and each must be aligned for any type.
+TEST(ObjectHeap, BlocksOfEverySizeStayApartThroughReuse) {
+    const std::int64_t heldBefore = ObjectHeap::GetHeldCount();
+    std::vector<Taken> live;
+    unsigned char mark = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t size = 1; size <= 1100; size += 7) live.push_back(Take(size, ++mark));
+        for (std::size_t i = round % 2; i < live.size(); i += 2) {
+            ObjectHeap::Free(live[i].memory, live[i].size);
+            live[i].memory = nullptr;
+        }
+        std::erase_if(live, [](const Taken& taken) { return !taken.memory; });
+    }
+    for (const Taken& taken : live) {
+        EXPECT_TRUE(IsWhole(taken)) << "a block of " << taken.size << " bytes was overwritten";
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(taken.memory) % alignof(std::max_align_t), 0u);
+    }
+    for (const Taken& taken : live) ObjectHeap::Free(taken.memory, taken.size);
+    EXPECT_EQ(ObjectHeap::GetHeldCount(), heldBefore);
+}
+
+TEST(ObjectHeap, AFreedSlotServesTheNextObjectOfItsSize) {
+    void* first = ObjectHeap::Allocate(200);
+    ObjectHeap::Free(first, 200);
+    void* second = ObjectHeap::Allocate(200);
+    if (ObjectHeap::GetTakenCount() > 0) EXPECT_EQ(second, first);
+    ObjectHeap::Free(second, 200);
+}
+
+}  // namespace
+}  // namespace engine
