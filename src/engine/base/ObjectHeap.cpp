@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 #if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || \
+    __has_feature(thread_sanitizer)
 constexpr bool kUsesOrdinaryHeap = true;
 #else
 constexpr bool kUsesOrdinaryHeap = false;
@@ -21,7 +22,7 @@ constexpr bool kUsesOrdinaryHeap = false;
 #endif
 
 constexpr std::size_t kGrain = alignof(std::max_align_t);
-/// Larger objects are few: cameras, canvases and the like.
+/// Every engine object is smaller today; a larger one would go to the ordinary heap.
 constexpr std::size_t kLargest = 1024;
 constexpr std::size_t kSizeCount = kLargest / kGrain;
 /// A huge page on the machines that have them.
@@ -44,18 +45,10 @@ class Slots {
 public:
     void* Take(std::size_t size) {
         SlotSize& slots = m_Sizes[Index(size)];
+        void* slot = slots.free ? TakeFree(slots) : TakeNew(slots, (Index(size) + 1) * kGrain);
         ++m_Taken;
         ++m_Held;
-        if (FreeSlot* slot = slots.free) {
-            slots.free = slot->next;
-            return slot;
-        }
-        const std::size_t rounded = (Index(size) + 1) * kGrain;
-        if (slots.end - slots.next < static_cast<std::ptrdiff_t>(rounded)) {
-            slots.next = TakeRun();
-            slots.end = slots.next + kRunSize;
-        }
-        return std::exchange(slots.next, slots.next + rounded);
+        return slot;
     }
 
     void Give(void* memory, std::size_t size) {
@@ -69,6 +62,16 @@ public:
 
 private:
     static std::size_t Index(std::size_t size) { return (size - 1) / kGrain; }
+
+    static void* TakeFree(SlotSize& slots) { return std::exchange(slots.free, slots.free->next); }
+
+    void* TakeNew(SlotSize& slots, std::size_t rounded) {
+        if (slots.end - slots.next < static_cast<std::ptrdiff_t>(rounded)) {
+            slots.next = TakeRun();
+            slots.end = slots.next + kRunSize;
+        }
+        return std::exchange(slots.next, slots.next + rounded);
+    }
 
     std::byte* TakeRun() {
         if (m_PageNext == m_PageEnd) {

@@ -41,8 +41,8 @@ private:
     // The points held, oldest first, from `m_First` on: those before it are gone, and are moved
     // over only once as many are gone as are held. The positions lie apart from the times, so
     // that the ribbon reads them where they are, after the node's own while it is built. Both
-    // grow to what the trail holds at most and stay so, rather than being sized for the most
-    // points any trail may hold: a crowd has thousands of short trails.
+    // grow to twice what the trail holds at most, and one more, and stay so, rather than being
+    // sized for the most points any trail may hold: a crowd has thousands of short trails.
     std::vector<Vector3> m_Positions;
     std::vector<double> m_Births;
     std::size_t m_First = 0;

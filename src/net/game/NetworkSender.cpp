@@ -31,10 +31,10 @@ bool NetworkSender::Send(const ByteStream& stream) {
 
 void NetworkSender::AsyncSend() {
     const auto hold = std::move(m_WorkerHold);
-    // Closing from this side between a send and its worker drops what is unsent, as the receive
-    // thread ends silently on such a close.
-    if (m_Socket->IsClosed()) return;
     if (!m_Socket->IsConnected()) {
+        // Closing from this side between a send and its worker drops what is unsent, as the
+        // receive thread ends silently on such a close. A socket once closed stays closed.
+        if (m_Socket->IsClosed()) return;
         return XLogger::WARNING("NetworkSender::AsyncSend(): network interface invalid!");
     }
     try {
