@@ -35,26 +35,104 @@ struct FreeSlot {
     FreeSlot* next;
 };
 
-struct SlotSize {
+/// A run of slots of one size. Its header lies at the start of its page, so that a slot finds it
+/// from its address alone.
+struct Run {
+    std::byte* start = nullptr;
+    /// Slots given back, and then those never used, up to the end of the run.
     FreeSlot* free = nullptr;
     std::byte* next = nullptr;
-    std::byte* end = nullptr;
+    std::uint32_t slotSize = 0;
+    std::uint32_t used = 0;
+    /// In the list of its size's runs with room, or in that of empty runs.
+    Run* before = nullptr;
+    Run* after = nullptr;
+    bool isListed = false;
+
+    bool HasRoom() const {
+        return free || static_cast<std::size_t>(start + kRunSize - next) >= slotSize;
+    }
+
+    /// Empties it for slots of `size`.
+    void Reset(std::uint32_t size) {
+        slotSize = size;
+        free = nullptr;
+        next = start;
+        used = 0;
+    }
+
+    void* Take() {
+        ++used;
+        if (free) return std::exchange(free, free->next);
+        return std::exchange(next, next + slotSize);
+    }
+
+    void Give(void* slot) {
+        --used;
+        free = new (slot) FreeSlot{free};
+    }
+};
+
+/// Runs linked through themselves, newest first.
+class RunList {
+public:
+    bool IsEmpty() const { return !m_First; }
+
+    void Push(Run& run) {
+        run.before = nullptr;
+        run.after = m_First;
+        if (m_First) m_First->before = &run;
+        m_First = &run;
+        run.isListed = true;
+    }
+
+    void Remove(Run& run) {
+        (run.before ? run.before->after : m_First) = run.after;
+        if (run.after) run.after->before = run.before;
+        run.isListed = false;
+    }
+
+    Run& Pop() {
+        Run& run = *m_First;
+        Remove(run);
+        return run;
+    }
+
+private:
+    Run* m_First = nullptr;
+};
+
+/// Where the objects of one size are taken from now, and their other runs with room.
+struct SizeRuns {
+    Run* current = nullptr;
+    RunList withRoom;
 };
 
 class Slots {
 public:
     void* Take(std::size_t size) {
-        SlotSize& slots = m_Sizes[Index(size)];
-        void* slot = slots.free ? TakeFree(slots) : TakeNew(slots, (Index(size) + 1) * kGrain);
+        SizeRuns& runs = m_Sizes[Index(size)];
+        if (!runs.current || !runs.current->HasRoom()) runs.current = &NextRun(runs, size);
+        void* slot = runs.current->Take();
         ++m_Taken;
         ++m_Held;
         return slot;
     }
 
+    // A run that empties serves any size again, so that what a scene leaves behind is reused in
+    // whole runs and the next scene's objects lie together again.
     void Give(void* memory, std::size_t size) {
-        SlotSize& slots = m_Sizes[Index(size)];
+        SizeRuns& runs = m_Sizes[Index(size)];
+        Run& run = RunOf(memory);
+        run.Give(memory);
         --m_Held;
-        slots.free = new (memory) FreeSlot{slots.free};
+        if (&run == runs.current) return;
+        if (run.used == 0) {
+            if (run.isListed) runs.withRoom.Remove(run);
+            m_Empty.Push(run);
+        } else if (!run.isListed) {
+            runs.withRoom.Push(run);
+        }
     }
 
     std::int64_t GetTaken() const { return m_Taken; }
@@ -63,23 +141,32 @@ public:
 private:
     static std::size_t Index(std::size_t size) { return (size - 1) / kGrain; }
 
-    static void* TakeFree(SlotSize& slots) { return std::exchange(slots.free, slots.free->next); }
-
-    void* TakeNew(SlotSize& slots, std::size_t rounded) {
-        if (slots.end - slots.next < static_cast<std::ptrdiff_t>(rounded)) {
-            slots.next = TakeRun();
-            slots.end = slots.next + kRunSize;
-        }
-        return std::exchange(slots.next, slots.next + rounded);
+    static Run& RunOf(void* slot) {
+        const auto address = reinterpret_cast<std::uintptr_t>(slot);
+        const std::uintptr_t page = address & ~(kPageSize - 1);
+        return reinterpret_cast<Run*>(page)[(address - page) / kRunSize];
     }
 
-    std::byte* TakeRun() {
-        if (m_PageNext == m_PageEnd) {
-            m_PageNext = MapPage();
-            m_PageEnd = m_PageNext + kPageSize;
-        }
-        return std::exchange(m_PageNext, m_PageNext + kRunSize);
+    Run& NextRun(SizeRuns& runs, std::size_t size) {
+        if (!runs.withRoom.IsEmpty()) return runs.withRoom.Pop();
+        Run& run = m_Empty.IsEmpty() ? NewRun() : m_Empty.Pop();
+        run.Reset(static_cast<std::uint32_t>((Index(size) + 1) * kGrain));
+        return run;
     }
+
+    /// The first run of each page holds the headers of all of them.
+    Run& NewRun() {
+        if (m_NextRun == kRunsPerPage) {
+            m_Page = MapPage();
+            for (std::size_t i = 0; i < kRunsPerPage; ++i) {
+                new (&Headers()[i]) Run{.start = m_Page + i * kRunSize};
+            }
+            m_NextRun = 1;
+        }
+        return Headers()[m_NextRun++];
+    }
+
+    Run* Headers() const { return reinterpret_cast<Run*>(m_Page); }
 
     /// A page aligned to its size, which is what lets the system back it with a huge one.
     static std::byte* MapPage() {
@@ -97,9 +184,13 @@ private:
         return page;
     }
 
-    std::array<SlotSize, kSizeCount> m_Sizes{};
-    std::byte* m_PageNext = nullptr;
-    std::byte* m_PageEnd = nullptr;
+    static constexpr std::size_t kRunsPerPage = kPageSize / kRunSize;
+    static_assert(kRunsPerPage * sizeof(Run) <= kRunSize);
+
+    std::array<SizeRuns, kSizeCount> m_Sizes{};
+    RunList m_Empty;
+    std::byte* m_Page = nullptr;
+    std::size_t m_NextRun = kRunsPerPage;
     std::int64_t m_Taken = 0;
     std::int64_t m_Held = 0;
 };

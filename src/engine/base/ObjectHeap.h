@@ -8,7 +8,8 @@ namespace engine {
 /// Where engine objects and their handles' blocks live. Objects of one size share runs of slots
 /// cut from large pages, which the system may back with huge ones, so that the nodes, transforms
 /// and components of a crowd lie together and take few entries of the address translation
-/// caches. A freed slot waits for the next object of its size; the pages are never given back.
+/// caches. A freed slot waits for the next object of its size, and a run whose slots are all
+/// freed serves any size; the pages are never given back.
 /// Main thread only, as objects are. The sanitizers' builds use the ordinary heap, so that they
 /// still watch every object's memory.
 class ObjectHeap {

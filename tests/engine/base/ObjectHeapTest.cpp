@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -57,6 +58,22 @@ TEST(ObjectHeap, AFreedSlotServesTheNextObjectOfItsSize) {
     void* second = ObjectHeap::Allocate(200);
     if (ObjectHeap::GetTakenCount() > 0) EXPECT_EQ(second, first);
     ObjectHeap::Free(second, 200);
+}
+
+// What a scene leaves behind serves the next one's objects, of whatever size, in whole runs.
+TEST(ObjectHeap, RunsThatOneSizeGivesBackServeAnother) {
+    std::vector<void*> large(2000);
+    for (void*& memory : large) memory = ObjectHeap::Allocate(200);
+    if (ObjectHeap::GetTakenCount() == 0) GTEST_SKIP() << "objects use the ordinary heap here";
+    const auto [low, high] = std::ranges::minmax(large);
+    for (void* memory : large) ObjectHeap::Free(memory, 200);
+    std::vector<void*> small(2000);
+    for (void*& memory : small) memory = ObjectHeap::Allocate(48);
+    // All but those that the small size's own run, begun earlier, may still hold.
+    const auto outside =
+        std::ranges::count_if(small, [&](void* memory) { return memory < low || memory > high; });
+    EXPECT_LE(outside, (32 << 10) / 48);
+    for (void* memory : small) ObjectHeap::Free(memory, 48);
 }
 
 }  // namespace
