@@ -119,8 +119,8 @@ public:
         return slot;
     }
 
-    // A run that empties serves any size again, so that what a scene leaves behind is reused in
-    // whole runs and the next scene's objects lie together again.
+    // A run that empties serves any size again, unless its own still takes from it, so that what
+    // a scene leaves behind is reused in whole runs and the next scene's objects lie together.
     void Give(void* memory, std::size_t size) {
         SizeRuns& runs = m_Sizes[Index(size)];
         Run& run = RunOf(memory);

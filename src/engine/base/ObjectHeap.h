@@ -9,7 +9,7 @@ namespace engine {
 /// cut from large pages, which the system may back with huge ones, so that the nodes, transforms
 /// and components of a crowd lie together and take few entries of the address translation
 /// caches. A freed slot waits for the next object of its size, and a run whose slots are all
-/// freed serves any size; the pages are never given back.
+/// freed serves any size, unless its own still takes from it; the pages are never given back.
 /// Main thread only, as objects are. The sanitizers' builds use the ordinary heap, so that they
 /// still watch every object's memory.
 class ObjectHeap {
