@@ -10,7 +10,8 @@ namespace bench {
 int64_t AllocationCount();
 
 /// Between these two, the calling thread's blocks are not counted by `AllocationCount`: they are
-/// someone else's, such as the graphics driver's. Pauses nest.
+/// someone else's, such as the graphics driver's. Pauses nest. Engine objects are counted
+/// throughout: nobody else makes them.
 void PauseCounting();
 void ResumeCounting();
 

@@ -10,16 +10,10 @@
 namespace engine {
 namespace {
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || \
-    __has_feature(thread_sanitizer)
-constexpr bool kUsesOrdinaryHeap = true;
-#else
-constexpr bool kUsesOrdinaryHeap = false;
-#endif
-#else
-constexpr bool kUsesOrdinaryHeap = false;
-#endif
+/// The sanitizers watch only the ordinary heap.
+constexpr bool kUsesOrdinaryHeap = __has_feature(address_sanitizer) ||
+                                   __has_feature(memory_sanitizer) ||
+                                   __has_feature(thread_sanitizer);
 
 constexpr std::size_t kGrain = alignof(std::max_align_t);
 /// Every engine object is smaller today; a larger one would go to the ordinary heap.
@@ -121,9 +115,9 @@ public:
 
     // A run that empties serves any size again, unless its own still takes from it, so that what
     // a scene leaves behind is reused in whole runs and the next scene's objects lie together.
-    void Give(void* memory, std::size_t size) {
-        SizeRuns& runs = m_Sizes[Index(size)];
+    void Give(void* memory) {
         Run& run = RunOf(memory);
+        SizeRuns& runs = m_Sizes[Index(run.slotSize)];
         run.Give(memory);
         --m_Held;
         if (&run == runs.current) return;
@@ -211,7 +205,7 @@ void* ObjectHeap::Allocate(std::size_t size) {
 
 void ObjectHeap::Free(void* memory, std::size_t size) noexcept {
     if (!memory) return;
-    if (IsSlotted(size)) return s_Slots.Give(memory, size);
+    if (IsSlotted(size)) return s_Slots.Give(memory);
     ::operator delete(memory, size);
 }
 
