@@ -23,4 +23,24 @@ public:
     static std::int64_t GetHeldCount();
 };
 
+/// Keeps a container's items in the object heap, beside the objects that own it: for the small
+/// lists that a frame walks from object to object, such as a node's children and components.
+template <class T>
+struct ObjectAllocator {
+    using value_type = T;
+
+    ObjectAllocator() = default;
+    template <class U>
+    ObjectAllocator(const ObjectAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) {
+        return static_cast<T*>(ObjectHeap::Allocate(count * sizeof(T)));
+    }
+    void deallocate(T* items, std::size_t count) noexcept {
+        ObjectHeap::Free(items, count * sizeof(T));
+    }
+
+    friend bool operator==(ObjectAllocator, ObjectAllocator) { return true; }
+};
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,7 +12,7 @@ namespace engine {
 ///
 /// `for (auto item : list)` yields copies, so `T` is a handle or something as cheap. A walk skips
 /// what is removed ahead of it and does not reach what is added after it began, at either end.
-template <class T>
+template <class T, class Allocator = std::allocator<std::optional<T>>>
 class WalkList {
 public:
     struct End {};
@@ -117,7 +118,7 @@ private:
         std::erase_if(m_Slots, [](const std::optional<T>& slot) { return !slot; });
     }
 
-    mutable std::vector<std::optional<T>> m_Slots;
+    mutable std::vector<std::optional<T>, Allocator> m_Slots;
     mutable int m_Walks = 0;
     std::size_t m_Size = 0;
     /// Counts `AddFirst`, so that walks under way keep their place.

@@ -7,6 +7,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/SharedObject.h"
 #include "engine/script/Describable.h"
+#include "engine/world/TransformList.h"
 
 namespace engine {
 
@@ -47,7 +48,7 @@ private:
     friend class Transform;
 
     std::string m_Name;
-    std::vector<Transform*> m_Roots;
+    TransformList m_Roots;
 };
 
 }  // namespace engine

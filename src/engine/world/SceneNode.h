@@ -5,11 +5,15 @@
 #include <vector>
 
 #include "engine/base/FunctionRef.h"
+#include "engine/base/ObjectHeap.h"
 #include "engine/base/WalkList.h"
 #include "engine/script/TypeInfo.h"
 #include "engine/world/Transform.h"
 
 namespace engine {
+
+/// A node's components: in the object heap, beside the nodes, since every search walks them.
+using ComponentList = WalkList<Component*, ObjectAllocator<std::optional<Component*>>>;
 
 /// A thing in the scene: a name, a layer, a tag, a transform and components.
 ///
@@ -63,7 +67,7 @@ public:
     }
 
     /// The transform first, then the others in the order they were added.
-    const WalkList<Component*>& Components() const { return m_Components; }
+    const ComponentList& Components() const { return m_Components; }
 
     template <class T>
     T* GetComponent() const {
@@ -143,7 +147,7 @@ private:
     std::string m_Name;
     std::string m_Tag = "Untagged";
     Transform* m_Transform;
-    WalkList<Component*> m_Components;
+    ComponentList m_Components;
     int m_Layer = 0;
     bool m_IsActiveSelf = true;
     bool m_IsActive = false;

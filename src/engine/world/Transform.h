@@ -10,6 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/world/Component.h"
+#include "engine/world/TransformList.h"
 
 namespace engine {
 
@@ -134,7 +135,7 @@ private:
     /// Destroying a transform destroys its node.
     void TearDown() override;
 
-    std::vector<Transform*>& Siblings() const;
+    TransformList& Siblings() const;
     Scene& GetScene() const;
     void CheckParent(const Transform& parent) const;
     int Height() const;
@@ -159,7 +160,7 @@ private:
     // What every move and every matrix look-up reads comes first, together, so that a walk over
     // a large hierarchy touches as few cache lines of each transform as it can.
     Transform* m_Parent = nullptr;
-    std::vector<Transform*> m_Children;
+    TransformList m_Children;
     /// Components that take move notices, on the node and in its whole subtree.
     int m_MoveTakers = 0;
     int m_TreeMoveTakers = 0;

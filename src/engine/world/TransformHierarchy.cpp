@@ -69,7 +69,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     if (!IsAlive()) return;
-    std::vector<Transform*>& siblings = Siblings();
+    TransformList& siblings = Siblings();
     const int current = GetSiblingIndex();
     index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (index == current) return;
@@ -79,7 +79,7 @@ void Transform::SetSiblingIndex(int index) {
     if (m_Parent) m_Parent->Notify(&Component::OnChildrenChanged);
 }
 
-std::vector<Transform*>& Transform::Siblings() const {
+TransformList& Transform::Siblings() const {
     return m_Parent ? m_Parent->m_Children : GetScene().m_Roots;
 }
 
@@ -121,7 +121,7 @@ void Transform::Link(Transform* parent, Scene* scene) {
 void Transform::Unlink() {
     if (!m_Parent && !m_Scene) return;
     // From the back, where a node that has just been made is.
-    std::vector<Transform*>& siblings = Siblings();
+    TransformList& siblings = Siblings();
     siblings.erase(std::next(std::find(siblings.rbegin(), siblings.rend(), this)).base());
     m_Scene = nullptr;
     if (m_Parent) m_Parent->CountTreeMoveTakers(-m_TreeMoveTakers);

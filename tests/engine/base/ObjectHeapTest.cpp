@@ -76,5 +76,24 @@ TEST(ObjectHeap, RunsThatOneSizeGivesBackServeAnother) {
     for (void* memory : small) ObjectHeap::Free(memory, 48);
 }
 
+// A list that grows past the slots' range moves to the ordinary heap and back, and keeps its items.
+TEST(ObjectHeap, ContainersKeepTheirItemsInSlotsWhileSmall) {
+    const std::int64_t heldBefore = ObjectHeap::GetHeldCount();
+    {
+        std::vector<std::uint64_t, ObjectAllocator<std::uint64_t>> items;
+        for (std::uint64_t i = 0; i < 300; ++i) {
+            items.push_back(i * 7);
+            const bool isSlotted = items.capacity() * sizeof(std::uint64_t) <= 1024;
+            if (ObjectHeap::GetTakenCount() > 0) {
+                EXPECT_EQ(ObjectHeap::GetHeldCount() - heldBefore, isSlotted ? 1 : 0) << i;
+            }
+        }
+        items.resize(20);
+        items.shrink_to_fit();
+        for (std::uint64_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i], i * 7);
+    }
+    EXPECT_EQ(ObjectHeap::GetHeldCount(), heldBefore);
+}
+
 }  // namespace
 }  // namespace engine
