@@ -121,6 +121,8 @@ void Transform::Moved() {
                 Guarded([&] { component->OnMoved(); });
         }
     }
+    // Every child's flags are asked for before the first is read, so that they arrive together.
+    for (Transform* child : m_Children) __builtin_prefetch(&child->m_IsMatrixStale);
     // A stale child has nothing to mark below it; only a notice may still have to reach there.
     for (Transform* child : m_Children) {
         if (!child->m_IsMatrixStale || child->m_TreeMoveTakers > 0) child->Moved();
