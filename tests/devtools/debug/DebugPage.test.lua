@@ -119,11 +119,19 @@ end
 test("the snapshot button writes the asset cache to a dated file that reads back with shared records", function()
     loadBoxes()
     local _, find = openPage()
-    local before = os.date("%Y%m%d%H%M%S")
+    local before = os.time()
     click(find("AssetProfiler/Text", Engine.Text))
-    local folder = storageFolder .. "/AssetCacheProfiler/"
-    local path = folder .. before .. ".assetcache"
-    if not io.open(path) then path = folder .. os.date("%Y%m%d%H%M%S") .. ".assetcache" end
+    -- The file is named by the second in which it was written, however many the click took.
+    local path
+    for second = before, os.time() do
+        local named = storageFolder .. "/AssetCacheProfiler/" .. os.date("%Y%m%d%H%M%S", second) .. ".assetcache"
+        local file = io.open(named)
+        if file then
+            file:close()
+            path = named
+        end
+    end
+    assert(path, "the snapshot is in its folder")
     assertEqual(countLog("sava path: " .. path), 1)
 
     local detail = Detail.Deserialize(path)
