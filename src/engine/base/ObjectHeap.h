@@ -40,7 +40,10 @@ struct ObjectAllocator {
         ObjectHeap::Free(items, count * sizeof(T));
     }
 
-    friend bool operator==(ObjectAllocator, ObjectAllocator) { return true; }
+    template <class U>
+    bool operator==(const ObjectAllocator<U>&) const noexcept {
+        return true;
+    }
 };
 
 }  // namespace engine

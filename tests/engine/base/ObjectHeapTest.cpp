@@ -90,6 +90,7 @@ TEST(ObjectHeap, ContainersKeepTheirItemsInSlotsWhileSmall) {
         }
         items.resize(20);
         items.shrink_to_fit();
+        if (ObjectHeap::GetTakenCount() > 0) EXPECT_EQ(ObjectHeap::GetHeldCount() - heldBefore, 1);
         for (std::uint64_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i], i * 7);
     }
     EXPECT_EQ(ObjectHeap::GetHeldCount(), heldBefore);
