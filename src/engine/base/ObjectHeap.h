@@ -24,7 +24,8 @@ public:
 };
 
 /// Keeps a container's items in the object heap, beside the objects that own it: for the small
-/// lists that a frame walks from object to object, such as a node's children and components.
+/// lists that a frame walks from object to object, such as a node's children and components. Main
+/// thread only, as the heap is: never for a container that another thread may grow or free.
 template <class T>
 struct ObjectAllocator {
     using value_type = T;
