@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/Service.h"
 #include "core/config/AssetDefine.h"
 #include "core/config/XConfig.h"
 #include "drawing/Drawing.h"
@@ -10,6 +11,9 @@
 #include "engine/content/LoadRequest.h"
 #include "engine/content/TextAsset.h"
 #include "installing/InstallGame.h"
+#include "net/game/NetworkHeartbeat.h"
+#include "net/game/NetworkManager.h"
+#include "net/game/NetworkReceiver.h"
 #include "support/Allocations.h"
 #include "support/GameTest.h"
 #include "tools/serve/ContentServer.h"
@@ -37,6 +41,18 @@ constexpr int kFramesForAnAnswer = 6;
 constexpr int kFramesBetweenBeats = kFramesPerBeat - kFramesForAnAnswer - 4;
 constexpr int kBeatsWatched = 8;
 
+/// The game server answers on its own thread, in real time, while a test runs the clock as fast as
+/// frames go. A frame waits while a beat's answer is a second late and none of it has arrived, so
+/// that a busy machine slows the test down rather than timing the heartbeat out.
+bool HasHeardTheGameServer() {
+    const engine::Ref<NetworkManager> manager = Service<NetworkManager>::Find();
+    if (!manager || !manager->HasValidConnection()) return true;
+    const auto* heartbeat = manager->GetNode().GetComponent<NetworkHeartbeat>();
+    if (!heartbeat || heartbeat->GetSilentSeconds() < 2) return true;
+    const auto& receiver = manager->GetActiveNetworkInterface()->GetNetworkReceiver();
+    return !receiver || receiver->GetPendingBytes() > 0;
+}
+
 int64_t AllocationsOfFrames(int frames) {
     const int64_t before = bench::AllocationCount();
     test::GameTest::Step(frames);
@@ -55,6 +71,7 @@ protected:
                                         services.Find("imageSalt")->AsText(), m_Http.Url("/")});
         serve::ServeVoiceService(m_Http, services.Find("imageSalt")->AsText());
         serve::ServeSampleGame(m_Game);
+        KeepPaceWith(HasHeardTheGameServer);
         PointAppAtServers();
         ASSERT_TRUE(XConfig::ReadConfigAtFile());
         // The launcher's loader options take the spares from the configuration, read by then.

@@ -63,12 +63,29 @@ GameTest::GameTest() {
 }
 
 GameTest::~GameTest() {
+    s_IsCaughtUp = nullptr;
     engine::World::On(engine::World::Phase::Shutdown).Add([this] { m_Lua = nullptr; });
     engine::World::Shutdown();
 }
 
 void GameTest::Step(int frames, float frameTime) {
-    for (int frame = 0; frame < frames; ++frame) engine::World::Step(frameTime);
+    for (int frame = 0; frame < frames; ++frame) {
+        WaitForPace();
+        engine::World::Step(frameTime);
+    }
+}
+
+void GameTest::KeepPaceWith(engine::Callback<bool()> isCaughtUp) {
+    s_IsCaughtUp = std::move(isCaughtUp);
+}
+
+void GameTest::WaitForPace() {
+    if (!s_IsCaughtUp) return;
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!s_IsCaughtUp()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("waited in vain");
+        std::this_thread::sleep_for(200us);
+    }
 }
 
 void GameTest::StepFor(float seconds) {

@@ -31,6 +31,10 @@ public:
     static void StepFor(float seconds);
     /// Steps until `condition` holds, giving other threads time. Throws if it never does.
     static void StepUntil(engine::FunctionRef<bool()> condition, float frameTime = kFrameTime);
+    /// From now to the end of the test, no frame starts until `isCaughtUp` holds: for servers on
+    /// other threads, which answer in real time while the stepped clock runs as fast as frames go.
+    /// Throws if it never does.
+    static void KeepPaceWith(engine::Callback<bool()> isCaughtUp);
 
     /// Made on first use, with the globals of support/prelude.lua. `require` reads from the test's
     /// own folder and from tests/.
@@ -45,6 +49,9 @@ public:
     TempFolder storage;
 
 private:
+    static void WaitForPace();
+
+    static inline engine::Callback<bool()> s_IsCaughtUp;
     std::unique_ptr<engine::LuaVm> m_Lua;
 };
 

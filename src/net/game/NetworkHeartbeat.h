@@ -27,6 +27,8 @@ public:
     /// One beat. The beating ends when there is no connection, and at a time-out.
     void NetSend();
     void OnKeepActive() { m_Silence.Restart(); }
+    /// Since the server was last heard, or since the beating began.
+    int64_t GetSilentSeconds() const { return m_Silence.WholeSeconds(); }
 
 private:
     void LoopInvoke();

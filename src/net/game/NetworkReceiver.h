@@ -31,6 +31,8 @@ public:
     bool IsDispose() const { return m_IsDispose; }
     /// Whether the ring has got all that it ever will.
     bool HasEnded() const { return m_HasEnded; }
+    /// What has been read from the socket and not yet handed on. From any thread.
+    size_t GetPendingBytes() const { return m_Ring.Pending(); }
 
 private:
     // On the receive thread.
