@@ -41,16 +41,25 @@ constexpr int kFramesForAnAnswer = 6;
 constexpr int kFramesBetweenBeats = kFramesPerBeat - kFramesForAnAnswer - 4;
 constexpr int kBeatsWatched = 8;
 
+/// A keep-alive's answer that has not come this long after the server was last heard is late: the
+/// heartbeat asks every second.
+constexpr int64_t kSecondsOfSilenceWhenLate = 2;
+
 /// The game server answers on its own thread, in real time, while a test runs the clock as fast as
-/// frames go. A frame waits while a beat's answer is a second late and none of it has arrived, so
-/// that a busy machine slows the test down rather than timing the heartbeat out.
-bool HasHeardTheGameServer() {
+/// frames go. A frame waits while an answer is late and none of it has arrived, so that a busy
+/// machine slows the test down rather than timing the heartbeat out.
+bool IsCaughtUpWithTheGameServer() {
     const engine::Ref<NetworkManager> manager = Service<NetworkManager>::Find();
     if (!manager || !manager->HasValidConnection()) return true;
     const auto* heartbeat = manager->GetNode().GetComponent<NetworkHeartbeat>();
-    if (!heartbeat || heartbeat->GetSilentSeconds() < 2) return true;
+    if (!heartbeat || !heartbeat->IsAwaitingAnswer() ||
+        heartbeat->GetSilentSeconds() < kSecondsOfSilenceWhenLate) {
+        return true;
+    }
+    // A paused or ended reader gets nothing more; the next frame handles its end.
     const auto& receiver = manager->GetActiveNetworkInterface()->GetNetworkReceiver();
-    return !receiver || receiver->GetPendingBytes() > 0;
+    return !receiver || receiver->IsPause() || receiver->HasEnded() ||
+           receiver->GetPendingBytes() > 0;
 }
 
 int64_t AllocationsOfFrames(int frames) {
@@ -71,7 +80,7 @@ protected:
                                         services.Find("imageSalt")->AsText(), m_Http.Url("/")});
         serve::ServeVoiceService(m_Http, services.Find("imageSalt")->AsText());
         serve::ServeSampleGame(m_Game);
-        KeepPaceWith(HasHeardTheGameServer);
+        KeepPaceWith(IsCaughtUpWithTheGameServer);
         PointAppAtServers();
         ASSERT_TRUE(XConfig::ReadConfigAtFile());
         // The launcher's loader options take the spares from the configuration, read by then.

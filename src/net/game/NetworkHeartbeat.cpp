@@ -16,6 +16,7 @@ void NetworkHeartbeat::Describe(engine::TypeBuilder<NetworkHeartbeat>& type) {
 
 void NetworkHeartbeat::Reset() {
     m_Silence.Restart();
+    m_IsAwaitingAnswer = false;
     LoopInvoke();
 }
 
@@ -27,11 +28,12 @@ void NetworkHeartbeat::NetSend() {
         return m_Link.onTimeout();
     }
     m_Link.sendKeepActive();
+    m_IsAwaitingAnswer = true;
     LoopInvoke();
 }
 
 void NetworkHeartbeat::LoopInvoke() {
-    Stop();
+    CancelCalls();
     CallAfter(kBeatSeconds, {this, &NetworkHeartbeat::NetSend});
 }
 

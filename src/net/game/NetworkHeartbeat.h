@@ -23,12 +23,20 @@ public:
 
     /// Counts silence from now, and starts beating.
     void Reset();
-    void Stop() { CancelCalls(); }
+    void Stop() {
+        CancelCalls();
+        m_IsAwaitingAnswer = false;
+    }
     /// One beat. The beating ends when there is no connection, and at a time-out.
     void NetSend();
-    void OnKeepActive() { m_Silence.Restart(); }
+    void OnKeepActive() {
+        m_Silence.Restart();
+        m_IsAwaitingAnswer = false;
+    }
     /// Since the server was last heard, or since the beating began.
     int64_t GetSilentSeconds() const { return m_Silence.WholeSeconds(); }
+    /// A keep-alive of this beating has gone out, and nothing has come back since.
+    bool IsAwaitingAnswer() const { return m_IsAwaitingAnswer; }
 
 private:
     void LoopInvoke();
@@ -36,6 +44,7 @@ private:
     Link m_Link;
     const int m_Timeout = NetworkDefine::s_HeartbeatTimeout;
     Stopwatch m_Silence;
+    bool m_IsAwaitingAnswer = false;
 };
 
 }  // namespace xgame

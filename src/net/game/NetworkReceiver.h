@@ -31,7 +31,8 @@ public:
     bool IsDispose() const { return m_IsDispose; }
     /// Whether the ring has got all that it ever will.
     bool HasEnded() const { return m_HasEnded; }
-    /// What has been read from the socket and not yet handed on. From any thread.
+    /// What has been read from the socket and not yet handed on. For the main thread, while the
+    /// receive thread fills the ring.
     size_t GetPendingBytes() const { return m_Ring.Pending(); }
 
 private:
