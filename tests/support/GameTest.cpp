@@ -23,6 +23,15 @@ using namespace std::chrono_literals;
 
 constexpr auto kPatience = 30s;
 
+/// Runs `meanwhile` until `isDone` holds, and throws once the suite's patience is out.
+void Await(engine::FunctionRef<bool()> isDone, engine::FunctionRef<void()> meanwhile) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!isDone()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("waited in vain");
+        meanwhile();
+    }
+}
+
 GameTest* s_Current = nullptr;
 
 std::optional<std::string> LoadModule(std::string& name) {
@@ -80,12 +89,8 @@ void GameTest::KeepPaceWith(engine::Callback<bool()> isCaughtUp) {
 }
 
 void GameTest::WaitForPace() {
-    if (!s_IsCaughtUp) return;
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (!s_IsCaughtUp()) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("waited in vain");
-        std::this_thread::sleep_for(200us);
-    }
+    if (s_IsCaughtUp)
+        Await([] { return s_IsCaughtUp(); }, [] { std::this_thread::sleep_for(200us); });
 }
 
 void GameTest::StepFor(float seconds) {
@@ -93,12 +98,10 @@ void GameTest::StepFor(float seconds) {
 }
 
 void GameTest::StepUntil(engine::FunctionRef<bool()> condition, float frameTime) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("waited in vain");
+    Await(condition, [&] {
         Step(1, frameTime);
         std::this_thread::sleep_for(500us);
-    }
+    });
 }
 
 engine::LuaVm& GameTest::Lua() {
