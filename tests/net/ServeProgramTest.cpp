@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <optional>
 
 #include <netinet/in.h>
 #include <sys/prctl.h>
@@ -36,6 +37,7 @@ public:
     }
 
     ~ServeProgram() {
+        if (HasEnded()) return;
         kill(m_Process, SIGTERM);
         waitpid(m_Process, &m_Status, 0);
     }
@@ -43,15 +45,20 @@ public:
     std::string Url() const { return "http://127.0.0.1:" + engine::ReadFile(m_PortFile); }
 
 private:
-    bool HasEnded() { return waitpid(m_Process, &m_Status, WNOHANG) == m_Process; }
+    /// Once the program has ended it is reaped, and its process ID may go to another.
+    bool HasEnded() {
+        m_Ended = m_Ended || waitpid(m_Process, &m_Status, WNOHANG) == m_Process;
+        return m_Ended;
+    }
 
     test::TempFolder m_Folder;
     std::string m_PortFile = m_Folder / "port";
     pid_t m_Process = -1;
     int m_Status = 0;
+    bool m_Ended = false;
 };
 
-/// A port that was free a moment ago.
+/// A port that was free a moment ago: another process may take it before the program does.
 int FreePort() {
     const int listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in local{.sin_family = AF_INET};
@@ -67,12 +74,22 @@ using ServeProgramTest = test::GameTest;
 TEST_F(ServeProgramTest, IsTheWebAndTheGameServerOnTheGivenPorts) {
     const std::string services = app.Write("services.json", R"({"centreSalt": "sea",
         "imageSalt": "rock"})");
-    const int gamePort = FreePort();
-    const ServeProgram serve({"--services", services, "--game-port", std::to_string(gamePort),
-                              "--game-port-file", app / "game-port"});
+    // Other tests open connections all the while, and any of them may take the free port first.
+    int gamePort = 0;
+    std::optional<ServeProgram> serve;
+    for (int attempt = 1; !serve; ++attempt) {
+        gamePort = FreePort();
+        try {
+            serve.emplace(std::vector<std::string>{"--services", services, "--game-port",
+                                                   std::to_string(gamePort), "--game-port-file",
+                                                   app / "game-port"});
+        } catch (const std::runtime_error&) {
+            if (attempt == 5) throw;
+        }
+    }
     EXPECT_EQ(engine::ReadFile(app / "game-port"), std::to_string(gamePort));
     engine::WriteFile(app / "default.xcfg",
-                      engine::Json(engine::Json::Object{{"m_CenterUrl", serve.Url()}}).Dump());
+                      engine::Json(engine::Json::Object{{"m_CenterUrl", serve->Url()}}).Dump());
     xgame::XConfig::ReadConfigAtFile();
 
     Lua().Globals().Set("port", gamePort);
