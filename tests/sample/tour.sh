@@ -21,7 +21,8 @@ cp "$here/tour/player.lua" "$here/tour/steps.lua" "$here/tour/pages.lua" \
     "$here/tour/debug.lua" "$here/tour/profiler.lua" "$game/lua/tour/"
 
 status=0
-timeout 90 "$root/scripts/play" "$game" --headless --size 1280x720 ${client[@]+"${client[@]}"} \
+# Some 2,000 frames at the client's 30 a second, later on a busy machine or a sanitizer's build.
+timeout 150 "$root/scripts/play" "$game" --headless --size 1280x720 ${client[@]+"${client[@]}"} \
     >"$log" 2>&1 || status=$?
 cat "$log"
 fail() {
